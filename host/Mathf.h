@@ -1,0 +1,27 @@
+#pragma once
+
+namespace host {
+
+// The host's rounding and clamping rules. Game code rounds only through these.
+class Mathf {
+public:
+    // Nearest integer; exact halves go to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+    static int RoundToInt(double value);
+    static double Round(double value);
+    static int FloorToInt(double value);
+    static int CeilToInt(double value);
+    static int Clamp(int value, int min, int max);
+    static float Clamp(float value, float min, float max);
+    static double Clamp(double value, double min, double max);
+    static float Clamp01(float value);
+    // Linear interpolation with t clamped to 0..1.
+    static float Lerp(float a, float b, float t);
+    static float Abs(float value) { return value < 0 ? -value : value; }
+    static int Abs(int value) { return value < 0 ? -value : value; }
+    static float Min(float a, float b) { return a < b ? a : b; }
+    static float Max(float a, float b) { return a > b ? a : b; }
+    static int Min(int a, int b) { return a < b ? a : b; }
+    static int Max(int a, int b) { return a > b ? a : b; }
+};
+
+} // namespace host

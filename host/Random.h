@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace host {
+
+// The host's random source. Every random draw of the game comes from here, so a seed makes a
+// run reproducible. One shared state (xoshiro256**), seeded by InitState.
+class Random {
+public:
+    static void InitState(uint64_t seed);
+
+    // Whole number from min to max - 1; min when max <= min.
+    static int Range(int min, int max);
+    // Real from min to max, both included.
+    static float Range(float min, float max);
+    // Real from 0 to 1, both included.
+    static float Value();
+    // A fresh 64-bit identifier, used to shuffle by sorting on it.
+    static uint64_t NextId();
+
+private:
+    static uint64_t Next();
+};
+
+} // namespace host

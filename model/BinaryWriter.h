@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Writes the primitives of the binary save records: little-endian 16- and 32-bit integers,
+// single bytes, 4-byte floats, one-byte booleans and texts as a 16-bit byte count + UTF-8.
+class BinaryWriter {
+public:
+    static constexpr int MaxTextBytes = 32767;
+
+    void WriteInt16(int16_t value);
+    void WriteInt32(int32_t value);
+    void WriteInt64(int64_t value);
+    void WriteFloat(float value);
+    void WriteBool(bool value);
+    void WriteByte(uint8_t value);
+    // A text longer than 32,767 bytes throws: a wrapped count would misread the whole file.
+    void WriteString(std::string_view text);
+    // Counts of lists stored in one byte or in 16 bits: a list that does not fit throws rather
+    // than writing a wrapped count.
+    void WriteCount8(size_t count, std::string_view what);
+    void WriteCount16(size_t count, std::string_view what);
+    void WriteBytes(const std::vector<uint8_t>& bytes);
+
+    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+    std::vector<uint8_t> Take() { return std::move(m_bytes); }
+    size_t Size() const { return m_bytes.size(); }
+
+private:
+    std::vector<uint8_t> m_bytes;
+};

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds (normal and sanitizer builds) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+
+jobs=$(nproc)
+build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" --parallel "$jobs"
+}
+
+build build/release -DCMAKE_BUILD_TYPE=Release
+build build/asan -DCMAKE_BUILD_TYPE=Debug -DTRV_SANITIZE=ON -DTRV_BUILD_BENCH=OFF
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+status=0
+echo "== tests (release)"
+ctest --test-dir build/release --output-on-failure --parallel "$jobs" || status=1
+echo "== tests (address and undefined-behaviour sanitizers)"
+ctest --test-dir build/asan --output-on-failure --parallel "$jobs" || status=1
+exit $status
