@@ -1,0 +1,9 @@
+#pragma once
+
+#include "host/ServiceLink.h"
+
+// What the game model and the season simulation call of mail, ticker tape and advice (subsystem 7). The later folder registers its
+// implementation at start-up; the defaults here do nothing, so the model runs without it.
+class MessagesLink : public host::ServiceLink<MessagesLink> {
+public:
+};
