@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -330,5 +331,7 @@ std::string Date::ToString(std::string_view format) const
     }
     return out;
 }
+
+std::ostream& operator<<(std::ostream& out, const Date& date) { return out << date.ToString(); }
 
 } // namespace host

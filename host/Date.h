@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,5 +71,8 @@ private:
     int8_t m_month = 1;
     int8_t m_day = 1;
 };
+
+// Writes ToString(): readable test failures and logs.
+std::ostream& operator<<(std::ostream& out, const Date& date);
 
 } // namespace host
