@@ -3,6 +3,7 @@
 #include "host/ServiceLink.h"
 #include "model/StaffType.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -63,4 +64,6 @@ public:
     virtual TRVUser* GameControllerGetCurrentUser() { return nullptr; }
     // YouthManager::RemoveYouth(player).
     virtual void YouthManagerRemoveYouth(Player&) {}
+    // SquadController::GetClubRating() of the club: its squad's strength.
+    virtual int32_t SquadControllerGetClubRating(const Club&) { return 0; }
 };
