@@ -103,7 +103,7 @@ void DateManager::RunDailyUpdates()
     SimulationLink::Get().TRVUserUpdateRetraining();
     SimulationLink::Get().TRVUserAdvanceLoanOffers(1);
 
-    Club* myClub = SimulationLink::Get().GameControllerMyClub();
+    Club* myClub = SimulationLink::Get().GameControllerGetMyClub();
     if (myClub == nullptr) return;
     SimulationLink::Get().SquadControllerCheckForAndWarnAboutEndingContracts(myClub);
     SimulationLink::Get().StaffControllerCheckForAndWarnAboutEndingContracts(myClub);

@@ -200,7 +200,7 @@ struct DailyCalls : MessagesLink, MarketsLink, MediaLink, SimulationLink {
     void ConstructionControllerUpdateConstruction() override { calls.push_back("construction"); }
     void TRVUserUpdateRetraining() override { calls.push_back("retraining"); }
     void TRVUserAdvanceLoanOffers(int days) override { calls.push_back("loan offers " + std::to_string(days)); }
-    Club* GameControllerMyClub() override { return club; }
+    Club* GameControllerGetMyClub() override { return club; }
     void SquadControllerCheckForAndWarnAboutEndingContracts(Club* c) override { Record("squad contracts", c); }
     void StaffControllerCheckForAndWarnAboutEndingContracts(Club* c) override { Record("staff contracts", c); }
     void FinanceControllerCheckSponsorshipRenewals(Club* c) override { Record("sponsors", c); }
