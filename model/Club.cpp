@@ -152,6 +152,39 @@ int Club::GetTier(bool applyLowerLimit) const
     return applyLowerLimit ? std::min<int>(_tier, 6) : _tier;
 }
 
+void Club::AddLeagueResult(int32_t goalsFor, int32_t goalsAgainst)
+{
+    LeagueInfo& row = _leagueInfo;
+    ++row.played;
+    row.goalsFor += goalsFor;
+    row.goalsAgainst += goalsAgainst;
+    if (goalsFor > goalsAgainst) {
+        ++row.won;
+        row.points += 3;
+    } else if (goalsFor == goalsAgainst) {
+        ++row.drawn;
+        row.points += 1;
+    } else {
+        ++row.lost;
+    }
+    row.goalDiff = row.goalsFor - row.goalsAgainst;
+    LeagueInfoUpdated.Invoke();
+}
+
+void Club::ClearLeagueInfo()
+{
+    _leagueInfo = LeagueInfo();
+}
+
+int32_t Club::GetClubRating()
+{
+    if (_clubRating < 0) {
+        _clubRating = SimulationLink::Get().SquadControllerGetClubRating(*this);
+        caclulatedJobDifficulty = -1;
+    }
+    return _clubRating;
+}
+
 void Club::SetCurrentLeague(League* league)
 {
     _currentLeague = league;

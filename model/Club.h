@@ -78,6 +78,12 @@ public:
 
     static void HardReset();
 
+    // League row: one played league match added; raises LeagueInfoUpdated.
+    void AddLeagueResult(int32_t goalsFor, int32_t goalsAgainst);
+    void ClearLeagueInfo();
+    // The cached rating; computed first when not yet known.
+    int32_t GetClubRating();
+
     // Saved fields, in record order.
     int16_t _clubID = 0;
     std::string _clubName;
