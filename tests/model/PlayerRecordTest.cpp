@@ -14,7 +14,7 @@ void FillPlayer(Player& p)
     p._pID = 2048;
     p._playerName = "J. Okonkwe";
     p._dateOfBirth = "3/1/1996";
-    p._countryID = 307;
+    p._countryID = Country::England;
     p._nationality = "England";
     p._clubID = 42;
     p._wage(4500);

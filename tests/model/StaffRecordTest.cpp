@@ -3,6 +3,7 @@
 #include "host/Log.h"
 #include "host/Random.h"
 #include "model/Club.h"
+#include "model/DateManager.h"
 #include "RecordBytes.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,9 @@ protected:
     {
         host::Random::InitState(11);
         host::Log::ResetCounts();
+        DateManager::gameDate = host::Date(2021, 4, 30);
     }
+    void TearDown() override { DateManager::HardReset(); }
 };
 
 } // namespace
