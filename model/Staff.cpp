@@ -45,7 +45,11 @@ int Staff::Deserialize(const std::vector<uint8_t>& data, int index)
     _staffID = reader.ReadInt16();
     _name = reader.ReadString();
     _dateOfBirth = reader.ReadString();
-    _position = static_cast<StaffType>(reader.ReadByte());
+    const uint8_t role = reader.ReadByte();
+    // The role indexes the store's per-role lists: a byte naming no role is damage.
+    if (role >= static_cast<uint8_t>(StaffType::Max))
+        throw RecordError("Staff " + std::to_string(_staffID) + " has no valid role (" + std::to_string(role) + ")");
+    _position = static_cast<StaffType>(role);
     _clubID = reader.ReadInt16();
     _wage(reader.ReadInt32());
     _nationality = reader.ReadString();
