@@ -13,6 +13,7 @@
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
+#include "model/CountryTable.h"
 #include "model/DataManager.h"
 
 namespace {
@@ -525,23 +526,8 @@ std::string CompetitionManager::Term(std::string_view key)
 
 std::string CompetitionManager::GetCountryEnumName(Country country)
 {
-    switch (country) {
-    case Country::Argentina: return "Argentina";
-    case Country::Brazil: return "Brazil";
-    case Country::Mexico: return "Mexico";
-    case Country::US: return "US";
-    case Country::Russia: return "Russia";
-    case Country::Turkey: return "Turkey";
-    case Country::England: return "England";
-    case Country::France: return "France";
-    case Country::Germany: return "Germany";
-    case Country::Italy: return "Italy";
-    case Country::Netherlands: return "Netherlands";
-    case Country::Portugal: return "Portugal";
-    case Country::Scotland: return "Scotland";
-    case Country::Spain: return "Spain";
-    default: return std::to_string(static_cast<int32_t>(country));
-    }
+    const std::string_view name = CountryTable::Name(country);
+    return name.empty() ? std::to_string(static_cast<int32_t>(country)) : std::string(name);
 }
 
 std::string CompetitionManager::GetCountryName(Country country)
@@ -555,7 +541,16 @@ std::string CompetitionManager::GetCountryName(Country country)
 
 Country CompetitionManager::GetRandomCountry()
 {
-    const std::vector<Country>& countries = BuiltInCompetitions::Countries();
+    // Every name of the enumeration but the region markers, the countries sharing their numbers and Max.
+    static const std::vector<Country> countries = [] {
+        std::vector<Country> list;
+        for (const CountryTable::Entry& entry : CountryTable::Entries()) {
+            const int32_t value = static_cast<int32_t>(entry.value);
+            if (value % 100 != 0 && value != 910)
+                list.push_back(entry.value);
+        }
+        return list;
+    }();
     return countries[static_cast<size_t>(host::Random::Range(0, static_cast<int>(countries.size())))];
 }
 
