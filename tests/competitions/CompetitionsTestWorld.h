@@ -8,6 +8,7 @@
 #include "competitions/FixtureManager.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
+#include "model/DateManager.h"
 
 // A clean registry and a data store holding a synthetic world: exactly the clubs every built-in
 // league needs, plus whatever a test adds.
@@ -20,6 +21,9 @@ public:
         for (int i = 0; i < CompetitionManager::CompetitionNameSlots; ++i)
             CompetitionManager::SetCompetitionName(IdAtIndex(i), "");
         DataManager::Instance = &m_store;
+        // Week 1 of the first season: no cup round has begun.
+        DateManager::HardReset();
+        DateManager::SetDate(host::Date(2020, 7, 1));
     }
     ~CompetitionsTestWorld()
     {
