@@ -77,3 +77,59 @@ TEST(HistoricWinnersTest, TellingRowsAreKeptVerbatim)
 }
 
 } // namespace
+
+#include "competitions/CompetitionManagerLink.h"
+#include "model/CompetitionHistoryManager.h"
+
+namespace {
+
+class NewCareerHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CompetitionManagerLink::Register();
+        history.SetupHistoryForNewGame();
+    }
+    void TearDown() override { CompetitionsLink::Set(nullptr); }
+
+    CompetitionHistoryManager history;
+};
+
+TEST_F(NewCareerHistoryTest, ListsLandAtTheirIndexWithNoFlagSet)
+{
+    for (const ListCase& c : Lists) {
+        SCOPED_TRACE(c.id);
+        const bool league = std::string(c.id).size() == 3;
+        const auto* winners = league ? history.GetLeagueWinners(c.id) : history.GetCupWinners(c.id);
+        ASSERT_NE(winners, nullptr);
+        EXPECT_EQ(*winners, HistoricWinnersTable::Winners(c.id));
+        EXPECT_FALSE(league ? history.LeagueWonThisSeason(c.id) : history.CupWonThisSeason(c.id));
+    }
+    for (const char* id : {"U_1", "U_2", "R_2", "G_1", "G_2", "G_3", "I_3", "N_2", "S_3"})
+        EXPECT_TRUE(history.GetLeagueWinners(id)->empty()) << id;
+    for (const char* id : {"G_1C", "U_1C"})
+        EXPECT_TRUE(history.GetCupWinners(id)->empty()) << id;
+}
+
+TEST_F(NewCareerHistoryTest, RecordIs6610BytesAndReadsBackEqual)
+{
+    const std::vector<uint8_t> record = history.Serialize();
+    EXPECT_EQ(record.size(), 6610u);
+
+    CompetitionHistoryManager loaded;
+    EXPECT_EQ(loaded.Deserialize(record, 0), 6610);
+    EXPECT_EQ(loaded, history);
+}
+
+TEST_F(NewCareerHistoryTest, FirstTitleOfTheCareerIsEntry29)
+{
+    history.AddCupWinner("ES", 90, true);
+    history.AddLeagueWinner("E_1", 90, true);
+    EXPECT_EQ(history.GetLeagueWinners("E_1")->size(), 29u);
+    EXPECT_TRUE(history.LeagueWonThisSeason("E_1"));
+    EXPECT_EQ(history.Serialize().size(), 6614u);
+    history.StartNewSeason();
+    EXPECT_FALSE(history.LeagueWonThisSeason("E_1"));
+}
+
+} // namespace
