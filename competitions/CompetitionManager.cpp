@@ -15,6 +15,8 @@
 #include "model/Club.h"
 #include "model/CountryTable.h"
 #include "model/DataManager.h"
+#include "model/SimulationLink.h"
+#include "model/TRVUser.h"
 
 namespace {
 
@@ -93,13 +95,6 @@ std::vector<CupData::Participants> Participants(const BuiltInCompetitions::Round
     for (const auto& entry : row.entrants)
         entrants.emplace_back(entry.tier, country, entry.count, entry.rankPref);
     return entrants;
-}
-
-// User-chosen names, one slot per competition index.
-std::array<std::string, CompetitionManager::CompetitionNameSlots>& UserNames()
-{
-    static std::array<std::string, CompetitionManager::CompetitionNameSlots> names;
-    return names;
 }
 
 } // namespace
@@ -358,9 +353,10 @@ Club* CompetitionManager::GetTopRatedClubFromCountry(Country country)
 
 std::string* CompetitionManager::UserCompetitionNameSlot(int32_t index)
 {
-    if (index < 0 || index >= CompetitionNameSlots)
+    TRVUser* user = CurrentUser();
+    if (user == nullptr || index < 0 || index >= static_cast<int32_t>(user->competitionNames.size()))
         return nullptr;
-    return &UserNames()[static_cast<size_t>(index)];
+    return &user->competitionNames[static_cast<size_t>(index)];
 }
 
 std::optional<std::string> CompetitionManager::GetUserSetCompetitionName(std::string_view id)
@@ -556,8 +552,17 @@ Country CompetitionManager::GetRandomCountry()
 
 void CompetitionManager::StoreCupWinners()
 {
+    TRVUser* user = CurrentUser();
     for (const auto& cup : Cups) {
-        if (cup->GetCupWinner() == nullptr)
+        const Club* winner = cup->GetCupWinner();
+        if (winner == nullptr)
             host::Log::Info("No winner found for " + cup->_compID + ", " + GetCompetitionName(cup->_compID));
+        else if (user)
+            user->SetDomCupWinner(cup->_compID, winner->_clubID);
     }
+}
+
+TRVUser* CompetitionManager::CurrentUser()
+{
+    return SimulationLink::Get().GameControllerGetCurrentUser();
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "competitions/BuiltInCompetitions.h"
 #include "competitions/CompetitionManager.h"
+#include "competitions/CompetitionManagerLink.h"
 #include "competitions/FixtureManager.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
+#include "model/SimulationLink.h"
+#include "model/TRVUser.h"
 
 // A clean registry and a data store holding a synthetic world: exactly the clubs every built-in
 // league needs, plus whatever a test adds.
@@ -18,9 +22,10 @@ public:
     {
         CompetitionManager::HardReset();
         FixtureManager::HardReset();
-        for (int i = 0; i < CompetitionManager::CompetitionNameSlots; ++i)
-            CompetitionManager::SetCompetitionName(IdAtIndex(i), "");
         DataManager::Instance = &m_store;
+        m_link.user = &user;
+        SimulationLink::Set(&m_link);
+        CompetitionManagerLink::Register();
         // Week 1 of the first season: no cup round has begun.
         DateManager::HardReset();
         DateManager::SetDate(host::Date(2020, 7, 1));
@@ -30,6 +35,8 @@ public:
         CompetitionManager::HardReset();
         FixtureManager::HardReset();
         DataManager::Instance = nullptr;
+        SimulationLink::Set(nullptr);
+        CompetitionsLink::Set(nullptr);
     }
 
     Club& AddClub(Country country, int tier, std::string name = {})
@@ -54,26 +61,22 @@ public:
     }
 
     DataManager& Store() { return m_store; }
+    void SetMyClub(Club* club) { m_link.myClub = club; }
+
+    // The career the registry and the leagues see as the current one.
+    TRVUser user;
 
 private:
-    // Blank names are cleared by id; an index past the used ones names nothing.
-    static std::string IdAtIndex(int index)
-    {
-        for (const char* id : {"UEFA_1", "UEFA_2", "COPA_1"}) {
-            if (CompetitionManager::GetCompetitionIndex(id) == index)
-                return id;
-        }
-        for (const auto& row : BuiltInCompetitions::LeagueRows()) {
-            if (CompetitionManager::GetCompetitionIndex(row.id) == index)
-                return std::string(row.id);
-        }
-        for (const auto& row : BuiltInCompetitions::CupRows()) {
-            if (CompetitionManager::GetCompetitionIndex(row.id) == index)
-                return std::string(row.id);
-        }
-        return {};
-    }
+private:
+    class Link : public SimulationLink {
+    public:
+        TRVUser* GameControllerGetCurrentUser() override { return user; }
+        Club* GameControllerGetMyClub() override { return myClub; }
+        TRVUser* user = nullptr;
+        Club* myClub = nullptr;
+    };
 
     DataManager m_store;
+    Link m_link;
     int m_lastID = 0;
 };

@@ -89,8 +89,15 @@ TEST(CupDataTest, WinnerComesFromThePlayedFinal)
     final->_awayScore = 1;
     Fixture* stored = FixtureManager::AddFixture(std::move(final), false);
     EXPECT_EQ(cup.GetCupWinner(), nullptr);
+    CompetitionManager::StoreCupWinners();
+    EXPECT_EQ(world.user.GetDomCupWinner("E_C3"), -1);
     stored->_played = true;
     EXPECT_EQ(cup.GetCupWinner(), &away);
+
+    // Only cups with a played final replace the stored winner; the others keep theirs.
+    CompetitionManager::StoreCupWinners();
+    EXPECT_EQ(world.user.GetDomCupWinner("E_C3"), away._clubID);
+    EXPECT_EQ(world.user.GetDomCupWinner("E_1C"), 26);
 }
 
 } // namespace

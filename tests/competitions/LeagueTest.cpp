@@ -142,3 +142,67 @@ TEST_F(LeagueTest, AverageRatingTruncates)
 }
 
 } // namespace
+
+#include "model/MediaLink.h"
+
+namespace {
+
+class HeadlineRecorder : public MediaLink {
+public:
+    void NewspaperSetPendingNewspaper(int32_t headline, int32_t clubID, const std::string& compID, int32_t, int32_t,
+                                      int32_t delay) override
+    {
+        queued.push_back({headline, clubID, compID, delay});
+    }
+    struct Headline {
+        int32_t headline;
+        int32_t clubID;
+        std::string compID;
+        int32_t delay;
+    };
+    std::vector<Headline> queued;
+};
+
+struct ChampionCase {
+    const char* what;
+    Country preferred;
+    bool userIsChampion;
+    bool headline;
+};
+
+TEST_F(LeagueTest, ChampionIsRecordedAndMadeNewsOnlyAtHomeAndNotForTheUser)
+{
+    const ChampionCase cases[] = {
+        {"preferred country, another club wins", Country::Scotland, false, true},
+        {"preferred country, the user's club wins", Country::Scotland, true, false},
+        {"another country", Country::England, false, false},
+    };
+    for (const ChampionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlineRecorder recorder;
+        MediaLink::Set(&recorder);
+        world.user.competitionHistoryManager.InitialiseLeagueWinners(38);
+        world.user._prefCountry = c.preferred;
+        world.SetMyClub(c.userIsChampion ? clubs[4] : clubs[0]);
+        for (Club* club : clubs)
+            club->ClearLeagueInfo();
+
+        league->matchesRemaining = 1;
+        Fixture last = Result(*clubs[4], *clubs[0], 2, 0);
+        league->ReportMatchResult(last);
+        MediaLink::Set(nullptr);
+
+        ASSERT_EQ(recorder.queued.size(), c.headline ? 1u : 0u);
+        if (c.headline) {
+            EXPECT_EQ(recorder.queued[0].headline, 18);
+            EXPECT_EQ(recorder.queued[0].clubID, clubs[4]->_clubID);
+            EXPECT_EQ(recorder.queued[0].compID, "SC1");
+            EXPECT_EQ(recorder.queued[0].delay, 1);
+        }
+        EXPECT_EQ(*world.user.competitionHistoryManager.GetLeagueWinners("SC1"),
+                  std::vector<int32_t>{clubs[4]->_clubID});
+        EXPECT_TRUE(world.user.competitionHistoryManager.LeagueWonThisSeason("SC1"));
+    }
+}
+
+} // namespace
