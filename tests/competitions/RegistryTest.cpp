@@ -197,3 +197,54 @@ TEST_F(RegistryTest, RandomCountryIsNeverARegionMarker)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RegistryLoadTest, LoadedTablesAreRebuiltFromPlayedLeagueFixturesOnly)
+{
+    CompetitionsTestWorld world;
+    world.AddLeagueClubs();
+    CompetitionManager::InitialiseLeagues();
+    League* premier = CompetitionManager::GetLeague(Country::England, 1);
+    League* second = CompetitionManager::GetLeague(Country::England, 2);
+    Club* a = premier->_teams[0];
+    Club* b = premier->_teams[1];
+    Club* c = second->_teams[0];
+    CompetitionManager::HardReset();
+
+    struct Stored {
+        const char* compID;
+        Club* home;
+        Club* away;
+        int homeGoals;
+        int awayGoals;
+        bool played;
+    };
+    const Stored stored[] = {
+        {"E_1", a, b, 2, 0, true},  {"E_1", b, a, 1, 1, true}, {"E_1", a, b, 5, 0, false},
+        {"E_2_P", c, b, 3, 0, true}, {"E_1C", c, a, 4, 0, true},
+    };
+    for (const Stored& s : stored) {
+        auto fixture = std::make_unique<Fixture>();
+        fixture->_compID = s.compID;
+        fixture->_homeTeam = s.home;
+        fixture->_awayTeam = s.away;
+        fixture->_homeScore = static_cast<uint8_t>(s.homeGoals);
+        fixture->_awayScore = static_cast<uint8_t>(s.awayGoals);
+        fixture->_played = s.played;
+        FixtureManager::AddFixture(std::move(fixture), false);
+    }
+
+    CompetitionManager::InitialiseLoadedGame(false);
+    premier = CompetitionManager::GetLeague(Country::England, 1);
+    EXPECT_EQ(a->_leagueInfo, (LeagueInfo{2, 1, 1, 0, 3, 1, 2, 4}));
+    EXPECT_EQ(b->_leagueInfo, (LeagueInfo{2, 0, 1, 1, 1, 3, -2, 1}));
+    EXPECT_EQ(c->_leagueInfo.played, 0);
+    EXPECT_EQ(premier->_teams.front(), a);
+    EXPECT_EQ(a->_leagueRank, 1);
+    // Only the one open E_1 fixture is left to play.
+    EXPECT_EQ(premier->matchesRemaining, 1);
+    EXPECT_EQ(CompetitionManager::GetLeague(Country::England, 2)->matchesRemaining, 552);
+}
+
+} // namespace
