@@ -2,6 +2,7 @@
 
 #include "host/Font.h"
 #include "host/Graphic.h"
+#include "host/Rect.h"
 #include "host/RichText.h"
 #include "host/TextAnchor.h"
 #include "host/TextLayout.h"
