@@ -20,7 +20,7 @@ Club* FindClub(const std::vector<std::unique_ptr<Club>>& clubs, int32_t clubID)
 void Fixture::Initialise()
 {
     static const std::vector<std::unique_ptr<Club>> noClubs;
-    DataManager* store = DataManager::Instance();
+    DataManager* store = DataManager::Instance;
     Initialise(store ? store->Clubs : noClubs);
 }
 

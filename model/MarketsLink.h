@@ -6,4 +6,8 @@
 // implementation at start-up; the defaults here do nothing, so the model runs without it.
 class MarketsLink : public host::ServiceLink<MarketsLink> {
 public:
+    // TransferMarket::DailyUpdate
+    virtual void TransferMarketDailyUpdate() {}
+    // StaffTransferMarket::DailyUpdate
+    virtual void StaffTransferMarketDailyUpdate() {}
 };

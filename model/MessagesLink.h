@@ -6,4 +6,8 @@
 // implementation at start-up; the defaults here do nothing, so the model runs without it.
 class MessagesLink : public host::ServiceLink<MessagesLink> {
 public:
+    // MailManager::AdvanceDate: delivers and expires mails as the days pass.
+    virtual void MailManagerAdvanceDate(int /*days*/) {}
+    // TickerTapeList::AdvanceDay: moves the queued ticker-tape messages on by a day.
+    virtual void TickerTapeListAdvanceDay() {}
 };

@@ -1,9 +1,69 @@
 #pragma once
 
 #include "host/ServiceLink.h"
+#include "model/StaffType.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Club;
+class Player;
+class Staff;
+class StaffController;
+class SquadController;
+class TRVUser;
 
 // What the game model and the season simulation call of the season simulation (subsystem 2), for the records of the model that call it. The later folder registers its
 // implementation at start-up; the defaults here do nothing, so the model runs without it.
 class SimulationLink : public host::ServiceLink<SimulationLink> {
 public:
+    // JobManager::UpdateJobs
+    virtual void JobManagerUpdateJobs() {}
+    // ConstructionController::UpdateConstruction
+    virtual void ConstructionControllerUpdateConstruction() {}
+    // TRVUser::UpdateRetraining of the current user.
+    virtual void TRVUserUpdateRetraining() {}
+    // TRVUser::AdvanceLoanOffers of the current user.
+    virtual void TRVUserAdvanceLoanOffers(int /*days*/) {}
+    // SquadController::CheckForAndWarnAboutEndingContracts of the club's squad.
+    virtual void SquadControllerCheckForAndWarnAboutEndingContracts(Club* /*club*/) {}
+    // StaffController::CheckForAndWarnAboutEndingContracts of the club's staff.
+    virtual void StaffControllerCheckForAndWarnAboutEndingContracts(Club* /*club*/) {}
+    // FinanceController::CheckSponsorshipRenewals of the club.
+    virtual void FinanceControllerCheckSponsorshipRenewals(Club* /*club*/) {}
+    // FinanceController::UpdateStadiumAdvertoserEmails of the club.
+    virtual void FinanceControllerUpdateStadiumAdvertoserEmails(Club* /*club*/) {}
+    // new StaffController(): the club's ten staff posts.
+    virtual std::shared_ptr<StaffController> CreateStaffController() { return nullptr; }
+    // new SquadController(): the club's players and match squad.
+    virtual std::shared_ptr<SquadController> CreateSquadController() { return nullptr; }
+    // StaffController::Initialise(club), on the club's own controller.
+    virtual void StaffControllerInitialise(Club&) {}
+    // SquadController::Initialise(club), on the club's own controller.
+    virtual void SquadControllerInitialise(Club&) {}
+    // StaffController::InitialiseWages() of the club.
+    virtual void StaffControllerInitialiseWages(Club&) {}
+    // SquadController::DetermineRetirees() of the club.
+    virtual void SquadControllerDetermineRetirees(Club&) {}
+    // SquadController::ReregisterLoans() of the club.
+    virtual void SquadControllerReregisterLoans(Club&) {}
+    // SquadController::allPlayers of the club.
+    virtual const std::vector<Player*>& SquadControllerGetAllPlayers(const Club&)
+    {
+        static const std::vector<Player*> none;
+        return none;
+    }
+    // StaffController::GetStaffMember(type) of the club; a caretaker fills a vacant post.
+    virtual Staff* StaffControllerGetStaffMember(Club&, StaffType) { return nullptr; }
+    // Whether GameController::Instance exists.
+    virtual bool GameControllerExists() { return false; }
+    // GameController::_myClub.
+    virtual Club* GameControllerGetMyClub() { return nullptr; }
+    // GameController::_currentUser.
+    virtual TRVUser* GameControllerGetCurrentUser() { return nullptr; }
+    // YouthManager::RemoveYouth(player).
+    virtual void YouthManagerRemoveYouth(Player&) {}
+    // SquadController::GetClubRating() of the club: its squad's strength.
+    virtual int32_t SquadControllerGetClubRating(const Club&) { return 0; }
 };

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "competitions/FixtureManager.h"
-#include "host/Files.h"
 #include "model/BinaryReader.h"
 #include "model/Club.h"
 #include "model/DateManager.h"

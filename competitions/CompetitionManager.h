@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "competitions/ChampionsLeague.h"
+#include "competitions/CopaLibertadores.h"
+#include "competitions/CupData.h"
+#include "competitions/EuropaLeague.h"
+#include "competitions/FixtureType.h"
+#include "competitions/League.h"
+
+class Club;
+
+// The game-wide registry of competitions: turns a competition id into its competition, type,
+// round count, name or winner, and answers the lookups by country and tier.
+class CompetitionManager {
+public:
+    enum class InternationalType : int32_t {
+        Friendly = 0,
+        WorldCup = 1,
+        EuroChamps = 2,
+        AfricanCupOfNations = 3,
+        CopaAmerica = 4,
+    };
+
+    static constexpr int32_t internatioalBreak1 = 8;
+    static constexpr int32_t internatioalBreak2 = 13;
+    static constexpr int32_t internatioalBreak3 = 19;
+    static constexpr int32_t internatioalBreak4 = 37;
+
+    // Slots of the user-chosen competition names.
+    static constexpr int CompetitionNameSlots = 100;
+    // Longest user-chosen name an imported names block may carry, in UTF-8 bytes.
+    static constexpr int MaxImportedNameBytes = 64;
+
+    static void HardReset();
+    static void InitialiseLoadedGame(bool newGame);
+    static void InitialiseLeagues();
+    static void InitialiseCups();
+    static void UpdateClubRanks();
+    static void ResetCups();
+
+    // Leagues, cups and the continental competitions are the registry's own; friendlies, youth
+    // matches and winners' cups are made fresh on every call.
+    static std::shared_ptr<Competition> GetCompetition(std::string_view id);
+    static FixtureType GetCompetitionType(std::string_view id);
+    static bool IsWinnersCup(std::string_view id);
+    static League* GetLeague(Country country, int32_t tier);
+    static League* GetLeagueByID(std::string_view id);
+    static std::string GetLeagueID(Country country, int32_t tier);
+    static std::string GetCupID(Country country, int32_t cupTier);
+    static int32_t GetLeagueCountForCountry(Country country);
+    static int32_t GetCupCountForCountry(Country country);
+    static bool IsInBottomTier(const Club* club);
+    static int32_t GetRoundCount(std::string_view id);
+    static int32_t GetMatchCount(std::string_view id, int32_t round);
+    static Club* GetCompetitionWinner(std::string_view id);
+    static void StoreCupWinners();
+    static const std::vector<CupEntry>& GetChampionsLeagueGroup(int group);
+    static const std::vector<CupEntry>& GetEuropaLeagueGroup(int group);
+    static const std::vector<CupEntry>& GetCopaGroup(int group);
+    static std::string GetCountryName(Country country);
+    static Country GetRandomCountry();
+    static Club* GetTopRatedClubFromCountry(Country country);
+
+    // Names.
+    static std::string GetCompetitionName(std::string_view id);
+    static std::string GetShortCompetitionName(std::string_view id);
+    static std::optional<std::string> GetUserSetCompetitionName(std::string_view id);
+    static void SetCompetitionName(std::string_view id, std::string_view newName);
+    static int32_t GetCompetitionIndex(std::string_view id);
+    static std::string GetRoundName(std::string_view id, int32_t round);
+
+    // The names block: records of (id, user-chosen name), each text as a 16-bit byte count and UTF-8.
+    static std::vector<uint8_t> SerialiseCompetitionName(std::string_view id, int32_t index);
+    static std::vector<uint8_t> SerialiseCompetitionNames();
+    // Reads one record at index and applies it; returns the index after it. Throws RecordError on
+    // a record cut short.
+    static int32_t DeserializeCompetitionName(const std::vector<uint8_t>& bytes, int32_t index);
+    // Imports a whole block from outside (a downloaded pack): checks every record first and applies
+    // nothing when any is bad. Returns the empty text on success, else what is wrong.
+    static std::string ImportCompetitionNames(const std::vector<uint8_t>& bytes);
+
+    // The enumeration name of a country, as error messages show it ("England").
+    static std::string GetCountryEnumName(Country country);
+
+    static inline std::vector<std::shared_ptr<League>> Leagues;
+    static inline std::vector<std::shared_ptr<CupData>> Cups;
+    static inline const std::shared_ptr<CopaLibertadores> Copa = std::make_shared<CopaLibertadores>();
+    static inline const std::shared_ptr<ChampionsLeague> ChampsLeague = std::make_shared<ChampionsLeague>();
+    static inline const std::shared_ptr<EuropaLeague> EuroLeague = std::make_shared<EuropaLeague>();
+
+private:
+    static League* FindLeague(std::string_view id);
+    static CupData* FindCup(std::string_view id);
+    static std::string* UserCompetitionNameSlot(int32_t index);
+    static std::string Term(std::string_view key);
+};

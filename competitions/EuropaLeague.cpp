@@ -1,0 +1,15 @@
+#include "competitions/EuropaLeague.h"
+
+EuropaLeague::EuropaLeague()
+{
+    _compID = "UEFA_2";
+}
+
+void EuropaLeague::Initialise() {}
+
+void EuropaLeague::Load() {}
+
+const std::vector<CupEntry>& EuropaLeague::GetGroup(int /*group*/) const
+{
+    return m_noGroup;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "competitions/Competition.h"
+
+class Club;
+class Player;
+
+// One division of a country's pyramid: its clubs, the table and the count of matches still to play.
+class League : public Competition {
+public:
+    enum class PlayoffType : int32_t {
+        None = 0,
+        Standard = 1,
+        OneUpOneDown = 2,
+        OneDownOneUp = 3,
+        OneUpAndOneDown = 4,
+    };
+
+    League(std::string id, std::string displayName, std::string displayNameShort, Country country, int32_t tier,
+           int32_t teamCount, int32_t automaticRelegation, int32_t automaticPromotion, std::string playoffID,
+           PlayoffType playoffs, bool bottomLeague, bool splitLeague);
+
+    // Fills the league with the clubs of its country and tier; throws when their number is wrong.
+    void PopulateLeague(bool newSeason);
+    void AddClub(Club* club);
+    void Sort();
+    void SetClubRanks();
+
+    void ReportMatchResult(Fixture& fixture) override;
+    void CheckForLeagueTableHeadlines(const Fixture& fixture);
+
+    std::vector<Club*> GetLeagueTable() const { return _teams; }
+    int32_t GetTeamCount() const { return static_cast<int32_t>(_teams.size()); }
+    int32_t GetAverageSquadRating() const;
+    std::vector<Player*> GetLeaguePlayers() const;
+    bool AllPlayed() const { return matchesRemaining == 0; }
+    bool IsBottomLeague() const { return _bottomLeague; }
+
+    std::vector<Club*> _teams;
+    int32_t _universalTier = 0;
+    int32_t _automaticPromotion = 0;
+    int32_t _automaticRelegation = 0;
+    int32_t _teamCount = 0;
+    bool _bottomLeague = false;
+    bool _splitLeague = false;
+    std::string _playoffID;
+    int32_t matchesRemaining = 0;
+    PlayoffType _playoffs = PlayoffType::None;
+
+protected:
+    // Season-end steps owned by the promotion and play-off rules; empty until they exist.
+    virtual void FillPlayoffs(Fixture& fixture);
+    virtual void ReportPlayoffResult(Fixture& fixture);
+
+private:
+    int32_t CountOpenLeagueFixtures(bool& anyFixture) const;
+};

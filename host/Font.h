@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+struct _TTF_Font;
+
+namespace host {
+
+// A typeface family (regular, bold, italic and bold italic files) opened at the pixel sizes
+// asked for. Fonts come only from the DejaVu folder (or TREVALLO_FONTS); without a usable file
+// the font still measures, with rough fixed advances, so headless layouts keep working.
+class Font {
+public:
+    // "DejaVuSans" (the default), "DejaVuSansCondensed", "DejaVuSerif", "DejaVuSansMono".
+    static std::shared_ptr<Font> Get(const std::string& family = "DejaVuSans");
+    static std::string FontDirectory();
+    // Closes every open font file (app shutdown, test teardown).
+    static void CloseAll();
+
+    explicit Font(std::string family);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const std::string& Family() const { return m_family; }
+    bool HasFaces() const;
+
+    float Width(std::string_view utf8, int size, bool bold, bool italic);
+    float LineHeight(int size, bool bold = false, bool italic = false);
+    float Ascent(int size, bool bold = false, bool italic = false);
+
+    // The opened face, or null when the file cannot be used.
+    _TTF_Font* Face(int pixelSize, bool bold, bool italic);
+
+private:
+    void CloseFaces();
+    std::string FilePath(bool bold, bool italic) const;
+
+    std::string m_family;
+    std::map<std::tuple<int, bool, bool>, _TTF_Font*> m_faces;
+    bool m_warned = false;
+};
+
+} // namespace host

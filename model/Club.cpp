@@ -1,0 +1,200 @@
+#include "model/Club.h"
+
+#include "host/Log.h"
+#include "host/Random.h"
+#include "model/BinaryReader.h"
+#include "model/BinaryWriter.h"
+#include "model/Player.h"
+#include "model/SimulationLink.h"
+
+#include <algorithm>
+
+host::Event<> Club::LeagueInfoUpdated;
+
+namespace {
+
+// Smallest goals entry: an empty competition id (2 bytes) and the goals (2 bytes).
+constexpr int MinGoalsEntryBytes = 4;
+
+const char* const BoardStyleTerms[] = {"Loyal", "Supportive", "Expectant", "Impatient", "Erratic"};
+const char* const BoardTypeTerms[] = {"Supporters Owned", "Privately Owned", "Public Company", "Wealthy Owners",
+                                      "Billionaire Owners"};
+
+std::string TermForLevel(const char* const (&terms)[5], int value)
+{
+    if (value < 1 || value > 5) return std::string();
+    return terms[value - 1];
+}
+
+} // namespace
+
+Club::Club()
+    : _financeController(std::make_unique<FinanceController>()),
+      _staffController(SimulationLink::Get().CreateStaffController()),
+      _squadController(SimulationLink::Get().CreateSquadController())
+{
+}
+
+std::vector<uint8_t> Club::Serialize() const
+{
+    BinaryWriter writer;
+    writer.WriteInt16(_clubID);
+    writer.WriteString(_clubName);
+    writer.WriteInt16(static_cast<int16_t>(_countryID));
+    writer.WriteByte(static_cast<uint8_t>(_tier));
+    writer.WriteByte(static_cast<uint8_t>(_lastTier));
+    writer.WriteString(_ground);
+    writer.WriteByte(static_cast<uint8_t>(_boardStyle));
+    writer.WriteByte(static_cast<uint8_t>(_boardType));
+    writer.WriteByte(static_cast<uint8_t>(_playingStyle));
+    writer.WriteByte(static_cast<uint8_t>(_stadiumLevel));
+    writer.WriteByte(static_cast<uint8_t>(_facilitiesLevel));
+    writer.WriteByte(static_cast<uint8_t>(_trainingLevel));
+    writer.WriteByte(static_cast<uint8_t>(_youthLevel));
+    writer.WriteByte(static_cast<uint8_t>(_fitnessLevel));
+    writer.WriteByte(static_cast<uint8_t>(_medicalLevel));
+    writer.WriteByte(static_cast<uint8_t>(_kitStyle));
+    writer.WriteString(_color1);
+    writer.WriteString(_color2);
+    writer.WriteInt32(_fanbase);
+    writer.WriteByte(static_cast<uint8_t>(_expectedRank));
+    writer.WriteByte(static_cast<uint8_t>(_oldRank));
+    writer.WriteByte(static_cast<uint8_t>(_lastSeasonRank));
+    writer.WriteByte(static_cast<uint8_t>(_seasonStats.played));
+    writer.WriteByte(static_cast<uint8_t>(_seasonStats.won));
+    writer.WriteByte(static_cast<uint8_t>(_seasonStats.drawn));
+    writer.WriteByte(static_cast<uint8_t>(_seasonStats.lost));
+    writer.WriteInt32(_seasonStats.highestAttendance);
+    writer.WriteInt32(_seasonStats.lowestAttendance);
+    writer.WriteCount8(_seasonStats.goalsScored.size(), "goals scored per competition");
+    for (const auto& [compID, goals] : _seasonStats.goalsScored) {
+        writer.WriteString(compID);
+        writer.WriteInt16(static_cast<int16_t>(goals));
+    }
+    writer.WriteBytes(_financeController->Serialize());
+    return writer.Take();
+}
+
+int Club::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
+{
+    BinaryReader reader(data, index);
+    _clubID = reader.ReadInt16();
+    _clubName = reader.ReadString();
+    _countryID = reader.ReadInt16();
+    _tier = reader.ReadSByte();
+    _lastTier = reader.ReadSByte();
+    _ground = reader.ReadString();
+    _boardStyle = reader.ReadSByte();
+    _boardType = reader.ReadSByte();
+    if (_boardType <= 0) _boardType = static_cast<int8_t>(host::Random::Range(1, 6));
+    _playingStyle = reader.ReadSByte();
+    _stadiumLevel = reader.ReadSByte();
+    _facilitiesLevel = reader.ReadSByte();
+    _trainingLevel = reader.ReadSByte();
+    _youthLevel = reader.ReadSByte();
+    _fitnessLevel = reader.ReadSByte();
+    _medicalLevel = reader.ReadSByte();
+    _kitStyle = reader.ReadSByte();
+    _color1 = reader.ReadString();
+    _color2 = reader.ReadString();
+    _fanbase = reader.ReadInt32();
+    _expectedRank = reader.ReadSByte();
+    _oldRank = reader.ReadSByte();
+    _lastSeasonRank = reader.ReadSByte();
+
+    _seasonStats = SeasonStats();
+    _seasonStats.played = reader.ReadSByte();
+    _seasonStats.won = reader.ReadSByte();
+    _seasonStats.drawn = reader.ReadSByte();
+    _seasonStats.lost = reader.ReadSByte();
+    _seasonStats.highestAttendance = reader.ReadInt32();
+    _seasonStats.lowestAttendance = reader.ReadInt32();
+    const int goalsEntries = reader.ReadByte();
+    reader.CheckCount(goalsEntries, MinGoalsEntryBytes, "goals scored per competition");
+    _seasonStats.goalsScored.reserve(static_cast<size_t>(goalsEntries));
+    for (int i = 0; i < goalsEntries; ++i) {
+        std::string compID = reader.ReadString();
+        const int16_t goals = reader.ReadInt16();
+        const auto& entries = _seasonStats.goalsScored;
+        if (std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.first == compID; }))
+            throw RecordError("Club " + std::to_string(_clubID) + " lists the goals of " + compID + " twice");
+        _seasonStats.goalsScored.emplace_back(std::move(compID), goals);
+    }
+    return _financeController->Deserialize(data, reader.Position(), saveVersion);
+}
+
+void Club::Initialise(bool newGame)
+{
+    if (_initialised) {
+        host::Log::Warning("Squad already initialised");
+        return;
+    }
+    SimulationLink& simulation = SimulationLink::Get();
+    simulation.StaffControllerInitialise(*this);
+    _financeController->Initialise(this);
+    simulation.SquadControllerInitialise(*this);
+    if (newGame) {
+        _financeController->CalculateBudgets();
+        _lastTier = _tier;
+        for (Player* player : simulation.SquadControllerGetAllPlayers(*this))
+            player->_wage(player->GetWageEstimateForClub(this));
+        simulation.StaffControllerInitialiseWages(*this);
+        simulation.SquadControllerDetermineRetirees(*this);
+    }
+    _initialised = true;
+    if (_stadiumLevel > maxStadiumLevel) _stadiumLevel = maxStadiumLevel;
+}
+
+void Club::PostInitialisation() { SimulationLink::Get().SquadControllerReregisterLoans(*this); }
+
+int Club::GetTier(bool applyLowerLimit) const
+{
+    return applyLowerLimit ? std::min<int>(_tier, 6) : _tier;
+}
+
+void Club::AddLeagueResult(int32_t goalsFor, int32_t goalsAgainst)
+{
+    LeagueInfo& row = _leagueInfo;
+    ++row.played;
+    row.goalsFor += goalsFor;
+    row.goalsAgainst += goalsAgainst;
+    if (goalsFor > goalsAgainst) {
+        ++row.won;
+        row.points += 3;
+    } else if (goalsFor == goalsAgainst) {
+        ++row.drawn;
+        row.points += 1;
+    } else {
+        ++row.lost;
+    }
+    row.goalDiff = row.goalsFor - row.goalsAgainst;
+    LeagueInfoUpdated.Invoke();
+}
+
+void Club::ClearLeagueInfo()
+{
+    _leagueInfo = LeagueInfo();
+}
+
+int32_t Club::GetClubRating()
+{
+    if (_clubRating < 0) {
+        _clubRating = SimulationLink::Get().SquadControllerGetClubRating(*this);
+        caclulatedJobDifficulty = -1;
+    }
+    return _clubRating;
+}
+
+void Club::SetCurrentLeague(League* league)
+{
+    _currentLeague = league;
+    caclulatedJobDifficulty = -1;
+}
+
+Staff* Club::GetStaffMember(StaffType type) { return SimulationLink::Get().StaffControllerGetStaffMember(*this, type); }
+
+std::string Club::GetBoardStyleString() const { return TermForLevel(BoardStyleTerms, _boardStyle); }
+
+std::string Club::GetBoardTypeString() const { return TermForLevel(BoardTypeTerms, _boardType); }
+
+void Club::HardReset() { LeagueInfoUpdated.Clear(); }

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "host/Event.h"
+#include "model/FinanceController.h"
+#include "model/LeagueInfo.h"
+#include "model/StaffType.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class League;
+class Staff;
+class StaffController;
+class SquadController;
+
+// One football club of the world. The data store owns every club; others hold pointers, and the
+// save files refer to a club by _clubID. Its record in the clubs file is followed at once by the
+// record of its finances.
+class Club {
+public:
+    // The club's totals over all competitive matches of the current season.
+    struct SeasonStats {
+        int8_t played = 0;
+        int8_t won = 0;
+        int8_t drawn = 0;
+        int8_t lost = 0;
+        // 0 until the first home match.
+        int32_t highestAttendance = 0;
+        int32_t lowestAttendance = 0;
+        // Goals per competition id, in the order the competitions were first entered this season.
+        std::vector<std::pair<std::string, int32_t>> goalsScored;
+
+        bool operator==(const SeasonStats&) const = default;
+    };
+
+    static constexpr int16_t FREE_AGENT = 5000;
+    static constexpr int endSeaeonReviewDay = 7;
+    static constexpr int endSeaeonReviewMonth = 6;
+    static constexpr int32_t minFanbase = 50000;
+    static constexpr int32_t maxFanbase = 5000000;
+    static constexpr int8_t maxStadiumLevel = 35;
+
+    // Raised whenever any club's league row changes.
+    static host::Event<> LeagueInfoUpdated;
+
+    Club();
+    // The controllers point back at their club: a club is never copied.
+    Club(const Club&) = delete;
+    Club& operator=(const Club&) = delete;
+
+    std::vector<uint8_t> Serialize() const;
+    // Reads the club and its finance record; returns the index after the finance record.
+    int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
+
+    // Load-time steps: every club is initialised, then every club post-initialised.
+    void Initialise(bool newGame);
+    void PostInitialisation();
+
+    int GetTier(bool applyLowerLimit = false) const;
+    int32_t GetCountry() const { return _countryID; }
+    League* GetCurrentLeague() const { return _currentLeague; }
+    void SetCurrentLeague(League* league);
+    int GetCurrentRank() const { return _leagueRank; }
+    void SetCurrentRank(int rank) { _leagueRank = static_cast<int8_t>(rank); }
+    LeagueInfo& GetLeagueInfo() { return _leagueInfo; }
+    const LeagueInfo& GetLeagueInfo() const { return _leagueInfo; }
+    Staff* GetStaffMember(StaffType type);
+    int GetGamesPlayed() const { return _seasonStats.played; }
+    // Term keys; empty for a value outside 1 to 5.
+    std::string GetBoardStyleString() const;
+    std::string GetBoardTypeString() const;
+
+    FinanceController& GetFinanceController() { return *_financeController; }
+    const FinanceController& GetFinanceController() const { return *_financeController; }
+
+    static void HardReset();
+
+    // League row: one played league match added; raises LeagueInfoUpdated.
+    void AddLeagueResult(int32_t goalsFor, int32_t goalsAgainst);
+    void ClearLeagueInfo();
+    // The cached rating; computed first when not yet known.
+    int32_t GetClubRating();
+
+    // Saved fields, in record order.
+    int16_t _clubID = 0;
+    std::string _clubName;
+    int32_t _countryID = 0;
+    int8_t _tier = 0;
+    int8_t _lastTier = 0;
+    std::string _ground;
+    int8_t _boardStyle = 0;
+    int8_t _boardType = 0;
+    int8_t _playingStyle = 0;
+    int8_t _stadiumLevel = 0;
+    int8_t _facilitiesLevel = 0;
+    int8_t _trainingLevel = 0;
+    int8_t _youthLevel = 0;
+    int8_t _fitnessLevel = 0;
+    int8_t _medicalLevel = 0;
+    int8_t _kitStyle = 0;
+    std::string _color1;
+    std::string _color2;
+    int32_t _fanbase = 0;
+    int8_t _expectedRank = 0;
+    int8_t _oldRank = 0;
+    int8_t _lastSeasonRank = 0;
+    SeasonStats _seasonStats;
+
+    // Not saved.
+    std::unique_ptr<FinanceController> _financeController;
+    // Completed by the season simulation, which makes them (null while it is not registered).
+    std::shared_ptr<StaffController> _staffController;
+    std::shared_ptr<SquadController> _squadController;
+    int32_t _clubRating = -1;
+    int32_t _staffRating = -1;
+    LeagueInfo _leagueInfo;
+    bool _initialised = false;
+    League* _currentLeague = nullptr;
+    int8_t _leagueRank = 1;
+    int32_t daysTakenToChangePlayStyleMultiplier = 120;
+    int32_t caclulatedJobDifficulty = -1;
+};

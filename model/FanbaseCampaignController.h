@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The user's marketing campaigns for the fanbase of the current club; saved inside the user record.
+class FanbaseCampaignController {
+public:
+    enum class CampaignType : int32_t { SocialMedia = 0, Community = 1, EmergingMarkets = 2, Max = 3 };
+
+    static constexpr int32_t emergingMarketsCampaignLength = 28;
+    static constexpr int RecordBytes = 34;
+
+    bool socialMediaCampaignRunning = false;
+    int32_t socialMediaCampaignMonthlyFanbase = 0;
+    int32_t socialMediaCampaignTotalFanbase = 0;
+    bool communityCampaignRunning = false;
+    int32_t communityCampaignMonthlyFanbase = 0;
+    int32_t communityCampaignTotalFanbase = 0;
+    // Counts on below 0 after the campaign ends.
+    int32_t emergingMarketsCampaignDaysLeft = 0;
+    int32_t emergingMarketsCampaignWeeklyFanbase = 0;
+    int32_t emergingMarketsCampaignTotalFanbase = 0;
+    int32_t lastMonthsFanbase = 0;
+
+    bool IsCampaignRuning(CampaignType campaign) const;
+
+    std::vector<uint8_t> Serialize() const;
+    int Deserialize(const std::vector<uint8_t>& data, int index);
+
+    bool operator==(const FanbaseCampaignController&) const = default;
+};

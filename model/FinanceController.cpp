@@ -1,0 +1,188 @@
+#include "model/FinanceController.h"
+
+#include "model/BinaryReader.h"
+#include "model/BinaryWriter.h"
+
+#include <string>
+
+namespace {
+
+// The ledger integers from _lwCommercialIncome to _netWageChanges, in the order of the record.
+using LedgerField = int32_t FinanceController::*;
+constexpr LedgerField LedgerFields[] = {
+    &FinanceController::_lwCommercialIncome,
+    &FinanceController::_lwCompetitionIncome,
+    &FinanceController::_lwMerchIncome,
+    &FinanceController::_lwSponsorshipIncome,
+    &FinanceController::_twSponsorshipIncome,
+    &FinanceController::_lwTVIncome,
+    &FinanceController::_twTVIncome,
+    &FinanceController::_lwGateIncome,
+    &FinanceController::_lwTransferFeesIncome,
+    &FinanceController::_lwOtherIncome,
+    &FinanceController::_twMerchIncome,
+    &FinanceController::_twGateIncome,
+    &FinanceController::_homeGateReceiptsCollected,
+    &FinanceController::_awayGateReceiptsCollected,
+    &FinanceController::_neutralGateReceiptsCollected,
+    &FinanceController::_netHomeGateReceiptsCollected,
+    &FinanceController::_netAwayGateReceiptsCollected,
+    &FinanceController::_netNeutralGateReceiptsCollected,
+    &FinanceController::_twTransferFeesIncome,
+    &FinanceController::_twCompetitionIncome,
+    &FinanceController::_twOtherIncome,
+    &FinanceController::_netCommercialIncome,
+    &FinanceController::_netMerchIncome,
+    &FinanceController::_netCompetitionIncome,
+    &FinanceController::_netSponsorshipIncome,
+    &FinanceController::_netTVIncome,
+    &FinanceController::_netGateIncome,
+    &FinanceController::_seasonTotalTicketPrice,
+    &FinanceController::_netSeasonTotalTicketPrice,
+    &FinanceController::_netTransferFeesIncome,
+    &FinanceController::_netOtherIncome,
+    &FinanceController::_lwDevCosts,
+    &FinanceController::_lwTransferCosts,
+    &FinanceController::_lwAgentCosts,
+    &FinanceController::_lwWageCosts,
+    &FinanceController::_lwWageFines,
+    &FinanceController::_lwOtherWageCosts,
+    &FinanceController::_lwOperatingCosts,
+    &FinanceController::_lwStadCosts,
+    &FinanceController::_lwCommercialCosts,
+    &FinanceController::_lwTrainingCosts,
+    &FinanceController::_lwAcademyCosts,
+    &FinanceController::_twDevCosts,
+    &FinanceController::_twTransferCosts,
+    &FinanceController::_twAgentCosts,
+    &FinanceController::_netDevCosts,
+    &FinanceController::_netTransferCosts,
+    &FinanceController::_netAgentCosts,
+    &FinanceController::_netWageCosts,
+    &FinanceController::_netOtherWageCosts,
+    &FinanceController::_netOperatingCosts,
+    &FinanceController::_netStadCosts,
+    &FinanceController::_netCommercialCosts,
+    &FinanceController::_netTrainingCosts,
+    &FinanceController::_netAcademyCosts,
+    &FinanceController::_witheldWages,
+    &FinanceController::_witheldTransfer,
+    &FinanceController::_netWageChanges,
+};
+static_assert(std::size(LedgerFields) == 58, "the record holds 58 ledger integers");
+
+// The integers after the sponsorship and advertising arrays, in record order.
+constexpr LedgerField TailFields[] = {
+    &FinanceController::_remainingStadiumAdvertisingOffers,
+    &FinanceController::_remainingStadiumNamingRightsOffers,
+    &FinanceController::_remainingStadiumScoreboardPartnerOffers,
+    &FinanceController::_remainingStadiumDigitalPartnerOffers,
+    &FinanceController::_lastYearsRevenue,
+    &FinanceController::_lastYearsNet,
+    &FinanceController::_additionalBudgetFromFunds,
+    &FinanceController::_seasonTicketSales,
+};
+
+// Last season's figures, between the ledger and the season-target bonus.
+constexpr LedgerField LastYearFields[] = {
+    &FinanceController::_lastYearsTVRevenue,
+    &FinanceController::_lastYearsSponsorshipRevenue,
+    &FinanceController::_lastYearsGateReceipts,
+    &FinanceController::_lastYearsMerchandiseRevenue,
+    &FinanceController::_lastYearsCommercialSalesRevenue,
+    &FinanceController::_lastYearsCompetitionIncome,
+};
+
+template <size_t N>
+void WriteArray(BinaryWriter& writer, const std::array<int32_t, N>& values)
+{
+    for (int32_t v : values) writer.WriteInt32(v);
+}
+
+template <size_t N>
+void ReadArray(BinaryReader& reader, std::array<int32_t, N>& values)
+{
+    for (int32_t& v : values) v = reader.ReadInt32();
+}
+
+} // namespace
+
+FinanceController::FinanceController()
+{
+    _sponsorshipIds.fill(-1);
+    _sponsorshipExpiryYears.fill(-1);
+    _sponsorshipRevenueWeekly.fill(0);
+    _stadiumAdvertisingIds.fill(-1);
+    _stadiumAdvertisingRevenue.fill(0);
+
+    m_workingSponsorshipIds.fill(-1);
+    m_workingSponsorshipExpiryYears.fill(-1);
+    m_workingSponsorshipRevenueWeekly.fill(0);
+    sponsorshipIds = &m_workingSponsorshipIds;
+    sponsorshipExpiryYears = &m_workingSponsorshipExpiryYears;
+    sponsorshipRevenueWeekly = &m_workingSponsorshipRevenueWeekly;
+}
+
+void FinanceController::Initialise(Club* parentClub)
+{
+    _parentClub = parentClub;
+    sponsorshipIds = &_sponsorshipIds;
+    sponsorshipExpiryYears = &_sponsorshipExpiryYears;
+    sponsorshipRevenueWeekly = &_sponsorshipRevenueWeekly;
+}
+
+std::vector<uint8_t> FinanceController::Serialize() const
+{
+    BinaryWriter writer;
+    writer.WriteByte(static_cast<uint8_t>(_financialHealth));
+    writer.WriteInt32(_balance);
+    writer.WriteInt32(_wageBudget);
+    writer.WriteInt32(_devBudget);
+    writer.WriteInt32(_initialTransferBudget);
+    writer.WriteInt32(_transferBudget);
+    writer.WriteFloat(_tvMoney);
+    writer.WriteFloat(_supplementaryMoney);
+    for (LedgerField field : LedgerFields) writer.WriteInt32(this->*field);
+    for (LedgerField field : LastYearFields) writer.WriteInt32(this->*field);
+    writer.WriteBool(_payHitSeasonTargetBonus);
+    WriteArray(writer, _sponsorshipIds);
+    WriteArray(writer, _sponsorshipExpiryYears);
+    WriteArray(writer, _sponsorshipRevenueWeekly);
+    WriteArray(writer, _stadiumAdvertisingIds);
+    WriteArray(writer, _stadiumAdvertisingRevenue);
+    for (LedgerField field : TailFields) writer.WriteInt32(this->*field);
+    return writer.Take();
+}
+
+int FinanceController::Deserialize(const std::vector<uint8_t>& data, int index, int /*saveVersion*/)
+{
+    BinaryReader reader(data, index);
+    // Checked up front so a short record leaves the controller as it was.
+    if (reader.Remaining() < RecordSize)
+        throw RecordError("Finance record cut short at byte " + std::to_string(index) + ": " +
+                          std::to_string(reader.Remaining()) + " of 470 bytes");
+
+    _financialHealth = reader.ReadSByte();
+    _balance = reader.ReadInt32();
+    _wageBudget = reader.ReadInt32();
+    _devBudget = reader.ReadInt32();
+    _initialTransferBudget = reader.ReadInt32();
+    _transferBudget = reader.ReadInt32();
+    _tvMoney = reader.ReadFloat();
+    _supplementaryMoney = reader.ReadFloat();
+    for (LedgerField field : LedgerFields) this->*field = reader.ReadInt32();
+    for (LedgerField field : LastYearFields) this->*field = reader.ReadInt32();
+    _payHitSeasonTargetBonus = reader.ReadBool();
+    ReadArray(reader, _sponsorshipIds);
+    ReadArray(reader, _sponsorshipExpiryYears);
+    ReadArray(reader, _sponsorshipRevenueWeekly);
+    ReadArray(reader, _stadiumAdvertisingIds);
+    ReadArray(reader, _stadiumAdvertisingRevenue);
+    for (LedgerField field : TailFields) this->*field = reader.ReadInt32();
+    return reader.Position();
+}
+
+void FinanceController::CalculateBudgets()
+{
+    // Filled in by the budget rules.
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "host/Color.h"
+#include "model/PlayerMatchStats.h"
+#include "model/PlayerRole.h"
+#include "model/PlayerSeasonStats.h"
+#include "model/PlayingPosition.h"
+#include "model/SquadStatus.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Club;
+class MatchSquad;
+
+// One footballer of the world: a club's player, a member of the pool of unattached players (club
+// id 5000), one of the user's youth scholars (-20, -10) or a recycled record (-4 to 0). The data
+// store owns every player; the save files refer to _pID.
+class Player {
+public:
+    // Effects of these match events on the running match rating are set by the match rules.
+    enum class MatchRatingEvent : int32_t {
+        SuccessfulPass = 0,
+        FailedPass = 1,
+        Assist = 2,
+        Goal = 3,
+        Conceded = 4,
+        OnTargetShot = 5,
+        MissedShot = 6,
+        Tackle = 7,
+        Save = 8,
+        RedCard = 9,
+    };
+
+    // Bytes of the record after the contract end text.
+    static constexpr int FixedTailSize = 123;
+    // Where an unreadable birth date is reset to.
+    static constexpr const char* FallbackDateOfBirth = "1993-03-30";
+
+    Player() = default;
+
+    std::vector<uint8_t> Serialize() const;
+    // The save version does not change the layout.
+    int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
+
+    // The wage; every value written is rounded to its significant figure.
+    int32_t _wage() const { return _wages; }
+    void _wage(int32_t value);
+
+    Club* GetClub() const { return _currentClub; }
+    // Moves the player to a club or, with none, releases him to the pool.
+    void SetClub(Club* club);
+    PlayerSeasonStats& GetSeasonStats() { return _seasonStats; }
+    const PlayerSeasonStats& GetSeasonStats() const { return _seasonStats; }
+    int GetRoundedOverallRating() const;
+    bool IsInjured() const { return _injuryIndex >= 0; }
+    bool IsSuspended() const { return _banDuration > 0; }
+    bool IsRetiring() const { return _retiring; }
+    void SetRetiring(bool retiring) { _retiring = retiring; }
+    int32_t GetListedValue() const { return _listedValue; }
+    void PotentialScouted() { _potentialScouted = true; }
+    bool CanSeePotential() const { return _potentialScouted; }
+    void SetSquadStatus(SquadStatus status) { _squadStatus = status; }
+    static PlayerRole GetRole(PlayingPosition position);
+    PlayerRole GetRole() const { return GetRole(_position); }
+    static bool IsWidePlayer(PlayingPosition position);
+    bool IsWidePlayer() const { return IsWidePlayer(_position); }
+    // Raises the club id of a retired record (-4 to -1) by one on each recycling pass.
+    void IncrementClubID();
+    // Club id -20 for a first-year scholar, -10 otherwise.
+    void SetAsUserYouth(int scholarYear);
+    int GetLastActiveIndex() const { return _lastActiveIndex; }
+
+    // The wage this player would be paid at the club (wage rules).
+    int32_t GetWageEstimateForClub(const Club* club) const;
+
+    // Saved fields, in record order.
+    int16_t _pID = 0;
+    std::string _playerName;
+    std::string _dateOfBirth;
+    int32_t _countryID = 0;
+    std::string _nationality;
+    int16_t _clubID = 0;
+    std::string _contractStart;
+    std::string _contractEnd;
+    PlayingPosition _position = PlayingPosition::GK;
+    int8_t _preferredPlaystyle = 0;
+    float _morale = 0.0f;
+    float _moraleChange = 0.0f;
+    bool _potentialScouted = false;
+    float _aggression = 0.0f;
+    float _potential = 0.0f;
+    float _fitness = 0.0f;
+    int8_t _matchSharpness = 85;
+    float _goalkeeping = 0.0f;
+    float _defending = 0.0f;
+    float _midfielding = 0.0f;
+    float _attacking = 0.0f;
+    float _finishing = 0.0f;
+    float _cumulativeGrowth = 0.0f;
+    int32_t _avatarID = 0;
+    // Asking price while listed, the last valuation otherwise; while on loan, the wage before it.
+    int32_t _listedValue = 0;
+    int8_t _transferState = 0;
+    float _overall = 0.0f;
+    int32_t _lastClubID = 0;
+    SquadStatus _squadStatus = SquadStatus::None;
+    int8_t _banDuration = 0;
+    bool _retiring = false;
+    bool _wontRenew = false;
+    int32_t _lastFitnessUpdate = 0;
+    // -1 not injured, else the index of the injury.
+    int8_t _injuryIndex = -1;
+    PlayerSeasonStats _seasonStats;
+    // The last three match ratings times 100, the newest first.
+    std::array<int16_t, 3> _matchRating = {650, 650, 650};
+    float _personality = 0.0f;
+    float _behaviour = 0.0f;
+    float _workRate = 0.0f;
+    bool _canRecallFromLoan = false;
+    bool _optionToBuy = false;
+    // 0 for the end of the season.
+    int8_t _loanExpiryMonth = 0;
+    bool _onInternationalDuty = false;
+    int32_t _totalMatchesPlayedForClub = 0;
+
+    // Not saved.
+    float _activeRating = 0.0f;
+    PlayerMatchStats _lastMatchStats;
+    int8_t _lastActiveIndex = -1;
+    PlayerRole _lastActiveRole = PlayerRole::GoalKeeper;
+    MatchSquad* _squadRef = nullptr;
+    float _statModifier = 1.0f;
+    float _fitnessDecrement = 0.0f;
+    bool _dobInitialised = false;
+    Club* _currentClub = nullptr;
+    float baseRatingModifier = 1.3f;
+    host::Color notInterested = host::Color(0.09803922f, 0.02745098f, 0.5647059f, 1.0f);
+    host::Color veryInterested = host::Color(0.08235294f, 0.5647059f, 0.02745098f, 1.0f);
+    int32_t intesrestedRange = 2;
+
+private:
+    int32_t _wages = 0;
+};

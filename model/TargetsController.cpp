@@ -1,0 +1,64 @@
+#include "model/TargetsController.h"
+
+#include "model/BinaryReader.h"
+#include "model/BinaryWriter.h"
+
+TargetsController::TargetsController() { ClearTargets(); }
+
+void TargetsController::ClearTargets()
+{
+    targets.fill(TargetType::None);
+    targetValues.fill(0);
+}
+
+bool TargetsController::SetNewTarget(TargetType targetType, int32_t value)
+{
+    for (int slot = 0; slot < maxSlots; ++slot) {
+        if (targets[slot] != TargetType::None) continue;
+        targets[slot] = targetType;
+        targetValues[slot] = value;
+        return true;
+    }
+    return false;
+}
+
+TargetsController::TargetType TargetsController::GetTarget(int slot) const
+{
+    if (slot < 0 || slot >= maxSlots) return TargetType::Max;
+    return targets[slot];
+}
+
+void TargetsController::OnSignPlayer(int32_t transferFee)
+{
+    // Only a target not yet met: negating a met one again would undo it.
+    for (int slot = 0; slot < maxSlots; ++slot)
+        if (targets[slot] == TargetType::RecordSigning && targetValues[slot] > 0 && targetValues[slot] < transferFee)
+            targetValues[slot] = -targetValues[slot];
+}
+
+void TargetsController::OnStartFanbaseCampaign(FanbaseCampaignController::CampaignType campaign)
+{
+    const int c = static_cast<int>(campaign);
+    if (c < 0 || c > 2) return;
+    const auto target = static_cast<TargetType>(static_cast<int>(TargetType::RunSocialMediaCampaign) - c);
+    for (int slot = 0; slot < maxSlots; ++slot)
+        if (targets[slot] == target && targetValues[slot] > 0) targetValues[slot] = 0;
+}
+
+void TargetsController::OnLeaveJob() { ClearTargets(); }
+
+std::vector<uint8_t> TargetsController::Serialize() const
+{
+    BinaryWriter w;
+    for (TargetType t : targets) w.WriteInt32(static_cast<int32_t>(t));
+    for (int32_t v : targetValues) w.WriteInt32(v);
+    return w.Take();
+}
+
+int TargetsController::Deserialize(const std::vector<uint8_t>& data, int index)
+{
+    BinaryReader r(data, index);
+    for (TargetType& t : targets) t = static_cast<TargetType>(r.ReadInt32());
+    for (int32_t& v : targetValues) v = r.ReadInt32();
+    return r.Position();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "model/FanbaseCampaignController.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The board's season targets for the user's club: five slots of a target and its value.
+class TargetsController {
+public:
+    enum class TargetType : int32_t {
+        None = -1,
+        FinancialHealth = 0,
+        WageBill = 1,
+        TransferFees = 2,
+        Profit = 3,
+        TransferProfit = 4,
+        AnnualSponsorship = 5,
+        UpgradeYouthFacilities = 6,
+        StartU23Team = 7,
+        PromoteYouthPlayers = 8,
+        ImproveAcademyManager = 9,
+        DevelopNewStadium = 10,
+        Upgradeseating = 11,
+        ImproveCommercialFacilities = 12,
+        DevelopTrainingGround = 13,
+        DevelopMedicalFacilities = 14,
+        DevelopFitnessFacilities = 15,
+        RunEmergingMarketsCampaign = 16,
+        RunCommunityCampaign = 17,
+        RunSocialMediaCampaign = 18,
+        RecordSigning = 19,
+        HireHighProfileManager = 20,
+        LeagueTarget = 21,
+        RecruitNewManager = 22,
+        ImproveSquadRating = 23,
+        ImproveStaffRating = 24,
+        CupTarget = 25,
+        ChampsLeagueTarget = 26,
+        EuropaLeagueTarget = 27,
+        CopaLibatoresTarget = 28,
+        Max = 29,
+    };
+
+    // The stage a cup target asks for.
+    enum class CupTarget : int32_t { Final = 0, SemiFinals = 1, QuarterFinals = 2, Last16 = 3, ThirdRound = 4, FirstRound = 5 };
+
+    static constexpr int32_t maxSlots = 5;
+    static constexpr int RecordBytes = 40;
+
+    std::array<TargetType, maxSlots> targets;
+    std::array<int32_t, maxSlots> targetValues{};
+
+    TargetsController();
+
+    void ClearTargets();
+    // Puts the target into the first free slot; false when all five are used.
+    bool SetNewTarget(TargetType targetType, int32_t value);
+    // Max for a slot outside the five.
+    TargetType GetTarget(int slot) const;
+
+    // A fee above a record-signing target's value meets it (the value turns negative).
+    void OnSignPlayer(int32_t transferFee);
+    void OnStartFanbaseCampaign(FanbaseCampaignController::CampaignType campaign);
+    void OnLeaveJob();
+    void OnHireYouthPlayer() {}
+
+    std::vector<uint8_t> Serialize() const;
+    int Deserialize(const std::vector<uint8_t>& data, int index);
+
+    bool operator==(const TargetsController&) const = default;
+};
