@@ -5,6 +5,11 @@
 #include "model/Country.h"
 #include "model/ExpectedFinish.h"
 #include "model/FormatArg.h"
+#include "model/FormationID.h"
+#include "model/PlayStyle.h"
+#include "model/PlayerRole.h"
+#include "model/PlayingPosition.h"
+#include "model/StaffType.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +17,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+class Player;
 
 // Shared helpers without state: money texts and rounding, text formatting, colours, random
 // picks, countries and regions, the leagues' foreign-player rules and the display texts of the
@@ -67,6 +74,8 @@ public:
     static std::string ColorToHex(const host::Color& color);
     // "RRGGBB" or "RRGGBBAA", with or without "#" or "0x"; grey for an empty or unreadable text.
     static host::Color HexToColor(std::string_view hex, bool invert = false);
+    static host::Color GetRoleColour(PlayerRole role);
+    static host::Color GetRoleColour(PlayingPosition position);
 
     // ---- Random
 
@@ -109,6 +118,8 @@ public:
     static Country GetRegionFromCountry(Country country);
     static bool IsEUCountry(Country country);
     static bool IsAfricanCountry(Country country);
+    static bool IsEUPlayer(const Player& player);
+    static bool IsAfricanPlayer(const Player& player);
 
     // ---- Leagues
 
@@ -124,6 +135,9 @@ public:
     static std::string GetTacticString(int tactic);
     static std::string GetPlayingStyleString(int playingStyle);
     static std::string GetPlayingStyleString(std::string_view playingStyle);
+    static std::string GetPlayingStyleString(PlayStyle playingStyle);
+    static std::string GetFormationString(FormationID formation);
+    static std::string GetRoleString(StaffType staffType);
     static std::string GetTacticalInfoString(int staffPlayingStyle, int managerplayingStyle);
     static std::string GetTacticalInfoString(std::string_view staffPlayingStyle, std::string_view managerplayingStyle);
     static MoraleState GetMoraleState(float morale);

@@ -374,3 +374,38 @@ TEST_F(UtilsTest, DisplayTextsOfCodes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UtilsTest, RolesStylesAndFormations)
+{
+    struct ColourCase {
+        PlayingPosition position;
+        const char* hex;
+    };
+    const ColourCase colours[] = {
+        {PlayingPosition::GK, "049810"},  {PlayingPosition::CB, "0072FF"}, {PlayingPosition::FB, "0072FF"},
+        {PlayingPosition::CM, "FF6A00"},  {PlayingPosition::CAM, "FF6A00"}, {PlayingPosition::CF, "E90009"},
+        {PlayingPosition::WF, "E90009"},  {PlayingPosition::None, "E90009"},
+    };
+    for (const auto& c : colours) EXPECT_EQ(Utils::ColorToHex(Utils::GetRoleColour(c.position)), c.hex);
+    EXPECT_EQ(Utils::ColorToHex(Utils::GetRoleColour(PlayerRole::None)), "E90009");
+
+    EXPECT_EQ(Utils::GetFormationString(FormationID::_352), T("3-5-2"));
+    EXPECT_EQ(Utils::GetFormationString(FormationID::_442D), T("4-4-2D"));
+    EXPECT_EQ(Utils::GetFormationString(FormationID::_4231), T("4-2-3-1"));
+    EXPECT_EQ(Utils::GetFormationString(FormationID::_541), T("5-4-1"));
+    EXPECT_EQ(Utils::GetFormationString(FormationID::Count), "");
+    EXPECT_EQ(Utils::GetFormationString(static_cast<FormationID>(-1)), "");
+
+    EXPECT_EQ(Utils::GetRoleString(StaffType::Manager), T("1stteammanager"));
+    EXPECT_EQ(Utils::GetRoleString(StaffType::Scout), T("Head Scout"));
+    EXPECT_EQ(Utils::GetRoleString(StaffType::U23Manager), T("U23Manager"));
+    EXPECT_EQ(Utils::GetRoleString(StaffType::Max), "");
+
+    EXPECT_EQ(Utils::GetPlayingStyleString(PlayStyle::Possession), T("Passing"));
+    EXPECT_EQ(Utils::GetPlayingStyleString(PlayStyle::Counter), T("Counter Attack"));
+    EXPECT_EQ(Utils::GetPlayingStyleString(PlayStyle::max), "");
+}
+
+} // namespace
