@@ -2,6 +2,7 @@
 
 #include "host/Log.h"
 #include "host/Mathf.h"
+#include "model/Club.h"
 #include "model/CountryTable.h"
 #include "model/DateManager.h"
 #include "model/NumberFormat.h"
@@ -374,6 +375,17 @@ std::string Utils::GetLeagueForeignPolicyString(Country country, int tier)
     return StringFormat(Term("RulesIta/por/Hol"), name);
 }
 
+bool Utils::WillPlayerBeGrantedWorkPermit(Player& player)
+{
+    const Club* club = player.GetClub();
+    if (club != nullptr && GetLeagueForeignPolicy(club->GetCountry(), club->_tier) == ForeignPlayerPolicy::WorkPermit)
+        return true;
+    const int overall = player.GetRoundedOverallRating();
+    const int potential = static_cast<int>(player._potential);
+    const int rating = player.GetAge() <= 20 ? (3 * potential + 2 * overall) / 5 : overall;
+    return rating > GetRatingNeededForWorkPermit(player._countryID);
+}
+
 // ---- Display texts --------------------------------------------------------------------------
 
 std::string Utils::GetPersonalityString(std::string_view personality)
@@ -543,6 +555,18 @@ std::string Utils::GetDressingRoomString(float rating)
 std::string Utils::GetDressingRoomExtraInfoString(float rating)
 {
     return BandTerm(rating, kDressingRoomLongBands, "DressingRoomDisruptiveLong");
+}
+
+std::string Utils::GetRecordAsString(const TRVUser::ClubRecord* record)
+{
+    if (record == nullptr)
+        return StringFormat("{0} 0    {1} 0    {2} 0    {3} 0    0 {4}", Term("P"), Term("WonShort"), Term("DrawnShort"),
+                            Term("LostShort"), Term("PointsPerGameShort"));
+    const double pointsPerGame =
+        record->_leaguePlayed > 0 ? static_cast<double>(record->_points) / record->_leaguePlayed : 0.0;
+    return StringFormat("{0} {1}    {2} {3}    {4} {5}    {6} {7}    {8} {9}", Term("P"), record->_played, Term("WonShort"),
+                        record->_won, Term("DrawnShort"), record->_drawn, Term("LostShort"), record->_lost,
+                        NumberFormat::Format(pointsPerGame, "F1"), Term("PointsPerGameShort"));
 }
 
 std::string Utils::GetExpectedFinishAsString(ExpectedFinish expectedFinish, Country forCountry)

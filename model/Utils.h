@@ -10,6 +10,7 @@
 #include "model/PlayerRole.h"
 #include "model/PlayingPosition.h"
 #include "model/StaffType.h"
+#include "model/TRVUser.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -126,6 +127,9 @@ public:
     static ForeignPlayerPolicy GetLeagueForeignPolicy(Country country, int tier);
     static int GetRatingNeededForWorkPermit(Country country);
     static std::string GetLeagueForeignPolicyString(Country country, int tier);
+    // A player already at a club of a work-permit country is granted at once; otherwise his rating
+    // (a blend with his potential up to age 20) must be above what his country needs.
+    static bool WillPlayerBeGrantedWorkPermit(Player& player);
 
     // ---- Display texts
 
@@ -148,5 +152,7 @@ public:
     static std::string GetWorkRateString(float workRate);
     static std::string GetDressingRoomString(float rating);
     static std::string GetDressingRoomExtraInfoString(float rating);
+    // "P 12    W 7    D 3    L 2    1.9 PPG" from the terms; all zeros without a record.
+    static std::string GetRecordAsString(const TRVUser::ClubRecord* record);
     static std::string GetExpectedFinishAsString(ExpectedFinish expectedFinish, Country forCountry);
 };
