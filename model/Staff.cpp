@@ -11,6 +11,8 @@
 #include "model/OnlineLink.h"
 #include "model/PlayStyle.h"
 #include "model/SimulationLink.h"
+#include "model/TRVUser.h"
+#include "model/Utils.h"
 
 std::vector<uint8_t> Staff::Serialize() const
 {
@@ -70,7 +72,7 @@ int Staff::Deserialize(const std::vector<uint8_t>& data, int index)
     return reader.Position();
 }
 
-void Staff::_wage(int32_t value) { wage = value; }
+void Staff::_wage(int32_t value) { wage = static_cast<int32_t>(Utils::RoundToSignificantFigure(value)); }
 
 int8_t Staff::GetPreferredPlaystyle(bool withoutIntervention) const
 {
@@ -79,8 +81,11 @@ int8_t Staff::GetPreferredPlaystyle(bool withoutIntervention) const
     SimulationLink& simulation = SimulationLink::Get();
     if (!simulation.GameControllerExists()) return preferredPlayStyle;
     const Club* myClub = simulation.GameControllerGetMyClub();
-    if (myClub == nullptr || myClub->_clubID != _clubID) return preferredPlayStyle;
-    return preferredPlayStyle;
+    const TRVUser* user = simulation.GameControllerGetCurrentUser();
+    if (myClub == nullptr || user == nullptr || myClub->_clubID != _clubID) return preferredPlayStyle;
+    const int32_t forced =
+        _position == StaffType::Manager ? user->ForceManagerToMatchYourPlayStyle : user->ForceCoachToMatchYourPlayStyle;
+    return forced == 1 ? static_cast<int8_t>(user->PreferredPlaystyle) : preferredPlayStyle;
 }
 
 void Staff::InitialiseAsNewStaffMember(const std::string& name, int rating, const std::string& nationality,
