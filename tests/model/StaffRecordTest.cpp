@@ -88,12 +88,14 @@ TEST_F(StaffRecord, WritesTheDocumentedBytesAndReadsThemBack)
 TEST_F(StaffRecord, EmptyTextsAndSignedBytes)
 {
     Staff s;
+    s._staffID = -2;  // the user as manager
+    s._clubID = -4;
     s._rating = -56;
     s._preferredPlaystyle(3);
     const std::vector<uint8_t> bytes = s.Serialize();
     // Every text of a new staff member is empty: four counts of 0.
     EXPECT_EQ(bytes, RecordBytes()
-                         .I16(0).Text("").Text("").Byte(0).I16(0).I32(0).Text("")
+                         .I16(-2).Text("").Text("").Byte(0).I16(-4).I32(0).Text("")
                          .Byte(0).Byte(0).Byte(3).Byte(0).Byte(0).Byte(200).I32(0).F32(0)
                          .Text("").I16(0).I32(0).Bool(false).Bool(false)
                          .bytes);
@@ -102,6 +104,8 @@ TEST_F(StaffRecord, EmptyTextsAndSignedBytes)
     EXPECT_EQ(read._name, "");
     EXPECT_EQ(read._contractStart, "");
     EXPECT_EQ(read._rating, -56);
+    EXPECT_EQ(read._staffID, -2);
+    EXPECT_EQ(read._clubID, -4);
 }
 
 TEST_F(StaffRecord, PlayStyleOfZeroReadsAsCounter)
