@@ -58,6 +58,8 @@ int Staff::Deserialize(const std::vector<uint8_t>& data, int index)
     _personality = reader.ReadSByte();
     _preferredFormation = static_cast<FormationID>(reader.ReadByte());
     preferredPlayStyle = reader.ReadSByte();
+    // A record without a style (0) gets Counter. The stored style is what is tested: no game runs
+    // while files are read, and a forced style must not hide a missing one.
     if (preferredPlayStyle == 0) preferredPlayStyle = static_cast<int8_t>(PlayStyle::Counter);
     _mentality = reader.ReadSByte();
     _tactic = reader.ReadSByte();
@@ -103,7 +105,6 @@ void Staff::InitialiseAsNewStaffMember(const std::string& name, int rating, cons
     _morale = host::Random::Range(50.0f, 75.0f);
     _rating = static_cast<int8_t>(rating);
     _position = position;
-    _wage(0);
     _retiring = false;
     if (_clubID != Club::FREE_AGENT) _lastClub = _clubID;
     _clubID = Club::FREE_AGENT;
