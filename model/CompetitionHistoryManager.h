@@ -46,4 +46,21 @@ public:
     int Deserialize(const std::vector<uint8_t>& data, int index);
 
     bool operator==(const CompetitionHistoryManager&) const = default;
+
+    // A new career's history: sized lists, no flags, then the built-in past winners. These need the
+    // built-in world and are defined with it in competitions/.
+    void SetupHistoryForNewGame();
+    void AddEnglishWinners();
+    void AddScottishWinners();
+    void AddSpanishWinners();
+    void AddFrenchWinners();
+    void AddItalianWinners();
+    void AddDutchWinners();
+    void AddPortugesehWinners();
+    void AddTurkishWinners();
+    void AddRussianWinners();
+    void AddArgentianWinners();
+    void AddBrazilianWinners();
+    void AddMexicanWinners();
+    void AddInternationalCupWinners();
 };
