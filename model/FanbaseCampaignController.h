@@ -28,5 +28,22 @@ public:
     std::vector<uint8_t> Serialize() const;
     int Deserialize(const std::vector<uint8_t>& data, int index);
 
+    static constexpr const char* JsonTypeName = "FanbaseCampaignController";
+
+    template <class V>
+    void Visit(V& v)
+    {
+        v("socialMediaCampaignRunning", socialMediaCampaignRunning);
+        v("socialMediaCampaignMonthlyFanbase", socialMediaCampaignMonthlyFanbase);
+        v("socialMediaCampaignTotalFanbase", socialMediaCampaignTotalFanbase);
+        v("communityCampaignRunning", communityCampaignRunning);
+        v("communityCampaignMonthlyFanbase", communityCampaignMonthlyFanbase);
+        v("communityCampaignTotalFanbase", communityCampaignTotalFanbase);
+        v("emergingMarketsCampaignDaysLeft", emergingMarketsCampaignDaysLeft);
+        v("emergingMarketsCampaignWeeklyFanbase", emergingMarketsCampaignWeeklyFanbase);
+        v("emergingMarketsCampaignTotalFanbase", emergingMarketsCampaignTotalFanbase);
+        v("lastMonthsFanbase", lastMonthsFanbase);
+    }
+
     bool operator==(const FanbaseCampaignController&) const = default;
 };

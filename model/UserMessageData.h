@@ -127,6 +127,8 @@ public:
     std::vector<uint8_t> Serialize() const;
     int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
 
+    static constexpr const char* JsonTypeName = "UserMessageData";
+
     template <class V>
     void Visit(V& v)
     {
