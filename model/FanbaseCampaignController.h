@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Event.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +12,9 @@ public:
 
     static constexpr int32_t emergingMarketsCampaignLength = 28;
     static constexpr int RecordBytes = 34;
+
+    // Raised whenever a campaign starts (the campaign screen refreshes itself).
+    static inline host::Event<> CampaignStarted;
 
     bool socialMediaCampaignRunning = false;
     int32_t socialMediaCampaignMonthlyFanbase = 0;
