@@ -443,7 +443,7 @@ public:
     void ClearLoanPlayerData() { loanedPlayerData.clear(); }
     std::vector<LoanOffer>& GetLoanOffers() { return loanOffers; }
     void ClearLoanOffers() { loanOffers.clear(); }
-    // Ages every offer; an offer whose days reach exactly 0 is withdrawn.
+    // Ages every offer; an offer whose days run out is withdrawn.
     void AdvanceLoanOffers(int numDays);
     bool IsPlayerRetraining(int32_t pID) const;
     PlayerRetrainingTimer* GetPlayerRetrainingTimer(int32_t pID);
