@@ -343,7 +343,7 @@ Club* CompetitionManager::GetTopRatedClubFromCountry(Country country)
     Club* best = nullptr;
     for (const auto& club : DataManager::Instance->Clubs) {
         // Strictly greater keeps the first of equal ratings, as a stable sort would.
-        if (static_cast<Country>(club->GetCountry()) == country && (best == nullptr || club->GetClubRating() > best->GetClubRating()))
+        if (club->GetCountry() == country && (best == nullptr || club->GetClubRating() > best->GetClubRating()))
             best = club.get();
     }
     return best;

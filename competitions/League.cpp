@@ -47,7 +47,7 @@ void League::PopulateLeague(bool newSeason)
 
     if (DataManager::Instance) {
         for (const auto& club : DataManager::Instance->Clubs) {
-            if (static_cast<Country>(club->GetCountry()) == _country && club->GetTier(false) == _tier)
+            if (club->GetCountry() == _country && club->GetTier(false) == _tier)
                 _teams.push_back(club.get());
         }
     }
