@@ -6,7 +6,6 @@
 #include "host/Input.h"
 #include "host/Text.h"
 
-#include <cwctype>
 
 namespace host {
 
@@ -59,7 +58,15 @@ std::string Encode(char32_t c)
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsLetter(char32_t c) { return IsAsciiLetter(c) || (c >= 0xC0 && std::iswalpha(static_cast<wint_t>(c))); }
+// Latin letters and the letters of other scripts; punctuation and symbol blocks are not.
+bool IsLetter(char32_t c)
+{
+    if (IsAsciiLetter(c)) return true;
+    if (c < 0xC0 || c == 0xD7 || c == 0xF7) return false;
+    if (c >= 0x2000 && c <= 0x2BFF) return false;
+    if (c >= 0x3000 && c <= 0x303F) return false;
+    return true;
+}
 
 int CodePointCount(const std::string& s) { return static_cast<int>(Decode(s).size()); }
 
@@ -96,8 +103,9 @@ void InputField::SetTextWithoutNotify(const std::string& value) { Assign(value, 
 void InputField::Assign(const std::string& value, bool notify)
 {
     const std::string before = m_text;
+    const std::u32string wanted = Decode(value);  // value may be m_text itself
     m_text.clear();
-    for (char32_t c : Decode(value)) Append(c);
+    for (char32_t c : wanted) Append(c);
     UpdateLabel();
     if (notify && m_text != before) onValueChanged.Invoke(m_text);
 }
