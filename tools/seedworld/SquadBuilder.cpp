@@ -95,13 +95,14 @@ SeedPlayer SquadBuilder::Generate(const Wanted& w)
         const bool inBand = rounded >= w.low && rounded <= w.high && p.potential >= w.minPotential;
         if (p.position == w.position && inBand)
             return p;
-        const float miss = std::abs(p.overall - mid) + (p.position == w.position ? 0.0f : 100.0f);
+        const float shortfall = std::max(0.0f, w.minPotential - p.potential);
+        const float miss = std::abs(p.overall - mid) + shortfall * 10 + (p.position == w.position ? 0.0f : 100.0f);
         if (miss < bestMiss) {
             bestMiss = miss;
             best = p;
         }
         if (p.position == w.position)
-            target = std::clamp(target + (mid - p.overall) * 0.8f, 45.0f, 89.0f);
+            target = std::clamp(target + (mid - p.overall) * 0.8f + shortfall, 45.0f, 89.0f);
     }
     return best;
 }
