@@ -1,5 +1,7 @@
 #include "tools/seedworld/SeedWorld.h"
 
+#include "competitions/CompetitionManager.h"
+#include "model/DataManager.h"
 #include "tools/seedworld/ClubBuilder.h"
 #include "tools/seedworld/NameGenerator.h"
 #include "tools/seedworld/Sha256.h"
@@ -129,9 +131,32 @@ std::string SeedWorld::Manifest(const std::vector<uint8_t>& clubsFile, const std
     return out.str();
 }
 
+void SeedWorld::CheckLeaguesBuild(const std::vector<uint8_t>& clubsFile)
+{
+    DataManager store;
+    for (int index = 0; index < static_cast<int>(clubsFile.size());) {
+        auto club = std::make_unique<Club>();
+        index = club->Deserialize(clubsFile, index, 6);
+        store.Clubs.push_back(std::move(club));
+    }
+    DataManager* previous = DataManager::Instance;
+    DataManager::Instance = &store;
+    CompetitionManager::HardReset();
+    try {
+        CompetitionManager::InitialiseLeagues();
+    } catch (...) {
+        CompetitionManager::HardReset();
+        DataManager::Instance = previous;
+        throw;
+    }
+    CompetitionManager::HardReset();
+    DataManager::Instance = previous;
+}
+
 void SeedWorld::WriteSeedFiles(const std::string& folder) const
 {
     const std::vector<uint8_t> clubsFile = SeedWriter::ClubsFile(clubs);
+    CheckLeaguesBuild(clubsFile);
     const std::vector<uint8_t> playersFile = SeedWriter::PlayersFile(players);
     const std::vector<uint8_t> staffFile = SeedWriter::StaffFile(staff);
     SeedWriter::WriteFile(folder + "/ClubsBinary.trv", clubsFile);

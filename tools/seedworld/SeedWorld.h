@@ -24,6 +24,8 @@ public:
 
     // Writes "ClubsBinary.trv", "PlayerBinary.trv", "StaffBinary.trv" and the manifest.
     void WriteSeedFiles(const std::string& folder) const;
+    // Builds the game's leagues from the clubs file; throws the league's error on a miscount.
+    static void CheckLeaguesBuild(const std::vector<uint8_t>& clubsFile);
     std::string Manifest(const std::vector<uint8_t>& clubsFile, const std::vector<uint8_t>& playersFile,
                          const std::vector<uint8_t>& staffFile) const;
 
