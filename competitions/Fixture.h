@@ -1,22 +1,44 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "competitions/FixtureType.h"
+#include "host/Date.h"
 
 class Club;
+class MatchStats;
 
-// One match of any competition. The clubs are linked by id in the file and by pointer after loading.
+// One match of any competition. The clubs are linked by id in the file and by pointer after
+// loading; the date is kept as its "M/d/yyyy" text and parsed into _matchDate by Initialise.
 class Fixture {
 public:
     Fixture() = default;
 
-    // Not played or level on score and penalties: none.
+    // Links the clubs from the data store's list and parses the date.
+    void Initialise();
+    void Initialise(const std::vector<std::unique_ptr<Club>>& clubs);
+
+    std::vector<uint8_t> Serialize() const;
+    // Returns the index after the record; a record cut short throws RecordError.
+    int Deserialize(const std::vector<uint8_t>& data, int index);
+
+    // Not played, or level on score and penalties: none.
     Club* GetWinner() const;
     Club* GetLoser() const;
-    bool WentToPenalties() const;
+    bool WentToPenalties() const { return _homePenalties != 0 || _awayPenalties != 0; }
 
+    void SetMatchStats(MatchStats* home, MatchStats* away);
+    MatchStats* GetTeamStats(bool homeTeam) const { return homeTeam ? homeTeamStats : awayTeamStats; }
+
+    bool InvolvesClub(const Club* club) const { return club && (_homeTeam == club || _awayTeam == club); }
+    bool InvolvesClub(int32_t clubID) const { return _homeTeamID == clubID || _awayTeamID == clubID; }
+
+    void LogFixtureStats() const {}
+
+    // Saved fields, in record order.
     std::string _compID;
     int32_t _gameID = 0;
     std::string _dateString;
@@ -30,6 +52,11 @@ public:
     int32_t _homeTeamID = 0;
     int32_t _awayTeamID = 0;
     FixtureType _fixtureType = FixtureType::Friendly;
+
+    // Not saved.
     Club* _homeTeam = nullptr;
     Club* _awayTeam = nullptr;
+    host::Date _matchDate;
+    MatchStats* homeTeamStats = nullptr;
+    MatchStats* awayTeamStats = nullptr;
 };

@@ -1,5 +1,33 @@
 #include "competitions/FixtureManager.h"
 
+#include <algorithm>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include "model/BinaryWriter.h"
+#include "model/DateManager.h"
+
+namespace {
+
+host::Date Today() { return DateManager::GetDate(); }
+
+std::vector<uint8_t> ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("Could not open " + path);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("Could not write " + path);
+}
+
+} // namespace
+
 void FixtureManager::HardReset()
 {
     AllFixtures.clear();
@@ -7,19 +35,246 @@ void FixtureManager::HardReset()
     FixtureCount = 0;
 }
 
-Fixture* FixtureManager::AddFixture(std::unique_ptr<Fixture> fixture, bool /*duringSeason*/)
+void FixtureManager::SaveFixtureListBinary(const std::string& filePath, const std::function<void(bool)>&)
 {
+    BinaryWriter w;
+    for (const auto& fixture : AllFixtures) w.WriteBytes(fixture->Serialize());
+    WriteFile(filePath, w.Bytes());
+}
+
+void FixtureManager::LoadFixtures(const std::string& filePath) { LoadFixtures(ReadFile(filePath)); }
+
+void FixtureManager::LoadFixtures(const std::vector<uint8_t>& fixtureData)
+{
+    AllFixtures.clear();
+    // Read into a local list first: a damaged file leaves the store empty, never half filled.
+    FixtureList loaded;
+    int index = 0;
+    while (index < static_cast<int>(fixtureData.size())) {
+        auto fixture = std::make_unique<Fixture>();
+        index = fixture->Deserialize(fixtureData, index);
+        loaded.push_back(std::move(fixture));
+    }
+    AllFixtures = std::move(loaded);
+    for (auto& fixture : AllFixtures) fixture->Initialise();
+    SortByDate();
+    Initialised = true;
+}
+
+void FixtureManager::SetFixtures(FixtureList fixtures)
+{
+    AllFixtures = std::move(fixtures);
+    const host::Date today = Today();
+    for (auto& fixture : AllFixtures) {
+        fixture->Initialise();
+        if (!fixture->_played && host::Date::DaysBetween(today, fixture->_matchDate) < 0)
+            throw std::runtime_error("Loaded fixture is unplayed when match data is passed " + fixture->_compID +
+                                     " Round " + std::to_string(fixture->_round));
+    }
+    SortByDate();
+    Initialised = true;
+}
+
+void FixtureManager::GenerateFixtures(bool firstSeason)
+{
+    FixtureCount = 0;
+    if (!firstSeason && HandlePromotionRelegation) HandlePromotionRelegation();
+    AllFixtures.clear();
+    if (GenerateSeasonFixtures) AddFixtures(GenerateSeasonFixtures(firstSeason));
+    if (!firstSeason) SendFixtureEmails();
+}
+
+void FixtureManager::AddFixtures(FixtureList fixtures)
+{
+    for (auto& fixture : fixtures) {
+        fixture->_gameID = FixtureCount++;
+        AllFixtures.push_back(std::move(fixture));
+    }
+}
+
+Fixture* FixtureManager::AddFixture(std::unique_ptr<Fixture> fixture, bool)
+{
+    // The file keeps no counter: the first addition after a load continues the loaded ids.
+    if (FixtureCount == 0) FixtureCount = static_cast<int32_t>(AllFixtures.size());
     fixture->_gameID = FixtureCount++;
     AllFixtures.push_back(std::move(fixture));
     return AllFixtures.back().get();
 }
 
-std::vector<Fixture*> FixtureManager::GetAllFixturesForCompetition(std::string_view compID)
+void FixtureManager::SortByDate()
+{
+    std::stable_sort(AllFixtures.begin(), AllFixtures.end(),
+                     [](const auto& a, const auto& b) { return a->_matchDate < b->_matchDate; });
+}
+
+std::vector<Fixture*> FixtureManager::Select(const std::function<bool(const Fixture&)>& test)
 {
     std::vector<Fixture*> result;
-    for (const auto& fixture : AllFixtures) {
-        if (fixture->_compID == compID)
-            result.push_back(fixture.get());
-    }
+    for (const auto& fixture : AllFixtures)
+        if (test(*fixture)) result.push_back(fixture.get());
     return result;
 }
+
+std::vector<Fixture*> FixtureManager::LastPlayed(const std::function<bool(const Fixture&)>& test)
+{
+    std::vector<Fixture*> result = Select([&](const Fixture& f) { return f._played && test(f); });
+    std::stable_sort(result.begin(), result.end(),
+                     [](const Fixture* a, const Fixture* b) { return a->_matchDate > b->_matchDate; });
+    return result;
+}
+
+bool FixtureManager::InEndOfSeasonMonths()
+{
+    const int month = Today().Month();
+    return month == 5 || month == 6;
+}
+
+std::vector<Fixture*> FixtureManager::GetFixturesForDate(const host::Date& date)
+{
+    return Select([&](const Fixture& f) { return f._matchDate == date; });
+}
+
+std::vector<Fixture*> FixtureManager::GetFixturesFromDate(const host::Date& date)
+{
+    return Select([&](const Fixture& f) { return f._matchDate >= date; });
+}
+
+std::vector<Fixture*> FixtureManager::GetAllFixturesForClub(const Club* club)
+{
+    if (!club) return {};
+    return Select([&](const Fixture& f) { return f.InvolvesClub(club); });
+}
+
+std::vector<Fixture*> FixtureManager::GetAllFixturesForClub(int32_t clubID)
+{
+    return Select([&](const Fixture& f) { return f.InvolvesClub(clubID); });
+}
+
+std::vector<Fixture*> FixtureManager::GetAllFixturesForClubInCompetition(int32_t clubID, std::string_view competitionID)
+{
+    return Select([&](const Fixture& f) { return f.InvolvesClub(clubID) && f._compID == competitionID; });
+}
+
+Fixture* FixtureManager::GetNextFixtureForClub(const Club* club)
+{
+    if (!club) return nullptr;
+    const host::Date today = Today();
+    Fixture* next = nullptr;
+    for (const auto& fixture : AllFixtures) {
+        const Fixture& f = *fixture;
+        if (!f.InvolvesClub(club) || f._played || f._matchDate < today) continue;
+        if (!next || f._matchDate < next->_matchDate) next = fixture.get();
+    }
+    return next;
+}
+
+Fixture* FixtureManager::GetNextFixtureForClub(int32_t clubID)
+{
+    for (const auto& fixture : AllFixtures)
+        if (fixture->InvolvesClub(clubID) && !fixture->_played) return fixture.get();
+    return nullptr;
+}
+
+Fixture* FixtureManager::GetNextFixtureForClubInCompetition(const Club* club, std::string_view competitionID)
+{
+    if (!club) return nullptr;
+    for (const auto& fixture : AllFixtures)
+        if (fixture->InvolvesClub(club) && !fixture->_played && fixture->_compID == competitionID)
+            return fixture.get();
+    return nullptr;
+}
+
+std::vector<Fixture*> FixtureManager::GetFixturesForClubFromDate(const Club* club, const host::Date& date, bool played)
+{
+    if (!club) return {};
+    return Select([&](const Fixture& f) { return f.InvolvesClub(club) && f._matchDate >= date && f._played == played; });
+}
+
+std::vector<Fixture*> FixtureManager::GetFixturesForClubFromDate(int32_t clubID, const host::Date& date, bool played)
+{
+    return Select(
+        [&](const Fixture& f) { return f.InvolvesClub(clubID) && f._matchDate >= date && f._played == played; });
+}
+
+std::vector<Fixture*> FixtureManager::GetFixturesForClubForMonth(const Club* club, int month)
+{
+    if (!club) return {};
+    return Select([&](const Fixture& f) { return f.InvolvesClub(club) && f._matchDate.Month() == month; });
+}
+
+Fixture* FixtureManager::GetFixture(int32_t gameID)
+{
+    for (const auto& fixture : AllFixtures)
+        if (fixture->_gameID == gameID) return fixture.get();
+    return nullptr;
+}
+
+std::vector<Fixture*> FixtureManager::GetLastXFixturesForClub(int32_t clubID, int count)
+{
+    std::vector<Fixture*> result = LastPlayed([&](const Fixture& f) { return f.InvolvesClub(clubID); });
+    if (count > 0 && count < static_cast<int>(result.size())) result.resize(static_cast<size_t>(count));
+    return result;
+}
+
+std::vector<Fixture*> FixtureManager::GetLastXFixturesForClubAndCompetition(int32_t clubID,
+                                                                            std::string_view competitionID, int count)
+{
+    std::vector<Fixture*> result =
+        LastPlayed([&](const Fixture& f) { return f.InvolvesClub(clubID) && f._compID == competitionID; });
+    // A count of 0 asks for none; a negative count (never passed) is read as all rather than cut.
+    if (count >= 0 && count < static_cast<int>(result.size())) result.resize(static_cast<size_t>(count));
+    return result;
+}
+
+bool FixtureManager::AnyRemainingSeasonFixtures()
+{
+    if (!InEndOfSeasonMonths()) return true;
+    const host::Date today = Today();
+    return std::any_of(AllFixtures.begin(), AllFixtures.end(),
+                       [&](const auto& f) { return f->_matchDate >= today; });
+}
+
+bool FixtureManager::AnyRemainingSeasonFixturesInCompetition(std::string_view competitionID)
+{
+    return std::any_of(AllFixtures.begin(), AllFixtures.end(),
+                       [&](const auto& f) { return f->_compID == competitionID && !f->_played; });
+}
+
+bool FixtureManager::AnyRemainingSeasonFixturesForClub(int32_t clubID)
+{
+    if (!InEndOfSeasonMonths()) return true;
+    return !GetFixturesForClubFromDate(clubID, Today(), false).empty();
+}
+
+bool FixtureManager::MatchPlayedInLastXDaysForClub(int days, int32_t clubID)
+{
+    const host::Date today = Today();
+    return std::any_of(AllFixtures.begin(), AllFixtures.end(), [&](const auto& f) {
+        const int daysAgo = host::Date::DaysBetween(f->_matchDate, today);
+        return f->InvolvesClub(clubID) && daysAgo >= 0 && daysAgo <= days;
+    });
+}
+
+std::vector<Fixture*> FixtureManager::GetAllFixturesForMonth(int month, int year)
+{
+    return Select([&](const Fixture& f) { return f._matchDate.Month() == month && f._matchDate.Year() == year; });
+}
+
+std::vector<Fixture*> FixtureManager::GetAllFixturesBetweenDates(const host::Date& fromInclusive,
+                                                                 const host::Date& toInclusive)
+{
+    return Select([&](const Fixture& f) { return f._matchDate >= fromInclusive && f._matchDate <= toInclusive; });
+}
+
+std::vector<Fixture*> FixtureManager::GetAllFixturesForCompetition(std::string_view competitionID)
+{
+    return Select([&](const Fixture& f) { return f._compID == competitionID; });
+}
+
+std::vector<Fixture*> FixtureManager::GetFixturesForCompetitionForDate(std::string_view competitionID,
+                                                                       const host::Date& date)
+{
+    return Select([&](const Fixture& f) { return f._compID == competitionID && f._matchDate == date; });
+}
+
+void FixtureManager::SendFixtureEmails() {}

@@ -1,24 +1,77 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "competitions/Fixture.h"
+#include "host/Date.h"
 
-// The store of every fixture of the current season. It owns the fixtures; queries hand out
-// plain pointers into the store.
+class Club;
+
+// The store of every fixture of the current season. It owns the fixtures; queries return new
+// lists of plain pointers into the store (GetAllFixtures is the store's own list). Every query
+// walks the whole list.
 class FixtureManager {
 public:
+    using FixtureList = std::vector<std::unique_ptr<Fixture>>;
+
     static void HardReset();
 
-    // Gives the fixture the next game id and appends it.
+    // Writes every fixture, in store order, as the whole file. The callback is not called.
+    static void SaveFixtureListBinary(const std::string& filePath, const std::function<void(bool)>& callback);
+    // A file that is missing, unreadable or ends inside a record throws to the caller.
+    static void LoadFixtures(const std::string& filePath);
+    static void LoadFixtures(const std::vector<uint8_t>& fixtureData);
+    // Adopts the list; throws on an unplayed fixture dated before the game date.
+    static void SetFixtures(FixtureList fixtures);
+
+    static void GenerateFixtures(bool firstSeason);
+    static void AddFixtures(FixtureList fixtures);
     static Fixture* AddFixture(std::unique_ptr<Fixture> fixture, bool duringSeason);
+    static void SendFixtureEmails();
 
-    // Fixtures whose competition id is exactly the id, in store order.
-    static std::vector<Fixture*> GetAllFixturesForCompetition(std::string_view compID);
+    static std::vector<Fixture*> GetFixturesForDate(const host::Date& date);
+    static std::vector<Fixture*> GetFixturesFromDate(const host::Date& date);
+    static std::vector<Fixture*> GetAllFixturesForClub(const Club* club);
+    static std::vector<Fixture*> GetAllFixturesForClub(int32_t clubID);
+    static std::vector<Fixture*> GetAllFixturesForClubInCompetition(int32_t clubID, std::string_view competitionID);
+    static Fixture* GetNextFixtureForClub(const Club* club);
+    static Fixture* GetNextFixtureForClub(int32_t clubID);
+    static Fixture* GetNextFixtureForClubInCompetition(const Club* club, std::string_view competitionID);
+    static std::vector<Fixture*> GetFixturesForClubFromDate(const Club* club, const host::Date& date, bool played);
+    static std::vector<Fixture*> GetFixturesForClubFromDate(int32_t clubID, const host::Date& date, bool played);
+    static std::vector<Fixture*> GetFixturesForClubForMonth(const Club* club, int month);
+    static Fixture* GetFixture(int32_t gameID);
+    static std::vector<Fixture*> GetLastXFixturesForClub(int32_t clubID, int count);
+    static std::vector<Fixture*> GetLastXFixturesForClubAndCompetition(int32_t clubID, std::string_view competitionID,
+                                                                       int count);
+    static bool AnyRemainingSeasonFixtures();
+    static bool AnyRemainingSeasonFixturesInCompetition(std::string_view competitionID);
+    static bool AnyRemainingSeasonFixturesForClub(int32_t clubID);
+    static bool MatchPlayedInLastXDaysForClub(int days, int32_t clubID);
+    static std::vector<Fixture*> GetAllFixturesForMonth(int month, int year);
+    static std::vector<Fixture*> GetAllFixturesBetweenDates(const host::Date& fromInclusive, const host::Date& toInclusive);
+    static const FixtureList& GetAllFixtures() { return AllFixtures; }
+    static std::vector<Fixture*> GetAllFixturesForCompetition(std::string_view competitionID);
+    static std::vector<Fixture*> GetFixturesForCompetitionForDate(std::string_view competitionID, const host::Date& date);
 
-    static inline std::vector<std::unique_ptr<Fixture>> AllFixtures;
+    static inline FixtureList AllFixtures;
     static inline bool Initialised = false;
     static inline int32_t FixtureCount = 0;
+
+    // The season's steps that the competitions provide: promotion and relegation of every league
+    // (run before a later season's list is emptied) and the fixture generator. Unset, a season
+    // simply has no fixtures.
+    static inline std::function<void()> HandlePromotionRelegation;
+    static inline std::function<FixtureList(bool firstSeason)> GenerateSeasonFixtures;
+
+private:
+    static void SortByDate();
+    static std::vector<Fixture*> Select(const std::function<bool(const Fixture&)>& test);
+    static std::vector<Fixture*> LastPlayed(const std::function<bool(const Fixture&)>& test);
+    static bool InEndOfSeasonMonths();
 };
