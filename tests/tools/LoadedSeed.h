@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+inline int CountryOf(const Club& club) { return static_cast<int>(club._countryID); }
+inline int CountryOf(const Player& player) { return static_cast<int>(player._countryID); }
+
 // The installed seed files read back with the game's own readers, loaded once for the suite.
 struct LoadedSeed {
     std::vector<uint8_t> clubsFile, playersFile, staffFile;

@@ -98,7 +98,7 @@ TEST(SeedClubs, HealthMatchesTheBalanceAndSponsorSlotsStartEmpty)
             EXPECT_EQ(f._stadiumAdvertisingIds[i], -1);
             EXPECT_EQ(f._stadiumAdvertisingRevenue[i], 0);
         }
-        EXPECT_EQ(f._tvMoney == 0, LeagueCount(club->_countryID) == 0) << "television money only for league countries";
+        EXPECT_EQ(f._tvMoney == 0, LeagueCount(CountryOf(*club)) == 0) << "television money only for league countries";
     }
 }
 
@@ -107,8 +107,8 @@ TEST(SeedClubs, RatingsFallFromEachTierToTheNextAndBottomLeaguesHaveOneWeakestCl
     // country -> tier -> ratings
     std::map<int, std::map<int, std::vector<int>>> ratings;
     for (const auto& club : Seed().clubs)
-        if (LeagueCount(club->_countryID) > 0)
-            ratings[club->_countryID][club->_tier].push_back(Seed().ClubRating(club->_clubID));
+        if (LeagueCount(CountryOf(*club)) > 0)
+            ratings[CountryOf(*club)][club->_tier].push_back(Seed().ClubRating(club->_clubID));
     for (const auto& [country, tiers] : ratings) {
         double previous = 1000, levelAbove = 1000;
         for (const auto& [tier, list] : tiers) {
@@ -142,7 +142,7 @@ TEST(SeedClubs, TopLeaguesHoldTheStrongestClubs)
                           {307, 8, 48, 53}, {301, 1, 64, 76}, {219, 1, 64, 76}};
     for (const Band& band : bands) {
         for (const auto& club : Seed().clubs) {
-            if (club->_countryID != band.country || club->_tier != band.tier)
+            if (CountryOf(*club) != band.country || club->_tier != band.tier)
                 continue;
             const int rating = Seed().ClubRating(club->_clubID);
             EXPECT_TRUE(rating >= band.low && rating <= band.high)

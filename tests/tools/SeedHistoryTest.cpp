@@ -2,6 +2,7 @@
 // the rows its texts tell kept exactly, and every winner a club of the right country.
 #include "tools/LoadedSeed.h"
 
+#include "competitions/HistoricWinnersTable.h"
 #include "tools/seedworld/SeedWorld.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,8 @@ const ListCase kLists[] = {
     {"AddInternationalCupWinners", "COPA_1", 16, 3, true, -1},
 };
 
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.compID; }
+
 class SeedHistoryList : public testing::TestWithParam<ListCase> {};
 
 } // namespace
@@ -78,7 +81,7 @@ TEST_P(SeedHistoryList, HasItsSizeGapsAndWinnersOfItsCountry)
             continue;
         }
         ASSERT_TRUE(LoadedSeed::Installed().clubByID.count(id)) << c.compID << ": no club " << id;
-        const int country = LoadedSeed::Installed().clubByID.at(id)->_countryID;
+        const int country = CountryOf(*LoadedSeed::Installed().clubByID.at(id));
         if (c.country == 0)
             EXPECT_TRUE(country >= 200 && country <= 399) << c.compID << " " << id;
         else if (c.country == -1)
@@ -143,5 +146,17 @@ TEST(SeedHistory, TheNewestLeagueTitleIsLastSeasonsChampion)
             continue;
         const Club* champion = LoadedSeed::Installed().clubByID.at(list.winners.back());
         EXPECT_EQ(champion->_lastSeasonRank, 1) << c.compID;
+    }
+}
+
+TEST(SeedHistory, TheCompiledTableIsTheOneTheGeneratorWrites)
+{
+    // Regenerate with: trv_seedgen --write-history competitions/HistoricWinnersTable.cpp
+    const auto& compiled = HistoricWinnersTable::Lists();
+    ASSERT_EQ(compiled.size(), History().size());
+    for (size_t i = 0; i < compiled.size(); ++i) {
+        EXPECT_EQ(compiled[i].compID, History()[i].compID);
+        EXPECT_EQ(compiled[i].winners, std::vector<int32_t>(History()[i].winners.begin(), History()[i].winners.end()))
+            << compiled[i].compID;
     }
 }

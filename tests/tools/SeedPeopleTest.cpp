@@ -80,7 +80,7 @@ TEST(SeedPlayers, EveryRecordHasANameNationalityBirthDateAndCleanState)
         const Player& p = *player;
         EXPECT_TRUE(IsName(p._playerName)) << p._pID << " " << p._playerName;
         EXPECT_TRUE(IsDate(p._dateOfBirth)) << p._pID << " " << p._dateOfBirth;
-        EXPECT_EQ(p._nationality, NationalityOf(p._countryID)) << p._pID;
+        EXPECT_EQ(p._nationality, NationalityOf(CountryOf(p))) << p._pID;
         EXPECT_FALSE(p._nationality.empty()) << p._pID;
         EXPECT_GE(p._potential, p._overall - 0.01f) << p._pID;
         EXPECT_TRUE(p._preferredPlaystyle >= 1 && p._preferredPlaystyle <= 4) << p._pID;
@@ -144,10 +144,10 @@ TEST(SeedPlayers, ForeignPlayerRulesOfEachLeagueHold)
         }
     };
     for (const auto& club : Seed().clubs) {
-        const int home = club->_countryID;
+        const int home = CountryOf(*club);
         int domestic = 0, foreign = 0, nonEU = 0, nonEUNonAfrican = 0;
         for (const Player* p : Seed().squadOf.at(club->_clubID)) {
-            const int c = p->_countryID;
+            const int c = CountryOf(*p);
             if (c == home) {
                 ++domestic;
                 continue;
@@ -186,7 +186,7 @@ TEST(SeedPlayers, FreeAgentsCoverEveryCountrysFoundedClubBand)
         int byRole[4] = {};
         for (const Player* p : agents) {
             const int rating = p->GetRoundedOverallRating();
-            if (p->_countryID == band.country && rating >= band.low && rating <= band.high)
+            if (CountryOf(*p) == band.country && rating >= band.low && rating <= band.high)
                 ++byRole[static_cast<int>(p->GetRole())];
         }
         EXPECT_GE(byRole[0], 2) << band.country;

@@ -49,6 +49,8 @@ const LeagueCase kLeagues[] = {
     {"T_2", 218, 2, 18}, {"U_1", 111, 1, 16}, {"U_2", 111, 2, 16},
 };
 
+void PrintTo(const LeagueCase& c, std::ostream* os) { *os << c.id; }
+
 class SeedLeague : public testing::TestWithParam<LeagueCase> {};
 
 } // namespace
@@ -58,7 +60,7 @@ TEST_P(SeedLeague, HoldsExactlyItsClubsWithRanksOneToN)
     const LeagueCase& league = GetParam();
     std::vector<int> ranks, expected;
     for (const auto& club : Seed().clubs) {
-        if (club->_countryID == league.country && club->_tier == league.tier) {
+        if (CountryOf(*club) == league.country && club->_tier == league.tier) {
             ranks.push_back(club->_lastSeasonRank);
             expected.push_back(club->_expectedRank);
         }
@@ -90,7 +92,7 @@ TEST(SeedStructure, TheGameBuildsAllLeaguesFromTheSeed)
     EXPECT_NO_THROW(CompetitionManager::InitialiseLeagues());
     EXPECT_EQ(CompetitionManager::Leagues.size(), 38u);
     for (const auto& club : store.Clubs) {
-        const bool inPyramid = club->_tier <= LeagueCount(club->_countryID);
+        const bool inPyramid = club->_tier <= LeagueCount(CountryOf(*club));
         EXPECT_EQ(club->GetCurrentLeague() != nullptr, inPyramid) << club->_clubID;
     }
     CompetitionManager::HardReset();
@@ -108,7 +110,7 @@ TEST(SeedStructure, PoolsSitOneTierBelowThePyramidAndAreLargeEnough)
         const int below = LeagueCount(pool.country) + 1;
         std::vector<int> ranks;
         for (const auto& club : Seed().clubs) {
-            if (club->_countryID != pool.country)
+            if (CountryOf(*club) != pool.country)
                 continue;
             EXPECT_GE(club->_tier, 1) << club->_clubID;
             EXPECT_LE(club->_tier, below) << "club " << club->_clubID << " is outside every league and pool";
@@ -126,10 +128,10 @@ TEST(SeedStructure, CountriesWithoutLeaguesFillTheContinentalDraws)
 {
     // Champions League fillers: a champion (rank 1) in each of these countries.
     for (int country : {339, 329, 314, 300, 332, 330, 306, 327, 303, 305, 336, 337})
-        EXPECT_GE(Count([&](const Club& c) { return c._countryID == country && c._lastSeasonRank == 1; }), 1) << country;
+        EXPECT_GE(Count([&](const Club& c) { return CountryOf(c) == country && c._lastSeasonRank == 1; }), 1) << country;
 
     const std::set<int> europa = {219, 301, 329, 339, 314, 300, 327, 332, 303, 305, 336, 330, 337, 306};
-    EXPECT_GE(Count([&](const Club& c) { return europa.count(c._countryID) != 0; }), 28);
+    EXPECT_GE(Count([&](const Club& c) { return europa.count(CountryOf(c)) != 0; }), 28);
 
     // Draws take "the first clubs of the country" in file order: those must be its strongest.
     struct Minimum {
@@ -139,7 +141,7 @@ TEST(SeedStructure, CountriesWithoutLeaguesFillTheContinentalDraws)
     for (const Minimum& m : minimums) {
         std::vector<int> ratings;
         for (const auto& club : Seed().clubs)
-            if (club->_countryID == m.country)
+            if (CountryOf(*club) == m.country)
                 ratings.push_back(Seed().ClubRating(club->_clubID));
         ASSERT_GE(static_cast<int>(ratings.size()), m.clubs) << m.country;
         EXPECT_EQ(ratings.front(), *std::max_element(ratings.begin(), ratings.end())) << m.country;
@@ -154,7 +156,7 @@ TEST(SeedStructure, FriendlyGuestsAreDistinctClubsOfCountriesWithoutLeagues)
     for (int id : guests) {
         ASSERT_TRUE(Seed().clubByID.count(id)) << id;
         EXPECT_TRUE(seen.insert(id).second) << id;
-        EXPECT_EQ(LeagueCount(Seed().clubByID.at(id)->_countryID), 0) << id;
+        EXPECT_EQ(LeagueCount(CountryOf(*Seed().clubByID.at(id))), 0) << id;
         EXPECT_NE(id, 159);
     }
 }
@@ -163,13 +165,13 @@ TEST(SeedStructure, HardCodedClubIdsFitWhatTheGameExpectsOfThem)
 {
     const std::set<int> copa = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 108, 111};
     auto club = [](int id) { return Seed().clubByID.at(id); };
-    auto of = [&](int country) { return [country, &club](int id) { return club(id)->_countryID == country; }; };
+    auto of = [&](int country) { return [country, &club](int id) { return CountryOf(*club(id)) == country; }; };
     auto topLeague = [&](int country) {
-        return [country, &club](int id) { return club(id)->_countryID == country && club(id)->_tier == 1; };
+        return [country, &club](int id) { return CountryOf(*club(id)) == country && club(id)->_tier == 1; };
     };
     auto championOf = [&](int country, int tier) {
         return [=, &club](int id) {
-            return club(id)->_countryID == country && club(id)->_tier == tier && club(id)->_lastSeasonRank == 1;
+            return CountryOf(*club(id)) == country && club(id)->_tier == tier && club(id)->_lastSeasonRank == 1;
         };
     };
     struct Pinned {
@@ -181,7 +183,7 @@ TEST(SeedStructure, HardCodedClubIdsFitWhatTheGameExpectsOfThem)
         {{90}, "English top-league club, Champions League holder", [&](int id) {
              return topLeague(307)(id) && club(id)->_lastSeasonRank != 1; }},
         {{14}, "tier-1 club of Spain, Italy or Germany", [&](int id) {
-             const int c = club(id)->_countryID;
+             const int c = CountryOf(*club(id));
              return club(id)->_tier == 1 && (c == 335 || c == 319 || c == 312); }},
         {{182}, "Brazilian or Argentine top-league club", [&](int id) { return topLeague(3)(id) || topLeague(1)(id); }},
         {{26}, "English top-league club not ranked first", [&](int id) {
@@ -189,9 +191,9 @@ TEST(SeedStructure, HardCodedClubIdsFitWhatTheGameExpectsOfThem)
         {{3}, "F_1", topLeague(310)}, {{163}, "I_1", topLeague(319)}, {{39}, "G_1", topLeague(312)},
         {{149}, "S_1", topLeague(335)}, {{480}, "B_1", topLeague(3)}, {{119}, "A_1", topLeague(1)},
         {{402}, "M_1", topLeague(108)}, {{342}, "U_1", topLeague(111)},
-        {{2}, "league club", [&](int id) { return club(id)->_tier <= LeagueCount(club(id)->_countryID); }},
+        {{2}, "league club", [&](int id) { return club(id)->_tier <= LeagueCount(CountryOf(*club(id))); }},
         {{159}, "youth pool outside every competition", [&](int id) {
-             return club(id)->_countryID == 215 && club(id)->_lastSeasonRank == 0; }},
+             return CountryOf(*club(id)) == 215 && club(id)->_lastSeasonRank == 0; }},
         {{36}, "E_1 champion", championOf(307, 1)}, {{25, 75}, "English", of(307)},
         {{169}, "A_1 champion", championOf(1, 1)}, {{311}, "Argentine", of(1)},
         {{450, 460, 455}, "Portuguese", of(328)},
@@ -200,7 +202,7 @@ TEST(SeedStructure, HardCodedClubIdsFitWhatTheGameExpectsOfThem)
         {{203, 52, 108, 478, 601, 585, 274, 115, 529, 660}, "Scottish", of(331)},
         {{185}, "SC2 champion", championOf(331, 2)}, {{210}, "SC3 champion", championOf(331, 3)},
         {{279, 303, 310, 259, 114, 201, 533, 146}, "club of a Copa country", [&](int id) {
-             return copa.count(club(id)->_countryID) != 0; }},
+             return copa.count(CountryOf(*club(id))) != 0; }},
     };
     for (const Pinned& row : table) {
         for (int id : row.ids) {
@@ -212,7 +214,7 @@ TEST(SeedStructure, HardCodedClubIdsFitWhatTheGameExpectsOfThem)
     for (int country : {1, 3, 307, 310, 312, 319, 325, 328, 216, 335, 218})
         for (int rank : {1, 2})
             EXPECT_EQ(Count([&](const Club& c) {
-                          return c._countryID == country && c._tier == 1 && c._lastSeasonRank == rank; }), 1)
+                          return CountryOf(c) == country && c._tier == 1 && c._lastSeasonRank == rank; }), 1)
                 << country << " rank " << rank;
 }
 

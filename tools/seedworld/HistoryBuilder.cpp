@@ -188,18 +188,19 @@ std::vector<WinnersList> HistoryBuilder::Build()
 std::string HistoryBuilder::WriteSource(const std::vector<WinnersList>& lists)
 {
     std::ostringstream out;
-    out << "// Past winners of the built-in competitions, oldest season first, -1 where the winner is no club\n"
-           "// of the world. Generated from the seed world by trv_seedgen --write-history; do not edit by hand.\n"
+    out << "// Historic winners of the built-in competitions, oldest season first, the newest for the season that\n"
+           "// ended in 2020; -1 where the winner is no club of the world. Written by trv_seedgen --write-history\n"
+           "// from the same world as the seed files, so every id is one of its clubs: regenerate, do not edit.\n\n"
            "#include \"competitions/HistoricWinnersTable.h\"\n\n"
            "const std::vector<HistoricWinnersTable::List>& HistoricWinnersTable::Lists()\n"
            "{\n"
            "    static const std::vector<List> lists = {\n";
     for (const WinnersList& list : lists) {
-        out << "        {\"" << list.filler << "\", \"" << list.compID << "\", " << (list.cup ? "true" : "false") << ", {";
+        out << "        {\"" << list.compID << "\",\n         {";
         for (size_t i = 0; i < list.winners.size(); ++i) {
             if (i > 0)
-                out << ",";
-            out << (i % 16 == 0 ? "\n            " : " ") << list.winners[i];
+                out << (i % 16 == 0 ? ",\n          " : ", ");
+            out << list.winners[i];
         }
         out << "}},\n";
     }

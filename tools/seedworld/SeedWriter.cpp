@@ -44,7 +44,7 @@ std::vector<uint8_t> SeedWriter::ClubsFile(const std::vector<SeedClub>& clubs)
         Club club;
         club._clubID = seed.clubID;
         club._clubName = seed.clubName;
-        club._countryID = seed.countryID;
+        club._countryID = static_cast<Country>(seed.countryID);
         club._tier = static_cast<int8_t>(seed.tier);
         club._lastTier = static_cast<int8_t>(seed.tier);
         club._ground = seed.ground;
@@ -78,7 +78,7 @@ std::vector<uint8_t> SeedWriter::PlayersFile(const std::vector<SeedPlayer>& play
         p._pID = seed.pID;
         p._playerName = seed.playerName;
         p._dateOfBirth = seed.dateOfBirth;
-        p._countryID = seed.countryID;
+        p._countryID = static_cast<Country>(seed.countryID);
         p._nationality = seed.nationality;
         p._clubID = seed.clubID;
         p._wage(seed.wages);

@@ -1,5 +1,6 @@
 #include "tools/seedworld/StandInFinance.h"
 
+#include "model/Utils.h"
 #include "tools/seedworld/ClubBuilder.h"
 
 #include <algorithm>
@@ -7,20 +8,6 @@
 #include <map>
 
 namespace {
-
-int64_t Increment(double amount)
-{
-    if (amount > 10000000) return 1000000;
-    if (amount > 5000000) return 500000;
-    if (amount > 1000000) return 100000;
-    if (amount > 500000) return 50000;
-    if (amount > 100000) return 10000;
-    if (amount > 50000) return 5000;
-    if (amount > 10000) return 1000;
-    if (amount > 5000) return 500;
-    if (amount > 1000) return 100;
-    return 50;
-}
 
 float WageShare(int financialTier)
 {
@@ -62,10 +49,7 @@ float RoleShare(int role)
 
 int32_t StandInFinance::RoundToSignificantFigure(double amount)
 {
-    const int64_t step = Increment(amount);
-    // Halves go to the even multiple, as the host's rounding does.
-    const double units = std::nearbyint(amount / static_cast<double>(step));
-    return static_cast<int32_t>(units * static_cast<double>(step));
+    return static_cast<int32_t>(Utils::RoundToSignificantFigure(amount));
 }
 
 int64_t StandInFinance::Threshold(const SeedClub& club)
