@@ -116,7 +116,7 @@ int SquadBuilder::SquadSize(const SeedClub& club)
     if (club.IsDummy() || club.tier >= 6)
         return m_random.Range(21, 23);
     if (club.tier == 1)
-        return club.hasU23Staff ? 33 : m_random.Range(27, 31);
+        return club.hasU23Manager ? 33 : m_random.Range(27, 31);
     if (club.tier == 2)
         return m_random.Range(24, 26);
     return m_random.Range(22, 25);
@@ -148,10 +148,10 @@ std::vector<SeedPlayer> SquadBuilder::BuildSquad(SeedClub& club, int formation)
         for (int k = 0; k < 10 && static_cast<int>(plan.size()) < size; ++k)
             plan.push_back({slots[k], R - 4, R, 19, 33, 0});
         if (size >= 24 && static_cast<int>(plan.size()) < size)
-            plan.push_back({GK, R - 8, R - 3, club.hasU23Staff ? 18 : 20, club.hasU23Staff ? 21 : 37, 0});
+            plan.push_back({GK, R - 8, R - 3, club.hasU23Manager ? 18 : 20, club.hasU23Manager ? 21 : 37, 0});
         while (static_cast<int>(plan.size()) < size) {
             const int position = m_random.Range(1, 9);
-            if (club.hasU23Staff || m_random.Chance(0.5f))
+            if (club.hasU23Manager || m_random.Chance(0.5f))
                 plan.push_back({position, R - 12, R - 5, 17, 21, static_cast<float>(R)});
             else
                 plan.push_back({position, R - 6, R - 2, 31, 35, 0});
