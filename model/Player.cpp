@@ -166,3 +166,22 @@ void Player::IncrementClubID()
 void Player::SetAsUserYouth(int scholarYear) { _clubID = scholarYear == 1 ? -20 : -10; }
 
 int32_t Player::GetWageEstimateForClub(const Club* /*club*/) const { return _wages; }
+
+std::vector<uint8_t> Player::SerializeEditorExportData(const Player& SerialisePlayer)
+{
+    BinaryWriter w;
+    w.WriteInt16(SerialisePlayer._pID);
+    w.WriteString(SerialisePlayer._playerName);
+    w.WriteInt32(SerialisePlayer._avatarID);
+    return w.Take();
+}
+
+int Player::DeserializeEditorExportData(const std::vector<uint8_t>& data, int index, int16_t& playerID,
+                                        std::string& name, int32_t& avatarID)
+{
+    BinaryReader r(data, index);
+    playerID = r.ReadInt16();
+    name = r.ReadString();
+    avatarID = r.ReadInt32();
+    return r.Position();
+}
