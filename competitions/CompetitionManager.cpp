@@ -13,7 +13,10 @@
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
+#include "model/CountryTable.h"
 #include "model/DataManager.h"
+#include "model/SimulationLink.h"
+#include "model/TRVUser.h"
 
 namespace {
 
@@ -92,13 +95,6 @@ std::vector<CupData::Participants> Participants(const BuiltInCompetitions::Round
     for (const auto& entry : row.entrants)
         entrants.emplace_back(entry.tier, country, entry.count, entry.rankPref);
     return entrants;
-}
-
-// User-chosen names, one slot per competition index.
-std::array<std::string, CompetitionManager::CompetitionNameSlots>& UserNames()
-{
-    static std::array<std::string, CompetitionManager::CompetitionNameSlots> names;
-    return names;
 }
 
 } // namespace
@@ -357,9 +353,10 @@ Club* CompetitionManager::GetTopRatedClubFromCountry(Country country)
 
 std::string* CompetitionManager::UserCompetitionNameSlot(int32_t index)
 {
-    if (index < 0 || index >= CompetitionNameSlots)
+    TRVUser* user = CurrentUser();
+    if (user == nullptr || index < 0 || index >= static_cast<int32_t>(user->competitionNames.size()))
         return nullptr;
-    return &UserNames()[static_cast<size_t>(index)];
+    return &user->competitionNames[static_cast<size_t>(index)];
 }
 
 std::optional<std::string> CompetitionManager::GetUserSetCompetitionName(std::string_view id)
@@ -525,23 +522,8 @@ std::string CompetitionManager::Term(std::string_view key)
 
 std::string CompetitionManager::GetCountryEnumName(Country country)
 {
-    switch (country) {
-    case Country::Argentina: return "Argentina";
-    case Country::Brazil: return "Brazil";
-    case Country::Mexico: return "Mexico";
-    case Country::US: return "US";
-    case Country::Russia: return "Russia";
-    case Country::Turkey: return "Turkey";
-    case Country::England: return "England";
-    case Country::France: return "France";
-    case Country::Germany: return "Germany";
-    case Country::Italy: return "Italy";
-    case Country::Netherlands: return "Netherlands";
-    case Country::Portugal: return "Portugal";
-    case Country::Scotland: return "Scotland";
-    case Country::Spain: return "Spain";
-    default: return std::to_string(static_cast<int32_t>(country));
-    }
+    const std::string_view name = CountryTable::Name(country);
+    return name.empty() ? std::to_string(static_cast<int32_t>(country)) : std::string(name);
 }
 
 std::string CompetitionManager::GetCountryName(Country country)
@@ -555,14 +537,32 @@ std::string CompetitionManager::GetCountryName(Country country)
 
 Country CompetitionManager::GetRandomCountry()
 {
-    const std::vector<Country>& countries = BuiltInCompetitions::Countries();
+    // Every name of the enumeration but the region markers, the countries sharing their numbers and Max.
+    static const std::vector<Country> countries = [] {
+        std::vector<Country> list;
+        for (const CountryTable::Entry& entry : CountryTable::Entries()) {
+            const int32_t value = static_cast<int32_t>(entry.value);
+            if (value % 100 != 0 && value != 910)
+                list.push_back(entry.value);
+        }
+        return list;
+    }();
     return countries[static_cast<size_t>(host::Random::Range(0, static_cast<int>(countries.size())))];
 }
 
 void CompetitionManager::StoreCupWinners()
 {
+    TRVUser* user = CurrentUser();
     for (const auto& cup : Cups) {
-        if (cup->GetCupWinner() == nullptr)
+        const Club* winner = cup->GetCupWinner();
+        if (winner == nullptr)
             host::Log::Info("No winner found for " + cup->_compID + ", " + GetCompetitionName(cup->_compID));
+        else if (user)
+            user->SetDomCupWinner(cup->_compID, winner->_clubID);
     }
+}
+
+TRVUser* CompetitionManager::CurrentUser()
+{
+    return SimulationLink::Get().GameControllerGetCurrentUser();
 }

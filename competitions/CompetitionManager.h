@@ -15,6 +15,7 @@
 #include "competitions/League.h"
 
 class Club;
+class TRVUser;
 
 // The game-wide registry of competitions: turns a competition id into its competition, type,
 // round count, name or winner, and answers the lookups by country and tier.
@@ -33,8 +34,6 @@ public:
     static constexpr int32_t internatioalBreak3 = 19;
     static constexpr int32_t internatioalBreak4 = 37;
 
-    // Slots of the user-chosen competition names.
-    static constexpr int CompetitionNameSlots = 100;
     // Longest user-chosen name an imported names block may carry, in UTF-8 bytes.
     static constexpr int MaxImportedNameBytes = 64;
 
@@ -85,6 +84,9 @@ public:
     // Imports a whole block from outside (a downloaded pack): checks every record first and applies
     // nothing when any is bad. Returns the empty text on success, else what is wrong.
     static std::string ImportCompetitionNames(const std::vector<uint8_t>& bytes);
+
+    // The user whose record keeps the chosen names and the history; none before a career starts.
+    static TRVUser* CurrentUser();
 
     // The enumeration name of a country, as error messages show it ("England").
     static std::string GetCountryEnumName(Country country);

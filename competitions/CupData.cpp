@@ -3,6 +3,7 @@
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
 #include "host/Log.h"
+#include "model/DateManager.h"
 
 namespace {
 
@@ -10,9 +11,10 @@ namespace {
 // loaded game's fixtures belong to the season just ending.
 bool RoundUnderWay(int32_t firstTargetWeek, bool orEarlyJune)
 {
-    (void)firstTargetWeek;
-    (void)orEarlyJune;
-    return false;
+    if (DateManager::GetFixtureWeek() >= firstTargetWeek)
+        return true;
+    const host::Date today = DateManager::GetDate();
+    return orEarlyJune && today.Month() == 6 && today.Day() >= 1 && today.Day() <= 7;
 }
 
 } // namespace

@@ -9,7 +9,16 @@
 #include "host/Log.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
+#include "model/MediaLink.h"
 #include "model/SimulationLink.h"
+#include "model/TRVUser.h"
+
+namespace {
+
+// Newspaper headline kind of a league champion.
+constexpr int32_t TeamwinsLeague = 18;
+
+} // namespace
 
 League::League(std::string id, std::string displayName, std::string displayNameShort, Country country, int32_t tier,
                int32_t teamCount, int32_t automaticRelegation, int32_t automaticPromotion, std::string playoffID,
@@ -137,7 +146,13 @@ void League::CheckForLeagueTableHeadlines(const Fixture& fixture)
 {
     if (matchesRemaining != 0 || _teams.empty())
         return;
-    (void)fixture;
+    TRVUser* user = CompetitionManager::CurrentUser();
+    if (user == nullptr)
+        return;
+    Club* champion = _teams.front();
+    if (user->_prefCountry == _country && champion != SimulationLink::Get().GameControllerGetMyClub())
+        MediaLink::Get().NewspaperSetPendingNewspaper(TeamwinsLeague, champion->_clubID, fixture._compID, -1, -1, 1);
+    user->competitionHistoryManager.AddLeagueWinner(fixture._compID, champion->_clubID, true);
 }
 
 int32_t League::GetAverageSquadRating() const

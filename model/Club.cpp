@@ -80,7 +80,7 @@ int Club::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersi
     BinaryReader reader(data, index);
     _clubID = reader.ReadInt16();
     _clubName = reader.ReadString();
-    _countryID = reader.ReadInt16();
+    _countryID = static_cast<Country>(reader.ReadInt16());
     _tier = reader.ReadSByte();
     _lastTier = reader.ReadSByte();
     _ground = reader.ReadString();

@@ -2,6 +2,7 @@
 
 #include "host/Event.h"
 #include "model/FinanceController.h"
+#include "model/Country.h"
 #include "model/LeagueInfo.h"
 #include "model/StaffType.h"
 
@@ -60,7 +61,7 @@ public:
     void PostInitialisation();
 
     int GetTier(bool applyLowerLimit = false) const;
-    int32_t GetCountry() const { return _countryID; }
+    Country GetCountry() const { return _countryID; }
     League* GetCurrentLeague() const { return _currentLeague; }
     void SetCurrentLeague(League* league);
     int GetCurrentRank() const { return _leagueRank; }
@@ -87,7 +88,7 @@ public:
     // Saved fields, in record order.
     int16_t _clubID = 0;
     std::string _clubName;
-    int32_t _countryID = 0;
+    Country _countryID = Country::SouthAmerica;
     int8_t _tier = 0;
     int8_t _lastTier = 0;
     std::string _ground;

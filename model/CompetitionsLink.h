@@ -1,15 +1,37 @@
 #pragma once
 
 #include "host/ServiceLink.h"
+#include "model/Country.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+// Where a competition sits in the world: its country and its tier (a cup's rank among the
+// country's cups, 1 for the main cup).
+struct CompetitionPlace {
+    Country country = Country::SouthAmerica;
+    int tier = 0;
+};
 
 // What the game model and the season simulation call of the competitions and fixtures (subsystem 3). The later folder registers its
 // implementation at start-up; the defaults here do nothing, so the model runs without it.
 class CompetitionsLink : public host::ServiceLink<CompetitionsLink> {
 public:
+    // CompetitionManager::GetLeagueCountForCountry: the number of league tiers of the country.
+    virtual int GetLeagueCountForCountry(Country /*country*/) { return 0; }
+    // CompetitionManager::GetCupCountForCountry: the number of domestic cups of the country.
+    virtual int GetCupCountForCountry(Country /*country*/) { return 0; }
+    // CompetitionManager::GetLeagueByID: country and tier of the league with that own id, none when no league has it.
+    virtual std::optional<CompetitionPlace> CompetitionManagerGetLeagueByID(const std::string& /*leagueID*/) { return std::nullopt; }
+    // CompetitionManager::GetCompetition: country and tier of the competition with that id; none for a
+    // competition without a country of its own; throws "Competition not found for id: " + id for an unknown id.
+    virtual std::optional<CompetitionPlace> CompetitionManagerGetCompetition(const std::string& /*competitionID*/) { return std::nullopt; }
+    // CompetitionManager::GetLeagueID: the id of the country's league of that tier.
+    virtual std::string CompetitionManagerGetLeagueID(Country /*country*/, int /*tier*/) { return {}; }
+    // CompetitionManager::GetCupID: the id of the country's cup of that tier, empty when none.
+    virtual std::string CompetitionManagerGetCupID(Country /*country*/, int /*cupTier*/) { return {}; }
     // FixtureManager::HardReset: empties the fixture store.
     virtual void FixtureManagerHardReset() {}
     // FixtureManager::LoadFixtures(path): reads the fixture file; a missing or damaged file throws.

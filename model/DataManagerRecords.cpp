@@ -106,7 +106,7 @@ Player* DataManager::GetEmptyPlayer(Club* forClub)
     player->_pID = GetNextFreePlayerID();
     if (Players.empty()) {
         player->_playerName = "A.Finch";
-        player->_countryID = static_cast<int32_t>(Country::England);
+        player->_countryID = Country::England;
         player->_nationality = "English";
     } else {
         player->_playerName = DrawFrom(Players)->_playerName;
@@ -115,7 +115,7 @@ Player* DataManager::GetEmptyPlayer(Club* forClub)
             player->_countryID = forClub->_countryID;
         else
             player->_countryID = DrawFrom(Players)->_countryID;
-        player->_nationality = Utils::GetNationality(static_cast<Country>(player->_countryID));
+        player->_nationality = Utils::GetNationality(player->_countryID);
     }
     Players.push_back(std::move(player));
     return Players.back().get();
@@ -198,7 +198,7 @@ void DataManager::BuildStaffOrdered()
     std::string name(1, static_cast<char>('A' + host::Random::Range(0, 26)));
     if (!namesake->_playerName.empty()) name += namesake->_playerName.substr(1);
     staff->InitialiseAsNewStaffMember(name, club->GetClubRating(),
-                                      Utils::GetNationality(static_cast<Country>(club->_countryID)), role);
+                                      Utils::GetNationality(club->_countryID), role);
     ::Staff* raw = staff.get();
     _staffOrdered[role].push_back(raw);
     Staff.push_back(std::move(staff));

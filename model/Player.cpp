@@ -1,10 +1,13 @@
 #include "model/Player.h"
 
+#include "host/Log.h"
 #include "host/Mathf.h"
 #include "host/Random.h"
 #include "model/BinaryReader.h"
+#include "model/AgeInYears.h"
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
+#include "model/DateManager.h"
 #include "model/SimulationLink.h"
 
 #include <algorithm>
@@ -66,7 +69,8 @@ int Player::Deserialize(const std::vector<uint8_t>& data, int index, int /*saveV
     _pID = reader.ReadInt16();
     _playerName = reader.ReadString();
     _dateOfBirth = reader.ReadString();
-    _countryID = reader.ReadInt16();
+    _dobInitialised = false;
+    _countryID = static_cast<Country>(reader.ReadInt16());
     _nationality = reader.ReadString();
     _clubID = reader.ReadInt16();
     _wage(reader.ReadInt32());
@@ -166,6 +170,28 @@ void Player::IncrementClubID()
 void Player::SetAsUserYouth(int scholarYear) { _clubID = scholarYear == 1 ? -20 : -10; }
 
 int32_t Player::GetWageEstimateForClub(const Club* /*club*/) const { return _wages; }
+
+int Player::GetAge() { return AgeInYears(GetDateOfBirth(), DateManager::gameDate); }
+
+const host::Date& Player::GetDateOfBirth()
+{
+    if (_dobInitialised) return _dob;
+    std::optional<host::Date> parsed = host::Date::Parse(_dateOfBirth);
+    if (!parsed) {
+        host::Log::Error("Player " + _playerName + " has invalid birth date of: " + _dateOfBirth);
+        _dateOfBirth = FallbackDateOfBirth;
+        parsed = host::Date::Parse(_dateOfBirth);
+    }
+    _dob = parsed.value_or(host::Date());
+    _dobInitialised = true;
+    return _dob;
+}
+
+void Player::InitialiseContract()
+{
+    _contractStartDate = host::Date::Parse(_contractStart).value_or(host::Date());
+    _contractEndDate = host::Date::Parse(_contractEnd).value_or(host::Date());
+}
 
 std::vector<uint8_t> Player::SerializeEditorExportData(const Player& SerialisePlayer)
 {

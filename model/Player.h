@@ -1,6 +1,9 @@
 #pragma once
 
 #include "host/Color.h"
+#include "host/Date.h"
+#include "model/Country.h"
+#include "model/PitchCoord.h"
 #include "model/PlayerMatchStats.h"
 #include "model/PlayerRole.h"
 #include "model/PlayerSeasonStats.h"
@@ -72,6 +75,14 @@ public:
     // Club id -20 for a first-year scholar, -10 otherwise.
     void SetAsUserYouth(int scholarYear);
     int GetLastActiveIndex() const { return _lastActiveIndex; }
+    PitchCoord GetLastActivePosition() const { return _lastActivePos; }
+
+    // Whole years at the game date.
+    int GetAge();
+    // The parsed birth date; an unreadable text is reported and reset first.
+    const host::Date& GetDateOfBirth();
+    // Parses the contract texts; a text that is no date leaves its date at the zero value.
+    void InitialiseContract();
 
     // The wage this player would be paid at the club (wage rules).
     int32_t GetWageEstimateForClub(const Club* club) const;
@@ -80,7 +91,7 @@ public:
     int16_t _pID = 0;
     std::string _playerName;
     std::string _dateOfBirth;
-    int32_t _countryID = 0;
+    Country _countryID = Country::SouthAmerica;
     std::string _nationality;
     int16_t _clubID = 0;
     std::string _contractStart;
@@ -130,12 +141,16 @@ public:
     float _activeRating = 0.0f;
     PlayerMatchStats _lastMatchStats;
     int8_t _lastActiveIndex = -1;
+    PitchCoord _lastActivePos;
     PlayerRole _lastActiveRole = PlayerRole::GoalKeeper;
     MatchSquad* _squadRef = nullptr;
     float _statModifier = 1.0f;
     float _fitnessDecrement = 0.0f;
+    host::Date _dob;
     bool _dobInitialised = false;
     Club* _currentClub = nullptr;
+    host::Date _contractStartDate;
+    host::Date _contractEndDate;
     float baseRatingModifier = 1.3f;
     host::Color notInterested = host::Color(0.09803922f, 0.02745098f, 0.5647059f, 1.0f);
     host::Color veryInterested = host::Color(0.08235294f, 0.5647059f, 0.02745098f, 1.0f);

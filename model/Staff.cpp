@@ -4,8 +4,10 @@
 #include "host/Mathf.h"
 #include "host/Random.h"
 #include "model/BinaryReader.h"
+#include "model/AgeInYears.h"
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
+#include "model/DateManager.h"
 #include "model/OnlineLink.h"
 #include "model/PlayStyle.h"
 #include "model/SimulationLink.h"
@@ -43,7 +45,11 @@ int Staff::Deserialize(const std::vector<uint8_t>& data, int index)
     _staffID = reader.ReadInt16();
     _name = reader.ReadString();
     _dateOfBirth = reader.ReadString();
-    _position = static_cast<StaffType>(reader.ReadByte());
+    const uint8_t role = reader.ReadByte();
+    // The role indexes the store's per-role lists: a byte naming no role is damage.
+    if (role >= static_cast<uint8_t>(StaffType::Max))
+        throw RecordError("Staff " + std::to_string(_staffID) + " has no valid role (" + std::to_string(role) + ")");
+    _position = static_cast<StaffType>(role);
     _clubID = reader.ReadInt16();
     _wage(reader.ReadInt32());
     _nationality = reader.ReadString();
@@ -83,7 +89,7 @@ void Staff::InitialiseAsNewStaffMember(const std::string& name, int rating, cons
     _name = name;
     preferredPlayStyle = static_cast<int8_t>(host::Random::Range(1, 5));
     const int ageYears = host::Random::Range(30, 61);
-    (void)ageYears;
+    _dateOfBirth = DateManager::gameDate.AddDays(-ageYears * 365).ToString();
     _preferredFormation = static_cast<FormationID>(host::Random::Range(0, 16));
     _mentality = static_cast<int8_t>(host::Random::Range(0, 3));
     _tactic = static_cast<int8_t>(host::Random::Range(0, 3));
@@ -162,4 +168,12 @@ void Staff::AdjustMorale(float moraleChange)
     _moraleChange = moraleChange;
 }
 
-int Staff::GetAge() { return 0; }
+int Staff::GetAge()
+{
+    std::optional<host::Date> birth = host::Date::Parse(_dateOfBirth);
+    if (!birth) {
+        _dateOfBirth = FallbackDateOfBirth;
+        birth = host::Date::Parse(_dateOfBirth);
+    }
+    return AgeInYears(birth.value_or(host::Date()), DateManager::gameDate);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Date.h"
 #include "model/FormationID.h"
 #include "model/StaffType.h"
 
@@ -75,6 +76,8 @@ public:
     // Not saved.
     float _moraleChange = 0.0f;
     Club* _currentClub = nullptr;
+    host::Date _contractStartDate;
+    host::Date _contractEndDate;
     float baseRatingModifier = 1.35f;
 
 private:

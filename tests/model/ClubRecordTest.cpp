@@ -18,7 +18,7 @@ void FillClub(Club& c)
 {
     c._clubID = 42;
     c._clubName = ClubName;
-    c._countryID = 307;
+    c._countryID = Country::England;
     c._tier = 2;
     c._lastTier = 3;
     c._ground = "";
@@ -127,7 +127,7 @@ TEST_F(ClubRecord, ReadsBackEqualWithGoalsInFileOrder)
     EXPECT_EQ(read.Deserialize(bytes, 0, 6), static_cast<int>(bytes.size()));
     EXPECT_EQ(read._clubID, 42);
     EXPECT_EQ(read._clubName, original._clubName);
-    EXPECT_EQ(read._countryID, 307);
+    EXPECT_EQ(read._countryID, Country::England);
     EXPECT_EQ(read._ground, "");
     EXPECT_EQ(read._color1, "FF0000");
     EXPECT_EQ(read._color2, "");

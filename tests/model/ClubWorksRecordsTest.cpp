@@ -13,16 +13,16 @@ TEST(ConstructionJob, ElevenByteRecordWithSignedLevel)
 {
     ConstructionJob job(1234, ConstructionType::seating, 77, -56, true);
     job._daysPassed = 9;
-    Bytes expected;
-    expected.I32(1234).U8(1).I16(77).I16(9).Bool(true).U8(200);
-    EXPECT_EQ(job.Serialize(), expected.Get());
+    RecordBytes expected;
+    expected.I32(1234).Byte(1).I16(77).I16(9).Bool(true).Byte(200);
+    EXPECT_EQ(job.Serialize(), expected.bytes);
 
     ConstructionJob read;
-    EXPECT_EQ(read.Deserialize(expected, 0), 11);
+    EXPECT_EQ(read.Deserialize(expected.bytes, 0), 11);
     EXPECT_EQ(read, job);
     EXPECT_EQ(read._newLevel, -56);  // the level byte reads back signed
 
-    ExpectEveryPrefixFails(expected.Get(), [](const std::vector<uint8_t>& d) { ConstructionJob().Deserialize(d, 0); });
+    ExpectEveryPrefixIsRecordError(expected.bytes, [](const std::vector<uint8_t>& d) { ConstructionJob().Deserialize(d, 0); });
 }
 
 TEST(ConstructionJob, ProgressAndRemainingDays)
@@ -54,24 +54,24 @@ TEST(ConstructionJob, ProgressAndRemainingDays)
 TEST(TargetsController, FortyByteRecordEmptySlotsIncluded)
 {
     TargetsController t;
-    Bytes empty;
+    RecordBytes empty;
     for (int i = 0; i < 5; ++i) empty.I32(-1);
-    empty.Repeat(20, 0);
-    EXPECT_EQ(t.Serialize(), empty.Get());
+    empty.Append(Fill(20, 0));
+    EXPECT_EQ(t.Serialize(), empty.bytes);
 
     ASSERT_TRUE(t.SetNewTarget(TargetType::LeagueTarget, 4));
     ASSERT_TRUE(t.SetNewTarget(TargetType::CupTarget, 2));
-    Bytes two;
+    RecordBytes two;
     two.I32(21).I32(25).I32(-1).I32(-1).I32(-1).I32(4).I32(2).I32(0).I32(0).I32(0);
-    EXPECT_EQ(t.Serialize(), two.Get());
+    EXPECT_EQ(t.Serialize(), two.bytes);
 
     TargetsController read;
     std::vector<uint8_t> padded(5, 0);
-    padded.insert(padded.end(), two.Get().begin(), two.Get().end());
+    padded.insert(padded.end(), two.bytes.begin(), two.bytes.end());
     EXPECT_EQ(read.Deserialize(padded, 5), 45);
     EXPECT_EQ(read, t);
 
-    ExpectEveryPrefixFails(two.Get(), [](const std::vector<uint8_t>& d) { TargetsController().Deserialize(d, 0); });
+    ExpectEveryPrefixIsRecordError(two.bytes, [](const std::vector<uint8_t>& d) { TargetsController().Deserialize(d, 0); });
 }
 
 TEST(TargetsController, SlotsAndEvents)
@@ -118,15 +118,15 @@ TEST(FanbaseCampaignController, ThirtyFourByteRecord)
     c.emergingMarketsCampaignWeeklyFanbase = 6;
     c.emergingMarketsCampaignTotalFanbase = 7;
     c.lastMonthsFanbase = 200000;
-    Bytes expected;
+    RecordBytes expected;
     expected.Bool(true).I32(1).I32(2).Bool(false).I32(3).I32(4).I32(-5).I32(6).I32(7).I32(200000);
     ASSERT_EQ(expected.Size(), 34u);
-    EXPECT_EQ(c.Serialize(), expected.Get());
+    EXPECT_EQ(c.Serialize(), expected.bytes);
 
     FanbaseCampaignController read;
-    EXPECT_EQ(read.Deserialize(expected, 0), 34);
+    EXPECT_EQ(read.Deserialize(expected.bytes, 0), 34);
     EXPECT_EQ(read, c);
-    ExpectEveryPrefixFails(expected.Get(), [](const std::vector<uint8_t>& d) { FanbaseCampaignController().Deserialize(d, 0); });
+    ExpectEveryPrefixIsRecordError(expected.bytes, [](const std::vector<uint8_t>& d) { FanbaseCampaignController().Deserialize(d, 0); });
 
     EXPECT_TRUE(c.IsCampaignRuning(CampaignType::SocialMedia));
     EXPECT_FALSE(c.IsCampaignRuning(CampaignType::Community));

@@ -42,7 +42,7 @@ protected:
     {
         store.Clubs.push_back(std::make_unique<Club>());
         store.Clubs.back()->_clubID = id;
-        store.Clubs.back()->_countryID = 307;
+        store.Clubs.back()->_countryID = Country::England;
         return store.Clubs.back().get();
     }
 
@@ -89,7 +89,7 @@ TEST_F(RecordLists, EmptyPlayerOnAnEmptyWorldIsANewRecord)
     EXPECT_EQ(p, store.Players[0].get());
     EXPECT_EQ(p->_pID, 0);
     EXPECT_EQ(p->_playerName, "A.Finch");
-    EXPECT_EQ(p->_countryID, 307);
+    EXPECT_EQ(p->_countryID, Country::England);
     EXPECT_EQ(p->_nationality, "English");
     // Another draw with an empty pool appends the next id.
     EXPECT_EQ(store.GetEmptyPlayer(nullptr)->_pID, 1);

@@ -138,8 +138,8 @@ TEST(FinanceControllerRecord, ReadsBackEverySavedFieldAtAnyVersion)
     const std::vector<uint8_t> record = original.Serialize();
 
     // Two bytes of something else in front: the reader starts where it is told.
-    std::vector<uint8_t> data = {0xAA, 0xBB};
-    data.insert(data.end(), record.begin(), record.end());
+    std::vector<uint8_t> data(2 + record.size(), 0xAA);
+    std::copy(record.begin(), record.end(), data.begin() + 2);
     for (int version = 1; version <= 6; ++version) {
         FinanceController read;
         EXPECT_EQ(read.Deserialize(data, 2, version), 2 + 470);

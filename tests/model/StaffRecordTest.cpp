@@ -3,6 +3,7 @@
 #include "host/Log.h"
 #include "host/Random.h"
 #include "model/Club.h"
+#include "model/DateManager.h"
 #include "RecordBytes.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,9 @@ protected:
     {
         host::Random::InitState(11);
         host::Log::ResetCounts();
+        DateManager::gameDate = host::Date(2021, 4, 30);
     }
+    void TearDown() override { DateManager::HardReset(); }
 };
 
 } // namespace
@@ -123,6 +126,15 @@ TEST_F(StaffRecord, CutShortOrCorruptRecordsAreRecordErrors)
         Staff read;
         read.Deserialize(data, 0);
     });
+    // Offset of the role byte in the FillStaff record.
+    const size_t roleOffset = 2 + 11 + 11;
+    ASSERT_EQ(bytes[roleOffset], 2);
+    for (uint8_t role : {uint8_t{10}, uint8_t{255}}) {
+        std::vector<uint8_t> data = bytes;
+        data[roleOffset] = role;
+        Staff read;
+        EXPECT_THROW(read.Deserialize(data, 0), RecordError) << int(role);
+    }
     for (size_t textCount : {size_t{2}, size_t{13}}) {  // the name, the birth date
         std::vector<uint8_t> data = bytes;
         data[textCount] = 0xFF;

@@ -32,28 +32,28 @@ UserMessageData SampleFlags()
 }
 
 // The 155-byte tail of SampleFlags, from the layout table.
-Bytes& SampleTail(Bytes& b)
+RecordBytes& SampleTail(RecordBytes& b)
 {
-    return b.I32(12).Repeat(20, 0).I32(13).Bool(true).Repeat(20, 0).Bool(false).Bool(true).Repeat(40, 0)
-        .I32(14).Bool(true).Repeat(8, 0).Bool(true).I32(15).Bool(true).Repeat(24, 0).I32(16).Repeat(8, 0)
-        .Bool(true).Repeat(4, 0).I32(17);
+    return b.I32(12).Append(Fill(20, 0)).I32(13).Bool(true).Append(Fill(20, 0)).Bool(false).Bool(true).Append(Fill(40, 0))
+        .I32(14).Bool(true).Append(Fill(8, 0)).Bool(true).I32(15).Bool(true).Append(Fill(24, 0)).I32(16).Append(Fill(8, 0))
+        .Bool(true).Append(Fill(4, 0)).I32(17);
 }
 
 std::vector<uint8_t> SampleImage()
 {
-    Bytes b;
-    b.I32(1).I32(2).Bool(true).Bool(false).I32(3).Repeat(36, 0).I32(4).Repeat(92, 0).I32(5);
-    b.I16(1).I32(7).I32(8).I32(9).I32(10).Str("E_1").I32(11);
-    return SampleTail(b).Get();
+    RecordBytes b;
+    b.I32(1).I32(2).Bool(true).Bool(false).I32(3).Append(Fill(36, 0)).I32(4).Append(Fill(92, 0)).I32(5);
+    b.I16(1).I32(7).I32(8).I32(9).I32(10).Text("E_1").I32(11);
+    return SampleTail(b).bytes;
 }
 
 // Every int 0x01010101 and every flag true, no headlines.
 UserMessageData AllSet()
 {
-    Bytes b;
-    b.Repeat(150, 1).I16(0).Repeat(155, 1);
+    RecordBytes b;
+    b.Append(Fill(150, 1)).I16(0).Append(Fill(155, 1));
     UserMessageData m;
-    m.Deserialize(b, 0, 6);
+    m.Deserialize(b.bytes, 0, 6);
     return m;
 }
 
@@ -79,11 +79,11 @@ TEST(UserMessageData, WritesTheDocumentedLayoutAndReadsItBack)
 
 TEST(UserMessageData, OldestLayoutHoldsOneInlineHeadline)
 {
-    Bytes b;
-    b.Repeat(150, 0).I32(0).I32(21).I32(22).I32(23).Str("F_1").I32(24);
+    RecordBytes b;
+    b.Append(Fill(150, 0)).I32(0).I32(21).I32(22).I32(23).Text("F_1").I32(24);
     SampleTail(b);
     UserMessageData m;
-    EXPECT_EQ(m.Deserialize(b, 0, 1), static_cast<int>(b.Size()));
+    EXPECT_EQ(m.Deserialize(b.bytes, 0, 1), static_cast<int>(b.Size()));
     ASSERT_TRUE(m.newspaperData.has_value());
     ASSERT_EQ(m.newspaperData->size(), 1u);  // headline 0 is kept too
     EXPECT_EQ(m.newspaperData->front(), (NewspaperData{0, 21, 22, 23, "F_1", 24}));
@@ -95,10 +95,10 @@ TEST(UserMessageData, OldestLayoutHoldsOneInlineHeadline)
 TEST(UserMessageData, HeadlineCountUsesLowByteAndRefusesWhatCannotBeReadBack)
 {
     // A stored high byte is skipped: 0x0100 + 1 reads as one headline.
-    Bytes b;
-    b.Repeat(150, 0).U8(1).U8(1).I32(5).I32(0).I32(0).I32(0).Str("").I32(0).Repeat(155, 0);
+    RecordBytes b;
+    b.Append(Fill(150, 0)).Byte(1).Byte(1).I32(5).I32(0).I32(0).I32(0).Text("").I32(0).Append(Fill(155, 0));
     UserMessageData m;
-    EXPECT_EQ(m.Deserialize(b, 0, 6), static_cast<int>(b.Size()));
+    EXPECT_EQ(m.Deserialize(b.bytes, 0, 6), static_cast<int>(b.Size()));
     EXPECT_EQ(m.newspaperData->size(), 1u);
 
     UserMessageData big;
@@ -110,15 +110,15 @@ TEST(UserMessageData, HeadlineCountUsesLowByteAndRefusesWhatCannotBeReadBack)
 
 TEST(UserMessageData, DamagedRecordsAreRecordErrors)
 {
-    ExpectEveryPrefixFails(SampleImage(), [](const std::vector<uint8_t>& d) { UserMessageData().Deserialize(d, 0, 6); });
-    Bytes oldest;
-    oldest.Repeat(150, 0).I32(1).I32(2).I32(3).I32(4).Str("E_1").I32(5).Repeat(155, 0);
-    ExpectEveryPrefixFails(oldest, [](const std::vector<uint8_t>& d) { UserMessageData().Deserialize(d, 0, 1); });
+    ExpectEveryPrefixIsRecordError(SampleImage(), [](const std::vector<uint8_t>& d) { UserMessageData().Deserialize(d, 0, 6); });
+    RecordBytes oldest;
+    oldest.Append(Fill(150, 0)).I32(1).I32(2).I32(3).I32(4).Text("E_1").I32(5).Append(Fill(155, 0));
+    ExpectEveryPrefixIsRecordError(oldest.bytes, [](const std::vector<uint8_t>& d) { UserMessageData().Deserialize(d, 0, 1); });
 
     // A count of 200 headlines with only the tail behind it.
-    Bytes b;
-    b.Repeat(150, 0).I16(200).Repeat(155, 0);
-    EXPECT_THROW(UserMessageData().Deserialize(b, 0, 6), RecordError);
+    RecordBytes b;
+    b.Append(Fill(150, 0)).I16(200).Append(Fill(155, 0));
+    EXPECT_THROW(UserMessageData().Deserialize(b.bytes, 0, 6), RecordError);
 }
 
 TEST(UserMessageData, NewSeasonKeepsCareerCountersAndClearsStamps)

@@ -22,19 +22,19 @@ TEST(UserMoraleData, WritesTheDocumented68BytesAndReadsThemBack)
     m.ManagerConfidenceInTrainingFacilities = 13;
     m.agentConfidenceInYou = {14.0f, 15.0f, 16.0f, 17.0f};
 
-    Bytes expected;
+    RecordBytes expected;
     expected.F32(1.5f).F32(2.5f).F32(3.5f).F32(4.5f).F32(5.5f).I32(6).F32(7.5f).F32(-8.5f)
         .I32(9).I32(10).I32(11).I32(12).I32(13).F32(14).F32(15).F32(16).F32(17);
     ASSERT_EQ(expected.Size(), 68u);
-    EXPECT_EQ(m.Serialize(), expected.Get());
+    EXPECT_EQ(m.Serialize(), expected.bytes);
 
     std::vector<uint8_t> padded(3, 0xEE);
-    padded.insert(padded.end(), expected.Get().begin(), expected.Get().end());
+    padded.insert(padded.end(), expected.bytes.begin(), expected.bytes.end());
     UserMoraleData read;
     EXPECT_EQ(read.Deserialize(padded, 3, 6), 71);
     EXPECT_EQ(read, m);
 
-    ExpectEveryPrefixFails(expected.Get(), [](const std::vector<uint8_t>& d) { UserMoraleData().Deserialize(d, 0, 6); });
+    ExpectEveryPrefixIsRecordError(expected.bytes, [](const std::vector<uint8_t>& d) { UserMoraleData().Deserialize(d, 0, 6); });
 }
 
 TEST(UserMoraleData, AdjustsClampToTheRange)

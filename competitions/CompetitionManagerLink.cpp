@@ -1,0 +1,58 @@
+#include "competitions/CompetitionManagerLink.h"
+
+#include <stdexcept>
+
+#include "competitions/BuiltInCompetitions.h"
+#include "competitions/CompetitionManager.h"
+
+void CompetitionManagerLink::Register()
+{
+    static CompetitionManagerLink link;
+    CompetitionsLink::Set(&link);
+}
+
+int CompetitionManagerLink::GetLeagueCountForCountry(Country country)
+{
+    return CompetitionManager::GetLeagueCountForCountry(country);
+}
+
+int CompetitionManagerLink::GetCupCountForCountry(Country country)
+{
+    return CompetitionManager::GetCupCountForCountry(country);
+}
+
+std::optional<CompetitionPlace> CompetitionManagerLink::CompetitionManagerGetLeagueByID(const std::string& leagueID)
+{
+    for (const auto& row : BuiltInCompetitions::LeagueRows()) {
+        if (row.id == leagueID)
+            return CompetitionPlace{row.country, row.tier};
+    }
+    return std::nullopt;
+}
+
+std::optional<CompetitionPlace> CompetitionManagerLink::CompetitionManagerGetCompetition(const std::string& competitionID)
+{
+    // The ids the registry makes on the fly, and the continental ones, have no country of their own.
+    const FixtureType type = CompetitionManager::GetCompetitionType(competitionID);
+    if (type != FixtureType::League && type != FixtureType::Playoffs && type != FixtureType::DomCup)
+        return std::nullopt;
+    for (const auto& row : BuiltInCompetitions::LeagueRows()) {
+        if (row.id == competitionID || row.playoffID == competitionID)
+            return CompetitionPlace{row.country, row.tier};
+    }
+    for (const auto& row : BuiltInCompetitions::CupRows()) {
+        if (row.id == competitionID)
+            return CompetitionPlace{row.country, row.tier};
+    }
+    throw std::runtime_error("Competition not found for id: " + competitionID);
+}
+
+std::string CompetitionManagerLink::CompetitionManagerGetLeagueID(Country country, int tier)
+{
+    return CompetitionManager::GetLeagueID(country, tier);
+}
+
+std::string CompetitionManagerLink::CompetitionManagerGetCupID(Country country, int cupTier)
+{
+    return CompetitionManager::GetCupID(country, cupTier);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/CompetitionsLink.h"
+
+// The competitions' answers to the game model, forwarded to the registry. The lookups answer from
+// the built-in world, so the user record's history works before the leagues are populated.
+class CompetitionManagerLink : public CompetitionsLink {
+public:
+    // Installs the one instance; the app and tests call it at start-up.
+    static void Register();
+
+    int GetLeagueCountForCountry(Country country) override;
+    int GetCupCountForCountry(Country country) override;
+    std::optional<CompetitionPlace> CompetitionManagerGetLeagueByID(const std::string& leagueID) override;
+    std::optional<CompetitionPlace> CompetitionManagerGetCompetition(const std::string& competitionID) override;
+    std::string CompetitionManagerGetLeagueID(Country country, int tier) override;
+    std::string CompetitionManagerGetCupID(Country country, int cupTier) override;
+};

@@ -1,0 +1,22 @@
+#include "host/Object.h"
+
+#include "host/GameObject.h"
+
+namespace host {
+
+void Object::Destroy(Object* obj)
+{
+    if (obj && obj->IsAlive()) GameObject::QueueDestroy(obj);
+}
+
+void Object::DestroyImmediate(Object* obj)
+{
+    if (obj && obj->IsAlive()) obj->DestroyNow();
+}
+
+void Object::DontDestroyOnLoad(Object* obj)
+{
+    if (obj && obj->IsAlive()) obj->KeepAcrossScenes();
+}
+
+} // namespace host

@@ -1,0 +1,203 @@
+#include "model/CompetitionHistoryManager.h"
+
+#include "host/Log.h"
+#include "model/BinaryReader.h"
+#include "model/BinaryWriter.h"
+#include "model/CompetitionsLink.h"
+#include "model/CountryTable.h"
+
+#include <algorithm>
+
+namespace {
+
+// Continental cups come first in the cup index: "UEFA_1" 0, "UEFA_2" 1, "COPA_1" 2.
+constexpr const char* kContinentalCups[] = {"UEFA_1", "UEFA_2", "COPA_1"};
+constexpr int kContinentalCupCount = 3;
+
+// Smallest stored size of one list: its count, plus its flag byte.
+constexpr int kMinBytesPerList = 4 + 1;
+
+using CountFn = int (CompetitionsLink::*)(Country);
+
+int CountFor(Country country, CountFn count) { return std::max(0, (CompetitionsLink::Get().*count)(country)); }
+
+int SumOverCountries(CountFn count)
+{
+    int sum = 0;
+    for (Country c : CountryTable::Values())
+        if (c != Country::Max) sum += CountFor(c, count);
+    return sum;
+}
+
+// The index of a country's competition of that tier: the counts of the countries before it, in
+// ascending order, plus tier - 1; -1 when the country is never reached or has no such tier.
+int IndexInWalk(const CompetitionPlace& place, CountFn count)
+{
+    int index = 0;
+    for (Country c : CountryTable::Values()) {
+        if (c == Country::Max) continue;
+        const int here = CountFor(c, count);
+        if (c == place.country) return (place.tier >= 1 && place.tier <= here) ? index + place.tier - 1 : -1;
+        index += here;
+    }
+    return -1;
+}
+
+void Initialise(std::optional<std::vector<CompetitionHistoryManager::WinnerList>>& lists, std::vector<bool>& flags, int count)
+{
+    lists.emplace(static_cast<size_t>(std::max(0, count)));
+    flags.assign(static_cast<size_t>(std::max(0, count)), false);
+}
+
+void AddWinner(std::optional<std::vector<CompetitionHistoryManager::WinnerList>>& lists, std::vector<bool>& flags,
+               int index, int32_t clubID, bool currentSeason, const std::string& id)
+{
+    if (index < 0) return;
+    if (!lists || index >= static_cast<int>(lists->size())) {
+        host::Log::Warning("No winners list for competition " + id + "; winner " + std::to_string(clubID) + " not kept");
+        return;
+    }
+    (*lists)[index].push_back(clubID);
+    if (currentSeason) flags[index] = true;
+}
+
+bool WonThisSeason(const std::optional<std::vector<CompetitionHistoryManager::WinnerList>>& lists,
+                   const std::vector<bool>& flags, int index)
+{
+    return index >= 0 && lists && index < static_cast<int>(lists->size()) && index < static_cast<int>(flags.size()) &&
+           flags[index];
+}
+
+void WriteLists(BinaryWriter& w, const std::vector<CompetitionHistoryManager::WinnerList>& lists, const std::vector<bool>& flags)
+{
+    for (const auto& list : lists) {
+        w.WriteInt32(static_cast<int32_t>(list.size()));
+        for (int32_t club : list) w.WriteInt32(club);
+    }
+    for (size_t i = 0; i < lists.size(); ++i) w.WriteBool(i < flags.size() && flags[i]);
+}
+
+void ReadLists(BinaryReader& r, std::optional<std::vector<CompetitionHistoryManager::WinnerList>>& lists,
+               std::vector<bool>& flags, int count, const char* what)
+{
+    r.CheckCount(count, kMinBytesPerList, what);
+    // The stored count decides how many lists follow, whatever the arrays held before.
+    if (!lists || static_cast<int>(lists->size()) != count) Initialise(lists, flags, count);
+    flags.resize(static_cast<size_t>(count), false);
+    for (auto& list : *lists) {
+        const int n = r.ReadInt32();
+        r.CheckCount(n, 4, what);
+        list.assign(static_cast<size_t>(n), 0);
+        for (int32_t& club : list) club = r.ReadInt32();
+    }
+    for (int i = 0; i < count; ++i) flags[i] = r.ReadBool();
+}
+
+} // namespace
+
+int CompetitionHistoryManager::GetNumManageableLeagues() const { return SumOverCountries(&CompetitionsLink::GetLeagueCountForCountry); }
+
+int CompetitionHistoryManager::GetNumManageableCups() const
+{
+    return kContinentalCupCount + SumOverCountries(&CompetitionsLink::GetCupCountForCountry);
+}
+
+void CompetitionHistoryManager::InitialiseLeagueWinners(int manageableLeagues)
+{
+    Initialise(leagueWinners, leagueWonThisSeason, manageableLeagues);
+}
+
+void CompetitionHistoryManager::InitialiseCupWinners(int manageableCups)
+{
+    Initialise(cupWinners, cupWonThisSeason, manageableCups);
+}
+
+int CompetitionHistoryManager::GetLeagueIdx(const std::string& leagueID) const
+{
+    const auto place = CompetitionsLink::Get().CompetitionManagerGetLeagueByID(leagueID);
+    if (!place) return -1;
+    return IndexInWalk(*place, &CompetitionsLink::GetLeagueCountForCountry);
+}
+
+int CompetitionHistoryManager::GetCupIdx(const std::string& cupID) const
+{
+    for (int i = 0; i < kContinentalCupCount; ++i)
+        if (cupID == kContinentalCups[i]) return i;
+    const auto place = CompetitionsLink::Get().CompetitionManagerGetCompetition(cupID);
+    if (!place) return -1;
+    const int index = IndexInWalk(*place, &CompetitionsLink::GetCupCountForCountry);
+    return index < 0 ? -1 : kContinentalCupCount + index;
+}
+
+void CompetitionHistoryManager::AddLeagueWinner(const std::string& leagueID, int32_t clubID, bool currentSeason)
+{
+    AddWinner(leagueWinners, leagueWonThisSeason, GetLeagueIdx(leagueID), clubID, currentSeason, leagueID);
+}
+
+void CompetitionHistoryManager::AddCupWinner(const std::string& cupID, int32_t clubID, bool currentSeason)
+{
+    AddWinner(cupWinners, cupWonThisSeason, GetCupIdx(cupID), clubID, currentSeason, cupID);
+}
+
+void CompetitionHistoryManager::AddLeagueWinner(Country country, int tier, int32_t clubID, bool currentSeason)
+{
+    AddLeagueWinner(CompetitionsLink::Get().CompetitionManagerGetLeagueID(country, tier), clubID, currentSeason);
+}
+
+void CompetitionHistoryManager::AddCupWinner(Country country, int tier, int32_t clubID, bool currentSeason)
+{
+    AddCupWinner(CompetitionsLink::Get().CompetitionManagerGetCupID(country, tier), clubID, currentSeason);
+}
+
+CompetitionHistoryManager::WinnerList* CompetitionHistoryManager::GetLeagueWinners(const std::string& leagueID)
+{
+    const int index = GetLeagueIdx(leagueID);
+    if (index < 0 || !leagueWinners || index >= static_cast<int>(leagueWinners->size())) return nullptr;
+    return &(*leagueWinners)[index];
+}
+
+CompetitionHistoryManager::WinnerList* CompetitionHistoryManager::GetCupWinners(const std::string& cupID)
+{
+    const int index = GetCupIdx(cupID);
+    if (index < 0 || !cupWinners || index >= static_cast<int>(cupWinners->size())) return nullptr;
+    return &(*cupWinners)[index];
+}
+
+bool CompetitionHistoryManager::LeagueWonThisSeason(const std::string& leagueID) const
+{
+    return WonThisSeason(leagueWinners, leagueWonThisSeason, GetLeagueIdx(leagueID));
+}
+
+bool CompetitionHistoryManager::CupWonThisSeason(const std::string& cupID) const
+{
+    return WonThisSeason(cupWinners, cupWonThisSeason, GetCupIdx(cupID));
+}
+
+void CompetitionHistoryManager::StartNewSeason()
+{
+    std::fill(leagueWonThisSeason.begin(), leagueWonThisSeason.end(), false);
+    std::fill(cupWonThisSeason.begin(), cupWonThisSeason.end(), false);
+}
+
+std::vector<uint8_t> CompetitionHistoryManager::Serialize()
+{
+    if (!leagueWinners) InitialiseLeagueWinners(GetNumManageableLeagues());
+    if (!cupWinners) InitialiseCupWinners(GetNumManageableCups());
+    BinaryWriter w;
+    // The counts written are those of the lists that follow, so the record always reads back.
+    w.WriteInt32(static_cast<int32_t>(leagueWinners->size()));
+    w.WriteInt32(static_cast<int32_t>(cupWinners->size()));
+    WriteLists(w, *leagueWinners, leagueWonThisSeason);
+    WriteLists(w, *cupWinners, cupWonThisSeason);
+    return w.Take();
+}
+
+int CompetitionHistoryManager::Deserialize(const std::vector<uint8_t>& data, int index)
+{
+    BinaryReader r(data, index);
+    const int leagues = r.ReadInt32();
+    const int cups = r.ReadInt32();
+    ReadLists(r, leagueWinners, leagueWonThisSeason, leagues, "league winner lists");
+    ReadLists(r, cupWinners, cupWonThisSeason, cups, "cup winner lists");
+    return r.Position();
+}

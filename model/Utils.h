@@ -1,0 +1,138 @@
+#pragma once
+
+#include "host/Color.h"
+#include "host/Random.h"
+#include "model/Country.h"
+#include "model/ExpectedFinish.h"
+#include "model/FormatArg.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Shared helpers without state: money texts and rounding, text formatting, colours, random
+// picks, countries and regions, the leagues' foreign-player rules and the display texts of the
+// game's values. Every text is a localisation term looked up in the current language.
+class Utils {
+public:
+    enum class MoraleState { VeryHappy = 0, Happy = 1, Okay = 2, Unhappy = 3, VeryUnhappy = 4 };
+    enum class ForeignPlayerPolicy {
+        WorkPermit = 0,
+        Min12NationalPlayers = 1,
+        Max6NonEU = 2,
+        Max8NonEU = 3,
+        Max6Foreign = 4,
+        Max8Foreign = 5,
+        Max10Foreign = 6,
+        Max14Foreign = 7,
+        NoRestriction = 8,
+    };
+
+    // ---- Money and numbers
+
+    // Fills the placeholders "{0}", "{1,5}", "{2:N0}" of a composite format ("{{" and "}}" are
+    // braces). A placeholder that is malformed or names a missing argument is left as it stands,
+    // and the format error is logged once; this never throws.
+    template <typename... Args>
+    static std::string StringFormat(std::string_view format, const Args&... args)
+    {
+        return StringFormatList(format, {FormatArg(args)...});
+    }
+    static std::string StringFormatList(std::string_view format, const std::vector<FormatArg>& args);
+
+    // "CurrencySymbol" and the amount grouped in thousands ("25,000", "-5,000"), "0" for zero.
+    static std::string GetFormattedCurrency(int32_t amount);
+    static std::string GetFormattedCurrency(int64_t amount);
+    // "CurrencySymbol" and the price with two decimals.
+    static std::string GetFormattedPriceCurrency(float price);
+    // Hundredths as a whole number, cut toward zero: lets skills be compared as integers.
+    static int64_t ToBigInt(float value);
+
+    // The rounding step for an amount: it grows with the amount.
+    static double GetIncrement(double amount);
+    // The nearest multiple of the increment, an exact half going to the even multiple.
+    static double RoundToIncrement(double value, double increment);
+    static double RoundToSignificantFigure(double amount);
+    static double RoundSeverence(double compensation);
+    // The negotiation step for moving an amount up or down.
+    static double GetSignificantFigureInterval(double amount, bool goingUp);
+    // Two decimals, an exact half going to the even hundredth.
+    static double Round(double value);
+
+    // ---- Colours
+
+    static std::string ColorToHex(const host::Color& color);
+    // "RRGGBB" or "RRGGBBAA", with or without "#" or "0x"; grey for an empty or unreadable text.
+    static host::Color HexToColor(std::string_view hex, bool invert = false);
+
+    // ---- Random
+
+    static char GetRandomLetter();
+
+    template <typename T>
+    static void Shuffle(std::vector<T>& list)
+    {
+        const int count = static_cast<int>(list.size());
+        for (int i = 0; i < count; ++i) std::swap(list[i], list[host::Random::Range(i, count)]);
+    }
+
+    // Up to `count` distinct elements in random order.
+    template <typename T>
+    static std::vector<T> GetRandomElements(const std::vector<T>& list, int count)
+    {
+        std::vector<std::pair<uint64_t, size_t>> keyed;
+        keyed.reserve(list.size());
+        for (size_t i = 0; i < list.size(); ++i) keyed.emplace_back(host::Random::NextId(), i);
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<T> picked;
+        const size_t take = std::min(keyed.size(), static_cast<size_t>(std::max(count, 0)));
+        picked.reserve(take);
+        for (size_t i = 0; i < take; ++i) picked.push_back(list[keyed[i].second]);
+        return picked;
+    }
+
+    // ---- Dates
+
+    // Age at the game date from an "en-US" birth date; on the birthday itself still the old age.
+    // An unreadable text is logged and gives 30.
+    static int GetAge(std::string_view birthDate);
+
+    // ---- Countries
+
+    // The country's name; the empty text for SouthAmerica, Max and numbers of no country.
+    static std::string GetCountryString(Country country);
+    static std::string GetNationality(Country country);
+    // The region marker of the country's block; 900 (Other) for the 900s and anything out of range.
+    static Country GetRegionFromCountry(Country country);
+    static bool IsEUCountry(Country country);
+    static bool IsAfricanCountry(Country country);
+
+    // ---- Leagues
+
+    static ForeignPlayerPolicy GetLeagueForeignPolicy(Country country, int tier);
+    static int GetRatingNeededForWorkPermit(Country country);
+    static std::string GetLeagueForeignPolicyString(Country country, int tier);
+
+    // ---- Display texts
+
+    static std::string GetPersonalityString(std::string_view personality);
+    static std::string GetPersonalityString(int personality);
+    static std::string GetMentalityString(int mentality);
+    static std::string GetTacticString(int tactic);
+    static std::string GetPlayingStyleString(int playingStyle);
+    static std::string GetPlayingStyleString(std::string_view playingStyle);
+    static std::string GetTacticalInfoString(int staffPlayingStyle, int managerplayingStyle);
+    static std::string GetTacticalInfoString(std::string_view staffPlayingStyle, std::string_view managerplayingStyle);
+    static MoraleState GetMoraleState(float morale);
+    static std::string GetMoraleString(float morale);
+    static std::string GetPlayerPersonalityString(float personality);
+    static std::string GetBehaviourString(float behaviour);
+    static std::string GetAgressionString(float aggression);
+    static std::string GetWorkRateString(float workRate);
+    static std::string GetDressingRoomString(float rating);
+    static std::string GetDressingRoomExtraInfoString(float rating);
+    static std::string GetExpectedFinishAsString(ExpectedFinish expectedFinish, Country forCountry);
+};

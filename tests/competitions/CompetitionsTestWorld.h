@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <string>
+
+#include "competitions/BuiltInCompetitions.h"
+#include "competitions/CompetitionManager.h"
+#include "competitions/CompetitionManagerLink.h"
+#include "competitions/FixtureManager.h"
+#include "model/Club.h"
+#include "model/DataManager.h"
+#include "model/DateManager.h"
+#include "model/SimulationLink.h"
+#include "model/TRVUser.h"
+
+// A clean registry and a data store holding a synthetic world: exactly the clubs every built-in
+// league needs, plus whatever a test adds.
+class CompetitionsTestWorld {
+public:
+    CompetitionsTestWorld()
+    {
+        CompetitionManager::HardReset();
+        FixtureManager::HardReset();
+        DataManager::Instance = &m_store;
+        m_link.user = &user;
+        SimulationLink::Set(&m_link);
+        CompetitionManagerLink::Register();
+        // Week 1 of the first season: no cup round has begun.
+        DateManager::HardReset();
+        DateManager::SetDate(host::Date(2020, 7, 1));
+    }
+    ~CompetitionsTestWorld()
+    {
+        CompetitionManager::HardReset();
+        FixtureManager::HardReset();
+        DataManager::Instance = nullptr;
+        SimulationLink::Set(nullptr);
+        CompetitionsLink::Set(nullptr);
+    }
+
+    Club& AddClub(Country country, int tier, std::string name = {})
+    {
+        auto club = std::make_unique<Club>();
+        club->_clubID = static_cast<int16_t>(++m_lastID);
+        club->_clubName = name.empty() ? "Club " + std::to_string(m_lastID) : std::move(name);
+        club->_countryID = static_cast<int32_t>(country);
+        club->_tier = static_cast<int8_t>(tier);
+        m_store.Clubs.push_back(std::move(club));
+        return *m_store.Clubs.back();
+    }
+
+    // Every built-in league's clubs, with the one left out where asked.
+    void AddLeagueClubs(const std::string& shortOfOne = {})
+    {
+        for (const auto& row : BuiltInCompetitions::LeagueRows()) {
+            const int count = row.teamCount - (row.id == shortOfOne ? 1 : 0);
+            for (int i = 0; i < count; ++i)
+                AddClub(row.country, row.tier);
+        }
+    }
+
+    DataManager& Store() { return m_store; }
+    void SetMyClub(Club* club) { m_link.myClub = club; }
+
+    // The career the registry and the leagues see as the current one.
+    TRVUser user;
+
+private:
+private:
+    class Link : public SimulationLink {
+    public:
+        TRVUser* GameControllerGetCurrentUser() override { return user; }
+        Club* GameControllerGetMyClub() override { return myClub; }
+        TRVUser* user = nullptr;
+        Club* myClub = nullptr;
+    };
+
+    DataManager m_store;
+    Link m_link;
+    int m_lastID = 0;
+};
