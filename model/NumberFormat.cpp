@@ -36,7 +36,7 @@ Digits ToDigits(double value, int decimals)
     }
     d.whole = all.substr(0, all.size() - decimals);
     d.fraction = all.substr(all.size() - decimals);
-    if (d.whole.empty()) d.whole = "0";
+    if (d.whole.empty()) d.whole.push_back('0');  // not = "0": g++ 12 misreports that assignment
     return d;
 }
 

@@ -44,7 +44,7 @@ public:
         auto club = std::make_unique<Club>();
         club->_clubID = static_cast<int16_t>(++m_lastID);
         club->_clubName = name.empty() ? "Club " + std::to_string(m_lastID) : std::move(name);
-        club->_countryID = static_cast<int32_t>(country);
+        club->_countryID = country;
         club->_tier = static_cast<int8_t>(tier);
         m_store.Clubs.push_back(std::move(club));
         return *m_store.Clubs.back();

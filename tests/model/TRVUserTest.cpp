@@ -239,7 +239,9 @@ TEST_F(TRVUserTest, ReadsEverySaveVersion)
         EXPECT_EQ(u.loanedPlayerData.size(), version >= 3 ? 1u : 0u);
         EXPECT_EQ(u.loanOffers.size(), version >= 4 ? 1u : 0u);
         EXPECT_EQ(u.monthlyLeagueAwards.size(), version >= 5 ? 1u : 0u);
-        if (version >= 3) EXPECT_EQ(u.loanedPlayerData[0].matchStats, (std::vector<TRVUser::LoanedPlayerMatchStats>{{90, 1, 0, true, 7.5f}}));
+        if (version >= 3) {
+            EXPECT_EQ(u.loanedPlayerData[0].matchStats, (std::vector<TRVUser::LoanedPlayerMatchStats>{{90, 1, 0, true, 7.5f}}));
+        }
         if (version >= 4) {
             const TRVUser::LoanOffer& o = u.loanOffers[0];
             EXPECT_EQ(o.daysRemaining, 3);
@@ -260,7 +262,9 @@ TEST_F(TRVUserTest, WritesTheCurrentLayout)
         TRVUser u;
         u.Deserialize(UserFileImage(version).bytes(), version);
         std::vector<uint8_t> written = u.Serialize();
-        if (version == 6) EXPECT_EQ(written, canonical.bytes());
+        if (version == 6) {
+            EXPECT_EQ(written, canonical.bytes());
+        }
         // Whatever it was read from, the record is rewritten at version 6 and reads back the same.
         TRVUser again;
         again.Deserialize(written, 6);
