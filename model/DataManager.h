@@ -1,39 +1,166 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "host/Component.h"
+#include "host/Json.h"
+#include "host/Task.h"
 #include "model/Club.h"
 #include "model/Player.h"
 #include "model/PlayerRole.h"
 #include "model/Staff.h"
 #include "model/StaffType.h"
+#include "model/TRVUser.h"
 
-class TRVUser;
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-// The data store: owns every club, player and staff record and the current user for the whole run.
-class DataManager {
+class CorruptData;
+class UserMessageData;
+class UserMoraleData;
+
+// The data store: one component on the "Startup" scene object, kept for the whole run. It owns the
+// world's records and the current user, loads a saved game or the seed world step by step, saves
+// into the two alternating slots and recovers from a damaged save.
+class DataManager : public host::Component {
 public:
-    static inline DataManager* Instance = nullptr;
-
-    static constexpr int32_t SAVE_VERSION = 6;
-    static constexpr int32_t SaveCount = 2;
-    // Ids handed to new players stay below this while a lower id is free: the season step releases
-    // new players above 28,000 and deletes those above 30,000.
+    static constexpr int SAVE_VERSION = 6;
+    // The number of alternating save slots.
+    static constexpr int SaveCount = 2;
+    // The culture every stored date text is read and written in.
+    static inline const std::string DateCulture = "en-US";
+    static inline const std::string localSaveClubPref = "LocalSaveClub";
+    static inline const std::string localSaveGameDatePref = "LocalSaveGameDate";
+    // Ids handed to new players stay at or below this while a lower id is free: the season step
+    // releases new players above 28,000 and deletes those above 30,000.
     static constexpr int16_t MaxNewPlayerID = 27000;
     static constexpr int16_t MaxKeptPlayerID = 30000;
 
-    DataManager();
-    ~DataManager();
-    DataManager(const DataManager&) = delete;
-    DataManager& operator=(const DataManager&) = delete;
+    // The one live data store (set by its creation hook, cleared by its destruction).
+    static inline DataManager* Instance = nullptr;
+    // The app's persistent data folder, read once when the store is created.
+    static inline std::string persistentDataPath;
+    static inline bool Landscape = true;
+
+    // The folder in use, ending with "/": the data folder or a slot's folder.
+    std::string GlobalFilePath;
+    // The seed files are in place.
+    bool filesCopied = false;
+    // The seed database: the files copied from the packed assets on the first run.
+    std::vector<std::string> _dataFiles = {"ClubsBinary.trv", "PlayerBinary.trv", "StaffBinary.trv"};
+
+    // ---- The world
+    std::unique_ptr<TRVUser> CurrentUser;
+    std::vector<std::unique_ptr<Club>> Clubs;
+    std::vector<std::unique_ptr<::Staff>> Staff;
+    std::vector<std::unique_ptr<Player>> Players;
+    std::vector<Player*> EmptyPlayers;
+    std::map<StaffType, std::vector<::Staff*>> _staffOrdered;
+
+    // ---- Files in GlobalFilePath.
+    void FileExists(const std::string& fileName, const std::function<void(bool)>& callback) const;
+    // Raises host::FileError when the file is missing or unreadable.
+    std::string ReadTextFile(const std::string& fileName) const;
+    // Never raises: reports through the callback (and the error log).
+    void WriteDataFile(const std::string& fileName, const std::string& fileData,
+                       const std::function<void(bool)>& callback) const;
+
+    template <typename T>
+    void SaveClassObjectList(const T& classList, const std::string& fileName,
+                             const std::function<void(bool)>& callback) const
+    {
+        WriteDataFile(fileName + ".txt", ToJSON(classList), callback);
+    }
+
+    static std::vector<uint8_t> GetBytes(const std::string& str);
+
+    template <typename T>
+    static std::string ToJSON(const T& saveObject)
+    {
+        return host::Json::ToJSON(saveObject, host::Json::TypeName<T>());
+    }
+
+    template <typename T>
+    static T FromJSON(const std::string& saveText)
+    {
+        return host::Json::FromJSON<T>(saveText);
+    }
+
+    // Creates the folder part of path (everything before the last "/") when it is missing.
+    static void EnsureFolder(const std::string& path);
+    // The save version of slot lastSave (-1: the slot named by "LastSave").
+    static int GetSaveVersion(int lastSave);
+
+    // The first-run copy of the seed files into GlobalFilePath, as a task on this store.
+    void CopyFilesToPersistentDataPath();
+
+    static void SwitchOrientation(bool landscape);
+    static bool IsLandscape() { return Landscape; }
+
+    // ---- Start-up and load
+    static void SetupLanguage();
+    host::Task Login();
+    void PostLogin(bool loadLocal, int saveVersion);
+    void LoadGame(bool loadLocal, int saveVersion);
+    host::Task LoadData1(bool loadLocal, int saveVersion);
+    void PostLoadStaffCheck();
+    void CheckCurrentLoanPlayers();
+    bool AllDataInitialised() const { return _clubsInit && _staffInit && _playersInit && _fixturesInit; }
+    void DebugDataCheck() const;
+    ::UserMessageData* UserMsgData() const;
+    ::UserMoraleData* UserMoraleData() const;
+
+    // A load has completed; false from the start of a load until its end.
+    bool DataLoaded = false;
+    float _dataTimeOut = 5.0f;
+    // A market, mail or ticker-tape load that never reports completion ends in recovery after this.
+    float _subsystemLoadTimeOut = 30.0f;
+    float _dataTimeOutTimer = 0.0f;
+    bool _clubsInit = false;
+    bool _staffInit = false;
+    bool _playersInit = false;
+    bool _fixturesInit = false;
+    // The current load step's term key, for the loading screen (empty before any load).
+    std::string _progressText;
+    // The start-up scene's screens; each may be absent.
+    CorruptData* _corruptDataPopup = nullptr;
+    host::Component* loginPanel = nullptr;
+    host::Component* loadSaveGamePanel = nullptr;
+
+    // ---- Saving
+    // Throws std::runtime_error("Game save failed due to: " + cause); "LastSave" then still names
+    // the last complete slot.
+    void SaveGame();
+    void SavePlayerListBinary(const std::function<void(bool)>& callback);
+    void SaveClubListBinary(const std::function<void(bool)>& callback);
+    void SaveStaffListBinary(const std::function<void(bool)>& callback);
+    void SaveUserBinary(const std::function<void(bool)>& callback);
+    static std::string GetGlobalFilePath();
+    // The folder of slot n (the data folder for 0), ending with "/".
+    static std::string SlotFolder(int slot);
+    void DoesLocalBinarySaveExist(const std::function<void()>& SaveExists, const std::function<void()>& SaveNotFound);
+    // SaveExists receives the file's last-write time, seconds since 1/1/1970 UTC.
+    void DoesLocalSaveExist(const std::function<void(int64_t)>& SaveExists, const std::function<void()>& SaveNotFound);
+    // A save from the game's flow (scene changes, notified saves): a failure is logged and shown as
+    // a warning instead of stopping the caller. Returns whether the save succeeded.
+    bool TrySaveGame();
+
+    // ---- Recovery, rollback and restart
+    void ResetData(bool failedLoad, bool backUpRep);
+    void RestartLoadProcess();
+    static void Restart(bool backUpRep);
+    bool Rollback();
+
+    int32_t _loadFailures = 0;
+    bool errorsSaved = false;
+    bool hasUserData = false;
+    // The copy of a slot that failed to load, under "CorruptData/" (empty before any).
+    std::string lastCorruptCopy;
 
     // ---- Records, ids and recycling
-
     int16_t GetNextFreePlayerID() const;
     // The next staff id no record has.
     int16_t GetNextFreeStaffID() const;
@@ -44,7 +171,7 @@ public:
     // The employed and unattached staff of a role, in order.
     std::vector<::Staff*> GetStaffList(StaffType position) const;
     void StaffAndPlayerRecycling();
-    // Groups the staff by role, in list order; logs ids that are duplicated.
+    // Groups the staff by role, in list order; logs ids held by more than one record.
     void BuildStaffOrdered();
 
     Player* FindPlayer(int32_t pID) const;
@@ -56,9 +183,8 @@ public:
     static inline std::function<void(Player&, float, PlayerRole, Club*, int)> PlayerGenerateAsNewPlayer;
 
     // ---- Name packs
-
     static constexpr int32_t numExportFiles = 5;
-    // Longest name, ground or colour text a pack may carry, in UTF-8 bytes.
+    // Longest name, ground or competition name a pack may carry, in UTF-8 bytes.
     static constexpr size_t MaxPackTextBytes = 64;
     static constexpr int8_t MaxKitStyle = 7;
 
@@ -72,7 +198,7 @@ public:
     // rejected with the returned message and nothing is applied. Empty text on success.
     std::string ImportNames();
 
-    // The five files of a pack built from the current world.
+    // The entry files of a pack built from the current world.
     std::vector<uint8_t> BuildPlayerNames() const;
     std::vector<uint8_t> BuildStaffNames() const;
     std::vector<uint8_t> BuildClubNames() const;
@@ -80,23 +206,33 @@ public:
     int32_t editorFilesUploaded = 0;
     std::function<void()> EditorUploadCompleteCallback;
 
-    // ---- Data
-
-    std::shared_ptr<TRVUser> CurrentUser;
-    std::vector<std::unique_ptr<Club>> Clubs;
-    std::vector<std::unique_ptr<::Staff>> Staff;
-    std::vector<std::unique_ptr<Player>> Players;
-    std::vector<Player*> EmptyPlayers;
-    std::map<StaffType, std::vector<::Staff*>> _staffOrdered;
-
-    std::string GlobalFilePath;
-    static inline std::string persistentDataPath;
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
-    // The file layer the store reads and writes through.
-    static bool PathExists(const std::string& path);
-    static std::vector<uint8_t> ReadBytes(const std::string& path);
+    host::Task CopySeedFiles();
+
+    // Load steps.
+    host::Task FetchFile(bool loadLocal, const char* fileName, bool required, std::optional<std::vector<uint8_t>>& bytes);
+    template <typename Record>
+    void ReadListFile(const std::string& fileName, const std::vector<uint8_t>& data,
+                      std::vector<std::unique_ptr<Record>>& list, int saveVersion);
+    void FillEmptyPlayerPool();
+    host::Task WaitForFlag(const std::function<bool()>& done, const char* what, bool& timedOut);
+    void FinishLoad(bool newGame);
+    void LoadFailed(const std::string& message);
+
+    // Recovery.
+    void BackUpCarriedOverValues(bool backUpRep);
+    void KeepCorruptCopy();
 
     ::Staff* CreateStaffMember(StaffType role);
     void DrawNewPlayer(bool recycling);
+
+    bool m_loadRunning = false;
+    // Failed writes of WriteDataFile so far: a save checks that its JSON files were written.
+    mutable int m_failedDataFileWrites = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "host/Files.h"
 #include "host/Log.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
@@ -163,15 +164,15 @@ void DataManager::ExportDataIsValid(const std::vector<uint8_t>* data, const std:
 
 void DataManager::NameFileExists(const std::string& fileName, const std::function<void(bool)>& callback) const
 {
-    if (callback) callback(PathExists(persistentDataPath + "/" + fileName));
+    if (callback) callback(host::Files::FileExists(persistentDataPath + "/" + fileName));
 }
 
 std::string DataManager::ImportNames()
 {
     const std::string folder = persistentDataPath + "/";
     const auto load = [&](const char* file) -> std::optional<std::vector<uint8_t>> {
-        if (!PathExists(folder + file)) return std::nullopt;
-        return ReadBytes(folder + file);
+        if (!host::Files::FileExists(folder + file)) return std::nullopt;
+        return host::Files::ReadBytes(folder + file);
     };
 
     std::vector<PersonEntry> players, staff;
