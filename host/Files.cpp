@@ -84,9 +84,8 @@ std::string Files::ResolveDataFolder(const std::string& commandLineFolder)
     const std::string xdg = EnvOrEmpty("XDG_DATA_HOME");
     // The XDG rules ignore a relative XDG_DATA_HOME.
     if (!xdg.empty() && xdg.front() == '/') return StripTrailingSeparators(xdg) + "/trevallo";
-    std::string home = EnvOrEmpty("HOME");
-    if (home.empty()) home = ".";
-    return StripTrailingSeparators(home) + "/.local/share/trevallo";
+    const std::string home = EnvOrEmpty("HOME");
+    return (home.empty() ? std::string(".") : StripTrailingSeparators(home)) + "/.local/share/trevallo";
 }
 
 std::vector<uint8_t> Files::ReadBytes(const std::string& path)
