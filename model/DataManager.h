@@ -5,7 +5,8 @@
 
 #include "model/Club.h"
 
-// Temporary: the store's club list, until the data store lands.
+// The data store: owns every record of the world. So far only its club list, which the leagues
+// read; the load, the save and the other record lists come with the data store itself.
 class DataManager {
 public:
     static inline DataManager* Instance = nullptr;
