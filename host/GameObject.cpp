@@ -3,6 +3,7 @@
 #include "host/Log.h"
 #include "host/ObjectRef.h"
 #include "host/TaskRunner.h"
+#include "host/Time.h"
 
 #include <algorithm>
 
@@ -14,6 +15,11 @@ std::vector<std::unique_ptr<GameObject>> s_objects;
 // Destroyed objects and components, freed at the end of the frame.
 std::vector<std::unique_ptr<Object>> s_graveyard;
 std::vector<ObjectRef<Object>> s_pending;
+struct DelayedDestroy {
+    ObjectRef<Object> target;
+    double due;
+};
+std::vector<DelayedDestroy> s_delayed;
 bool s_hasEmptySlots = false;
 
 // A failing hook is logged and the frame goes on.
@@ -259,6 +265,7 @@ void GameObject::DestroyAll()
         if (o && o->IsAlive() && !o->m_parent) o->DestroyNow();
     }
     s_pending.clear();
+    s_delayed.clear();
     FreeDestroyed();
 }
 
@@ -270,10 +277,21 @@ void GameObject::DestroySceneObjects()
     }
 }
 
-void GameObject::QueueDestroy(Object* obj) { s_pending.emplace_back(obj); }
+void GameObject::QueueDestroy(Object* obj, float delaySeconds)
+{
+    if (delaySeconds > 0.0f) s_delayed.push_back({ObjectRef<Object>(obj), Time::timeAsDouble + delaySeconds});
+    else s_pending.emplace_back(obj);
+}
 
 void GameObject::ProcessPendingDestroys()
 {
+    for (auto& d : s_delayed) {
+        if (d.target && Time::timeAsDouble + 1e-6 >= d.due) {
+            s_pending.push_back(d.target);
+            d.target.Reset();
+        }
+    }
+    std::erase_if(s_delayed, [](const DelayedDestroy& d) { return !d.target; });
     while (!s_pending.empty()) {
         std::vector<ObjectRef<Object>> batch;
         batch.swap(s_pending);

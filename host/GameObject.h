@@ -111,7 +111,7 @@ public:
     static void DestroySceneObjects();
     static void ProcessPendingDestroys();
     static void FreeDestroyed();
-    static void QueueDestroy(Object* obj);
+    static void QueueDestroy(Object* obj, float delaySeconds = 0.0f);
     static int LiveCount();
     static void UpdateAll();
     static void TickAllTasks(int pass);

@@ -9,6 +9,11 @@ void Object::Destroy(Object* obj)
     if (obj && obj->IsAlive()) GameObject::QueueDestroy(obj);
 }
 
+void Object::Destroy(Object* obj, float delaySeconds)
+{
+    if (obj && obj->IsAlive()) GameObject::QueueDestroy(obj, delaySeconds);
+}
+
 void Object::DestroyImmediate(Object* obj)
 {
     if (obj && obj->IsAlive()) obj->DestroyNow();

@@ -20,6 +20,8 @@ public:
 
     // Destroy at the end of the current frame (safe from inside hooks and tasks).
     static void Destroy(Object* obj);
+    // Destroy at the end of the first frame at least delaySeconds (scaled time) from now.
+    static void Destroy(Object* obj, float delaySeconds);
     // Destroy now: hooks run and every handle reads absent at once.
     static void DestroyImmediate(Object* obj);
     // Keep the object (its whole hierarchy, from its root) across scene loads.

@@ -36,6 +36,10 @@ public:
     virtual void EndFrame() = 0;
     // The last finished frame as a PNG; false where the backend keeps no image.
     virtual bool SavePng(const std::string& path) { (void)path; return false; }
+    // Reads window events into Input; false once the user has closed the window.
+    virtual bool PollEvents() { return true; }
+    // Called when the screen turns between landscape and portrait.
+    virtual void OrientationChanged() {}
     // Reads the last finished frame; transparent where the backend keeps no image.
     virtual Color ReadPixel(int x, int y) const { (void)x; (void)y; return Color::Clear(); }
 };

@@ -9,6 +9,7 @@
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/SimulationLink.h"
+#include "model/Utils.h"
 
 #include <algorithm>
 
@@ -120,7 +121,7 @@ int Player::Deserialize(const std::vector<uint8_t>& data, int index, int /*saveV
     return reader.Position();
 }
 
-void Player::_wage(int32_t value) { _wages = value; }
+void Player::_wage(int32_t value) { _wages = static_cast<int32_t>(Utils::RoundToSignificantFigure(value)); }
 
 void Player::SetClub(Club* club)
 {

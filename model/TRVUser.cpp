@@ -307,7 +307,8 @@ void TRVUser::AdvanceLoanOffers(int numDays)
 {
     for (int i = static_cast<int>(loanOffers.size()) - 1; i >= 0; --i) {
         loanOffers[i].daysRemaining -= numDays;
-        if (loanOffers[i].daysRemaining == 0) loanOffers.erase(loanOffers.begin() + i);
+        // At or past its last day: an offer aged by more than one day at once must not linger.
+        if (loanOffers[i].daysRemaining <= 0) loanOffers.erase(loanOffers.begin() + i);
     }
 }
 

@@ -6,4 +6,6 @@
 // implementation at start-up; the defaults here do nothing, so the model runs without it.
 class UiLink : public host::ServiceLink<UiLink> {
 public:
+    // Stands for turning the screen: Screen.orientation = landscape-left (true) or portrait (false).
+    virtual void ScreenSetOrientation(bool landscape) { (void)landscape; }
 };

@@ -142,6 +142,16 @@ TEST_F(GameObjectTest, DestroyIsDeferredToEndOfFrameAndHandlesReadAbsent)
     EXPECT_EQ(j.back(), "child.OnDestroy");
 }
 
+TEST_F(GameObjectTest, DelayedDestroyWaitsForScaledTime)
+{
+    host::ObjectRef<GameObject> ref(GameObject::Create("Effect"));
+    GameObject::Destroy(ref.Get(), 0.5f);
+    host::App::RunFrames(29);
+    EXPECT_TRUE(ref);
+    host::App::RunFrames(1);
+    EXPECT_FALSE(ref);
+}
+
 TEST_F(GameObjectTest, DestroyingOneComponentLeavesTheObject)
 {
     GameObject* go = GameObject::Create("A");

@@ -451,6 +451,9 @@ TEST_F(TRVUserTest, CoinsLoansAndRetrainingAccessors)
     u.AdvanceLoanOffers(1);
     u.AdvanceLoanOffers(1);
     EXPECT_TRUE(u.loanOffers.empty());
+    u.loanOffers.push_back({1, 2, 3, 0, 0, 0, 0});
+    u.AdvanceLoanOffers(5);
+    EXPECT_TRUE(u.loanOffers.empty());
 
     u._retrainingTimers.push_back({7, 3, PlayingPosition::CM});
     EXPECT_TRUE(u.IsPlayerRetraining(7));

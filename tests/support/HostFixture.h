@@ -1,32 +1,66 @@
 #pragma once
 
 #include "host/App.h"
+#include "host/Files.h"
 #include "host/GameObject.h"
+#include "host/Localisation.h"
 #include "host/Log.h"
+#include "host/Prefs.h"
 #include "host/Random.h"
 #include "host/SceneManager.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 // Every suite that touches the host starts from a clean one: no objects, no scenes, a simulated
-// clock at 60 frames a second, a fixed random seed and zeroed log counts.
+// clock at 60 frames a second, a fresh empty data folder, no preferences, en-US texts, a fixed
+// random seed and zeroed log counts.
 class HostFixture : public ::testing::Test {
 protected:
     void SetUp() override { ResetHost(); }
+
     void TearDown() override
     {
-        host::GameObject::DestroyAll();
-        host::SceneManager::Reset();
-        host::App::Reset();
+        ClearHost();
+        if (!m_dataFolder.empty()) host::Files::DeleteFolder(m_dataFolder);
     }
 
-    static void ResetHost()
+    // May be called again inside a test to start over (a table of cases).
+    void ResetHost()
     {
-        host::GameObject::DestroyAll();
-        host::SceneManager::Reset();
-        host::App::Reset();
+        ClearHost();
+        if (!m_dataFolder.empty()) host::Files::DeleteFolder(m_dataFolder);
+        m_dataFolder = MakeTempFolder();
+        host::Files::SetDataFolder(m_dataFolder);
         host::Random::InitState(12345);
         host::Log::ResetCounts();
         host::Log::SetMinimumLevel(host::Log::Level::Error);
     }
+
+    const std::string& DataFolder() const { return m_dataFolder; }
+
+private:
+    static void ClearHost()
+    {
+        host::GameObject::DestroyAll();
+        host::SceneManager::Reset();
+        host::App::Reset();
+        host::Files::Reset();
+        host::Prefs::Reset();
+        host::Localisation::Reset();
+    }
+
+    static std::string MakeTempFolder()
+    {
+        const char* base = std::getenv("TREVALLO_TEST_OUTPUT");
+        std::string root = base && *base ? base : "/tmp";
+        host::Files::CreateFolder(root);
+        std::string pattern = root + "/trv-data-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder under " + root);
+        return pattern;
+    }
+
+    std::string m_dataFolder;
 };

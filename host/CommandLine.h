@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+// The options of the game's command line:
+//   trevallo [--headless] [--data-dir DIR] [--frames N] [--portrait] [--screenshot FILE]
+class CommandLine {
+public:
+    bool headless = false;
+    bool portrait = false;
+    bool showHelp = false;
+    int frames = -1;          // -1: run until closed
+    std::string dataDir;      // empty: the default data folder
+    std::string screenshot;   // empty: none
+    std::string error;        // why the line was refused; empty when it was fine
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static CommandLine Parse(int argc, char** argv);
+    static const char* Usage();
+
+    // The options the app was started with, for the parts that need them (window, screenshots).
+    static const CommandLine& Current();
+    static void SetCurrent(const CommandLine& options);
+};
+
+} // namespace host

@@ -1,0 +1,214 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace host {
+
+// The JSON form of the game's save files. A record lists its members once, for both directions:
+//     template <class V> void Visit(V& v) { v("_mailID", _mailID); v("_subject", _subject); }
+// and may name its type for the "$type" entry:
+//     static constexpr const char* JsonTypeName = "Mail";
+// Written: every record and collection carries its type name (a collection as
+// {"$type":"List<Mail>","$values":[...]}), members equal to their type's default (0, false, empty,
+// enum 0, absent) are left out, one line. Read: type names are ignored and absent members keep the
+// value the record's default construction gives them. Values are held by value, so a reference
+// loop cannot arise. Supported members: integers, floats, bools, strings, enums, std::optional and
+// std::vector of these, and nested records.
+using JsonValue = nlohmann::ordered_json;
+
+namespace json_detail {
+template <typename T> struct IsVector : std::false_type {};
+template <typename T, typename A> struct IsVector<std::vector<T, A>> : std::true_type {};
+template <typename T> struct IsOptional : std::false_type {};
+template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
+} // namespace json_detail
+
+class Json {
+public:
+    template <typename T>
+    static std::string ToJSON(const T& value, const std::string& typeName)
+    {
+        JsonValue doc = Encode(value);
+        if (doc.is_object()) doc["$type"] = typeName;
+        return Dump(doc);
+    }
+
+    template <typename T>
+    static std::string ToJSON(const T& value)
+    {
+        return Dump(Encode(value));
+    }
+
+    // Throws std::runtime_error on malformed text or a member of the wrong kind.
+    template <typename T>
+    static T FromJSON(const std::string& text)
+    {
+        const JsonValue doc = Parse(text);
+        T value{};
+        try {
+            Decode(doc, value, "the text");
+        } catch (const nlohmann::json::exception& e) {
+            throw std::runtime_error(std::string("JSON text could not be read: ") + e.what());
+        }
+        return value;
+    }
+
+    template <typename T>
+    static std::string TypeName()
+    {
+        if constexpr (std::is_same_v<T, bool>) return "Boolean";
+        else if constexpr (std::is_same_v<T, std::string>) return "String";
+        else if constexpr (std::is_enum_v<T>) return "Int32";
+        else if constexpr (std::is_same_v<T, float>) return "Single";
+        else if constexpr (std::is_same_v<T, double>) return "Double";
+        else if constexpr (std::is_integral_v<T>) return sizeof(T) > 4 ? "Int64" : (sizeof(T) > 2 ? "Int32" : "Int16");
+        else if constexpr (json_detail::IsVector<T>::value) return "List<" + TypeName<typename T::value_type>() + ">";
+        else if constexpr (json_detail::IsOptional<T>::value) return TypeName<typename T::value_type>();
+        else if constexpr (requires { T::JsonTypeName; }) return T::JsonTypeName;
+        else return "Object";
+    }
+
+    template <typename T>
+    static bool IsDefault(const T& value)
+    {
+        if constexpr (std::is_same_v<T, std::string> || json_detail::IsVector<T>::value) return value.empty();
+        else if constexpr (json_detail::IsOptional<T>::value) return !value.has_value();
+        else if constexpr (std::is_enum_v<T>) return static_cast<std::underlying_type_t<T>>(value) == 0;
+        else if constexpr (std::is_arithmetic_v<T>) return value == T{};
+        else return false; // a nested record is always written
+    }
+
+    template <typename T>
+    static JsonValue Encode(const T& value);
+
+    template <typename T>
+    static void Decode(const JsonValue& json, T& value, const std::string& what);
+
+    // The double whose shortest text is the float's shortest text (0.1f is written "0.1").
+    static double ShortestDouble(float value);
+    static std::string Dump(const JsonValue& doc);
+    static JsonValue Parse(const std::string& text);
+
+private:
+    [[noreturn]] static void WrongKind(const std::string& what, const char* expected);
+    static int64_t ReadInteger(const JsonValue& json, const std::string& what);
+};
+
+// Writes a record's members into a JSON object.
+class JsonWriter {
+public:
+    explicit JsonWriter(const std::string& typeName) : m_object(JsonValue::object()) { m_object["$type"] = typeName; }
+
+    template <typename T>
+    void operator()(const char* name, const T& value)
+    {
+        if (!Json::IsDefault(value)) m_object[name] = Json::Encode(value);
+    }
+
+    JsonValue Take() { return std::move(m_object); }
+
+private:
+    JsonValue m_object;
+};
+
+// Reads a record's members from a JSON object; absent members are left untouched.
+class JsonReader {
+public:
+    explicit JsonReader(const JsonValue& object) : m_object(object) {}
+
+    template <typename T>
+    void operator()(const char* name, T& value)
+    {
+        auto it = m_object.find(name);
+        if (it == m_object.end() || it->is_null()) return;
+        Json::Decode(*it, value, std::string("member '") + name + "'");
+    }
+
+private:
+    const JsonValue& m_object;
+};
+
+template <typename T>
+JsonValue Json::Encode(const T& value)
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        return value;
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<int64_t>(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ShortestDouble(value);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return value;
+    } else if constexpr (json_detail::IsOptional<T>::value) {
+        return value ? Encode(*value) : JsonValue();
+    } else if constexpr (json_detail::IsVector<T>::value) {
+        JsonValue values = JsonValue::array();
+        for (typename T::const_reference element : value) values.push_back(Encode<typename T::value_type>(element));
+        JsonValue collection = JsonValue::object();
+        collection["$type"] = TypeName<T>();
+        collection["$values"] = std::move(values);
+        return collection;
+    } else {
+        JsonWriter writer(TypeName<T>());
+        // Visit is shared with the reader and so not const; the writer only reads.
+        const_cast<T&>(value).Visit(writer);
+        return writer.Take();
+    }
+}
+
+template <typename T>
+void Json::Decode(const JsonValue& json, T& value, const std::string& what)
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_boolean()) WrongKind(what, "true or false");
+        value = json.get<bool>();
+    } else if constexpr (std::is_enum_v<T>) {
+        value = static_cast<T>(ReadInteger(json, what));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!json.is_number()) WrongKind(what, "a number");
+        value = static_cast<T>(json.get<double>());
+    } else if constexpr (std::is_integral_v<T>) {
+        const int64_t n = ReadInteger(json, what);
+        if (n < static_cast<int64_t>(std::numeric_limits<T>::min()) || n > static_cast<int64_t>(std::numeric_limits<T>::max()))
+            WrongKind(what, "a whole number in range");
+        value = static_cast<T>(n);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!json.is_string()) WrongKind(what, "a text");
+        value = json.get<std::string>();
+    } else if constexpr (json_detail::IsOptional<T>::value) {
+        typename T::value_type inner{};
+        Decode(json, inner, what);
+        value = std::move(inner);
+    } else if constexpr (json_detail::IsVector<T>::value) {
+        const JsonValue* values = &json;
+        if (json.is_object()) {
+            auto it = json.find("$values");
+            if (it == json.end()) WrongKind(what, "a list");
+            values = &*it;
+        }
+        if (!values->is_array()) WrongKind(what, "a list");
+        value.clear();
+        value.reserve(values->size());
+        for (const auto& element : *values) {
+            typename T::value_type item{};
+            Decode(element, item, what);
+            value.push_back(std::move(item));
+        }
+    } else {
+        if (!json.is_object()) WrongKind(what, "an object");
+        JsonReader reader(json);
+        value.Visit(reader);
+    }
+}
+
+} // namespace host

@@ -1,0 +1,53 @@
+#include "host/ObjectCloner.h"
+
+#include "host/GameObject.h"
+
+#include <typeinfo>
+
+namespace host {
+
+namespace {
+
+// The copy has the same shape as the original: live children in order, and the components
+// that could be copied in order. Pair them up.
+void Pair(const GameObject& original, GameObject& copy, ReferenceMap& map)
+{
+    map.Add(&original, &copy);
+    const std::vector<Component*> from = original.GetAllComponents();
+    const std::vector<Component*> to = copy.GetAllComponents();
+    size_t j = 0;
+    for (Component* c : from) {
+        if (j < to.size() && typeid(*c) == typeid(*to[j])) {
+            map.Add(c, to[j]);
+            ++j;
+        }
+    }
+    std::vector<GameObject*> originals;
+    for (GameObject* child : original.children()) {
+        if (child->IsAlive()) originals.push_back(child);
+    }
+    const auto& copies = copy.children();
+    for (size_t i = 0; i < originals.size() && i < copies.size(); ++i) Pair(*originals[i], *copies[i], map);
+}
+
+void Remap(GameObject& copy, const ReferenceMap& map)
+{
+    for (Component* c : copy.GetAllComponents()) {
+        if (auto* remap = dynamic_cast<IReferenceRemap*>(c)) remap->RemapReferences(map);
+    }
+    for (GameObject* child : copy.children()) Remap(*child, map);
+}
+
+} // namespace
+
+GameObject* ObjectCloner::Instantiate(const GameObject& original, GameObject* parent)
+{
+    GameObject* copy = GameObject::Instantiate(original, parent);
+    if (!copy) return nullptr;
+    ReferenceMap map;
+    Pair(original, *copy, map);
+    Remap(*copy, map);
+    return copy;
+}
+
+} // namespace host

@@ -1,0 +1,69 @@
+#include "host/UiRenderer.h"
+
+#include "host/Canvas.h"
+#include "host/CanvasGroup.h"
+#include "host/GameObject.h"
+#include "host/Graphic.h"
+#include "host/Mask.h"
+#include "host/RectTransform.h"
+#include "host/RenderBackend.h"
+#include "host/TextTextureCache.h"
+#include "host/UiDrawList.h"
+
+#include <optional>
+
+namespace host {
+
+namespace {
+
+void DrawObject(GameObject* object, UiDrawList& list, float alpha, const Affine2D& parentWorld,
+                std::optional<Rect> clip)
+{
+    if (!object->activeSelf()) return;
+    if (const Canvas* canvas = object->GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
+    if (const CanvasGroup* group = object->GetComponent<CanvasGroup>(); group && group->enabled()) {
+        alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+    }
+    if (alpha <= 0.0f) return;  // nothing below a transparent group can show
+
+    const RectTransform* rt = RectTransform::Of(object);
+    const Affine2D world = rt ? parentWorld * rt->LocalMatrix() : parentWorld;
+    const Mask* mask = object->GetComponent<Mask>();
+    const bool masking = mask && mask->enabled() && rt;
+
+    for (Component* c : object->GetAllComponents()) {
+        auto* graphic = dynamic_cast<Graphic*>(c);
+        if (!graphic || !graphic->enabled()) continue;
+        if (masking && !mask->showMaskGraphic()) continue;
+        list.SetClip(clip);
+        list.SetTransform(world);
+        graphic->Draw(list, alpha);
+    }
+    if (masking) {
+        const Rect area = world.TransformRectBounds(rt->rect());
+        clip = clip ? Rect::Intersect(*clip, area) : area;
+    }
+    for (GameObject* child : object->children()) DrawObject(child, list, alpha, world, clip);
+}
+
+} // namespace
+
+int UiRenderer::RenderFrame(RenderBackend& backend, Color clear)
+{
+    int calls = 0;
+    if (backend.DrawsAnything()) {
+        backend.BeginFrame(clear);
+        UiDrawList list(backend);
+        for (Canvas* canvas : Canvas::RootCanvases()) {
+            DrawObject(canvas->gameObject(), list, 1.0f, Affine2D::Identity(), std::nullopt);
+        }
+        list.SetClip(std::nullopt);
+        list.Flush();
+        calls = list.DrawCalls();
+        backend.EndFrame();
+    }
+    TextTextureCache::EndFrame();
+    return calls;
+}
+
+} // namespace host
