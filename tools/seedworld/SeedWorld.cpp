@@ -4,6 +4,7 @@
 #include "model/DataManager.h"
 #include "tools/seedworld/ClubBuilder.h"
 #include "tools/seedworld/NameGenerator.h"
+#include "tools/seedworld/NationalTeamBalancer.h"
 #include "tools/seedworld/Sha256.h"
 #include "tools/seedworld/SeedRandom.h"
 #include "tools/seedworld/SeedWriter.h"
@@ -42,6 +43,7 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
         std::vector<SeedPlayer> squad = squads.BuildSquad(club, formationOf[club.clubID]);
         world.players.insert(world.players.end(), squad.begin(), squad.end());
     }
+    NationalTeamBalancer(names).Balance(world.clubs, world.players);
     const std::vector<SeedPlayer> agents = squads.BuildFreeAgents(world.clubs);
     world.players.insert(world.players.end(), agents.begin(), agents.end());
     const std::vector<SeedPlayer> free = squads.BuildFreeRecords(SquadBuilder::FreeRecordCount);
