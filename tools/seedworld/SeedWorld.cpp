@@ -1,6 +1,7 @@
 #include "tools/seedworld/SeedWorld.h"
 
 #include "competitions/CompetitionManager.h"
+#include "host/Random.h"
 #include "model/DataManager.h"
 #include "tools/seedworld/ClubBuilder.h"
 #include "tools/seedworld/NameGenerator.h"
@@ -23,6 +24,8 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
     world.seed = seed;
     SeedRandom random(seed);
     NameGenerator names(random);
+    // Game code the generator runs draws from the host's source: seed it too.
+    host::Random::InitState(seed);
 
     world.clubs = WorldPlan::Build(random);
     ClubBuilder(random, names).Build(world.clubs);
