@@ -2,29 +2,15 @@
 
 #include <algorithm>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "host/Files.h"
 #include "model/BinaryWriter.h"
 #include "model/DateManager.h"
 
 namespace {
 
 host::Date Today() { return DateManager::GetDate(); }
-
-std::vector<uint8_t> ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("Could not open " + path);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("Could not write " + path);
-}
 
 } // namespace
 
@@ -39,10 +25,10 @@ void FixtureManager::SaveFixtureListBinary(const std::string& filePath, const st
 {
     BinaryWriter w;
     for (const auto& fixture : AllFixtures) w.WriteBytes(fixture->Serialize());
-    WriteFile(filePath, w.Bytes());
+    host::Files::WriteBytes(filePath, w.Bytes());
 }
 
-void FixtureManager::LoadFixtures(const std::string& filePath) { LoadFixtures(ReadFile(filePath)); }
+void FixtureManager::LoadFixtures(const std::string& filePath) { LoadFixtures(host::Files::ReadBytes(filePath)); }
 
 void FixtureManager::LoadFixtures(const std::vector<uint8_t>& fixtureData)
 {
