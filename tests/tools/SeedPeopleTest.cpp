@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -127,6 +128,20 @@ TEST(SeedPlayers, SquadsCoverTheirManagersFormationTwiceOverWithKeepers)
         ASSERT_NE(manager, nullptr);
         for (int position : SquadBuilder::SlotPositions(static_cast<int>(manager->_preferredFormation)))
             EXPECT_GE(atPosition[position], 1) << "club " << club->_clubID << " lacks position " << position;
+    }
+}
+
+TEST(SeedPlayers, ClubsWithAnUnder23ManagerHaveAnUnder23GroupBeyondTheFirstTwoElevens)
+{
+    for (const auto& club : Seed().clubs) {
+        if (!Seed().Holder(club->_clubID, 9))
+            continue;
+        std::vector<const Player*> squad(Seed().squadOf.at(club->_clubID).begin(), Seed().squadOf.at(club->_clubID).end());
+        std::stable_sort(squad.begin(), squad.end(), [](const Player* a, const Player* b) { return a->_overall > b->_overall; });
+        int young = 0;
+        for (size_t i = 22; i < squad.size(); ++i)
+            young += AgeOf(squad[i]->_dateOfBirth) < 24 ? 1 : 0;
+        EXPECT_GE(young, 11) << "club " << club->_clubID;
     }
 }
 

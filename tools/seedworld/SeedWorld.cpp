@@ -25,7 +25,7 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
 
     world.clubs = WorldPlan::Build(random);
     ClubBuilder(random, names).Build(world.clubs);
-    world.PlanUnder23Staff();
+    world.PlanScoutsAndUnder23Managers();
     for (SeedClub& club : world.clubs)
         StandInFinance::DrawHealthAndBalance(club, random);
 
@@ -54,16 +54,18 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
     return world;
 }
 
-void SeedWorld::PlanUnder23Staff()
+void SeedWorld::PlanScoutsAndUnder23Managers()
 {
-    // Overseas scouts and under-23 managers: every top-league club, then the best second-tier
-    // clubs, about 45 % of all clubs.
+    // Overseas scouts: every top-league club, then the best second-tier clubs, about 45 % of all
+    // clubs. Under-23 managers only at top-league clubs: a club with one wants 16 more players, and
+    // a larger squad everywhere would crowd the player list past what the game handles well.
     const int wanted = static_cast<int>(clubs.size()) * 45 / 100;
     std::vector<SeedClub*> second;
     int count = 0;
     for (SeedClub& club : clubs) {
         if (club.tier == 1 && club.leagueCount > 0) {
-            club.hasU23Staff = true;
+            club.hasOverseasScout = true;
+            club.hasU23Manager = true;
             ++count;
         } else if (club.tier == 2 && club.leagueCount >= 2) {
             second.push_back(&club);
@@ -74,7 +76,7 @@ void SeedWorld::PlanUnder23Staff()
     for (SeedClub* club : second) {
         if (count >= wanted)
             break;
-        club->hasU23Staff = true;
+        club->hasOverseasScout = true;
         ++count;
     }
 }
