@@ -1,14 +1,22 @@
 #include "competitions/FixtureManager.h"
 
 #include <algorithm>
-
 #include <stdexcept>
 
+#include "competitions/League.h"
 #include "host/Files.h"
+#include "host/Localisation.h"
 #include "model/BinaryWriter.h"
+#include "model/Club.h"
 #include "model/DateManager.h"
+#include "model/MessagesLink.h"
+#include "model/SimulationLink.h"
 
 namespace {
+
+// Mail::MailType values of the fixture mails.
+constexpr int32_t kMailFixtures = 272;
+constexpr int32_t kMailFriendlies = 273;
 
 host::Date Today() { return DateManager::GetDate(); }
 
@@ -263,4 +271,19 @@ std::vector<Fixture*> FixtureManager::GetFixturesForCompetitionForDate(std::stri
     return Select([&](const Fixture& f) { return f._compID == competitionID && f._matchDate == date; });
 }
 
-void FixtureManager::SendFixtureEmails() {}
+void FixtureManager::SendFixtureEmails()
+{
+    Club* club = SimulationLink::Get().GameControllerGetMyClub();
+    if (!club || !club->GetCurrentLeague()) return;
+    MessagesLink& mail = MessagesLink::Get();
+    const std::string sender = host::Localisation::Get("The_Board");
+
+    std::vector<Fixture*> friendlies =
+        Select([&](const Fixture& f) { return f.InvolvesClub(club) && f._fixtureType == FixtureType::Friendly; });
+    if (friendlies.size() > 2)
+        mail.MailManagerAddMail(kMailFriendlies, sender, 4, 0, -1, nullptr, nullptr, nullptr, friendlies[0]->_gameID, "",
+                                friendlies[1]->_gameID, friendlies[2]->_gameID, 0, 0);
+
+    if (Fixture* first = GetNextFixtureForClubInCompetition(club, club->GetCurrentLeague()->_compID))
+        mail.MailManagerAddMail(kMailFixtures, sender, 4, 0, -1, nullptr, nullptr, nullptr, first->_gameID, "", 0, 0, 0, 0);
+}
