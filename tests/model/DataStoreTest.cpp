@@ -7,11 +7,13 @@
 #include "host/App.h"
 #include "host/Files.h"
 #include "host/GameObject.h"
+#include "host/Localisation.h"
 #include "host/Prefs.h"
 #include "host/SceneManager.h"
 #include "model/BinaryWriter.h"
 #include "model/CorruptData.h"
 #include "model/DateManager.h"
+#include "model/MarketsLink.h"
 #include "model/MessagesLink.h"
 #include "model/OnlineLink.h"
 #include "model/PrefKeys.h"
@@ -21,6 +23,8 @@
 #include "support/HostFixture.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cstdlib>
 
 using host::Files;
 
@@ -471,6 +475,60 @@ TEST_F(DataStore, RollbackAndSaveProbes)
     Files::Delete(Slot(2) + "User.txt");
     EXPECT_FALSE(Store().Rollback());
     EXPECT_EQ(Store().GlobalFilePath, Slot(3));
+}
+
+TEST_F(DataStore, LanguageFromTheDeviceWhenNoneIsStored)
+{
+    const char* saved = std::getenv("LC_ALL");
+    const std::string previous = saved ? saved : "";
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_TW.UTF-8", "zh-CN"}, {"nl_NL.UTF-8", "nl"}, {"en_GB.UTF-8", "en-GB"}, {"en_US.UTF-8", "en-US"},
+        {"en_AU.UTF-8", "en-US"}, {"en", "en-GB"},          {"fr_CA.UTF-8", "fr-FR"}, {"de_AT.UTF-8", "de-DE"},
+        {"pt_BR.UTF-8", "pt"},    {"tr_TR.UTF-8", "tr"},    {"ja_JP.UTF-8", "en-US"},
+    };
+    for (const auto& [locale, code] : cases) {
+        host::Prefs::DeleteAll();
+        setenv("LC_ALL", locale, 1);
+        DataManager::SetupLanguage();
+        EXPECT_EQ(PrefKeys::prefLanguage.Get(), code) << locale;
+        EXPECT_EQ(host::Localisation::CurrentLanguage(), code) << locale;
+    }
+    // A stored choice wins over the device.
+    PrefKeys::prefLanguage.Set("it-IT");
+    DataManager::SetupLanguage();
+    EXPECT_EQ(host::Localisation::CurrentLanguage(), "it-IT");
+    if (saved) setenv("LC_ALL", previous.c_str(), 1);
+    else unsetenv("LC_ALL");
+}
+
+TEST_F(DataStore, RetiringMarkClearedOnlyForStaffOf44OrYounger)
+{
+    DateManager::SetDate(host::Date(2020, 8, 1));
+    DataManager store;
+    for (const char* born : {"7/1/1975", "9/1/1975"}) { // 45 and 44 on the game date
+        store.Staff.push_back(std::make_unique<Staff>());
+        store.Staff.back()->_dateOfBirth = born;
+        store.Staff.back()->_retiring = true;
+    }
+    store.PostLoadStaffCheck();
+    EXPECT_TRUE(store.Staff[0]->_retiring);
+    EXPECT_FALSE(store.Staff[1]->_retiring);
+}
+
+// A market that never reports its load complete.
+struct StuckMarkets : MarketsLink {
+    bool StaffTransferMarketLoadComplete() override { return false; }
+};
+
+TEST_F(DataStore, AMarketThatNeverLoadsEndsInRecoveryNotAnEndlessWait)
+{
+    StartCareer(100);
+    StuckMarkets stuck;
+    MarketsLink::Set(&stuck);
+    StartApp();
+    const bool recovered = host::App::RunUntil([&] { return DataManager::Instance && Store()._loadFailures == 1; }, 3000);
+    MarketsLink::Set(nullptr);
+    EXPECT_TRUE(recovered);
 }
 
 } // namespace
