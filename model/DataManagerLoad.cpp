@@ -216,11 +216,13 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
     try {
         co_await FetchFile(loadLocal, kUserFile, false, bytes);
         if (nothingFromCloud(kUserFile)) co_return;
-        CurrentUser = std::make_unique<TRVUser>();
+        // Only a user record read whole becomes the current user: recovery carries its values over.
+        auto user = std::make_unique<TRVUser>();
         if (bytes)
-            CurrentUser->Deserialize(*bytes, saveVersion);
+            user->Deserialize(*bytes, saveVersion);
         else
             newGame = true;
+        CurrentUser = std::move(user);
         _progressText = "LoadingStaff";
         co_await host::NextFrame();
 

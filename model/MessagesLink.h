@@ -2,6 +2,13 @@
 
 #include "host/ServiceLink.h"
 
+#include <cstdint>
+#include <string>
+
+class Club;
+class Player;
+class Staff;
+
 // What the game model and the season simulation call of mail, ticker tape and advice (subsystem 7). The later folder registers its
 // implementation at start-up; the defaults here do nothing, so the model runs without it.
 class MessagesLink : public host::ServiceLink<MessagesLink> {
@@ -33,4 +40,12 @@ public:
     virtual void TickerTapeListHardReset() {}
     // WarningPopUpList::HardReset.
     virtual void WarningPopUpListHardReset() {}
+    // MailManager::AddMail(mailType, sender, expiry, delay, actionFlag, player, staff, club, value1,
+    // fixedText, value2, value3, value4, value5): posts a mail (mailType a Mail::MailType value).
+    virtual void MailManagerAddMail(int32_t /*mailType*/, const std::string& /*sender*/, int32_t /*expiry*/,
+                                    int32_t /*delay*/, int32_t /*actionFlag*/, Player* /*player*/, Staff* /*staff*/,
+                                    Club* /*club*/, int32_t /*value1*/, const std::string& /*fixedText*/,
+                                    int32_t /*value2*/, int32_t /*value3*/, int32_t /*value4*/, int32_t /*value5*/)
+    {
+    }
 };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Club;
@@ -78,4 +79,7 @@ public:
     virtual const std::vector<Player*>* SquadControllerGetLoanedOutPlayers(const Club&) { return nullptr; }
     // TRVUser::LoanOutPlayer(player): registers a loaned-out player with the user record.
     virtual void TRVUserLoanOutPlayer(TRVUser&, Player&) {}
+    // SquadController::GetLastMatchStarPlayer of the club: the best match-points value of its last
+    // match (-1 when nobody) and that player.
+    virtual std::pair<int32_t, Player*> SquadControllerGetLastMatchStarPlayer(Club&) { return {-1, nullptr}; }
 };

@@ -25,10 +25,13 @@ protected:
         const int coins = PrefKeys::BackedUpCoins.Get(-1);
         const float rep = PrefKeys::BackedUpRep.Get(-1.0f);
         const int rating = PrefKeys::BackedUpManRating.Get(-1);
+        // The coaching level is carried into the new career with the others.
+        const int badge = PrefKeys::Badge.Get(-1);
         DataManager::Restart(true);
         if (coins >= 0) PrefKeys::BackedUpCoins.Set(coins);
         if (rep >= 0.0f) PrefKeys::BackedUpRep.Set(rep);
         if (rating >= 0) PrefKeys::BackedUpManRating.Set(rating);
+        if (badge >= 0) PrefKeys::Badge.Set(badge);
         store->PostLogin(true, DataManager::GetSaveVersion(-1));
     }
 };
