@@ -1,10 +1,16 @@
 #pragma once
 
+#include "host/Date.h"
 #include "host/ServiceLink.h"
 #include "model/Country.h"
 
 #include <optional>
 #include <string>
+
+class Club;
+class Fixture;
+class League;
+class Staff;
 
 // Where a competition sits in the world: its country and its tier (a cup's rank among the
 // country's cups, 1 for the main cup).
@@ -30,4 +36,12 @@ public:
     virtual std::string CompetitionManagerGetLeagueID(Country /*country*/, int /*tier*/) { return {}; }
     // CompetitionManager::GetCupID: the id of the country's cup of that tier, empty when none.
     virtual std::string CompetitionManagerGetCupID(Country /*country*/, int /*cupTier*/) { return {}; }
+    // CompetitionManager::CheckInternationalSchedule(today): acts on Mondays.
+    virtual void CompetitionManagerCheckInternationalSchedule(const host::Date& /*today*/) {}
+    // CompetitionManager::WillFixtureBeTelevised(fixture, club): tells the club by mail when it is.
+    virtual bool CompetitionManagerWillFixtureBeTelevised(Fixture* /*fixture*/, Club* /*club*/) { return false; }
+    // League::GetManagerOfTheMonth: the manager whose club took the best share of points this month.
+    virtual Staff* LeagueGetManagerOfTheMonth(League* /*league*/) { return nullptr; }
+    // EuropaLeague::Clear: its groups emptied and no matches remaining.
+    virtual void EuropaLeagueClear() {}
 };

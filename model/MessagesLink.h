@@ -2,6 +2,9 @@
 
 #include "host/ServiceLink.h"
 
+#include <string>
+#include <string_view>
+
 // What the game model and the season simulation call of mail, ticker tape and advice (subsystem 7). The later folder registers its
 // implementation at start-up; the defaults here do nothing, so the model runs without it.
 class MessagesLink : public host::ServiceLink<MessagesLink> {
@@ -10,4 +13,18 @@ public:
     virtual void MailManagerAdvanceDate(int /*days*/) {}
     // TickerTapeList::AdvanceDay: moves the queued ticker-tape messages on by a day.
     virtual void TickerTapeListAdvanceDay() {}
+    // MailManager::AddMail(type, sender, mailExpiry, mailDelay, requiresAction) naming no player,
+    // staff member or club and no values; type is the Mail::MailType's name, fixedString the text.
+    virtual void MailManagerAddMail(std::string_view /*type*/, const std::string& /*sender*/, int /*mailExpiry*/,
+                                    int /*mailDelay*/, int /*requiresAction*/, const std::string& /*fixedString*/)
+    {
+    }
+    // Whether a delivered mail (MailManager::GetMail(false)) still has the action flag -1 or 0.
+    virtual bool MailManagerAnyMailAwaitingAnswer() { return false; }
+    // NotificationPopUp::s_lossForced
+    virtual bool NotificationPopUpGetLossForced() { return m_lossForced; }
+    virtual void NotificationPopUpSetLossForced(bool value) { m_lossForced = value; }
+
+private:
+    bool m_lossForced = false;
 };
