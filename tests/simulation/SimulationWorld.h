@@ -91,6 +91,8 @@ protected:
         auto league = std::make_shared<League>("L" + std::to_string(CompetitionManager::Leagues.size()), "League",
                                                "L", country, tier, static_cast<int32_t>(clubs.size()), 0, 0, "",
                                                League::PlayoffType::None, false, false);
+        // The league takes its country's clubs of its tier by itself: the test's list decides.
+        league->_teams.clear();
         for (size_t i = 0; i < clubs.size(); ++i) {
             league->_teams.push_back(clubs[i]);
             clubs[i]->SetCurrentLeague(league.get());
