@@ -63,6 +63,13 @@ TEST_F(JobManagerTest, NeverTheUsersClubNorAClubTwice)
         EXPECT_EQ(std::count(filled.begin(), filled.end(), clubs[3]), 0);
         EXPECT_EQ(std::set<Club*>(filled.begin(), filled.end()).size(), filled.size());
         EXPECT_EQ(filled.size(), std::min<size_t>(12, c.clubs - 1)) << "slots stay empty only when no club is left";
+        // Refills as jobs close must not offer a club that already has a slot.
+        for (int day = 0; day < 70; ++day) {
+            JobManager::UpdateJobs();
+            const std::vector<Club*> now = Filled();
+            ASSERT_EQ(std::set<Club*>(now.begin(), now.end()).size(), now.size()) << "day " << day;
+            ASSERT_EQ(std::count(now.begin(), now.end(), clubs[3]), 0);
+        }
         host::GameObject::DestroyAll();
     }
 }
