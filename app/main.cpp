@@ -1,4 +1,5 @@
 #include "host/App.h"
+#include "host/Audio.h"
 #include "host/CommandLine.h"
 #include "host/Files.h"
 #include "host/GameObject.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv)
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     host::UiSystem::Install(backend.get());
+    if (backend->DrawsAnything() && options.screenshot.empty()) host::Audio::Open();
     host::App::SetInputHook([] {
         if (s_stopRequested) host::App::Quit();
         host::UiSystem::InputStep();
@@ -126,5 +128,6 @@ int main(int argc, char** argv)
     host::Log::Info("trevallo stopped after " + std::to_string(host::Time::frameCount) + " frames");
     host::GameObject::DestroyAll();
     host::UiSystem::Uninstall();
+    host::Audio::Close();
     return status;
 }
