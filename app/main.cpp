@@ -14,7 +14,9 @@
 #include "host/Text.h"
 #include "host/Time.h"
 #include "host/UiSystem.h"
+#include "competitions/CompetitionManagerLink.h"
 #include "model/DataManager.h"
+#include "model/StandInScenes.h"
 
 #include "StartupSplash.h"
 
@@ -33,15 +35,9 @@ void RequestStop(int) { s_stopRequested = 1; }
 template <typename Store>
 void GiveProgressText(Store* store, host::Text* text)
 {
-    if constexpr (requires { store->_progressText = text; }) store->_progressText = text;
-}
-
-// The first scene: the splash and the data store, which takes the game on from there.
-void BuildStartupScene()
-{
-    host::Text* progress = StartupSplash::Build();
-    host::GameObject* store = host::GameObject::Create("DataManager");
-    GiveProgressText(store->AddComponent<DataManager>(), progress);
+    if constexpr (requires { store->_progressText = text; }) {
+        if (store) store->_progressText = text;
+    }
 }
 
 // A window by default; an image in memory for --screenshot; nothing at all with --headless or
@@ -63,7 +59,8 @@ std::unique_ptr<host::RenderBackend> MakeBackend(const host::CommandLine& option
 
 void RegisterScenes()
 {
-    host::SceneManager::RegisterScene("Startup", BuildStartupScene);
+    // "Startup" first: the data store, which takes the game on from there.
+    StandInScenes::Register();
 }
 
 } // namespace
@@ -103,6 +100,11 @@ int main(int argc, char** argv)
 
     host::SceneManager::sceneLoaded.Subscribe(
         [](const host::Scene& scene) { host::Log::Info("Scene loaded: " + scene.name); });
+    // The start-up scene shows the splash while the data store loads.
+    host::SceneManager::sceneLoaded.Subscribe([](const host::Scene& scene) {
+        if (scene.name == "Startup") GiveProgressText(DataManager::Instance, StartupSplash::Build());
+    });
+    CompetitionManagerLink::Register();
     RegisterScenes();
     host::SceneManager::LoadScene("Startup");
 

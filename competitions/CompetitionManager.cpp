@@ -58,6 +58,12 @@ bool IsFriendlyID(std::string_view id)
     return id == "F" || id == "U23";
 }
 
+std::string RejectNamesBlock(std::string error)
+{
+    host::Log::Warning(error);
+    return error;
+}
+
 // The built-in row of a league named by its own id or its play-off id; an empty id names none.
 const BuiltInCompetitions::LeagueRow* FindLeagueRow(std::string_view id)
 {
@@ -198,13 +204,16 @@ std::shared_ptr<Competition> CompetitionManager::GetCompetition(std::string_view
         return std::make_shared<Friendly>();
     if (IsWinnersCup(id))
         return std::make_shared<WinnersCup>();
-    for (const auto& league : Leagues) {
-        if (!id.empty() && (league->_compID == id || league->_playoffID == id))
-            return league;
-    }
-    for (const auto& cup : Cups) {
-        if (!id.empty() && cup->_compID == id)
-            return cup;
+    // An empty id names no competition, not even a league without play-offs.
+    if (!id.empty()) {
+        for (const auto& league : Leagues) {
+            if (league->_compID == id || league->_playoffID == id)
+                return league;
+        }
+        for (const auto& cup : Cups) {
+            if (cup->_compID == id)
+                return cup;
+        }
     }
     throw std::runtime_error("Competition not found for id: " + std::string(id));
 }
@@ -343,7 +352,7 @@ Club* CompetitionManager::GetTopRatedClubFromCountry(Country country)
     Club* best = nullptr;
     for (const auto& club : DataManager::Instance->Clubs) {
         // Strictly greater keeps the first of equal ratings, as a stable sort would.
-        if (static_cast<Country>(club->GetCountry()) == country && (best == nullptr || club->GetClubRating() > best->GetClubRating()))
+        if (club->GetCountry() == country && (best == nullptr || club->GetClubRating() > best->GetClubRating()))
             best = club.get();
     }
     return best;
@@ -502,11 +511,12 @@ std::string CompetitionManager::ImportCompetitionNames(const std::vector<uint8_t
             record.id = reader.ReadString();
             record.name = reader.ReadString();
         } catch (const RecordError&) {
-            return "Competition names block is damaged: record at byte " + std::to_string(start) + " is cut short";
+            return RejectNamesBlock("Competition names block is damaged: record at byte " + std::to_string(start) +
+                                    " is cut short");
         }
         if (record.name.size() > static_cast<size_t>(MaxImportedNameBytes)) {
-            return "Competition names block rejected: the name for " + record.id + " is longer than " +
-                   std::to_string(MaxImportedNameBytes) + " bytes";
+            return RejectNamesBlock("Competition names block rejected: the name for " + record.id +
+                                    " is longer than " + std::to_string(MaxImportedNameBytes) + " bytes");
         }
         records.push_back(std::move(record));
     }

@@ -47,7 +47,7 @@ void League::PopulateLeague(bool newSeason)
 
     if (DataManager::Instance) {
         for (const auto& club : DataManager::Instance->Clubs) {
-            if (static_cast<Country>(club->GetCountry()) == _country && club->GetTier(false) == _tier)
+            if (club->GetCountry() == _country && club->GetTier(false) == _tier)
                 _teams.push_back(club.get());
         }
     }
@@ -94,19 +94,37 @@ void League::AddClub(Club* club)
     club->SetCurrentLeague(this);
 }
 
+namespace {
+
+// Table order: points, goal difference and goals scored, each descending, then name ascending.
+bool RanksAbove(const Club* a, const Club* b)
+{
+    const LeagueInfo& x = a->_leagueInfo;
+    const LeagueInfo& y = b->_leagueInfo;
+    if (x.points != y.points)
+        return x.points > y.points;
+    if (x.goalDiff != y.goalDiff)
+        return x.goalDiff > y.goalDiff;
+    if (x.goalsFor != y.goalsFor)
+        return x.goalsFor > y.goalsFor;
+    return a->_clubName < b->_clubName;
+}
+
+} // namespace
+
 void League::Sort()
 {
-    std::stable_sort(_teams.begin(), _teams.end(), [](const Club* a, const Club* b) {
-        const LeagueInfo& x = a->_leagueInfo;
-        const LeagueInfo& y = b->_leagueInfo;
-        if (x.points != y.points)
-            return x.points > y.points;
-        if (x.goalDiff != y.goalDiff)
-            return x.goalDiff > y.goalDiff;
-        if (x.goalsFor != y.goalsFor)
-            return x.goalsFor > y.goalsFor;
-        return a->_clubName < b->_clubName;
-    });
+    // A stable insertion sort: after one result the table is all but sorted, and it needs no
+    // buffer, which matters as it runs after every league result of the world.
+    for (size_t i = 1; i < _teams.size(); ++i) {
+        Club* club = _teams[i];
+        size_t j = i;
+        while (j > 0 && RanksAbove(club, _teams[j - 1])) {
+            _teams[j] = _teams[j - 1];
+            --j;
+        }
+        _teams[j] = club;
+    }
 }
 
 void League::SetClubRanks()

@@ -1,6 +1,7 @@
 #include "host/App.h"
 
 #include "host/GameObject.h"
+#include "host/Log.h"
 #include "host/SceneManager.h"
 #include "host/TaskRunner.h"
 #include "host/Time.h"
@@ -75,15 +76,28 @@ void App::AdvanceClock()
     Time::time = static_cast<float>(Time::timeAsDouble);
 }
 
+namespace {
+// A failing hook is logged; the loop goes on.
+void RunHook(const std::function<void()>& hook, const char* what)
+{
+    if (!hook) return;
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " failed: " + e.what());
+    }
+}
+} // namespace
+
 void App::Step()
 {
     AdvanceClock();
     SceneManager::ProcessPendingLoads();
-    if (s_inputHook) s_inputHook();
+    RunHook(s_inputHook, "Input");
     GameObject::UpdateAll();
     GameObject::TickAllTasks(static_cast<int>(TaskRunner::Pass::Update));
     GameObject::ProcessPendingDestroys();
-    if (s_renderHook) s_renderHook();
+    RunHook(s_renderHook, "Rendering");
     GameObject::TickAllTasks(static_cast<int>(TaskRunner::Pass::EndOfFrame));
     GameObject::ProcessPendingDestroys();
     GameObject::FreeDestroyed();

@@ -77,7 +77,8 @@ Scene SceneManager::GetActiveScene() { return s_active; }
 void SceneManager::ProcessPendingLoads()
 {
     // Loads run in the order asked; one held back by its activation flag holds back the rest.
-    while (!s_pending.empty()) {
+    // A load asked for while a scene is built waits for the next frame.
+    for (size_t due = s_pending.size(); due > 0 && !s_pending.empty(); --due) {
         PendingLoad load = s_pending.front();
         if (load.operation) {
             load.operation->progress = 0.9f;

@@ -45,6 +45,17 @@ public:
     std::vector<uint8_t> Serialize();
     int Deserialize(const std::vector<uint8_t>& data, int index);
 
+    static constexpr const char* JsonTypeName = "CompetitionHistoryManager";
+
+    template <class V>
+    void Visit(V& v)
+    {
+        v("leagueWinners", leagueWinners);
+        v("leagueWonThisSeason", leagueWonThisSeason);
+        v("cupWinners", cupWinners);
+        v("cupWonThisSeason", cupWonThisSeason);
+    }
+
     bool operator==(const CompetitionHistoryManager&) const = default;
 
     // A new career's history: sized lists, no flags, then the built-in past winners. These need the

@@ -29,5 +29,18 @@ public:
     std::vector<uint8_t> Serialize() const;
     int Deserialize(const std::vector<uint8_t>& data, int index);
 
+    static constexpr const char* JsonTypeName = "ConstructionJob";
+
+    template <class V>
+    void Visit(V& v)
+    {
+        v("_clubID", _clubID);
+        v("_jobType", _jobType);
+        v("_jobLength", _jobLength);
+        v("_daysPassed", _daysPassed);
+        v("_expedited", _expedited);
+        v("_newLevel", _newLevel);
+    }
+
     bool operator==(const ConstructionJob&) const = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Event.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +12,9 @@ public:
 
     static constexpr int32_t emergingMarketsCampaignLength = 28;
     static constexpr int RecordBytes = 34;
+
+    // Raised whenever a campaign starts (the campaign screen refreshes itself).
+    static inline host::Event<> CampaignStarted;
 
     bool socialMediaCampaignRunning = false;
     int32_t socialMediaCampaignMonthlyFanbase = 0;
@@ -27,6 +32,23 @@ public:
 
     std::vector<uint8_t> Serialize() const;
     int Deserialize(const std::vector<uint8_t>& data, int index);
+
+    static constexpr const char* JsonTypeName = "FanbaseCampaignController";
+
+    template <class V>
+    void Visit(V& v)
+    {
+        v("socialMediaCampaignRunning", socialMediaCampaignRunning);
+        v("socialMediaCampaignMonthlyFanbase", socialMediaCampaignMonthlyFanbase);
+        v("socialMediaCampaignTotalFanbase", socialMediaCampaignTotalFanbase);
+        v("communityCampaignRunning", communityCampaignRunning);
+        v("communityCampaignMonthlyFanbase", communityCampaignMonthlyFanbase);
+        v("communityCampaignTotalFanbase", communityCampaignTotalFanbase);
+        v("emergingMarketsCampaignDaysLeft", emergingMarketsCampaignDaysLeft);
+        v("emergingMarketsCampaignWeeklyFanbase", emergingMarketsCampaignWeeklyFanbase);
+        v("emergingMarketsCampaignTotalFanbase", emergingMarketsCampaignTotalFanbase);
+        v("lastMonthsFanbase", lastMonthsFanbase);
+    }
 
     bool operator==(const FanbaseCampaignController&) const = default;
 };

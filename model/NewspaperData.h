@@ -12,5 +12,18 @@ struct NewspaperData {
     std::string PendingNewsStringPaperParam1;
     int32_t PendingNewsDayIdx = 0;
 
+    static constexpr const char* JsonTypeName = "NewspaperData";
+
+    template <class V>
+    void Visit(V& v)
+    {
+        v("PendingNewsPaperHeadline", PendingNewsPaperHeadline);
+        v("PendingNewsIntPaperParam1", PendingNewsIntPaperParam1);
+        v("PendingNewsIntPaperParam2", PendingNewsIntPaperParam2);
+        v("PendingNewsIntPaperParam3", PendingNewsIntPaperParam3);
+        v("PendingNewsStringPaperParam1", PendingNewsStringPaperParam1);
+        v("PendingNewsDayIdx", PendingNewsDayIdx);
+    }
+
     bool operator==(const NewspaperData&) const = default;
 };

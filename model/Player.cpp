@@ -9,6 +9,7 @@
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/SimulationLink.h"
+#include "model/Utils.h"
 
 #include <algorithm>
 
@@ -120,7 +121,7 @@ int Player::Deserialize(const std::vector<uint8_t>& data, int index, int /*saveV
     return reader.Position();
 }
 
-void Player::_wage(int32_t value) { _wages = value; }
+void Player::_wage(int32_t value) { _wages = static_cast<int32_t>(Utils::RoundToSignificantFigure(value)); }
 
 void Player::SetClub(Club* club)
 {
@@ -191,4 +192,23 @@ void Player::InitialiseContract()
 {
     _contractStartDate = host::Date::Parse(_contractStart).value_or(host::Date());
     _contractEndDate = host::Date::Parse(_contractEnd).value_or(host::Date());
+}
+
+std::vector<uint8_t> Player::SerializeEditorExportData(const Player& SerialisePlayer)
+{
+    BinaryWriter w;
+    w.WriteInt16(SerialisePlayer._pID);
+    w.WriteString(SerialisePlayer._playerName);
+    w.WriteInt32(SerialisePlayer._avatarID);
+    return w.Take();
+}
+
+int Player::DeserializeEditorExportData(const std::vector<uint8_t>& data, int index, int16_t& playerID,
+                                        std::string& name, int32_t& avatarID)
+{
+    BinaryReader r(data, index);
+    playerID = r.ReadInt16();
+    name = r.ReadString();
+    avatarID = r.ReadInt32();
+    return r.Position();
 }

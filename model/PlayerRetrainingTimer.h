@@ -11,5 +11,15 @@ public:
     int16_t countdown = 0;
     PlayingPosition newPos = PlayingPosition::GK;
 
+    static constexpr const char* JsonTypeName = "PlayerRetrainingTimer";
+
+    template <class V>
+    void Visit(V& v)
+    {
+        v("pID", pID);
+        v("countdown", countdown);
+        v("newPos", newPos);
+    }
+
     bool operator==(const PlayerRetrainingTimer&) const = default;
 };

@@ -11,6 +11,8 @@
 #include "model/OnlineLink.h"
 #include "model/PlayStyle.h"
 #include "model/SimulationLink.h"
+#include "model/TRVUser.h"
+#include "model/Utils.h"
 
 std::vector<uint8_t> Staff::Serialize() const
 {
@@ -56,6 +58,8 @@ int Staff::Deserialize(const std::vector<uint8_t>& data, int index)
     _personality = reader.ReadSByte();
     _preferredFormation = static_cast<FormationID>(reader.ReadByte());
     preferredPlayStyle = reader.ReadSByte();
+    // A record without a style (0) gets Counter. The stored style is what is tested: no game runs
+    // while files are read, and a forced style must not hide a missing one.
     if (preferredPlayStyle == 0) preferredPlayStyle = static_cast<int8_t>(PlayStyle::Counter);
     _mentality = reader.ReadSByte();
     _tactic = reader.ReadSByte();
@@ -70,7 +74,7 @@ int Staff::Deserialize(const std::vector<uint8_t>& data, int index)
     return reader.Position();
 }
 
-void Staff::_wage(int32_t value) { wage = value; }
+void Staff::_wage(int32_t value) { wage = static_cast<int32_t>(Utils::RoundToSignificantFigure(value)); }
 
 int8_t Staff::GetPreferredPlaystyle(bool withoutIntervention) const
 {
@@ -79,8 +83,11 @@ int8_t Staff::GetPreferredPlaystyle(bool withoutIntervention) const
     SimulationLink& simulation = SimulationLink::Get();
     if (!simulation.GameControllerExists()) return preferredPlayStyle;
     const Club* myClub = simulation.GameControllerGetMyClub();
-    if (myClub == nullptr || myClub->_clubID != _clubID) return preferredPlayStyle;
-    return preferredPlayStyle;
+    const TRVUser* user = simulation.GameControllerGetCurrentUser();
+    if (myClub == nullptr || user == nullptr || myClub->_clubID != _clubID) return preferredPlayStyle;
+    const int32_t forced =
+        _position == StaffType::Manager ? user->ForceManagerToMatchYourPlayStyle : user->ForceCoachToMatchYourPlayStyle;
+    return forced == 1 ? static_cast<int8_t>(user->PreferredPlaystyle) : preferredPlayStyle;
 }
 
 void Staff::InitialiseAsNewStaffMember(const std::string& name, int rating, const std::string& nationality,
@@ -98,7 +105,6 @@ void Staff::InitialiseAsNewStaffMember(const std::string& name, int rating, cons
     _morale = host::Random::Range(50.0f, 75.0f);
     _rating = static_cast<int8_t>(rating);
     _position = position;
-    _wage(0);
     _retiring = false;
     if (_clubID != Club::FREE_AGENT) _lastClub = _clubID;
     _clubID = Club::FREE_AGENT;

@@ -11,9 +11,11 @@
 #include "model/TrophiesWon.h"
 #include "model/UserMessageData.h"
 #include "model/UserMoraleData.h"
+#include "model/VisitArray.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,6 +99,67 @@ public:
         std::vector<uint8_t> Serialize() const;
         int Deserialize(const std::vector<uint8_t>& data, int index);
 
+        static constexpr const char* JsonTypeName = "ClubRecord";
+        template <class V>
+        void Visit(V& v)
+        {
+            v("_played", _played);
+            v("_won", _won);
+            v("_drawn", _drawn);
+            v("_lost", _lost);
+            v("_goalsFor", _goalsFor);
+            v("_goalsAgainst", _goalsAgainst);
+            v("_leaguePlayed", _leaguePlayed);
+            v("_points", _points);
+            v("_clubID", _clubID);
+            v("_startDate", _startDate);
+            v("_endDate", _endDate);
+            v("leagueTitles", leagueTitles);
+            v("cupWins", cupWins);
+            v("promotions", promotions);
+            v("relegations", relegations);
+            v("transfersInValue", transfersInValue);
+            v("transfersOutValue", transfersOutValue);
+            v("highestAttendanceAmount", highestAttendanceAmount);
+            v("highestAttendanceSeason", highestAttendanceSeason);
+            v("highestAttendanceOpponent", highestAttendanceOpponent);
+            v("recordWinOpponent", recordWinOpponent);
+            v("recordWinHomeScore", recordWinHomeScore);
+            v("recordWinAwayScore", recordWinAwayScore);
+            v("recordWinSeason", recordWinSeason);
+            v("recordLossOpponent", recordLossOpponent);
+            v("recordLossHomeScore", recordLossHomeScore);
+            v("recordLossAwayScore", recordLossAwayScore);
+            v("recordLossSeason", recordLossSeason);
+            v("leadingScorerAvatar", leadingScorerAvatar);
+            v("leadingScorerName", leadingScorerName);
+            v("leadingScorerGoals", leadingScorerGoals);
+            v("leadingScorerSeason", leadingScorerSeason);
+            v("mostGoalsScoredAmount", mostGoalsScoredAmount);
+            v("mostGoalsScoredSeason", mostGoalsScoredSeason);
+            v("leastGoalsConceededAmount", leastGoalsConceededAmount);
+            v("leastGoalsConceededSeason", leastGoalsConceededSeason);
+            v("mostPlayedGamesAvatar", mostPlayedGamesAvatar);
+            v("mostPlayedGamesName", mostPlayedGamesName);
+            v("mostPlayedGamesAmount", mostPlayedGamesAmount);
+            v("longestManagerAvatar", longestManagerAvatar);
+            v("longestManagerName", longestManagerName);
+            v("longestManagerGames", longestManagerGames);
+            v("recordSigningAvatar", recordSigningAvatar);
+            v("recordSigningName", recordSigningName);
+            v("recordSigningFee", recordSigningFee);
+            v("recordSaleAvatar", recordSaleAvatar);
+            v("recordSaleName", recordSaleName);
+            v("recordSaleFee", recordSaleFee);
+            v("longestwinningStreak", longestwinningStreak);
+            v("longestwinningStreakSeason", longestwinningStreakSeason);
+            v("longestUnbeatenStreak", longestUnbeatenStreak);
+            v("longestUnbeatenStreakSeason", longestUnbeatenStreakSeason);
+            v("mostSuccessfulManagerAvatar", mostSuccessfulManagerAvatar);
+            v("mostSuccessfulManagerName", mostSuccessfulManagerName);
+            v("mostSuccessfulManagerPtsPerGame", mostSuccessfulManagerPtsPerGame);
+        }
+
         bool operator==(const ClubRecord&) const = default;
     };
 
@@ -118,6 +181,19 @@ public:
         std::vector<uint8_t> Serialize() const;
         int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
 
+        static constexpr const char* JsonTypeName = "LoanOffer";
+        template <class V>
+        void Visit(V& v)
+        {
+            v("playerID", playerID);
+            v("clubID", clubID);
+            v("daysRemaining", daysRemaining);
+            v("expiryMonth", expiryMonth);
+            v("baseWage", baseWage);
+            v("increments", increments);
+            v("maxOffer", maxOffer);
+        }
+
         bool operator==(const LoanOffer&) const = default;
     };
 
@@ -137,6 +213,17 @@ public:
         {
         }
 
+        static constexpr const char* JsonTypeName = "LoanedPlayerMatchStats";
+        template <class V>
+        void Visit(V& v)
+        {
+            v("minutesPlayed", minutesPlayed);
+            v("goals", goals);
+            v("assists", assists);
+            v("startPlayer", startPlayer);
+            v("rating", rating);
+        }
+
         bool operator==(const LoanedPlayerMatchStats&) const = default;
     };
 
@@ -153,6 +240,14 @@ public:
         std::vector<uint8_t> Serialize() const;
         int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
 
+        static constexpr const char* JsonTypeName = "LoanedPlayerData";
+        template <class V>
+        void Visit(V& v)
+        {
+            v("playerID", playerID);
+            v("matchStats", matchStats);
+        }
+
         bool operator==(const LoanedPlayerData&) const = default;
     };
 
@@ -166,6 +261,15 @@ public:
 
         TopScorerInfo() = default;
         TopScorerInfo(int32_t player, int32_t league, int32_t total) : playerID(player), leagueGoals(league), totalGoals(total) {}
+
+        static constexpr const char* JsonTypeName = "TopScorerInfo";
+        template <class V>
+        void Visit(V& v)
+        {
+            v("playerID", playerID);
+            v("leagueGoals", leagueGoals);
+            v("totalGoals", totalGoals);
+        }
 
         bool operator==(const TopScorerInfo&) const = default;
     };
@@ -187,6 +291,15 @@ public:
 
         std::vector<uint8_t> Serialize() const;
         int Deserialize(const std::vector<uint8_t>& data, int index);
+
+        static constexpr const char* JsonTypeName = "MonthlyLeagueAwards";
+        template <class V>
+        void Visit(V& v)
+        {
+            v("competitionId", competitionId);
+            v("managerOfTheMonthID", managerOfTheMonthID);
+            v("topScorerInfo", topScorerInfo);
+        }
 
         bool operator==(const MonthlyLeagueAwards&) const = default;
     };
@@ -299,6 +412,8 @@ public:
 
     // Coins.
     int32_t GetCoinBalance() const { return _coins; }
+    // With storeBackup the coins also count towards those kept aside for the JSON form.
+    void AddCoins(int32_t amount, bool storeBackup);
     bool CanAfford(int32_t amount) const { return _coins >= amount; }
     bool SpendCoins(int32_t amount);
     void OverrideCoinBalance(int32_t amount);
@@ -331,7 +446,7 @@ public:
     void ClearLoanPlayerData() { loanedPlayerData.clear(); }
     std::vector<LoanOffer>& GetLoanOffers() { return loanOffers; }
     void ClearLoanOffers() { loanOffers.clear(); }
-    // Ages every offer; an offer whose days reach exactly 0 is withdrawn.
+    // Ages every offer; an offer whose days run out is withdrawn.
     void AdvanceLoanOffers(int numDays);
     bool IsPlayerRetraining(int32_t pID) const;
     PlayerRetrainingTimer* GetPlayerRetrainingTimer(int32_t pID);
@@ -340,4 +455,141 @@ public:
     std::vector<uint8_t> Serialize();
     // Reads the whole file from its first byte; older versions end earlier.
     void Deserialize(const std::vector<uint8_t>& data, int saveVersion);
+
+    // The older JSON form "User.txt" of the slot in use.
+    void SaveClassObject(const std::function<void(bool)>& callback);
+    // Passes the user read from "User.txt", or nullptr when there is none to read.
+    static void LoadUser(const std::function<void(std::unique_ptr<TRVUser>)>& callback);
+    static constexpr const char* JsonFileName = "User.txt";
+
+    static constexpr const char* JsonTypeName = "TRVUser";
+
+    // The members of the JSON form "User.txt": the data fields in declaration order (the events
+    // and the in-memory manager stand-in are no data).
+    template <class V>
+    void Visit(V& v)
+    {
+        v("_firstName", _firstName);
+        v("_lastName", _lastName);
+        v("_nationality", _nationality);
+        v("_gameDate", _gameDate);
+        v("_prefCountry", _prefCountry);
+        v("_avatar", _avatar);
+        v("_coins", _coins);
+        v("_club", _club);
+        v("_clubBadge", _clubBadge);
+        v("_wage", _wage);
+        v("contractExpiry", contractExpiry);
+        v("coachingLevel", coachingLevel);
+        v("experience", experience);
+        v("managerialRating", managerialRating);
+        v("playerSales", playerSales);
+        v("playerPurchases", playerPurchases);
+        v("reputation", reputation);
+        v("repBoosts", repBoosts);
+        v("PreferredPlaystyle", PreferredPlaystyle);
+        v("hittingTargetBonus", hittingTargetBonus);
+        v("ForceManagerToMatchYourPlayStyle", ForceManagerToMatchYourPlayStyle);
+        v("ForceCoachToMatchYourPlayStyle", ForceCoachToMatchYourPlayStyle);
+        v("CustomClub", CustomClub);
+        v("HitTargets", HitTargets);
+        v("FinanceSuitableForJobOffers", FinanceSuitableForJobOffers);
+        v("DailyBonusStarted", DailyBonusStarted);
+        v("lastSaveDate", lastSaveDate);
+        v("TrainingFocus", TrainingFocus);
+        v("RelegatedLastSeason", RelegatedLastSeason);
+        v("ConsecutiveDaysPlayed", ConsecutiveDaysPlayed);
+        v("constructionJobs", constructionJobs);
+        v("_currentManagerRecords", _currentManagerRecords);
+        v("_currentClubRecords", _currentClubRecords);
+        v("_playerClubRecords", _playerClubRecords);
+        v("targets", targets);
+        v("uefaWinner", uefaWinner);
+        v("champsWinner", champsWinner);
+        v("copaWinner", copaWinner);
+        VisitDomCupWinners(v);
+        v("currentAgent", currentAgent);
+        v("LastPromotionYear", LastPromotionYear);
+        v("PlayersSigned", PlayersSigned);
+        VisitArray(v, "achievementAwardGiven", achievementAwardGiven);
+        VisitArray(v, "competitionNames", competitionNames);
+        v("TeamMeddlingCostToDate", TeamMeddlingCostToDate);
+        v("agentContractExpireYear", agentContractExpireYear);
+        v("monthlyWage", monthlyWage);
+        v("winBonus", winBonus);
+        v("hitTargetBonus", hitTargetBonus);
+        v("restPlayersForNextMatch", restPlayersForNextMatch);
+        v("playingAnyClubMode", playingAnyClubMode);
+        v("trainingIntensity", trainingIntensity);
+        v("_retrainingTimers", _retrainingTimers);
+        VisitTrophies(v);
+        v("U23OpponentClubID", U23OpponentClubID);
+        v("AnyClubModePurchased", AnyClubModePurchased);
+        VisitArray(v, "upgradesThisSeason", upgradesThisSeason);
+        v("PlayingInManagerRole", PlayingInManagerRole);
+        v("LastSeasonTargetRankDiff", LastSeasonTargetRankDiff);
+        v("IntTournamentQualifiers", IntTournamentQualifiers);
+        v("campaignController", campaignController);
+        v("competitionHistoryManager", competitionHistoryManager);
+        v("leaveAddBoardsToStaff", leaveAddBoardsToStaff);
+        v("leaveLoaningOutPlayersToStaff", leaveLoaningOutPlayersToStaff);
+        v("matchSpeed", matchSpeed);
+        v("highlightMode", highlightMode);
+        v("reviewScoreOneYearAgo", reviewScoreOneYearAgo);
+        v("reviewScoreTwoYearsAgo", reviewScoreTwoYearsAgo);
+        v("userMessageData", userMessageData);
+        v("userMoraleData", userMoraleData);
+        v("loanedPlayerData", loanedPlayerData);
+        v("loanOffers", loanOffers);
+        v("monthlyLeagueAwards", monthlyLeagueAwards);
+        v("contractExpiryDate", contractExpiryDate);
+        v("gatePrice", gatePrice);
+        v("_additionalCoins", _additionalCoins);
+        v("paidToApproachPlayerStaff", paidToApproachPlayerStaff);
+        v("firedFromJob", firedFromJob);
+    }
+
+private:
+    // One cup winner of the JSON form.
+    struct CupWinnerEntry {
+        std::string Key;
+        int32_t Value = 0;
+        template <class V>
+        void Visit(V& v)
+        {
+            v("Key", Key);
+            v("Value", Value);
+        }
+    };
+
+    struct TrophyEntry {
+        std::string competitionID;
+        int32_t year = 0;
+        template <class V>
+        void Visit(V& v)
+        {
+            v("competitionID", competitionID);
+            v("year", year);
+        }
+    };
+
+    template <class V>
+    void VisitDomCupWinners(V& v)
+    {
+        std::vector<CupWinnerEntry> entries;
+        for (const auto& [cup, club] : domCupWinners) entries.push_back({cup, club});
+        v("domCupWinners", entries);
+        domCupWinners.clear();
+        for (const CupWinnerEntry& e : entries) SetDomCupWinner(e.Key, e.Value);
+    }
+
+    template <class V>
+    void VisitTrophies(V& v)
+    {
+        std::vector<TrophyEntry> entries;
+        for (const TrophiesWon& t : trophiesWon) entries.push_back({t.competitionID, t.year});
+        v("trophiesWon", entries);
+        trophiesWon.clear();
+        for (const TrophyEntry& e : entries) trophiesWon.emplace_back(e.competitionID, e.year);
+    }
 };

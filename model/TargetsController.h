@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FanbaseCampaignController.h"
+#include "model/VisitArray.h"
 
 #include <array>
 #include <cstdint>
@@ -68,6 +69,15 @@ public:
 
     std::vector<uint8_t> Serialize() const;
     int Deserialize(const std::vector<uint8_t>& data, int index);
+
+    static constexpr const char* JsonTypeName = "TargetsController";
+
+    template <class V>
+    void Visit(V& v)
+    {
+        VisitArray(v, "targets", targets);
+        VisitArray(v, "targetValues", targetValues);
+    }
 
     bool operator==(const TargetsController&) const = default;
 };

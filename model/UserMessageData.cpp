@@ -8,65 +8,65 @@
 namespace {
 
 using M = UserMessageData;
+using Field = UserMessageData::FlagField;
 
-// One flag of the record: an int or a bool member, and which resets clear it.
-struct Field {
-    int32_t M::*number = nullptr;
-    bool M::*flag = nullptr;
-    bool season = false;  // cleared by PrepareNewSeason
-    bool club = false;    // cleared by NewClub
-};
-
-constexpr Field I(int32_t M::*m, bool season = false, bool club = false) { return {m, nullptr, season, club}; }
-constexpr Field B(bool M::*m, bool season = false, bool club = false) { return {nullptr, m, season, club}; }
+constexpr Field IntField(const char* name, int32_t M::*m, bool season = false, bool club = false) { return {name, m, nullptr, season, club}; }
+constexpr Field BoolField(const char* name, bool M::*m, bool season = false, bool club = false) { return {name, nullptr, m, season, club}; }
 constexpr bool S = true;
 constexpr bool C = true;
 
+// The member's own name is its name in the JSON form.
+#define I(member, ...) IntField(#member, &M::member __VA_OPT__(,) __VA_ARGS__)
+#define B(member, ...) BoolField(#member, &M::member __VA_OPT__(,) __VA_ARGS__)
+
 // The fixed 150 bytes before the pending headlines, in record order.
 const Field kHead[] = {
-    I(&M::ConfidenceInManagerQuestioned), I(&M::LastBoardActionOnManager),
-    B(&M::ManagerHiredMidSeason), B(&M::ManagerRequestedSupport),
-    I(&M::LastSquadMoraleMessage), I(&M::LastManagerMoraleMessage),
-    I(&M::BudgetChangedRequested, S), I(&M::BudgetChangedPreviously, S), I(&M::NumberWageBudgetRequests, S, C),
-    I(&M::FacilitiesMessageShown, S), I(&M::PlayerStyleMessageShown, S), I(&M::SquadMoraleMessageShown, S),
-    I(&M::CoachDoesntSuitManagerMessageShown, S), I(&M::PlayerLikesManagerMessageShown, S),
-    I(&M::PlayerDoesntLikeCoachMessageShown), I(&M::PlayerLikesCoachMessageShown, S),
-    I(&M::PlayerDoesntLikeTrainingGroundMessageShown, S), I(&M::PlayerLikesManagerStyleMessageShown, S),
-    I(&M::PlayerSquadNotGoodEnoughMessageShown, S), I(&M::PlayerSpecialistTrainingMessageShown, S),
-    I(&M::DaysOverBudget), I(&M::OverBudgetMessageShown, S), I(&M::TrainingCampMessageShown, S),
-    I(&M::NeedToPlayMoreMessageShown, S), I(&M::ManagerFacilitiesMessageShown, S), I(&M::ScoutReportMessageShown, S),
-    I(&M::LastManagerStaffCheck, S), I(&M::PendingPreMatchQuestion, S, C), I(&M::PendingPreMatchParam),
-    I(&M::PreMatchGeneral2Asked, S), I(&M::PreMatchGeneral3Asked, S), I(&M::PreMatchLowPlayerMorale1Asked, S),
-    I(&M::PreMatchLowPlayerMorale2Asked, S), I(&M::PreMatchBoardConfInManager2Asked, S),
-    I(&M::PreMatchBoardConfInManager1Asked, S), I(&M::PreMatchFansConfInYouAsked, S), I(&M::PreMatchBoardConfAsked, S),
-    I(&M::PreMatchFansConfInManager1Asked, S), I(&M::PreMatchFansConfInManager2Asked, S),
+    I(ConfidenceInManagerQuestioned), I(LastBoardActionOnManager),
+    B(ManagerHiredMidSeason), B(ManagerRequestedSupport),
+    I(LastSquadMoraleMessage), I(LastManagerMoraleMessage),
+    I(BudgetChangedRequested, S), I(BudgetChangedPreviously, S), I(NumberWageBudgetRequests, S, C),
+    I(FacilitiesMessageShown, S), I(PlayerStyleMessageShown, S), I(SquadMoraleMessageShown, S),
+    I(CoachDoesntSuitManagerMessageShown, S), I(PlayerLikesManagerMessageShown, S),
+    I(PlayerDoesntLikeCoachMessageShown), I(PlayerLikesCoachMessageShown, S),
+    I(PlayerDoesntLikeTrainingGroundMessageShown, S), I(PlayerLikesManagerStyleMessageShown, S),
+    I(PlayerSquadNotGoodEnoughMessageShown, S), I(PlayerSpecialistTrainingMessageShown, S),
+    I(DaysOverBudget), I(OverBudgetMessageShown, S), I(TrainingCampMessageShown, S),
+    I(NeedToPlayMoreMessageShown, S), I(ManagerFacilitiesMessageShown, S), I(ScoutReportMessageShown, S),
+    I(LastManagerStaffCheck, S), I(PendingPreMatchQuestion, S, C), I(PendingPreMatchParam),
+    I(PreMatchGeneral2Asked, S), I(PreMatchGeneral3Asked, S), I(PreMatchLowPlayerMorale1Asked, S),
+    I(PreMatchLowPlayerMorale2Asked, S), I(PreMatchBoardConfInManager2Asked, S),
+    I(PreMatchBoardConfInManager1Asked, S), I(PreMatchFansConfInYouAsked, S), I(PreMatchBoardConfAsked, S),
+    I(PreMatchFansConfInManager1Asked, S), I(PreMatchFansConfInManager2Asked, S),
 };
 
 // The 155 bytes after the pending headlines, in record order.
 const Field kTail[] = {
-    I(&M::UpgradeCoachingBadgeMsgShown, S), I(&M::ManagerBemoansInjuriesHeadline, S), I(&M::FansBooManagerHeadline, S),
-    I(&M::LowCoinsMessageShown, S), I(&M::FanbaseBoostRequestShown, S), I(&M::UpgradeStadiumFacilitiesRequestShown, S),
-    I(&M::PreMatchManagerMoraleQuestioned, S),
-    B(&M::RelegationFearsAdmitted, S, C),
-    I(&M::FansUnhappyWithTicketAvailabilityShown, S), I(&M::GamesTicketWhereDamandExceededAvailability, false, C),
-    I(&M::BoringFootballHeadline, S), I(&M::PoorStyleNotPassingHeadline, S), I(&M::PoorStyleNotLongBallDirectHeadline, S),
-    B(&M::ManagerPerfomancePraised, S, C), B(&M::ManagerImprovementDemanded, S, C),
-    I(&M::BillionaireInvestmentsThisSeason, S), I(&M::LuxuryRetreatsThisSeason, S), I(&M::SquadMoraleCampsThisSeason, S),
-    I(&M::FitnessCampsThisSeason, S), I(&M::SquadRehabilitationsThisSeason, S), I(&M::ManagerAwayTripsThisSeason, S),
-    I(&M::SportsScientistMsgShown, S), I(&M::ScoutReqHireMsgShown, S), I(&M::U23NeedplayersMsgShown, S),
-    I(&M::U23Loanplayers, S), I(&M::ManagerUnhappyAtYouMsgShown, S),
-    B(&M::ManagerQuitThreatInterferenceIssued, S),
-    I(&M::SquadRatingAtStartOfTransferWindow), I(&M::FansWantYouSackedHeadline, S),
-    B(&M::BoardTakenOver, false, C),
-    I(&M::PendingPhoneCall),
-    B(&M::PromotedAssistantManagerToManager, false, C),
-    I(&M::AssistantManagerRestoreRating), I(&M::PlayerMoansAboutTrainingMsgShown, S),
-    I(&M::SportsScientistTrainingAdviceMsgShown, S), I(&M::PlayersAskforChangeMsgShown, S),
-    I(&M::PhysioRequestUpgradeMsgShown, S), I(&M::SportsSrequestsUpgradeMsgShown, S), I(&M::DaysOverTransferBudget),
-    I(&M::GlobalInvestmentsThisSeason, S), I(&M::MillionaireInvestmentsThisSeason, S),
-    B(&M::FirstTeamPlayersApprovedForNextU23Match),
-    I(&M::ManagerLostDressingRoomHeadline, S), I(&M::CriticisesTeammatesHeadline, S),
+    I(UpgradeCoachingBadgeMsgShown, S), I(ManagerBemoansInjuriesHeadline, S), I(FansBooManagerHeadline, S),
+    I(LowCoinsMessageShown, S), I(FanbaseBoostRequestShown, S), I(UpgradeStadiumFacilitiesRequestShown, S),
+    I(PreMatchManagerMoraleQuestioned, S),
+    B(RelegationFearsAdmitted, S, C),
+    I(FansUnhappyWithTicketAvailabilityShown, S), I(GamesTicketWhereDamandExceededAvailability, false, C),
+    I(BoringFootballHeadline, S), I(PoorStyleNotPassingHeadline, S), I(PoorStyleNotLongBallDirectHeadline, S),
+    B(ManagerPerfomancePraised, S, C), B(ManagerImprovementDemanded, S, C),
+    I(BillionaireInvestmentsThisSeason, S), I(LuxuryRetreatsThisSeason, S), I(SquadMoraleCampsThisSeason, S),
+    I(FitnessCampsThisSeason, S), I(SquadRehabilitationsThisSeason, S), I(ManagerAwayTripsThisSeason, S),
+    I(SportsScientistMsgShown, S), I(ScoutReqHireMsgShown, S), I(U23NeedplayersMsgShown, S),
+    I(U23Loanplayers, S), I(ManagerUnhappyAtYouMsgShown, S),
+    B(ManagerQuitThreatInterferenceIssued, S),
+    I(SquadRatingAtStartOfTransferWindow), I(FansWantYouSackedHeadline, S),
+    B(BoardTakenOver, false, C),
+    I(PendingPhoneCall),
+    B(PromotedAssistantManagerToManager, false, C),
+    I(AssistantManagerRestoreRating), I(PlayerMoansAboutTrainingMsgShown, S),
+    I(SportsScientistTrainingAdviceMsgShown, S), I(PlayersAskforChangeMsgShown, S),
+    I(PhysioRequestUpgradeMsgShown, S), I(SportsSrequestsUpgradeMsgShown, S), I(DaysOverTransferBudget),
+    I(GlobalInvestmentsThisSeason, S), I(MillionaireInvestmentsThisSeason, S),
+    B(FirstTeamPlayersApprovedForNextU23Match),
+    I(ManagerLostDressingRoomHeadline, S), I(CriticisesTeammatesHeadline, S),
 };
+
+#undef I
+#undef B
 
 // Smallest size of one stored headline: four ints, an empty text, an int.
 constexpr int kMinHeadlineBytes = 4 * 4 + 2 + 4;
@@ -119,6 +119,9 @@ NewspaperData ReadHeadline(BinaryReader& r)
 }
 
 } // namespace
+
+std::span<const UserMessageData::FlagField> UserMessageData::HeadFields() { return kHead; }
+std::span<const UserMessageData::FlagField> UserMessageData::TailFields() { return kTail; }
 
 void UserMessageData::PrepareNewSeason()
 {

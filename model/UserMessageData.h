@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,18 @@ public:
     // None until the first headline is queued or the record is read.
     std::optional<std::vector<NewspaperData>> newspaperData;
 
+    // One flag of the record: its name, its int or bool member and which resets clear it.
+    struct FlagField {
+        const char* name;
+        int32_t UserMessageData::*number;
+        bool UserMessageData::*flag;
+        bool season;  // cleared by PrepareNewSeason
+        bool club;    // cleared by NewClub
+    };
+    // The flags before the pending headlines and after them, in record order.
+    static std::span<const FlagField> HeadFields();
+    static std::span<const FlagField> TailFields();
+
     UserMessageData() = default;
 
     // Clears the flags of one season (called in the new-season step).
@@ -114,5 +127,29 @@ public:
     std::vector<uint8_t> Serialize() const;
     int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
 
+    static constexpr const char* JsonTypeName = "UserMessageData";
+
+    template <class V>
+    void Visit(V& v)
+    {
+        for (const FlagField& f : HeadFields()) VisitFlag(v, f);
+        v("PendingNewsPaperHeadline", PendingNewsPaperHeadline);
+        v("PendingNewsIntPaperParam1", PendingNewsIntPaperParam1);
+        v("PendingNewsIntPaperParam2", PendingNewsIntPaperParam2);
+        v("PendingNewsIntPaperParam3", PendingNewsIntPaperParam3);
+        v("PendingNewsStringPaperParam1", PendingNewsStringPaperParam1);
+        v("PendingNewsDayIdx", PendingNewsDayIdx);
+        for (const FlagField& f : TailFields()) VisitFlag(v, f);
+        v("newspaperData", newspaperData);
+    }
+
     bool operator==(const UserMessageData&) const = default;
+
+private:
+    template <class V>
+    void VisitFlag(V& v, const FlagField& f)
+    {
+        if (f.number) v(f.name, this->*f.number);
+        else v(f.name, this->*f.flag);
+    }
 };

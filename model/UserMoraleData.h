@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/VisitArray.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -47,6 +49,27 @@ public:
 
     std::vector<uint8_t> Serialize() const;
     int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
+
+    static constexpr const char* JsonTypeName = "UserMoraleData";
+
+    template <class V>
+    void Visit(V& v)
+    {
+        v("BoardConfidenceInStaff", BoardConfidenceInStaff);
+        v("BoardMoraleChange", BoardMoraleChange);
+        v("ManagerConfidenceInYou", ManagerConfidenceInYou);
+        v("ManagerConfidenceInSquad", ManagerConfidenceInSquad);
+        v("ManagerConfidenceInStaff", ManagerConfidenceInStaff);
+        v("ManagerConfidenceInTransfers", ManagerConfidenceInTransfers);
+        v("ManagerConfidenceInTrainingFacilities", ManagerConfidenceInTrainingFacilities);
+        VisitArray(v, "agentConfidenceInYou", agentConfidenceInYou);
+        v("fansConfidenceInYou", fansConfidenceInYou);
+        v("fansConfidenceInManager", fansConfidenceInManager);
+        v("boardConfidenceInYou", boardConfidenceInYou);
+        v("boardConfidenceInFinances", boardConfidenceInFinances);
+        v("boardConfidenceInManager", boardConfidenceInManager);
+        v("boardMorale", boardMorale);
+    }
 
     bool operator==(const UserMoraleData&) const = default;
 

@@ -1,10 +1,13 @@
 #include "model/Utils.h"
 
+#include "host/Localisation.h"
 #include "host/Log.h"
 #include "host/Mathf.h"
+#include "model/Club.h"
 #include "model/CountryTable.h"
 #include "model/DateManager.h"
 #include "model/NumberFormat.h"
+#include "model/Player.h"
 
 #include <cctype>
 #include <cmath>
@@ -13,7 +16,7 @@
 namespace {
 
 // The one place where helper texts meet the localisation service.
-std::string Term(std::string_view key) { return std::string(key); }
+std::string Term(std::string_view key) { return host::Localisation::Get(std::string(key)); }
 
 // A whole number as the game writes it in texts: optional blanks and sign around the digits.
 std::optional<int> ParseWholeNumber(std::string_view text)
@@ -256,6 +259,18 @@ host::Color Utils::HexToColor(std::string_view hex, bool invert)
     return host::Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
+host::Color Utils::GetRoleColour(PlayerRole role)
+{
+    switch (role) {
+    case PlayerRole::GoalKeeper: return HexToColor("049810");
+    case PlayerRole::Defender: return HexToColor("0072FF");
+    case PlayerRole::Midfielder: return HexToColor("FF6A00");
+    default: return HexToColor("E90009");
+    }
+}
+
+host::Color Utils::GetRoleColour(PlayingPosition position) { return GetRoleColour(Player::GetRole(position)); }
+
 // ---- Random ---------------------------------------------------------------------------------
 
 char Utils::GetRandomLetter() { return static_cast<char>('A' + host::Random::Range(0, 26)); }
@@ -303,6 +318,10 @@ bool Utils::IsAfricanCountry(Country country)
     const int value = static_cast<int>(country);
     return (value >= 400 && value <= 499) || (value >= 800 && value <= 899);
 }
+
+bool Utils::IsEUPlayer(const Player& player) { return IsEUCountry(static_cast<Country>(player._countryID)); }
+
+bool Utils::IsAfricanPlayer(const Player& player) { return IsAfricanCountry(static_cast<Country>(player._countryID)); }
 
 // ---- Leagues --------------------------------------------------------------------------------
 
@@ -355,6 +374,17 @@ std::string Utils::GetLeagueForeignPolicyString(Country country, int tier)
     case ForeignPlayerPolicy::NoRestriction: break;
     }
     return StringFormat(Term("RulesIta/por/Hol"), name);
+}
+
+bool Utils::WillPlayerBeGrantedWorkPermit(Player& player)
+{
+    const Club* club = player.GetClub();
+    if (club != nullptr && GetLeagueForeignPolicy(club->GetCountry(), club->_tier) == ForeignPlayerPolicy::WorkPermit)
+        return true;
+    const int overall = player.GetRoundedOverallRating();
+    const int potential = static_cast<int>(player._potential);
+    const int rating = player.GetAge() <= 20 ? (3 * potential + 2 * overall) / 5 : overall;
+    return rating > GetRatingNeededForWorkPermit(player._countryID);
 }
 
 // ---- Display texts --------------------------------------------------------------------------
@@ -410,6 +440,44 @@ std::string Utils::GetPlayingStyleString(std::string_view playingStyle)
 {
     const auto value = ParseWholeNumber(playingStyle);
     return value ? GetPlayingStyleString(*value) : std::string();
+}
+
+std::string Utils::GetPlayingStyleString(PlayStyle playingStyle)
+{
+    switch (playingStyle) {
+    case PlayStyle::Possession: return Term("Passing");
+    case PlayStyle::Direct: return Term("Direct");
+    case PlayStyle::LongBall: return Term("Long Ball");
+    case PlayStyle::Counter: return Term("Counter Attack");
+    default: return std::string();
+    }
+}
+
+std::string Utils::GetFormationString(FormationID formation)
+{
+    static constexpr const char* kFormations[] = {"3-5-2", "3-4-3", "3-3-4",  "3-4-1-2", "3-4-2-1", "4-5-1",
+                                                  "4-4-2", "4-4-2D", "4-2-4", "4-3-3",   "4-2-3-1", "4-3-2-1",
+                                                  "4-4-1-1", "4-1-4-1", "5-3-2", "5-4-1"};
+    const int index = static_cast<int>(formation);
+    if (index < 0 || index >= static_cast<int>(std::size(kFormations))) return std::string();
+    return Term(kFormations[index]);
+}
+
+std::string Utils::GetRoleString(StaffType staffType)
+{
+    switch (staffType) {
+    case StaffType::Manager: return Term("1stteammanager");
+    case StaffType::AssistantManager: return Term("Assistant Manager");
+    case StaffType::Coach: return Term("Head Coach");
+    case StaffType::Physiotherapist: return Term("Physiotherapist");
+    case StaffType::AcademyManager: return Term("Academy Manager");
+    case StaffType::Scout: return Term("Head Scout");
+    case StaffType::CommercialManager: return Term("Commercial Manager");
+    case StaffType::SportsScientist: return Term("SportsScientist");
+    case StaffType::OverseasScout: return Term("OverseasScout");
+    case StaffType::U23Manager: return Term("U23Manager");
+    default: return std::string();
+    }
 }
 
 std::string Utils::GetTacticalInfoString(int staffPlayingStyle, int managerplayingStyle)
@@ -488,6 +556,18 @@ std::string Utils::GetDressingRoomString(float rating)
 std::string Utils::GetDressingRoomExtraInfoString(float rating)
 {
     return BandTerm(rating, kDressingRoomLongBands, "DressingRoomDisruptiveLong");
+}
+
+std::string Utils::GetRecordAsString(const TRVUser::ClubRecord* record)
+{
+    if (record == nullptr)
+        return StringFormat("{0} 0    {1} 0    {2} 0    {3} 0    0 {4}", Term("P"), Term("WonShort"), Term("DrawnShort"),
+                            Term("LostShort"), Term("PointsPerGameShort"));
+    const double pointsPerGame =
+        record->_leaguePlayed > 0 ? static_cast<double>(record->_points) / record->_leaguePlayed : 0.0;
+    return StringFormat("{0} {1}    {2} {3}    {4} {5}    {6} {7}    {8} {9}", Term("P"), record->_played, Term("WonShort"),
+                        record->_won, Term("DrawnShort"), record->_drawn, Term("LostShort"), record->_lost,
+                        NumberFormat::Format(pointsPerGame, "F1"), Term("PointsPerGameShort"));
 }
 
 std::string Utils::GetExpectedFinishAsString(ExpectedFinish expectedFinish, Country forCountry)

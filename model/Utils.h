@@ -5,6 +5,12 @@
 #include "model/Country.h"
 #include "model/ExpectedFinish.h"
 #include "model/FormatArg.h"
+#include "model/FormationID.h"
+#include "model/PlayStyle.h"
+#include "model/PlayerRole.h"
+#include "model/PlayingPosition.h"
+#include "model/StaffType.h"
+#include "model/TRVUser.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +18,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+class Player;
 
 // Shared helpers without state: money texts and rounding, text formatting, colours, random
 // picks, countries and regions, the leagues' foreign-player rules and the display texts of the
@@ -67,6 +75,8 @@ public:
     static std::string ColorToHex(const host::Color& color);
     // "RRGGBB" or "RRGGBBAA", with or without "#" or "0x"; grey for an empty or unreadable text.
     static host::Color HexToColor(std::string_view hex, bool invert = false);
+    static host::Color GetRoleColour(PlayerRole role);
+    static host::Color GetRoleColour(PlayingPosition position);
 
     // ---- Random
 
@@ -109,12 +119,17 @@ public:
     static Country GetRegionFromCountry(Country country);
     static bool IsEUCountry(Country country);
     static bool IsAfricanCountry(Country country);
+    static bool IsEUPlayer(const Player& player);
+    static bool IsAfricanPlayer(const Player& player);
 
     // ---- Leagues
 
     static ForeignPlayerPolicy GetLeagueForeignPolicy(Country country, int tier);
     static int GetRatingNeededForWorkPermit(Country country);
     static std::string GetLeagueForeignPolicyString(Country country, int tier);
+    // A player already at a club of a work-permit country is granted at once; otherwise his rating
+    // (a blend with his potential up to age 20) must be above what his country needs.
+    static bool WillPlayerBeGrantedWorkPermit(Player& player);
 
     // ---- Display texts
 
@@ -124,6 +139,9 @@ public:
     static std::string GetTacticString(int tactic);
     static std::string GetPlayingStyleString(int playingStyle);
     static std::string GetPlayingStyleString(std::string_view playingStyle);
+    static std::string GetPlayingStyleString(PlayStyle playingStyle);
+    static std::string GetFormationString(FormationID formation);
+    static std::string GetRoleString(StaffType staffType);
     static std::string GetTacticalInfoString(int staffPlayingStyle, int managerplayingStyle);
     static std::string GetTacticalInfoString(std::string_view staffPlayingStyle, std::string_view managerplayingStyle);
     static MoraleState GetMoraleState(float morale);
@@ -134,5 +152,7 @@ public:
     static std::string GetWorkRateString(float workRate);
     static std::string GetDressingRoomString(float rating);
     static std::string GetDressingRoomExtraInfoString(float rating);
+    // "P 12    W 7    D 3    L 2    1.9 PPG" from the terms; all zeros without a record.
+    static std::string GetRecordAsString(const TRVUser::ClubRecord* record);
     static std::string GetExpectedFinishAsString(ExpectedFinish expectedFinish, Country forCountry);
 };

@@ -60,7 +60,7 @@ TEST(BuiltInWorldTest, EveryLeagueBuildsWithItsClubsAndAFullSeason)
     }
     for (const auto& club : world.Store().Clubs) {
         const bool inPyramid = club->GetTier(false) <= CompetitionManager::GetLeagueCountForCountry(
-                                                            static_cast<Country>(club->GetCountry()));
+                                                            club->GetCountry());
         EXPECT_EQ(club->_currentLeague != nullptr, inPyramid) << club->_clubName;
     }
 }

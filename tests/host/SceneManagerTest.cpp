@@ -99,6 +99,18 @@ TEST_F(SceneManagerTest, UnknownSceneIsReportedAndChangesNothing)
     EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 3);
 }
 
+TEST_F(SceneManagerTest, SceneThatLoadsItselfWaitsAFrameEachTime)
+{
+    int builds = 0;
+    SceneManager::RegisterScene("Loop", [&] {
+        ++builds;
+        SceneManager::LoadScene("Loop");
+    });
+    SceneManager::LoadScene("Loop");
+    host::App::RunFrames(3);
+    EXPECT_EQ(builds, 3);
+}
+
 TEST_F(SceneManagerTest, TaskOfTheOldSceneMayAskForTheLoad)
 {
     SceneManager::RegisterScene("Loading", [] { GameObject::Create("Loading")->AddComponent<Loader>()->target = "Game Hub"; });

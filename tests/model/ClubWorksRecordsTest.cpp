@@ -66,8 +66,7 @@ TEST(TargetsController, FortyByteRecordEmptySlotsIncluded)
     EXPECT_EQ(t.Serialize(), two.bytes);
 
     TargetsController read;
-    std::vector<uint8_t> padded(5, 0);
-    padded.insert(padded.end(), two.bytes.begin(), two.bytes.end());
+    const std::vector<uint8_t> padded = AfterFiller(5, two.bytes);
     EXPECT_EQ(read.Deserialize(padded, 5), 45);
     EXPECT_EQ(read, t);
 

@@ -87,8 +87,7 @@ TEST_F(CompetitionHistoryTest, RecordLayoutAndSizes)
         .I32(0).I32(1).I32(9).I32(0).I32(1).I32(11).Bool(false).Bool(true).Bool(false).Bool(false);
     EXPECT_EQ(h.Serialize(), expected.bytes);
 
-    std::vector<uint8_t> padded(3, 0xEE);
-    padded.insert(padded.end(), expected.bytes.begin(), expected.bytes.end());
+    const std::vector<uint8_t> padded = AfterFiller(3, expected.bytes);
     CompetitionHistoryManager read;
     EXPECT_EQ(read.Deserialize(padded, 3), 3 + static_cast<int>(expected.Size()));
     EXPECT_EQ(read, h);

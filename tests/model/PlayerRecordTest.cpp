@@ -337,6 +337,22 @@ TEST_F(PlayerRecord, ClubIdCodes)
     EXPECT_EQ(youth._clubID, -10);
 }
 
+TEST_F(PlayerRecord, ClubCodesAndNegativeIdsRoundTrip)
+{
+    for (int16_t clubID : {-20, -10, -4, -1, 0, 5000, 32767}) {
+        Player p;
+        FillPlayer(p);
+        p._clubID = clubID;
+        p._lastClubID = -1;
+        p._pID = -1;
+        Player read;
+        read.Deserialize(p.Serialize(), 0, 6);
+        EXPECT_EQ(read._clubID, clubID);
+        EXPECT_EQ(read._lastClubID, -1);
+        EXPECT_EQ(read._pID, -1);
+    }
+}
+
 TEST_F(PlayerRecord, SimpleStateQueries)
 {
     Player p;

@@ -14,3 +14,12 @@ inline std::vector<uint8_t> WithInt32At(std::vector<uint8_t> image, size_t offse
     for (int i = 0; i < 4; ++i) image[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
     return image;
 }
+
+// An image with filler bytes before it, to read a record from inside a larger buffer.
+inline std::vector<uint8_t> AfterFiller(int filler, const std::vector<uint8_t>& image)
+{
+    std::vector<uint8_t> out(static_cast<size_t>(filler), 0xEE);
+    out.reserve(out.size() + image.size());
+    for (uint8_t b : image) out.push_back(b);
+    return out;
+}

@@ -4,6 +4,8 @@
 #include "host/Random.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
+#include "model/SimulationLink.h"
+#include "model/TRVUser.h"
 #include "RecordBytes.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +56,11 @@ protected:
         host::Log::ResetCounts();
         DateManager::gameDate = host::Date(2021, 4, 30);
     }
-    void TearDown() override { DateManager::HardReset(); }
+    void TearDown() override
+    {
+        DateManager::HardReset();
+        SimulationLink::Set(nullptr);
+    }
 };
 
 } // namespace
@@ -82,12 +88,14 @@ TEST_F(StaffRecord, WritesTheDocumentedBytesAndReadsThemBack)
 TEST_F(StaffRecord, EmptyTextsAndSignedBytes)
 {
     Staff s;
+    s._staffID = -2;  // the user as manager
+    s._clubID = -4;
     s._rating = -56;
     s._preferredPlaystyle(3);
     const std::vector<uint8_t> bytes = s.Serialize();
     // Every text of a new staff member is empty: four counts of 0.
     EXPECT_EQ(bytes, RecordBytes()
-                         .I16(0).Text("").Text("").Byte(0).I16(0).I32(0).Text("")
+                         .I16(-2).Text("").Text("").Byte(0).I16(-4).I32(0).Text("")
                          .Byte(0).Byte(0).Byte(3).Byte(0).Byte(0).Byte(200).I32(0).F32(0)
                          .Text("").I16(0).I32(0).Bool(false).Bool(false)
                          .bytes);
@@ -96,6 +104,8 @@ TEST_F(StaffRecord, EmptyTextsAndSignedBytes)
     EXPECT_EQ(read._name, "");
     EXPECT_EQ(read._contractStart, "");
     EXPECT_EQ(read._rating, -56);
+    EXPECT_EQ(read._staffID, -2);
+    EXPECT_EQ(read._clubID, -4);
 }
 
 TEST_F(StaffRecord, PlayStyleOfZeroReadsAsCounter)
@@ -287,5 +297,64 @@ TEST_F(StaffRecord, NewAndRecycledMembersDrawTheirCharacterInRange)
         EXPECT_LE(recycled.GetPreferredPlaystyle(true), 4);
         EXPECT_GE(recycled._morale, 50.0f);
         EXPECT_LE(recycled._morale, 75.0f);
+    }
+}
+
+namespace {
+
+// A running game in which the user manages `club`.
+class UserAtClub : public SimulationLink {
+public:
+    bool GameControllerExists() override { return running; }
+    Club* GameControllerGetMyClub() override { return club; }
+    TRVUser* GameControllerGetCurrentUser() override { return &user; }
+
+    bool running = true;
+    Club* club = nullptr;
+    TRVUser user;
+};
+
+} // namespace
+
+TEST_F(StaffRecord, UserForcedPlayStyleIsEffectiveButNeverSaved)
+{
+    Club myClub, otherClub;
+    myClub._clubID = 42;
+    otherClub._clubID = 77;
+    UserAtClub game;
+    game.club = &myClub;
+    game.user.PreferredPlaystyle = 3;
+    SimulationLink::Set(&game);
+
+    struct Case {
+        const char* what;
+        StaffType role;
+        Club* club;
+        int32_t forceManager, forceCoach;
+        bool running;
+        int8_t effective;
+    };
+    const Case cases[] = {
+        {"manager forced", StaffType::Manager, &myClub, 1, 0, true, 3},
+        {"coach forced", StaffType::Coach, &myClub, 0, 1, true, 3},
+        {"manager, only the coach forced", StaffType::Manager, &myClub, 0, 1, true, 2},
+        {"coach, only the manager forced", StaffType::Coach, &myClub, 1, 0, true, 2},
+        {"scout is never forced", StaffType::Scout, &myClub, 1, 1, true, 2},
+        {"manager of another club", StaffType::Manager, &otherClub, 1, 1, true, 2},
+        {"no game running", StaffType::Manager, &myClub, 1, 1, false, 2},
+    };
+    for (const Case& c : cases) {
+        game.user.ForceManagerToMatchYourPlayStyle = c.forceManager;
+        game.user.ForceCoachToMatchYourPlayStyle = c.forceCoach;
+        game.running = c.running;
+        Staff s;
+        FillStaff(s);
+        s._position = c.role;
+        s.SetClub(c.club);
+        EXPECT_EQ(s._preferredPlaystyle(), c.effective) << c.what;
+        EXPECT_EQ(s.GetPreferredPlaystyle(false), c.effective) << c.what;
+        EXPECT_EQ(s.GetPreferredPlaystyle(true), 2) << c.what;
+        // The member's own style is what a save keeps.
+        EXPECT_EQ(s.Serialize()[PlayStyleOffset], 2) << c.what;
     }
 }

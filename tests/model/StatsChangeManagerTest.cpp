@@ -1,23 +1,27 @@
 #include "model/StatsChangeManager.h"
 
+#include "support/HostFixture.h"
+
+#include "host/GameObject.h"
+
 #include <gtest/gtest.h>
 
-#include <memory>
+using StatsChangeManagerTest = HostFixture;
 
-TEST(StatsChangeManager, FirstLiveManagerIsTheInstanceAndAnswersTheStayColour)
+TEST_F(StatsChangeManagerTest, TheSceneManagerIsKeptUntilDestroyedAndAnswersTheStayColour)
 {
     EXPECT_EQ(StatsChangeManager::Instance(), nullptr);
-    auto first = std::make_unique<StatsChangeManager>();
-    {
-        StatsChangeManager second;
-        EXPECT_EQ(StatsChangeManager::Instance(), first.get());
-    }
-    EXPECT_EQ(StatsChangeManager::Instance(), first.get());  // a second one going away leaves it
+    auto* first = host::GameObject::Create("Stats")->AddComponent<StatsChangeManager>();
+    auto* second = host::GameObject::Create("More stats")->AddComponent<StatsChangeManager>();
+    EXPECT_EQ(StatsChangeManager::Instance(), first);
 
     first->_stayColor = host::Color(0.25f, 0.5f, 0.75f, 1.0f);
     EXPECT_EQ(first->QueryStatChange("overall", "12"), first->_stayColor);
-    EXPECT_EQ(first->QueryStatChange("", ""), first->_stayColor);
+    EXPECT_EQ(second->QueryStatChange("", ""), second->_stayColor);
 
-    first.reset();
-    EXPECT_EQ(StatsChangeManager::Instance(), nullptr);  // never left pointing at a dead manager
+    // Never left pointing at a dead manager: the next use finds the other one, then none.
+    host::Object::DestroyImmediate(first->gameObject());
+    EXPECT_EQ(StatsChangeManager::Instance(), second);
+    host::Object::DestroyImmediate(second->gameObject());
+    EXPECT_EQ(StatsChangeManager::Instance(), nullptr);
 }

@@ -66,8 +66,7 @@ TEST(UserMessageData, WritesTheDocumentedLayoutAndReadsItBack)
     EXPECT_EQ(SampleFlags().Serialize(), image);
 
     // Read from inside a larger buffer: the returned index is just past the record.
-    std::vector<uint8_t> padded = {0xAA, 0xBB};
-    padded.insert(padded.end(), image.begin(), image.end());
+    std::vector<uint8_t> padded = AfterFiller(2, image);
     padded.push_back(0xCC);
     UserMessageData read;
     EXPECT_EQ(read.Deserialize(padded, 2, 6), 2 + static_cast<int>(image.size()));

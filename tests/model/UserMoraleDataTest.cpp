@@ -28,8 +28,7 @@ TEST(UserMoraleData, WritesTheDocumented68BytesAndReadsThemBack)
     ASSERT_EQ(expected.Size(), 68u);
     EXPECT_EQ(m.Serialize(), expected.bytes);
 
-    std::vector<uint8_t> padded(3, 0xEE);
-    padded.insert(padded.end(), expected.bytes.begin(), expected.bytes.end());
+    const std::vector<uint8_t> padded = AfterFiller(3, expected.bytes);
     UserMoraleData read;
     EXPECT_EQ(read.Deserialize(padded, 3, 6), 71);
     EXPECT_EQ(read, m);

@@ -1,8 +1,13 @@
 #include "model/Utils.h"
 
+#include "host/Localisation.h"
 #include "host/Log.h"
 #include "host/Random.h"
+#include "model/Club.h"
+#include "model/CountryTable.h"
 #include "model/DateManager.h"
+#include "model/Player.h"
+#include "model/TRVUser.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +18,14 @@
 
 namespace {
 
-// The text of a term as the helpers look it up.
-std::string T(const std::string& key) { return key; }
+// The English text of a term.
+std::string T(const std::string& key) { return host::Localisation::Get(key); }
 
 class UtilsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        host::Localisation::Reset();
         host::Log::ResetCounts();
         host::Random::InitState(12345);
     }
@@ -371,6 +377,168 @@ TEST_F(UtilsTest, DisplayTextsOfCodes)
     EXPECT_EQ(Utils::GetExpectedFinishAsString(E::Win, Country::England), T("Wintheleague"));
     EXPECT_EQ(Utils::GetExpectedFinishAsString(E::UpperMid, Country::Spain), T("Uppermidtable"));
     EXPECT_EQ(Utils::GetExpectedFinishAsString(static_cast<E>(9), Country::Spain), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UtilsTest, RolesStylesAndFormations)
+{
+    struct ColourCase {
+        PlayingPosition position;
+        const char* hex;
+    };
+    const ColourCase colours[] = {
+        {PlayingPosition::GK, "049810"},  {PlayingPosition::CB, "0072FF"}, {PlayingPosition::FB, "0072FF"},
+        {PlayingPosition::CM, "FF6A00"},  {PlayingPosition::CAM, "FF6A00"}, {PlayingPosition::CF, "E90009"},
+        {PlayingPosition::WF, "E90009"},  {PlayingPosition::None, "E90009"},
+    };
+    for (const auto& c : colours) EXPECT_EQ(Utils::ColorToHex(Utils::GetRoleColour(c.position)), c.hex);
+    EXPECT_EQ(Utils::ColorToHex(Utils::GetRoleColour(PlayerRole::None)), "E90009");
+
+    EXPECT_EQ(Utils::GetFormationString(FormationID::_352), T("3-5-2"));
+    EXPECT_EQ(Utils::GetFormationString(FormationID::_442D), T("4-4-2D"));
+    EXPECT_EQ(Utils::GetFormationString(FormationID::_4231), T("4-2-3-1"));
+    EXPECT_EQ(Utils::GetFormationString(FormationID::_541), T("5-4-1"));
+    EXPECT_EQ(Utils::GetFormationString(FormationID::Count), "");
+    EXPECT_EQ(Utils::GetFormationString(static_cast<FormationID>(-1)), "");
+
+    EXPECT_EQ(Utils::GetRoleString(StaffType::Manager), T("1stteammanager"));
+    EXPECT_EQ(Utils::GetRoleString(StaffType::Scout), T("Head Scout"));
+    EXPECT_EQ(Utils::GetRoleString(StaffType::U23Manager), T("U23Manager"));
+    EXPECT_EQ(Utils::GetRoleString(StaffType::Max), "");
+
+    EXPECT_EQ(Utils::GetPlayingStyleString(PlayStyle::Possession), T("Passing"));
+    EXPECT_EQ(Utils::GetPlayingStyleString(PlayStyle::Counter), T("Counter Attack"));
+    EXPECT_EQ(Utils::GetPlayingStyleString(PlayStyle::max), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UtilsTest, WorkPermits)
+{
+    DateManager::SetDate(host::Date(2020, 8, 1));
+    struct Case {
+        const char* birth;
+        Country nation;
+        float potential;
+        float overall;
+        bool granted;
+    };
+    const Case cases[] = {
+        // At 18: (3 x 80 + 2 x 70) / 5 = 76, and Brazil needs more than 78.
+        {"1/1/2002", Country::Brazil, 80.9f, 70.4f, false},
+        {"1/1/2002", Country::Brazil, 85.0f, 75.0f, true},    // (255 + 150) / 5 = 81
+        {"1/1/2000", Country::Italy, 72.0f, 67.0f, true},     // 20: (216 + 134) / 5 = 70 > 69
+        {"1/1/1999", Country::Italy, 90.0f, 69.9f, false},    // 21: his overall alone, 69 is not above 69
+        {"1/1/1999", Country::Italy, 0.0f, 70.0f, true},
+        {"1/1/1990", Country::Argentina, 0.0f, 77.9f, false}, // 77 needs more than 77
+        {"1/1/1990", Country::Argentina, 0.0f, 78.0f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.birth) + " " + std::to_string(c.potential) + " " + std::to_string(c.overall));
+        Player player;
+        player._dateOfBirth = c.birth;
+        player._countryID = c.nation;
+        player._potential = c.potential;
+        player._overall = c.overall;
+        EXPECT_EQ(Utils::WillPlayerBeGrantedWorkPermit(player), c.granted);
+
+        // Already at a club of a work-permit country: granted whatever his rating; elsewhere the
+        // club changes nothing.
+        Club scottish;
+        scottish._countryID = Country::Scotland;
+        player._currentClub = &scottish;
+        EXPECT_TRUE(Utils::WillPlayerBeGrantedWorkPermit(player));
+        Club spanish;
+        spanish._countryID = Country::Spain;
+        player._currentClub = &spanish;
+        EXPECT_EQ(Utils::WillPlayerBeGrantedWorkPermit(player), c.granted);
+    }
+
+    Player french;
+    french._countryID = Country::France;
+    EXPECT_TRUE(Utils::IsEUPlayer(french));
+    EXPECT_FALSE(Utils::IsAfricanPlayer(french));
+    french._countryID = Country::Senegal;
+    EXPECT_FALSE(Utils::IsEUPlayer(french));
+    EXPECT_TRUE(Utils::IsAfricanPlayer(french));
+}
+
+TEST_F(UtilsTest, ClubRecordText)
+{
+    const std::string p = T("P"), w = T("WonShort"), d = T("DrawnShort"), l = T("LostShort"), ppg = T("PointsPerGameShort");
+    EXPECT_EQ(Utils::GetRecordAsString(nullptr), p + " 0    " + w + " 0    " + d + " 0    " + l + " 0    0 " + ppg);
+
+    TRVUser::ClubRecord record;
+    EXPECT_EQ(Utils::GetRecordAsString(&record), p + " 0    " + w + " 0    " + d + " 0    " + l + " 0    0.0 " + ppg);
+    record._played = 14;
+    record._won = 7;
+    record._drawn = 5;
+    record._lost = 2;
+    record._leaguePlayed = 12;
+    record._points = 23;  // 1.9166 per league game
+    EXPECT_EQ(Utils::GetRecordAsString(&record), p + " 14    " + w + " 7    " + d + " 5    " + l + " 2    1.9 " + ppg);
+    record._points = 15;  // 1.25: the half rounds up
+    EXPECT_EQ(Utils::GetRecordAsString(&record), p + " 14    " + w + " 7    " + d + " 5    " + l + " 2    1.3 " + ppg);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UtilsTest, EveryTextTheHelpersShowHasAnEnglishText)
+{
+    // A term without a text is reported as a warning the first time it is looked up.
+    for (Country country : CountryTable::Values()) {
+        Utils::GetCountryString(country);
+        Utils::GetLeagueForeignPolicyString(country, 1);
+        for (int finish = 0; finish <= 8; ++finish) Utils::GetExpectedFinishAsString(static_cast<ExpectedFinish>(finish), country);
+    }
+    for (int code = -1; code <= 6; ++code) {
+        Utils::GetPersonalityString(code);
+        Utils::GetMentalityString(code);
+        Utils::GetTacticString(code);
+        Utils::GetPlayingStyleString(code);
+        Utils::GetTacticalInfoString(code, 1);
+        Utils::GetTacticalInfoString(code, code);
+    }
+    for (int style = 1; style <= 4; ++style) Utils::GetPlayingStyleString(static_cast<PlayStyle>(style));
+    for (int f = 0; f < static_cast<int>(FormationID::Count); ++f) Utils::GetFormationString(static_cast<FormationID>(f));
+    for (int s = 0; s < static_cast<int>(StaffType::Max); ++s) Utils::GetRoleString(static_cast<StaffType>(s));
+    for (float value = -1.0f; value <= 110.0f; value += 0.5f) {
+        Utils::GetMoraleString(value);
+        Utils::GetPlayerPersonalityString(value);
+        Utils::GetBehaviourString(value);
+        Utils::GetAgressionString(value);
+        Utils::GetWorkRateString(value);
+        Utils::GetDressingRoomString(value);
+        Utils::GetDressingRoomExtraInfoString(value);
+    }
+    Utils::GetRecordAsString(nullptr);
+    Utils::GetFormattedCurrency(1);
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), 0) << host::Log::LastMessage(host::Log::Level::Warning);
+    EXPECT_EQ(Errors(), 0) << host::Log::LastMessage(host::Log::Level::Error);
+}
+
+TEST_F(UtilsTest, PolicyTextsCarryTheCountryAndTheLimit)
+{
+    EXPECT_EQ(Utils::GetLeagueForeignPolicyString(Country::England, 1),
+              Utils::StringFormat(T("RulesEng/Sco"), T("England")));
+    EXPECT_EQ(Utils::GetLeagueForeignPolicyString(Country::France, 2),
+              Utils::StringFormat(T("RulesFR/SPA"), T("France"), 6));
+    EXPECT_EQ(Utils::GetLeagueForeignPolicyString(Country::Spain, 1), Utils::StringFormat(T("RulesFR/SPA"), T("Spain"), 8));
+    EXPECT_EQ(Utils::GetLeagueForeignPolicyString(Country::US, 1),
+              Utils::StringFormat(T("RulesForeignPlayers"), T("USA"), 10));
+    EXPECT_EQ(Utils::GetLeagueForeignPolicyString(Country::Turkey, 1),
+              Utils::StringFormat(T("RulesForeignPlayers"), T("Turkey"), 14));
+    EXPECT_EQ(Utils::GetLeagueForeignPolicyString(Country::Italy, 1), Utils::StringFormat(T("RulesIta/por/Hol"), T("Italy")));
+    // The English texts really hold the values.
+    EXPECT_NE(Utils::GetLeagueForeignPolicyString(Country::France, 1).find("France"), std::string::npos);
+    EXPECT_NE(Utils::GetLeagueForeignPolicyString(Country::France, 1).find('6'), std::string::npos);
 }
 
 } // namespace

@@ -1,0 +1,162 @@
+// Past winners made from the seed world: list sizes and gaps as the game's history expects,
+// the rows its texts tell kept exactly, and every winner a club of the right country.
+#include "tools/LoadedSeed.h"
+
+#include "competitions/HistoricWinnersTable.h"
+#include "tools/seedworld/SeedWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+const std::vector<WinnersList>& History()
+{
+    static const std::vector<WinnersList> history = SeedWorld::Generate(SeedWorld::DefaultSeed).history;
+    return history;
+}
+
+const WinnersList& List(const std::string& compID)
+{
+    for (const WinnersList& list : History())
+        if (list.compID == compID)
+            return list;
+    throw std::runtime_error("no history list " + compID);
+}
+
+struct ListCase {
+    const char* filler;
+    const char* compID;
+    int entries;
+    int missing;
+    bool lastMissing;
+    int country;   // 0: a European club; -1: a club of a Copa country
+};
+
+const ListCase kLists[] = {
+    {"AddEnglishWinners", "E_1", 28, 0, false, 307}, {"AddEnglishWinners", "E_2", 28, 0, false, 307},
+    {"AddEnglishWinners", "E_3", 28, 0, false, 307}, {"AddEnglishWinners", "E_4", 28, 1, false, 307},
+    {"AddEnglishWinners", "E_5", 18, 0, false, 307}, {"AddEnglishWinners", "E_6", 16, 0, false, 307},
+    {"AddEnglishWinners", "E_7", 16, 0, false, 307}, {"AddEnglishWinners", "E_1C", 127, 0, false, 307},
+    {"AddEnglishWinners", "E_C2", 60, 0, false, 307}, {"AddEnglishWinners", "E_C3", 22, 1, true, 307},
+    {"AddEnglishWinners", "E_C4", 14, 1, true, 307}, {"AddScottishWinners", "SC1", 22, 0, false, 331},
+    {"AddScottishWinners", "SC2", 7, 0, false, 331}, {"AddScottishWinners", "SC3", 7, 0, false, 331},
+    {"AddScottishWinners", "SC1C", 75, 1, true, 331}, {"AddSpanishWinners", "S_1", 79, 0, false, 335},
+    {"AddSpanishWinners", "S_2", 11, 0, false, 335}, {"AddSpanishWinners", "S_1C", 82, 1, true, 335},
+    {"AddFrenchWinners", "F_1", 73, 0, false, 310}, {"AddFrenchWinners", "F_2", 27, 0, false, 310},
+    {"AddFrenchWinners", "F_3", 11, 0, false, 310}, {"AddFrenchWinners", "F_1C", 20, 0, false, 310},
+    {"AddItalianWinners", "I_1", 75, 0, false, 319}, {"AddItalianWinners", "I_2", 33, 0, false, 319},
+    {"AddItalianWinners", "I_1C", 62, 0, false, 319}, {"AddDutchWinners", "N_1", 64, 1, false, 325},
+    {"AddDutchWinners", "N_1C", 66, 3, true, 325}, {"AddPortugesehWinners", "P_1", 21, 0, false, 328},
+    {"AddPortugesehWinners", "P_2", 4, 1, true, 328}, {"AddPortugesehWinners", "P_1C", 19, 0, false, 328},
+    {"AddTurkishWinners", "T_1", 62, 0, false, 218}, {"AddTurkishWinners", "T_2", 6, 0, false, 218},
+    {"AddTurkishWinners", "T_1C", 21, 0, false, 218}, {"AddRussianWinners", "R_1", 28, 1, false, 216},
+    {"AddRussianWinners", "R_1C", 28, 0, false, 216}, {"AddArgentianWinners", "A_1", 3, 0, false, 1},
+    {"AddArgentianWinners", "A_2", 16, 2, true, 1}, {"AddArgentianWinners", "A_1C", 9, 1, true, 1},
+    {"AddBrazilianWinners", "B_1", 50, 1, true, 3}, {"AddBrazilianWinners", "B_2", 6, 1, true, 3},
+    {"AddBrazilianWinners", "B_1C", 32, 3, true, 3}, {"AddMexicanWinners", "M_1", 23, 0, false, 108},
+    {"AddMexicanWinners", "M_2", 6, 2, true, 108}, {"AddMexicanWinners", "M_1C", 14, 1, true, 108},
+    {"AddInternationalCupWinners", "UEFA_1", 66, 1, true, 0}, {"AddInternationalCupWinners", "UEFA_2", 49, 1, true, 0},
+    {"AddInternationalCupWinners", "COPA_1", 16, 3, true, -1},
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.compID; }
+
+class SeedHistoryList : public testing::TestWithParam<ListCase> {};
+
+} // namespace
+
+TEST_P(SeedHistoryList, HasItsSizeGapsAndWinnersOfItsCountry)
+{
+    const ListCase& c = GetParam();
+    const WinnersList& list = List(c.compID);
+    EXPECT_EQ(list.filler, c.filler);
+    ASSERT_EQ(static_cast<int>(list.winners.size()), c.entries);
+    int missing = 0;
+    const std::set<int> copa = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 108, 111};
+    for (int id : list.winners) {
+        if (id == -1) {
+            ++missing;
+            continue;
+        }
+        ASSERT_TRUE(LoadedSeed::Installed().clubByID.count(id)) << c.compID << ": no club " << id;
+        const int country = CountryOf(*LoadedSeed::Installed().clubByID.at(id));
+        if (c.country == 0)
+            EXPECT_TRUE(country >= 200 && country <= 399) << c.compID << " " << id;
+        else if (c.country == -1)
+            EXPECT_TRUE(copa.count(country)) << c.compID << " " << id;
+        else
+            EXPECT_EQ(country, c.country) << c.compID << " " << id;
+    }
+    EXPECT_EQ(missing, c.missing) << c.compID;
+    EXPECT_EQ(list.winners.back() == -1, c.lastMissing) << c.compID;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SeedHistoryList, testing::ValuesIn(kLists),
+                         [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.compID); });
+
+TEST(SeedHistory, ListsComeInFillerOrderWithAllTheirEntries)
+{
+    ASSERT_EQ(History().size(), std::size(kLists));
+    size_t total = 0;
+    for (size_t i = 0; i < History().size(); ++i) {
+        EXPECT_EQ(History()[i].compID, kLists[i].compID);
+        total += History()[i].winners.size();
+    }
+    EXPECT_EQ(total, 1578u);
+}
+
+TEST(SeedHistory, TheRowsTheGameTellsAreKeptExactly)
+{
+    struct Row {
+        const char* compID;
+        std::vector<int> winners;
+    };
+    const Row rows[] = {
+        {"COPA_1", {279, 303, 169, -1, 310, 303, 259, 114, 201, 533, 119, -1, 146, 119, 182, -1}},
+        {"A_1", {169, 311, 169}},
+        {"P_2", {450, 460, 455, -1}},
+        {"T_2", {464, 305, 458, 440, 306, 791}},
+        {"B_2", {280, 745, 329, 574, 852, -1}},
+        {"M_2", {609, 294, 710, -1, 802, -1}},
+        {"SC2", {185, 203, 52, 108, 478, 601, 185}},
+        {"SC3", {52, 585, 274, 115, 529, 660, 210}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(List(row.compID).winners, row.winners) << row.compID;
+
+    const std::vector<int>& e1 = List("E_1").winners;
+    EXPECT_EQ(std::vector<int>(e1.begin(), e1.begin() + 3), (std::vector<int>{25, 25, 75}));
+    EXPECT_EQ(std::vector<int>(e1.end() - 3, e1.end()), (std::vector<int>{90, 90, 36}));
+    // The holders of the new user record are the last real entries of the continental lists,
+    // and the initial cup winners the newest cup entries.
+    EXPECT_EQ(List("UEFA_1").winners.end()[-2], 90);
+    EXPECT_EQ(List("UEFA_2").winners.end()[-2], 14);
+    EXPECT_EQ(List("E_1C").winners.back(), 26);
+    EXPECT_EQ(List("F_1C").winners.back(), 3);
+    EXPECT_EQ(List("I_1C").winners.back(), 163);
+}
+
+TEST(SeedHistory, TheNewestLeagueTitleIsLastSeasonsChampion)
+{
+    for (const ListCase& c : kLists) {
+        const WinnersList& list = List(c.compID);
+        if (list.cup || list.winners.back() == -1)
+            continue;
+        const Club* champion = LoadedSeed::Installed().clubByID.at(list.winners.back());
+        EXPECT_EQ(champion->_lastSeasonRank, 1) << c.compID;
+    }
+}
+
+TEST(SeedHistory, TheCompiledTableIsTheOneTheGeneratorWrites)
+{
+    // Regenerate with: trv_seedgen --write-history competitions/HistoricWinnersTable.cpp
+    const auto& compiled = HistoricWinnersTable::Lists();
+    ASSERT_EQ(compiled.size(), History().size());
+    for (size_t i = 0; i < compiled.size(); ++i) {
+        EXPECT_EQ(compiled[i].compID, History()[i].compID);
+        EXPECT_EQ(compiled[i].winners, std::vector<int32_t>(History()[i].winners.begin(), History()[i].winners.end()))
+            << compiled[i].compID;
+    }
+}

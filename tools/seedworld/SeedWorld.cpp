@@ -1,0 +1,168 @@
+#include "tools/seedworld/SeedWorld.h"
+
+#include "competitions/CompetitionManager.h"
+#include "model/DataManager.h"
+#include "tools/seedworld/ClubBuilder.h"
+#include "tools/seedworld/NameGenerator.h"
+#include "tools/seedworld/Sha256.h"
+#include "tools/seedworld/SeedRandom.h"
+#include "tools/seedworld/SeedWriter.h"
+#include "tools/seedworld/SquadBuilder.h"
+#include "tools/seedworld/StaffBuilder.h"
+#include "tools/seedworld/StandInFinance.h"
+#include "tools/seedworld/WorldPlan.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+SeedWorld SeedWorld::Generate(uint64_t seed)
+{
+    SeedWorld world;
+    world.seed = seed;
+    SeedRandom random(seed);
+    NameGenerator names(random);
+
+    world.clubs = WorldPlan::Build(random);
+    ClubBuilder(random, names).Build(world.clubs);
+    world.PlanScoutsAndUnder23Managers();
+    for (SeedClub& club : world.clubs)
+        StandInFinance::DrawHealthAndBalance(club, random);
+
+    world.staff = StaffBuilder(random, names).Build(world.clubs);
+    std::map<int, int> formationOf;
+    for (const SeedStaff& s : world.staff)
+        if (s.position == 0 && s.clubID > 0 && s.clubID != StaffBuilder::FreeAgent)
+            formationOf[s.clubID] = s.preferredFormation;
+
+    // Record 0 is a free record, so no real player has the id every "paid to approach" flag starts at.
+    SquadBuilder squads(random, names);
+    world.players = squads.BuildFreeRecords(1);
+    for (SeedClub& club : world.clubs) {
+        std::vector<SeedPlayer> squad = squads.BuildSquad(club, formationOf[club.clubID]);
+        world.players.insert(world.players.end(), squad.begin(), squad.end());
+    }
+    const std::vector<SeedPlayer> agents = squads.BuildFreeAgents(world.clubs);
+    world.players.insert(world.players.end(), agents.begin(), agents.end());
+    const std::vector<SeedPlayer> free = squads.BuildFreeRecords(SquadBuilder::FreeRecordCount);
+    world.players.insert(world.players.end(), free.begin(), free.end());
+    for (size_t i = 0; i < world.players.size(); ++i)
+        world.players[i].pID = static_cast<int16_t>(i);
+
+    world.SettleMoney(random);
+    world.history = HistoryBuilder(random, world.clubs).Build();
+    return world;
+}
+
+void SeedWorld::PlanScoutsAndUnder23Managers()
+{
+    // Overseas scouts: every top-league club, then the best second-tier clubs, about 45 % of all
+    // clubs. Under-23 managers only at top-league clubs: a club with one wants 16 more players, and
+    // a larger squad everywhere would crowd the player list past what the game handles well.
+    const int wanted = static_cast<int>(clubs.size()) * 45 / 100;
+    std::vector<SeedClub*> second;
+    int count = 0;
+    for (SeedClub& club : clubs) {
+        if (club.tier == 1 && club.leagueCount > 0) {
+            club.hasOverseasScout = true;
+            club.hasU23Manager = true;
+            ++count;
+        } else if (club.tier == 2 && club.leagueCount >= 2) {
+            second.push_back(&club);
+        }
+    }
+    std::stable_sort(second.begin(), second.end(),
+                     [](const SeedClub* a, const SeedClub* b) { return a->targetRating > b->targetRating; });
+    for (SeedClub* club : second) {
+        if (count >= wanted)
+            break;
+        club->hasOverseasScout = true;
+        ++count;
+    }
+}
+
+void SeedWorld::SettleMoney(SeedRandom& random)
+{
+    StandInFinance::StandInCalculateBudgets(clubs);
+    std::map<int, SeedClub*> byID;
+    for (SeedClub& club : clubs)
+        byID[club.clubID] = &club;
+
+    // Player wages and minimum fees at their clubs, with the stand-in squad statuses: the best
+    // eleven first string, the next eleven reserves, young players beyond them prospects.
+    std::map<int, std::vector<SeedPlayer*>> squads;
+    for (SeedPlayer& p : players)
+        if (byID.count(p.clubID))
+            squads[p.clubID].push_back(&p);
+    for (auto& [id, squad] : squads) {
+        const SeedClub& club = *byID[id];
+        std::stable_sort(squad.begin(), squad.end(),
+                         [](const SeedPlayer* a, const SeedPlayer* b) { return a->overall > b->overall; });
+        int weekly = 0;
+        for (size_t rank = 0; rank < squad.size(); ++rank) {
+            SeedPlayer& p = *squad[rank];
+            p.wages = StandInFinance::StandInGetWageEstimateForClub(p, club, random);
+            weekly += p.wages;
+            const int status = rank < 11 ? 1 : rank < 22 ? 2 : p.age <= 21 ? 3 : 4;
+            p.listedValue = StandInFinance::StandInMinTransferFee(p, club, status);
+        }
+        StandInFinance::EstimateLastSeason(*byID[id], weekly);
+    }
+
+    for (SeedStaff& s : staff)
+        if (byID.count(s.clubID))
+            s.wage = StandInFinance::StandInInitialiseWage(s, *byID[s.clubID]);
+}
+
+std::string SeedWorld::Manifest(const std::vector<uint8_t>& clubsFile, const std::vector<uint8_t>& playersFile,
+                                const std::vector<uint8_t>& staffFile) const
+{
+    std::ostringstream out;
+    out << "{\n"
+        << "  \"seed\": " << seed << ",\n"
+        << "  \"saveVersion\": 6,\n"
+        << "  \"clubs\": " << clubs.size() << ",\n"
+        << "  \"players\": " << players.size() << ",\n"
+        << "  \"staff\": " << staff.size() << ",\n"
+        << "  \"files\": {\n"
+        << "    \"ClubsBinary.trv\": {\"bytes\": " << clubsFile.size() << ", \"sha256\": \"" << Sha256::HexDigest(clubsFile) << "\"},\n"
+        << "    \"PlayerBinary.trv\": {\"bytes\": " << playersFile.size() << ", \"sha256\": \"" << Sha256::HexDigest(playersFile) << "\"},\n"
+        << "    \"StaffBinary.trv\": {\"bytes\": " << staffFile.size() << ", \"sha256\": \"" << Sha256::HexDigest(staffFile) << "\"}\n"
+        << "  }\n"
+        << "}\n";
+    return out.str();
+}
+
+void SeedWorld::CheckLeaguesBuild(const std::vector<uint8_t>& clubsFile)
+{
+    DataManager store;
+    for (int index = 0; index < static_cast<int>(clubsFile.size());) {
+        auto club = std::make_unique<Club>();
+        index = club->Deserialize(clubsFile, index, 6);
+        store.Clubs.push_back(std::move(club));
+    }
+    DataManager* previous = DataManager::Instance;
+    DataManager::Instance = &store;
+    CompetitionManager::HardReset();
+    try {
+        CompetitionManager::InitialiseLeagues();
+    } catch (...) {
+        CompetitionManager::HardReset();
+        DataManager::Instance = previous;
+        throw;
+    }
+    CompetitionManager::HardReset();
+    DataManager::Instance = previous;
+}
+
+void SeedWorld::WriteSeedFiles(const std::string& folder) const
+{
+    const std::vector<uint8_t> clubsFile = SeedWriter::ClubsFile(clubs);
+    CheckLeaguesBuild(clubsFile);
+    const std::vector<uint8_t> playersFile = SeedWriter::PlayersFile(players);
+    const std::vector<uint8_t> staffFile = SeedWriter::StaffFile(staff);
+    SeedWriter::WriteFile(folder + "/ClubsBinary.trv", clubsFile);
+    SeedWriter::WriteFile(folder + "/PlayerBinary.trv", playersFile);
+    SeedWriter::WriteFile(folder + "/StaffBinary.trv", staffFile);
+    SeedWriter::WriteFile(folder + "/SeedManifest.json", Manifest(clubsFile, playersFile, staffFile));
+}

@@ -1,0 +1,219 @@
+#include "tools/seedworld/StandInFinance.h"
+
+#include "model/Utils.h"
+#include "tools/seedworld/ClubBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+float WageShare(int financialTier)
+{
+    static const float shares[] = {0.55f, 0.3f, 0.16f, 0.12f, 0.11f};
+    return financialTier >= 1 && financialTier <= 5 ? shares[financialTier - 1] : 0.0f;
+}
+
+float TVFactor(int financialTier)
+{
+    static const float factors[] = {1.8f, 0.18f, 0.1f, 0.1f, 0.1f};
+    return financialTier >= 1 && financialTier <= 5 ? factors[financialTier - 1] : 0.0f;
+}
+
+float TransferFactor(int financialTier)
+{
+    static const float factors[] = {25, 3, 1, 1, 1};
+    return financialTier >= 1 && financialTier <= 5 ? factors[financialTier - 1] : 1.0f;
+}
+
+float WageHealthModifier(int health)
+{
+    static const float mods[] = {1.4f, 1.25f, 1.0f, 0.9f, 0.75f};
+    return health >= 1 && health <= 5 ? mods[health - 1] : 1.0f;
+}
+
+float TransferHealthModifier(int health)
+{
+    static const float mods[] = {1.5f, 1.2f, 1.0f, 0.25f, 0.1f};
+    return health >= 1 && health <= 5 ? mods[health - 1] : 1.0f;
+}
+
+float RoleShare(int role)
+{
+    static const float shares[] = {1.0f, 0.5f, 0.5f, 0.3f, 0.35f, 0.35f, 0.5f, 0.35f, 0.35f, 0.35f};
+    return role >= 0 && role <= 9 ? shares[role] : 0.35f;
+}
+
+} // namespace
+
+int32_t StandInFinance::RoundToSignificantFigure(double amount)
+{
+    return static_cast<int32_t>(Utils::RoundToSignificantFigure(amount));
+}
+
+int64_t StandInFinance::Threshold(const SeedClub& club)
+{
+    return static_cast<int64_t>(club.fanbase) * (FinancialTier(club) == 1 ? 20 : 5);
+}
+
+int StandInFinance::HealthForBalance(int64_t balance, int64_t t)
+{
+    if (balance > 3 * t) return 1;
+    if (balance > 3 * t / 2) return 2;
+    if (balance > -3 * t / 2) return 3;
+    if (balance > -3 * t) return 4;
+    return 5;
+}
+
+void StandInFinance::DrawHealthAndBalance(SeedClub& club, SeedRandom& random)
+{
+    const int roll = random.Range(0, 100);
+    const int health = roll < 10 ? 1 : roll < 35 ? 2 : roll < 85 ? 3 : roll < 95 ? 4 : 5;
+    const int64_t t = Threshold(club);
+    const int64_t limit = 999999999;
+    int64_t low, high;
+    switch (health) {
+    case 1: low = 3 * t + 1; high = 5 * t; break;
+    case 2: low = 3 * t / 2 + 1; high = 3 * t; break;
+    case 3: low = -3 * t / 2 + 1; high = 3 * t / 2; break;
+    case 4: low = -3 * t + 1; high = -3 * t / 2; break;
+    default: low = -5 * t; high = -3 * t; break;
+    }
+    low = std::clamp(low, -limit, limit);
+    high = std::clamp(high, -limit, limit);
+    const double unit = random.Range(0.0f, 1.0f);
+    const int64_t balance = low + static_cast<int64_t>(unit * static_cast<double>(high - low));
+    club.finance.balance = static_cast<int32_t>(balance);
+    club.finance.financialHealth = HealthForBalance(balance, t);
+}
+
+float StandInFinance::ExpectationsModifier(const SeedClub& club)
+{
+    if (club.IsDummy())
+        return 1.1f;   // UpperMid
+    const int T = club.leagueTeams, P = club.promoted, R = club.relegated, rank = club.expectedRank;
+    if (club.tier == 1) {
+        if (rank <= 1) return 1.2f;
+        if (rank <= 4) return 1.15f;
+        if (rank <= 6) return 1.1f;
+    } else {
+        if (rank <= P) return 1.2f;
+        if (rank <= P + 4) return 1.15f;
+        if (rank <= T / 2 - 2) return 1.1f;
+    }
+    if (rank <= T / 2 + 2) return 1.06f;
+    if (rank <= T - R - 1) return 1.04f;
+    return 1.0f;
+}
+
+void StandInFinance::StandInCalculateBudgets(std::vector<SeedClub>& clubs)
+{
+    // Peers: the clubs of the same country and tier; a pool club counts with the bottom league.
+    std::map<std::pair<int, int>, double> peerFans;
+    auto peerTier = [](const SeedClub& c) { return c.tier > c.leagueCount ? c.leagueCount : c.tier; };
+    for (const SeedClub& club : clubs)
+        if (club.leagueCount > 0 && !club.IsDummy())
+            peerFans[{club.countryID, club.tier}] += club.fanbase;
+
+    for (SeedClub& club : clubs) {
+        SeedClub::Finance& f = club.finance;
+        const int ft = FinancialTier(club);
+        const float m = ExpectationsModifier(club);
+        auto it = peerFans.find({club.countryID, peerTier(club)});
+        const double tv = it == peerFans.end() ? 0.0 : TVFactor(ft) * it->second;
+        f.tvMoney = static_cast<float>(RoundToSignificantFigure(tv));
+
+        const double wageBudget = WageHealthModifier(f.financialHealth) *
+                                  (WageShare(ft) * club.fanbase * 52.0 + f.tvMoney * 0.4) * m;
+        f.wageBudget = RoundToSignificantFigure(static_cast<int64_t>(wageBudget) / 52) * 52;
+
+        const int64_t t = Threshold(club);
+        f.additionalBudgetFromFunds = 0;
+        if (f.balance > 2.5 * static_cast<double>(t))
+            f.additionalBudgetFromFunds = RoundToSignificantFigure(
+                static_cast<int64_t>((12 - club.boardStyle) * 2 / 100.0 * f.balance));
+
+        const double transfer = TransferHealthModifier(f.financialHealth) *
+                                    (TransferFactor(ft) * club.fanbase + f.tvMoney * 0.35) * m +
+                                f.additionalBudgetFromFunds;
+        f.transferBudget = f.initialTransferBudget = RoundToSignificantFigure(transfer);
+    }
+}
+
+int32_t StandInFinance::AverageWage(const SeedClub& club)
+{
+    const int d = 31 - club.finance.financialHealth;
+    return club.finance.wageBudget / ((d + 7) * 52);
+}
+
+int32_t StandInFinance::StandInGetWageEstimateForClub(const SeedPlayer& player, const SeedClub& club, SeedRandom& random)
+{
+    const float O = player.overall, CR = static_cast<float>(club.clubRating);
+    float m, s, low, high;
+    if (O > CR - 1) {
+        m = random.Range(1.4f, 1.5f);
+        s = random.Range(0.15f, 0.2f);
+        low = 0.1f;
+        high = 3.0f;
+    } else {
+        m = random.Range(1.2f, 1.24f);
+        s = random.Range(0.05f, 0.06f);
+        low = 0.15f;
+        high = 1.9f;
+    }
+    const float v = std::max(200.0f, std::trunc(m * AverageWage(club) * std::clamp(s * (O - CR) + 1, low, high) * 0.7f));
+    return RoundToSignificantFigure(v);
+}
+
+int32_t StandInFinance::StandInInitialiseWage(const SeedStaff& staff, const SeedClub& club)
+{
+    const float term = std::max((staff.rating - club.clubRating) * 0.0025f, -0.03f) + 0.065f;
+    const float weekly = term * club.finance.wageBudget / 52.0f * RoleShare(staff.position);
+    return RoundToSignificantFigure(std::trunc(weekly));
+}
+
+int32_t StandInFinance::StandInMinTransferFee(const SeedPlayer& player, const SeedClub& club, int status)
+{
+    const float O = player.overall, P = player.potential, CR = static_cast<float>(club.clubRating);
+    const float T = std::min(0, 29 - player.age) * 0.05f;
+    const int d = 31 - club.finance.financialHealth;
+    const float W = std::trunc(std::min(club.finance.wageBudget / ((d + 7) * 52.0f), 200000.0f));
+    const int RO = static_cast<int>(std::floor(O));
+    const bool star = RO > 84 || RO >= club.clubRating + 5;
+
+    float f;
+    const float Q = (O + 2 * P) / 3 - CR;
+    if (status == 3)
+        f = std::max(Q * 0.04f + 1, 0.04f);
+    else if (O > CR)
+        f = std::min(Q * 0.04f + 1 + T, 1.3f);
+    else
+        f = std::max(Q * 0.06f + 1 + T, 0.04f);
+    f *= 0.9f;
+
+    const float R = status == 4 ? O : (O + 2 * P) / 3;
+    static const float starFactor[] = {1, 1.8f, 1.5f, 1.4f, 1.4f};
+    static const float multiplier[] = {0, 8, 6, 4, 4};
+    const float s = star ? starFactor[status] : 1.0f;
+    return RoundToSignificantFigure(std::trunc(s * f * R * W * multiplier[status]));
+}
+
+void StandInFinance::EstimateLastSeason(SeedClub& club, int squadWages)
+{
+    SeedClub::Finance& f = club.finance;
+    const int ft = FinancialTier(club);
+    const int capacity = ClubBuilder::Capacity(club.stadiumLevel);
+    const double attendance = std::min(0.0225 * club.fanbase, static_cast<double>(capacity));
+    const double ticket = 50.0 - 7.0 * ft;
+    f.netGateIncome = static_cast<int32_t>(attendance * ticket * 20);
+    f.netTVIncome = static_cast<int32_t>(f.tvMoney);
+    f.netMerchIncome = static_cast<int32_t>(club.fanbase * (6.0 - ft));
+    f.netCommercialIncome = static_cast<int32_t>(club.fanbase * (3.0 - 0.4 * ft));
+    f.netSponsorshipIncome = static_cast<int32_t>(club.fanbase * (8.0 - ft));
+    f.netWageCosts = squadWages * 52;
+    f.netOperatingCosts = static_cast<int32_t>(capacity * 40.0);
+    f.netStadCosts = static_cast<int32_t>(capacity * 25.0);
+    f.netTrainingCosts = club.trainingLevel * 150000 / ft;
+    f.netAcademyCosts = club.youthLevel * 100000 / ft;
+}
