@@ -206,3 +206,22 @@ TEST_F(TouchTest, BackKeyIsTakenOncePerFrame)
     host::App::Step();
     EXPECT_TRUE(host::Input::ConsumeBackKey());
 }
+
+TEST_F(TouchTest, TurnedAndScaledObjectsAreHitWhereTheyShow)
+{
+    int clicks = 0;
+    // A 200x20 bar turned a quarter about its centre at (500, 500): it now stands upright.
+    host::RectTransform* bar = Box("Bar", nullptr, 400, 490, 200, 20);
+    bar->SetPivot({0.5f, 0.5f});
+    bar->SetAnchoredPosition({500, 500});
+    bar->SetLocalRotation(90);
+    bar->gameObject()->AddComponent<host::Image>();
+    bar->gameObject()->AddComponent<Button>()->onClick.Subscribe([&] { ++clicks; });
+    Click({500, 580});
+    EXPECT_EQ(clicks, 1);
+    Click({580, 500});  // where it lay before turning
+    EXPECT_EQ(clicks, 1);
+    bar->SetLocalScale({0, 1});  // collapsed: hit nowhere, and no division by zero
+    Click({500, 500});
+    EXPECT_EQ(clicks, 1);
+}
