@@ -264,6 +264,8 @@ TEST_F(TRVUserTest, DamagedFilesAreRecordErrors)
         {"loans -3", with("loans", int32(-3))},
         {"offers huge", with("offers", int32(0x20000000))},
         {"awards huge", with("awards", int32(0x7FFFFFFF))},
+        {"loan matches 255", with("loans", [](std::vector<uint8_t>& d, size_t at) { d[at + 8] = 255; })},
+        {"top scorers 255", with("awards", [](std::vector<uint8_t>& d, size_t at) { d[at + 13] = 255; })},
     };
     for (const auto& [name, image] : corrupt) EXPECT_THROW(TRVUser().Deserialize(image, 6), RecordError) << name;
     EXPECT_THROW(TRVUser().Deserialize({}, 6), RecordError);

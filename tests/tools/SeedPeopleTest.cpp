@@ -187,6 +187,23 @@ TEST(SeedPlayers, ForeignPlayerRulesOfEachLeagueHold)
     }
 }
 
+TEST(SeedPlayers, TournamentFavouritesCanCallUpASquad)
+{
+    // Belgium, Croatia, Chile, Uruguay, Colombia, Cameroon, Egypt, Ghana, Ivory Coast, Morocco,
+    // Nigeria, Senegal, Tunisia: 23 club players rated 68 or more, every role covered.
+    for (int nation : {301, 303, 4, 9, 5, 811, 404, 829, 835, 402, 848, 855, 403}) {
+        int byRole[4] = {};
+        for (const auto& p : Seed().players)
+            if (IsClub(p->_clubID) && CountryOf(*p) == nation && p->GetRoundedOverallRating() >= 68)
+                ++byRole[static_cast<int>(p->GetRole())];
+        EXPECT_GE(byRole[0] + byRole[1] + byRole[2] + byRole[3], 23) << nation;
+        EXPECT_GE(byRole[0], 2) << nation;
+        EXPECT_GE(byRole[1], 6) << nation;
+        EXPECT_GE(byRole[2], 6) << nation;
+        EXPECT_GE(byRole[3], 4) << nation;
+    }
+}
+
 TEST(SeedPlayers, FreeAgentsCoverEveryCountrysFoundedClubBand)
 {
     struct Band {

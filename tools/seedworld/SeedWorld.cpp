@@ -1,9 +1,11 @@
 #include "tools/seedworld/SeedWorld.h"
 
 #include "competitions/CompetitionManager.h"
+#include "host/Random.h"
 #include "model/DataManager.h"
 #include "tools/seedworld/ClubBuilder.h"
 #include "tools/seedworld/NameGenerator.h"
+#include "tools/seedworld/NationalTeamBalancer.h"
 #include "tools/seedworld/Sha256.h"
 #include "tools/seedworld/SeedRandom.h"
 #include "tools/seedworld/SeedWriter.h"
@@ -22,6 +24,8 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
     world.seed = seed;
     SeedRandom random(seed);
     NameGenerator names(random);
+    // Game code the generator runs draws from the host's source: seed it too.
+    host::Random::InitState(seed);
 
     world.clubs = WorldPlan::Build(random);
     ClubBuilder(random, names).Build(world.clubs);
@@ -42,6 +46,7 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
         std::vector<SeedPlayer> squad = squads.BuildSquad(club, formationOf[club.clubID]);
         world.players.insert(world.players.end(), squad.begin(), squad.end());
     }
+    NationalTeamBalancer(names).Balance(world.clubs, world.players);
     const std::vector<SeedPlayer> agents = squads.BuildFreeAgents(world.clubs);
     world.players.insert(world.players.end(), agents.begin(), agents.end());
     const std::vector<SeedPlayer> free = squads.BuildFreeRecords(SquadBuilder::FreeRecordCount);
