@@ -49,6 +49,7 @@ public:
     void PlayerNewSeason(Player&) override { log.Hit("PlayerNewSeason"); }
     std::pair<int, int> ClubGetGoalsScoredAndConceededThisSeason(const Club&) override { return goals; }
     int ClubGetExpectedFinishLowerBound(const Club&) override { return expectedFinishLowerBound; }
+    int StaffGetRemainingContractMonths(const Staff&) override { return contractMonths; }
     void UtilsUpdateAllAgentsConfidenceInYou() override { log.Hit("UtilsUpdateAllAgentsConfidenceInYou"); }
     void FanbaseCampaignControllerDailyUpdate(TRVUser&, Club*) override { log.Hit("FanbaseDaily"); }
 
@@ -58,6 +59,7 @@ public:
     std::vector<Staff*> staff;
     std::pair<int, int> goals{0, 0};
     int expectedFinishLowerBound = 0;
+    int contractMonths = 12;
 };
 
 class RecordingMarkets : public MarketsLink {
@@ -121,12 +123,15 @@ class RecordingMedia : public MediaLink {
 public:
     explicit RecordingMedia(StepLog& log) : log(log) {}
     void ClubCheckTrainingFocus(Club*, Fixture*) override { log.Hit("ClubCheckTrainingFocus"); }
-    void NewspaperSetPendingNewspaper(int32_t headline, int32_t, const std::string&, int32_t, int32_t, int32_t) override
+    void NewspaperSetPendingNewspaper(int32_t headline, int32_t param1, const std::string&, int32_t, int32_t,
+                                      int32_t) override
     {
+        lastParam1 = param1;
         log.Hit("Headline:" + std::to_string(headline));
     }
 
     StepLog& log;
+    int32_t lastParam1 = -1;
 };
 
 class RecordingCompetitions : public CompetitionsLink {
