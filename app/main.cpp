@@ -6,7 +6,10 @@
 #include "host/Prefs.h"
 #include "host/SceneManager.h"
 #include "host/Time.h"
+#include "competitions/CompetitionManagerLink.h"
 #include "model/DataManager.h"
+#include "model/StandInScenes.h"
+#include "simulation/SimulationService.h"
 
 #include <csignal>
 #include <cstdio>
@@ -17,16 +20,10 @@ volatile std::sig_atomic_t s_stopRequested = 0;
 
 void RequestStop(int) { s_stopRequested = 1; }
 
-// The first scene: the data store, which takes the game on from there.
-void BuildStartupScene()
-{
-    host::GameObject* store = host::GameObject::Create("DataManager");
-    store->AddComponent<DataManager>();
-}
-
 void RegisterScenes()
 {
-    host::SceneManager::RegisterScene("Startup", BuildStartupScene);
+    // "Startup" first: the data store, which takes the game on from there.
+    StandInScenes::Register();
 }
 
 } // namespace
@@ -57,6 +54,8 @@ int main(int argc, char** argv)
 
     host::SceneManager::sceneLoaded.Subscribe(
         [](const host::Scene& scene) { host::Log::Info("Scene loaded: " + scene.name); });
+    CompetitionManagerLink::Register();
+    SimulationService::Install();
     RegisterScenes();
     host::SceneManager::LoadScene("Startup");
 

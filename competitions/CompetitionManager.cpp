@@ -8,6 +8,7 @@
 #include "competitions/FixtureManager.h"
 #include "competitions/Friendly.h"
 #include "competitions/WinnersCup.h"
+#include "host/Localisation.h"
 #include "host/Log.h"
 #include "host/Random.h"
 #include "model/BinaryReader.h"
@@ -527,7 +528,7 @@ std::string CompetitionManager::ImportCompetitionNames(const std::vector<uint8_t
 
 std::string CompetitionManager::Term(std::string_view key)
 {
-    return std::string(key);
+    return host::Localisation::Get(std::string(key));
 }
 
 std::string CompetitionManager::GetCountryEnumName(Country country)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/CompetitionsLink.h"
+#include "competitions/FixtureLink.h"
 
 // The competitions' answers to the game model, forwarded to the registry. The lookups answer from
 // the built-in world, so the user record's history works before the leagues are populated.
-class CompetitionManagerLink : public CompetitionsLink {
+class CompetitionManagerLink : public FixtureLink {
 public:
     // Installs the one instance; the app and tests call it at start-up.
     static void Register();

@@ -5,6 +5,8 @@
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
+#include "model/Player.h"
+#include "model/SimulationLink.h"
 
 namespace {
 
@@ -96,4 +98,17 @@ void Fixture::SetMatchStats(MatchStats* home, MatchStats* away)
 {
     homeTeamStats = home;
     awayTeamStats = away;
+}
+
+Player* Fixture::GetStarPlayer() const
+{
+    if (!_homeTeam || !_awayTeam) return nullptr;
+    SimulationLink& simulation = SimulationLink::Get();
+    const auto [homePoints, homeStar] = simulation.SquadControllerGetLastMatchStarPlayer(*_homeTeam);
+    const auto [awayPoints, awayStar] = simulation.SquadControllerGetLastMatchStarPlayer(*_awayTeam);
+    if (homePoints > awayPoints) return homeStar;
+    if (homePoints < awayPoints) return awayStar;
+    if (Club* winner = GetWinner()) return winner == _homeTeam ? homeStar : awayStar;
+    if (homeStar && awayStar && homeStar->GetRoundedOverallRating() > awayStar->GetRoundedOverallRating()) return homeStar;
+    return awayStar;
 }

@@ -10,6 +10,7 @@
 
 class Club;
 class MatchStats;
+class Player;
 
 // One match of any competition. The clubs are linked by id in the file and by pointer after
 // loading; the date is kept as its "M/d/yyyy" text and parsed into _matchDate by Initialise.
@@ -29,6 +30,9 @@ public:
     Club* GetWinner() const;
     Club* GetLoser() const;
     bool WentToPenalties() const { return _homePenalties != 0 || _awayPenalties != 0; }
+
+    // The better of the two clubs' stars of this match; none when a club is missing.
+    Player* GetStarPlayer() const;
 
     void SetMatchStats(MatchStats* home, MatchStats* away);
     MatchStats* GetTeamStats(bool homeTeam) const { return homeTeam ? homeTeamStats : awayTeamStats; }

@@ -1,30 +1,24 @@
 #include "competitions/FixtureManager.h"
 
 #include <algorithm>
-
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "competitions/League.h"
+#include "host/Files.h"
+#include "host/Localisation.h"
 #include "model/BinaryWriter.h"
+#include "model/Club.h"
 #include "model/DateManager.h"
+#include "model/MessagesLink.h"
+#include "model/SimulationLink.h"
 
 namespace {
 
+// Mail::MailType values of the fixture mails.
+constexpr int32_t kMailFixtures = 272;
+constexpr int32_t kMailFriendlies = 273;
+
 host::Date Today() { return DateManager::GetDate(); }
-
-std::vector<uint8_t> ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("Could not open " + path);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("Could not write " + path);
-}
 
 } // namespace
 
@@ -39,10 +33,10 @@ void FixtureManager::SaveFixtureListBinary(const std::string& filePath, const st
 {
     BinaryWriter w;
     for (const auto& fixture : AllFixtures) w.WriteBytes(fixture->Serialize());
-    WriteFile(filePath, w.Bytes());
+    host::Files::WriteBytes(filePath, w.Bytes());
 }
 
-void FixtureManager::LoadFixtures(const std::string& filePath) { LoadFixtures(ReadFile(filePath)); }
+void FixtureManager::LoadFixtures(const std::string& filePath) { LoadFixtures(host::Files::ReadBytes(filePath)); }
 
 void FixtureManager::LoadFixtures(const std::vector<uint8_t>& fixtureData)
 {
@@ -277,4 +271,19 @@ std::vector<Fixture*> FixtureManager::GetFixturesForCompetitionForDate(std::stri
     return Select([&](const Fixture& f) { return f._compID == competitionID && f._matchDate == date; });
 }
 
-void FixtureManager::SendFixtureEmails() {}
+void FixtureManager::SendFixtureEmails()
+{
+    Club* club = SimulationLink::Get().GameControllerGetMyClub();
+    if (!club || !club->GetCurrentLeague()) return;
+    MessagesLink& mail = MessagesLink::Get();
+    const std::string sender = host::Localisation::Get("The_Board");
+
+    std::vector<Fixture*> friendlies =
+        Select([&](const Fixture& f) { return f.InvolvesClub(club) && f._fixtureType == FixtureType::Friendly; });
+    if (friendlies.size() > 2)
+        mail.MailManagerAddMail(kMailFriendlies, sender, 4, 0, -1, nullptr, nullptr, nullptr, friendlies[0]->_gameID, "",
+                                friendlies[1]->_gameID, friendlies[2]->_gameID, 0, 0);
+
+    if (Fixture* first = GetNextFixtureForClubInCompetition(club, club->GetCurrentLeague()->_compID))
+        mail.MailManagerAddMail(kMailFixtures, sender, 4, 0, -1, nullptr, nullptr, nullptr, first->_gameID, "", 0, 0, 0, 0);
+}

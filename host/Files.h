@@ -24,7 +24,7 @@ public:
 
     // --- Whole files.
     static std::vector<uint8_t> ReadBytes(const std::string& path);
-    // UTF-8; a leading byte-order mark is dropped.
+    // As UTF-8: a UTF-8 byte-order mark is dropped, a UTF-16 one (either order) decoded.
     static std::string ReadText(const std::string& path);
     static void WriteBytes(const std::string& path, const std::vector<uint8_t>& data);
     static void WriteText(const std::string& path, const std::string& text);

@@ -198,3 +198,29 @@ std::string Club::GetBoardStyleString() const { return TermForLevel(BoardStyleTe
 std::string Club::GetBoardTypeString() const { return TermForLevel(BoardTypeTerms, _boardType); }
 
 void Club::HardReset() { LeagueInfoUpdated.Clear(); }
+
+std::vector<uint8_t> Club::SerializeEditorExportData(const Club& club)
+{
+    BinaryWriter w;
+    w.WriteInt16(club._clubID);
+    w.WriteString(club._clubName);
+    w.WriteString(club._ground);
+    w.WriteByte(static_cast<uint8_t>(club._kitStyle));
+    w.WriteString(club._color1);
+    w.WriteString(club._color2);
+    return w.Take();
+}
+
+int Club::DeserializeEditorExportData(const std::vector<uint8_t>& data, int index, int16_t& clubID, std::string& name,
+                                      std::string& groundName, int8_t& kitStyle, std::string& colour1,
+                                      std::string& colour2)
+{
+    BinaryReader r(data, index);
+    clubID = r.ReadInt16();
+    name = r.ReadString();
+    groundName = r.ReadString();
+    kitStyle = r.ReadSByte();
+    colour1 = r.ReadString();
+    colour2 = r.ReadString();
+    return r.Position();
+}

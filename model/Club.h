@@ -123,4 +123,10 @@ public:
     int8_t _leagueRank = 1;
     int32_t daysTakenToChangePlayStyleMultiplier = 120;
     int32_t caclulatedJobDifficulty = -1;
+
+    // The club entry of a name pack: id, name, ground, kit style and the two colour texts.
+    static std::vector<uint8_t> SerializeEditorExportData(const Club& club);
+    static int DeserializeEditorExportData(const std::vector<uint8_t>& data, int index, int16_t& clubID,
+                                           std::string& name, std::string& groundName, int8_t& kitStyle,
+                                           std::string& colour1, std::string& colour2);
 };

@@ -46,6 +46,7 @@ void DataManager::WriteDataFile(const std::string& fileName, const std::string& 
         written = true;
     } catch (const std::exception& e) {
         host::Log::Error("An error occurred writing the file : " + fileName + ", Error : " + e.what());
+        ++m_failedDataFileWrites;
     }
     if (callback) callback(written);
 }

@@ -4,15 +4,27 @@
 #include "host/Json.h"
 #include "host/Task.h"
 #include "model/Club.h"
+#include "model/Player.h"
+#include "model/PlayerRole.h"
+#include "model/Staff.h"
+#include "model/StaffType.h"
+#include "model/TRVUser.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+class CorruptData;
+class UserMessageData;
+class UserMoraleData;
+
 // The data store: one component on the "Startup" scene object, kept for the whole run. It owns the
-// world's records and does the file work of the save slots.
+// world's records and the current user, loads a saved game or the seed world step by step, saves
+// into the two alternating slots and recovers from a damaged save.
 class DataManager : public host::Component {
 public:
     static constexpr int SAVE_VERSION = 6;
@@ -20,6 +32,12 @@ public:
     static constexpr int SaveCount = 2;
     // The culture every stored date text is read and written in.
     static inline const std::string DateCulture = "en-US";
+    static inline const std::string localSaveClubPref = "LocalSaveClub";
+    static inline const std::string localSaveGameDatePref = "LocalSaveGameDate";
+    // Ids handed to new players stay at or below this while a lower id is free: the season step
+    // releases new players above 28,000 and deletes those above 30,000.
+    static constexpr int16_t MaxNewPlayerID = 27000;
+    static constexpr int16_t MaxKeptPlayerID = 30000;
 
     // The one live data store (set by its creation hook, cleared by its destruction).
     static inline DataManager* Instance = nullptr;
@@ -34,9 +52,15 @@ public:
     // The seed database: the files copied from the packed assets on the first run.
     std::vector<std::string> _dataFiles = {"ClubsBinary.trv", "PlayerBinary.trv", "StaffBinary.trv"};
 
+    // ---- The world
+    std::unique_ptr<TRVUser> CurrentUser;
     std::vector<std::unique_ptr<Club>> Clubs;
+    std::vector<std::unique_ptr<::Staff>> Staff;
+    std::vector<std::unique_ptr<Player>> Players;
+    std::vector<Player*> EmptyPlayers;
+    std::map<StaffType, std::vector<::Staff*>> _staffOrdered;
 
-    // --- Files in GlobalFilePath.
+    // ---- Files in GlobalFilePath.
     void FileExists(const std::string& fileName, const std::function<void(bool)>& callback) const;
     // Raises host::FileError when the file is missing or unreadable.
     std::string ReadTextFile(const std::string& fileName) const;
@@ -76,10 +100,139 @@ public:
     static void SwitchOrientation(bool landscape);
     static bool IsLandscape() { return Landscape; }
 
+    // ---- Start-up and load
+    static void SetupLanguage();
+    host::Task Login();
+    void PostLogin(bool loadLocal, int saveVersion);
+    void LoadGame(bool loadLocal, int saveVersion);
+    host::Task LoadData1(bool loadLocal, int saveVersion);
+    void PostLoadStaffCheck();
+    void CheckCurrentLoanPlayers();
+    bool AllDataInitialised() const { return _clubsInit && _staffInit && _playersInit && _fixturesInit; }
+    void DebugDataCheck() const;
+    ::UserMessageData* UserMsgData() const;
+    ::UserMoraleData* UserMoraleData() const;
+
+    // A load has completed; false from the start of a load until its end.
+    bool DataLoaded = false;
+    float _dataTimeOut = 5.0f;
+    // A market, mail or ticker-tape load that never reports completion ends in recovery after this.
+    float _subsystemLoadTimeOut = 30.0f;
+    float _dataTimeOutTimer = 0.0f;
+    bool _clubsInit = false;
+    bool _staffInit = false;
+    bool _playersInit = false;
+    bool _fixturesInit = false;
+    // The current load step's term key, for the loading screen (empty before any load).
+    std::string _progressText;
+    // The start-up scene's screens; each may be absent.
+    CorruptData* _corruptDataPopup = nullptr;
+    host::Component* loginPanel = nullptr;
+    host::Component* loadSaveGamePanel = nullptr;
+
+    // ---- Saving
+    // Throws std::runtime_error("Game save failed due to: " + cause); "LastSave" then still names
+    // the last complete slot.
+    void SaveGame();
+    void SavePlayerListBinary(const std::function<void(bool)>& callback);
+    void SaveClubListBinary(const std::function<void(bool)>& callback);
+    void SaveStaffListBinary(const std::function<void(bool)>& callback);
+    void SaveUserBinary(const std::function<void(bool)>& callback);
+    static std::string GetGlobalFilePath();
+    // The folder of slot n (the data folder for 0), ending with "/".
+    static std::string SlotFolder(int slot);
+    void DoesLocalBinarySaveExist(const std::function<void()>& SaveExists, const std::function<void()>& SaveNotFound);
+    // SaveExists receives the file's last-write time, seconds since 1/1/1970 UTC.
+    void DoesLocalSaveExist(const std::function<void(int64_t)>& SaveExists, const std::function<void()>& SaveNotFound);
+    // A save from the game's flow (scene changes, notified saves): a failure is logged and shown as
+    // a warning instead of stopping the caller. Returns whether the save succeeded.
+    bool TrySaveGame();
+
+    // ---- Recovery, rollback and restart
+    void ResetData(bool failedLoad, bool backUpRep);
+    void RestartLoadProcess();
+    static void Restart(bool backUpRep);
+    bool Rollback();
+
+    int32_t _loadFailures = 0;
+    bool errorsSaved = false;
+    bool hasUserData = false;
+    // The copy of a slot that failed to load, under "CorruptData/" (empty before any).
+    std::string lastCorruptCopy;
+
+    // ---- Records, ids and recycling
+    int16_t GetNextFreePlayerID() const;
+    // The next staff id no record has.
+    int16_t GetNextFreeStaffID() const;
+    // A record for the caller's generator to fill: a free record from the pool, else a new one.
+    Player* GetEmptyPlayer(Club* forClub);
+    void CreateNewPlayers(int32_t amount);
+    void PlayerRetired(Player* player);
+    // The employed and unattached staff of a role, in order.
+    std::vector<::Staff*> GetStaffList(StaffType position) const;
+    void StaffAndPlayerRecycling();
+    // Groups the staff by role, in list order; logs ids held by more than one record.
+    void BuildStaffOrdered();
+
+    Player* FindPlayer(int32_t pID) const;
+    ::Staff* FindStaff(int32_t staffID) const;
+    Club* FindClub(int32_t clubID) const;
+
+    // Player::GenerateAsNewPlayer(targetPotential, targetRole, club, age): the player generator,
+    // set by the code that owns it; unset, a reused record keeps its old values.
+    static inline std::function<void(Player&, float, PlayerRole, Club*, int)> PlayerGenerateAsNewPlayer;
+
+    // ---- Name packs
+    static constexpr int32_t numExportFiles = 5;
+    // Longest name, ground or competition name a pack may carry, in UTF-8 bytes.
+    static constexpr size_t MaxPackTextBytes = 64;
+    static constexpr int8_t MaxKitStyle = 7;
+
+    void ExportNames(const std::string& metaFileName, std::function<void()> successCallback,
+                     std::function<void(const std::string&)> failedCallback);
+    void OnExportUploadComplete(const std::string& filename);
+    static void ExportDataIsValid(const std::vector<uint8_t>* data, const std::function<void(bool)>& callback);
+    static bool ExportDataCheck(const std::vector<uint8_t>* data) { return data != nullptr; }
+    void NameFileExists(const std::string& fileName, const std::function<void(bool)>& callback) const;
+    // Applies a pack lying in the data folder. The whole pack is checked first: a bad pack is
+    // rejected with the returned message and nothing is applied. Empty text on success.
+    std::string ImportNames();
+
+    // The entry files of a pack built from the current world.
+    std::vector<uint8_t> BuildPlayerNames() const;
+    std::vector<uint8_t> BuildStaffNames() const;
+    std::vector<uint8_t> BuildClubNames() const;
+
+    int32_t editorFilesUploaded = 0;
+    std::function<void()> EditorUploadCompleteCallback;
+
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     host::Task CopySeedFiles();
+
+    // Load steps.
+    host::Task FetchFile(bool loadLocal, const char* fileName, bool required, std::optional<std::vector<uint8_t>>& bytes);
+    template <typename Record>
+    void ReadListFile(const std::string& fileName, const std::vector<uint8_t>& data,
+                      std::vector<std::unique_ptr<Record>>& list, int saveVersion);
+    void FillEmptyPlayerPool();
+    host::Task WaitForFlag(const std::function<bool()>& done, const char* what, bool& timedOut);
+    void FinishLoad(bool newGame);
+    void LoadFailed(const std::string& message);
+
+    // Recovery.
+    void BackUpCarriedOverValues(bool backUpRep);
+    void KeepCorruptCopy();
+
+    ::Staff* CreateStaffMember(StaffType role);
+    void DrawNewPlayer(bool recycling);
+
+    bool m_loadRunning = false;
+    // Failed writes of WriteDataFile so far: a save checks that its JSON files were written.
+    mutable int m_failedDataFileWrites = 0;
 };

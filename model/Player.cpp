@@ -193,3 +193,22 @@ void Player::InitialiseContract()
     _contractStartDate = host::Date::Parse(_contractStart).value_or(host::Date());
     _contractEndDate = host::Date::Parse(_contractEnd).value_or(host::Date());
 }
+
+std::vector<uint8_t> Player::SerializeEditorExportData(const Player& SerialisePlayer)
+{
+    BinaryWriter w;
+    w.WriteInt16(SerialisePlayer._pID);
+    w.WriteString(SerialisePlayer._playerName);
+    w.WriteInt32(SerialisePlayer._avatarID);
+    return w.Take();
+}
+
+int Player::DeserializeEditorExportData(const std::vector<uint8_t>& data, int index, int16_t& playerID,
+                                        std::string& name, int32_t& avatarID)
+{
+    BinaryReader r(data, index);
+    playerID = r.ReadInt16();
+    name = r.ReadString();
+    avatarID = r.ReadInt32();
+    return r.Position();
+}

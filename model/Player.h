@@ -158,4 +158,10 @@ public:
 
 private:
     int32_t _wages = 0;
+
+public:
+    // The player entry of a name pack: id, name, face.
+    static std::vector<uint8_t> SerializeEditorExportData(const Player& SerialisePlayer);
+    static int DeserializeEditorExportData(const std::vector<uint8_t>& data, int index, int16_t& playerID,
+                                           std::string& name, int32_t& avatarID);
 };

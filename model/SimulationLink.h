@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Club;
@@ -66,4 +67,19 @@ public:
     virtual void YouthManagerRemoveYouth(Player&) {}
     // SquadController::GetClubRating() of the club: its squad's strength.
     virtual int32_t SquadControllerGetClubRating(const Club&) { return 0; }
+    // GameController::Create(): the "Game Manager" object of a loaded career.
+    virtual void GameControllerCreate() {}
+    // YouthManager::Load(): finds the academy scholars again among the loaded players.
+    virtual void YouthManagerLoad() {}
+    // YouthManager::HardReset, JobManager::HardReset, ConstructionController::HardReset.
+    virtual void YouthManagerHardReset() {}
+    virtual void JobManagerHardReset() {}
+    virtual void ConstructionControllerHardReset() {}
+    // SquadController::loanedOutPlayers of the club; none when the list does not exist.
+    virtual const std::vector<Player*>* SquadControllerGetLoanedOutPlayers(const Club&) { return nullptr; }
+    // TRVUser::LoanOutPlayer(player): registers a loaned-out player with the user record.
+    virtual void TRVUserLoanOutPlayer(TRVUser&, Player&) {}
+    // SquadController::GetLastMatchStarPlayer of the club: the best match-points value of its last
+    // match (-1 when nobody) and that player.
+    virtual std::pair<int32_t, Player*> SquadControllerGetLastMatchStarPlayer(Club&) { return {-1, nullptr}; }
 };

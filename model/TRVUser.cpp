@@ -1,8 +1,13 @@
 #include "model/TRVUser.h"
 
+#include "host/Json.h"
+#include "host/Log.h"
+#include "host/Prefs.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
+#include "model/DataManager.h"
 #include "model/DateManager.h"
+#include "model/PrefKeys.h"
 
 #include <algorithm>
 
@@ -260,6 +265,16 @@ int32_t TRVUser::GatePrice()
 {
     if (gatePrice == 0) gatePrice = static_cast<int32_t>(GatePriceEnum::Medium);
     return gatePrice;
+}
+
+void TRVUser::AddCoins(int32_t amount, bool storeBackup)
+{
+    _coins += amount;
+    if (storeBackup) {
+        _additionalCoins += amount;
+        PrefKeys::AdditionalCoins.Set(_additionalCoins);
+    }
+    BalanceChanged.Invoke();
 }
 
 bool TRVUser::SpendCoins(int32_t amount)
@@ -552,4 +567,42 @@ void TRVUser::Deserialize(const std::vector<uint8_t>& data, int saveVersion)
     monthlyLeagueAwards.clear();
     for (int i = 0; i < awards; ++i)
         ReadNested(r, [&](int at) { return monthlyLeagueAwards.emplace_back().Deserialize(data, at); });
+}
+
+// ---- TRVUser: the JSON form ----
+
+void TRVUser::SaveClassObject(const std::function<void(bool)>& callback)
+{
+    try {
+        if (!DataManager::Instance) throw std::runtime_error("there is no data store");
+        _gameDate = DateManager::gameDate.ToString();
+        DataManager::Instance->WriteDataFile(JsonFileName, DataManager::ToJSON(*this), callback);
+        _additionalCoins = 0;
+        PrefKeys::AdditionalCoins.Set(0);
+        host::Prefs::Save();
+    } catch (const std::exception& e) {
+        host::Log::Error(std::string("An error occurred saving the user : ") + e.what());
+        if (callback) callback(false);
+    }
+}
+
+void TRVUser::LoadUser(const std::function<void(std::unique_ptr<TRVUser>)>& callback)
+{
+    std::unique_ptr<TRVUser> user;
+    try {
+        if (!DataManager::Instance) throw std::runtime_error("there is no data store");
+        const std::string text = DataManager::Instance->ReadTextFile(JsonFileName);
+        if (!text.empty()) {
+            auto read = std::make_unique<TRVUser>();
+            host::Json::Decode(host::Json::Parse(text), *read, JsonFileName);
+            user = std::move(read);
+        }
+    } catch (const std::exception& e) {
+        // A missing or unreadable old file is no user, not a failed load.
+        host::Log::Warning(std::string("The user could not be read from ") + JsonFileName + ": " + e.what());
+    }
+    if (user && !user->contractExpiryDate.empty()) {
+        if (const auto date = host::Date::Parse(user->contractExpiryDate)) user->contractExpiry = date->Year();
+    }
+    if (callback) callback(std::move(user));
 }

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -411,6 +412,8 @@ public:
 
     // Coins.
     int32_t GetCoinBalance() const { return _coins; }
+    // With storeBackup the coins also count towards those kept aside for the JSON form.
+    void AddCoins(int32_t amount, bool storeBackup);
     bool CanAfford(int32_t amount) const { return _coins >= amount; }
     bool SpendCoins(int32_t amount);
     void OverrideCoinBalance(int32_t amount);
@@ -452,6 +455,12 @@ public:
     std::vector<uint8_t> Serialize();
     // Reads the whole file from its first byte; older versions end earlier.
     void Deserialize(const std::vector<uint8_t>& data, int saveVersion);
+
+    // The older JSON form "User.txt" of the slot in use.
+    void SaveClassObject(const std::function<void(bool)>& callback);
+    // Passes the user read from "User.txt", or nullptr when there is none to read.
+    static void LoadUser(const std::function<void(std::unique_ptr<TRVUser>)>& callback);
+    static constexpr const char* JsonFileName = "User.txt";
 
     static constexpr const char* JsonTypeName = "TRVUser";
 

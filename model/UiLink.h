@@ -2,8 +2,8 @@
 
 #include "host/ServiceLink.h"
 
+#include <cstdint>
 #include <string>
-#include <string_view>
 
 class Club;
 class Staff;
@@ -14,25 +14,36 @@ class UiLink : public host::ServiceLink<UiLink> {
 public:
     // Stands for turning the screen: Screen.orientation = landscape-left (true) or portrait (false).
     virtual void ScreenSetOrientation(bool landscape) { (void)landscape; }
+    // LoadingScene::s_nextScene = scene (a SceneID value): where the scene "Loading" goes next.
+    virtual void LoadingSceneSetNextScene(int scene) { s_standInNextScene = scene; }
+    // LoadingScene::s_nextScene.
+    virtual int LoadingSceneGetNextScene() { return s_standInNextScene; }
+    // CalendarDisplay::_isActive = false.
+    virtual void CalendarDisplayClearActive() {}
+    // PanelManager::ShowWarning(title, text): queues a warning pop-up (term keys or texts).
+    virtual void PanelManagerShowWarning(const std::string& /*title*/, const std::string& /*text*/) {}
+
+    // Where the default keeps the next scene until the loading scene exists.
+    static inline int s_standInNextScene = 0;
     // Whether PanelManager::Instance exists in the current scene.
     virtual bool PanelManagerExists() { return false; }
-    // PanelManager::ShowTickerTapeMessage about a club (panelType: the TickerTapePanelType's name;
-    // an empty button text: no button).
-    virtual void PanelManagerShowTickerTapeMessageClub(Club* /*subject*/, std::string_view /*panelType*/,
+    // PanelManager::ShowTickerTapeMessage about a club (panelType a
+    // TickerTapeEntry::TickerTapePanelType value; an empty button text: no button).
+    virtual void PanelManagerShowTickerTapeMessageClub(Club* /*subject*/, int32_t /*panelType*/,
                                                        const std::string& /*backBtnText*/,
                                                        const std::string& /*advanceBtnText*/, int /*delay*/,
                                                        int /*param1*/, int /*param2*/, int /*param3*/)
     {
     }
     // PanelManager::ShowTickerTapeMessage from a staff member.
-    virtual void PanelManagerShowTickerTapeMessageStaff(Staff* /*subject*/, std::string_view /*panelType*/,
+    virtual void PanelManagerShowTickerTapeMessageStaff(Staff* /*subject*/, int32_t /*panelType*/,
                                                         const std::string& /*backBtnText*/,
                                                         const std::string& /*advanceBtnText*/, int /*delay*/,
                                                         int /*param1*/, int /*param2*/, int /*param3*/)
     {
     }
     // PanelManager::ShowTickerTapeMessage about an agent (by number).
-    virtual void PanelManagerShowTickerTapeMessageAgent(int /*agent*/, std::string_view /*panelType*/,
+    virtual void PanelManagerShowTickerTapeMessageAgent(int /*agent*/, int32_t /*panelType*/,
                                                         const std::string& /*backBtnText*/,
                                                         const std::string& /*advanceBtnText*/, int /*delay*/,
                                                         int /*param1*/, int /*param2*/, int /*param3*/)
@@ -46,10 +57,6 @@ public:
     virtual void PanelManagerShowAwardsPanel(bool /*immediate*/) {}
     // PanelManager::ShowProcessingPanel
     virtual void PanelManagerShowProcessingPanel() {}
-    // PanelManager::ShowWarning(title, text), both term keys.
-    virtual void PanelManagerShowWarning(const std::string& /*titleTerm*/, const std::string& /*textTerm*/) {}
-    // LoadingScene::s_nextScene := the SceneID number, then the scene "Loading" is loaded.
-    virtual void LoadingSceneLoad(int /*sceneID*/) {}
     // CalendarDisplay::_isActive: the hub's calendar strip is shown.
     virtual bool CalendarDisplayIsActive() { return false; }
 };

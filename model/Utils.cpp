@@ -1,5 +1,6 @@
 #include "model/Utils.h"
 
+#include "host/Localisation.h"
 #include "host/Log.h"
 #include "host/Mathf.h"
 #include "model/Club.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // The one place where helper texts meet the localisation service.
-std::string Term(std::string_view key) { return std::string(key); }
+std::string Term(std::string_view key) { return host::Localisation::Get(std::string(key)); }
 
 // A whole number as the game writes it in texts: optional blanks and sign around the digits.
 std::optional<int> ParseWholeNumber(std::string_view text)

@@ -36,8 +36,8 @@ TEST(CompetitionNamesTest, BuiltInNames)
     CompetitionsTestWorld world;
     const NameCase cases[] = {
         {"E_1", "Prem League", "Prem"},   {"E_2_P", "Championship", "Champ"}, {"SC2", "Championship", "SChamp"},
-        {"E_C4", "Non League Trophy", "NLT"}, {"ES", "Community Shield", "SCup"}, {"UEFA_1", "ChampionsLeague", "LCha"},
-        {"F", "Friendly", "FriendlyShort"}, {"XX", "", ""},
+        {"E_C4", "Non League Trophy", "NLT"}, {"ES", "Community Shield", "SCup"}, {"UEFA_1", "Champions League", "LCha"},
+        {"COPA_1", "Copa Libertadores", "LCop"}, {"U23", "Friendly", "Fr"}, {"XX", "", ""},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.id);

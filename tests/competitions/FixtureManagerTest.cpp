@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "competitions/FixtureManager.h"
+#include "competitions/League.h"
+#include "model/MessagesLink.h"
+#include "model/SimulationLink.h"
 #include "model/BinaryReader.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
@@ -231,6 +235,64 @@ TEST_F(FixtureStore, DamagedFileFailsAndLeavesTheStoreEmpty)
         EXPECT_THROW(FixtureManager::LoadFixtures(twoRecords), RecordError);
         EXPECT_TRUE(FixtureManager::AllFixtures.empty());
     }
+}
+
+} // namespace
+
+namespace {
+
+struct MailCatcher : MessagesLink {
+    void MailManagerAddMail(int32_t type, const std::string&, int32_t expiry, int32_t, int32_t actionFlag, Player*, Staff*,
+                            Club*, int32_t v1, const std::string&, int32_t v2, int32_t v3, int32_t, int32_t) override
+    {
+        EXPECT_EQ(expiry, 4);
+        EXPECT_EQ(actionFlag, -1);
+        mails.push_back({type, v1, v2, v3});
+    }
+    std::vector<std::array<int32_t, 4>> mails;
+};
+
+struct UserClub : SimulationLink {
+    Club* GameControllerGetMyClub() override { return club; }
+    Club* club = nullptr;
+};
+
+TEST_F(FixtureStore, FixtureMailsForTheUsersClub)
+{
+    League league("E_1", "League", "L", Country::England, 1, 0, 0, 0, "", League::PlayoffType::None, false, false);
+    clubs[0]->SetCurrentLeague(&league);
+    MailCatcher catcher;
+    UserClub user;
+    user.club = clubs[0].get();
+    MessagesLink::Set(&catcher);
+    SimulationLink::Set(&user);
+    DateManager::SetDate(Date(2020, 6, 7));
+
+    struct Case {
+        int friendlies;
+        bool leagueFixture;
+        std::vector<std::array<int32_t, 4>> expected;
+    };
+    const Case cases[] = {
+        {2, true, {{272, 2, 0, 0}}},
+        {3, true, {{273, 0, 1, 2}, {272, 3, 0, 0}}},
+        {3, false, {{273, 0, 1, 2}}},
+    };
+    for (const Case& c : cases) {
+        FixtureManager::HardReset();
+        catcher.mails.clear();
+        for (int i = 0; i < c.friendlies; ++i) Add("F", Date(2020, 7, 10 + i), 1, 3)->_fixtureType = FixtureType::Friendly;
+        if (c.leagueFixture) Add("E_1", Date(2020, 8, 8), 2, 1)->_fixtureType = FixtureType::League;
+        Add("E_1", Date(2020, 8, 15), 2, 3)->_fixtureType = FixtureType::League;
+        FixtureManager::SendFixtureEmails();
+        EXPECT_EQ(catcher.mails, c.expected) << c.friendlies << " friendlies";
+    }
+    user.club = nullptr;
+    catcher.mails.clear();
+    FixtureManager::SendFixtureEmails();
+    EXPECT_TRUE(catcher.mails.empty());
+    MessagesLink::Set(nullptr);
+    SimulationLink::Set(nullptr);
 }
 
 } // namespace

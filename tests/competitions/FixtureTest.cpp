@@ -3,6 +3,8 @@
 #include "competitions/Fixture.h"
 #include "model/BinaryReader.h"
 #include "model/Club.h"
+#include "model/Player.h"
+#include "model/SimulationLink.h"
 
 namespace {
 
@@ -130,6 +132,59 @@ TEST(FixtureResult, WinnerLoserAndPenalties)
         EXPECT_EQ(f.GetLoser(), expectLoser) << int(c.homeScore) << "-" << int(c.awayScore);
         EXPECT_EQ(f.WentToPenalties(), c.penalties);
     }
+}
+
+} // namespace
+
+namespace {
+
+struct StarsOfTheMatch : SimulationLink {
+    std::pair<int32_t, Player*> SquadControllerGetLastMatchStarPlayer(Club& club) override
+    {
+        return club._clubID == 3 ? std::make_pair(homePoints, home) : std::make_pair(awayPoints, away);
+    }
+    int32_t homePoints = 0, awayPoints = 0;
+    Player* home = nullptr;
+    Player* away = nullptr;
+};
+
+TEST(FixtureStar, HigherPointsThenWinnerThenRating)
+{
+    Player homeStar, awayStar;
+    StarsOfTheMatch stars;
+    stars.home = &homeStar;
+    stars.away = &awayStar;
+    SimulationLink::Set(&stars);
+    struct Case {
+        int32_t homePoints, awayPoints;
+        uint8_t homeScore, awayScore;
+        float homeRating, awayRating;
+        Player* expected;
+    };
+    const Case cases[] = {
+        {9, 7, 0, 2, 50, 50, &homeStar},
+        {7, 9, 2, 0, 50, 50, &awayStar},
+        {8, 8, 2, 1, 50, 90, &homeStar}, // equal points: the winner's star
+        {8, 8, 0, 1, 90, 50, &awayStar},
+        {8, 8, 1, 1, 71, 60, &homeStar}, // a draw: the higher rating
+        {8, 8, 1, 1, 60, 60, &awayStar},
+    };
+    auto clubs = TwoClubs();
+    for (const Case& c : cases) {
+        Fixture f = LeagueFixtureOfTheExample();
+        f.Initialise(clubs);
+        f._played = true;
+        f._homeScore = c.homeScore;
+        f._awayScore = c.awayScore;
+        stars.homePoints = c.homePoints;
+        stars.awayPoints = c.awayPoints;
+        homeStar._overall = c.homeRating;
+        awayStar._overall = c.awayRating;
+        EXPECT_EQ(f.GetStarPlayer(), c.expected) << c.homePoints << "/" << c.awayPoints;
+    }
+    Fixture noClubs;
+    EXPECT_EQ(noClubs.GetStarPlayer(), nullptr);
+    SimulationLink::Set(nullptr);
 }
 
 } // namespace

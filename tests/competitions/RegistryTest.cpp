@@ -187,6 +187,15 @@ TEST_F(RegistryTest, WinnerOnlyOnceTheFinalIsPlayed)
     EXPECT_EQ(CompetitionManager::GetCompetitionWinner("E_1C"), nullptr);
 }
 
+TEST_F(RegistryTest, CountryNames)
+{
+    EXPECT_EQ(CompetitionManager::GetCountryName(Country::US), "USA");
+    EXPECT_EQ(CompetitionManager::GetCountryName(Country::Netherlands), "Netherlands");
+    // A country without competitions gives its enumeration name.
+    EXPECT_EQ(CompetitionManager::GetCountryName(Country::Wales), "Wales");
+    EXPECT_EQ(CompetitionManager::GetCountryEnumName(Country::US), "US");
+}
+
 TEST_F(RegistryTest, RandomCountryIsNeverARegionMarker)
 {
     host::Random::InitState(7);

@@ -50,9 +50,16 @@ TEST_F(FilesTest, WholeFilesRoundTripAndReplaceCleanly)
     Files::WriteBytes(Path("empty.trv"), {});
     EXPECT_TRUE(Files::ReadBytes(Path("empty.trv")).empty());
 
-    // A byte-order mark is not part of the text.
-    Files::WriteBytes(Path("bom.txt"), Bytes("\xEF\xBB\xBF{}"));
-    EXPECT_EQ(Files::ReadText(Path("bom.txt")), "{}");
+    // A byte-order mark is not part of the text; UTF-16 texts come back as UTF-8.
+    const std::pair<std::string, std::string> marked[] = {
+        {"\xEF\xBB\xBF{}", "{}"},
+        {std::string("\xFF\xFE{\0\xF6\0", 6), "{\xC3\xB6"},
+        {std::string("\xFE\xFF\0}\xD8\x3D\xDE\x00", 8), "}\xF0\x9F\x98\x80"},
+    };
+    for (const auto& [bytes, text] : marked) {
+        Files::WriteBytes(Path("bom.txt"), Bytes(bytes));
+        EXPECT_EQ(Files::ReadText(Path("bom.txt")), text);
+    }
 
     // No temporary files stay behind.
     EXPECT_EQ(Files::ListFolder(DataFolder()), (std::vector<std::string>{"a.trv", "bom.txt", "empty.trv"}));

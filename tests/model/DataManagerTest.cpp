@@ -4,6 +4,7 @@
 #include "host/ObjectRef.h"
 #include "host/Prefs.h"
 #include "host/Time.h"
+#include "model/OnlineLink.h"
 #include "model/PrefKeys.h"
 
 #include "support/HostFixture.h"
@@ -21,13 +22,26 @@ struct Row {
     template <class V> void Visit(V& v) { v("_id", _id); }
 };
 
+// No cloud service object: the store then waits instead of starting a load of its own.
+struct NoCloudService : OnlineLink {
+    bool FirebaseManagerExists() override { return false; }
+};
+
 class DataManagerTest : public HostFixture {
 protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        OnlineLink::Set(&m_noCloud);
+    }
     void TearDown() override
     {
         HostFixture::TearDown();
+        OnlineLink::Set(nullptr);
         DataManager::Instance = nullptr;
     }
+
+    NoCloudService m_noCloud;
 
     DataManager* MakeStore()
     {

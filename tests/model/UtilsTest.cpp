@@ -1,8 +1,10 @@
 #include "model/Utils.h"
 
+#include "host/Localisation.h"
 #include "host/Log.h"
 #include "host/Random.h"
 #include "model/Club.h"
+#include "model/CountryTable.h"
 #include "model/DateManager.h"
 #include "model/Player.h"
 #include "model/TRVUser.h"
@@ -16,13 +18,14 @@
 
 namespace {
 
-// The text of a term as the helpers look it up.
-std::string T(const std::string& key) { return key; }
+// The English text of a term.
+std::string T(const std::string& key) { return host::Localisation::Get(key); }
 
 class UtilsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        host::Localisation::Reset();
         host::Log::ResetCounts();
         host::Random::InitState(12345);
     }
@@ -481,6 +484,61 @@ TEST_F(UtilsTest, ClubRecordText)
     EXPECT_EQ(Utils::GetRecordAsString(&record), p + " 14    " + w + " 7    " + d + " 5    " + l + " 2    1.9 " + ppg);
     record._points = 15;  // 1.25: the half rounds up
     EXPECT_EQ(Utils::GetRecordAsString(&record), p + " 14    " + w + " 7    " + d + " 5    " + l + " 2    1.3 " + ppg);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UtilsTest, EveryTextTheHelpersShowHasAnEnglishText)
+{
+    // A term without a text is reported as a warning the first time it is looked up.
+    for (Country country : CountryTable::Values()) {
+        Utils::GetCountryString(country);
+        Utils::GetLeagueForeignPolicyString(country, 1);
+        for (int finish = 0; finish <= 8; ++finish) Utils::GetExpectedFinishAsString(static_cast<ExpectedFinish>(finish), country);
+    }
+    for (int code = -1; code <= 6; ++code) {
+        Utils::GetPersonalityString(code);
+        Utils::GetMentalityString(code);
+        Utils::GetTacticString(code);
+        Utils::GetPlayingStyleString(code);
+        Utils::GetTacticalInfoString(code, 1);
+        Utils::GetTacticalInfoString(code, code);
+    }
+    for (int style = 1; style <= 4; ++style) Utils::GetPlayingStyleString(static_cast<PlayStyle>(style));
+    for (int f = 0; f < static_cast<int>(FormationID::Count); ++f) Utils::GetFormationString(static_cast<FormationID>(f));
+    for (int s = 0; s < static_cast<int>(StaffType::Max); ++s) Utils::GetRoleString(static_cast<StaffType>(s));
+    for (float value = -1.0f; value <= 110.0f; value += 0.5f) {
+        Utils::GetMoraleString(value);
+        Utils::GetPlayerPersonalityString(value);
+        Utils::GetBehaviourString(value);
+        Utils::GetAgressionString(value);
+        Utils::GetWorkRateString(value);
+        Utils::GetDressingRoomString(value);
+        Utils::GetDressingRoomExtraInfoString(value);
+    }
+    Utils::GetRecordAsString(nullptr);
+    Utils::GetFormattedCurrency(1);
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), 0) << host::Log::LastMessage(host::Log::Level::Warning);
+    EXPECT_EQ(Errors(), 0) << host::Log::LastMessage(host::Log::Level::Error);
+}
+
+TEST_F(UtilsTest, PolicyTextsCarryTheCountryAndTheLimit)
+{
+    EXPECT_EQ(Utils::GetLeagueForeignPolicyString(Country::England, 1),
+              Utils::StringFormat(T("RulesEng/Sco"), T("England")));
+    EXPECT_EQ(Utils::GetLeagueForeignPolicyString(Country::France, 2),
+              Utils::StringFormat(T("RulesFR/SPA"), T("France"), 6));
+    EXPECT_EQ(Utils::GetLeagueForeignPolicyString(Country::Spain, 1), Utils::StringFormat(T("RulesFR/SPA"), T("Spain"), 8));
+    EXPECT_EQ(Utils::GetLeagueForeignPolicyString(Country::US, 1),
+              Utils::StringFormat(T("RulesForeignPlayers"), T("USA"), 10));
+    EXPECT_EQ(Utils::GetLeagueForeignPolicyString(Country::Turkey, 1),
+              Utils::StringFormat(T("RulesForeignPlayers"), T("Turkey"), 14));
+    EXPECT_EQ(Utils::GetLeagueForeignPolicyString(Country::Italy, 1), Utils::StringFormat(T("RulesIta/por/Hol"), T("Italy")));
+    // The English texts really hold the values.
+    EXPECT_NE(Utils::GetLeagueForeignPolicyString(Country::France, 1).find("France"), std::string::npos);
+    EXPECT_NE(Utils::GetLeagueForeignPolicyString(Country::France, 1).find('6'), std::string::npos);
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST_F(TransferWindowTest, TheManagerJudgesTheWindowsBusiness)
         log.calls.clear();
         markets.history = std::vector<int32_t>(c.signings, mine->_clubID);
         markets.history->push_back(clubs[1]->_clubID); // a sale counts for nothing
-        user.userMessageData.SquadRatingAtStartOfTransferWindow = 70 - c.ratingGain;
+        user().userMessageData.SquadRatingAtStartOfTransferWindow = 70 - c.ratingGain;
         mine->SetCurrentRank(c.myRank);
         model.expectedFinishLowerBound = c.expectedFinishLowerBound;
         if (c.summer)
@@ -93,11 +93,9 @@ TEST_F(TransferWindowTest, ClosingAWindowEndsOptionsToBuyExceptOnLoan)
         using RecordingModel::RecordingModel;
         bool PlayerIsOnLoan(const Player& player) override { return player._pID == 1; }
     } loans{log};
-    loans.user = &user;
     ModelSteps::Set(&loans);
     Player& onLoan = AddPlayer(clubs[2]);
     Player& other = AddPlayer(clubs[3]);
-    loans.players = model.players;
     onLoan._optionToBuy = other._optionToBuy = true;
     CreateController();
     DateManager::SetDate({2020, 8, 31});
@@ -113,7 +111,7 @@ TEST_F(TransferWindowTest, OpeningAWindowRemembersTheSquadRating)
     CreateController();
     DateManager::SetDate({2020, 12, 31});
     GameController::Instance->OpenTransferWindow({2021, 1, 1});
-    EXPECT_EQ(user.userMessageData.SquadRatingAtStartOfTransferWindow, 70);
+    EXPECT_EQ(user().userMessageData.SquadRatingAtStartOfTransferWindow, 70);
     EXPECT_EQ(log.Count("Mail:TransferWindowOpenWinter"), 1);
     // Rated 70 under a manager of 80: the papers say the squad is not good enough.
     EXPECT_EQ(log.Count("Headline:24"), 1);

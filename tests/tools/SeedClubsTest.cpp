@@ -3,6 +3,7 @@
 
 #include "competitions/CompetitionManager.h"
 #include "model/Country.h"
+#include "tools/seedworld/ClubBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,10 @@ TEST(SeedClubs, FieldsLieInTheRangesTheGameReads)
             EXPECT_TRUE(value >= r.low && value <= r.high) << "club " << club->_clubID << " " << r.field << " = " << value;
         }
         EXPECT_EQ(club->_lastTier, club->_tier);
+        // Ticket demand over capacity: the ground rates "Excellent" from 0.9 to below 2.
+        const double demand = static_cast<int>(0.0225 * club->_fanbase);
+        const double ratio = demand / ClubBuilder::Capacity(club->_stadiumLevel);
+        EXPECT_TRUE(ratio >= 0.9 && ratio < 2) << "club " << club->_clubID << " demand over capacity " << ratio;
         EXPECT_TRUE(club->_seasonStats.goalsScored.empty());
         EXPECT_TRUE(IsHexColour(club->_color1) && IsHexColour(club->_color2) && club->_color1 != club->_color2)
             << club->_clubID << " " << club->_color1 << " " << club->_color2;

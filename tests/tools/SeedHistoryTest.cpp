@@ -61,40 +61,35 @@ const ListCase kLists[] = {
     {"AddInternationalCupWinners", "COPA_1", 16, 3, true, -1},
 };
 
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.compID; }
-
-class SeedHistoryList : public testing::TestWithParam<ListCase> {};
-
 } // namespace
 
-TEST_P(SeedHistoryList, HasItsSizeGapsAndWinnersOfItsCountry)
+TEST(SeedHistory, EveryListHasItsSizeGapsAndWinnersOfItsCountry)
 {
-    const ListCase& c = GetParam();
-    const WinnersList& list = List(c.compID);
-    EXPECT_EQ(list.filler, c.filler);
-    ASSERT_EQ(static_cast<int>(list.winners.size()), c.entries);
-    int missing = 0;
-    const std::set<int> copa = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 108, 111};
-    for (int id : list.winners) {
-        if (id == -1) {
-            ++missing;
-            continue;
+    for (const ListCase& c : kLists) {
+        SCOPED_TRACE(c.compID);
+        const WinnersList& list = List(c.compID);
+        EXPECT_EQ(list.filler, c.filler);
+        ASSERT_EQ(static_cast<int>(list.winners.size()), c.entries);
+        int missing = 0;
+        const std::set<int> copa = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 108, 111};
+        for (int id : list.winners) {
+            if (id == -1) {
+                ++missing;
+                continue;
+            }
+            ASSERT_TRUE(LoadedSeed::Installed().clubByID.count(id)) << c.compID << ": no club " << id;
+            const int country = CountryOf(*LoadedSeed::Installed().clubByID.at(id));
+            if (c.country == 0)
+                EXPECT_TRUE(country >= 200 && country <= 399) << c.compID << " " << id;
+            else if (c.country == -1)
+                EXPECT_TRUE(copa.count(country)) << c.compID << " " << id;
+            else
+                EXPECT_EQ(country, c.country) << c.compID << " " << id;
         }
-        ASSERT_TRUE(LoadedSeed::Installed().clubByID.count(id)) << c.compID << ": no club " << id;
-        const int country = CountryOf(*LoadedSeed::Installed().clubByID.at(id));
-        if (c.country == 0)
-            EXPECT_TRUE(country >= 200 && country <= 399) << c.compID << " " << id;
-        else if (c.country == -1)
-            EXPECT_TRUE(copa.count(country)) << c.compID << " " << id;
-        else
-            EXPECT_EQ(country, c.country) << c.compID << " " << id;
+        EXPECT_EQ(missing, c.missing) << c.compID;
+        EXPECT_EQ(list.winners.back() == -1, c.lastMissing) << c.compID;
     }
-    EXPECT_EQ(missing, c.missing) << c.compID;
-    EXPECT_EQ(list.winners.back() == -1, c.lastMissing) << c.compID;
 }
-
-INSTANTIATE_TEST_SUITE_P(Lists, SeedHistoryList, testing::ValuesIn(kLists),
-                         [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.compID); });
 
 TEST(SeedHistory, ListsComeInFillerOrderWithAllTheirEntries)
 {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -130,6 +131,20 @@ TEST(SeedPlayers, SquadsCoverTheirManagersFormationTwiceOverWithKeepers)
     }
 }
 
+TEST(SeedPlayers, ClubsWithAnUnder23ManagerHaveAnUnder23GroupBeyondTheFirstTwoElevens)
+{
+    for (const auto& club : Seed().clubs) {
+        if (!Seed().Holder(club->_clubID, 9))
+            continue;
+        std::vector<const Player*> squad(Seed().squadOf.at(club->_clubID).begin(), Seed().squadOf.at(club->_clubID).end());
+        std::stable_sort(squad.begin(), squad.end(), [](const Player* a, const Player* b) { return a->_overall > b->_overall; });
+        int young = 0;
+        for (size_t i = 22; i < squad.size(); ++i)
+            young += AgeOf(squad[i]->_dateOfBirth) < 24 ? 1 : 0;
+        EXPECT_GE(young, 11) << "club " << club->_clubID;
+    }
+}
+
 TEST(SeedPlayers, ForeignPlayerRulesOfEachLeagueHold)
 {
     auto eu = [](int c) { return c >= 300 && c <= 399; };
@@ -169,6 +184,23 @@ TEST(SeedPlayers, ForeignPlayerRulesOfEachLeagueHold)
         case 218: EXPECT_LE(foreign, 14) << id; break;
         default: break;
         }
+    }
+}
+
+TEST(SeedPlayers, TournamentFavouritesCanCallUpASquad)
+{
+    // Belgium, Croatia, Chile, Uruguay, Colombia, Cameroon, Egypt, Ghana, Ivory Coast, Morocco,
+    // Nigeria, Senegal, Tunisia: 23 club players rated 68 or more, every role covered.
+    for (int nation : {301, 303, 4, 9, 5, 811, 404, 829, 835, 402, 848, 855, 403}) {
+        int byRole[4] = {};
+        for (const auto& p : Seed().players)
+            if (IsClub(p->_clubID) && CountryOf(*p) == nation && p->GetRoundedOverallRating() >= 68)
+                ++byRole[static_cast<int>(p->GetRole())];
+        EXPECT_GE(byRole[0] + byRole[1] + byRole[2] + byRole[3], 23) << nation;
+        EXPECT_GE(byRole[0], 2) << nation;
+        EXPECT_GE(byRole[1], 6) << nation;
+        EXPECT_GE(byRole[2], 6) << nation;
+        EXPECT_GE(byRole[3], 4) << nation;
     }
 }
 

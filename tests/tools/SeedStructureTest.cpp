@@ -49,33 +49,28 @@ const LeagueCase kLeagues[] = {
     {"T_2", 218, 2, 18}, {"U_1", 111, 1, 16}, {"U_2", 111, 2, 16},
 };
 
-void PrintTo(const LeagueCase& c, std::ostream* os) { *os << c.id; }
-
-class SeedLeague : public testing::TestWithParam<LeagueCase> {};
-
 } // namespace
 
-TEST_P(SeedLeague, HoldsExactlyItsClubsWithRanksOneToN)
+TEST(SeedStructure, EveryLeagueHoldsExactlyItsClubsWithRanksOneToN)
 {
-    const LeagueCase& league = GetParam();
-    std::vector<int> ranks, expected;
-    for (const auto& club : Seed().clubs) {
-        if (CountryOf(*club) == league.country && club->_tier == league.tier) {
-            ranks.push_back(club->_lastSeasonRank);
-            expected.push_back(club->_expectedRank);
+    for (const LeagueCase& league : kLeagues) {
+        SCOPED_TRACE(league.id);
+        std::vector<int> ranks, expected;
+        for (const auto& club : Seed().clubs) {
+            if (CountryOf(*club) == league.country && club->_tier == league.tier) {
+                ranks.push_back(club->_lastSeasonRank);
+                expected.push_back(club->_expectedRank);
+            }
+        }
+        ASSERT_EQ(static_cast<int>(ranks.size()), league.clubs);
+        std::sort(ranks.begin(), ranks.end());
+        std::sort(expected.begin(), expected.end());
+        for (int r = 1; r <= league.clubs; ++r) {
+            EXPECT_EQ(ranks[r - 1], r) << "last-season ranks are no permutation";
+            EXPECT_EQ(expected[r - 1], r) << "expected ranks are no permutation";
         }
     }
-    ASSERT_EQ(static_cast<int>(ranks.size()), league.clubs);
-    std::sort(ranks.begin(), ranks.end());
-    std::sort(expected.begin(), expected.end());
-    for (int r = 1; r <= league.clubs; ++r) {
-        EXPECT_EQ(ranks[r - 1], r) << "last-season ranks are no permutation";
-        EXPECT_EQ(expected[r - 1], r) << "expected ranks are no permutation";
-    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Leagues, SeedLeague, testing::ValuesIn(kLeagues),
-                         [](const testing::TestParamInfo<LeagueCase>& info) { return std::string(info.param.id); });
 
 TEST(SeedStructure, TheGameBuildsAllLeaguesFromTheSeed)
 {

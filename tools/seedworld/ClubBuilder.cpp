@@ -114,11 +114,16 @@ void ClubBuilder::Stadium(SeedClub& club)
     // not yet short enough of seats for the board to build.
     const double demand = 0.0225 * club.fanbase;
     const double wanted = demand / m_random.Range(0.9f, 1.3f);
-    int level = 1;
+    int level = 0;
     for (int l = 1; l <= 35; ++l) {
-        if (Capacity(l) <= demand / 0.9 && std::abs(Capacity(l) - wanted) <= std::abs(Capacity(level) - wanted))
+        const bool fits = Capacity(l) <= demand / 0.9 && Capacity(l) >= demand / 1.3;
+        if (fits && (level == 0 || std::abs(Capacity(l) - wanted) < std::abs(Capacity(level) - wanted)))
             level = l;
     }
+    // Between two coarse steps nothing fits: the largest ground the fans still fill to 90 %.
+    for (int l = 1; l <= 35; ++l)
+        if (level == 0 && (l == 1 || Capacity(l) <= demand / 0.9) && (l == 35 || Capacity(l + 1) > demand / 0.9))
+            level = l;
     club.stadiumLevel = level;
     const int stadiumTier = (level - 1) / 5 + 1;
     auto facility = [&] { return std::clamp(stadiumTier + m_random.Range(-1, 2), 1, 6); };

@@ -37,7 +37,8 @@ struct SeedClub {
     int targetRating = 0;
     int ratingLow = 0, ratingHigh = 0;
     int clubRating = 0;      // truncated mean of the best 15 overall ratings, once the squad exists
-    bool hasU23Staff = false;
+    bool hasOverseasScout = false;
+    bool hasU23Manager = false;   // wants a larger squad with an under-23 group
     bool youthPool = false;  // the placeholder club whose young players go to other clubs
 
     struct Finance {

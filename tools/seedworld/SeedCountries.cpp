@@ -1,77 +1,14 @@
 #include "tools/seedworld/SeedCountries.h"
 
-#include <map>
+#include "model/CountryTable.h"
 
-namespace {
-
-struct Block {
-    int first;
-    std::vector<const char*> names;
-};
-
-// The country list, block by block, each numbered from its first value.
-const std::vector<Block>& Blocks()
+std::string SeedCountries::GetNationality(int country)
 {
-    static const std::vector<Block> blocks = {
-        {1, {"Argentina", "Bolivia", "Brazil", "Chile", "Colombia", "Ecuador", "Paraguay", "Peru", "Uruguay", "Venezuela"}},
-        {100, {"AmericanSamoa", "Canada", "CostaRica", "Cuba", "ElSalvador", "Guam", "Guatemala", "Honduras", "Mexico",
-               "Nicaragua", "Panama", "USA", "USVirginIslands"}},
-        {200, {"Albania", "Andorra", "Belarus", "BosniaAndHerzegovina", "FaroeIslands", "FYRMacedonia", "Georgia", "Iceland",
-               "Kosovo", "Liechtenstein", "Macedonia", "Moldova", "Montenegro", "NewCaledonia", "NorthMacedonia", "Norway",
-               "Russia", "SanMarino", "Turkey", "Ukraine"}},
-        {300, {"Austria", "Belgium", "Bulgaria", "Croatia", "Cyprus", "Czech_Republic", "Denmark", "England", "Estonia",
-               "Finland", "France", "FrenchGuiana", "Germany", "Gibraltar", "Greece", "Guadeloupe", "Holland", "Hungary",
-               "Ireland", "Italy", "Latvia", "Lithuania", "Luxembourg", "Malta", "Mayotte", "Netherlands", "NorthernIreland",
-               "Poland", "Portugal", "ROI", "Romania", "Scotland", "Serbia", "Slovakia", "Slovenia", "Spain", "Sweden",
-               "Switzerland", "Syria", "Wales", "NewCaledonian"}},
-        {400, {"Libya", "Algeria", "Morocco", "Tunisia", "Egypt"}},
-        {500, {"Afghanistan", "Armenia", "Azerbaijan", "Bangladesh", "Bhutan", "BruneiDarussalam", "China", "EastTimor",
-               "HongKong", "India", "Indonesia", "Japan", "KoreaDPR", "KoreaRepublic", "Kyrgyzstan", "Laos", "Macau",
-               "Malaysia", "Maldives", "Mongolia", "Myanmar", "Nepal", "NorthKorea", "Pakistan", "Philippines", "Singapore",
-               "SouthKorea", "SriLanka", "Tajikistan", "Thailand", "TimorLeste", "Turkmenistan", "Uzbekistan", "Vietnam"}},
-        {600, {"Australia", "NewZealand"}},
-        {700, {"Bahrain", "Iran", "Iraq", "Israel", "Jordan", "Kazakhstan", "Kuwait", "Lebanon", "Oman", "Palestine", "Qatar",
-               "SaudiArabia", "UnitedArabEmirates", "Yemen"}},
-        {800, {"Angola", "Antigua", "AntiguaAndBarbuda", "Bahamas", "Barbados", "Belize", "Benin", "Botswana", "BurkinaFaso",
-               "Burundi", "Cambodia", "Cameroon", "CapeVerde", "CaymanIslands", "CentralAfricanRepublic", "Chad", "Comoros",
-               "Congo", "CookIslands", "CoteDIvoire", "Djibouti", "DominicanRepublic", "DRCongo", "EquatorialGuinea",
-               "Eritrea", "Ethiopia", "Fiji", "Gabon", "Gambia", "Ghana", "Grenada", "Guinea", "GuineaBissau", "Guyana",
-               "Haiti", "IvoryCoast", "Jamaica", "Kenya", "Lesotho", "Liberia", "Madagascar", "Malawi", "Mali", "Martinica",
-               "Mauritius", "Mozambique", "Namibia", "Niger", "Nigeria", "PapuaNewGuinea", "Rwanda", "SaintKittsAndNevis",
-               "SaintLucia", "Samoa", "SaoTomeEPrincipe", "Senegal", "Seychelles", "SierraLeone", "SolomonIslands",
-               "Somalia", "SouthAfrica", "SouthSudan", "StKittsAndNevis", "StLucia", "StVincentAndTheGrenadines", "Sudan",
-               "Suriname", "Swaziland", "Tanzania", "Togo", "Tonga", "TrinidadAndTobago", "Uganda", "Vanuatu", "Zambia",
-               "Zimbabwe", "Mauritania", "SaoTomeAndPrincipe"}},
-        {900, {"Anguilla", "Aruba", "Bermuda", "BritishVirginIslands", "Curacao", "Greenland", "Montserrat", "PuertoRico",
-               "Tahiti", "TurksAndCaicosIslands"}},
-    };
-    return blocks;
-}
-
-const std::map<int, std::string>& Names()
-{
-    static const std::map<int, std::string> names = [] {
-        std::map<int, std::string> m;
-        for (const Block& block : Blocks())
-            for (size_t i = 0; i < block.names.size(); ++i)
-                m[block.first + static_cast<int>(i)] = block.names[i];
-        return m;
-    }();
-    return names;
-}
-
-} // namespace
-
-const std::string& SeedCountries::GetNationality(int country)
-{
-    static const std::string empty;
-    auto it = Names().find(country);
-    return it == Names().end() ? empty : it->second;
-}
-
-bool SeedCountries::IsKnown(int country)
-{
-    return Names().count(country) != 0;
+    // The nationality text is the country's term key: its enumeration name, "USA" for the US.
+    const Country value = static_cast<Country>(country);
+    if (!CountryTable::IsCountry(value))
+        return std::string();
+    return value == Country::US ? "USA" : std::string(CountryTable::Name(value));
 }
 
 Culture SeedCountries::GetCulture(int country)
@@ -148,8 +85,9 @@ const std::vector<int>& SeedCountries::SouthAmericanPool()
 
 const std::vector<int>& SeedCountries::AfricanPool()
 {
+    // Mostly the tournament favourites, whose national squads need players of their own.
     static const std::vector<int> pool = {
-        Cameroon, Egypt, Ghana, IvoryCoast, Morocco, Nigeria, Senegal, Tunisia, 401, 842, 837, 806, 800};
+        Cameroon, Egypt, Ghana, IvoryCoast, Morocco, Nigeria, Senegal, Tunisia, 401, 842};
     return pool;
 }
 

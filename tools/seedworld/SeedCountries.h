@@ -9,9 +9,8 @@ enum class Culture {
     Greek, Romanian, WestAfrican, Arabic, EastAsian, Other, Count
 };
 
-// Country numbers and nationality texts as the game's country list has them, with the name
-// culture of each. Stands in for the model's country helpers while the generator is built
-// beside them.
+// The countries the world plan names, their nationality texts and the name culture of each,
+// with the pools foreign players are drawn from.
 class SeedCountries {
 public:
     // Country numbers the world plan refers to by name.
@@ -29,10 +28,9 @@ public:
         Cameroon = 811, Ghana = 829, IvoryCoast = 835, Nigeria = 848, Senegal = 855,
     };
 
-    // The nationality text of a country: its name key, "USA" for 111; empty when unknown.
-    static const std::string& GetNationality(int country);
+    // The nationality text of a country: its term key, "USA" for 111; empty when unknown.
+    static std::string GetNationality(int country);
     static Culture GetCulture(int country);
-    static bool IsKnown(int country);
     static bool IsEU(int country) { return country >= 300 && country <= 399; }
     static bool IsAfrican(int country) { return (country >= 400 && country <= 499) || (country >= 800 && country <= 899); }
     // Overall rating a player of the country must beat for a work permit in England and Scotland.

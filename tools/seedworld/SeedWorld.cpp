@@ -1,9 +1,11 @@
 #include "tools/seedworld/SeedWorld.h"
 
 #include "competitions/CompetitionManager.h"
+#include "host/Random.h"
 #include "model/DataManager.h"
 #include "tools/seedworld/ClubBuilder.h"
 #include "tools/seedworld/NameGenerator.h"
+#include "tools/seedworld/NationalTeamBalancer.h"
 #include "tools/seedworld/Sha256.h"
 #include "tools/seedworld/SeedRandom.h"
 #include "tools/seedworld/SeedWriter.h"
@@ -22,10 +24,12 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
     world.seed = seed;
     SeedRandom random(seed);
     NameGenerator names(random);
+    // Game code the generator runs draws from the host's source: seed it too.
+    host::Random::InitState(seed);
 
     world.clubs = WorldPlan::Build(random);
     ClubBuilder(random, names).Build(world.clubs);
-    world.PlanUnder23Staff();
+    world.PlanScoutsAndUnder23Managers();
     for (SeedClub& club : world.clubs)
         StandInFinance::DrawHealthAndBalance(club, random);
 
@@ -42,6 +46,7 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
         std::vector<SeedPlayer> squad = squads.BuildSquad(club, formationOf[club.clubID]);
         world.players.insert(world.players.end(), squad.begin(), squad.end());
     }
+    NationalTeamBalancer(names).Balance(world.clubs, world.players);
     const std::vector<SeedPlayer> agents = squads.BuildFreeAgents(world.clubs);
     world.players.insert(world.players.end(), agents.begin(), agents.end());
     const std::vector<SeedPlayer> free = squads.BuildFreeRecords(SquadBuilder::FreeRecordCount);
@@ -54,16 +59,18 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
     return world;
 }
 
-void SeedWorld::PlanUnder23Staff()
+void SeedWorld::PlanScoutsAndUnder23Managers()
 {
-    // Overseas scouts and under-23 managers: every top-league club, then the best second-tier
-    // clubs, about 45 % of all clubs.
+    // Overseas scouts: every top-league club, then the best second-tier clubs, about 45 % of all
+    // clubs. Under-23 managers only at top-league clubs: a club with one wants 16 more players, and
+    // a larger squad everywhere would crowd the player list past what the game handles well.
     const int wanted = static_cast<int>(clubs.size()) * 45 / 100;
     std::vector<SeedClub*> second;
     int count = 0;
     for (SeedClub& club : clubs) {
         if (club.tier == 1 && club.leagueCount > 0) {
-            club.hasU23Staff = true;
+            club.hasOverseasScout = true;
+            club.hasU23Manager = true;
             ++count;
         } else if (club.tier == 2 && club.leagueCount >= 2) {
             second.push_back(&club);
@@ -74,7 +81,7 @@ void SeedWorld::PlanUnder23Staff()
     for (SeedClub* club : second) {
         if (count >= wanted)
             break;
-        club->hasU23Staff = true;
+        club->hasOverseasScout = true;
         ++count;
     }
 }

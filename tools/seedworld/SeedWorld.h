@@ -30,6 +30,6 @@ public:
                          const std::vector<uint8_t>& staffFile) const;
 
 private:
-    void PlanUnder23Staff();
+    void PlanScoutsAndUnder23Managers();
     void SettleMoney(class SeedRandom& random);
 };

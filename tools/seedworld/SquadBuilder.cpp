@@ -116,7 +116,7 @@ int SquadBuilder::SquadSize(const SeedClub& club)
     if (club.IsDummy() || club.tier >= 6)
         return m_random.Range(21, 23);
     if (club.tier == 1)
-        return club.hasU23Staff ? 33 : m_random.Range(27, 31);
+        return club.hasU23Manager ? 33 : m_random.Range(27, 31);
     if (club.tier == 2)
         return m_random.Range(24, 26);
     return m_random.Range(22, 25);
@@ -135,7 +135,8 @@ std::vector<SeedPlayer> SquadBuilder::BuildSquad(SeedClub& club, int formation)
     } else {
         const int R = club.targetRating - 2;
         const std::vector<int> slots = SlotPositions(formation);
-        const int stars = club.tier == 1 && club.targetRating >= 80 ? m_random.Range(2, 6) : 0;
+        // Stars only at the elite clubs of the four strongest leagues.
+        const int stars = club.ratingHigh >= 85 ? m_random.Range(2, 6) : 0;
         // The first eleven, then a second player for every slot, then the extras.
         plan.push_back({GK, R + 1, R + 6, 23, 33, 0});
         for (int k = 0; k < 10; ++k) {
@@ -148,11 +149,11 @@ std::vector<SeedPlayer> SquadBuilder::BuildSquad(SeedClub& club, int formation)
         for (int k = 0; k < 10 && static_cast<int>(plan.size()) < size; ++k)
             plan.push_back({slots[k], R - 4, R, 19, 33, 0});
         if (size >= 24 && static_cast<int>(plan.size()) < size)
-            plan.push_back({GK, R - 8, R - 3, club.hasU23Staff ? 18 : 20, club.hasU23Staff ? 21 : 37, 0});
+            plan.push_back({GK, R - 10, R - 5, club.hasU23Manager ? 18 : 20, club.hasU23Manager ? 21 : 37, 0});
         while (static_cast<int>(plan.size()) < size) {
             const int position = m_random.Range(1, 9);
-            if (club.hasU23Staff || m_random.Chance(0.5f))
-                plan.push_back({position, R - 12, R - 5, 17, 21, static_cast<float>(R)});
+            if (club.hasU23Manager || m_random.Chance(0.5f))
+                plan.push_back({position, R - 12, R - 6, 17, 20, static_cast<float>(R)});
             else
                 plan.push_back({position, R - 6, R - 2, 31, 35, 0});
         }
@@ -163,6 +164,8 @@ std::vector<SeedPlayer> SquadBuilder::BuildSquad(SeedClub& club, int formation)
         squad.push_back(Generate(w));
     if (!club.youthPool)
         Calibrate(club, squad, plan);
+    if (club.hasU23Manager)
+        KeepYoungstersBeyondTheFirstTwoElevens(squad, plan);
     club.clubRating = ClubRating(squad);
 
     AssignNationalities(club, squad);
@@ -197,10 +200,33 @@ void SquadBuilder::Calibrate(SeedClub& club, std::vector<SeedPlayer>& squad, con
                     break;
                 }
             }
+            // Never below the player's own band: the young players beyond the first two elevens
+            // must stay beyond them.
             const int now = Rounded(squad[index]);
-            w = {squad[index].position, now - 7, now - 2, plan[index].ageLow, plan[index].ageHigh, 0};
+            const int low = std::max(now - 7, plan[index].low);
+            w = {squad[index].position, low, std::max(low, now - 2), plan[index].ageLow, plan[index].ageHigh, 0};
         }
         squad[index] = Generate(w);
+    }
+}
+
+void SquadBuilder::KeepYoungstersBeyondTheFirstTwoElevens(std::vector<SeedPlayer>& squad, const std::vector<Wanted>& plan)
+{
+    // An under-23 manager's group is the young players outside the best 22: none of the extras may
+    // rate as high as the weakest of the two elevens.
+    const size_t elevens = std::min<size_t>(22, squad.size());
+    float weakest = 1000;
+    for (size_t i = 0; i < elevens; ++i)
+        weakest = std::min(weakest, squad[i].overall);
+    const int ceiling = static_cast<int>(std::floor(weakest)) - 1;
+    for (size_t i = elevens; i < squad.size(); ++i) {
+        for (int attempt = 0; attempt < 10 && squad[i].overall >= weakest; ++attempt) {
+            Wanted w = plan[i];
+            w.high = std::min(w.high, ceiling);
+            w.low = std::min(w.low, w.high);
+            w.minPotential = std::min(w.minPotential, static_cast<float>(ceiling));
+            squad[i] = Generate(w);
+        }
     }
 }
 

@@ -40,6 +40,7 @@ private:
 
     SeedPlayer Generate(const Wanted& wanted);
     void Calibrate(SeedClub& club, std::vector<SeedPlayer>& squad, const std::vector<Wanted>& plan);
+    void KeepYoungstersBeyondTheFirstTwoElevens(std::vector<SeedPlayer>& squad, const std::vector<Wanted>& plan);
     void AssignNationalities(const SeedClub& club, std::vector<SeedPlayer>& squad);
     void EnforceForeignPolicy(const SeedClub& club, std::vector<SeedPlayer>& squad);
     int ForeignCountry(int home);

@@ -67,9 +67,10 @@ std::vector<SeedStaff> StaffBuilder::Build(const std::vector<SeedClub>& clubs)
 
     int held[RoleCount] = {};
     for (const SeedClub& club : clubs) {
-        const int posts = club.hasU23Staff ? RoleCount : 8;
         int managerStyle = 0;
-        for (int role = 0; role < posts; ++role) {
+        for (int role = 0; role < RoleCount; ++role) {
+            if ((role == 8 && !club.hasOverseasScout) || (role == 9 && !club.hasU23Manager))
+                continue;
             const int country = m_random.Chance(0.85f) ? club.countryID : ForeignCountry();
             // Managers of the best clubs are among the best; everyone else sits around the club.
             const int spread = role == 0 && club.targetRating >= 80 ? m_random.Range(0, 6) : m_random.Range(-6, 7);

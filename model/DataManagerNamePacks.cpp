@@ -1,0 +1,249 @@
+// Name packs of the data editor: the export of the world's names and the import of a pack that
+// lies in the data folder. A pack is outside input: it is read and checked whole before any name
+// is applied.
+#include "model/DataManager.h"
+
+#include <optional>
+
+#include "host/Files.h"
+#include "host/Log.h"
+#include "model/BinaryReader.h"
+#include "model/BinaryWriter.h"
+#include "model/CompetitionsLink.h"
+#include "model/OnlineLink.h"
+#include "model/StaffExport.h"
+
+namespace {
+
+const char* const kPlayerNames = "PlayerNamesBinary.txt";
+const char* const kStaffNames = "StaffNamesBinary.txt";
+const char* const kClubNames = "ClubNamesBinary.txt";
+const char* const kCompetitionNames = "CompetitionNamesBinary.txt";
+const char* const kDescription = "Description.txt";
+
+struct PersonEntry {
+    int16_t id = 0;
+    std::string name;
+    int32_t avatarID = 0;
+};
+
+struct ClubEntry {
+    int16_t id = 0;
+    std::string name, ground;
+    int8_t kitStyle = 0;
+    std::string colour1, colour2;
+};
+
+struct CompetitionEntry {
+    std::string id, name;
+};
+
+bool IsValidUtf8(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t extra = 0;
+        if (c < 0x80) extra = 0;
+        else if (c >= 0xC2 && c <= 0xDF) extra = 1;
+        else if (c >= 0xE0 && c <= 0xEF) extra = 2;
+        else if (c >= 0xF0 && c <= 0xF4) extra = 3;
+        else return false;
+        if (i + extra >= text.size() && extra > 0) return false;
+        for (size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// Six hexadecimal digits, optionally after "#" or "0x", as the kit colours are read.
+bool IsColourText(const std::string& text)
+{
+    std::string_view digits(text);
+    if (digits.starts_with("#")) digits.remove_prefix(1);
+    else if (digits.starts_with("0x") || digits.starts_with("0X")) digits.remove_prefix(2);
+    if (digits.size() != 6) return false;
+    for (char c : digits)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// Empty when the text may be applied, else why not.
+std::string CheckText(const std::string& text, const std::string& what)
+{
+    if (text.size() > DataManager::MaxPackTextBytes)
+        return what + " is longer than " + std::to_string(DataManager::MaxPackTextBytes) + " bytes";
+    if (!IsValidUtf8(text)) return what + " is not valid UTF-8";
+    return {};
+}
+
+class PackError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads every entry of one file with `readOne`, turning a cut-short entry into a PackError that
+// names the file and the byte.
+template <typename Entry, typename ReadOne>
+std::vector<Entry> ReadEntries(const std::vector<uint8_t>& data, const char* file, ReadOne readOne)
+{
+    std::vector<Entry> entries;
+    int index = 0;
+    while (index < static_cast<int>(data.size())) {
+        Entry entry;
+        const int start = index;
+        try {
+            index = readOne(data, index, entry);
+        } catch (const RecordError&) {
+            throw PackError(std::string(file) + ": entry at byte " + std::to_string(start) + " is cut short");
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+void Require(const std::string& problem, const char* file, int entry)
+{
+    if (!problem.empty()) throw PackError(std::string(file) + ": entry " + std::to_string(entry) + ": " + problem);
+}
+
+} // namespace
+
+std::vector<uint8_t> DataManager::BuildPlayerNames() const
+{
+    BinaryWriter w;
+    for (const auto& p : Players) w.WriteBytes(Player::SerializeEditorExportData(*p));
+    return w.Take();
+}
+
+std::vector<uint8_t> DataManager::BuildStaffNames() const
+{
+    BinaryWriter w;
+    for (const auto& s : Staff) w.WriteBytes(StaffExport::SerializeEditorExportData(*s));
+    return w.Take();
+}
+
+std::vector<uint8_t> DataManager::BuildClubNames() const
+{
+    BinaryWriter w;
+    for (const auto& c : Clubs) w.WriteBytes(Club::SerializeEditorExportData(*c));
+    return w.Take();
+}
+
+void DataManager::ExportNames(const std::string& metaFileName, std::function<void()> successCallback,
+                              std::function<void(const std::string&)> failedCallback)
+{
+    editorFilesUploaded = 0;
+    EditorUploadCompleteCallback = std::move(successCallback);
+    BinaryWriter description;
+    description.WriteString(metaFileName);
+    const std::pair<const char*, std::vector<uint8_t>> files[] = {
+        {kPlayerNames, BuildPlayerNames()},
+        {kStaffNames, BuildStaffNames()},
+        {kClubNames, BuildClubNames()},
+        {kCompetitionNames, CompetitionsLink::Get().CompetitionManagerSerialiseCompetitionNames()},
+        {kDescription, description.Take()},
+    };
+    for (const auto& [name, bytes] : files)
+        OnlineLink::Get().FirebaseManagerUploadEditorFile(
+            bytes, name, [this](const std::string& filename) { OnExportUploadComplete(filename); }, failedCallback,
+            metaFileName);
+}
+
+void DataManager::OnExportUploadComplete(const std::string&)
+{
+    ++editorFilesUploaded;
+    if (editorFilesUploaded == numExportFiles && EditorUploadCompleteCallback) EditorUploadCompleteCallback();
+}
+
+void DataManager::ExportDataIsValid(const std::vector<uint8_t>* data, const std::function<void(bool)>& callback)
+{
+    if (callback) callback(ExportDataCheck(data));
+}
+
+void DataManager::NameFileExists(const std::string& fileName, const std::function<void(bool)>& callback) const
+{
+    if (callback) callback(host::Files::FileExists(persistentDataPath + "/" + fileName));
+}
+
+std::string DataManager::ImportNames()
+{
+    const std::string folder = persistentDataPath + "/";
+    const auto load = [&](const char* file) -> std::optional<std::vector<uint8_t>> {
+        if (!host::Files::FileExists(folder + file)) return std::nullopt;
+        return host::Files::ReadBytes(folder + file);
+    };
+
+    std::vector<PersonEntry> players, staff;
+    std::vector<ClubEntry> clubs;
+    std::vector<CompetitionEntry> competitions;
+    try {
+        if (auto data = load(kPlayerNames))
+            players = ReadEntries<PersonEntry>(*data, kPlayerNames, [](const auto& d, int i, PersonEntry& e) {
+                return Player::DeserializeEditorExportData(d, i, e.id, e.name, e.avatarID);
+            });
+        if (auto data = load(kStaffNames))
+            staff = ReadEntries<PersonEntry>(*data, kStaffNames, [](const auto& d, int i, PersonEntry& e) {
+                return StaffExport::DeserializeEditorExportData(d, i, e.id, e.name, e.avatarID);
+            });
+        if (auto data = load(kClubNames))
+            clubs = ReadEntries<ClubEntry>(*data, kClubNames, [](const auto& d, int i, ClubEntry& e) {
+                return Club::DeserializeEditorExportData(d, i, e.id, e.name, e.ground, e.kitStyle, e.colour1,
+                                                         e.colour2);
+            });
+        if (auto data = load(kCompetitionNames))
+            competitions = ReadEntries<CompetitionEntry>(*data, kCompetitionNames,
+                                                         [](const auto& d, int i, CompetitionEntry& e) {
+                                                             BinaryReader r(d, i);
+                                                             e.id = r.ReadString();
+                                                             e.name = r.ReadString();
+                                                             return r.Position();
+                                                         });
+
+        for (size_t i = 0; i < players.size(); ++i)
+            Require(CheckText(players[i].name, "name"), kPlayerNames, static_cast<int>(i));
+        for (size_t i = 0; i < staff.size(); ++i)
+            Require(CheckText(staff[i].name, "name"), kStaffNames, static_cast<int>(i));
+        for (size_t i = 0; i < clubs.size(); ++i) {
+            const ClubEntry& c = clubs[i];
+            const int n = static_cast<int>(i);
+            Require(CheckText(c.name, "name"), kClubNames, n);
+            Require(CheckText(c.ground, "ground"), kClubNames, n);
+            if (c.kitStyle < 0 || c.kitStyle > MaxKitStyle)
+                Require("kit style " + std::to_string(c.kitStyle) + " is not 0 to " + std::to_string(MaxKitStyle),
+                        kClubNames, n);
+            if (!IsColourText(c.colour1) || !IsColourText(c.colour2))
+                Require("colours must be six hexadecimal digits", kClubNames, n);
+        }
+        for (size_t i = 0; i < competitions.size(); ++i) {
+            Require(CheckText(competitions[i].id, "id"), kCompetitionNames, static_cast<int>(i));
+            Require(CheckText(competitions[i].name, "name"), kCompetitionNames, static_cast<int>(i));
+        }
+    } catch (const std::exception& e) {
+        const std::string message = std::string("Name pack rejected: ") + e.what();
+        host::Log::Error(message);
+        return message;
+    }
+
+    for (const PersonEntry& e : players)
+        if (Player* p = FindPlayer(e.id)) {
+            p->_playerName = e.name;
+            p->_avatarID = e.avatarID;
+        }
+    for (const PersonEntry& e : staff)
+        if (::Staff* s = FindStaff(e.id)) {
+            s->_name = e.name;
+            s->_avatarID = e.avatarID;
+        }
+    for (const ClubEntry& e : clubs)
+        if (Club* c = FindClub(e.id)) {
+            c->_clubName = e.name;
+            c->_ground = e.ground;
+            c->_kitStyle = e.kitStyle;
+            c->_color1 = e.colour1;
+            c->_color2 = e.colour2;
+        }
+    for (const CompetitionEntry& e : competitions) CompetitionsLink::Get().CompetitionManagerSetCompetitionName(e.id, e.name);
+    return {};
+}

@@ -1,0 +1,177 @@
+// Recovery from a failed load, the restart of a career and the rollback to an older save.
+#include "model/DataManager.h"
+
+#include <algorithm>
+
+#include "host/Files.h"
+#include "host/Log.h"
+#include "host/Prefs.h"
+#include "model/CompetitionsLink.h"
+#include "model/CorruptData.h"
+#include "model/DateManager.h"
+#include "model/MarketsLink.h"
+#include "model/MessagesLink.h"
+#include "model/OnlineLink.h"
+#include "model/PrefKeys.h"
+#include "model/SimulationLink.h"
+#include "model/UiLink.h"
+
+namespace {
+
+// What a career leaves in a folder besides the seed world's three files.
+const char* const kCareerFiles[] = {"UserBinary.trv",     "FixturesBinary.trv", "StaffTransfers.txt",
+                                    "PlayerTransfers.txt", "Mailbox.txt",        "TickerMessage.txt"};
+
+constexpr int32_t kHardRestartCoins = 30000;
+
+} // namespace
+
+void DataManager::BackUpCarriedOverValues(bool backUpRep)
+{
+    const int32_t coins = CurrentUser->_coins;
+    int32_t keptCoins = coins;
+    if (coins < 0) keptCoins = backUpRep ? 0 : kHardRestartCoins;
+    else if (!backUpRep) keptCoins = std::max(coins, kHardRestartCoins);
+    PrefKeys::BackedUpCoins.Set(keptCoins);
+    PrefKeys::BackedUpRep.Set(backUpRep ? CurrentUser->reputation : 0.0f);
+    PrefKeys::BackedUpManRating.Set(backUpRep ? CurrentUser->managerialRating : 0);
+    PrefKeys::Badge.Set(CurrentUser->coachingLevel);
+}
+
+void DataManager::KeepCorruptCopy()
+{
+    if (!host::Files::FolderExists(GlobalFilePath)) return;
+    // Every damaged slot gets a folder of its own; earlier copies are never touched.
+    const std::string root = persistentDataPath + "/CorruptData/";
+    int n = 1;
+    while (host::Files::FolderExists(root + std::to_string(n))) ++n;
+    const std::string copy = root + std::to_string(n) + "/";
+    try {
+        host::Files::CreateFolder(copy);
+        for (const std::string& name : host::Files::ListFolder(GlobalFilePath))
+            if (host::Files::FileExists(GlobalFilePath + name)) host::Files::Copy(GlobalFilePath + name, copy + name);
+    } catch (const std::exception& e) {
+        host::Log::Error(std::string("Corrupt backup failed: ") + e.what());
+    }
+    errorsSaved = true;
+    lastCorruptCopy = copy;
+}
+
+void DataManager::ResetData(bool failedLoad, bool backUpRep)
+{
+    if (CurrentUser) {
+        if (!hasUserData) {
+            BackUpCarriedOverValues(backUpRep);
+            hasUserData = true;
+        }
+        CurrentUser.reset();
+    }
+    EmptyPlayers.clear();
+    Players.clear();
+    Staff.clear();
+    Clubs.clear();
+
+    Club::HardReset();
+    DateManager::HardReset();
+    MessagesLink::Get().MailHardReset();
+    SimulationLink::Get().ConstructionControllerHardReset();
+    SimulationLink::Get().JobManagerHardReset();
+    MarketsLink::Get().StaffTransferMarketHardReset();
+    MarketsLink::Get().TransferMarketHardReset();
+    MessagesLink::Get().MailManagerHardReset();
+    MessagesLink::Get().TickerTapeListHardReset();
+    OnlineLink::Get().RewardsListHardReset();
+    CompetitionsLink::Get().CompetitionManagerHardReset();
+    CompetitionsLink::Get().FixtureManagerHardReset();
+    SimulationLink::Get().YouthManagerHardReset();
+    MessagesLink::Get().WarningPopUpListHardReset();
+    UiLink::Get().CalendarDisplayClearActive();
+    _staffOrdered.clear();
+
+    if (!failedLoad) return;
+
+    KeepCorruptCopy();
+    ++_loadFailures;
+    const std::string dataFolder = SlotFolder(0);
+
+    if (GlobalFilePath != dataFolder && _loadFailures == 1) {
+        // The other slot.
+        int next = PrefKeys::LastSave.Get() - _loadFailures;
+        if (next <= 0) next += 2;
+        int version = GetSaveVersion(next);
+        GlobalFilePath = SlotFolder(next);
+        if (!host::Files::FolderExists(GlobalFilePath)) {
+            GlobalFilePath = dataFolder;
+            version = GetSaveVersion(0);
+        }
+        StartCoroutine(LoadData1(true, version));
+        return;
+    }
+    // The seed world in the data folder was tried afresh and failed again: nothing more to try.
+    if (GlobalFilePath == dataFolder && _loadFailures > 2) {
+        host::Log::Error("The game data could not be loaded");
+        if (_corruptDataPopup) _corruptDataPopup->BringIn();
+        return;
+    }
+    if (_corruptDataPopup) {
+        _corruptDataPopup->BringIn();
+        return;
+    }
+    RestartLoadProcess();
+}
+
+void DataManager::RestartLoadProcess()
+{
+    // A new game from the seed world in the data folder: never in a career's slot, whose user,
+    // fixture and mail files would be read with it.
+    PrefKeys::LastSave.Set(0);
+    const std::string dataFolder = SlotFolder(0);
+    for (const char* name : kCareerFiles) {
+        try {
+            host::Files::Delete(dataFolder + name);
+        } catch (const std::exception& e) {
+            host::Log::Error(std::string("Could not remove ") + name + ": " + e.what());
+        }
+    }
+    host::Prefs::Save();
+    filesCopied = false;
+    GlobalFilePath = dataFolder;
+    CopyFilesToPersistentDataPath();
+    LoadGame(true, GetSaveVersion(-1));
+}
+
+void DataManager::Restart(bool backUpRep)
+{
+    host::Prefs::DeleteAll();
+    try {
+        for (int slot = 1; slot <= 3; ++slot) {
+            const std::string folder = SlotFolder(slot);
+            if (!host::Files::FolderExists(folder)) continue;
+            for (const std::string& name : host::Files::ListFolder(folder))
+                if (host::Files::FileExists(folder + name)) host::Files::Delete(folder + name);
+        }
+    } catch (const std::exception& e) {
+        host::Log::Error(std::string("Could not clean persistentDataPath, do you have any of the files open? : ") + e.what());
+    }
+    host::Log::Info("User cache cleared successfully");
+    if (DataManager* store = Instance) {
+        // The preferences were just deleted: the user who restarts is always carried over.
+        if (store->CurrentUser) store->hasUserData = false;
+        store->ResetData(false, backUpRep);
+    }
+    host::Prefs::Save();
+}
+
+bool DataManager::Rollback()
+{
+    for (int slot = 1; slot <= 3; ++slot) {
+        GlobalFilePath = SlotFolder(slot);
+        if (host::Files::FileExists(GlobalFilePath + "User.txt")) {
+            PrefKeys::LastSave.Set(slot);
+            PrefKeys::SaveVersion(slot).Set(0);
+            host::Prefs::Save();
+            return true;
+        }
+    }
+    return false;
+}

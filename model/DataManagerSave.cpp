@@ -1,0 +1,139 @@
+// Saving the game into the two alternating slots, and the probes for a local save.
+#include "model/DataManager.h"
+
+#include "host/Files.h"
+#include "host/Log.h"
+#include "host/Prefs.h"
+#include "model/BinaryWriter.h"
+#include "model/CompetitionsLink.h"
+#include "model/DateManager.h"
+#include "model/MarketsLink.h"
+#include "model/MessagesLink.h"
+#include "model/OnlineLink.h"
+#include "model/PrefKeys.h"
+#include "model/SimulationLink.h"
+#include "model/UiLink.h"
+
+namespace {
+
+template <typename List>
+std::vector<uint8_t> Concatenate(const List& list)
+{
+    BinaryWriter w;
+    for (const auto& record : list) w.WriteBytes(record->Serialize());
+    return w.Take();
+}
+
+} // namespace
+
+std::string DataManager::SlotFolder(int slot)
+{
+    if (slot <= 0) return persistentDataPath + "/";
+    return persistentDataPath + "/" + std::to_string(slot) + "/";
+}
+
+std::string DataManager::GetGlobalFilePath() { return SlotFolder(PrefKeys::LastSave.Get()); }
+
+void DataManager::SavePlayerListBinary(const std::function<void(bool)>&)
+{
+    host::Files::WriteBytes(GlobalFilePath + "PlayerBinary.trv", Concatenate(Players));
+}
+
+void DataManager::SaveClubListBinary(const std::function<void(bool)>&)
+{
+    host::Files::WriteBytes(GlobalFilePath + "ClubsBinary.trv", Concatenate(Clubs));
+}
+
+void DataManager::SaveStaffListBinary(const std::function<void(bool)>&)
+{
+    host::Files::WriteBytes(GlobalFilePath + "StaffBinary.trv", Concatenate(Staff));
+}
+
+void DataManager::SaveUserBinary(const std::function<void(bool)>&)
+{
+    if (!CurrentUser) throw std::runtime_error("there is no user to save");
+    host::Files::WriteBytes(GlobalFilePath + "UserBinary.trv", CurrentUser->Serialize());
+}
+
+void DataManager::SaveGame()
+{
+    const int previous = PrefKeys::LastSave.Get();
+    int target = previous + 1;
+    if (target > SaveCount) target = 1;
+    GlobalFilePath = SlotFolder(target);
+    const int failedWritesBefore = m_failedDataFileWrites;
+
+    try {
+        for (const std::string& name : _dataFiles) EnsureFolder(GlobalFilePath + name);
+        if (CurrentUser) CurrentUser->lastSaveDate = DateManager::GetDate().ToString("D");
+        const auto noCallback = [](bool) {};
+        SavePlayerListBinary(noCallback);
+        SaveClubListBinary(noCallback);
+        SaveStaffListBinary(noCallback);
+        CompetitionsLink::Get().FixtureManagerSaveFixtureListBinary(GlobalFilePath + "FixturesBinary.trv");
+        SaveUserBinary(noCallback);
+        MarketsLink::Get().StaffTransferMarketSave();
+        MarketsLink::Get().TransferMarketSave();
+        MessagesLink::Get().MailManagerSave();
+        MessagesLink::Get().TickerTapeListSave();
+        OnlineLink::Get().RewardsListSave();
+        // The JSON files report their failures through WriteDataFile: a slot without them is not a
+        // complete save either.
+        if (m_failedDataFileWrites != failedWritesBefore) throw std::runtime_error("a JSON save file could not be written");
+
+        // Only a complete slot becomes the current one.
+        PrefKeys::LastSave.Set(target);
+        Club* club = SimulationLink::Get().GameControllerGetMyClub();
+        PrefKeys::LocalSaveClub.Set(club ? club->_clubName : std::string());
+        PrefKeys::LocalSaveGameDate.Set(DateManager::GetDate().ToString("d"));
+        PrefKeys::SaveVersion(target).Set(SAVE_VERSION);
+        PrefKeys::BackedUpCoins.Delete();
+        PrefKeys::BackedUpRep.Delete();
+        PrefKeys::BackedUpManRating.Delete();
+        if (!host::Prefs::Save()) throw std::runtime_error("the preferences could not be written");
+    } catch (const std::exception& e) {
+        // The last complete slot stays the current one (also before the first save of a career).
+        PrefKeys::LastSave.Set(previous);
+        GlobalFilePath = SlotFolder(previous);
+        host::Log::Error("Save Failed");
+        throw std::runtime_error(std::string("Game save failed due to: ") + e.what());
+    }
+}
+
+bool DataManager::TrySaveGame()
+{
+    try {
+        SaveGame();
+        return true;
+    } catch (const std::exception& e) {
+        host::Log::Error(e.what());
+        UiLink::Get().PanelManagerShowWarning("SaveFailedTitle", e.what());
+        return false;
+    }
+}
+
+void DataManager::DoesLocalBinarySaveExist(const std::function<void()>& SaveExists,
+                                           const std::function<void()>& SaveNotFound)
+{
+    if (_loadFailures != 0) return;
+    GlobalFilePath = GetGlobalFilePath();
+    if (host::Files::FileExists(GlobalFilePath + "UserBinary.trv")) {
+        if (SaveExists) SaveExists();
+    } else if (SaveNotFound) {
+        SaveNotFound();
+    }
+}
+
+void DataManager::DoesLocalSaveExist(const std::function<void(int64_t)>& SaveExists,
+                                     const std::function<void()>& SaveNotFound)
+{
+    if (_loadFailures != 0) return;
+    GlobalFilePath = GetGlobalFilePath();
+    for (const char* file : {"UserBinary.trv", "User.txt"}) {
+        if (host::Files::FileExists(GlobalFilePath + file)) {
+            if (SaveExists) SaveExists(host::Files::LastWriteTime(GlobalFilePath + file));
+            return;
+        }
+    }
+    if (SaveNotFound) SaveNotFound();
+}

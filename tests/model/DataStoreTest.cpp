@@ -1,0 +1,534 @@
+// The data store run headless in a temporary data folder, stepping the frame loop: first run,
+// loading a career, saving into the two slots, failed saves, damaged slots, restarts.
+#include "model/DataManager.h"
+
+#include "competitions/FixtureLink.h"
+#include "competitions/FixtureManager.h"
+#include "host/App.h"
+#include "host/Files.h"
+#include "host/GameObject.h"
+#include "host/Localisation.h"
+#include "host/Prefs.h"
+#include "host/SceneManager.h"
+#include "model/BinaryWriter.h"
+#include "model/CorruptData.h"
+#include "model/DateManager.h"
+#include "model/MarketsLink.h"
+#include "model/MessagesLink.h"
+#include "model/OnlineLink.h"
+#include "model/PrefKeys.h"
+#include "model/Restart.h"
+#include "model/StandInScenes.h"
+
+#include "support/HostFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+
+using host::Files;
+
+namespace {
+
+// The fixture store's answers without the competitions' leagues: a new game gets two fixtures.
+struct TestCompetitions : FixtureLink {
+    void CompetitionManagerHardReset() override {}
+    void CompetitionManagerInitialiseLoadedGame(bool) override {}
+    void CompetitionManagerUpdateClubRanks() override {}
+    void ContinentalCompetitionsInitialise() override {}
+};
+
+// A mail box that keeps one JSON file per slot, so the saves and loads of the JSON files are
+// part of what is tested.
+struct TestMail : MessagesLink {
+    void MailManagerLoad(bool) override
+    {
+        DataManager& store = *DataManager::Instance;
+        bool exists = false;
+        store.FileExists("Mailbox.txt", [&](bool e) { exists = e; });
+        if (exists) mails = nlohmann::json::parse(store.ReadTextFile("Mailbox.txt")).at("count").get<int>();
+    }
+    void MailManagerSave() override
+    {
+        DataManager::Instance->WriteDataFile("Mailbox.txt", "{\"count\":" + std::to_string(mails) + "}", nullptr);
+    }
+    void MailManagerHardReset() override { mails = 0; }
+    int mails = 0;
+};
+
+std::unique_ptr<Club> MakeClub(int16_t id)
+{
+    auto c = std::make_unique<Club>();
+    c->_clubID = id;
+    c->_clubName = "Club " + std::to_string(id);
+    c->_countryID = Country::England;
+    c->_tier = 1;
+    c->_ground = "Park";
+    c->_color1 = "FF0000";
+    c->_color2 = "FFFFFF";
+    c->_fanbase = 100000;
+    return c;
+}
+
+class DataStore : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        CompetitionsLink::Set(&m_competitions);
+        MessagesLink::Set(&m_mail);
+        FixtureManager::GenerateSeasonFixtures = [](bool) {
+            FixtureManager::FixtureList list;
+            for (const char* date : {"8/8/2020", "8/15/2020"}) {
+                list.push_back(std::make_unique<Fixture>());
+                list.back()->_compID = "E_1";
+                list.back()->_dateString = date;
+                list.back()->_homeTeamID = 1;
+                list.back()->_awayTeamID = 2;
+            }
+            return list;
+        };
+        WriteSyntheticSeed();
+        host::SceneManager::sceneLoaded.Subscribe([this](const host::Scene& s) { scenes.push_back(s.name); });
+    }
+
+    void TearDown() override
+    {
+        HostFixture::TearDown();
+        CompetitionsLink::Set(nullptr);
+        MessagesLink::Set(nullptr);
+        OnlineLink::s_standInAwaitingLogin = false;
+        OnlineLink::s_standInForceRestart = false;
+        FixtureManager::GenerateSeasonFixtures = nullptr;
+        FixtureManager::HardReset();
+        DataManager::Instance = nullptr;
+    }
+
+    // A small world of three clubs, six players and four staff members, as packed seed files.
+    void WriteSyntheticSeed()
+    {
+        const std::string packed = DataFolder() + "/packed";
+        Files::CreateFolder(packed);
+        BinaryWriter clubs, players, staff;
+        for (int16_t id = 1; id <= 3; ++id) clubs.WriteBytes(MakeClub(id)->Serialize());
+        for (int16_t id = 0; id < 6; ++id) {
+            Player p;
+            p._pID = id;
+            p._playerName = "P.Player" + std::to_string(id);
+            p._dateOfBirth = "5/5/1995";
+            p._clubID = static_cast<int16_t>(id < 4 ? 1 + id % 3 : 0);
+            p._contractStart = "7/1/2019";
+            p._contractEnd = "6/30/2022";
+            players.WriteBytes(p.Serialize());
+        }
+        for (int16_t id = 0; id < 4; ++id) {
+            Staff s;
+            s._staffID = id;
+            s._name = "S.Staff" + std::to_string(id);
+            s._dateOfBirth = "1/1/1970";
+            s._clubID = static_cast<int16_t>(1 + id % 3);
+            s._contractStart = "7/1/2019";
+            staff.WriteBytes(s.Serialize());
+        }
+        Files::WriteBytes(packed + "/ClubsBinary.trv", clubs.Bytes());
+        Files::WriteBytes(packed + "/PlayerBinary.trv", players.Bytes());
+        Files::WriteBytes(packed + "/StaffBinary.trv", staff.Bytes());
+        Files::SetPackedFolder(packed);
+    }
+
+    // Starts the app (again): every object and scene goes, the files and preferences stay.
+    void StartApp()
+    {
+        host::GameObject::DestroyAll();
+        host::SceneManager::Reset();
+        host::App::Reset();
+        host::Prefs::Reset();
+        DataManager::Instance = nullptr;
+        FixtureManager::HardReset();
+        DateManager::HardReset();
+        m_mail.mails = 0;
+        scenes.clear();
+        host::SceneManager::sceneLoaded.Subscribe([this](const host::Scene& s) { scenes.push_back(s.name); });
+        StandInScenes::Register();
+        host::SceneManager::LoadScene("Startup");
+    }
+
+    bool RunToScene(const std::string& name)
+    {
+        return host::App::RunUntil(
+            [&] { return !scenes.empty() && scenes.back() == name && DataManager::Instance && DataManager::Instance->DataLoaded; },
+            600);
+    }
+
+    DataManager& Store() { return *DataManager::Instance; }
+
+    // A first run that ends with a career of the given coins saved into slot 1.
+    void StartCareer(int coins)
+    {
+        StartApp();
+        ASSERT_TRUE(RunToScene("User Creation"));
+        Store().CurrentUser->_coins = coins;
+        Store().CurrentUser->_club = 1;
+        DateManager::SetDate(host::Date(2020, 8, 1));
+        Store().CurrentUser->reputation = 61.5f;
+        Store().CurrentUser->managerialRating = 52;
+        Store().CurrentUser->coachingLevel = 3;
+        m_mail.mails = coins / 100;
+        Store().SaveGame();
+    }
+
+    void SaveWithCoins(int coins)
+    {
+        Store().CurrentUser->_coins = coins;
+        m_mail.mails = coins / 100;
+        Store().SaveGame();
+    }
+
+    std::string Slot(int n) const { return DataFolder() + "/" + std::to_string(n) + "/"; }
+
+    TestCompetitions m_competitions;
+    TestMail m_mail;
+    std::vector<std::string> scenes;
+};
+
+TEST_F(DataStore, FirstRunCopiesTheSeedAndEndsInUserCreation)
+{
+    StartApp();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    EXPECT_EQ(PrefKeys::Binaryfilescopied.Get(), 1);
+    for (const char* name : {"ClubsBinary.trv", "PlayerBinary.trv", "StaffBinary.trv"})
+        EXPECT_TRUE(Files::FileExists(DataFolder() + "/" + name)) << name;
+    EXPECT_EQ(Store().Clubs.size(), 3u);
+    EXPECT_EQ(Store().Players.size(), 6u);
+    EXPECT_EQ(Store().Staff.size(), 4u);
+    // The two free records (club id 0) form the pool.
+    EXPECT_EQ(Store().EmptyPlayers.size(), 2u);
+    EXPECT_EQ(Store()._staffOrdered.size(), 10u);
+    EXPECT_EQ(FixtureManager::AllFixtures.size(), 2u);
+    EXPECT_EQ(DateManager::GetDate(), host::Date(2020, 6, 7));
+    EXPECT_EQ(Store()._progressText, "LoadingFixtures");
+    EXPECT_TRUE(Store().CurrentUser);
+    EXPECT_EQ(Store().GlobalFilePath, DataFolder() + "/");
+}
+
+TEST_F(DataStore, SavedCareerLoadsIntoTheHubThroughLoading)
+{
+    StartCareer(4200);
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 1);
+
+    StartApp();
+    ASSERT_TRUE(RunToScene("Game Hub"));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Startup", "Loading", "Game Hub"}));
+    EXPECT_EQ(Store().CurrentUser->_coins, 4200);
+    EXPECT_EQ(m_mail.mails, 42);
+    EXPECT_EQ(Store().GlobalFilePath, Slot(1));
+    EXPECT_EQ(DateManager::GetDate(), host::Date(2020, 8, 1));
+    ASSERT_EQ(FixtureManager::AllFixtures.size(), 2u);
+    EXPECT_EQ(FixtureManager::AllFixtures[0]->_homeTeam, Store().FindClub(1));
+    // A second PostLogin after a complete load loads nothing.
+    Store().PostLogin(true, 6);
+    host::App::RunFrames(5);
+    EXPECT_EQ(scenes.back(), "Game Hub");
+}
+
+TEST_F(DataStore, SavesAlternateBetweenTheTwoSlots)
+{
+    StartCareer(1000);
+    PrefKeys::BackedUpCoins.Set(30000);
+    const int expected[] = {2, 1, 2};
+    for (int slot : expected) {
+        Store().SaveGame();
+        EXPECT_EQ(PrefKeys::LastSave.Get(), slot);
+        EXPECT_EQ(Store().GlobalFilePath, Slot(slot));
+    }
+    EXPECT_EQ(PrefKeys::SaveVersion1.Get(), 6);
+    EXPECT_EQ(PrefKeys::SaveVersion2.Get(), 6);
+    EXPECT_EQ(PrefKeys::SaveVersion3.Get(), 0);
+    EXPECT_FALSE(PrefKeys::BackedUpCoins.Exists());
+    EXPECT_EQ(PrefKeys::LocalSaveClub.Get(), ""); // no game controller: unemployed
+    for (int slot : {1, 2})
+        for (const char* name : {"UserBinary.trv", "StaffBinary.trv", "ClubsBinary.trv", "PlayerBinary.trv",
+                                 "FixturesBinary.trv", "Mailbox.txt"})
+            EXPECT_TRUE(Files::FileExists(Slot(slot) + name)) << slot << name;
+
+    // After a rollback to slot 3 the next save writes slot 1.
+    PrefKeys::LastSave.Set(3);
+    Store().SaveGame();
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 1);
+}
+
+TEST_F(DataStore, SaveFailingAtAnyWriteLeavesTheLastSlotCurrentAndLoadable)
+{
+    // Count the writes of one save: the slot's files and the preferences.
+    StartCareer(100);
+    int writes = 0;
+    Files::SetWriteHook([&](const std::string&, Files::WriteStage stage) {
+        if (stage == Files::WriteStage::Open) ++writes;
+    });
+    SaveWithCoins(200);
+    Files::SetWriteHook(nullptr);
+    ASSERT_GE(writes, 7);
+
+    for (int k = 1; k <= writes; ++k) {
+        ResetHost();
+        WriteSyntheticSeed();
+        StartCareer(100);
+        SaveWithCoins(200); // slot 2 is now the last complete save
+        Files::FailNthWrite(k);
+        try {
+            SaveWithCoins(300);
+            ADD_FAILURE() << "write " << k << ": the save reported success";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Game save failed due to: ", 0), 0u) << e.what();
+        }
+        EXPECT_EQ(PrefKeys::LastSave.Get(), 2) << "write " << k;
+        EXPECT_EQ(Store().GlobalFilePath, Slot(2));
+        // The savers of the game's flow get a warning, not an error.
+        Files::FailNthWrite(1);
+        EXPECT_FALSE(Store().TrySaveGame());
+        EXPECT_EQ(PrefKeys::LastSave.Get(), 2);
+
+        StartApp();
+        ASSERT_TRUE(RunToScene("Game Hub")) << "write " << k;
+        EXPECT_EQ(PrefKeys::LastSave.Get(), 2) << "write " << k;
+        EXPECT_EQ(Store().CurrentUser->_coins, 200) << "write " << k;
+        EXPECT_EQ(m_mail.mails, 2) << "write " << k;
+    }
+}
+
+TEST_F(DataStore, FirstSaveOfACareerFailingKeepsTheDataFolderCurrent)
+{
+    StartApp();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    Files::FailNthWrite(1);
+    EXPECT_THROW(Store().SaveGame(), std::runtime_error);
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 0);
+    EXPECT_EQ(Store().GlobalFilePath, DataFolder() + "/");
+}
+
+struct Damage {
+    const char* what;
+    std::function<void(std::vector<uint8_t>&)> apply;
+};
+
+const Damage kDamages[] = {
+    {"cut short", [](std::vector<uint8_t>& b) { b.pop_back(); }},
+    {"bytes overwritten", [](std::vector<uint8_t>& b) { std::fill(b.begin(), b.end(), 0x7F); }},
+};
+
+const char* const kSlotFiles[] = {"UserBinary.trv", "StaffBinary.trv", "ClubsBinary.trv", "PlayerBinary.trv",
+                                  "FixturesBinary.trv", "Mailbox.txt"};
+
+void DamageFile(const std::string& path, const Damage& damage)
+{
+    std::vector<uint8_t> bytes = Files::ReadBytes(path);
+    damage.apply(bytes);
+    Files::WriteBytes(path, bytes);
+}
+
+TEST_F(DataStore, DamagedSlotLoadsTheOtherSlotAndKeepsACopy)
+{
+    for (const Damage& damage : kDamages) {
+        for (const char* file : kSlotFiles) {
+            ResetHost();
+            WriteSyntheticSeed();
+            StartCareer(100);
+            SaveWithCoins(200); // slot 2, the newest
+            const std::string damaged = Slot(2) + file;
+            DamageFile(damaged, damage);
+            const std::vector<uint8_t> damagedBytes = Files::ReadBytes(damaged);
+
+            StartApp();
+            ASSERT_TRUE(RunToScene("Game Hub")) << file << " " << damage.what;
+            EXPECT_EQ(Store().CurrentUser->_coins, 100) << file << " " << damage.what;
+            EXPECT_EQ(Store().GlobalFilePath, Slot(1));
+            EXPECT_EQ(Store()._loadFailures, 1);
+            EXPECT_EQ(Files::ReadBytes(DataFolder() + "/CorruptData/1/" + file), damagedBytes);
+            // The next save goes over the damaged slot, never over the one just read.
+            EXPECT_EQ(PrefKeys::LastSave.Get(), 1);
+            Store().SaveGame();
+            EXPECT_EQ(PrefKeys::LastSave.Get(), 2);
+            // Probes answer nothing after a failed load in this run.
+            bool called = false;
+            Store().DoesLocalBinarySaveExist([&] { called = true; }, [&] { called = true; });
+            EXPECT_FALSE(called);
+        }
+    }
+}
+
+TEST_F(DataStore, BothSlotsDamagedStartAnewWithCarriedOverValuesAndCopiesKept)
+{
+    StartCareer(100);
+    Store().CurrentUser->reputation = 70.0f;
+    Store().CurrentUser->coachingLevel = 4;
+    SaveWithCoins(200);
+    DamageFile(Slot(1) + "PlayerBinary.trv", kDamages[0]);
+    DamageFile(Slot(2) + "StaffBinary.trv", kDamages[1]);
+    const std::vector<uint8_t> slot1Players = Files::ReadBytes(Slot(1) + "PlayerBinary.trv");
+    const std::vector<uint8_t> slot2Staff = Files::ReadBytes(Slot(2) + "StaffBinary.trv");
+
+    StartApp();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    EXPECT_EQ(Store()._loadFailures, 2);
+    EXPECT_EQ(Store().CurrentUser->_coins, 0);
+    EXPECT_EQ(Store().GlobalFilePath, DataFolder() + "/");
+    EXPECT_EQ(Store().Players.size(), 6u);
+    // The values of the user of the newest slot are carried into the new career.
+    EXPECT_EQ(PrefKeys::BackedUpCoins.Get(), 200);
+    EXPECT_FLOAT_EQ(PrefKeys::BackedUpRep.Get(), 70.0f);
+    EXPECT_EQ(PrefKeys::BackedUpManRating.Get(), 52);
+    EXPECT_EQ(PrefKeys::Badge.Get(), 4);
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 0);
+    // Both damaged slots are kept, each in a copy of its own, and no seed file went into a slot.
+    EXPECT_EQ(Files::ReadBytes(DataFolder() + "/CorruptData/1/StaffBinary.trv"), slot2Staff);
+    EXPECT_EQ(Files::ReadBytes(DataFolder() + "/CorruptData/2/PlayerBinary.trv"), slot1Players);
+    EXPECT_EQ(Files::ReadBytes(Slot(1) + "PlayerBinary.trv"), slot1Players);
+    EXPECT_EQ(Files::ReadBytes(Slot(2) + "StaffBinary.trv"), slot2Staff);
+}
+
+TEST_F(DataStore, SecondFailureWithThePopUpWaitsForItsRestart)
+{
+    StartCareer(100);
+    SaveWithCoins(200);
+    DamageFile(Slot(1) + "ClubsBinary.trv", kDamages[0]);
+    DamageFile(Slot(2) + "ClubsBinary.trv", kDamages[0]);
+    StartApp();
+    host::App::RunFrames(1);
+    CorruptData* popup = host::GameObject::Create("CorruptData")->AddComponent<CorruptData>();
+    Store()._corruptDataPopup = popup;
+    ASSERT_TRUE(host::App::RunUntil([&] { return popup->IsShowing(); }, 300));
+    EXPECT_EQ(Store()._loadFailures, 2);
+    EXPECT_FALSE(Store().DataLoaded);
+    popup->RestartPressed();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    EXPECT_EQ(Store().Clubs.size(), 3u);
+}
+
+TEST_F(DataStore, RestartCarriesOverTheDocumentedValues)
+{
+    struct Case {
+        bool soft;
+        int coins;
+        int keptCoins;
+        bool keepsRep;
+    };
+    const Case cases[] = {
+        {false, 12000, 30000, false},
+        {false, 45000, 45000, false},
+        {false, -500, 30000, false},
+        {true, -500, 0, true},
+        {true, 8000, 8000, true},
+    };
+    for (const Case& c : cases) {
+        ResetHost();
+        WriteSyntheticSeed();
+        StartCareer(c.coins);
+        Store().SaveGame();
+        PrefKeys::ForceLoss.Set(1);
+        host::GameObject::Create("Game Manager")->SetTag("DestroyOnRestart");
+
+        Restart::preserveRep = c.soft;
+        host::SceneManager::LoadScene("Restart");
+        scenes.clear();
+        ASSERT_TRUE(RunToScene("User Creation")) << c.coins;
+        EXPECT_EQ(scenes, (std::vector<std::string>{"Restart", "Startup", "User Creation"}));
+        const std::string what = (c.soft ? "soft " : "hard ") + std::to_string(c.coins);
+        EXPECT_EQ(PrefKeys::BackedUpCoins.Get(-1), c.keptCoins) << what;
+        EXPECT_FLOAT_EQ(PrefKeys::BackedUpRep.Get(-1.0f), c.keepsRep ? 61.5f : 0.0f) << what;
+        EXPECT_EQ(PrefKeys::BackedUpManRating.Get(-1), c.keepsRep ? 52 : 0) << what;
+        EXPECT_EQ(PrefKeys::Badge.Get(), 3) << what;
+        // Every other preference went; the seed was copied again and the slots are empty.
+        EXPECT_FALSE(PrefKeys::ForceLoss.Exists()) << what;
+        EXPECT_FALSE(PrefKeys::LastSave.Exists()) << what;
+        EXPECT_EQ(PrefKeys::Binaryfilescopied.Get(), 1) << what;
+        EXPECT_TRUE(Files::ListFolder(Slot(1)).empty()) << what;
+        EXPECT_TRUE(Files::ListFolder(Slot(2)).empty()) << what;
+        EXPECT_EQ(host::GameObject::FindWithTag("DestroyOnRestart"), nullptr) << what;
+        EXPECT_EQ(Store().CurrentUser->_coins, 0) << what;
+    }
+}
+
+TEST_F(DataStore, RestartWithNothingLoadedWritesNoCarriedOverValues)
+{
+    DataManager::Restart(false);
+    EXPECT_FALSE(PrefKeys::BackedUpCoins.Exists());
+    EXPECT_FALSE(PrefKeys::Badge.Exists());
+}
+
+TEST_F(DataStore, RollbackAndSaveProbes)
+{
+    StartApp();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    Files::CreateFolder(Slot(2));
+    Files::WriteText(Slot(2) + "User.txt", "{}");
+    EXPECT_TRUE(Store().Rollback());
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 2);
+    EXPECT_EQ(PrefKeys::SaveVersion2.Get(), 0);
+
+    int64_t seen = -1;
+    bool notFound = false;
+    Store().DoesLocalSaveExist([&](int64_t time) { seen = time; }, [&] { notFound = true; });
+    EXPECT_EQ(seen, Files::LastWriteTime(Slot(2) + "User.txt"));
+    Store().DoesLocalBinarySaveExist([&] { notFound = false; }, [&] { notFound = true; });
+    EXPECT_TRUE(notFound);
+
+    Files::Delete(Slot(2) + "User.txt");
+    EXPECT_FALSE(Store().Rollback());
+    EXPECT_EQ(Store().GlobalFilePath, Slot(3));
+}
+
+TEST_F(DataStore, LanguageFromTheDeviceWhenNoneIsStored)
+{
+    const char* saved = std::getenv("LC_ALL");
+    const std::string previous = saved ? saved : "";
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_TW.UTF-8", "zh-CN"}, {"nl_NL.UTF-8", "nl"}, {"en_GB.UTF-8", "en-GB"}, {"en_US.UTF-8", "en-US"},
+        {"en_AU.UTF-8", "en-US"}, {"en", "en-GB"},          {"fr_CA.UTF-8", "fr-FR"}, {"de_AT.UTF-8", "de-DE"},
+        {"pt_BR.UTF-8", "pt"},    {"tr_TR.UTF-8", "tr"},    {"ja_JP.UTF-8", "en-US"},
+    };
+    for (const auto& [locale, code] : cases) {
+        host::Prefs::DeleteAll();
+        setenv("LC_ALL", locale, 1);
+        DataManager::SetupLanguage();
+        EXPECT_EQ(PrefKeys::prefLanguage.Get(), code) << locale;
+        EXPECT_EQ(host::Localisation::CurrentLanguage(), code) << locale;
+    }
+    // A stored choice wins over the device.
+    PrefKeys::prefLanguage.Set("it-IT");
+    DataManager::SetupLanguage();
+    EXPECT_EQ(host::Localisation::CurrentLanguage(), "it-IT");
+    if (saved) setenv("LC_ALL", previous.c_str(), 1);
+    else unsetenv("LC_ALL");
+}
+
+TEST_F(DataStore, RetiringMarkClearedOnlyForStaffOf44OrYounger)
+{
+    DateManager::SetDate(host::Date(2020, 8, 1));
+    DataManager store;
+    for (const char* born : {"7/1/1975", "9/1/1975"}) { // 45 and 44 on the game date
+        store.Staff.push_back(std::make_unique<Staff>());
+        store.Staff.back()->_dateOfBirth = born;
+        store.Staff.back()->_retiring = true;
+    }
+    store.PostLoadStaffCheck();
+    EXPECT_TRUE(store.Staff[0]->_retiring);
+    EXPECT_FALSE(store.Staff[1]->_retiring);
+}
+
+// A market that never reports its load complete.
+struct StuckMarkets : MarketsLink {
+    bool StaffTransferMarketLoadComplete() override { return false; }
+};
+
+TEST_F(DataStore, AMarketThatNeverLoadsEndsInRecoveryNotAnEndlessWait)
+{
+    StartCareer(100);
+    StuckMarkets stuck;
+    MarketsLink::Set(&stuck);
+    StartApp();
+    const bool recovered = host::App::RunUntil([&] { return DataManager::Instance && Store()._loadFailures == 1; }, 3000);
+    MarketsLink::Set(nullptr);
+    EXPECT_TRUE(recovered);
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "model/BinaryWriter.h"
+#include "model/DataManager.h"
+#include "model/StaffExport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NamePack : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = ::testing::TempDir() + "namepack_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        DataManager::persistentDataPath = folder;
+        for (int16_t id : {1, 2}) {
+            auto p = std::make_unique<Player>();
+            p->_pID = id;
+            p->_playerName = "P.Player" + std::to_string(id);
+            p->_avatarID = 100 + id;
+            store.Players.push_back(std::move(p));
+            auto s = std::make_unique<Staff>();
+            s->_staffID = id;
+            s->_name = "S.Staff" + std::to_string(id);
+            store.Staff.push_back(std::move(s));
+            auto c = std::make_unique<Club>();
+            c->_clubID = id;
+            c->_clubName = "Club" + std::to_string(id);
+            c->_ground = "Park";
+            c->_kitStyle = 2;
+            c->_color1 = "FF0000";
+            c->_color2 = "FFFFFF";
+            store.Clubs.push_back(std::move(c));
+        }
+    }
+
+    void Write(const std::string& file, const std::vector<uint8_t>& bytes)
+    {
+        std::ofstream out(folder + "/" + file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    void WritePackOfTheWorld()
+    {
+        Write("PlayerNamesBinary.txt", store.BuildPlayerNames());
+        Write("StaffNamesBinary.txt", store.BuildStaffNames());
+        Write("ClubNamesBinary.txt", store.BuildClubNames());
+    }
+
+    std::string Snapshot() const
+    {
+        std::string all;
+        for (const auto& p : store.Players) all += p->_playerName + std::to_string(p->_avatarID) + ";";
+        for (const auto& s : store.Staff) all += s->_name + ";";
+        for (const auto& c : store.Clubs)
+            all += c->_clubName + c->_ground + std::to_string(c->_kitStyle) + c->_color1 + c->_color2 + ";";
+        return all;
+    }
+
+    std::string folder;
+    DataManager store;
+};
+
+TEST_F(NamePack, EntryLayouts)
+{
+    Club club;
+    club._clubID = 9;
+    club._clubName = "AB";
+    club._ground = "Park";
+    club._color1 = "112233";
+    club._color2 = "445566";
+    EXPECT_EQ(Club::SerializeEditorExportData(club).size(), 29u);
+
+    Player player;
+    player._pID = 0x0102;
+    player._avatarID = 7;
+    EXPECT_EQ(Player::SerializeEditorExportData(player), (std::vector<uint8_t>{0x02, 0x01, 0, 0, 7, 0, 0, 0}));
+    int16_t id = 0;
+    std::string name = "x";
+    int32_t face = 0;
+    EXPECT_EQ(Player::DeserializeEditorExportData(Player::SerializeEditorExportData(player), 0, id, name, face), 8);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(face, 7);
+}
+
+TEST_F(NamePack, RoundTripRenamesOnlyRecordsThatExist)
+{
+    WritePackOfTheWorld();
+    const std::string original = Snapshot();
+    for (auto& p : store.Players) p->_playerName = "changed";
+    for (auto& s : store.Staff) s->_name = "changed";
+    for (auto& c : store.Clubs) c->_kitStyle = 5;
+    store.Players.pop_back(); // id 2 no longer exists: its entry is skipped
+
+    EXPECT_EQ(store.ImportNames(), "");
+    auto p = std::make_unique<Player>();
+    p->_pID = 2;
+    p->_playerName = "P.Player2";
+    p->_avatarID = 102;
+    store.Players.push_back(std::move(p));
+    EXPECT_EQ(Snapshot(), original);
+}
+
+TEST_F(NamePack, BadPacksAreRejectedWithNothingApplied)
+{
+    const auto clubEntry = [](int8_t kit, const std::string& c1, const std::string& name = "Fine") {
+        Club c;
+        c._clubID = 1;
+        c._clubName = name;
+        c._kitStyle = kit;
+        c._color1 = c1;
+        c._color2 = "00AAFF";
+        return Club::SerializeEditorExportData(c);
+    };
+    const auto personEntry = [](const std::string& name) {
+        Player p;
+        p._pID = 1;
+        p._playerName = name;
+        return Player::SerializeEditorExportData(p);
+    };
+    std::vector<uint8_t> cutPlayer = personEntry("N.Name");
+    cutPlayer.pop_back();
+    std::vector<uint8_t> countPastEnd = personEntry("N.Name");
+    countPastEnd[2] = 0x7F;
+    BinaryWriter cutCompetition;
+    cutCompetition.WriteString("E_1");
+    cutCompetition.WriteInt16(40);
+
+    struct Case {
+        const char* what;
+        const char* file;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"player entry cut short", "PlayerNamesBinary.txt", cutPlayer},
+        {"name count past the end", "PlayerNamesBinary.txt", countPastEnd},
+        {"name too long", "StaffNamesBinary.txt", personEntry(std::string(65, 'a'))},
+        {"name not UTF-8", "PlayerNamesBinary.txt", personEntry("\xC3\x28")},
+        {"kit style negative", "ClubNamesBinary.txt", clubEntry(-1, "FF0000")},
+        {"kit style too high", "ClubNamesBinary.txt", clubEntry(8, "FF0000")},
+        {"colour not hex", "ClubNamesBinary.txt", clubEntry(1, "GG0000")},
+        {"colour too short", "ClubNamesBinary.txt", clubEntry(1, "#FFF")},
+        {"club name too long", "ClubNamesBinary.txt", clubEntry(1, "FF0000", std::string(200, 'z'))},
+        {"competition entry cut short", "CompetitionNamesBinary.txt", cutCompetition.Take()},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        // A good file read before the bad one must not be applied either.
+        Write("PlayerNamesBinary.txt", personEntry("G.Good"));
+        Write(c.file, c.bytes);
+        const std::string before = Snapshot();
+        const std::string message = store.ImportNames();
+        EXPECT_NE(message.find("Name pack rejected"), std::string::npos) << c.what;
+        EXPECT_NE(message.find(c.file), std::string::npos) << c.what << ": " << message;
+        EXPECT_EQ(Snapshot(), before) << c.what;
+    }
+    // The accepted colour forms.
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    Write("ClubNamesBinary.txt", clubEntry(7, "#a1B2c3"));
+    EXPECT_EQ(store.ImportNames(), "");
+    EXPECT_EQ(store.Clubs[0]->_color1, "#a1B2c3");
+}
+
+TEST_F(NamePack, FileProbesAndExportWithoutCloud)
+{
+    bool exists = true;
+    store.NameFileExists("PlayerNamesBinary.txt", [&](bool e) { exists = e; });
+    EXPECT_FALSE(exists);
+    WritePackOfTheWorld();
+    store.NameFileExists("PlayerNamesBinary.txt", [&](bool e) { exists = e; });
+    EXPECT_TRUE(exists);
+
+    std::vector<uint8_t> data;
+    bool valid = true;
+    DataManager::ExportDataIsValid(nullptr, [&](bool v) { valid = v; });
+    EXPECT_FALSE(valid);
+    DataManager::ExportDataIsValid(&data, [&](bool v) { valid = v; });
+    EXPECT_TRUE(valid);
+
+    int failures = 0;
+    bool succeeded = false;
+    store.ExportNames("pack", [&] { succeeded = true; }, [&](const std::string&) { ++failures; });
+    EXPECT_EQ(failures, 5);
+    EXPECT_FALSE(succeeded);
+}
+
+} // namespace
