@@ -17,6 +17,7 @@
 #include "competitions/CompetitionManagerLink.h"
 #include "model/DataManager.h"
 #include "model/StandInScenes.h"
+#include "simulation/SimulationService.h"
 
 #include "StartupSplash.h"
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
         if (scene.name == "Startup") GiveProgressText(DataManager::Instance, StartupSplash::Build());
     });
     CompetitionManagerLink::Register();
+    SimulationService::Install();
     RegisterScenes();
     host::SceneManager::LoadScene("Startup");
 
