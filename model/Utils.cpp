@@ -363,7 +363,8 @@ int Utils::GetRatingNeededForWorkPermit(Country country)
 
 std::string Utils::GetLeagueForeignPolicyString(Country country, int tier)
 {
-    const std::string name = Term(GetCountryString(country));
+    const std::string key = GetCountryString(country);
+    const std::string name = key.empty() ? key : Term(key);
     switch (GetLeagueForeignPolicy(country, tier)) {
     case ForeignPlayerPolicy::WorkPermit: return StringFormat(Term("RulesEng/Sco"), name);
     case ForeignPlayerPolicy::Min12NationalPlayers: return StringFormat(Term("RulesGer"), name);
