@@ -33,9 +33,10 @@ float Query(const GameObject* object, Getter get, float fallback)
     return value;
 }
 
+// Both walks start from an active object, so each child only needs its own flag.
 void CalculateInputs(GameObject* object, int axis)
 {
-    if (!object->activeInHierarchy()) return;
+    if (!object->activeSelf()) return;
     for (GameObject* child : object->children()) CalculateInputs(child, axis);
     for (Component* c : object->GetAllComponents()) {
         auto* element = dynamic_cast<ILayoutElement*>(c);
@@ -47,7 +48,7 @@ void CalculateInputs(GameObject* object, int axis)
 
 void SetLayouts(GameObject* object, int axis)
 {
-    if (!object->activeInHierarchy()) return;
+    if (!object->activeSelf()) return;
     // The object's own size first (fitters), then its children's places (groups).
     if (auto* fitter = object->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
         if (axis == 0) fitter->SetLayoutHorizontal();
@@ -64,7 +65,7 @@ void SetLayouts(GameObject* object, int axis)
 
 void LayoutRebuilder::RebuildTree(GameObject* root)
 {
-    if (!root) return;
+    if (!root || !root->activeInHierarchy()) return;
     for (int axis = 0; axis < 2; ++axis) {
         CalculateInputs(root, axis);
         SetLayouts(root, axis);
