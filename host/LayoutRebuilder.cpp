@@ -11,29 +11,24 @@ namespace host {
 
 namespace {
 
-// A value of -1 is no answer; the highest priority with an answer wins.
-template <typename Getter>
-float Query(const GameObject* object, Getter get, float fallback)
-{
-    float value = fallback;
+// One answer of the object's layout elements: a value of -1 is no answer; the highest priority
+// with an answer wins, equal priorities take the largest.
+struct Answer {
+    float value = 0.0f;
     int priority = -1000000;
-    for (Component* c : object->GetAllComponents()) {
-        auto* element = dynamic_cast<ILayoutElement*>(c);
-        if (!element || !c->enabled()) continue;
-        const float v = get(*element);
-        if (v < 0) continue;
-        const int p = element->layoutPriority();
+
+    void Offer(float v, int p)
+    {
+        if (v < 0) return;
         if (p > priority) {
             priority = p;
             value = v;
-        } else if (p == priority) {
-            value = std::max(value, v);
+        } else if (p == priority && v > value) {
+            value = v;
         }
     }
-    return value;
-}
+};
 
-// Both walks start from an active object, so each child only needs its own flag.
 void CalculateInputs(GameObject* object, int axis)
 {
     if (!object->activeSelf()) return;
@@ -87,17 +82,18 @@ LayoutSizes LayoutRebuilder::GetSizes(const RectTransform* rect, int axis)
 {
     LayoutSizes sizes;
     if (!rect || !rect->gameObject()) return sizes;
-    const GameObject* object = rect->gameObject();
-    if (axis == 0) {
-        sizes.min = Query(object, [](const ILayoutElement& e) { return e.minWidth(); }, 0.0f);
-        sizes.preferred = Query(object, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.0f);
-        sizes.flexible = Query(object, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.0f);
-    } else {
-        sizes.min = Query(object, [](const ILayoutElement& e) { return e.minHeight(); }, 0.0f);
-        sizes.preferred = Query(object, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.0f);
-        sizes.flexible = Query(object, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.0f);
+    Answer min, preferred, flexible;
+    for (Component* c : rect->gameObject()->GetAllComponents()) {
+        auto* element = dynamic_cast<ILayoutElement*>(c);
+        if (!element || !c->enabled()) continue;
+        const int p = element->layoutPriority();
+        min.Offer(axis == 0 ? element->minWidth() : element->minHeight(), p);
+        preferred.Offer(axis == 0 ? element->preferredWidth() : element->preferredHeight(), p);
+        flexible.Offer(axis == 0 ? element->flexibleWidth() : element->flexibleHeight(), p);
     }
-    sizes.preferred = std::max(sizes.preferred, sizes.min);
+    sizes.min = min.value;
+    sizes.preferred = std::max(preferred.value, sizes.min);
+    sizes.flexible = flexible.value;
     return sizes;
 }
 
