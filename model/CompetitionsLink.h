@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Date.h"
 #include "host/ServiceLink.h"
 #include "model/Country.h"
 
@@ -7,6 +8,11 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+class Club;
+class Fixture;
+class League;
+class Staff;
 
 // Where a competition sits in the world: its country and its tier (a cup's rank among the
 // country's cups, 1 for the main cup).
@@ -53,4 +59,12 @@ public:
     virtual std::vector<uint8_t> CompetitionManagerSerialiseCompetitionNames() { return {}; }
     // CompetitionManager::SetCompetitionName(id, name): the user's name for a competition.
     virtual void CompetitionManagerSetCompetitionName(const std::string& /*id*/, const std::string& /*name*/) {}
+    // CompetitionManager::CheckInternationalSchedule(today): acts on Mondays.
+    virtual void CompetitionManagerCheckInternationalSchedule(const host::Date& /*today*/) {}
+    // CompetitionManager::WillFixtureBeTelevised(fixture, club): tells the club by mail when it is.
+    virtual bool CompetitionManagerWillFixtureBeTelevised(Fixture* /*fixture*/, Club* /*club*/) { return false; }
+    // League::GetManagerOfTheMonth: the manager whose club took the best share of points this month.
+    virtual Staff* LeagueGetManagerOfTheMonth(League* /*league*/) { return nullptr; }
+    // EuropaLeague::Clear: its groups emptied and no matches remaining.
+    virtual void EuropaLeagueClear() {}
 };

@@ -2,6 +2,12 @@
 
 #include "host/ServiceLink.h"
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class Player;
+
 // What the game model and the season simulation call of the transfer and staff markets (subsystem 5). The later folder registers its
 // implementation at start-up; the defaults here do nothing, so the model runs without it.
 class MarketsLink : public host::ServiceLink<MarketsLink> {
@@ -24,4 +30,44 @@ public:
     // StaffTransferMarket::HardReset and TransferMarket::HardReset.
     virtual void StaffTransferMarketHardReset() {}
     virtual void TransferMarketHardReset() {}
+    // TransferMarket::Reset: the window cycle starts again.
+    virtual void TransferMarketReset() {}
+    // TransferMarket::ClearPlayerBids
+    virtual void TransferMarketClearPlayerBids() {}
+    // TransferMarket::TransferWindowUpdate: one day of the window cycle.
+    virtual void TransferMarketTransferWindowUpdate() {}
+    // TransferMarket::OutOfTransferWindowUpdate
+    virtual void TransferMarketOutOfTransferWindowUpdate() {}
+    // TransferMarket::ProcessOffers(endOfWindow)
+    virtual void TransferMarketProcessOffers(bool /*endOfWindow*/) {}
+    // TransferMarket::WipeSearches
+    virtual void TransferMarketWipeSearches() {}
+    // TransferMarket::DistributeFreeYouth
+    virtual void TransferMarketDistributeFreeYouth() {}
+    // TransferMarket::QuickLoanPlayer(player)
+    virtual void TransferMarketQuickLoanPlayer(Player* /*player*/) {}
+    // TransferMarket::UpdateScoutReports
+    virtual void TransferMarketUpdateScoutReports() {}
+    // TransferMarket::RecommendOverseasPlayer
+    virtual void TransferMarketRecommendOverseasPlayer() {}
+    // TransferMarket::FindYouthPlayerToRecommend
+    virtual void TransferMarketFindYouthPlayerToRecommend() {}
+    // TransferMarket::FindLoaneeOffer
+    virtual void TransferMarketFindLoaneeOffer() {}
+    // TransferMarket::FindU23PlayerToRecommend(inTransferWindow)
+    virtual void TransferMarketFindU23PlayerToRecommend(bool /*inTransferWindow*/) {}
+    // TransferMarket::ClearTransferHistory
+    virtual void TransferMarketClearTransferHistory() {}
+    // TransferMarket::transferHistory: the destination club id of each completed transfer of the
+    // user's club, in list order; none while the list is absent.
+    virtual std::optional<std::vector<int32_t>> TransferMarketGetTransferHistoryDestinations()
+    {
+        return std::vector<int32_t>{};
+    }
+    // StaffTransferMarket::ProcessSearches
+    virtual void StaffTransferMarketProcessSearches() {}
+    // StaffTransferMarket::ProcessOffers
+    virtual void StaffTransferMarketProcessOffers() {}
+    // StaffTransferMarket::ClearSearchRequests
+    virtual void StaffTransferMarketClearSearchRequests() {}
 };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "host/Date.h"
 #include "host/ServiceLink.h"
 
 #include <cstdint>
 #include <string>
 
 class Club;
+class Fixture;
 
 // What the game model and the season simulation call of news, press and club messages (subsystem 8). The later folder registers its
 // implementation at start-up; the defaults here do nothing, so the model runs without it.
@@ -18,4 +20,22 @@ public:
                                               int32_t /*intparam2*/, int32_t /*intparam3*/, int32_t /*delay*/)
     {
     }
+    // Club::CheckForMonthlyMessages
+    virtual void ClubCheckForMonthlyMessages(Club* /*club*/) {}
+    // Club::CheckAgentRecommendations(today)
+    virtual void ClubCheckAgentRecommendations(Club* /*club*/, const host::Date& /*today*/) {}
+    // Club::SetupNewBoard
+    virtual void ClubSetupNewBoard(Club* /*club*/) {}
+    // Club::CheckManagersTacticsStartOfSeason
+    virtual void ClubCheckManagersTacticsStartOfSeason(Club* /*club*/) {}
+    // Club::CheckManagersTacticsMidSeason
+    virtual void ClubCheckManagersTacticsMidSeason(Club* /*club*/) {}
+    // Club::TransferWindowOpenCheckManagersThoughts
+    virtual void ClubTransferWindowOpenCheckManagersThoughts(Club* /*club*/) {}
+    // Club::TransferWindowOpenCheckSquad
+    virtual void ClubTransferWindowOpenCheckSquad(Club* /*club*/) {}
+    // Club::CheckForBiWeeklyFeedbackMessages(inTransferWindow)
+    virtual void ClubCheckForBiWeeklyFeedbackMessages(Club* /*club*/, bool /*inTransferWindow*/) {}
+    // Club::CheckTrainingFocus(nextFixture); the fixture may be none.
+    virtual void ClubCheckTrainingFocus(Club* /*club*/, Fixture* /*nextFixture*/) {}
 };

@@ -1,0 +1,206 @@
+#include "simulation/GameController.h"
+
+#include "host/GameObject.h"
+#include "host/Log.h"
+#include "host/SceneManager.h"
+#include "model/Club.h"
+#include "model/DataManager.h"
+#include "model/DateManager.h"
+#include "model/MessagesLink.h"
+#include "model/PrefKeys.h"
+#include "model/TRVUser.h"
+#include "model/UiLink.h"
+#include "model/Utils.h"
+#include "simulation/GameMessageIds.h"
+#include "simulation/GameMessageIds.h"
+#include "simulation/JobManager.h"
+#include "simulation/ModelSteps.h"
+#include "simulation/World.h"
+#include "simulation/SimulationService.h"
+
+#include <exception>
+
+namespace {
+const char* const kLoadingScene = "Loading";
+} // namespace
+
+void GameController::Create()
+{
+    if (Instance) return;
+    SimulationService::Install();
+    host::GameObject* object = host::GameObject::Create("Game Manager");
+    object->AddComponent<GameController>()->Initialise();
+}
+
+void GameController::Initialise()
+{
+    if (Instance && Instance != this) {
+        host::Object::Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    gameObject()->SetTag("DestroyOnRestart");
+    host::Object::DontDestroyOnLoad(gameObject());
+
+    _currentUser = World::CurrentUser();
+    _myClub = nullptr;
+    if (_currentUser && DataManager::Instance) {
+        for (const auto& club : DataManager::Instance->Clubs) {
+            if (club->_clubID == _currentUser->_club) {
+                _myClub = club.get();
+                break;
+            }
+        }
+    }
+
+    if (PrefKeys::RepFixed.Get() == 0 && _myClub && _currentUser) {
+        const float floor = static_cast<float>(_myClub->GetClubRating() - 8);
+        if (_currentUser->reputation < floor) {
+            _currentUser->reputation = floor;
+            _currentUser->ReputationChanged.Invoke();
+        }
+    }
+    PrefKeys::RepFixed.Set(1);
+}
+
+void GameController::OnDestroy()
+{
+    if (Instance != this) return;
+    Instance = nullptr;
+    AdvanceStarted.Clear();
+    AdvanceFinished.Clear();
+}
+
+void GameController::Advance()
+{
+    if (_advancing) return;
+    if (MessagesLink::Get().MailManagerAnyMailAwaitingAnswer()) return;
+    if (_matchDay) {
+        LoadMatchDay();
+        _matchDay = false;
+        return;
+    }
+    StartCoroutine(AdvancementProcess());
+}
+
+void GameController::HaltAdvance()
+{
+    if (_advancing) _haltAdvancement = true;
+}
+
+void GameController::ResumeAdvance() { _pauseAdvance = false; }
+
+void GameController::StartAdvance()
+{
+    _advancing = true;
+    AdvanceStarted.Invoke();
+}
+
+void GameController::StopAdvance()
+{
+    _advancing = false;
+    AdvanceFinished.Invoke();
+}
+
+void GameController::FinishAdvance()
+{
+    _haltAdvancement = false;
+    StopAdvance();
+}
+
+void GameController::SetClub(Club* club)
+{
+    _myClub = club;
+    _matchDay = false;
+    if (_currentUser) _currentUser->_club = club ? club->_clubID : TRVUser::Unemployed;
+    // With no club the running advance stops at the end of its day; otherwise a new one starts.
+    if (!club) {
+        if (_advancing)
+            HaltAdvance();
+        else
+            Advance();
+    }
+    JobManager::UpdateJobs();
+    CheckForAgentJobOffers();
+}
+
+host::Task GameController::AdvancementProcess()
+{
+    StartAdvance();
+    co_await host::WaitForSeconds(0.3f);
+    for (;;) {
+        const host::Date day = DateManager::gameDate;
+        DayEnd end = DayEnd::NextDay;
+        std::string failure;
+        bool failed = false;
+        try {
+            co_await RunDay(end);
+        } catch (const std::exception& e) {
+            failed = true;
+            failure = e.what();
+        } catch (...) {
+            failed = true;
+            failure = "unknown error";
+        }
+        if (failed) {
+            RecoverFromFailedDay(day, failure);
+            co_return;
+        }
+        if (end == DayEnd::Stop) {
+            FinishAdvance();
+            co_return;
+        }
+    }
+}
+
+// A step that throws leaves its day half done: the day is closed (the date moves on unless the
+// failure came after the move) so the next advance never applies that half day again.
+void GameController::RecoverFromFailedDay(const host::Date& day, const std::string& cause)
+{
+    host::Log::Error("Day advance failed on " + day.ToString() + ": " + cause);
+    _pauseAdvance = false;
+    if (DateManager::gameDate == day) {
+        try {
+            DateManager::AdvanceDate();
+        } catch (const std::exception& e) {
+            host::Log::Error(std::string("Daily updates failed after a failed day: ") + e.what());
+        }
+    }
+    FinishAdvance();
+    UiLink::Get().PanelManagerShowWarning("DayAdvanceFailedTitle", "DayAdvanceFailed");
+}
+
+host::Task GameController::AdvanceDate()
+{
+    DateManager::AdvanceDate();
+    _pauseAdvance = true;
+    // Without the calendar strip nobody would resume: the loop goes on by itself.
+    if (!UiLink::Get().CalendarDisplayIsActive()) _pauseAdvance = false;
+    while (_pauseAdvance) {
+        if (host::SceneManager::GetActiveScene().name == kLoadingScene) _pauseAdvance = false;
+        co_await host::NextFrame();
+    }
+    co_await host::WaitForSeconds(0.1f);
+}
+
+// The save runs whole at the day boundary: the next day waits until it has been written.
+host::Task GameController::NotifiedSave()
+{
+    UiLink& ui = UiLink::Get();
+    if (!ui.PanelManagerExists()) co_return;
+    ui.PanelManagerDoNotifiedSave();
+    co_await host::WaitUntil([&ui] { return !ui.PanelManagerIsNotifiedSavePending(); });
+}
+
+void GameController::LoadMatchDay()
+{
+    UiLink::Get().LoadingSceneSetNextScene(MatchDaySceneID);
+    if (host::SceneManager::HasScene(kLoadingScene)) host::SceneManager::LoadScene(kLoadingScene);
+}
+
+// A mail from the board that names no player, staff member or club and carries no values.
+void GameController::BoardMail(int32_t mailType, int expiry, const std::string& text)
+{
+    MessagesLink::Get().MailManagerAddMail(mailType, Utils::StringFormat("The Board"), expiry, 0, -1, nullptr, nullptr,
+                                           nullptr, 0, text, 0, 0, 0, 0);
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "host/Component.h"
+#include "host/Date.h"
+#include "host/Event.h"
+#include "host/Task.h"
+#include "model/Country.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Club;
+class Fixture;
+class Staff;
+class TRVUser;
+
+// The game's calendar engine, on the "Game Manager" object that lives across scene changes. One
+// request of the user runs game days one after another, every club of the world simulated in the
+// same pass, until something needs the user.
+class GameController : public host::Component {
+public:
+    static inline GameController* Instance = nullptr;
+
+    // Screens may listen; no step of the game raises it.
+    host::Event<> ClubChanged;
+    static inline host::Event<> AdvanceStarted;
+    static inline host::Event<> AdvanceFinished;
+    // The new-season preparation's stages 1 to 5.
+    static inline host::Event<int> ProcessingStageChanged;
+
+    bool _pauseAdvance = false;
+    TRVUser* _currentUser = nullptr;
+    Club* _myClub = nullptr;
+    bool _matchDay = false;
+    Fixture* _todaysFixture = nullptr;
+    bool _haltAdvancement = false;
+    bool _awaitingRating = false;
+    bool _advancing = false;
+
+    // Fixtures played by the quick simulation since the controller was made (the headless runner's
+    // figures).
+    int64_t fixturesSimulated = 0;
+
+    static constexpr int MatchesPerFrame = 50;
+    static constexpr int CatchUpSimulationsPerFrame = 20;
+    static constexpr int EndOfSeasonClubsPerFrame = 30;
+    static constexpr int TvMoneyClubsPerFrame = 100;
+    // A catch-up gives up after this many passes that still left fixtures unplayed.
+    static constexpr int MaxCatchUpPasses = 5;
+
+    // Makes the "Game Manager" object when there is no controller yet.
+    static void Create();
+    void Initialise();
+
+    void Advance();
+    host::Task AdvancementProcess();
+    host::Task AdvanceDate();
+    void HaltAdvance();
+    void ResumeAdvance();
+    void StartAdvance();
+    void StopAdvance();
+
+    bool IsAdvancing() const { return _advancing; }
+    bool IsMatchDay() const { return _matchDay; }
+    Club* GetMyClub() const { return _myClub; }
+    Fixture* GetTodaysFixture() const { return _todaysFixture; }
+
+    // ---- Taking and leaving a club; job offers.
+    void SetClub(Club* club);
+    void CheckForJobOfferAfterErraticSackings() {}
+    void CheckForJobOfferFromTeamBelowExpectations() {}
+    void CheckForAgentJobOffers() {}
+    void CheckForEndOfSeasonJobOffers(bool /*hitTargets*/, bool /*financeSuitable*/) {}
+
+    // ---- Season steps.
+    void SeasonContractUpdates();
+    host::Task ProcessTeamFitness(host::Date date);
+    host::Task ProcessMatches(host::Date date);
+    host::Task CheckAllLastWeeksFixturesArePlayed(host::Date today);
+    host::Task CheckAllLastMonthsFixturesArePlayed(host::Date today);
+    host::Task CheckAllSeasonsFixturesArePlayed();
+    host::Task EndOfSeason();
+    host::Task PrepareNewSeason();
+    static void SendManagerOfTheMonthAndTopScorersEmails(Country forCountry);
+    void CheckForTelevisedFixtureTomorrow(host::Date today);
+    void CheckForLoanRecalls(host::Date today);
+
+    // ---- Transfer windows.
+    static host::Date GetSummerTransferWindowStartDate();
+    static host::Date GetSummerTransferWindowEndDate();
+    static host::Date GetWinterTransferWindowStartDate();
+    static host::Date GetWinterTransferWindowEndDate();
+    static bool IsTransferWindowOpen();
+    static int GetDaysLeftOfTransferWindow();
+    void OpenTransferWindow(host::Date tomorrowDate);
+    void WarnAboutClosingTransferWindow();
+    void CloseTransferWindow();
+    void CheckManagersThoughtsOnSummerWindow();
+    void CheckManagersThoughtsOnWinterWindow();
+    void CheckForStaffAndPlayerRumours(host::Date today);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // How a processed day ends the loop.
+    enum class DayEnd { NextDay, Stop };
+
+    host::Task RunDay(DayEnd& end);
+    host::Task RunCloseSeasonDay(host::Date date);
+    void RunStaffMarket(const host::Date& date);
+    void RunMonthlySteps(const host::Date& date);
+    host::Task AwardFinalTvMoney();
+    void RunWeeklySteps(const host::Date& date);
+    void RunMondaySteps(const host::Date& date, bool windowOpen);
+    void RunDailySteps(const host::Date& date, bool windowOpen);
+    bool RunWindowSteps(const host::Date& date);
+    host::Task NotifiedSave();
+    void RecoverFromFailedDay(const host::Date& day, const std::string& cause);
+    void FinishAdvance();
+
+    host::Task CatchUp(std::function<std::vector<Fixture*>()> source);
+    bool QuickSimFixture(Fixture& fixture, bool forceLoss);
+
+    static void BoardMail(int32_t mailType, int expiry, const std::string& text = "");
+    void TickerFromManager(int32_t panelType, const std::string& backBtn, const std::string& advanceBtn);
+    bool ManagerRoleByUser() const;
+    void ManagersVerdict(int impressedFrom, int improvedFrom, bool summer);
+    static void LoadMatchDay();
+};

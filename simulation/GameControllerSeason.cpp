@@ -1,0 +1,350 @@
+// The larger steps of the day loop: contracts, fitness camps, the day's matches, the catch-ups,
+// the end of a season, the next season's preparation and the monthly awards.
+#include "simulation/GameController.h"
+
+#include "competitions/CompetitionManager.h"
+#include "competitions/FixtureManager.h"
+#include "host/Log.h"
+#include "host/Random.h"
+#include "model/Club.h"
+#include "model/CompetitionsLink.h"
+#include "model/DataManager.h"
+#include "model/DateManager.h"
+#include "model/MarketsLink.h"
+#include "model/MatchLink.h"
+#include "model/MediaLink.h"
+#include "model/MessagesLink.h"
+#include "model/OnlineLink.h"
+#include "model/Player.h"
+#include "model/PrefKeys.h"
+#include "model/Staff.h"
+#include "model/TRVUser.h"
+#include "model/UiLink.h"
+#include "simulation/GameMessageIds.h"
+#include "simulation/JobManager.h"
+#include "simulation/ModelSteps.h"
+#include "simulation/MoraleManager.h"
+#include "simulation/SquadController.h"
+#include "simulation/StaffController.h"
+#include "simulation/World.h"
+#include "simulation/YouthManager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTopScorersPerLeague = 5;
+
+bool Playable(const Fixture* fixture) { return fixture && !fixture->_played && fixture->_homeTeam && fixture->_awayTeam; }
+
+bool NeedsFitnessCamp(const Club& club)
+{
+    const float fitness = club._squadController->GetSquadFitness();
+    return (club.GetTier(false) == 1 && fitness < 90.0f) || fitness < 80.0f;
+}
+
+void FitnessCampFor(Club* club, const Club* myClub)
+{
+    if (club == myClub || !club->_squadController) return;
+    if (NeedsFitnessCamp(*club)) club->_squadController->SendPlayersToFitnessCamp();
+}
+
+// Until the match engine is registered: a plain result from the seeded random source.
+void PlayPlainResult(Fixture& fixture, bool forceLoss, const Club* myClub)
+{
+    fixture._homeScore = static_cast<uint8_t>(host::Random::Range(0, 5));
+    fixture._awayScore = static_cast<uint8_t>(host::Random::Range(0, 4));
+    if (forceLoss) {
+        const bool userAtHome = fixture._homeTeam == myClub;
+        fixture._homeScore = userAtHome ? 0 : 1;
+        fixture._awayScore = userAtHome ? 1 : 0;
+    }
+    fixture._played = true;
+    if (std::shared_ptr<Competition> competition = CompetitionManager::GetCompetition(fixture._compID))
+        competition->ReportMatchResult(fixture);
+}
+
+void RecordGoals(TRVUser::ClubRecord& record, int scored, int conceded, int year)
+{
+    if (scored > record.mostGoalsScoredAmount) {
+        record.mostGoalsScoredAmount = scored;
+        record.mostGoalsScoredSeason = year;
+    }
+    if (record.leastGoalsConceededSeason == -1 || conceded < record.leastGoalsConceededAmount) {
+        record.leastGoalsConceededAmount = conceded;
+        record.leastGoalsConceededSeason = year;
+    }
+}
+
+} // namespace
+
+bool GameController::QuickSimFixture(Fixture& fixture, bool forceLoss)
+{
+    ++fixturesSimulated;
+    if (MatchLink::IsSet()) return MatchLink::Get().MatchEngineQuickSimFixture(fixture, forceLoss);
+    PlayPlainResult(fixture, forceLoss, _myClub);
+    return true;
+}
+
+void GameController::SeasonContractUpdates()
+{
+    ModelSteps& model = ModelSteps::Get();
+    for (const auto& club : World::Clubs())
+        if (club->_squadController) model.ClubStartOfSeasonContractsUpdate(*club);
+    for (const auto& club : World::Clubs())
+        if (club->_squadController) club->_squadController->ResolveRemainingContracts();
+
+    if (DateManager::gameDate.Year() > DateManager::startYear) {
+        if (_myClub && _myClub->_squadController) _myClub->_squadController->SeeIfAnyPlayersWantToSignForLife();
+        if (_currentUser && _currentUser->currentAgent != -1 &&
+            _currentUser->GetAgentContractExpire() <= DateManager::gameDate.Year())
+            UiLink::Get().PanelManagerShowTickerTapeMessageAgent(_currentUser->currentAgent, TickerTapePanelType::AgentRenewal, "Decline",
+                                                                 "Accept", 1, -1, -1, -1);
+    }
+    for (const auto& club : World::Clubs())
+        if (club.get() != _myClub && club->_staffController) club->_staffController->ForceHireManagerIfPositionVacant();
+}
+
+host::Task GameController::ProcessTeamFitness(host::Date date)
+{
+    const std::vector<Fixture*> fixtures = FixtureManager::GetFixturesForDate(date.AddDays(1));
+    int counted = 0;
+    for (Fixture* fixture : fixtures) {
+        if (!Playable(fixture)) continue;
+        FitnessCampFor(fixture->_homeTeam, _myClub);
+        FitnessCampFor(fixture->_awayTeam, _myClub);
+        if (++counted >= MatchesPerFrame) {
+            counted = 0;
+            co_await host::NextFrame();
+        }
+    }
+}
+
+host::Task GameController::ProcessMatches(host::Date date)
+{
+    const std::vector<Fixture*> fixtures = FixtureManager::GetFixturesForDate(date);
+    int counted = 0;
+    for (Fixture* fixture : fixtures) {
+        if (!Playable(fixture)) continue;
+        if (!fixture->InvolvesClub(_myClub)) {
+            if (QuickSimFixture(*fixture, false)) ++counted;
+        } else {
+            MessagesLink& messages = MessagesLink::Get();
+            _todaysFixture = fixture;
+            if (PrefKeys::ForceLoss.Get() != 1 || messages.NotificationPopUpGetLossForced()) {
+                _matchDay = true;
+            } else {
+                QuickSimFixture(*fixture, true);
+                messages.NotificationPopUpSetLossForced(true);
+            }
+        }
+        if (counted >= MatchesPerFrame) {
+            counted = 0;
+            co_await host::NextFrame();
+        }
+    }
+}
+
+host::Task GameController::CatchUp(std::function<std::vector<Fixture*>()> source)
+{
+    for (int pass = 0;; ++pass) {
+        std::vector<Fixture*> open;
+        for (Fixture* fixture : source())
+            if (Playable(fixture)) open.push_back(fixture);
+        if (open.empty()) co_return;
+        if (pass == MaxCatchUpPasses) {
+            // A fixture that playing does not mark played would keep the catch-up going for ever.
+            for (const Fixture* fixture : open)
+                host::Log::Error("Fixture left unplayed by the catch-up: " + std::to_string(fixture->_gameID) + " " +
+                                 fixture->_compID + " " + fixture->_dateString);
+            co_return;
+        }
+        int simulated = 0;
+        for (Fixture* fixture : open) {
+            // An earlier simulation of this pass may have settled it (a replay, a walk-over).
+            if (!Playable(fixture)) continue;
+            QuickSimFixture(*fixture, false);
+            if (++simulated >= CatchUpSimulationsPerFrame) {
+                simulated = 0;
+                co_await host::NextFrame();
+            }
+        }
+    }
+}
+
+host::Task GameController::CheckAllLastWeeksFixturesArePlayed(host::Date today)
+{
+    co_await CatchUp([today] { return FixtureManager::GetAllFixturesBetweenDates(today.AddDays(-7), today.AddDays(-1)); });
+}
+
+host::Task GameController::CheckAllLastMonthsFixturesArePlayed(host::Date today)
+{
+    const host::Date lastMonth = today.AddDays(-1);
+    co_await CatchUp([lastMonth] { return FixtureManager::GetAllFixturesForMonth(lastMonth.Month(), lastMonth.Year()); });
+}
+
+host::Task GameController::CheckAllSeasonsFixturesArePlayed()
+{
+    co_await CatchUp([] {
+        std::vector<Fixture*> all;
+        all.reserve(FixtureManager::AllFixtures.size());
+        for (const auto& fixture : FixtureManager::AllFixtures) all.push_back(fixture.get());
+        return all;
+    });
+}
+
+host::Task GameController::EndOfSeason()
+{
+    const int year = DateManager::gameDate.Year();
+    if (year == 2030) OnlineLink::Get().AchievementManagerUnlockAchievement(Achievement::Play10Seasons);
+    if (year == 2040) OnlineLink::Get().AchievementManagerUnlockAchievement(Achievement::Play20Seasons);
+    CompetitionManager::UpdateClubRanks();
+
+    if (_myClub && _currentUser) {
+        const auto [scored, conceded] = ModelSteps::Get().ClubGetGoalsScoredAndConceededThisSeason(*_myClub);
+        if (_currentUser->_currentClubRecords) RecordGoals(*_currentUser->_currentClubRecords, scored, conceded, year);
+        if (_currentUser->_currentManagerRecords)
+            RecordGoals(*_currentUser->_currentManagerRecords, scored, conceded, year);
+    }
+    MarketsLink::Get().StaffTransferMarketProcessOffers();
+    MarketsLink::Get().StaffTransferMarketClearSearchRequests();
+    if (_currentUser) ModelSteps::Get().FanbaseCampaignControllerEndOfSeason(*_currentUser, _myClub);
+    co_await host::NextFrame();
+
+    const auto& clubs = World::Clubs();
+    for (size_t i = 0; i < clubs.size(); ++i) {
+        ModelSteps::Get().ClubFinalWeeklyUpdate(*clubs[i]);
+        ModelSteps::Get().ClubEndOfYearUpdate(*clubs[i]);
+        if (i % EndOfSeasonClubsPerFrame == 0) co_await host::NextFrame();
+    }
+
+    do {
+        co_await AdvanceDate();
+    } while (DateManager::gameDate.Day() <= 6);
+}
+
+host::Task GameController::PrepareNewSeason()
+{
+    ModelSteps& model = ModelSteps::Get();
+    co_await host::NextFrame();
+
+    MoraleManager::UpdateMoraleAfterSeasonFinish();
+    // The old season's fixtures go with the list: no pointer into it may outlive it.
+    _todaysFixture = nullptr;
+    FixtureManager::GenerateFixtures(false);
+    CompetitionManager::Copa->Initialise();
+    CompetitionManager::ChampsLeague->Initialise();
+    CompetitionsLink::Get().EuropaLeagueClear();
+    ProcessingStageChanged.Invoke(1);
+    co_await host::NextFrame();
+
+    for (const auto& club : World::Clubs()) {
+        model.ClubResetSeasonStats(*club);
+        model.FinanceControllerCalculateBudgets(*club);
+    }
+    if (_myClub) model.ClubSendTVMoneyEmail(*_myClub);
+    if (_currentUser) {
+        _currentUser->TeamMeddlingCostToDate = 0;
+        _currentUser->U23OpponentClubID = -1;
+        _currentUser->competitionHistoryManager.StartNewSeason();
+        _currentUser->userMessageData.PrepareNewSeason();
+        _currentUser->ClearMonthlyAwards();
+        _currentUser->upgradesThisSeason.fill(false);
+    }
+    model.UtilsResetAllAgentsConfidenceInYou();
+    co_await host::NextFrame();
+
+    // Memory is the host's business here: nothing is held that a collection would free.
+    ProcessingStageChanged.Invoke(2);
+    co_await host::NextFrame();
+
+    std::vector<Player*> freePlayers;
+    for (const auto& player : World::Players())
+        if (player->_clubID == Club::FREE_AGENT) freePlayers.push_back(player.get());
+    std::vector<Staff*> freeStaff;
+    for (const auto& staff : World::StaffList())
+        if (staff->_clubID == Club::FREE_AGENT) freeStaff.push_back(staff.get());
+    for (const auto& club : World::Clubs()) model.ClubStartOfSeasonUpdate(*club);
+    ProcessingStageChanged.Invoke(3);
+    const auto& players = World::Players();
+    const auto employed = std::count_if(players.begin(), players.end(), [](const auto& p) { return p->_clubID >= 0; });
+    for (Player* player : freePlayers) model.PlayerFreeAgentRetirementCheck(*player, employed > 25000);
+    co_await host::NextFrame();
+
+    for (Staff* staff : freeStaff)
+        if (model.StaffRetirementRoll(*staff)) staff->Retire();
+    co_await host::NextFrame();
+
+    if (DataManager::Instance) DataManager::Instance->StaffAndPlayerRecycling();
+    co_await host::NextFrame();
+
+    ProcessingStageChanged.Invoke(4);
+    for (const auto& player : World::Players()) model.PlayerNewSeason(*player);
+    YouthManager::ReleaseAllYouth(2, true);
+    MarketsLink::Get().TransferMarketClearTransferHistory();
+    co_await host::NextFrame();
+
+    JobManager::GenerateVacancies();
+    if (_currentUser)
+        CheckForEndOfSeasonJobOffers(_currentUser->HitTargets, _currentUser->FinanceSuitableForJobOffers);
+    CheckForAgentJobOffers();
+    if (_myClub) {
+        model.FinanceControllerStartSeasonSponsorship(*_myClub);
+        if (_currentUser) model.TargetsControllerSetupSeasonTargets(*_currentUser);
+        Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
+        const bool promoted = _currentUser && _currentUser->userMessageData.PromotedAssistantManagerToManager;
+        if (!ManagerRoleByUser() && promoted && manager && manager->_staffID != -1)
+            UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, TickerTapePanelType::MakeAssistantManagerPromotionPermenant,
+                                                                "Decline", "AGREE", 1, -1, -1, -1);
+    }
+    ProcessingStageChanged.Invoke(5);
+    co_await host::NextFrame();
+}
+
+void GameController::SendManagerOfTheMonthAndTopScorersEmails(Country forCountry)
+{
+    TRVUser* user = World::CurrentUser();
+    Club* myClub = Instance ? Instance->_myClub : nullptr;
+    if (user) user->ClearMonthlyAwards();
+    for (const auto& league : CompetitionManager::Leagues) {
+        if (league->_country != forCountry) continue;
+        Staff* manager = CompetitionsLink::Get().LeagueGetManagerOfTheMonth(league.get());
+        if (manager && myClub && manager->_clubID == myClub->_clubID) {
+            OnlineLink::Get().RewardsListNewReward(RewardType::ManagerOfTheMonth, 0);
+            MediaLink::Get().NewspaperSetPendingNewspaper(NewsPaperHeadline::ManagerofMonth, -1, "", -1, -1, 1);
+            OnlineLink::Get().AchievementManagerUnlockAchievement(Achievement::ManagerOfTheMonth);
+        }
+
+        std::vector<Player*> scorers;
+        for (Player* player : league->GetLeaguePlayers())
+            if (player->GetSeasonStats()._leagueGoals >= 1) scorers.push_back(player);
+        auto totalGoals = [](Player* p) { return p->GetSeasonStats()._leagueGoals + p->GetSeasonStats()._nlGoals; };
+        std::stable_sort(scorers.begin(), scorers.end(),
+                         [&](Player* a, Player* b) { return totalGoals(a) > totalGoals(b); });
+        if (scorers.size() > static_cast<size_t>(kTopScorersPerLeague)) scorers.resize(kTopScorersPerLeague);
+        std::vector<TRVUser::TopScorerInfo> top;
+        for (Player* player : scorers)
+            top.emplace_back(player->_pID, player->GetSeasonStats()._leagueGoals, totalGoals(player));
+        if (user) user->AddMonthlyAward(league->_compID, manager ? manager->_staffID : -1, std::move(top));
+    }
+    BoardMail(MailType::MonthlyAwards, 3, DateManager::gameDate.ToString("MMMM"));
+}
+
+void GameController::CheckForTelevisedFixtureTomorrow(host::Date today)
+{
+    if (!_myClub) return;
+    for (Fixture* fixture : FixtureManager::GetFixturesForDate(today.AddDays(1))) {
+        if (fixture->_homeTeamID == _myClub->_clubID || fixture->_awayTeamID == _myClub->_clubID) {
+            CompetitionsLink::Get().CompetitionManagerWillFixtureBeTelevised(fixture, _myClub);
+            return;
+        }
+    }
+}
+
+void GameController::CheckForLoanRecalls(host::Date today)
+{
+    for (Fixture* fixture : FixtureManager::GetFixturesForDate(today.AddDays(1))) {
+        for (Club* club : {fixture->_homeTeam, fixture->_awayTeam})
+            if (club && club->_squadController) club->_squadController->CheckSquadSizeAndRecallLoanPlayersIfLess18();
+    }
+}

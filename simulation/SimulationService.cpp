@@ -1,0 +1,71 @@
+#include "simulation/SimulationService.h"
+
+#include "model/Club.h"
+#include "simulation/GameController.h"
+#include "simulation/JobManager.h"
+#include "simulation/SquadController.h"
+#include "simulation/StaffController.h"
+#include "simulation/YouthManager.h"
+
+void SimulationService::Install()
+{
+    static SimulationService service;
+    if (!SimulationLink::IsSet()) SimulationLink::Set(&service);
+}
+
+void SimulationService::JobManagerUpdateJobs() { JobManager::UpdateJobs(); }
+
+std::shared_ptr<StaffController> SimulationService::CreateStaffController() { return std::make_shared<StaffController>(); }
+
+std::shared_ptr<SquadController> SimulationService::CreateSquadController() { return std::make_shared<SquadController>(); }
+
+void SimulationService::StaffControllerInitialise(Club& club)
+{
+    if (club._staffController) club._staffController->Initialise(club);
+}
+
+void SimulationService::SquadControllerInitialise(Club& club)
+{
+    if (club._squadController) club._squadController->Initialise(club);
+}
+
+const std::vector<Player*>& SimulationService::SquadControllerGetAllPlayers(const Club& club)
+{
+    static const std::vector<Player*> none;
+    return club._squadController ? club._squadController->allPlayers : none;
+}
+
+Staff* SimulationService::StaffControllerGetStaffMember(Club& club, StaffType type)
+{
+    return club._staffController ? club._staffController->GetStaffMember(type) : nullptr;
+}
+
+bool SimulationService::GameControllerExists() { return GameController::Instance != nullptr; }
+
+Club* SimulationService::GameControllerGetMyClub()
+{
+    return GameController::Instance ? GameController::Instance->_myClub : nullptr;
+}
+
+TRVUser* SimulationService::GameControllerGetCurrentUser()
+{
+    return GameController::Instance ? GameController::Instance->_currentUser : nullptr;
+}
+
+void SimulationService::YouthManagerRemoveYouth(Player& player) { YouthManager::RemoveYouth(player); }
+
+void SimulationService::SquadControllerCheckForAndWarnAboutEndingContracts(Club* club)
+{
+    if (club && club->_squadController) club->_squadController->CheckForAndWarnAboutEndingContracts();
+}
+
+void SimulationService::StaffControllerCheckForAndWarnAboutEndingContracts(Club* club)
+{
+    if (club && club->_staffController) club->_staffController->CheckForAndWarnAboutEndingContracts();
+}
+
+void SimulationService::GameControllerCreate() { GameController::Create(); }
+
+void SimulationService::YouthManagerHardReset() { YouthManager::HardReset(); }
+
+void SimulationService::JobManagerHardReset() { JobManager::HardReset(); }

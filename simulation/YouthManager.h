@@ -1,0 +1,12 @@
+#pragma once
+
+class Player;
+
+// The user's youth academy: the yearly intake and the scholars' places.
+class YouthManager {
+public:
+    static void GenerateNewYouthAtStartOfSeason() {}
+    static void ReleaseAllYouth(int /*year*/, bool /*endOfSeason*/) {}
+    static void RemoveYouth(Player& /*player*/) {}
+    static void HardReset() {}
+};

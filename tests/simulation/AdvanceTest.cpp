@@ -1,0 +1,220 @@
+#include "simulation/SimulationWorld.h"
+
+#include "host/Log.h"
+
+#include <stdexcept>
+
+namespace {
+
+// A season day of the first season with the user's club and two rivals.
+class AdvanceTest : public SimulationWorld {
+protected:
+    void SetUp() override
+    {
+        SimulationWorld::SetUp();
+        mine = &AddClub();
+        rivalA = &AddClub();
+        rivalB = &AddClub();
+        AddLeague({mine, rivalA, rivalB});
+        SetMyClub(*mine);
+        GameController::AdvanceFinished.Subscribe([this] { ++finished; });
+        DateManager::SetDate(today);
+    }
+
+    // An advance that runs until it stops by itself.
+    void AdvanceUntilStopped()
+    {
+        GameController::Instance->Advance();
+        ASSERT_TRUE(RunUntilStopped());
+    }
+
+    const host::Date today{2020, 9, 12};
+    Club* mine = nullptr;
+    Club* rivalA = nullptr;
+    Club* rivalB = nullptr;
+    int finished = 0;
+};
+
+TEST_F(AdvanceTest, AHaltDuringTheDayStopsAtItsEnd)
+{
+    GameController& controller = CreateController();
+    log.actions["StaffTransferMarketProcessSearches"] = [&controller] { controller.HaltAdvance(); };
+    AdvanceUntilStopped();
+    EXPECT_EQ(DateManager::gameDate, today.AddDays(1));
+    EXPECT_EQ(log.Count("FanbaseDaily"), 1) << "the rest of the day still runs";
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(controller._haltAdvancement);
+}
+
+TEST_F(AdvanceTest, HaltOutsideAnAdvanceIsIgnored)
+{
+    GameController& controller = CreateController();
+    controller.HaltAdvance();
+    EXPECT_FALSE(controller._haltAdvancement);
+}
+
+TEST_F(AdvanceTest, TheUsersMatchDayStopsAtOnceAfterTheOtherMatches)
+{
+    GameController& controller = CreateController();
+    Fixture& other = AddFixture(*rivalA, *rivalB, today);
+    Fixture& ours = AddFixture(*mine, *rivalA, today);
+    AdvanceUntilStopped();
+    EXPECT_TRUE(controller.IsMatchDay());
+    EXPECT_EQ(controller.GetTodaysFixture(), &ours);
+    EXPECT_TRUE(other._played);
+    EXPECT_FALSE(ours._played);
+    EXPECT_EQ(DateManager::gameDate, today);
+    EXPECT_EQ(log.Count("ClubDailyUpdate"), 0) << "the rest of the day waits for the match";
+
+    // The next press goes to the match and simulates nothing.
+    controller.Advance();
+    EXPECT_EQ(log.Count("LoadScene:5"), 1);
+    EXPECT_FALSE(controller.IsMatchDay());
+    EXPECT_FALSE(controller.IsAdvancing());
+
+    // After the match the day is processed again, without meeting the fixture.
+    ours._played = true;
+    controller.Advance();
+    controller.HaltAdvance();
+    ASSERT_TRUE(RunUntilStopped());
+    EXPECT_EQ(DateManager::gameDate, today.AddDays(1));
+    EXPECT_FALSE(controller.IsMatchDay());
+}
+
+TEST_F(AdvanceTest, AMailAwaitingAnAnswerBlocksTheAdvance)
+{
+    GameController& controller = CreateController();
+    messages.mailAwaitingAnswer = true;
+    controller.Advance();
+    EXPECT_FALSE(controller.IsAdvancing());
+    host::App::RunFrames(60);
+    EXPECT_EQ(DateManager::gameDate, today);
+}
+
+TEST_F(AdvanceTest, TheCalendarStripPacesTheDays)
+{
+    GameController& controller = CreateController();
+    ui.stripActive = true;
+    controller.Advance();
+    host::App::RunFrames(120);
+    EXPECT_EQ(DateManager::gameDate, today.AddDays(1));
+    EXPECT_TRUE(controller._pauseAdvance) << "waiting for the strip's animation";
+    controller.HaltAdvance();
+    controller.ResumeAdvance();
+    ASSERT_TRUE(RunUntilStopped());
+    EXPECT_EQ(DateManager::gameDate, today.AddDays(1));
+}
+
+TEST_F(AdvanceTest, AForcedLossIsPlayedOnceThenTheMatchDayReturns)
+{
+    GameController& controller = CreateController();
+    PrefKeys::ForceLoss.Set(1);
+    Fixture& first = AddFixture(*rivalA, *mine, today);
+    Fixture& second = AddFixture(*mine, *rivalB, today.AddDays(1));
+    controller.Advance();
+    ASSERT_TRUE(host::App::RunUntil([] { return DateManager::gameDate == host::Date(2020, 9, 13); }, 10000));
+    EXPECT_TRUE(first._played);
+    EXPECT_EQ(first._homeScore, 1);
+    EXPECT_EQ(first._awayScore, 0) << "the user's club scores nothing";
+    EXPECT_TRUE(MessagesLink::Get().NotificationPopUpGetLossForced());
+
+    ASSERT_TRUE(RunUntilStopped());
+    EXPECT_GE(log.Count("DoNotifiedSave"), 1) << "a day with ForceLoss set ends with a save";
+    EXPECT_TRUE(controller.IsMatchDay()) << "no second forced loss before the save clears it";
+    EXPECT_FALSE(second._played);
+}
+
+TEST_F(AdvanceTest, AFailingStepStopsTheAdvanceCleanly)
+{
+    GameController& controller = CreateController();
+    int weekly = 0;
+    log.actions["ClubWeeklyUpdate"] = [&weekly] {
+        ++weekly;
+        throw std::runtime_error("broken weekly update");
+    };
+    host::Log::SetMinimumLevel(host::Log::Level::Error);
+    DateManager::SetDate({2020, 9, 11}); // a Friday
+    AdvanceUntilStopped();
+    EXPECT_FALSE(controller.IsAdvancing());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(log.Count("Warning:DayAdvanceFailed"), 1);
+    EXPECT_EQ(DateManager::gameDate, host::Date(2020, 9, 12)) << "the half-done day is closed";
+    EXPECT_GE(host::Log::Count(host::Log::Level::Error), 1);
+
+    // The game stays playable and the failed day is not applied again.
+    controller.Advance();
+    controller.HaltAdvance();
+    ASSERT_TRUE(RunUntilStopped());
+    EXPECT_EQ(weekly, 1);
+    EXPECT_EQ(DateManager::gameDate, host::Date(2020, 9, 13));
+}
+
+TEST_F(AdvanceTest, TheNextDayWaitsForTheNotifiedSave)
+{
+    GameController& controller = CreateController();
+    ui.holdSaves = true;
+    DateManager::SetDate({2020, 6, 30});
+    controller.Advance();
+    ASSERT_TRUE(host::App::RunUntil([this] { return log.Count("DoNotifiedSave") == 1; }, 10000));
+    const int daysSoFar = log.Count("CheckInternationalSchedule");
+    host::App::RunFrames(120);
+    EXPECT_EQ(log.Count("CheckInternationalSchedule"), daysSoFar) << "no step of 1 July before the save";
+    EXPECT_EQ(DateManager::gameDate, host::Date(2020, 7, 1));
+    ui.savePending = false;
+    ASSERT_TRUE(host::App::RunUntil([&] { return log.Count("CheckInternationalSchedule") == daysSoFar + 1; }, 100));
+    controller.HaltAdvance();
+    ASSERT_TRUE(RunUntilStopped());
+    EXPECT_EQ(DateManager::gameDate, host::Date(2020, 7, 2));
+}
+
+TEST_F(AdvanceTest, TheWeeklyCatchUpFinishesBeforeTheNextStep)
+{
+    GameController& controller = CreateController();
+    const host::Date friday{2020, 9, 11};
+    std::vector<Fixture*> leftOver;
+    for (int i = 0; i < 45; ++i) leftOver.push_back(&AddFixture(*rivalA, *rivalB, friday.AddDays(-3)));
+    bool allPlayedByThen = false;
+    log.actions["UtilsUpdateAllAgentsConfidenceInYou"] = [&] {
+        allPlayedByThen = std::all_of(leftOver.begin(), leftOver.end(), [](Fixture* f) { return f->_played; });
+    };
+    RunOneDay(friday);
+    EXPECT_TRUE(allPlayedByThen);
+    EXPECT_EQ(controller.fixturesSimulated, 45);
+}
+
+// An engine that never marks its fixture played.
+class StuckEngine : public MatchLink {
+public:
+    bool MatchEngineQuickSimFixture(Fixture&, bool) override
+    {
+        ++calls;
+        return true;
+    }
+    int calls = 0;
+};
+
+TEST_F(AdvanceTest, ACatchUpGivesUpOnAFixtureThatCannotBePlayed)
+{
+    CreateController();
+    StuckEngine engine;
+    MatchLink::Set(&engine);
+    const host::Date friday{2020, 9, 11};
+    AddFixture(*rivalA, *rivalB, friday.AddDays(-2));
+    host::Log::ResetCounts();
+    RunOneDay(friday);
+    EXPECT_EQ(engine.calls, GameController::MaxCatchUpPasses);
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 1);
+    EXPECT_NE(host::Log::LastMessage(host::Log::Level::Error).find("left unplayed"), std::string::npos);
+}
+
+TEST_F(AdvanceTest, DestroyingTheControllerClearsTheInstanceAndItsListeners)
+{
+    GameController& controller = CreateController();
+    host::Object::Destroy(controller.gameObject());
+    host::App::RunFrames(1);
+    EXPECT_EQ(GameController::Instance, nullptr);
+    GameController::AdvanceFinished.Invoke();
+    EXPECT_EQ(finished, 0);
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "simulation/SimulationWorld.h"
+
+#include "host/Log.h"
+
+namespace {
+
+class SeasonTest : public SimulationWorld {
+protected:
+    void SetUp() override
+    {
+        SimulationWorld::SetUp();
+        mine = &AddClub();
+        rivalA = &AddClub();
+        rivalB = &AddClub();
+        AddLeague({mine, rivalA, rivalB});
+        SetMyClub(*mine);
+    }
+
+    // A friendly between the rivals every Saturday of the season that starts in seasonYear.
+    FixtureManager::FixtureList SeasonOfFriendlies(int seasonYear)
+    {
+        FixtureManager::FixtureList list;
+        for (host::Date day(seasonYear, 7, 4); day < host::Date(seasonYear + 1, 5, 30); day = day.AddDays(7)) {
+            auto fixture = std::make_unique<Fixture>();
+            fixture->_compID = "F";
+            fixture->_homeTeam = rivalA;
+            fixture->_awayTeam = rivalB;
+            fixture->_homeTeamID = rivalA->_clubID;
+            fixture->_awayTeamID = rivalB->_clubID;
+            fixture->_matchDate = day;
+            fixture->_dateString = day.ToString();
+            list.push_back(std::move(fixture));
+        }
+        return list;
+    }
+
+    Club* mine = nullptr;
+    Club* rivalA = nullptr;
+    Club* rivalB = nullptr;
+};
+
+TEST_F(SeasonTest, TwoSeasonsAdvanceFromANewCareer)
+{
+    DateManager::SetDate(DateManager::GetGameStartDate());
+    FixtureManager::AddFixtures(SeasonOfFriendlies(2020));
+    int generatedSeason = 2021;
+    FixtureManager::GenerateSeasonFixtures = [&](bool) { return SeasonOfFriendlies(generatedSeason++); };
+    int stages = 0;
+    GameController::ProcessingStageChanged.Subscribe([&stages](int) { ++stages; });
+    GameController& controller = CreateController();
+    host::Log::ResetCounts();
+
+    std::vector<host::Date> seasonEnds;
+    int advances = 0;
+    while (DateManager::gameDate < host::Date(2022, 6, 7) && advances < 100) {
+        ++advances;
+        controller.Advance();
+        ASSERT_TRUE(RunUntilStopped());
+        ASSERT_FALSE(controller.IsMatchDay());
+        const host::Date stop = DateManager::gameDate;
+        if (stop.Month() != 6 || stop.Day() != 7) continue;
+        seasonEnds.push_back(stop);
+        // Each stop at 7 June follows a season's last fixtures: none is left unplayed.
+        for (const auto& fixture : FixtureManager::AllFixtures) EXPECT_TRUE(fixture->_played) << fixture->_dateString;
+    }
+    EXPECT_EQ(seasonEnds, (std::vector<host::Date>{{2021, 6, 7}, {2022, 6, 7}}));
+    EXPECT_EQ(stages, 5) << "one new season was prepared between the two";
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0);
+    EXPECT_EQ(controller.fixturesSimulated, static_cast<int64_t>(2 * SeasonOfFriendlies(2020).size()));
+}
+
+TEST_F(SeasonTest, EndOfSeasonRunsTheDateOnToSeventhJune)
+{
+    struct Case {
+        host::Date from;
+        int days;
+    };
+    for (const Case c : {Case{{2021, 5, 31}, 7}, Case{{2021, 6, 6}, 1}}) {
+        SCOPED_TRACE(c.from.ToString());
+        if (!GameController::Instance) CreateController();
+        DateManager::SetDate(c.from);
+        int days = 0;
+        auto token = DateManager::DateChanged.Subscribe([&days] { ++days; });
+        GameController::Instance->StartCoroutine(GameController::Instance->EndOfSeason());
+        host::App::RunUntil([] { return DateManager::gameDate == host::Date(2021, 6, 7); }, 10000);
+        host::App::RunFrames(10);
+        DateManager::DateChanged.Unsubscribe(token);
+        EXPECT_EQ(days, c.days);
+        EXPECT_EQ(DateManager::gameDate, host::Date(2021, 6, 7));
+    }
+}
+
+TEST_F(SeasonTest, EndOfSeasonKeepsGoalRecordsOnlyWhenBeaten)
+{
+    struct Case {
+        int recordedScored, recordedConceded, recordSeason;
+        std::pair<int, int> season;
+        int scoredAfter, scoredSeasonAfter, concededAfter, concededSeasonAfter;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, -1, {40, 30}, 40, 2021, 30, 2021},    // no record yet
+        {50, 20, 2020, {50, 20}, 50, 2020, 20, 2020}, // equal keeps the old records
+        {50, 20, 2020, {51, 19}, 51, 2021, 19, 2021}, // strictly better replaces them
+    };
+    CreateController();
+    for (const Case& c : cases) {
+        TRVUser::ClubRecord record;
+        record.mostGoalsScoredAmount = c.recordedScored;
+        record.mostGoalsScoredSeason = c.recordSeason;
+        record.leastGoalsConceededAmount = c.recordedConceded;
+        record.leastGoalsConceededSeason = c.recordSeason;
+        user()._currentClubRecords = record;
+        user()._currentManagerRecords = record;
+        model.goals = c.season;
+        DateManager::SetDate({2021, 6, 4});
+        GameController::Instance->StartCoroutine(GameController::Instance->EndOfSeason());
+        host::App::RunFrames(60);
+        for (const auto& result : {*user()._currentClubRecords, *user()._currentManagerRecords}) {
+            EXPECT_EQ(result.mostGoalsScoredAmount, c.scoredAfter);
+            EXPECT_EQ(result.mostGoalsScoredSeason, c.scoredSeasonAfter);
+            EXPECT_EQ(result.leastGoalsConceededAmount, c.concededAfter);
+            EXPECT_EQ(result.leastGoalsConceededSeason, c.concededSeasonAfter);
+        }
+    }
+}
+
+TEST_F(SeasonTest, MonthlyAwardsListTheFiveBestLeagueScorers)
+{
+    CreateController();
+    const std::vector<std::pair<int, int>> goals = {{3, 0}, {0, 9}, {1, 6}, {5, 0}, {2, 2}, {1, 1}, {4, 0}};
+    for (auto [league, other] : goals) {
+        Player& player = AddPlayer(rivalA);
+        player.GetSeasonStats()._leagueGoals = static_cast<uint16_t>(league);
+        player.GetSeasonStats()._nlGoals = static_cast<uint16_t>(other);
+    }
+    user().AddMonthlyAward("old", 1, {});
+    GameController::SendManagerOfTheMonthAndTopScorersEmails(Country::England);
+    ASSERT_EQ(user().GetMonthlyLeagueAwards().size(), 1u);
+    const auto& award = user().GetMonthlyLeagueAwards().front();
+    EXPECT_EQ(award.managerOfTheMonthID, -1);
+    std::vector<int> totals;
+    for (const auto& scorer : award.topScorerInfo) totals.push_back(scorer.totalGoals);
+    // 0 league goals + 9 others never counts; ties keep the squad order.
+    EXPECT_EQ(totals, (std::vector<int>{7, 5, 4, 4, 3}));
+    EXPECT_EQ(award.topScorerInfo[2].playerID, 5) << "the first of two equal totals stays first";
+    EXPECT_EQ(log.Count("Mail:MonthlyAwards"), 1);
+
+    // A country without leagues gets an empty awards mail, last month's awards cleared.
+    GameController::SendManagerOfTheMonthAndTopScorersEmails(Country::Spain);
+    EXPECT_TRUE(user().GetMonthlyLeagueAwards().empty());
+    EXPECT_EQ(log.Count("Mail:MonthlyAwards"), 2);
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "competitions/CompetitionManager.h"
+#include "competitions/FixtureManager.h"
+#include "competitions/League.h"
+#include "host/App.h"
+#include "model/Club.h"
+#include "model/DataManager.h"
+#include "model/DateManager.h"
+#include "model/Player.h"
+#include "model/PrefKeys.h"
+#include "model/Staff.h"
+#include "model/TRVUser.h"
+#include "simulation/GameController.h"
+#include "simulation/JobManager.h"
+#include "simulation/SimulationService.h"
+#include "simulation/SquadController.h"
+#include "simulation/StaffController.h"
+#include "simulation/StepRecorder.h"
+#include "support/HostFixture.h"
+
+#include <memory>
+#include <vector>
+
+// A clean host and registries, a small world of clubs in a data store, a user, and recorders in
+// place of every part the day loop calls.
+class SimulationWorld : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetRegistries();
+        DataManager::Instance = &store;
+        SimulationService::Install();
+        store.CurrentUser = std::make_unique<TRVUser>();
+        ModelSteps::Set(&model);
+        MarketsLink::Set(&markets);
+        UiLink::Set(&ui);
+        MessagesLink::Set(&messages);
+        MediaLink::Set(&media);
+        CompetitionsLink::Set(&competitions);
+        user()._club = TRVUser::Unemployed;
+        user().currentAgent = -1;
+    }
+
+    void TearDown() override
+    {
+        host::GameObject::DestroyAll();
+        ResetRegistries();
+        DataManager::Instance = nullptr;
+        ModelSteps::Set(nullptr);
+        MarketsLink::Set(nullptr);
+        UiLink::Set(nullptr);
+        MessagesLink::Set(nullptr);
+        MediaLink::Set(nullptr);
+        CompetitionsLink::Set(nullptr);
+        MatchLink::Set(nullptr);
+        SimulationLink::Set(nullptr);
+        HostFixture::TearDown();
+    }
+
+    static void ResetRegistries()
+    {
+        CompetitionManager::HardReset();
+        FixtureManager::HardReset();
+        FixtureManager::GenerateSeasonFixtures = nullptr;
+        JobManager::HardReset();
+        DateManager::HardReset();
+        GameController::AdvanceStarted.Clear();
+        GameController::AdvanceFinished.Clear();
+        GameController::ProcessingStageChanged.Clear();
+    }
+
+    Club& AddClub(Country country = Country::England, int tier = 1, int rating = 60)
+    {
+        auto club = std::make_unique<Club>();
+        club->_clubID = static_cast<int16_t>(store.Clubs.size() + 1);
+        club->_clubName = "Club " + std::to_string(club->_clubID);
+        club->_countryID = country;
+        club->_tier = static_cast<int8_t>(tier);
+        club->_clubRating = rating;
+        SimulationLink::Get().SquadControllerInitialise(*club);
+        SimulationLink::Get().StaffControllerInitialise(*club);
+        store.Clubs.push_back(std::move(club));
+        return *store.Clubs.back();
+    }
+
+    // A league of the given clubs, ranked in the order given.
+    League& AddLeague(const std::vector<Club*>& clubs, Country country = Country::England, int tier = 1)
+    {
+        auto league = std::make_shared<League>("L" + std::to_string(CompetitionManager::Leagues.size()), "League",
+                                               "L", country, tier, static_cast<int32_t>(clubs.size()), 0, 0, "",
+                                               League::PlayoffType::None, false, false);
+        // The league takes its country's clubs of its tier by itself: the test's list decides.
+        league->_teams.clear();
+        for (size_t i = 0; i < clubs.size(); ++i) {
+            league->_teams.push_back(clubs[i]);
+            clubs[i]->SetCurrentLeague(league.get());
+            clubs[i]->SetCurrentRank(static_cast<int>(i + 1));
+        }
+        CompetitionManager::Leagues.push_back(league);
+        return *league;
+    }
+
+    Staff& AddStaff(Club& club, StaffType role, int rating, int personality = 1)
+    {
+        auto staff = std::make_unique<Staff>();
+        staff->_staffID = static_cast<int16_t>(store.Staff.size() + 1);
+        staff->_position = role;
+        staff->_clubID = club._clubID;
+        staff->_rating = static_cast<int8_t>(rating);
+        staff->_personality = static_cast<int8_t>(personality);
+        club._staffController->SetStaffMember(role, staff.get());
+        store.Staff.push_back(std::move(staff));
+        return *store.Staff.back();
+    }
+
+    Player& AddPlayer(Club* club)
+    {
+        auto player = std::make_unique<Player>();
+        player->_pID = static_cast<int16_t>(store.Players.size() + 1);
+        player->_clubID = club ? club->_clubID : Club::FREE_AGENT;
+        if (club) {
+            player->SetClub(club);
+            club->_squadController->allPlayers.push_back(player.get());
+        }
+        store.Players.push_back(std::move(player));
+        return *store.Players.back();
+    }
+
+    Fixture& AddFixture(Club& home, Club& away, const host::Date& date, const std::string& compID = "F")
+    {
+        auto fixture = std::make_unique<Fixture>();
+        fixture->_compID = compID;
+        fixture->_gameID = static_cast<int32_t>(FixtureManager::AllFixtures.size() + 1);
+        fixture->_homeTeam = &home;
+        fixture->_awayTeam = &away;
+        fixture->_homeTeamID = home._clubID;
+        fixture->_awayTeamID = away._clubID;
+        fixture->_matchDate = date;
+        fixture->_dateString = date.ToString();
+        FixtureManager::AllFixtures.push_back(std::move(fixture));
+        return *FixtureManager::AllFixtures.back();
+    }
+
+    void SetMyClub(Club& club) { user()._club = club._clubID; }
+    TRVUser& user() { return *store.CurrentUser; }
+
+    GameController& CreateController()
+    {
+        GameController::Create();
+        return *GameController::Instance;
+    }
+
+    // Runs frames until the running advance has stopped.
+    bool RunUntilStopped(int maxFrames = 200000)
+    {
+        return host::App::RunUntil([] { return !GameController::Instance->IsAdvancing(); }, maxFrames);
+    }
+
+    // One game day from the given date: the advance is asked to halt at the end of its first day.
+    void RunOneDay(const host::Date& date)
+    {
+        DateManager::SetDate(date);
+        GameController& controller = *GameController::Instance;
+        controller.Advance();
+        controller.HaltAdvance();
+        ASSERT_TRUE(RunUntilStopped());
+    }
+
+    DataManager store;
+    StepLog log;
+    RecordingModel model{log};
+    RecordingMarkets markets{log};
+    RecordingUi ui{log};
+    RecordingMessages messages{log};
+    RecordingMedia media{log};
+    RecordingCompetitions competitions{log};
+};
