@@ -564,4 +564,34 @@ TEST_F(DataStore, CloudLoadWithoutAUserEndsWithoutRecovery)
     EXPECT_EQ(Store()._loadFailures, 0);
 }
 
+// A cloud service that is usable but has nobody signed in; it answers when told to.
+struct UsableCloud : OnlineLink {
+    bool FirebaseManagerFirebaseAvailable() override { return true; }
+    bool FirebaseManagerAwaitingLogin() override { return answered; }
+    void FirebaseManagerLoginStarted() override { answered = false; }
+    bool answered = false;
+};
+
+TEST_F(DataStore, UsableCloudShowsTheLoginScreenAfterTheSplash)
+{
+    UsableCloud cloud;
+    OnlineLink::Set(&cloud);
+    StartApp();
+    host::App::RunFrames(1);
+    host::GameObject* login = host::GameObject::Create("Login");
+    host::GameObject* loadSave = host::GameObject::Create("LoadSave");
+    login->SetActive(false);
+    loadSave->SetActive(false);
+    Store().loginPanel = login->AddComponent<host::Component>();
+    Store().loadSaveGamePanel = loadSave->AddComponent<host::Component>();
+    cloud.answered = true;
+    host::App::RunFrames(20); // a third of a second: still the splash
+    EXPECT_FALSE(login->activeSelf());
+    host::App::RunFrames(20);
+    EXPECT_TRUE(login->activeSelf());
+    EXPECT_FALSE(loadSave->activeSelf());
+    EXPECT_FALSE(Store().DataLoaded); // the screens go on to PostLogin
+    OnlineLink::Set(nullptr);
+}
+
 } // namespace
