@@ -59,10 +59,10 @@ std::string HeadlessRunner::Figures::Line() const
 {
     char line[512];
     std::snprintf(line, sizeof line,
-                  "date=%s days=%lld seasons=%lld fixtures=%lld saves=%lld wall=%.3fs per_day=%.3fms "
-                  "per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB%s%s",
+                  "date=%s days=%lld seasons=%lld fixtures=%lld saves=%lld wall=%.3fs advancing=%.3fs "
+                  "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
-                  static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds,
+                  static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
                   static_cast<long long>(peakMemoryKB), failed ? " failed=" : "", failure.c_str());
     return line;
@@ -158,6 +158,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         if (controller.IsMatchDay()) PlayUsersMatch();
         // A day's time is the loop's own: saves and start-up between advances do not count.
         dayStarted = Clock::now();
+        const Clock::time_point advanceStarted = dayStarted;
         controller.Advance();
         if (!controller.IsAdvancing()) {
             figures.failed = true;
@@ -169,6 +170,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
             figures.failure = "an advance never ended";
             break;
         }
+        figures.advanceSeconds += std::chrono::duration<double>(Clock::now() - advanceStarted).count();
         if (IsSeasonEnd(DateManager::gameDate) && !controller.IsMatchDay()) ++figures.seasonsCompleted;
         if (m_options.saveEveryDays > 0 && daysSinceSave >= m_options.saveEveryDays) {
             if (DataManager::Instance->TrySaveGame()) ++figures.saves;

@@ -27,12 +27,14 @@ public:
         int64_t fixturesPlayed = 0;
         int64_t saves = 0;
         double wallSeconds = 0.0;
+        // The time inside the advances alone: no start-up, no saves.
+        double advanceSeconds = 0.0;
         double slowestDaySeconds = 0.0;
         int64_t peakMemoryKB = 0;
         bool failed = false;
         std::string failure;
 
-        double SecondsPerDay() const { return daysAdvanced > 0 ? wallSeconds / daysAdvanced : 0.0; }
+        double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
         // The one line the runner prints.
         std::string Line() const;
     };
