@@ -113,12 +113,10 @@ void GameController::SetClub(Club* club)
     _myClub = club;
     _matchDay = false;
     if (_currentUser) _currentUser->_club = club ? club->_clubID : TRVUser::Unemployed;
-    // With no club the running advance stops at the end of its day; otherwise a new one starts.
+    // Left without a club: an advance runs (the running one, or a new one) to the end of its day.
     if (!club) {
-        if (_advancing)
-            HaltAdvance();
-        else
-            Advance();
+        Advance();
+        HaltAdvance();
     }
     JobManager::UpdateJobs();
     CheckForAgentJobOffers();

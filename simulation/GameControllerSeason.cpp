@@ -298,7 +298,6 @@ host::Task GameController::PrepareNewSeason()
                                                                 "Decline", "AGREE", 1, -1, -1, -1);
     }
     ProcessingStageChanged.Invoke(5);
-    co_await host::NextFrame();
 }
 
 void GameController::SendManagerOfTheMonthAndTopScorersEmails(Country forCountry)
