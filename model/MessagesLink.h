@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class Club;
 class Player;
@@ -46,6 +47,12 @@ public:
                                     int32_t /*delay*/, int32_t /*actionFlag*/, Player* /*player*/, Staff* /*staff*/,
                                     Club* /*club*/, int32_t /*value1*/, const std::string& /*fixedText*/,
                                     int32_t /*value2*/, int32_t /*value3*/, int32_t /*value4*/, int32_t /*value5*/)
+    {
+    }
+    // MailManager::AddMail(type, sender, mailExpiry, mailDelay, requiresAction) naming no player,
+    // staff member or club and no values; type is the Mail::MailType's name, fixedString the text.
+    virtual void MailManagerAddMail(std::string_view /*type*/, const std::string& /*sender*/, int /*mailExpiry*/,
+                                    int /*mailDelay*/, int /*requiresAction*/, const std::string& /*fixedString*/)
     {
     }
     // Whether a delivered mail (MailManager::GetMail(false)) still has the action flag -1 or 0.

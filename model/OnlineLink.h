@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <string_view>
 
 // What the game model and the season simulation call of the online services, economy, identity and setup (subsystem 11). The later folder registers its
 // implementation at start-up; the defaults here do nothing, so the model runs without it.
@@ -63,6 +64,10 @@ public:
     // The defaults' state until the cloud service and the start screens exist.
     static inline bool s_standInAwaitingLogin = false;
     static inline bool s_standInForceRestart = false;
+    // RewardsList::NewReward(rewardType, delay); rewardType is the Reward::RewardType's name.
+    virtual void RewardsListNewReward(std::string_view /*rewardType*/, int /*delay*/) {}
+    // AchievementManager::UnlockAchievement; achievement is the Achievement's name.
+    virtual void AchievementManagerUnlockAchievement(std::string_view /*achievement*/) {}
     // RewardsList::NewReward(rewardType, delay), rewardType a Reward::RewardType value.
     virtual void RewardsListNewReward(int32_t /*rewardType*/, int /*delay*/) {}
     // AchievementManager::UnlockAchievement, an AchievementManager::Achievement value.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class Club;
 class Staff;
@@ -57,6 +58,8 @@ public:
     virtual void PanelManagerShowAwardsPanel(bool /*immediate*/) {}
     // PanelManager::ShowProcessingPanel
     virtual void PanelManagerShowProcessingPanel() {}
+    // LoadingScene::s_nextScene := the SceneID number, then the scene "Loading" is loaded.
+    virtual void LoadingSceneLoad(int /*sceneID*/) {}
     // CalendarDisplay::_isActive: the hub's calendar strip is shown.
     virtual bool CalendarDisplayIsActive() { return false; }
 };

@@ -163,7 +163,7 @@ void JobManager::GenerateVacancies()
             }
             std::stable_sort(favoured.begin(), favoured.end(),
                              [](Club* a, Club* b) { return a->GetClubRating() < b->GetClubRating(); });
-            if (favoured.size() > 1) favoured.resize(1);
+            if (favoured.size() > 1) favoured.erase(favoured.begin() + 1, favoured.end());
         }
     }
 
