@@ -409,6 +409,9 @@ public:
     int32_t GatePrice();
     void SetGatePrice(int32_t value) { gatePrice = value; }
 
+    // The avatar editor and user creation store the user's face seed.
+    void SetAvatarID(int32_t id) { _avatar = id; }
+
     std::vector<ConstructionJob>& GetConstructionJobs() { return constructionJobs; }
     void RegisterConstructionJob(const ConstructionJob& newJob) { constructionJobs.push_back(newJob); }
 
