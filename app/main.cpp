@@ -1,14 +1,27 @@
 #include "host/App.h"
+#include "host/Audio.h"
 #include "host/CommandLine.h"
 #include "host/Files.h"
 #include "host/GameObject.h"
 #include "host/Log.h"
 #include "host/Prefs.h"
 #include "host/SceneManager.h"
+#include "host/Input.h"
+#include "host/RenderBackend.h"
+#include "host/Screen.h"
+#include "host/SdlRenderBackend.h"
+#include "host/SdlWindowBackend.h"
+#include "host/Text.h"
 #include "host/Time.h"
+#include "host/UiSystem.h"
 #include "competitions/CompetitionManagerLink.h"
 #include "model/DataManager.h"
 #include "model/StandInScenes.h"
+#include "simulation/SimulationService.h"
+
+#include "StartupSplash.h"
+
+#include <memory>
 
 #include <csignal>
 #include <cstdio>
@@ -18,6 +31,32 @@ namespace {
 volatile std::sig_atomic_t s_stopRequested = 0;
 
 void RequestStop(int) { s_stopRequested = 1; }
+
+// Hands the splash's text line to the data store once the store has a place for it.
+template <typename Store>
+void GiveProgressText(Store* store, host::Text* text)
+{
+    if constexpr (requires { store->_progressText = text; }) {
+        if (store) store->_progressText = text;
+    }
+}
+
+// A window by default; an image in memory for --screenshot; nothing at all with --headless or
+// when no display is there.
+std::unique_ptr<host::RenderBackend> MakeBackend(const host::CommandLine& options)
+{
+    const host::Vector2 reference = host::Screen::ReferenceResolution();
+    if (!options.screenshot.empty()) {
+        return std::make_unique<host::SoftwareRenderBackend>(static_cast<int>(reference.x),
+                                                             static_cast<int>(reference.y));
+    }
+    if (!options.headless) {
+        auto window = std::make_unique<host::SdlWindowBackend>("Trevallo");
+        if (window->IsOpen()) return window;
+        host::Log::Warning("No window could be opened: running headless");
+    }
+    return std::make_unique<host::NullRenderBackend>(reference);
+}
 
 void RegisterScenes()
 {
@@ -43,27 +82,56 @@ int main(int argc, char** argv)
     host::Log::Info("trevallo starting");
     host::Files::SetDataFolder(host::Files::ResolveDataFolder(options.dataDir));
     host::Log::Info("Data folder: " + host::Files::DataFolder());
-    host::Log::Info(options.headless ? "Running headless" : "No window yet: running headless");
+
+    if (options.portrait) {
+        host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
+        DataManager::Landscape = false;
+    }
+    std::unique_ptr<host::RenderBackend> backend = MakeBackend(options);
+    host::Log::Info(backend->DrawsAnything() ? "Drawing the screens" : "Running headless");
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    host::UiSystem::Install(backend.get());
+    if (backend->DrawsAnything() && options.screenshot.empty()) host::Audio::Open();
     host::App::SetInputHook([] {
         if (s_stopRequested) host::App::Quit();
+        host::UiSystem::InputStep();
     });
 
     host::SceneManager::sceneLoaded.Subscribe(
         [](const host::Scene& scene) { host::Log::Info("Scene loaded: " + scene.name); });
+    // The start-up scene shows the splash while the data store loads.
+    host::SceneManager::sceneLoaded.Subscribe([](const host::Scene& scene) {
+        if (scene.name == "Startup") GiveProgressText(DataManager::Instance, StartupSplash::Build());
+    });
     CompetitionManagerLink::Register();
+    SimulationService::Install();
     RegisterScenes();
     host::SceneManager::LoadScene("Startup");
 
     host::App::SetClock(host::App::Clock::Real);
     host::Time::targetFrameRate = 60;
-    if (options.frames >= 0) host::App::RunFrames(options.frames);
-    else host::App::Run();
+    if (!options.screenshot.empty()) {
+        // The screenshot is of the N-th frame (the first when no count is given), drawn as fast
+        // as it can be.
+        host::App::SetClock(host::App::Clock::Simulated);
+        host::App::RunFrames(options.frames > 0 ? options.frames : 1);
+    } else if (options.frames >= 0) {
+        host::App::RunFrames(options.frames);
+    } else {
+        host::App::Run();
+    }
+    int status = 0;
+    if (!options.screenshot.empty()) {
+        if (backend->SavePng(options.screenshot)) host::Log::Info("Screenshot written to " + options.screenshot);
+        else status = 1;
+    }
 
     host::Prefs::Save();
     host::Log::Info("trevallo stopped after " + std::to_string(host::Time::frameCount) + " frames");
     host::GameObject::DestroyAll();
-    return 0;
+    host::UiSystem::Uninstall();
+    host::Audio::Close();
+    return status;
 }

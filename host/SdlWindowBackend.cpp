@@ -39,6 +39,12 @@ SdlWindowBackend::SdlWindowBackend(const char* title)
         return;
     }
     m_videoStarted = true;
+    // Without a display SDL falls back to drivers that show nothing; then there is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        Log::Warning("No display for a window (only the " + driver + " video driver)");
+        return;
+    }
     const Vector2 reference = Screen::ReferenceResolution();
     // Start at two thirds of the reference size; the window can be resized freely.
     const int w = static_cast<int>(reference.x * 2 / 3);
@@ -56,6 +62,7 @@ SdlWindowBackend::SdlWindowBackend(const char* title)
         return;
     }
     SetRenderer(renderer);
+    Log::Info(std::string("Window opened through the ") + SDL_GetCurrentVideoDriver() + " video driver");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     ApplyLogicalSize();
     SDL_StartTextInput();

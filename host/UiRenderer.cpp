@@ -3,6 +3,7 @@
 #include "host/Canvas.h"
 #include "host/CanvasGroup.h"
 #include "host/GameObject.h"
+#include "host/ImmediateGui.h"
 #include "host/Graphic.h"
 #include "host/Mask.h"
 #include "host/RectTransform.h"
@@ -57,11 +58,13 @@ int UiRenderer::RenderFrame(RenderBackend& backend, Color clear)
         for (Canvas* canvas : Canvas::RootCanvases()) {
             DrawObject(canvas->gameObject(), list, 1.0f, Affine2D::Identity(), std::nullopt);
         }
+        ImmediateGui::Draw(list, backend.Size().y);
         list.SetClip(std::nullopt);
         list.Flush();
         calls = list.DrawCalls();
         backend.EndFrame();
     }
+    ImmediateGui::EndFrame();
     TextTextureCache::EndFrame();
     return calls;
 }

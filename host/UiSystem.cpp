@@ -3,6 +3,7 @@
 #include "host/App.h"
 #include "host/Canvas.h"
 #include "host/EventSystem.h"
+#include "host/ImmediateGui.h"
 #include "host/Input.h"
 #include "host/RenderBackend.h"
 #include "host/Screen.h"
@@ -64,7 +65,10 @@ void UiSystem::RenderStep()
     FollowBackendSize();
     Canvas::ForceUpdateCanvases();
     if (s_backend) s_drawCalls = UiRenderer::RenderFrame(*s_backend);
-    else TextTextureCache::EndFrame();
+    else {
+        ImmediateGui::EndFrame();
+        TextTextureCache::EndFrame();
+    }
 }
 
 void UiSystem::Reset()

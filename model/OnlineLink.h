@@ -68,4 +68,8 @@ public:
     virtual void RewardsListNewReward(std::string_view /*rewardType*/, int /*delay*/) {}
     // AchievementManager::UnlockAchievement; achievement is the Achievement's name.
     virtual void AchievementManagerUnlockAchievement(std::string_view /*achievement*/) {}
+    // RewardsList::NewReward(rewardType, delay), rewardType a Reward::RewardType value.
+    virtual void RewardsListNewReward(int32_t /*rewardType*/, int /*delay*/) {}
+    // AchievementManager::UnlockAchievement, an AchievementManager::Achievement value.
+    virtual void AchievementManagerUnlockAchievement(int32_t /*achievement*/) {}
 };

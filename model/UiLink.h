@@ -2,6 +2,7 @@
 
 #include "host/ServiceLink.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,23 +28,23 @@ public:
     static inline int s_standInNextScene = 0;
     // Whether PanelManager::Instance exists in the current scene.
     virtual bool PanelManagerExists() { return false; }
-    // PanelManager::ShowTickerTapeMessage about a club (panelType: the TickerTapePanelType's name;
-    // an empty button text: no button).
-    virtual void PanelManagerShowTickerTapeMessageClub(Club* /*subject*/, std::string_view /*panelType*/,
+    // PanelManager::ShowTickerTapeMessage about a club (panelType a
+    // TickerTapeEntry::TickerTapePanelType value; an empty button text: no button).
+    virtual void PanelManagerShowTickerTapeMessageClub(Club* /*subject*/, int32_t /*panelType*/,
                                                        const std::string& /*backBtnText*/,
                                                        const std::string& /*advanceBtnText*/, int /*delay*/,
                                                        int /*param1*/, int /*param2*/, int /*param3*/)
     {
     }
     // PanelManager::ShowTickerTapeMessage from a staff member.
-    virtual void PanelManagerShowTickerTapeMessageStaff(Staff* /*subject*/, std::string_view /*panelType*/,
+    virtual void PanelManagerShowTickerTapeMessageStaff(Staff* /*subject*/, int32_t /*panelType*/,
                                                         const std::string& /*backBtnText*/,
                                                         const std::string& /*advanceBtnText*/, int /*delay*/,
                                                         int /*param1*/, int /*param2*/, int /*param3*/)
     {
     }
     // PanelManager::ShowTickerTapeMessage about an agent (by number).
-    virtual void PanelManagerShowTickerTapeMessageAgent(int /*agent*/, std::string_view /*panelType*/,
+    virtual void PanelManagerShowTickerTapeMessageAgent(int /*agent*/, int32_t /*panelType*/,
                                                         const std::string& /*backBtnText*/,
                                                         const std::string& /*advanceBtnText*/, int /*delay*/,
                                                         int /*param1*/, int /*param2*/, int /*param3*/)

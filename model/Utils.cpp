@@ -291,11 +291,13 @@ int Utils::GetAge(std::string_view birthDate)
 
 // ---- Countries ------------------------------------------------------------------------------
 
+// The country's term key, not its translated text: records store it as the nationality and compare
+// it, so it must not change with the language. Screens look the text up.
 std::string Utils::GetCountryString(Country country)
 {
     if (!CountryTable::IsCountry(country)) return std::string();
-    if (country == Country::US) return Term("USA");
-    return Term(CountryTable::Name(country));
+    if (country == Country::US) return "USA";
+    return std::string(CountryTable::Name(country));
 }
 
 std::string Utils::GetNationality(Country country) { return GetCountryString(country); }
@@ -361,7 +363,8 @@ int Utils::GetRatingNeededForWorkPermit(Country country)
 
 std::string Utils::GetLeagueForeignPolicyString(Country country, int tier)
 {
-    const std::string name = GetCountryString(country);
+    const std::string key = GetCountryString(country);
+    const std::string name = key.empty() ? key : Term(key);
     switch (GetLeagueForeignPolicy(country, tier)) {
     case ForeignPlayerPolicy::WorkPermit: return StringFormat(Term("RulesEng/Sco"), name);
     case ForeignPlayerPolicy::Min12NationalPlayers: return StringFormat(Term("RulesGer"), name);

@@ -10,14 +10,17 @@
 #include "model/PrefKeys.h"
 #include "model/TRVUser.h"
 #include "model/UiLink.h"
+#include "model/Utils.h"
+#include "simulation/GameMessageIds.h"
+#include "simulation/GameMessageIds.h"
 #include "simulation/JobManager.h"
 #include "simulation/ModelSteps.h"
+#include "simulation/World.h"
 #include "simulation/SimulationService.h"
 
 #include <exception>
 
 namespace {
-constexpr int kMatchDayScene = 5;
 const char* const kLoadingScene = "Loading";
 } // namespace
 
@@ -39,7 +42,7 @@ void GameController::Initialise()
     gameObject()->SetTag("DestroyOnRestart");
     host::Object::DontDestroyOnLoad(gameObject());
 
-    _currentUser = ModelSteps::Get().DataManagerCurrentUser();
+    _currentUser = World::CurrentUser();
     _myClub = nullptr;
     if (_currentUser && DataManager::Instance) {
         for (const auto& club : DataManager::Instance->Clubs) {
@@ -73,7 +76,7 @@ void GameController::Advance()
     if (_advancing) return;
     if (MessagesLink::Get().MailManagerAnyMailAwaitingAnswer()) return;
     if (_matchDay) {
-        UiLink::Get().LoadingSceneLoad(kMatchDayScene);
+        LoadMatchDay();
         _matchDay = false;
         return;
     }
@@ -187,4 +190,17 @@ host::Task GameController::NotifiedSave()
     if (!ui.PanelManagerExists()) co_return;
     ui.PanelManagerDoNotifiedSave();
     co_await host::WaitUntil([&ui] { return !ui.PanelManagerIsNotifiedSavePending(); });
+}
+
+void GameController::LoadMatchDay()
+{
+    UiLink::Get().LoadingSceneSetNextScene(MatchDaySceneID);
+    if (host::SceneManager::HasScene(kLoadingScene)) host::SceneManager::LoadScene(kLoadingScene);
+}
+
+// A mail from the board that names no player, staff member or club and carries no values.
+void GameController::BoardMail(int32_t mailType, int expiry, const std::string& text)
+{
+    MessagesLink::Get().MailManagerAddMail(mailType, Utils::StringFormat("The Board"), expiry, 0, -1, nullptr, nullptr,
+                                           nullptr, 0, text, 0, 0, 0, 0);
 }

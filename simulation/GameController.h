@@ -124,7 +124,9 @@ private:
     host::Task CatchUp(std::function<std::vector<Fixture*>()> source);
     bool QuickSimFixture(Fixture& fixture, bool forceLoss);
 
-    void TickerFromManager(const char* panelType, const std::string& backBtn, const std::string& advanceBtn);
+    static void BoardMail(int32_t mailType, int expiry, const std::string& text = "");
+    void TickerFromManager(int32_t panelType, const std::string& backBtn, const std::string& advanceBtn);
     bool ManagerRoleByUser() const;
     void ManagersVerdict(int impressedFrom, int improvedFrom, bool summer);
+    static void LoadMatchDay();
 };

@@ -18,10 +18,12 @@
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/UiLink.h"
+#include "simulation/GameMessageIds.h"
 #include "simulation/ModelSteps.h"
 #include "simulation/MoraleManager.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
+#include "simulation/World.h"
 #include "simulation/YouthManager.h"
 
 namespace {
@@ -30,12 +32,6 @@ constexpr int kSunday = 0;
 constexpr int kMonday = 1;
 constexpr int kThursday = 4;
 constexpr int kSaturday = 6;
-
-const std::vector<std::unique_ptr<Club>>& AllClubs()
-{
-    static const std::vector<std::unique_ptr<Club>> none;
-    return DataManager::Instance ? DataManager::Instance->Clubs : none;
-}
 
 bool Is(const host::Date& date, int month, int day) { return date.Month() == month && date.Day() == day; }
 
@@ -105,7 +101,7 @@ host::Task GameController::RunDay(DayEnd& end)
     }
 
     if (Between(date, 5, 25, 31) && date.DayOfWeek() == kSaturday)
-        MessagesLink::Get().MailManagerAddMail("EndOfYearFinance", "The Board", 7, 0, -1, "");
+        BoardMail(MailType::EndOfYearFinance, 7);
 
     if (date.DayOfWeek() == kSunday && IsOddWeek()) MoraleManager::UpdateMoraleBiWeekly();
 
@@ -141,7 +137,7 @@ host::Task GameController::RunCloseSeasonDay(host::Date date)
     if (Is(date, 6, 8) && _myClub && _myClub->_staffController)
         _myClub->_staffController->RetireRetirees(firstSeason);
     if (Is(date, 6, 9) && _myClub) {
-        for (const auto& club : AllClubs())
+        for (const auto& club : World::Clubs())
             if (club->_staffController) club->_staffController->RenegotiateContractsAndDetermineRetirees(firstSeason);
     }
 
@@ -150,7 +146,7 @@ host::Task GameController::RunCloseSeasonDay(host::Date date)
         if (scene == "Game Hub" || scene == "Game Hub Port") UiLink::Get().PanelManagerShowProcessingPanel();
         co_await CheckAllSeasonsFixturesArePlayed();
         co_await PrepareNewSeason();
-        const size_t players = ModelSteps::Get().DataManagerPlayers().size();
+        const size_t players = World::Players().size();
         host::Log::Info("Total Players: " + std::to_string(players));
         _haltAdvancement = true;
         co_await host::NextFrame();
@@ -159,7 +155,7 @@ host::Task GameController::RunCloseSeasonDay(host::Date date)
     }
 
     if (Is(date, 6, 15) && _myClub) {
-        UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, "FriendlyGameSelect", "", "ButtonOkay", 0, -1,
+        UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, TickerTapePanelType::FriendlyGameSelect, "", "ButtonOkay", 0, -1,
                                                             -1, -1);
         if (_currentUser && ModelSteps::Get().TRVUserGetTimeInCurrentJob(*_currentUser) > 15)
             YouthManager::GenerateNewYouthAtStartOfSeason();
@@ -174,7 +170,7 @@ void GameController::RunStaffMarket(const host::Date& date)
     if (Between(date, 6, 8, 30)) {
         for (int round = 0; round < 2; ++round) {
             markets.StaffTransferMarketProcessSearches();
-            for (const auto& club : AllClubs())
+            for (const auto& club : World::Clubs())
                 if (club->_staffController) club->_staffController->ProcessStaffActions(club.get() == _myClub);
         }
         markets.StaffTransferMarketProcessOffers();
@@ -189,8 +185,8 @@ void GameController::RunMonthlySteps(const host::Date& date)
 {
     ModelSteps& model = ModelSteps::Get();
     const int month = date.Month();
-    for (Player* player : model.DataManagerPlayers()) model.PlayerApplyGrowth(*player);
-    for (const auto& club : AllClubs()) {
+    for (const auto& player : World::Players()) model.PlayerApplyGrowth(*player);
+    for (const auto& club : World::Clubs()) {
         if (club->_squadController) club->_squadController->RetrieveLoans(false);
         model.ClubMonthlyUpdate(*club);
     }
@@ -208,13 +204,13 @@ void GameController::RunMonthlySteps(const host::Date& date)
         MediaLink& media = MediaLink::Get();
         if (month != 5 && month != 6) media.ClubCheckForMonthlyMessages(_myClub);
         if (month == 5 && _myClub->GetCurrentRank() <= 6)
-            UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, "ShareRequest", "", "ButtonOkay", 0, -1, -1,
+            UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, TickerTapePanelType::ShareRequest, "", "ButtonOkay", 0, -1, -1,
                                                                 -1);
         if (month == 6 || month == 12 || month == 4) media.ClubCheckAgentRecommendations(_myClub, date);
 
         if (month == 1) {
             if (_myClub->GetCurrentRank() <= 12)
-                UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, "CommunityJoin", "Decline", "", 0, -1,
+                UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, TickerTapePanelType::CommunityJoin, "Decline", "", 0, -1,
                                                                     -1, -1);
             const bool takenOver = _currentUser && _currentUser->userMessageData.BoardTakenOver;
             if (!model.ClubIsCustomClub(*_myClub) && !takenOver) {
@@ -222,7 +218,7 @@ void GameController::RunMonthlySteps(const host::Date& date)
                 if (roll < 1.5f * _myClub->GetFinanceController()._financialHealth) media.ClubSetupNewBoard(_myClub);
             }
             if (_currentUser && _currentUser->GetMonthlyWage() >= 1)
-                OnlineLink::Get().RewardsListNewReward("MonthlyWage", 0);
+                OnlineLink::Get().RewardsListNewReward(RewardType::MonthlyWage, 0);
         }
     }
     if (_currentUser) model.FanbaseCampaignControllerMonthlyUpdate(*_currentUser, _myClub);
@@ -230,7 +226,7 @@ void GameController::RunMonthlySteps(const host::Date& date)
 
 host::Task GameController::AwardFinalTvMoney()
 {
-    const auto& clubs = AllClubs();
+    const auto& clubs = World::Clubs();
     for (size_t i = 0; i < clubs.size(); ++i) {
         ModelSteps::Get().ClubAwardFinalTvMoney(*clubs[i]);
         if (i % TvMoneyClubsPerFrame == 0) co_await host::NextFrame();
@@ -240,9 +236,9 @@ host::Task GameController::AwardFinalTvMoney()
 void GameController::RunWeeklySteps(const host::Date& date)
 {
     CheckForStaffAndPlayerRumours(date);
-    for (const auto& club : AllClubs()) ModelSteps::Get().ClubWeeklyUpdate(*club);
+    for (const auto& club : World::Clubs()) ModelSteps::Get().ClubWeeklyUpdate(*club);
     if (Between(date, 6, 12, 18)) {
-        for (const auto& club : AllClubs())
+        for (const auto& club : World::Clubs())
             if (club->_squadController) club->_squadController->ExtendTopPlayerDeals();
     }
     if (!_myClub) return;
@@ -255,7 +251,7 @@ void GameController::RunWeeklySteps(const host::Date& date)
         Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
         const int loaned = _myClub->_squadController ? _myClub->_squadController->GetNumLoanedPlayers() : 0;
         if (loaned > 0 && manager)
-            UiLink::Get().PanelManagerShowTickerTapeMessageStaff(manager, "LoanWatch", "", "ButtonOkay", 0, -1, -1,
+            UiLink::Get().PanelManagerShowTickerTapeMessageStaff(manager, TickerTapePanelType::LoanWatch, "", "ButtonOkay", 0, -1, -1,
                                                                  -1);
     }
 }
@@ -285,14 +281,14 @@ void GameController::RunDailySteps(const host::Date& date, bool windowOpen)
                 MarketsLink::Get().TransferMarketFindU23PlayerToRecommend(windowOpen);
         }
     }
-    for (const auto& club : AllClubs()) model.ClubDailyUpdate(*club, date.DayOfWeek());
+    for (const auto& club : World::Clubs()) model.ClubDailyUpdate(*club, date.DayOfWeek());
     MarketsLink::Get().TransferMarketUpdateScoutReports();
-    for (Player* player : model.DataManagerPlayers())
+    for (const auto& player : World::Players())
         if (player->IsInjured()) model.PlayerUpdateRecovery(*player);
 
     if (_myClub) {
         if ((Is(date, 6, 30) || Is(date, 12, 31)) && !ManagerRoleByUser())
-            TickerFromManager("ManagersSquadReport", "ButtonOkay", "Squad Report");
+            TickerFromManager(TickerTapePanelType::ManagersSquadReport, "ButtonOkay", "Squad Report");
         if (Is(date, 12, 14)) {
             CheckForJobOfferFromTeamBelowExpectations();
             CheckForAgentJobOffers();
@@ -329,7 +325,7 @@ bool GameController::RunWindowSteps(const host::Date& date)
 
 bool GameController::ManagerRoleByUser() const { return _currentUser && _currentUser->PlayingInManagerRole; }
 
-void GameController::TickerFromManager(const char* panelType, const std::string& backBtn, const std::string& advanceBtn)
+void GameController::TickerFromManager(int32_t panelType, const std::string& backBtn, const std::string& advanceBtn)
 {
     Staff* manager = _myClub ? _myClub->GetStaffMember(StaffType::Manager) : nullptr;
     if (!manager) return;

@@ -20,25 +20,20 @@
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/UiLink.h"
+#include "simulation/GameMessageIds.h"
 #include "simulation/JobManager.h"
 #include "simulation/ModelSteps.h"
 #include "simulation/MoraleManager.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
+#include "simulation/World.h"
 #include "simulation/YouthManager.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kManagerOfTheMonthHeadline = 25;
 constexpr int kTopScorersPerLeague = 5;
-
-const std::vector<std::unique_ptr<Club>>& AllClubs()
-{
-    static const std::vector<std::unique_ptr<Club>> none;
-    return DataManager::Instance ? DataManager::Instance->Clubs : none;
-}
 
 bool Playable(const Fixture* fixture) { return fixture && !fixture->_played && fixture->_homeTeam && fixture->_awayTeam; }
 
@@ -94,19 +89,19 @@ bool GameController::QuickSimFixture(Fixture& fixture, bool forceLoss)
 void GameController::SeasonContractUpdates()
 {
     ModelSteps& model = ModelSteps::Get();
-    for (const auto& club : AllClubs())
+    for (const auto& club : World::Clubs())
         if (club->_squadController) model.ClubStartOfSeasonContractsUpdate(*club);
-    for (const auto& club : AllClubs())
+    for (const auto& club : World::Clubs())
         if (club->_squadController) club->_squadController->ResolveRemainingContracts();
 
     if (DateManager::gameDate.Year() > DateManager::startYear) {
         if (_myClub && _myClub->_squadController) _myClub->_squadController->SeeIfAnyPlayersWantToSignForLife();
         if (_currentUser && _currentUser->currentAgent != -1 &&
             _currentUser->GetAgentContractExpire() <= DateManager::gameDate.Year())
-            UiLink::Get().PanelManagerShowTickerTapeMessageAgent(_currentUser->currentAgent, "AgentRenewal", "Decline",
+            UiLink::Get().PanelManagerShowTickerTapeMessageAgent(_currentUser->currentAgent, TickerTapePanelType::AgentRenewal, "Decline",
                                                                  "Accept", 1, -1, -1, -1);
     }
-    for (const auto& club : AllClubs())
+    for (const auto& club : World::Clubs())
         if (club.get() != _myClub && club->_staffController) club->_staffController->ForceHireManagerIfPositionVacant();
 }
 
@@ -201,8 +196,8 @@ host::Task GameController::CheckAllSeasonsFixturesArePlayed()
 host::Task GameController::EndOfSeason()
 {
     const int year = DateManager::gameDate.Year();
-    if (year == 2030) OnlineLink::Get().AchievementManagerUnlockAchievement("Play10Seasons");
-    if (year == 2040) OnlineLink::Get().AchievementManagerUnlockAchievement("Play20Seasons");
+    if (year == 2030) OnlineLink::Get().AchievementManagerUnlockAchievement(Achievement::Play10Seasons);
+    if (year == 2040) OnlineLink::Get().AchievementManagerUnlockAchievement(Achievement::Play20Seasons);
     CompetitionManager::UpdateClubRanks();
 
     if (_myClub && _currentUser) {
@@ -216,7 +211,7 @@ host::Task GameController::EndOfSeason()
     if (_currentUser) ModelSteps::Get().FanbaseCampaignControllerEndOfSeason(*_currentUser, _myClub);
     co_await host::NextFrame();
 
-    const auto& clubs = AllClubs();
+    const auto& clubs = World::Clubs();
     for (size_t i = 0; i < clubs.size(); ++i) {
         ModelSteps::Get().ClubFinalWeeklyUpdate(*clubs[i]);
         ModelSteps::Get().ClubEndOfYearUpdate(*clubs[i]);
@@ -243,7 +238,7 @@ host::Task GameController::PrepareNewSeason()
     ProcessingStageChanged.Invoke(1);
     co_await host::NextFrame();
 
-    for (const auto& club : AllClubs()) {
+    for (const auto& club : World::Clubs()) {
         model.ClubResetSeasonStats(*club);
         model.FinanceControllerCalculateBudgets(*club);
     }
@@ -264,15 +259,15 @@ host::Task GameController::PrepareNewSeason()
     co_await host::NextFrame();
 
     std::vector<Player*> freePlayers;
-    std::vector<Player*> players = model.DataManagerPlayers();
-    for (Player* player : players)
-        if (player->_clubID == Club::FREE_AGENT) freePlayers.push_back(player);
+    for (const auto& player : World::Players())
+        if (player->_clubID == Club::FREE_AGENT) freePlayers.push_back(player.get());
     std::vector<Staff*> freeStaff;
-    for (Staff* staff : model.DataManagerStaff())
-        if (staff->_clubID == Club::FREE_AGENT) freeStaff.push_back(staff);
-    for (const auto& club : AllClubs()) model.ClubStartOfSeasonUpdate(*club);
+    for (const auto& staff : World::StaffList())
+        if (staff->_clubID == Club::FREE_AGENT) freeStaff.push_back(staff.get());
+    for (const auto& club : World::Clubs()) model.ClubStartOfSeasonUpdate(*club);
     ProcessingStageChanged.Invoke(3);
-    const auto employed = std::count_if(players.begin(), players.end(), [](Player* p) { return p->_clubID >= 0; });
+    const auto& players = World::Players();
+    const auto employed = std::count_if(players.begin(), players.end(), [](const auto& p) { return p->_clubID >= 0; });
     for (Player* player : freePlayers) model.PlayerFreeAgentRetirementCheck(*player, employed > 25000);
     co_await host::NextFrame();
 
@@ -280,11 +275,11 @@ host::Task GameController::PrepareNewSeason()
         if (model.StaffRetirementRoll(*staff)) staff->Retire();
     co_await host::NextFrame();
 
-    model.DataManagerStaffAndPlayerRecycling();
+    if (DataManager::Instance) DataManager::Instance->StaffAndPlayerRecycling();
     co_await host::NextFrame();
 
     ProcessingStageChanged.Invoke(4);
-    for (Player* player : model.DataManagerPlayers()) model.PlayerNewSeason(*player);
+    for (const auto& player : World::Players()) model.PlayerNewSeason(*player);
     YouthManager::ReleaseAllYouth(2, true);
     MarketsLink::Get().TransferMarketClearTransferHistory();
     co_await host::NextFrame();
@@ -299,7 +294,7 @@ host::Task GameController::PrepareNewSeason()
         Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
         const bool promoted = _currentUser && _currentUser->userMessageData.PromotedAssistantManagerToManager;
         if (!ManagerRoleByUser() && promoted && manager && manager->_staffID != -1)
-            UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, "MakeAssistantManagerPromotionPermenant",
+            UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, TickerTapePanelType::MakeAssistantManagerPromotionPermenant,
                                                                 "Decline", "AGREE", 1, -1, -1, -1);
     }
     ProcessingStageChanged.Invoke(5);
@@ -308,16 +303,16 @@ host::Task GameController::PrepareNewSeason()
 
 void GameController::SendManagerOfTheMonthAndTopScorersEmails(Country forCountry)
 {
-    TRVUser* user = ModelSteps::Get().DataManagerCurrentUser();
+    TRVUser* user = World::CurrentUser();
     Club* myClub = Instance ? Instance->_myClub : nullptr;
     if (user) user->ClearMonthlyAwards();
     for (const auto& league : CompetitionManager::Leagues) {
         if (league->_country != forCountry) continue;
         Staff* manager = CompetitionsLink::Get().LeagueGetManagerOfTheMonth(league.get());
         if (manager && myClub && manager->_clubID == myClub->_clubID) {
-            OnlineLink::Get().RewardsListNewReward("ManagerOfTheMonth", 0);
-            MediaLink::Get().NewspaperSetPendingNewspaper(kManagerOfTheMonthHeadline, -1, "", -1, -1, 1);
-            OnlineLink::Get().AchievementManagerUnlockAchievement("ManagerOfTheMonth");
+            OnlineLink::Get().RewardsListNewReward(RewardType::ManagerOfTheMonth, 0);
+            MediaLink::Get().NewspaperSetPendingNewspaper(NewsPaperHeadline::ManagerofMonth, -1, "", -1, -1, 1);
+            OnlineLink::Get().AchievementManagerUnlockAchievement(Achievement::ManagerOfTheMonth);
         }
 
         std::vector<Player*> scorers;
@@ -332,7 +327,7 @@ void GameController::SendManagerOfTheMonthAndTopScorersEmails(Country forCountry
             top.emplace_back(player->_pID, player->GetSeasonStats()._leagueGoals, totalGoals(player));
         if (user) user->AddMonthlyAward(league->_compID, manager ? manager->_staffID : -1, std::move(top));
     }
-    MessagesLink::Get().MailManagerAddMail("MonthlyAwards", "The Board", 3, 0, -1, DateManager::gameDate.ToString("MMMM"));
+    BoardMail(MailType::MonthlyAwards, 3, DateManager::gameDate.ToString("MMMM"));
 }
 
 void GameController::CheckForTelevisedFixtureTomorrow(host::Date today)

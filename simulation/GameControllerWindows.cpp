@@ -13,35 +13,23 @@
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/UiLink.h"
-#include "model/Utils.h"
+#include "simulation/GameMessageIds.h"
 #include "simulation/ModelSteps.h"
+#include "simulation/World.h"
 #include "simulation/SquadController.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kSquadNotGoodEnoughHeadline = 24;
-constexpr int kManagerToLeaveHeadline = 97;
-constexpr int kPlayerRumourHeadline = 98;
 constexpr int kRumourRating = 80;
 constexpr int kRumourContractMonths = 5;
 
-const std::vector<std::unique_ptr<Club>>& AllClubs()
-{
-    static const std::vector<std::unique_ptr<Club>> none;
-    return DataManager::Instance ? DataManager::Instance->Clubs : none;
-}
-
 void ForEachSquad(void (SquadController::*step)())
 {
-    for (const auto& club : AllClubs())
+    for (const auto& club : World::Clubs())
         if (club->_squadController) (club->_squadController.get()->*step)();
 }
-
-std::string TheBoard() { return Utils::StringFormat("The Board"); }
-
-void BoardMail(std::string_view type, int expiry) { MessagesLink::Get().MailManagerAddMail(type, TheBoard(), expiry, 0, -1, ""); }
 
 // March takes the first of the list, April the second; either must be rated above 80.
 template <typename T, typename Rating>
@@ -54,7 +42,7 @@ T* RumourCandidate(const std::vector<T*>& ranked, int month, Rating rating)
 
 const Club* FindClub(int32_t clubID)
 {
-    for (const auto& club : AllClubs())
+    for (const auto& club : World::Clubs())
         if (club->_clubID == clubID) return club.get();
     return nullptr;
 }
@@ -107,33 +95,33 @@ void GameController::OpenTransferWindow(host::Date tomorrowDate)
     if (_myClub) {
         Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
         if (manager && !ManagerRoleByUser() && _myClub->GetClubRating() + 3 < manager->_rating && manager->_rating <= 87)
-            MediaLink::Get().NewspaperSetPendingNewspaper(kSquadNotGoodEnoughHeadline, -1, "", -1, -1, 1);
+            MediaLink::Get().NewspaperSetPendingNewspaper(NewsPaperHeadline::Squadnotgoodenough, -1, "", -1, -1, 1);
         if (Staff* scout = _myClub->GetStaffMember(StaffType::Scout))
-            UiLink::Get().PanelManagerShowTickerTapeMessageStaff(scout, "ScoutRequestInfo", "NotNow", "PlayerSearch", 0,
+            UiLink::Get().PanelManagerShowTickerTapeMessageStaff(scout, TickerTapePanelType::ScoutRequestInfo, "NotNow", "PlayerSearch", 0,
                                                                  -1, -1, -1);
         if (tomorrowDate == host::Date(tomorrowDate.Year(), 7, 1)) {
-            BoardMail("TransferWindowOpenSummer", 3);
+            BoardMail(MailType::TransferWindowOpenSummer, 3);
         } else {
-            BoardMail("TransferWindowOpenWinter", 3);
+            BoardMail(MailType::TransferWindowOpenWinter, 3);
             MediaLink::Get().ClubTransferWindowOpenCheckSquad(_myClub);
         }
         if (_currentUser) _currentUser->userMessageData.SquadRatingAtStartOfTransferWindow = _myClub->GetClubRating();
     }
 
-    for (const auto& club : AllClubs())
+    for (const auto& club : World::Clubs())
         if (club->_squadController) club->_squadController->TransferWindowUpdate(0);
     markets.TransferMarketTransferWindowUpdate();
 }
 
 void GameController::WarnAboutClosingTransferWindow()
 {
-    if (_myClub) BoardMail("TransferWindowClosing", 1);
+    if (_myClub) BoardMail(MailType::TransferWindowClosing, 1);
 }
 
 void GameController::CloseTransferWindow()
 {
     MarketsLink& markets = MarketsLink::Get();
-    for (const auto& club : AllClubs()) {
+    for (const auto& club : World::Clubs()) {
         if (club->GetTier(false) != 1 || !club->_squadController) continue;
         const std::vector<Player*> prospects = club->_squadController->GetProspectPlayers();
         if (prospects.size() >= 2 && club->_squadController->CanLoanOutPlayer(prospects.front()))
@@ -149,14 +137,14 @@ void GameController::CloseTransferWindow()
     ForEachSquad(&SquadController::ResetTransferStates);
 
     if (_myClub) {
-        BoardMail("TransferWindowClosed", 2);
+        BoardMail(MailType::TransferWindowClosed, 2);
         if (DateManager::gameDate == GetSummerTransferWindowEndDate())
             CheckManagersThoughtsOnSummerWindow();
         else
             CheckManagersThoughtsOnWinterWindow();
     }
 
-    for (Player* player : ModelSteps::Get().DataManagerPlayers())
+    for (const auto& player : World::Players())
         if (!ModelSteps::Get().PlayerIsOnLoan(*player)) player->_optionToBuy = false;
 }
 
@@ -179,25 +167,25 @@ void GameController::ManagersVerdict(int impressedFrom, int improvedFrom, bool s
     const bool belowManager = _myClub->GetClubRating() < manager->_rating;
     const int lowerBound = ModelSteps::Get().ClubGetExpectedFinishLowerBound(*_myClub);
 
-    const char* verdict = nullptr;
+    int32_t verdict = -1;
     if (signings >= impressedFrom || (signings >= improvedFrom && improved)) {
-        verdict = "ManagerImpressedWithRecruitment";
+        verdict = TickerTapePanelType::ManagerImpressedWithRecruitment;
     } else if (signings < improvedFrom && summer) {
         if (League* league = _myClub->GetCurrentLeague()) {
             const int myRating = _myClub->GetClubRating();
             const auto table = league->GetLeagueTable();
             const auto higher = std::count_if(table.begin(), table.end(),
                                               [myRating](Club* c) { return c->GetClubRating() > myRating; });
-            if (higher >= lowerBound && belowManager) verdict = "ManagerNotImpressedWithSquadInvestment";
+            if (higher >= lowerBound && belowManager) verdict = TickerTapePanelType::ManagerNotImpressedWithSquadInvestment;
         }
     } else if (signings < improvedFrom) {
         if (_myClub->GetCurrentRank() >= lowerBound + 6 && belowManager &&
             (manager->_personality == 4 || manager->_personality == 5))
-            verdict = "ManagerQuitsNoInvestmentAndBehindTarget";
+            verdict = TickerTapePanelType::ManagerQuitsNoInvestmentAndBehindTarget;
         else if (improved)
-            verdict = "ManagerImpressedWithRecruitment";
+            verdict = TickerTapePanelType::ManagerImpressedWithRecruitment;
     }
-    if (verdict) UiLink::Get().PanelManagerShowTickerTapeMessageStaff(manager, verdict, "", "ButtonOkay", 0, -1, -1, -1);
+    if (verdict != -1) UiLink::Get().PanelManagerShowTickerTapeMessageStaff(manager, verdict, "", "ButtonOkay", 0, -1, -1, -1);
 }
 
 void GameController::CheckForStaffAndPlayerRumours(host::Date today)
@@ -209,34 +197,34 @@ void GameController::CheckForStaffAndPlayerRumours(host::Date today)
 
     if (today.Day() <= 7) {
         std::vector<Staff*> managers;
-        for (Staff* staff : model.DataManagerStaff()) {
+        for (const auto& staff : World::StaffList()) {
             if (staff->_position != StaffType::Manager) continue;
             const Club* club = FindClub(staff->_clubID);
             if (IsRumourClub(club, country, _myClub) && model.StaffGetRemainingContractMonths(*staff) <= kRumourContractMonths)
-                managers.push_back(staff);
+                managers.push_back(staff.get());
         }
         std::stable_sort(managers.begin(), managers.end(), [](Staff* a, Staff* b) { return a->_rating > b->_rating; });
         if (Staff* leaving = RumourCandidate(managers, month, [](Staff* s) { return static_cast<int>(s->_rating); }))
-            MediaLink::Get().NewspaperSetPendingNewspaper(kManagerToLeaveHeadline, leaving->_staffID, "", -1, -1, 1);
+            MediaLink::Get().NewspaperSetPendingNewspaper(NewsPaperHeadline::ManagertoLeave, leaving->_staffID, "", -1, -1, 1);
         return;
     }
 
     if (today.Day() <= host::Date::DaysInMonth(today.Year(), month) - 7) return;
     std::vector<Player*> players;
-    for (Player* player : model.DataManagerPlayers())
+    for (const auto& player : World::Players())
         if (IsRumourClub(player->GetClub(), country, _myClub) &&
             model.PlayerGetRemainingContractMonths(*player) <= kRumourContractMonths)
-            players.push_back(player);
+            players.push_back(player.get());
     std::stable_sort(players.begin(), players.end(), [](Player* a, Player* b) {
         return a->GetRoundedOverallRating() > b->GetRoundedOverallRating();
     });
     Player* rumoured = RumourCandidate(players, month, [](Player* p) { return p->GetRoundedOverallRating(); });
     if (!rumoured) return;
     std::vector<Club*> destinations;
-    for (const auto& club : AllClubs())
+    for (const auto& club : World::Clubs())
         if (club.get() != _myClub && std::abs(club->GetClubRating() - rumoured->GetRoundedOverallRating()) < 6)
             destinations.push_back(club.get());
     if (destinations.empty()) return;
     Club* destination = destinations[host::Random::Range(0, static_cast<int>(destinations.size()))];
-    MediaLink::Get().NewspaperSetPendingNewspaper(kPlayerRumourHeadline, rumoured->_pID, "", destination->_clubID, -1, 1);
+    MediaLink::Get().NewspaperSetPendingNewspaper(NewsPaperHeadline::PlayerRumour, rumoured->_pID, "", destination->_clubID, -1, 1);
 }

@@ -9,6 +9,7 @@
 #include "model/TRVUser.h"
 #include "simulation/GameController.h"
 #include "simulation/ModelSteps.h"
+#include "simulation/World.h"
 
 #include <algorithm>
 
@@ -16,12 +17,6 @@ namespace {
 
 constexpr int32_t kFirstClosingTime = 56;
 constexpr int kSlotsForAnyClub = 10;
-
-const std::vector<std::unique_ptr<Club>>& AllClubs()
-{
-    static const std::vector<std::unique_ptr<Club>> none;
-    return DataManager::Instance ? DataManager::Instance->Clubs : none;
-}
 
 int32_t UserClubID(const TRVUser* user) { return user ? user->_club : TRVUser::Unemployed; }
 
@@ -69,7 +64,7 @@ bool JobManager::IsInSlot(const Club* club)
 
 void JobManager::UpdateJobs()
 {
-    const int32_t userClubID = UserClubID(ModelSteps::Get().DataManagerCurrentUser());
+    const int32_t userClubID = UserClubID(World::CurrentUser());
     bool refill = false;
     for (auto& slot : _currentJobs) {
         if (!slot) {
@@ -99,10 +94,10 @@ const JobManager::Slots& JobManager::GetJobs()
 
 std::vector<Club*> JobManager::GetCandidates(const Club* myClub)
 {
-    TRVUser* user = ModelSteps::Get().DataManagerCurrentUser();
+    TRVUser* user = World::CurrentUser();
     const int32_t userClubID = UserClubID(user);
     std::vector<Club*> candidates;
-    for (const auto& owned : AllClubs()) {
+    for (const auto& owned : World::Clubs()) {
         Club* club = owned.get();
         if (club == myClub || club->_clubID == userClubID || !HasLeague(club) || IsInSlot(club)) continue;
         if (user && !ModelSteps::Get().TRVUserCanApplyForJob(*user, *club)) continue;
@@ -126,7 +121,7 @@ void JobManager::FillSlot(int slot, std::vector<Club*>& candidates, int index, i
 
 void JobManager::GenerateVacancies()
 {
-    TRVUser* user = ModelSteps::Get().DataManagerCurrentUser();
+    TRVUser* user = World::CurrentUser();
     const Club* myClub = GameController::Instance ? GameController::Instance->GetMyClub() : nullptr;
     const int32_t userClubID = UserClubID(user);
 
@@ -144,7 +139,7 @@ void JobManager::GenerateVacancies()
         host::Log::Warning("Not enough clubs to generate vacancies, grabbing all available clubs as a starting point");
         // Still never the user's own club, nor a club already offering a job.
         candidates.clear();
-        for (const auto& owned : AllClubs()) {
+        for (const auto& owned : World::Clubs()) {
             Club* club = owned.get();
             if (HasLeague(club) && club != myClub && club->_clubID != userClubID && !IsInSlot(club))
                 candidates.push_back(club);
@@ -161,7 +156,7 @@ void JobManager::GenerateVacancies()
         std::stable_sort(favoured.begin(), favoured.end(),
                          [](Club* a, Club* b) { return a->GetClubRating() > b->GetClubRating(); });
         if (favoured.empty()) {
-            for (const auto& owned : AllClubs()) {
+            for (const auto& owned : World::Clubs()) {
                 Club* club = owned.get();
                 if (HasLeague(club) && notManaged(club) && club != myClub && club->_clubID != userClubID &&
                     !IsInSlot(club))

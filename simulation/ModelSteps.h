@@ -3,27 +3,16 @@
 #include "host/ServiceLink.h"
 
 #include <utility>
-#include <vector>
 
 class Club;
 class Player;
 class Staff;
 class TRVUser;
 
-// The season simulation's calls into the records' own periodic work and into the data store's
-// lists. Each entry point names the member it stands for; the defaults answer until that member
+// The season simulation's calls into the records' own periodic work. Each entry point names the member it stands for; the defaults answer until that member
 // exists, and then the body calls it, so the day loop never changes. Tests register a recorder.
 class ModelSteps : public host::ServiceLink<ModelSteps> {
 public:
-    // DataManager::CurrentUser
-    virtual TRVUser* DataManagerCurrentUser() { return nullptr; }
-    // DataManager::Players, in list order.
-    virtual std::vector<Player*> DataManagerPlayers() { return {}; }
-    // DataManager::Staff, in list order.
-    virtual std::vector<Staff*> DataManagerStaff() { return {}; }
-    // DataManager::StaffAndPlayerRecycling
-    virtual void DataManagerStaffAndPlayerRecycling() {}
-
     // Club::StartOfSeasonContractsUpdate
     virtual void ClubStartOfSeasonContractsUpdate(Club&) {}
     // Club::MonthlyUpdate

@@ -63,3 +63,9 @@ void SimulationService::StaffControllerCheckForAndWarnAboutEndingContracts(Club*
 {
     if (club && club->_staffController) club->_staffController->CheckForAndWarnAboutEndingContracts();
 }
+
+void SimulationService::GameControllerCreate() { GameController::Create(); }
+
+void SimulationService::YouthManagerHardReset() { YouthManager::HardReset(); }
+
+void SimulationService::JobManagerHardReset() { JobManager::HardReset(); }

@@ -22,4 +22,7 @@ public:
     void YouthManagerRemoveYouth(Player& player) override;
     void SquadControllerCheckForAndWarnAboutEndingContracts(Club* club) override;
     void StaffControllerCheckForAndWarnAboutEndingContracts(Club* club) override;
+    void GameControllerCreate() override;
+    void YouthManagerHardReset() override;
+    void JobManagerHardReset() override;
 };

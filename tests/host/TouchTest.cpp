@@ -3,6 +3,7 @@
 #include "host/Button.h"
 #include "host/CanvasGroup.h"
 #include "host/EventSystem.h"
+#include "host/ImmediateGui.h"
 #include "host/Mask.h"
 #include "host/ObjectCloner.h"
 #include "host/Text.h"
@@ -205,4 +206,51 @@ TEST_F(TouchTest, BackKeyIsTakenOncePerFrame)
     host::Input::InjectKeyPress(host::KeyCode::Escape);
     host::App::Step();
     EXPECT_TRUE(host::Input::ConsumeBackKey());
+}
+
+TEST_F(TouchTest, TurnedAndScaledObjectsAreHitWhereTheyShow)
+{
+    int clicks = 0;
+    // A 200x20 bar turned a quarter about its centre at (500, 500): it now stands upright.
+    host::RectTransform* bar = Box("Bar", nullptr, 400, 490, 200, 20);
+    bar->SetPivot({0.5f, 0.5f});
+    bar->SetAnchoredPosition({500, 500});
+    bar->SetLocalRotation(90);
+    bar->gameObject()->AddComponent<host::Image>();
+    bar->gameObject()->AddComponent<Button>()->onClick.Subscribe([&] { ++clicks; });
+    Click({500, 580});
+    EXPECT_EQ(clicks, 1);
+    Click({580, 500});  // where it lay before turning
+    EXPECT_EQ(clicks, 1);
+    bar->SetLocalScale({0, 1});  // collapsed: hit nowhere, and no division by zero
+    Click({500, 500});
+    EXPECT_EQ(clicks, 1);
+}
+
+// A component that asks for an immediate button every frame, as the highlight test screen does.
+class ReplayButtons : public host::Component {
+public:
+    int pressed = 0;
+
+protected:
+    void Update() override
+    {
+        if (host::ImmediateGui::Button({10, 10, 200, 50}, "Next replay")) ++pressed;
+    }
+};
+
+TEST_F(TouchTest, ImmediateButtonAnswersInTheFrameOfItsClick)
+{
+    auto* screen = host::GameObject::Create("Replays")->AddComponent<ReplayButtons>();
+    // The rectangle counts from the top-left: (10..210, 10..60) is y 1020..1070 on the canvas.
+    Click({100, 1050});
+    EXPECT_EQ(screen->pressed, 1);
+    Click({100, 900});
+    EXPECT_EQ(screen->pressed, 1);
+    host::Input::InjectPointerDown({100, 900});  // pressed outside, released inside: no
+    host::App::Step();
+    host::Input::InjectPointerUp({100, 1050});
+    host::App::Step();
+    EXPECT_EQ(screen->pressed, 1);
+    EXPECT_EQ(host::ImmediateGui::PendingCount(), 0);  // forgotten after each frame
 }

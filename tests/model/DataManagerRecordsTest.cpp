@@ -5,6 +5,7 @@
 #include "host/Random.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
+#include "model/StaffKeyPair.h"
 
 namespace {
 
@@ -191,6 +192,27 @@ TEST_F(RecordLists, RecyclingTopsUpRolesWithUniqueIds)
     EXPECT_EQ(made._clubID, 5000);
     EXPECT_EQ(made._name.substr(1), ".Namesake");
     EXPECT_TRUE(std::isupper(static_cast<unsigned char>(made._name[0])));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecordLists, StaffKeyPairFindsItsStaffAgainAfterJson)
+{
+    Staff* coach = AddStaff(7, StaffType::Coach, 1);
+    DataManager::Instance = &store;
+    const std::string text = host::Json::ToJSON(StaffKeyPair(coach), StaffKeyPair::JsonTypeName);
+    StaffKeyPair back = host::Json::FromJSON<StaffKeyPair>(text);
+    EXPECT_EQ(back._staff, nullptr);
+    back.Load();
+    EXPECT_EQ(back._staff, coach);
+    back._staffID = 99;
+    back.Load();
+    EXPECT_EQ(back._staff, nullptr);
+    StaffKeyPair none(nullptr);
+    EXPECT_EQ(none._staffID, 0);
+    DataManager::Instance = nullptr;
 }
 
 } // namespace

@@ -231,8 +231,8 @@ TEST_F(UtilsTest, CountriesAndRegions)
         std::string name;
     };
     const NameCase names[] = {
-        {111, T("USA")},     {307, T("England")}, {339, T("Wales")}, {100, T("AmericanSamoa")},
-        {900, T("Anguilla")}, {1, T("Argentina")}, {0, ""},           {910, ""},
+        {111, "USA"},     {307, "England"}, {339, "Wales"}, {100, "AmericanSamoa"},
+        {900, "Anguilla"}, {1, "Argentina"}, {0, ""},      {910, ""},
         {150, ""},           {-5, ""},            {5000, ""},
     };
     for (const auto& c : names) {
@@ -494,7 +494,7 @@ TEST_F(UtilsTest, EveryTextTheHelpersShowHasAnEnglishText)
 {
     // A term without a text is reported as a warning the first time it is looked up.
     for (Country country : CountryTable::Values()) {
-        Utils::GetCountryString(country);
+        if (const std::string key = Utils::GetCountryString(country); !key.empty()) host::Localisation::Get(key);
         Utils::GetLeagueForeignPolicyString(country, 1);
         for (int finish = 0; finish <= 8; ++finish) Utils::GetExpectedFinishAsString(static_cast<ExpectedFinish>(finish), country);
     }

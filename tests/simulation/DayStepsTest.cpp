@@ -76,7 +76,7 @@ TEST_F(DayStepsTest, EachDateRunsItsSteps)
 
 TEST_F(DayStepsTest, WithoutAClubTheUserStepsAreSkippedButTheWorldRuns)
 {
-    user._club = TRVUser::Unemployed;
+    user()._club = TRVUser::Unemployed;
     CreateController();
     RunOneDay({2021, 12, 31});
     EXPECT_GT(log.Count("ClubMonthlyUpdate"), 0);

@@ -27,7 +27,7 @@ protected:
 TEST_F(JobManagerTest, ANewCareerGetsClosingTimesAWeekApart)
 {
     AddLeagueOf(20);
-    user._prefCountry = Country::Spain; // no favoured club at all: the strongest dominate
+    user()._prefCountry = Country::Spain; // no favoured club at all: the strongest dominate
     DateManager::SetDate({2020, 9, 1});
     JobManager::GenerateVacancies();
     std::vector<int> expiries;
@@ -93,7 +93,7 @@ TEST_F(JobManagerTest, ADailyUpdateDropsTheClubTheUserTook)
 TEST_F(JobManagerTest, LateInTheSeasonStrugglingClubsAreOffered)
 {
     const std::vector<Club*> clubs = AddLeagueOf(40);
-    user._prefCountry = Country::Spain;
+    user()._prefCountry = Country::Spain;
     DateManager::SetDate({2021, 3, 1});
     JobManager::GenerateVacancies();
     for (Club* club : Filled()) EXPECT_GT(club->GetCurrentRank(), 20) << club->_clubName;
@@ -114,7 +114,7 @@ TEST_F(JobManagerTest, ThePreferredCountryFillsTheFirstSlots)
 {
     AddLeagueOf(30);
     const std::vector<Club*> scottish = AddLeagueOf(2, Country::Scotland);
-    user._prefCountry = Country::Scotland;
+    user()._prefCountry = Country::Scotland;
     DateManager::SetDate({2020, 9, 1});
     JobManager::GenerateVacancies();
     const auto& jobs = JobManager::GetJobs();

@@ -109,13 +109,13 @@ TEST_F(SeasonTest, EndOfSeasonKeepsGoalRecordsOnlyWhenBeaten)
         record.mostGoalsScoredSeason = c.recordSeason;
         record.leastGoalsConceededAmount = c.recordedConceded;
         record.leastGoalsConceededSeason = c.recordSeason;
-        user._currentClubRecords = record;
-        user._currentManagerRecords = record;
+        user()._currentClubRecords = record;
+        user()._currentManagerRecords = record;
         model.goals = c.season;
         DateManager::SetDate({2021, 6, 4});
         GameController::Instance->StartCoroutine(GameController::Instance->EndOfSeason());
         host::App::RunFrames(60);
-        for (const auto& result : {*user._currentClubRecords, *user._currentManagerRecords}) {
+        for (const auto& result : {*user()._currentClubRecords, *user()._currentManagerRecords}) {
             EXPECT_EQ(result.mostGoalsScoredAmount, c.scoredAfter);
             EXPECT_EQ(result.mostGoalsScoredSeason, c.scoredSeasonAfter);
             EXPECT_EQ(result.leastGoalsConceededAmount, c.concededAfter);
@@ -133,10 +133,10 @@ TEST_F(SeasonTest, MonthlyAwardsListTheFiveBestLeagueScorers)
         player.GetSeasonStats()._leagueGoals = static_cast<uint16_t>(league);
         player.GetSeasonStats()._nlGoals = static_cast<uint16_t>(other);
     }
-    user.AddMonthlyAward("old", 1, {});
+    user().AddMonthlyAward("old", 1, {});
     GameController::SendManagerOfTheMonthAndTopScorersEmails(Country::England);
-    ASSERT_EQ(user.GetMonthlyLeagueAwards().size(), 1u);
-    const auto& award = user.GetMonthlyLeagueAwards().front();
+    ASSERT_EQ(user().GetMonthlyLeagueAwards().size(), 1u);
+    const auto& award = user().GetMonthlyLeagueAwards().front();
     EXPECT_EQ(award.managerOfTheMonthID, -1);
     std::vector<int> totals;
     for (const auto& scorer : award.topScorerInfo) totals.push_back(scorer.totalGoals);
@@ -147,7 +147,7 @@ TEST_F(SeasonTest, MonthlyAwardsListTheFiveBestLeagueScorers)
 
     // A country without leagues gets an empty awards mail, last month's awards cleared.
     GameController::SendManagerOfTheMonthAndTopScorersEmails(Country::Spain);
-    EXPECT_TRUE(user.GetMonthlyLeagueAwards().empty());
+    EXPECT_TRUE(user().GetMonthlyLeagueAwards().empty());
     EXPECT_EQ(log.Count("Mail:MonthlyAwards"), 2);
 }
 

@@ -32,15 +32,15 @@ protected:
         ResetRegistries();
         DataManager::Instance = &store;
         SimulationService::Install();
-        model.user = &user;
+        store.CurrentUser = std::make_unique<TRVUser>();
         ModelSteps::Set(&model);
         MarketsLink::Set(&markets);
         UiLink::Set(&ui);
         MessagesLink::Set(&messages);
         MediaLink::Set(&media);
         CompetitionsLink::Set(&competitions);
-        user._club = TRVUser::Unemployed;
-        user.currentAgent = -1;
+        user()._club = TRVUser::Unemployed;
+        user().currentAgent = -1;
     }
 
     void TearDown() override
@@ -105,29 +105,27 @@ protected:
     Staff& AddStaff(Club& club, StaffType role, int rating, int personality = 1)
     {
         auto staff = std::make_unique<Staff>();
-        staff->_staffID = static_cast<int16_t>(staffMembers.size() + 1);
+        staff->_staffID = static_cast<int16_t>(store.Staff.size() + 1);
         staff->_position = role;
         staff->_clubID = club._clubID;
         staff->_rating = static_cast<int8_t>(rating);
         staff->_personality = static_cast<int8_t>(personality);
         club._staffController->SetStaffMember(role, staff.get());
-        staffMembers.push_back(std::move(staff));
-        model.staff.push_back(staffMembers.back().get());
-        return *staffMembers.back();
+        store.Staff.push_back(std::move(staff));
+        return *store.Staff.back();
     }
 
     Player& AddPlayer(Club* club)
     {
         auto player = std::make_unique<Player>();
-        player->_pID = static_cast<int16_t>(playerRecords.size() + 1);
+        player->_pID = static_cast<int16_t>(store.Players.size() + 1);
         player->_clubID = club ? club->_clubID : Club::FREE_AGENT;
         if (club) {
             player->SetClub(club);
             club->_squadController->allPlayers.push_back(player.get());
         }
-        playerRecords.push_back(std::move(player));
-        model.players.push_back(playerRecords.back().get());
-        return *playerRecords.back();
+        store.Players.push_back(std::move(player));
+        return *store.Players.back();
     }
 
     Fixture& AddFixture(Club& home, Club& away, const host::Date& date, const std::string& compID = "F")
@@ -145,7 +143,8 @@ protected:
         return *FixtureManager::AllFixtures.back();
     }
 
-    void SetMyClub(Club& club) { user._club = club._clubID; }
+    void SetMyClub(Club& club) { user()._club = club._clubID; }
+    TRVUser& user() { return *store.CurrentUser; }
 
     GameController& CreateController()
     {
@@ -170,7 +169,6 @@ protected:
     }
 
     DataManager store;
-    TRVUser user;
     StepLog log;
     RecordingModel model{log};
     RecordingMarkets markets{log};
@@ -178,6 +176,4 @@ protected:
     RecordingMessages messages{log};
     RecordingMedia media{log};
     RecordingCompetitions competitions{log};
-    std::vector<std::unique_ptr<Staff>> staffMembers;
-    std::vector<std::unique_ptr<Player>> playerRecords;
 };

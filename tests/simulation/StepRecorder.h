@@ -7,7 +7,10 @@
 #include "model/MessagesLink.h"
 #include "model/OnlineLink.h"
 #include "model/UiLink.h"
+#include "simulation/GameMessageIds.h"
 #include "simulation/ModelSteps.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -33,12 +36,40 @@ public:
     std::map<std::string, std::function<void()>> actions;
 };
 
+// Log names of the kinds the loop posts.
+inline std::string Mail(int32_t type)
+{
+    static const std::map<int32_t, std::string> names = {
+        {MailType::TransferWindowOpenSummer, "TransferWindowOpenSummer"},
+        {MailType::TransferWindowOpenWinter, "TransferWindowOpenWinter"},
+        {MailType::TransferWindowClosing, "TransferWindowClosing"},
+        {MailType::TransferWindowClosed, "TransferWindowClosed"},
+        {MailType::EndOfYearFinance, "EndOfYearFinance"},
+        {MailType::MonthlyAwards, "MonthlyAwards"},
+    };
+    auto it = names.find(type);
+    return "Mail:" + (it == names.end() ? std::to_string(type) : it->second);
+}
+
+inline std::string Ticker(int32_t type)
+{
+    using namespace TickerTapePanelType;
+    static const std::map<int32_t, std::string> names = {
+        {ManagersSquadReport, "ManagersSquadReport"},
+        {ScoutRequestInfo, "ScoutRequestInfo"},
+        {FriendlyGameSelect, "FriendlyGameSelect"},
+        {ManagerNotImpressedWithSquadInvestment, "ManagerNotImpressedWithSquadInvestment"},
+        {ManagerQuitsNoInvestmentAndBehindTarget, "ManagerQuitsNoInvestmentAndBehindTarget"},
+        {ManagerImpressedWithRecruitment, "ManagerImpressedWithRecruitment"},
+        {LoanWatch, "LoanWatch"},
+    };
+    auto it = names.find(type);
+    return "Ticker:" + (it == names.end() ? std::to_string(type) : it->second);
+}
+
 class RecordingModel : public ModelSteps {
 public:
     explicit RecordingModel(StepLog& log) : log(log) {}
-    TRVUser* DataManagerCurrentUser() override { return user; }
-    std::vector<Player*> DataManagerPlayers() override { return players; }
-    std::vector<Staff*> DataManagerStaff() override { return staff; }
     void ClubStartOfSeasonContractsUpdate(Club&) override { log.Hit("ClubStartOfSeasonContractsUpdate"); }
     void ClubMonthlyUpdate(Club&) override { log.Hit("ClubMonthlyUpdate"); }
     void ClubWeeklyUpdate(Club&) override { log.Hit("ClubWeeklyUpdate"); }
@@ -49,15 +80,14 @@ public:
     void PlayerNewSeason(Player&) override { log.Hit("PlayerNewSeason"); }
     std::pair<int, int> ClubGetGoalsScoredAndConceededThisSeason(const Club&) override { return goals; }
     int ClubGetExpectedFinishLowerBound(const Club&) override { return expectedFinishLowerBound; }
+    int StaffGetRemainingContractMonths(const Staff&) override { return contractMonths; }
     void UtilsUpdateAllAgentsConfidenceInYou() override { log.Hit("UtilsUpdateAllAgentsConfidenceInYou"); }
     void FanbaseCampaignControllerDailyUpdate(TRVUser&, Club*) override { log.Hit("FanbaseDaily"); }
 
     StepLog& log;
-    TRVUser* user = nullptr;
-    std::vector<Player*> players;
-    std::vector<Staff*> staff;
     std::pair<int, int> goals{0, 0};
     int expectedFinishLowerBound = 0;
+    int contractMonths = 12;
 };
 
 class RecordingMarkets : public MarketsLink {
@@ -77,15 +107,15 @@ class RecordingUi : public UiLink {
 public:
     explicit RecordingUi(StepLog& log) : log(log) {}
     bool PanelManagerExists() override { return true; }
-    void PanelManagerShowTickerTapeMessageClub(Club*, std::string_view type, const std::string&, const std::string&,
-                                               int, int, int, int) override
+    void PanelManagerShowTickerTapeMessageClub(Club*, int32_t type, const std::string&, const std::string&, int, int,
+                                               int, int) override
     {
-        log.Hit("Ticker:" + std::string(type));
+        log.Hit(Ticker(type));
     }
-    void PanelManagerShowTickerTapeMessageStaff(Staff*, std::string_view type, const std::string&, const std::string&,
-                                                int, int, int, int) override
+    void PanelManagerShowTickerTapeMessageStaff(Staff*, int32_t type, const std::string&, const std::string&, int, int,
+                                                int, int) override
     {
-        log.Hit("Ticker:" + std::string(type));
+        log.Hit(Ticker(type));
     }
     void PanelManagerDoNotifiedSave() override
     {
@@ -95,7 +125,7 @@ public:
     bool PanelManagerIsNotifiedSavePending() override { return savePending; }
     void PanelManagerShowAwardsPanel(bool) override { log.Hit("ShowAwardsPanel"); }
     void PanelManagerShowWarning(const std::string&, const std::string& text) override { log.Hit("Warning:" + text); }
-    void LoadingSceneLoad(int scene) override { log.Hit("LoadScene:" + std::to_string(scene)); }
+    void LoadingSceneSetNextScene(int scene) override { log.Hit("LoadScene:" + std::to_string(scene)); }
     bool CalendarDisplayIsActive() override { return stripActive; }
 
     StepLog& log;
@@ -107,9 +137,12 @@ public:
 class RecordingMessages : public MessagesLink {
 public:
     explicit RecordingMessages(StepLog& log) : log(log) {}
-    void MailManagerAddMail(std::string_view type, const std::string&, int, int, int, const std::string&) override
+    void MailManagerAddMail(int32_t type, const std::string& sender, int32_t, int32_t, int32_t actionFlag, Player*,
+                            Staff*, Club*, int32_t, const std::string&, int32_t, int32_t, int32_t, int32_t) override
     {
-        log.Hit("Mail:" + std::string(type));
+        EXPECT_EQ(sender, "The Board");
+        EXPECT_EQ(actionFlag, -1);
+        log.Hit(Mail(type));
     }
     bool MailManagerAnyMailAwaitingAnswer() override { return mailAwaitingAnswer; }
 
@@ -121,12 +154,15 @@ class RecordingMedia : public MediaLink {
 public:
     explicit RecordingMedia(StepLog& log) : log(log) {}
     void ClubCheckTrainingFocus(Club*, Fixture*) override { log.Hit("ClubCheckTrainingFocus"); }
-    void NewspaperSetPendingNewspaper(int32_t headline, int32_t, const std::string&, int32_t, int32_t, int32_t) override
+    void NewspaperSetPendingNewspaper(int32_t headline, int32_t param1, const std::string&, int32_t, int32_t,
+                                      int32_t) override
     {
+        lastParam1 = param1;
         log.Hit("Headline:" + std::to_string(headline));
     }
 
     StepLog& log;
+    int32_t lastParam1 = -1;
 };
 
 class RecordingCompetitions : public CompetitionsLink {

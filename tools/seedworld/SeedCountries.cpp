@@ -2,6 +2,20 @@
 
 #include "model/CountryTable.h"
 
+#include <initializer_list>
+
+namespace {
+
+std::vector<int> Numbers(std::initializer_list<Country> countries)
+{
+    std::vector<int> numbers;
+    for (Country c : countries)
+        numbers.push_back(static_cast<int>(c));
+    return numbers;
+}
+
+} // namespace
+
 std::string SeedCountries::GetNationality(int country)
 {
     // The nationality text is the country's term key: its enumeration name, "USA" for the US.
@@ -13,34 +27,42 @@ std::string SeedCountries::GetNationality(int country)
 
 Culture SeedCountries::GetCulture(int country)
 {
-    switch (country) {
-    case England: case Scotland: case Wales: case NorthernIreland: case ROI: case 318: case US: case 101:
-    case 600: case 601:
+    switch (static_cast<Country>(country)) {
+    case Country::England: case Country::Scotland: case Country::Wales: case Country::NorthernIreland:
+    case Country::ROI: case Country::Ireland: case Country::US: case Country::Canada: case Country::Australia:
+    case Country::NewZealand:
         return Culture::English;
-    case Argentina: case Bolivia: case Chile: case Colombia: case Ecuador: case Paraguay: case Peru:
-    case Uruguay: case Venezuela: case Mexico: case Spain: case 102: case 103: case 104: case 106: case 107:
-    case 109: case 110:
+    case Country::Argentina: case Country::Bolivia: case Country::Chile: case Country::Colombia:
+    case Country::Ecuador: case Country::Paraguay: case Country::Peru: case Country::Uruguay:
+    case Country::Venezuela: case Country::Mexico: case Country::Spain: case Country::CostaRica:
+    case Country::Cuba: case Country::ElSalvador: case Country::Guatemala: case Country::Honduras:
+    case Country::Nicaragua: case Country::Panama:
         return Culture::Spanish;
-    case Brazil: case Portugal: case 800: case 812: case 845:
+    case Country::Brazil: case Country::Portugal: case Country::Angola: case Country::CapeVerde:
+    case Country::Mozambique:
         return Culture::Portuguese;
-    case France: case Belgium: case Switzerland: case 322: case 311: case 315:
+    case Country::France: case Country::Belgium: case Country::Switzerland: case Country::Luxembourg:
+    case Country::FrenchGuiana: case Country::Guadeloupe:
         return Culture::French;
-    case Germany: case EuropeEU: case 209:
+    case Country::Germany: case Country::EuropeEU: case Country::Liechtenstein:
         return Culture::German;
-    case Italy: case 323: case 217:
+    case Country::Italy: case Country::Malta: case Country::SanMarino:
         return Culture::Italian;
-    case Netherlands: case 316:
+    case Country::Netherlands: case Country::Holland:
         return Culture::Dutch;
-    case Turkey:
+    case Country::Turkey:
         return Culture::Turkish;
-    case Russia: case Ukraine: case Croatia: case Czech_Republic: case Poland: case Serbia: case 302:
-    case 333: case 334: case 202: case 203: case 212: case 214:
+    case Country::Russia: case Country::Ukraine: case Country::Croatia: case Country::Czech_Republic:
+    case Country::Poland: case Country::Serbia: case Country::Bulgaria: case Country::Slovakia:
+    case Country::Slovenia: case Country::Belarus: case Country::BosniaAndHerzegovina: case Country::Montenegro:
+    case Country::NorthMacedonia:
         return Culture::Slavic;
-    case Norway: case Denmark: case Sweden: case 207: case 309: case 204:
+    case Country::Norway: case Country::Denmark: case Country::Sweden: case Country::Iceland:
+    case Country::Finland: case Country::FaroeIslands:
         return Culture::Nordic;
-    case Greece: case 304:
+    case Country::Greece: case Country::Cyprus:
         return Culture::Greek;
-    case Romania: case 211:
+    case Country::Romania: case Country::Moldova:
         return Culture::Romanian;
     default:
         break;
@@ -68,33 +90,40 @@ int SeedCountries::WorkPermitRating(int country)
 const std::vector<int>& SeedCountries::EuropeanPool()
 {
     // Tournament favourites (Belgium, Croatia) appear more often so their squads fill up.
-    static const std::vector<int> pool = {
-        Belgium, Belgium, Belgium, Croatia, Croatia, Croatia, France, Germany, Spain, Italy, Netherlands,
-        Portugal, England, Scotland, Wales, ROI, Denmark, Sweden, Poland, Czech_Republic, Serbia, Romania,
-        Greece, Switzerland, EuropeEU, 302, 308, 309, 317, 320, 321, 333, 334};
+    static const std::vector<int> pool = Numbers({
+        Country::Belgium, Country::Belgium, Country::Belgium, Country::Croatia, Country::Croatia, Country::Croatia,
+        Country::France, Country::Germany, Country::Spain, Country::Italy, Country::Netherlands, Country::Portugal,
+        Country::England, Country::Scotland, Country::Wales, Country::ROI, Country::Denmark, Country::Sweden,
+        Country::Poland, Country::Czech_Republic, Country::Serbia, Country::Romania, Country::Greece,
+        Country::Switzerland, Country::EuropeEU, Country::Bulgaria, Country::Estonia, Country::Finland,
+        Country::Hungary, Country::Latvia, Country::Lithuania, Country::Slovakia, Country::Slovenia});
     return pool;
 }
 
 const std::vector<int>& SeedCountries::SouthAmericanPool()
 {
-    static const std::vector<int> pool = {
-        Uruguay, Uruguay, Colombia, Colombia, Chile, Chile, Argentina, Brazil, Paraguay, Peru, Ecuador,
-        Venezuela, Bolivia};
+    static const std::vector<int> pool = Numbers({
+        Country::Uruguay, Country::Uruguay, Country::Colombia, Country::Colombia, Country::Chile, Country::Chile,
+        Country::Argentina, Country::Brazil, Country::Paraguay, Country::Peru, Country::Ecuador, Country::Venezuela,
+        Country::Bolivia});
     return pool;
 }
 
 const std::vector<int>& SeedCountries::AfricanPool()
 {
     // Mostly the tournament favourites, whose national squads need players of their own.
-    static const std::vector<int> pool = {
-        Cameroon, Egypt, Ghana, IvoryCoast, Morocco, Nigeria, Senegal, Tunisia, 401, 842};
+    static const std::vector<int> pool = Numbers({
+        Country::Cameroon, Country::Egypt, Country::Ghana, Country::IvoryCoast, Country::Morocco, Country::Nigeria,
+        Country::Senegal, Country::Tunisia, Country::Algeria, Country::Mali});
     return pool;
 }
 
 const std::vector<int>& SeedCountries::OtherPool()
 {
-    static const std::vector<int> pool = {
-        US, Mexico, 101, 102, 107, 511, 513, 506, 600, 601, 701, 711, 200, 202, 206, 207, 212, 215, 216,
-        218, 219};
+    static const std::vector<int> pool = Numbers({
+        Country::US, Country::Mexico, Country::Canada, Country::CostaRica, Country::Honduras, Country::Japan,
+        Country::KoreaRepublic, Country::China, Country::Australia, Country::NewZealand, Country::Iran,
+        Country::SaudiArabia, Country::Albania, Country::Belarus, Country::Georgia, Country::Iceland,
+        Country::Montenegro, Country::Norway, Country::Russia, Country::Turkey, Country::Ukraine});
     return pool;
 }

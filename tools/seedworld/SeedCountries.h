@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Country.h"
+
 #include <string>
 #include <vector>
 
@@ -13,19 +15,54 @@ enum class Culture {
 // with the pools foreign players are drawn from.
 class SeedCountries {
 public:
-    // Country numbers the world plan refers to by name.
+    // Country numbers the world plan refers to by name, as the game numbers them.
     enum Id {
-        Argentina = 1, Bolivia = 2, Brazil = 3, Chile = 4, Colombia = 5, Ecuador = 6,
-        Paraguay = 7, Peru = 8, Uruguay = 9, Venezuela = 10,
-        Mexico = 108, US = 111,
-        Norway = 215, Russia = 216, Turkey = 218, Ukraine = 219,
-        EuropeEU = 300, Belgium = 301, Croatia = 303, Czech_Republic = 305, Denmark = 306,
-        England = 307, France = 310, Germany = 312, Greece = 314, Italy = 319,
-        Netherlands = 325, NorthernIreland = 326, Poland = 327, Portugal = 328, ROI = 329,
-        Romania = 330, Scotland = 331, Serbia = 332, Spain = 335, Sweden = 336,
-        Switzerland = 337, Wales = 339,
-        Morocco = 402, Tunisia = 403, Egypt = 404,
-        Cameroon = 811, Ghana = 829, IvoryCoast = 835, Nigeria = 848, Senegal = 855,
+        Argentina = static_cast<int>(Country::Argentina),
+        Bolivia = static_cast<int>(Country::Bolivia),
+        Brazil = static_cast<int>(Country::Brazil),
+        Chile = static_cast<int>(Country::Chile),
+        Colombia = static_cast<int>(Country::Colombia),
+        Ecuador = static_cast<int>(Country::Ecuador),
+        Paraguay = static_cast<int>(Country::Paraguay),
+        Peru = static_cast<int>(Country::Peru),
+        Uruguay = static_cast<int>(Country::Uruguay),
+        Venezuela = static_cast<int>(Country::Venezuela),
+        Mexico = static_cast<int>(Country::Mexico),
+        US = static_cast<int>(Country::US),
+        Norway = static_cast<int>(Country::Norway),
+        Russia = static_cast<int>(Country::Russia),
+        Turkey = static_cast<int>(Country::Turkey),
+        Ukraine = static_cast<int>(Country::Ukraine),
+        EuropeEU = static_cast<int>(Country::EuropeEU),
+        Belgium = static_cast<int>(Country::Belgium),
+        Croatia = static_cast<int>(Country::Croatia),
+        Czech_Republic = static_cast<int>(Country::Czech_Republic),
+        Denmark = static_cast<int>(Country::Denmark),
+        England = static_cast<int>(Country::England),
+        France = static_cast<int>(Country::France),
+        Germany = static_cast<int>(Country::Germany),
+        Greece = static_cast<int>(Country::Greece),
+        Italy = static_cast<int>(Country::Italy),
+        Netherlands = static_cast<int>(Country::Netherlands),
+        NorthernIreland = static_cast<int>(Country::NorthernIreland),
+        Poland = static_cast<int>(Country::Poland),
+        Portugal = static_cast<int>(Country::Portugal),
+        ROI = static_cast<int>(Country::ROI),
+        Romania = static_cast<int>(Country::Romania),
+        Scotland = static_cast<int>(Country::Scotland),
+        Serbia = static_cast<int>(Country::Serbia),
+        Spain = static_cast<int>(Country::Spain),
+        Sweden = static_cast<int>(Country::Sweden),
+        Switzerland = static_cast<int>(Country::Switzerland),
+        Wales = static_cast<int>(Country::Wales),
+        Morocco = static_cast<int>(Country::Morocco),
+        Tunisia = static_cast<int>(Country::Tunisia),
+        Egypt = static_cast<int>(Country::Egypt),
+        Cameroon = static_cast<int>(Country::Cameroon),
+        Ghana = static_cast<int>(Country::Ghana),
+        IvoryCoast = static_cast<int>(Country::IvoryCoast),
+        Nigeria = static_cast<int>(Country::Nigeria),
+        Senegal = static_cast<int>(Country::Senegal),
     };
 
     // The nationality text of a country: its term key, "USA" for 111; empty when unknown.

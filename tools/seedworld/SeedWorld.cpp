@@ -22,31 +22,39 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
 {
     SeedWorld world;
     world.seed = seed;
-    SeedRandom random(seed);
-    NameGenerator names(random);
     // Game code the generator runs draws from the host's source: seed it too.
     host::Random::InitState(seed);
 
-    world.clubs = WorldPlan::Build(random);
-    ClubBuilder(random, names).Build(world.clubs);
+    // Each step draws from its own stream, so changing one step leaves the others, and the ids
+    // that name packs refer to, as they were.
+    SeedRandom planRandom(seed);
+    world.clubs = WorldPlan::Build(planRandom);
+
+    SeedRandom clubRandom(seed + 1);
+    NameGenerator clubNames(clubRandom);
+    ClubBuilder(clubRandom, clubNames).Build(world.clubs);
     world.PlanScoutsAndUnder23Managers();
     for (SeedClub& club : world.clubs)
-        StandInFinance::DrawHealthAndBalance(club, random);
+        StandInFinance::DrawHealthAndBalance(club, clubRandom);
 
-    world.staff = StaffBuilder(random, names).Build(world.clubs);
+    SeedRandom staffRandom(seed + 2);
+    NameGenerator staffNames(staffRandom);
+    world.staff = StaffBuilder(staffRandom, staffNames).Build(world.clubs);
     std::map<int, int> formationOf;
     for (const SeedStaff& s : world.staff)
         if (s.position == 0 && s.clubID > 0 && s.clubID != StaffBuilder::FreeAgent)
             formationOf[s.clubID] = s.preferredFormation;
 
     // Record 0 is a free record, so no real player has the id every "paid to approach" flag starts at.
-    SquadBuilder squads(random, names);
+    SeedRandom playerRandom(seed + 3);
+    NameGenerator playerNames(playerRandom);
+    SquadBuilder squads(playerRandom, playerNames);
     world.players = squads.BuildFreeRecords(1);
     for (SeedClub& club : world.clubs) {
         std::vector<SeedPlayer> squad = squads.BuildSquad(club, formationOf[club.clubID]);
         world.players.insert(world.players.end(), squad.begin(), squad.end());
     }
-    NationalTeamBalancer(names).Balance(world.clubs, world.players);
+    NationalTeamBalancer(playerNames).Balance(world.clubs, world.players);
     const std::vector<SeedPlayer> agents = squads.BuildFreeAgents(world.clubs);
     world.players.insert(world.players.end(), agents.begin(), agents.end());
     const std::vector<SeedPlayer> free = squads.BuildFreeRecords(SquadBuilder::FreeRecordCount);
@@ -54,8 +62,10 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
     for (size_t i = 0; i < world.players.size(); ++i)
         world.players[i].pID = static_cast<int16_t>(i);
 
-    world.SettleMoney(random);
-    world.history = HistoryBuilder(random, world.clubs).Build();
+    SeedRandom moneyRandom(seed + 4);
+    world.SettleMoney(moneyRandom);
+    SeedRandom historyRandom(seed + 5);
+    world.history = HistoryBuilder(historyRandom, world.clubs).Build();
     return world;
 }
 

@@ -1,0 +1,19 @@
+#include "model/StaffKeyPair.h"
+
+#include "host/Log.h"
+#include "model/DataManager.h"
+
+StaffKeyPair::StaffKeyPair(Staff* s)
+{
+    if (!s) {
+        host::Log::Error("Error");
+        return;
+    }
+    _staff = s;
+    _staffID = s->_staffID;
+}
+
+void StaffKeyPair::Load()
+{
+    _staff = DataManager::Instance ? DataManager::Instance->FindStaff(_staffID) : nullptr;
+}

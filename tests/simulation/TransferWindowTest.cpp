@@ -1,0 +1,142 @@
+#include "simulation/SimulationWorld.h"
+
+namespace {
+
+class TransferWindowTest : public SimulationWorld {
+protected:
+    void SetUp() override
+    {
+        SimulationWorld::SetUp();
+        for (int i = 0; i < 6; ++i) clubs.push_back(&AddClub(Country::England, 1, 70 + i));
+        mine = clubs.front();
+        AddLeague(clubs);
+        SetMyClub(*mine);
+        manager = &AddStaff(*mine, StaffType::Manager, 80, 4);
+    }
+
+    std::vector<Club*> clubs;
+    Club* mine = nullptr;
+    Staff* manager = nullptr;
+};
+
+TEST_F(TransferWindowTest, WindowsFollowTheCalendar)
+{
+    struct Case {
+        host::Date date;
+        bool open;
+        int daysLeft;
+    };
+    const std::vector<Case> cases = {
+        {{2020, 6, 30}, false, 0}, {{2020, 7, 1}, true, 61},  {{2020, 8, 29}, true, 2},
+        {{2020, 8, 31}, true, 0},  {{2020, 9, 1}, false, 0},  {{2020, 12, 31}, false, 0},
+        {{2021, 1, 1}, true, 30},  {{2021, 1, 29}, true, 2},  {{2021, 1, 31}, true, 0},
+        {{2021, 2, 1}, false, 0},  {{2021, 6, 7}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date.ToString());
+        DateManager::SetDate(c.date);
+        EXPECT_EQ(GameController::IsTransferWindowOpen(), c.open);
+        EXPECT_EQ(GameController::GetDaysLeftOfTransferWindow(), c.daysLeft);
+    }
+    // In July the winter window is the next January; in January it is the current one.
+    DateManager::SetDate({2020, 7, 10});
+    EXPECT_EQ(GameController::GetWinterTransferWindowStartDate(), host::Date(2021, 1, 1));
+    DateManager::SetDate({2021, 1, 10});
+    EXPECT_EQ(GameController::GetWinterTransferWindowEndDate(), host::Date(2021, 1, 31));
+}
+
+TEST_F(TransferWindowTest, TheManagerJudgesTheWindowsBusiness)
+{
+    struct Case {
+        const char* name;
+        bool summer;
+        int signings;
+        int ratingGain;
+        int myRank;
+        int expectedFinishLowerBound;
+        const char* verdict; // nullptr: nothing said
+    };
+    const std::vector<Case> cases = {
+        {"summer, five signings", true, 5, 0, 1, 1, "ManagerImpressedWithRecruitment"},
+        {"summer, two and a gain of exactly 3", true, 2, 3, 1, 1, nullptr},
+        {"summer, two and a gain of 4", true, 2, 4, 1, 1, "ManagerImpressedWithRecruitment"},
+        // Five rivals rated higher, at least the bound of 3: not impressed.
+        {"summer, one signing, behind", true, 1, 0, 1, 3, "ManagerNotImpressedWithSquadInvestment"},
+        {"summer, one signing, on target", true, 1, 0, 1, 6, nullptr},
+        {"winter, three and a gain", false, 3, 4, 1, 1, "ManagerImpressedWithRecruitment"},
+        {"winter, none and far behind", false, 0, 0, 6, 0, "ManagerQuitsNoInvestmentAndBehindTarget"},
+        {"winter, none and on target", false, 0, 0, 2, 0, nullptr},
+    };
+    CreateController();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.calls.clear();
+        markets.history = std::vector<int32_t>(c.signings, mine->_clubID);
+        markets.history->push_back(clubs[1]->_clubID); // a sale counts for nothing
+        user().userMessageData.SquadRatingAtStartOfTransferWindow = 70 - c.ratingGain;
+        mine->SetCurrentRank(c.myRank);
+        model.expectedFinishLowerBound = c.expectedFinishLowerBound;
+        if (c.summer)
+            GameController::Instance->CheckManagersThoughtsOnSummerWindow();
+        else
+            GameController::Instance->CheckManagersThoughtsOnWinterWindow();
+        for (const char* verdict : {"ManagerImpressedWithRecruitment", "ManagerNotImpressedWithSquadInvestment",
+                                    "ManagerQuitsNoInvestmentAndBehindTarget"})
+            EXPECT_EQ(log.Count(std::string("Ticker:") + verdict), c.verdict && std::string(c.verdict) == verdict)
+                << verdict;
+    }
+}
+
+TEST_F(TransferWindowTest, ClosingAWindowEndsOptionsToBuyExceptOnLoan)
+{
+    struct OnLoanModel : RecordingModel {
+        using RecordingModel::RecordingModel;
+        bool PlayerIsOnLoan(const Player& player) override { return player._pID == 1; }
+    } loans{log};
+    ModelSteps::Set(&loans);
+    Player& onLoan = AddPlayer(clubs[2]);
+    Player& other = AddPlayer(clubs[3]);
+    onLoan._optionToBuy = other._optionToBuy = true;
+    CreateController();
+    DateManager::SetDate({2020, 8, 31});
+    GameController::Instance->CloseTransferWindow();
+    EXPECT_TRUE(onLoan._optionToBuy);
+    EXPECT_FALSE(other._optionToBuy);
+    EXPECT_EQ(log.Count("Mail:TransferWindowClosed"), 1);
+    ModelSteps::Set(&model);
+}
+
+TEST_F(TransferWindowTest, OpeningAWindowRemembersTheSquadRating)
+{
+    CreateController();
+    DateManager::SetDate({2020, 12, 31});
+    GameController::Instance->OpenTransferWindow({2021, 1, 1});
+    EXPECT_EQ(user().userMessageData.SquadRatingAtStartOfTransferWindow, 70);
+    EXPECT_EQ(log.Count("Mail:TransferWindowOpenWinter"), 1);
+    // Rated 70 under a manager of 80: the papers say the squad is not good enough.
+    EXPECT_EQ(log.Count("Headline:24"), 1);
+}
+
+TEST_F(TransferWindowTest, SpringRumoursNameTheBestLeavingManager)
+{
+    AddStaff(*clubs[3], StaffType::Manager, 70);
+    Staff& second = AddStaff(*clubs[2], StaffType::Manager, 83);
+    Staff& best = AddStaff(*clubs[1], StaffType::Manager, 85);
+    model.contractMonths = 5;
+    CreateController();
+    GameController::Instance->CheckForStaffAndPlayerRumours({2021, 3, 5});
+    EXPECT_EQ(log.Count("Headline:97"), 1);
+    EXPECT_EQ(media.lastParam1, best._staffID) << "March: the best-rated";
+    GameController::Instance->CheckForStaffAndPlayerRumours({2021, 4, 2});
+    EXPECT_EQ(media.lastParam1, second._staffID) << "April: the second";
+    model.contractMonths = 6;
+    log.calls.clear();
+    GameController::Instance->CheckForStaffAndPlayerRumours({2021, 3, 5});
+    EXPECT_EQ(log.Count("Headline:97"), 0) << "six months left is no rumour";
+    model.contractMonths = 5;
+    GameController::Instance->CheckForStaffAndPlayerRumours({2021, 3, 12});
+    GameController::Instance->CheckForStaffAndPlayerRumours({2021, 5, 5});
+    EXPECT_EQ(log.Count("Headline:97"), 0) << "only the first week of March and April";
+}
+
+} // namespace
