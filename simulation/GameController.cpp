@@ -4,7 +4,6 @@
 #include "host/Log.h"
 #include "host/SceneManager.h"
 #include "model/Club.h"
-#include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/MessagesLink.h"
 #include "model/PrefKeys.h"
@@ -12,11 +11,9 @@
 #include "model/UiLink.h"
 #include "model/Utils.h"
 #include "simulation/GameMessageIds.h"
-#include "simulation/GameMessageIds.h"
 #include "simulation/JobManager.h"
-#include "simulation/ModelSteps.h"
-#include "simulation/World.h"
 #include "simulation/SimulationService.h"
+#include "simulation/World.h"
 
 #include <exception>
 
@@ -44,8 +41,8 @@ void GameController::Initialise()
 
     _currentUser = World::CurrentUser();
     _myClub = nullptr;
-    if (_currentUser && DataManager::Instance) {
-        for (const auto& club : DataManager::Instance->Clubs) {
+    if (_currentUser) {
+        for (const auto& club : World::Clubs()) {
             if (club->_clubID == _currentUser->_club) {
                 _myClub = club.get();
                 break;
@@ -113,12 +110,10 @@ void GameController::SetClub(Club* club)
     _myClub = club;
     _matchDay = false;
     if (_currentUser) _currentUser->_club = club ? club->_clubID : TRVUser::Unemployed;
-    // With no club the running advance stops at the end of its day; otherwise a new one starts.
+    // Left without a club: an advance runs (the running one, or a new one) to the end of its day.
     if (!club) {
-        if (_advancing)
-            HaltAdvance();
-        else
-            Advance();
+        Advance();
+        HaltAdvance();
     }
     JobManager::UpdateJobs();
     CheckForAgentJobOffers();

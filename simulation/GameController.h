@@ -86,6 +86,9 @@ public:
     static void SendManagerOfTheMonthAndTopScorersEmails(Country forCountry);
     void CheckForTelevisedFixtureTomorrow(host::Date today);
     void CheckForLoanRecalls(host::Date today);
+    // Plays one fixture at once (the match engine's quick simulation, or a plain drawn result until
+    // it is registered) and counts it.
+    bool QuickSimFixture(Fixture& fixture, bool forceLoss);
 
     // ---- Transfer windows.
     static host::Date GetSummerTransferWindowStartDate();
@@ -122,7 +125,6 @@ private:
     void FinishAdvance();
 
     host::Task CatchUp(std::function<std::vector<Fixture*>()> source);
-    bool QuickSimFixture(Fixture& fixture, bool forceLoss);
 
     static void BoardMail(int32_t mailType, int expiry, const std::string& text = "");
     void TickerFromManager(int32_t panelType, const std::string& backBtn, const std::string& advanceBtn);

@@ -7,11 +7,9 @@
 #include "host/SceneManager.h"
 #include "model/Club.h"
 #include "model/CompetitionsLink.h"
-#include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/MarketsLink.h"
 #include "model/MediaLink.h"
-#include "model/MessagesLink.h"
 #include "model/OnlineLink.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
@@ -243,7 +241,7 @@ void GameController::RunWeeklySteps(const host::Date& date)
     }
     if (!_myClub) return;
     MediaLink& media = MediaLink::Get();
-    if (date >= host::Date(date.Year(), 6, 24) && date.Month() == 6 && date.Year() > DateManager::startYear) {
+    if (Between(date, 6, 24, 30) && date.Year() > DateManager::startYear) {
         media.ClubCheckManagersTacticsStartOfSeason(_myClub);
     } else if (Between(date, 1, 1, 7)) {
         media.ClubCheckManagersTacticsMidSeason(_myClub);

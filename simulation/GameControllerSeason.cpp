@@ -59,9 +59,15 @@ void PlayPlainResult(Fixture& fixture, bool forceLoss, const Club* myClub)
         fixture._homeScore = userAtHome ? 0 : 1;
         fixture._awayScore = userAtHome ? 1 : 0;
     }
+    std::shared_ptr<Competition> competition = CompetitionManager::GetCompetition(fixture._compID);
+    // A tie that must have a winner goes to a shoot-out.
+    if (fixture._homeScore == fixture._awayScore && competition && competition->GoToExtraTime(fixture)) {
+        const bool homeWins = host::Random::Range(0, 2) == 0;
+        fixture._homePenalties = homeWins ? 5 : 4;
+        fixture._awayPenalties = homeWins ? 4 : 5;
+    }
     fixture._played = true;
-    if (std::shared_ptr<Competition> competition = CompetitionManager::GetCompetition(fixture._compID))
-        competition->ReportMatchResult(fixture);
+    if (competition) competition->ReportMatchResult(fixture);
 }
 
 void RecordGoals(TRVUser::ClubRecord& record, int scored, int conceded, int year)
@@ -298,7 +304,6 @@ host::Task GameController::PrepareNewSeason()
                                                                 "Decline", "AGREE", 1, -1, -1, -1);
     }
     ProcessingStageChanged.Invoke(5);
-    co_await host::NextFrame();
 }
 
 void GameController::SendManagerOfTheMonthAndTopScorersEmails(Country forCountry)

@@ -4,7 +4,6 @@
 #include "host/Log.h"
 #include "host/Random.h"
 #include "model/Club.h"
-#include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/TRVUser.h"
 #include "simulation/GameController.h"

@@ -1,0 +1,202 @@
+#include "HeadlessRunner.h"
+
+#include "competitions/CompetitionManager.h"
+#include "competitions/CompetitionManagerLink.h"
+#include "competitions/FixtureManager.h"
+#include "host/App.h"
+#include "host/Files.h"
+#include "host/GameObject.h"
+#include "host/Log.h"
+#include "host/Prefs.h"
+#include "host/Random.h"
+#include "host/SceneManager.h"
+#include "model/DataManager.h"
+#include "model/DateManager.h"
+#include "model/SceneID.h"
+#include "model/StandInScenes.h"
+#include "model/UiLink.h"
+#include "simulation/GameController.h"
+#include "simulation/JobManager.h"
+#include "simulation/SimulationService.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kStartFrames = 20000;
+// No advance of a season needs anywhere near this many frames; reaching it means a hang.
+constexpr int kAdvanceFrames = 5000000;
+// With this frame length every wait of the loop (0.1 s, 0.3 s) lasts one to three frames.
+constexpr float kFrameSeconds = 0.1f;
+
+int64_t PeakMemoryKB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void GoToScene(SceneID scene)
+{
+    UiLink::Get().LoadingSceneSetNextScene(static_cast<int>(scene));
+    host::SceneManager::LoadScene("Loading");
+}
+
+bool IsSeasonEnd(const host::Date& date)
+{
+    return date.Month() == DateManager::startMonth && date.Day() == DateManager::startDay &&
+           date.Year() > DateManager::startYear;
+}
+
+} // namespace
+
+std::string HeadlessRunner::Figures::Line() const
+{
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "date=%s days=%lld seasons=%lld fixtures=%lld saves=%lld wall=%.3fs advancing=%.3fs "
+                  "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB%s%s",
+                  gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
+                  static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
+                  SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
+                  static_cast<long long>(peakMemoryKB), failed ? " failed=" : "", failure.c_str());
+    return line;
+}
+
+bool HeadlessRunner::StartGame(Figures& figures)
+{
+    if (m_options.fresh) host::Files::DeleteFolder(m_options.dataFolder);
+    host::Files::CreateFolder(m_options.dataFolder);
+    host::Files::SetDataFolder(m_options.dataFolder);
+    host::Prefs::Reset();
+    host::App::Reset();
+    host::App::SetClock(host::App::Clock::Simulated);
+    host::App::SetFixedDeltaTime(kFrameSeconds);
+    host::Random::InitState(m_options.seed);
+
+    StandInScenes::Register();
+    CompetitionManagerLink::Register();
+    SimulationService::Install();
+    host::SceneManager::LoadScene("Startup");
+    const bool ready = host::App::RunUntil(
+        [] { return GameController::Instance || host::SceneManager::GetActiveScene().name == "User Creation"; },
+        kStartFrames);
+    if (!ready || !DataManager::Instance) {
+        figures.failed = true;
+        figures.failure = "the game did not load";
+        return false;
+    }
+    if (!GameController::Instance) CreateCareer();
+    host::App::RunFrames(3);
+    return GameController::Instance != nullptr;
+}
+
+// The scripted user: a new manager with the starting values, at the chosen club.
+void HeadlessRunner::CreateCareer()
+{
+    DataManager& store = *DataManager::Instance;
+    Club* club = m_options.clubID != 0 ? store.FindClub(m_options.clubID) : nullptr;
+    for (size_t i = 0; !club && i < store.Clubs.size(); ++i)
+        if (store.Clubs[i]->GetCurrentLeague()) club = store.Clubs[i].get();
+
+    auto user = std::make_unique<TRVUser>();
+    user->_firstName = "Headless";
+    user->_lastName = "Runner";
+    user->_coins = 30000;
+    user->reputation = 50.0f;
+    user->managerialRating = 45;
+    user->experience = 40;
+    user->currentAgent = -1;
+    user->_club = club ? club->_clubID : TRVUser::Unemployed;
+    user->_gameDate = DateManager::gameDate.ToString();
+    store.CurrentUser = std::move(user);
+    GameController::Create();
+    GoToScene(SceneID::Hub);
+}
+
+// The user's own match, played at once as the match screens would end it.
+void HeadlessRunner::PlayUsersMatch()
+{
+    GameController& controller = *GameController::Instance;
+    Fixture* fixture = controller.GetTodaysFixture();
+    controller.Advance();
+    host::App::RunFrames(2);
+    if (fixture && !fixture->_played) controller.QuickSimFixture(*fixture, false);
+    GoToScene(SceneID::Hub);
+    host::App::RunFrames(2);
+}
+
+HeadlessRunner::Figures HeadlessRunner::Run()
+{
+    Figures figures;
+    const Clock::time_point started = Clock::now();
+    if (!StartGame(figures)) {
+        Shutdown();
+        return figures;
+    }
+    GameController& controller = *GameController::Instance;
+
+    int64_t daysSinceSave = 0;
+    Clock::time_point dayStarted = Clock::now();
+    const auto token = DateManager::DateChanged.Subscribe([&] {
+        const Clock::time_point now = Clock::now();
+        figures.slowestDaySeconds = std::max(figures.slowestDaySeconds, std::chrono::duration<double>(now - dayStarted).count());
+        dayStarted = now;
+        ++figures.daysAdvanced;
+        ++daysSinceSave;
+        const bool saveDue = m_options.saveEveryDays > 0 && daysSinceSave >= m_options.saveEveryDays;
+        const bool daysDone = m_options.days > 0 && figures.daysAdvanced >= m_options.days;
+        if (saveDue || daysDone) controller.HaltAdvance();
+    });
+
+    for (;;) {
+        if (controller.IsMatchDay()) PlayUsersMatch();
+        // A day's time is the loop's own: saves and start-up between advances do not count.
+        dayStarted = Clock::now();
+        const Clock::time_point advanceStarted = dayStarted;
+        controller.Advance();
+        if (!controller.IsAdvancing()) {
+            figures.failed = true;
+            figures.failure = "the advance was refused";
+            break;
+        }
+        if (!host::App::RunUntil([&controller] { return !controller.IsAdvancing(); }, kAdvanceFrames)) {
+            figures.failed = true;
+            figures.failure = "an advance never ended";
+            break;
+        }
+        figures.advanceSeconds += std::chrono::duration<double>(Clock::now() - advanceStarted).count();
+        if (IsSeasonEnd(DateManager::gameDate) && !controller.IsMatchDay()) ++figures.seasonsCompleted;
+        if (m_options.saveEveryDays > 0 && daysSinceSave >= m_options.saveEveryDays) {
+            if (DataManager::Instance->TrySaveGame()) ++figures.saves;
+            daysSinceSave = 0;
+        }
+        const bool seasonsDone = m_options.seasons > 0 && figures.seasonsCompleted >= m_options.seasons;
+        const bool daysDone = m_options.days > 0 && figures.daysAdvanced >= m_options.days;
+        if (seasonsDone || daysDone) break;
+    }
+    DateManager::DateChanged.Unsubscribe(token);
+
+    figures.gameDate = DateManager::gameDate.ToString();
+    figures.fixturesPlayed = controller.fixturesSimulated;
+    figures.wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    figures.peakMemoryKB = PeakMemoryKB();
+    Shutdown();
+    return figures;
+}
+
+void HeadlessRunner::Shutdown()
+{
+    host::GameObject::DestroyAll();
+    host::SceneManager::Reset();
+    host::App::Reset();
+    CompetitionManager::HardReset();
+    FixtureManager::HardReset();
+    JobManager::HardReset();
+    DateManager::HardReset();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Runs the game with no window: starts it in a data folder, makes a career at a club for a
+// scripted user who takes every default, advances days or seasons on a simulated clock (the
+// loop's waits cost one frame each) and saves every so many days.
+class HeadlessRunner {
+public:
+    struct Options {
+        std::string dataFolder;
+        // Club of the new career; 0 takes the first club of the world.
+        int32_t clubID = 0;
+        int32_t days = 0;
+        int32_t seasons = 1;
+        int32_t saveEveryDays = 0;
+        uint64_t seed = 1;
+        // Empty the data folder first, so the run starts a new career.
+        bool fresh = false;
+    };
+
+    struct Figures {
+        std::string gameDate;
+        int64_t daysAdvanced = 0;
+        int64_t seasonsCompleted = 0;
+        int64_t fixturesPlayed = 0;
+        int64_t saves = 0;
+        double wallSeconds = 0.0;
+        // The time inside the advances alone: no start-up, no saves.
+        double advanceSeconds = 0.0;
+        double slowestDaySeconds = 0.0;
+        int64_t peakMemoryKB = 0;
+        bool failed = false;
+        std::string failure;
+
+        double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
+        // The one line the runner prints.
+        std::string Line() const;
+    };
+
+    explicit HeadlessRunner(Options options) : m_options(std::move(options)) {}
+    Figures Run();
+
+private:
+    bool StartGame(Figures& figures);
+    void CreateCareer();
+    void PlayUsersMatch();
+    static void Shutdown();
+
+    Options m_options;
+};
