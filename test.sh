@@ -18,7 +18,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 echo "== tests (release)"
-ctest --test-dir build/release --output-on-failure --parallel "$jobs" || status=1
+ctest --test-dir build/release --output-on-failure --no-tests=error --parallel "$jobs" || status=1
 echo "== tests (address and undefined-behaviour sanitizers)"
-ctest --test-dir build/asan --output-on-failure --parallel "$jobs" || status=1
+ctest --test-dir build/asan --output-on-failure --no-tests=error --parallel "$jobs" || status=1
 exit $status

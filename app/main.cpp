@@ -21,6 +21,7 @@
 
 #include "StartupSplash.h"
 
+#include <filesystem>
 #include <memory>
 
 #include <csignal>
@@ -124,6 +125,9 @@ int main(int argc, char** argv)
     }
     int status = 0;
     if (!options.screenshot.empty()) {
+        const std::filesystem::path folder = std::filesystem::path(options.screenshot).parent_path();
+        std::error_code ignored;
+        if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
         if (backend->SavePng(options.screenshot)) host::Log::Info("Screenshot written to " + options.screenshot);
         else status = 1;
     }

@@ -56,3 +56,8 @@ std::string CompetitionManagerLink::CompetitionManagerGetCupID(Country country, 
 {
     return CompetitionManager::GetCupID(country, cupTier);
 }
+
+void CompetitionManagerLink::EuropaLeagueClear()
+{
+    CompetitionManager::EuroLeague->Clear();
+}

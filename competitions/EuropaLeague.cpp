@@ -9,6 +9,8 @@ void EuropaLeague::Initialise() {}
 
 void EuropaLeague::Load() {}
 
+void EuropaLeague::Clear() {}
+
 const std::vector<CupEntry>& EuropaLeague::GetGroup(int /*group*/) const
 {
     return m_noGroup;

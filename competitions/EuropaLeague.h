@@ -14,6 +14,8 @@ public:
     void Initialise();
     // Rebuilds the state from the stored fixtures after a load.
     void Load();
+    // A new season: no groups and no matches remaining.
+    void Clear();
     // The group table of that number; empty while there are no groups.
     const std::vector<CupEntry>& GetGroup(int group) const;
 

@@ -51,15 +51,16 @@ void League::PopulateLeague(bool newSeason)
                 _teams.push_back(club.get());
         }
     }
-    for (Club* club : _teams)
-        club->SetCurrentLeague(this);
-
+    // Checked before the clubs are told: a league that throws from its constructor is destroyed,
+    // and its clubs must not be left pointing at it.
     if (GetTeamCount() != _teamCount) {
         const std::string message = "Incorrect Number of teams detected in league " +
                                     CompetitionManager::GetCountryEnumName(_country) + " tier " + std::to_string(_tier);
         host::Log::Error(message);
         throw std::runtime_error(message);
     }
+    for (Club* club : _teams)
+        club->SetCurrentLeague(this);
 
     bool anyFixture = false;
     const int32_t open = newSeason ? 0 : CountOpenLeagueFixtures(anyFixture);

@@ -36,7 +36,17 @@ public:
 
     void Invoke(Args... args)
     {
-        ++m_depth;
+        // A handler that throws must not leave the event thinking it is still being invoked,
+        // or removed handlers would never be dropped.
+        struct Depth {
+            Event& event;
+            explicit Depth(Event& e) : event(e) { ++event.m_depth; }
+            ~Depth()
+            {
+                --event.m_depth;
+                event.Compact();
+            }
+        } depth(*this);
         const size_t count = m_entries.size();
         for (size_t i = 0; i < count; ++i) {
             if (!m_entries[i].alive) continue;
@@ -44,8 +54,6 @@ public:
             Handler h = m_entries[i].handler;
             h(args...);
         }
-        --m_depth;
-        Compact();
     }
 
     void Clear()

@@ -57,6 +57,8 @@ void AddWinner(std::optional<std::vector<CompetitionHistoryManager::WinnerList>>
         host::Log::Warning("No winners list for competition " + id + "; winner " + std::to_string(clubID) + " not kept");
         return;
     }
+    // The JSON user file can bring lists without their flags: keep one flag per list.
+    if (flags.size() < lists->size()) flags.resize(lists->size(), false);
     (*lists)[index].push_back(clubID);
     if (currentSeason) flags[index] = true;
 }

@@ -65,6 +65,8 @@ std::string LanguageForDevice(const std::string& language, const std::string& re
 
 void DataManager::Start()
 {
+    // A second store (the start-up scene loaded again) has already asked to be destroyed.
+    if (Instance != this) return;
     SetupLanguage();
     Object::DontDestroyOnLoad(gameObject());
     OnlineLink::Get().FirebaseManagerStartupUseFirebase();
@@ -72,6 +74,7 @@ void DataManager::Start()
 
 void DataManager::Update()
 {
+    if (Instance != this) return;
     OnlineLink& cloud = OnlineLink::Get();
     if (!cloud.FirebaseManagerExists() || !cloud.FirebaseManagerAwaitingLogin()) return;
     cloud.FirebaseManagerLoginStarted();
@@ -124,6 +127,10 @@ void DataManager::PostLogin(bool loadLocal, int saveVersion)
 
 void DataManager::LoadGame(bool loadLocal, int saveVersion)
 {
+    if (m_loadRunning) {
+        host::Log::Warning("A load is already running");
+        return;
+    }
     GlobalFilePath = GetGlobalFilePath();
     StartCoroutine(LoadData1(loadLocal, saveVersion));
 }
@@ -193,8 +200,8 @@ void DataManager::LoadFailed(const std::string& message)
 host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
 {
     host::Log::Info("Load Started version " + std::to_string(saveVersion));
-    co_await host::WaitUntil([this] { return filesCopied; });
     m_loadRunning = true;
+    co_await host::WaitUntil([this] { return filesCopied; });
 
     if (_loadFailures == 0) GlobalFilePath = GetGlobalFilePath();
     bool newGame = false;

@@ -66,6 +66,7 @@ void DataManager::ResetData(bool failedLoad, bool backUpRep)
         }
         CurrentUser.reset();
     }
+    DataLoaded = false;
     EmptyPlayers.clear();
     Players.clear();
     Staff.clear();

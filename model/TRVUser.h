@@ -278,7 +278,9 @@ public:
     class MonthlyLeagueAwards {
     public:
         std::string competitionId;
-        int32_t managerOfTheMonthID = -1;
+        // -1 when the league had no manager of the month. A new award holds 0: the JSON form leaves
+        // 0 out, and staff id 0 must come back as itself.
+        int32_t managerOfTheMonthID = 0;
         std::vector<TopScorerInfo> topScorerInfo;
 
         static constexpr int MinBytes = 2 + 4 + 2;
@@ -406,6 +408,9 @@ public:
     // A price of 0 (never set) becomes the medium price.
     int32_t GatePrice();
     void SetGatePrice(int32_t value) { gatePrice = value; }
+
+    // The avatar editor and user creation store the user's face seed.
+    void SetAvatarID(int32_t id) { _avatar = id; }
 
     std::vector<ConstructionJob>& GetConstructionJobs() { return constructionJobs; }
     void RegisterConstructionJob(const ConstructionJob& newJob) { constructionJobs.push_back(newJob); }

@@ -169,7 +169,11 @@ std::string Utils::StringFormatList(std::string_view format, const std::vector<F
             ++i;
         }
     }
-    if (error) host::Log::Error(std::string(error) + " Format: " + std::string(format));
+    if (error) {
+        // As the format error would leave it: the text as written, nothing half filled.
+        host::Log::Error(std::string(error) + " Format: " + std::string(format));
+        return std::string(format);
+    }
     return out;
 }
 

@@ -42,8 +42,8 @@ public:
     // ---- Money and numbers
 
     // Fills the placeholders "{0}", "{1,5}", "{2:N0}" of a composite format ("{{" and "}}" are
-    // braces). A placeholder that is malformed or names a missing argument is left as it stands,
-    // and the format error is logged once; this never throws.
+    // braces). A malformed format, or a placeholder naming a missing argument, logs the format
+    // error once and gives the format text unchanged; this never throws.
     template <typename... Args>
     static std::string StringFormat(std::string_view format, const Args&... args)
     {

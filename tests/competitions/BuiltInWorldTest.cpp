@@ -105,6 +105,12 @@ TEST(BuiltInWorldTest, MissingClubStopsTheBuildWithTheCountryAndTier)
     }
     EXPECT_EQ(host::Log::LastMessage(host::Log::Level::Error),
               "Incorrect Number of teams detected in league England tier 1");
+    // The failed league is gone: none of its clubs may still point at it.
+    for (const auto& club : world.Store().Clubs) {
+        if (club->GetCountry() == Country::England && club->GetTier(false) == 1) {
+            EXPECT_EQ(club->_currentLeague, nullptr) << club->_clubName;
+        }
+    }
 }
 
 TEST(BuiltInWorldTest, CupsAndTheirRounds)

@@ -60,9 +60,10 @@ TEST(CompetitionNamesTest, UserNameSharedWithThePlayoffAndClearedByEmptyText)
     EXPECT_FALSE(CompetitionManager::GetUserSetCompetitionName("ES").has_value());
 }
 
-TEST(CompetitionNamesTest, RecordOfANamelessCompetitionIsEightBytes)
+TEST(CompetitionNamesTest, RecordOfANamelessCompetitionIsItsIdThenAnEmptyName)
 {
     CompetitionsTestWorld world;
+    // Ten bytes: the id's length, its six bytes, then a zero name length.
     const std::vector<uint8_t> expected = {0x06, 0x00, 'U', 'E', 'F', 'A', '_', '1', 0x00, 0x00};
     EXPECT_EQ(CompetitionManager::SerialiseCompetitionName("UEFA_1", 0), expected);
 }

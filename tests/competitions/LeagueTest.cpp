@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CompetitionsTestWorld.h"
 #include "host/Log.h"
 
@@ -69,6 +71,15 @@ TEST_F(LeagueTest, TableOrdersByPointsGoalDifferenceGoalsThenName)
     EXPECT_EQ(Order().substr(0, 6), "CDBKAL");
     for (size_t i = 0; i < league->_teams.size(); ++i)
         EXPECT_EQ(league->_teams[i]->_leagueRank, static_cast<int>(i + 1));
+
+    // Equal in all four keys (same row, same name): the order they already had stands.
+    Club* g = clubs[6];
+    Club* h = clubs[7];
+    g->_clubName = h->_clubName = "G";
+    auto& teams = league->_teams;
+    std::iter_swap(std::find(teams.begin(), teams.end(), g), std::find(teams.begin(), teams.end(), h));
+    league->Sort();
+    EXPECT_LT(std::find(teams.begin(), teams.end(), h), std::find(teams.begin(), teams.end(), g));
 }
 
 TEST_F(LeagueTest, ResultsUpdateBothRowsAndTheRanks)

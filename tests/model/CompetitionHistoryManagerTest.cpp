@@ -68,6 +68,13 @@ TEST_F(CompetitionHistoryTest, WinnersFlagsAndNewSeason)
     fresh.AddLeagueWinner("E_1", 26, true);
     EXPECT_EQ(fresh.GetLeagueWinners("E_1"), nullptr);
     EXPECT_FALSE(fresh.LeagueWonThisSeason("E_1"));
+
+    // Lists without their flags (a hand-edited JSON user file) take a winner and its flag.
+    CompetitionHistoryManager unflagged;
+    unflagged.leagueWinners.emplace(38);
+    unflagged.AddLeagueWinner("E_1", 26, true);
+    EXPECT_TRUE(unflagged.LeagueWonThisSeason("E_1"));
+    EXPECT_FALSE(unflagged.LeagueWonThisSeason("E_2"));
 }
 
 TEST_F(CompetitionHistoryTest, RecordLayoutAndSizes)

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "host/Log.h"
 #include "host/Random.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
@@ -213,6 +214,30 @@ TEST_F(RecordLists, StaffKeyPairFindsItsStaffAgainAfterJson)
     StaffKeyPair none(nullptr);
     EXPECT_EQ(none._staffID, 0);
     DataManager::Instance = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecordLists, DebugDataCheckReportsEachBadOrDuplicateRecord)
+{
+    AddPlayer(1, 1);
+    AddPlayer(1, 2);
+    AddPlayer(2, 2);
+    AddClub(5);
+    AddClub(5);
+    AddClub(-1);
+    AddStaff(3, StaffType::Coach, 5);
+    AddStaff(4, StaffType::Coach, 5);
+    host::Log::ResetCounts();
+    store.DebugDataCheck();
+    // One duplicate player, one duplicate club, one club with id -1; the staff are sound.
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 3);
+    AddStaff(4, StaffType::Scout, 5);
+    host::Log::ResetCounts();
+    store.DebugDataCheck();
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 4);
 }
 
 } // namespace

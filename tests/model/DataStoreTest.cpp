@@ -531,4 +531,67 @@ TEST_F(DataStore, AMarketThatNeverLoadsEndsInRecoveryNotAnEndlessWait)
     EXPECT_TRUE(recovered);
 }
 
+TEST_F(DataStore, SlotEdgeCasesOfTheLoad)
+{
+    // A slot without its fixture file keeps its career and gets the first season's fixtures.
+    StartCareer(700);
+    Files::Delete(Slot(1) + "FixturesBinary.trv");
+    StartApp();
+    ASSERT_TRUE(RunToScene("Game Hub"));
+    EXPECT_EQ(Store().CurrentUser->_coins, 700);
+    EXPECT_EQ(FixtureManager::AllFixtures.size(), 2u);
+
+    // A damaged slot 1 whose slot 2 was never written: the seed world as a new game.
+    DamageFile(Slot(1) + "UserBinary.trv", kDamages[0]);
+    StartApp();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    EXPECT_EQ(Store()._loadFailures, 1);
+    EXPECT_EQ(Store().GlobalFilePath, DataFolder() + "/");
+    // The user record itself was damaged: no values of it are carried over.
+    EXPECT_FALSE(PrefKeys::BackedUpCoins.Exists());
+}
+
+TEST_F(DataStore, CloudLoadWithoutAUserEndsWithoutRecovery)
+{
+    StartApp();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    Store().ResetData(false, false);
+    Store().DataLoaded = false;
+    Store().StartCoroutine(Store().LoadData1(false, 6));
+    host::App::RunFrames(20);
+    EXPECT_EQ(Store().CurrentUser, nullptr);
+    EXPECT_FALSE(Store().DataLoaded);
+    EXPECT_EQ(Store()._loadFailures, 0);
+}
+
+// A cloud service that is usable but has nobody signed in; it answers when told to.
+struct UsableCloud : OnlineLink {
+    bool FirebaseManagerFirebaseAvailable() override { return true; }
+    bool FirebaseManagerAwaitingLogin() override { return answered; }
+    void FirebaseManagerLoginStarted() override { answered = false; }
+    bool answered = false;
+};
+
+TEST_F(DataStore, UsableCloudShowsTheLoginScreenAfterTheSplash)
+{
+    UsableCloud cloud;
+    OnlineLink::Set(&cloud);
+    StartApp();
+    host::App::RunFrames(1);
+    host::GameObject* login = host::GameObject::Create("Login");
+    host::GameObject* loadSave = host::GameObject::Create("LoadSave");
+    login->SetActive(false);
+    loadSave->SetActive(false);
+    Store().loginPanel = login->AddComponent<host::Component>();
+    Store().loadSaveGamePanel = loadSave->AddComponent<host::Component>();
+    cloud.answered = true;
+    host::App::RunFrames(20); // a third of a second: still the splash
+    EXPECT_FALSE(login->activeSelf());
+    host::App::RunFrames(20);
+    EXPECT_TRUE(login->activeSelf());
+    EXPECT_FALSE(loadSave->activeSelf());
+    EXPECT_FALSE(Store().DataLoaded); // the screens go on to PostLogin
+    OnlineLink::Set(nullptr);
+}
+
 } // namespace

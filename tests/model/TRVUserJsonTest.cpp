@@ -53,6 +53,8 @@ TEST_F(UserJsonTest, WholeRecordSurvivesTheJsonForm)
     TRVUser u;
     u.Deserialize(UserFileImage(6).bytes(), 6);
     u.contractExpiryDate = "6/30/2023";
+    // Staff id 0 is a real manager: the JSON form leaves the 0 out and must read it back as 0.
+    u.AddMonthlyAward("E_2", 0, {{7, 1, 1}});
     u.AddCoins(25, true);
     EXPECT_EQ(PrefKeys::AdditionalCoins.Get(), 25);
 

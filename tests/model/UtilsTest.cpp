@@ -115,33 +115,18 @@ TEST_F(UtilsTest, StringFormatFillsPlaceholders)
     EXPECT_EQ(Errors(), 0);
 }
 
-TEST_F(UtilsTest, StringFormatLeavesBadPlaceholdersAndLogsOnce)
+TEST_F(UtilsTest, StringFormatGivesABadFormatBackUnchangedAndLogsOnce)
 {
-    struct Case {
-        const char* format;
-        const char* expected;
+    // Two arguments, "x" and "y", for every case; none may be half filled in.
+    const char* const formats[] = {
+        "{0} {1} {2}",  // surplus placeholder
+        "{5}", "{0", "tail {1", "a } b {0}", "{a} {0}", "{} {1}", "{-1}", "{ 0}",
+        "{99999999999}", "{0,99999999}", "{0,x}", "{0{1}}", "}{",
     };
-    // Two arguments, "x" and "y", for every case.
-    const Case cases[] = {
-        {"{0} {1} {2}", "x y {2}"},  // surplus placeholder
-        {"{5}", "{5}"},
-        {"{0", "{0"},
-        {"tail {1", "tail {1"},
-        {"a } b {0}", "a } b x"},
-        {"{a} {0}", "{a} x"},
-        {"{} {1}", "{} y"},
-        {"{-1}", "{-1}"},
-        {"{ 0}", "{ 0}"},
-        {"{99999999999}", "{99999999999}"},
-        {"{0,99999999}", "{0,99999999}"},
-        {"{0,x}", "{0,x}"},
-        {"{0{1}}", "{0y}"},
-        {"}{", "}{"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.format);
+    for (const char* format : formats) {
+        SCOPED_TRACE(format);
         host::Log::ResetCounts();
-        EXPECT_EQ(Utils::StringFormat(c.format, "x", "y"), c.expected);
+        EXPECT_EQ(Utils::StringFormat(format, "x", "y"), format);
         EXPECT_EQ(Errors(), 1);
     }
     host::Log::ResetCounts();

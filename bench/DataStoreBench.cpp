@@ -1,0 +1,78 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "competitions/CompetitionManagerLink.h"
+#include "host/App.h"
+#include "host/Files.h"
+#include "host/GameObject.h"
+#include "host/Log.h"
+#include "host/Prefs.h"
+#include "host/SceneManager.h"
+#include "model/DataManager.h"
+#include "model/StandInScenes.h"
+
+namespace {
+
+// The seed world loaded headless in a fresh data folder, as a first run does; false on failure.
+bool StartFirstRun(std::string& folder)
+{
+    host::Log::SetMinimumLevel(host::Log::Level::Error);
+    char pattern[] = "/tmp/trv-bench-XXXXXX";
+    if (!mkdtemp(pattern)) return false;
+    folder = pattern;
+    host::Files::SetDataFolder(folder);
+    CompetitionManagerLink::Register();
+    host::SceneManager::Reset();
+    StandInScenes::Register();
+    host::SceneManager::LoadScene("Startup");
+    return host::App::RunUntil([] { return DataManager::Instance && DataManager::Instance->DataLoaded; }, 2000);
+}
+
+void Finish(const std::string& folder)
+{
+    // The registries hold pointers into the store's lists: empty them with the store.
+    if (DataManager::Instance) DataManager::Instance->ResetData(false, false);
+    host::GameObject::DestroyAll();
+    host::SceneManager::Reset();
+    host::App::Reset();
+    host::Prefs::Reset();
+    host::Files::DeleteFolder(folder);
+    DataManager::Instance = nullptr;
+}
+
+// One save of the whole seed world into the next slot.
+void BM_SaveWholeWorld(benchmark::State& state)
+{
+    std::string folder;
+    if (!StartFirstRun(folder)) {
+        state.SkipWithError("the seed world did not load");
+        return;
+    }
+    for (auto _ : state) DataManager::Instance->SaveGame();
+    Finish(folder);
+}
+BENCHMARK(BM_SaveWholeWorld)->Unit(benchmark::kMillisecond);
+
+// The step-by-step load of a saved career of the whole seed world, frame by frame to its end.
+void BM_LoadSavedCareer(benchmark::State& state)
+{
+    std::string folder;
+    if (!StartFirstRun(folder)) {
+        state.SkipWithError("the seed world did not load");
+        return;
+    }
+    DataManager::Instance->SaveGame();
+    for (auto _ : state) {
+        DataManager& store = *DataManager::Instance;
+        store.ResetData(false, false);
+        store.DataLoaded = false;
+        store.LoadGame(true, DataManager::GetSaveVersion(-1));
+        if (!host::App::RunUntil([&store] { return store.DataLoaded; }, 2000)) state.SkipWithError("the load did not end");
+    }
+    Finish(folder);
+}
+BENCHMARK(BM_LoadSavedCareer)->Unit(benchmark::kMillisecond);
+
+} // namespace
