@@ -206,18 +206,17 @@ void GameController::RunMonthlySteps(const host::Date& date)
                                                                 -1);
         if (month == 6 || month == 12 || month == 4) media.ClubCheckAgentRecommendations(_myClub, date);
 
-        if (month == 1) {
-            if (_myClub->GetCurrentRank() <= 12)
-                UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, TickerTapePanelType::CommunityJoin, "Decline", "", 0, -1,
-                                                                    -1, -1);
-            const bool takenOver = _currentUser && _currentUser->userMessageData.BoardTakenOver;
-            if (!model.ClubIsCustomClub(*_myClub) && !takenOver) {
-                const float roll = host::Random::Range(1.0f, 320.0f);
-                if (roll < 1.5f * _myClub->GetFinanceController()._financialHealth) media.ClubSetupNewBoard(_myClub);
-            }
-            if (_currentUser && _currentUser->GetMonthlyWage() >= 1)
-                OnlineLink::Get().RewardsListNewReward(RewardType::MonthlyWage, 0);
+        if (month == 1 && _myClub->GetCurrentRank() <= 12)
+            UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, TickerTapePanelType::CommunityJoin, "Decline",
+                                                                "", 0, -1, -1, -1);
+        // Every month: a small chance of a takeover, and the manager's wage.
+        const bool takenOver = _currentUser && _currentUser->userMessageData.BoardTakenOver;
+        if (!model.ClubIsCustomClub(*_myClub) && !takenOver) {
+            const float roll = host::Random::Range(1.0f, 320.0f);
+            if (roll < 1.5f * _myClub->GetFinanceController()._financialHealth) media.ClubSetupNewBoard(_myClub);
         }
+        if (_currentUser && _currentUser->GetMonthlyWage() >= 1)
+            OnlineLink::Get().RewardsListNewReward(RewardType::MonthlyWage, 0);
     }
     if (_currentUser) model.FanbaseCampaignControllerMonthlyUpdate(*_currentUser, _myClub);
 }

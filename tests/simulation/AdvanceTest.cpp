@@ -1,6 +1,7 @@
 #include "simulation/SimulationWorld.h"
 
 #include "host/Log.h"
+#include "host/Time.h"
 
 #include <stdexcept>
 
@@ -215,6 +216,43 @@ TEST_F(AdvanceTest, DestroyingTheControllerClearsTheInstanceAndItsListeners)
     EXPECT_EQ(GameController::Instance, nullptr);
     GameController::AdvanceFinished.Invoke();
     EXPECT_EQ(finished, 0);
+}
+
+} // namespace
+
+namespace {
+
+// An engine that settles every fixture; ticks is what it answers for "played tick by tick".
+class SettlingEngine : public MatchLink {
+public:
+    bool MatchEngineQuickSimFixture(Fixture& fixture, bool) override
+    {
+        fixture._played = true;
+        return ticks;
+    }
+    bool ticks = true;
+};
+
+TEST_F(AdvanceTest, MatchesAreSpreadOverFramesByThoseActuallyPlayed)
+{
+    GameController& controller = CreateController();
+    SettlingEngine engine;
+    MatchLink::Set(&engine);
+    struct Case {
+        bool ticks;
+        int framesWaited;
+    };
+    // 120 fixtures: a frame after each 50 simulated ones; those settled without ticks do not count.
+    for (const Case c : {Case{true, 2}, Case{false, 0}}) {
+        SCOPED_TRACE(c.ticks);
+        FixtureManager::AllFixtures.clear();
+        for (int i = 0; i < 120; ++i) AddFixture(*rivalA, *rivalB, today);
+        engine.ticks = c.ticks;
+        const int before = host::Time::frameCount;
+        auto handle = controller.StartCoroutine(controller.ProcessMatches(today));
+        ASSERT_TRUE(host::App::RunUntil([&handle] { return !handle.IsRunning(); }, 100));
+        EXPECT_EQ(host::Time::frameCount - before, c.framesWaited);
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@ protected:
         AddStaff(mine, StaffType::Manager, 70);
         AddPlayer(&mine);
         SetMyClub(mine);
+        user().monthlyWage = 1000;
         GameController::ProcessingStageChanged.Subscribe([this](int stage) { log.Hit("Stage" + std::to_string(stage)); });
     }
 };
@@ -41,8 +42,9 @@ TEST_F(DayStepsTest, EachDateRunsItsSteps)
         {{2024, 6, 14}, {"ClubWeeklyUpdate"}, {}, {2024, 6, 15}},
         {{2029, 6, 8}, {"ClubWeeklyUpdate"}, {}, {2029, 6, 9}},
         {{2035, 6, 8}, {}, {"ClubWeeklyUpdate"}, {2035, 6, 9}},
-        {{2021, 9, 30}, {"ClubMonthlyUpdate", "PlayerApplyGrowth", "Mail:MonthlyAwards"}, {"ClubWeeklyUpdate"},
-         {2021, 10, 1}},
+        {{2021, 9, 30}, {"ClubMonthlyUpdate", "PlayerApplyGrowth", "Mail:MonthlyAwards", "Reward:12"},
+         {"ClubWeeklyUpdate", "Ticker:270"}, {2021, 10, 1}},
+        {{2022, 1, 31}, {"Reward:12", "Ticker:270", "Mail:MonthlyAwards"}, {}, {2022, 2, 1}},
         {{2021, 12, 31}, {"TransferMarketReset", "Mail:TransferWindowOpenWinter", "ClubWeeklyUpdate",
                           "ClubMonthlyUpdate", "Ticker:ManagersSquadReport"},
          {"Mail:TransferWindowOpenSummer"}, {2022, 1, 1}},
@@ -58,6 +60,10 @@ TEST_F(DayStepsTest, EachDateRunsItsSteps)
         // The Friday of the season-end window: the end of season runs on to 7 June, with a save.
         {{2021, 6, 4}, {"ClubEndOfYearUpdate", "DoNotifiedSave"}, {"ClubWeeklyUpdate", "ClubDailyUpdate"},
          {2021, 6, 7}},
+        // Ten and twenty seasons are marked at the end of 2030 and 2040 only.
+        {{2030, 5, 31}, {"Achievement:63"}, {"Achievement:64"}, {2030, 6, 7}},
+        {{2040, 6, 1}, {"Achievement:64"}, {"Achievement:63"}, {2040, 6, 7}},
+        {{2031, 6, 6}, {"ClubEndOfYearUpdate"}, {"Achievement:63", "Achievement:64"}, {2031, 6, 7}},
         {{2021, 5, 28}, {"ClubAwardFinalTvMoney", "ClubWeeklyUpdate"}, {"ClubEndOfYearUpdate"}, {2021, 5, 29}},
         {{2021, 5, 29}, {"Mail:EndOfYearFinance"}, {"ClubAwardFinalTvMoney"}, {2021, 5, 30}},
         {{2021, 7, 15}, {"DoNotifiedSave"}, {}, {2021, 7, 16}},

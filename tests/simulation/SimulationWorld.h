@@ -39,6 +39,7 @@ protected:
         MessagesLink::Set(&messages);
         MediaLink::Set(&media);
         CompetitionsLink::Set(&competitions);
+        OnlineLink::Set(&online);
         user()._club = TRVUser::Unemployed;
         user().currentAgent = -1;
     }
@@ -54,6 +55,7 @@ protected:
         MessagesLink::Set(nullptr);
         MediaLink::Set(nullptr);
         CompetitionsLink::Set(nullptr);
+        OnlineLink::Set(nullptr);
         MatchLink::Set(nullptr);
         SimulationLink::Set(nullptr);
         HostFixture::TearDown();
@@ -176,4 +178,5 @@ protected:
     RecordingMessages messages{log};
     RecordingMedia media{log};
     RecordingCompetitions competitions{log};
+    RecordingOnline online{log};
 };

@@ -165,6 +165,18 @@ public:
     int32_t lastParam1 = -1;
 };
 
+class RecordingOnline : public OnlineLink {
+public:
+    explicit RecordingOnline(StepLog& log) : log(log) {}
+    void RewardsListNewReward(int32_t type, int) override { log.Hit("Reward:" + std::to_string(type)); }
+    void AchievementManagerUnlockAchievement(int32_t achievement) override
+    {
+        log.Hit("Achievement:" + std::to_string(achievement));
+    }
+
+    StepLog& log;
+};
+
 class RecordingCompetitions : public CompetitionsLink {
 public:
     explicit RecordingCompetitions(StepLog& log) : log(log) {}
