@@ -224,6 +224,9 @@ private:
     host::Task WaitForFlag(const std::function<bool()>& done, const char* what, bool& timedOut);
     void FinishLoad(bool newGame);
     void LoadFailed(const std::string& message);
+    // A cloud load whose data cannot be read: the store is emptied and the load and save screen
+    // shows the failure; the local slots stay untouched.
+    void CloudLoadFailed(const std::string& message);
 
     // Recovery.
     void BackUpCarriedOverValues(bool backUpRep);

@@ -197,6 +197,17 @@ void DataManager::LoadFailed(const std::string& message)
     ResetData(true, true);
 }
 
+void DataManager::CloudLoadFailed(const std::string& message)
+{
+    // The local slots played no part in this load: they are neither copied as damaged nor read in
+    // its place, and the half-read cloud user carries nothing over.
+    host::Log::Error("Cloud load failed: " + message);
+    m_loadRunning = false;
+    CurrentUser.reset();
+    ResetData(false, false);
+    OnlineLink::Get().LoadSaveGamePanelSetOverrideTitleMsg("Load failed");
+}
+
 host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
 {
     host::Log::Info("Load Started version " + std::to_string(saveVersion));
@@ -248,8 +259,11 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         co_await host::NextFrame();
 
         co_await FetchFile(loadLocal, kPlayersFile, true, bytes);
+        if (!loadLocal) host::Log::Info("player download complete");
+        if (!loadLocal && !bytes) host::Log::Error("Player binary is null");
         if (nothingFromCloud(kPlayersFile)) co_return;
         ReadListFile(kPlayersFile, *bytes, Players, saveVersion);
+        if (!loadLocal) host::Log::Info("Players Deserialized");
         if (loadLocal) FillEmptyPlayerPool();
         _playersInit = true;
         int older = 0;
@@ -293,13 +307,14 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
             fixturesExist = cloud.FirebaseManagerCloudQueryResults();
         }
         if (fixturesExist) {
-            if (!loadLocal) {
-                // The cloud copy is written into the slot and read from there, as a local one.
+            if (loadLocal) {
+                competitions.FixtureManagerLoadFixtures(GlobalFilePath + kFixturesFile);
+            } else {
+                // Read from the downloaded bytes: the local slot's own fixture file stays as it is.
                 co_await FetchFile(false, kFixturesFile, true, bytes);
                 if (nothingFromCloud(kFixturesFile)) co_return;
-                host::Files::WriteBytes(GlobalFilePath + kFixturesFile, *bytes);
+                competitions.FixtureManagerLoadFixturesBytes(*bytes);
             }
-            competitions.FixtureManagerLoadFixtures(GlobalFilePath + kFixturesFile);
             host::Log::Info("Fixtures Loaded");
             co_await host::NextFrame();
             competitions.CompetitionManagerInitialiseLoadedGame(false);
@@ -316,7 +331,10 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         failure = e.what();
     }
     if (!failure.empty()) {
-        LoadFailed(failure);
+        if (loadLocal)
+            LoadFailed(failure);
+        else
+            CloudLoadFailed(failure);
         co_return;
     }
 
