@@ -218,7 +218,7 @@ private:
     // Load steps.
     host::Task FetchFile(bool loadLocal, const char* fileName, bool required, std::optional<std::vector<uint8_t>>& bytes);
     template <typename Record>
-    void ReadListFile(const std::string& fileName, const std::vector<uint8_t>& data,
+    void ReadListFile(const std::vector<uint8_t>& data,
                       std::vector<std::unique_ptr<Record>>& list, int saveVersion);
     void FillEmptyPlayerPool();
     host::Task WaitForFlag(const std::function<bool()>& done, const char* what, bool& timedOut);

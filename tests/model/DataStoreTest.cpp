@@ -368,6 +368,12 @@ TEST_F(DataStore, DamagedSlotLoadsTheOtherSlotAndKeepsACopy)
             EXPECT_EQ(Store().CurrentUser->_coins, 100) << file << " " << damage.what;
             EXPECT_EQ(Store().GlobalFilePath, Slot(1));
             EXPECT_EQ(Store()._loadFailures, 1);
+            // The failure names the record file it came from.
+            const std::string& error = host::Log::LastMessage(host::Log::Level::Error);
+            EXPECT_EQ(error.rfind("Load failed: ", 0), 0u) << error;
+            if (std::string_view(file).ends_with(".trv")) {
+                EXPECT_NE(error.find(file), std::string::npos) << error;
+            }
             EXPECT_EQ(Files::ReadBytes(DataFolder() + "/CorruptData/1/" + file), damagedBytes);
             // The next save goes over the damaged slot, never over the one just read.
             EXPECT_EQ(PrefKeys::LastSave.Get(), 1);
