@@ -6,12 +6,16 @@
 #include "host/Log.h"
 #include "host/Prefs.h"
 #include "host/SceneManager.h"
+#include "host/Font.h"
 #include "host/Input.h"
+#include "host/ProceduralArt.h"
 #include "host/RenderBackend.h"
+#include "host/Resources.h"
 #include "host/Screen.h"
 #include "host/SdlRenderBackend.h"
 #include "host/SdlWindowBackend.h"
 #include "host/Text.h"
+#include "host/TextTextureCache.h"
 #include "host/Time.h"
 #include "host/UiSystem.h"
 #include "competitions/CompetitionManagerLink.h"
@@ -136,6 +140,10 @@ int main(int argc, char** argv)
     host::Log::Info("trevallo stopped after " + std::to_string(host::Time::frameCount) + " frames");
     host::GameObject::DestroyAll();
     host::UiSystem::Uninstall();
+    host::TextTextureCache::Clear();
+    host::ProceduralArt::Clear();
+    host::Resources::UnloadAll();
+    host::Font::CloseAll();
     host::Audio::Close();
     return status;
 }

@@ -3,8 +3,13 @@
 #include "host/EventSystem.h"
 #include "host/GameObject.h"
 #include "host/Graphic.h"
+#include "host/Image.h"
 #include "host/Input.h"
+#include "host/RectTransform.h"
 #include "host/Text.h"
+#include "host/Time.h"
+
+#include <cmath>
 
 
 namespace host {
@@ -184,6 +189,7 @@ void InputField::DeactivateInputField()
 void InputField::EndEdit()
 {
     m_focused = false;
+    UpdateCaret();
     if (EventSystem::currentSelectedGameObject() == gameObject()) EventSystem::SetSelectedGameObject(nullptr);
     onEndEdit.Invoke(m_text);
 }
@@ -191,10 +197,49 @@ void InputField::EndEdit()
 void InputField::OnSelect() { ActivateInputField(); }
 void InputField::OnDeselect() { DeactivateInputField(); }
 
+void InputField::UpdateCaret()
+{
+    Text* label = m_textComponent.Get();
+    Graphic* caret = m_caret.Get();
+    if (!m_focused || !label) {
+        if (caret) caret->SetEnabled(false);
+        return;
+    }
+    RectTransform* labelRect = label->rectTransform();
+    if (!caret && labelRect) {
+        RectTransform* rt = RectTransform::CreateObject("Caret", label->gameObject());
+        Image* image = rt->gameObject()->AddComponent<Image>();
+        image->SetRaycastTarget(false);
+        caret = image;
+        m_caret = caret;
+    }
+    RectTransform* rt = caret ? caret->rectTransform() : nullptr;
+    if (!rt || !labelRect) return;
+    // After the last line, as the label aligns it; on for half of every second.
+    const Rect r = labelRect->rect();
+    const TextLayoutResult& layout = label->CurrentLayout();
+    const float lineWidth = layout.lines.empty() || m_text.empty() ? 0.0f : layout.lines.back().width;
+    const float height = static_cast<float>(label->DrawnFontSize()) * 1.2f;
+    const float x = r.x + (r.width - lineWidth) * AnchorX(label->alignment()) + lineWidth;
+    const float top = r.yMax() - (r.height - layout.height) * AnchorY(label->alignment());
+    const float y = layout.lines.empty() ? r.Center().y : top - layout.lines.back().top - layout.lines.back().height / 2;
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0, 0.5f});
+    rt->SetSizeDelta({3, height});
+    rt->SetAnchoredPosition({x - r.Center().x, y - r.Center().y});
+    caret->SetColor(label->color());
+    caret->SetEnabled(std::fmod(Time::unscaledTime, 1.0f) < 0.5f);
+}
+
 void InputField::Update()
 {
     Selectable::Update();
-    if (!m_focused) return;
+    if (m_focused) TakeKeyboard();
+    UpdateCaret();
+}
+
+void InputField::TakeKeyboard()
+{
     const std::string before = m_text;
     for (char32_t c : Decode(Input::InputString())) Append(c);
     if (Input::GetKeyDown(KeyCode::Backspace)) Backspace();
@@ -222,6 +267,7 @@ void InputField::RemapReferences(const ReferenceMap& map)
     Selectable::RemapReferences(map);
     m_textComponent = map.Map(m_textComponent.Get());
     m_placeholder = map.Map(m_placeholder.Get());
+    m_caret = map.Map(m_caret.Get());
 }
 
 std::unique_ptr<Component> InputField::Clone() const

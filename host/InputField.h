@@ -12,7 +12,8 @@ class Text;
 
 // A single-line text entry. Tapping it gives it the keyboard; typed characters are checked
 // against its content type and the character limit; Return, or tapping elsewhere, ends the
-// edit (onEndEdit); Escape ends it and restores the text it had before.
+// edit (onEndEdit); Escape ends it and restores the text it had before. While it has the
+// keyboard a blinking caret stands after the text.
 class InputField : public Selectable, public ISelectHandler, public IDeselectHandler {
 public:
     enum class ContentType {
@@ -66,6 +67,10 @@ private:
     void Backspace();
     void EndEdit();
     void UpdateLabel();
+    void UpdateCaret();
+    void TakeKeyboard();
+
+    ObjectRef<Graphic> m_caret;
 
     std::string m_text;
     std::string m_textBeforeEdit;

@@ -11,31 +11,27 @@ namespace host {
 
 namespace {
 
-// A value of -1 is no answer; the highest priority with an answer wins.
-template <typename Getter>
-float Query(const GameObject* object, Getter get, float fallback)
-{
-    float value = fallback;
+// One answer of the object's layout elements: a value of -1 is no answer; the highest priority
+// with an answer wins, equal priorities take the largest.
+struct Answer {
+    float value = 0.0f;
     int priority = -1000000;
-    for (Component* c : object->GetAllComponents()) {
-        auto* element = dynamic_cast<ILayoutElement*>(c);
-        if (!element || !c->enabled()) continue;
-        const float v = get(*element);
-        if (v < 0) continue;
-        const int p = element->layoutPriority();
+
+    void Offer(float v, int p)
+    {
+        if (v < 0) return;
         if (p > priority) {
             priority = p;
             value = v;
-        } else if (p == priority) {
-            value = std::max(value, v);
+        } else if (p == priority && v > value) {
+            value = v;
         }
     }
-    return value;
-}
+};
 
 void CalculateInputs(GameObject* object, int axis)
 {
-    if (!object->activeInHierarchy()) return;
+    if (!object->activeSelf()) return;
     for (GameObject* child : object->children()) CalculateInputs(child, axis);
     for (Component* c : object->GetAllComponents()) {
         auto* element = dynamic_cast<ILayoutElement*>(c);
@@ -47,7 +43,7 @@ void CalculateInputs(GameObject* object, int axis)
 
 void SetLayouts(GameObject* object, int axis)
 {
-    if (!object->activeInHierarchy()) return;
+    if (!object->activeSelf()) return;
     // The object's own size first (fitters), then its children's places (groups).
     if (auto* fitter = object->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
         if (axis == 0) fitter->SetLayoutHorizontal();
@@ -64,7 +60,7 @@ void SetLayouts(GameObject* object, int axis)
 
 void LayoutRebuilder::RebuildTree(GameObject* root)
 {
-    if (!root) return;
+    if (!root || !root->activeInHierarchy()) return;
     for (int axis = 0; axis < 2; ++axis) {
         CalculateInputs(root, axis);
         SetLayouts(root, axis);
@@ -86,17 +82,18 @@ LayoutSizes LayoutRebuilder::GetSizes(const RectTransform* rect, int axis)
 {
     LayoutSizes sizes;
     if (!rect || !rect->gameObject()) return sizes;
-    const GameObject* object = rect->gameObject();
-    if (axis == 0) {
-        sizes.min = Query(object, [](const ILayoutElement& e) { return e.minWidth(); }, 0.0f);
-        sizes.preferred = Query(object, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.0f);
-        sizes.flexible = Query(object, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.0f);
-    } else {
-        sizes.min = Query(object, [](const ILayoutElement& e) { return e.minHeight(); }, 0.0f);
-        sizes.preferred = Query(object, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.0f);
-        sizes.flexible = Query(object, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.0f);
+    Answer min, preferred, flexible;
+    for (Component* c : rect->gameObject()->GetAllComponents()) {
+        auto* element = dynamic_cast<ILayoutElement*>(c);
+        if (!element || !c->enabled()) continue;
+        const int p = element->layoutPriority();
+        min.Offer(axis == 0 ? element->minWidth() : element->minHeight(), p);
+        preferred.Offer(axis == 0 ? element->preferredWidth() : element->preferredHeight(), p);
+        flexible.Offer(axis == 0 ? element->flexibleWidth() : element->flexibleHeight(), p);
     }
-    sizes.preferred = std::max(sizes.preferred, sizes.min);
+    sizes.min = min.value;
+    sizes.preferred = std::max(preferred.value, sizes.min);
+    sizes.flexible = flexible.value;
     return sizes;
 }
 

@@ -51,6 +51,8 @@ public:
     Vector2 Size() const override { return m_size; }
     void SetSize(Vector2 size) { m_size = size; }
     bool DrawsAnything() const override { return false; }
+    // Turning the screen turns the pretend display with it.
+    void OrientationChanged() override { m_size = {m_size.y, m_size.x}; }
     void BeginFrame(Color) override {}
     void DrawTriangles(const std::vector<RenderVertex>&, const std::vector<int>&, const Texture*) override {}
     void SetClip(const std::optional<Rect>&) override {}

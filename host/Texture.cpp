@@ -13,10 +13,11 @@ namespace host {
 
 namespace {
 
+// Never freed: textures kept in other static caches may be destroyed after it at exit.
 std::unordered_set<uint64_t>& Alive()
 {
-    static std::unordered_set<uint64_t> alive;
-    return alive;
+    static auto* alive = new std::unordered_set<uint64_t>();
+    return *alive;
 }
 
 uint64_t NextTextureId()

@@ -56,7 +56,8 @@ void UiSystem::InputStep()
     if (s_backend && !s_backend->PollEvents()) App::Quit();
     FollowBackendSize();
     Input::BeginFrame();
-    Canvas::ForceUpdateCanvases();
+    // Touches are tested against the layout drawn at the end of the last frame, what the user saw.
+    for (Canvas* canvas : Canvas::RootCanvases()) canvas->UpdateRootRect();
     EventSystem::Process();
 }
 

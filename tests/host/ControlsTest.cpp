@@ -103,12 +103,18 @@ TEST_F(ControlsTest, InputFieldEditsWithLimitAndContentType)
     EXPECT_EQ(field->text(), "-1234");  // letters and a second minus refused, cut at five
     EXPECT_EQ(label->text(), "-1234");
     EXPECT_FALSE(placeholder->enabled());
+    // The caret stands after the typed text, inside the field.
+    host::GameObject* caretObject = label->gameObject()->GetChild(0);
+    ASSERT_NE(caretObject, nullptr);
+    const float caretX = RectTransform::Of(caretObject)->WorldRect().x;
+    EXPECT_NEAR(caretX, 100 + label->preferredWidth(), 2.0f);
     host::Input::InjectKeyPress(host::KeyCode::Backspace);
     host::App::Step();
     EXPECT_EQ(field->text(), "-123");
     host::Input::InjectKeyPress(host::KeyCode::Return);
     host::App::Step();
     EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(caretObject->GetComponent<host::Image>()->enabled());
     EXPECT_EQ(ended, std::vector<std::string>{"-123"});
 
     // Escape restores the text from before the edit and takes the back key.

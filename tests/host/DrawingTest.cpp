@@ -11,6 +11,9 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 using host::Color;
 using host::Image;
@@ -124,7 +127,7 @@ TEST_F(DrawingTest, MeshWithBadIndicesIsSkipped)
 
 TEST_F(DrawingTest, PackedImagesLoadOnceAndStayInsideTheFolder)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "trevallo-packed-test";
+    const auto folder = std::filesystem::temp_directory_path() / ("trevallo-packed-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "ui");
     host::Texture dot(4, 2);
     dot.Fill(Color(0, 0, 1));

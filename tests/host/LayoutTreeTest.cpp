@@ -2,6 +2,7 @@
 
 #include "host/LayoutGroup.h"
 #include "host/LayoutRebuilder.h"
+#include "host/RenderBackend.h"
 #include "host/Text.h"
 
 using host::RectTransform;
@@ -158,4 +159,23 @@ TEST_F(LayoutTreeTest, GridAndTextSizedCard)
     EXPECT_GT(oneLine, 15.0f);
     EXPECT_GE(card->rect().height, 2.5f * oneLine);
     EXPECT_NEAR(textRect->rect().width, 300, 0.01f);
+}
+
+TEST_F(LayoutTreeTest, TurningTheScreenHeadlessRelaysOutTheCanvas)
+{
+    host::NullRenderBackend display({1920, 1080});
+    host::UiSystem::Install(&display);
+    RectTransform* panel = RectTransform::CreateObject("Panel", canvasRect->gameObject());
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->SetSizeDelta({0, 0});
+    host::App::Step();
+    ExpectWorld(panel, 0, 0, 1920, 1080);
+    host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
+    host::App::Step();
+    EXPECT_EQ(host::Screen::width(), 1080);
+    ExpectWorld(panel, 0, 0, 1080, 1920);
+    host::Screen::SetOrientation(host::ScreenOrientation::LandscapeRight);
+    host::App::Step();
+    ExpectWorld(panel, 0, 0, 1920, 1080);
+    host::UiSystem::Install(nullptr);
 }

@@ -220,6 +220,7 @@ TEST_F(AdvanceTest, ACatchUpGivesUpOnAFixtureThatCannotBePlayed)
     EXPECT_EQ(engine.calls, GameController::MaxCatchUpPasses);
     EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 1);
     EXPECT_NE(host::Log::LastMessage(host::Log::Level::Error).find("left unplayed"), std::string::npos);
+    MatchLink::Set(nullptr);
 }
 
 TEST_F(AdvanceTest, DestroyingTheControllerClearsTheInstanceAndItsListeners)
@@ -252,6 +253,7 @@ TEST_F(AdvanceTest, MatchesAreSpreadOverFramesByThoseActuallyPlayed)
         ASSERT_TRUE(host::App::RunUntil([&handle] { return !handle.IsRunning(); }, 100));
         EXPECT_EQ(host::Time::frameCount - before, c.framesWaited);
     }
+    MatchLink::Set(nullptr);
 }
 
 } // namespace
