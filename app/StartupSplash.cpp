@@ -3,9 +3,11 @@
 #include "host/Canvas.h"
 #include "host/GameObject.h"
 #include "host/Image.h"
+#include "host/Localisation.h"
 #include "host/ProceduralArt.h"
 #include "host/RectTransform.h"
 #include "host/Text.h"
+#include "model/DataManager.h"
 
 using host::Color;
 using host::RectTransform;
@@ -21,6 +23,23 @@ RectTransform* Place(const char* name, host::GameObject* parent, host::Vector2 a
     rt->SetSizeDelta(size);
     return rt;
 }
+
+// Shows the data store's current load step (a term key) in the splash's text line.
+class SplashProgress : public host::Component {
+public:
+    void Update() override
+    {
+        const DataManager* store = DataManager::Instance;
+        const std::string key = store ? store->_progressText : std::string();
+        if (key == m_shownKey) return;
+        m_shownKey = key;
+        if (auto* text = gameObject()->GetComponent<host::Text>())
+            text->SetText(key.empty() ? std::string() : host::Localisation::Get(key));
+    }
+
+private:
+    std::string m_shownKey;
+};
 
 } // namespace
 
@@ -53,5 +72,6 @@ host::Text* StartupSplash::Build()
     progressText->SetFontSize(40);
     progressText->SetAlignment(host::TextAnchor::MiddleCenter);
     progressText->SetColor(gold);
+    progress->gameObject()->AddComponent<SplashProgress>();
     return progressText;
 }

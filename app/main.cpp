@@ -37,15 +37,6 @@ volatile std::sig_atomic_t s_stopRequested = 0;
 
 void RequestStop(int) { s_stopRequested = 1; }
 
-// Hands the splash's text line to the data store once the store has a place for it.
-template <typename Store>
-void GiveProgressText(Store* store, host::Text* text)
-{
-    if constexpr (requires { store->_progressText = text; }) {
-        if (store) store->_progressText = text;
-    }
-}
-
 // A window by default; an image in memory for --screenshot; nothing at all with --headless or
 // when no display is there.
 std::unique_ptr<host::RenderBackend> MakeBackend(const host::CommandLine& options)
@@ -108,7 +99,7 @@ int main(int argc, char** argv)
         [](const host::Scene& scene) { host::Log::Info("Scene loaded: " + scene.name); });
     // The start-up scene shows the splash while the data store loads.
     host::SceneManager::sceneLoaded.Subscribe([](const host::Scene& scene) {
-        if (scene.name == "Startup") GiveProgressText(DataManager::Instance, StartupSplash::Build());
+        if (scene.name == "Startup") StartupSplash::Build();
     });
     CompetitionManagerLink::Register();
     SimulationService::Install();

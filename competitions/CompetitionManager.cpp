@@ -379,6 +379,12 @@ std::optional<std::string> CompetitionManager::GetUserSetCompetitionName(std::st
 
 void CompetitionManager::SetCompetitionName(std::string_view id, std::string_view newName)
 {
+    // Capped like an imported name: an overlong name would make every later save fail.
+    if (newName.size() > static_cast<size_t>(MaxImportedNameBytes)) {
+        size_t cut = MaxImportedNameBytes;
+        while (cut > 0 && (static_cast<unsigned char>(newName[cut]) & 0xC0) == 0x80) --cut;
+        newName = newName.substr(0, cut);
+    }
     if (std::string* slot = UserCompetitionNameSlot(GetCompetitionIndex(id)))
         *slot = std::string(newName);
 }

@@ -58,6 +58,10 @@ TEST(CompetitionNamesTest, UserNameSharedWithThePlayoffAndClearedByEmptyText)
     CompetitionManager::SetCompetitionName("ES", "Ignored");
     EXPECT_EQ(CompetitionManager::GetCompetitionName("ES"), "Community Shield");
     EXPECT_FALSE(CompetitionManager::GetUserSetCompetitionName("ES").has_value());
+    // An overlong name is cut at the import cap, never inside a UTF-8 character.
+    const std::string longName = std::string(63, 'a') + "\xC3\xA9" + std::string(100, 'b');
+    CompetitionManager::SetCompetitionName("E_2", longName);
+    EXPECT_EQ(CompetitionManager::GetCompetitionName("E_2"), std::string(63, 'a'));
 }
 
 TEST(CompetitionNamesTest, RecordOfANamelessCompetitionIsItsIdThenAnEmptyName)

@@ -7,6 +7,28 @@
 
 namespace {
 
+// An engine that never marks its fixture played.
+class StuckEngine : public MatchLink {
+public:
+    bool MatchEngineQuickSimFixture(Fixture&, bool) override
+    {
+        ++calls;
+        return true;
+    }
+    int calls = 0;
+};
+
+// An engine that settles every fixture; ticks is what it answers for "played tick by tick".
+class SettlingEngine : public MatchLink {
+public:
+    bool MatchEngineQuickSimFixture(Fixture& fixture, bool) override
+    {
+        fixture._played = true;
+        return ticks;
+    }
+    bool ticks = true;
+};
+
 // A season day of the first season with the user's club and two rivals.
 class AdvanceTest : public SimulationWorld {
 protected:
@@ -34,6 +56,9 @@ protected:
     Club* rivalA = nullptr;
     Club* rivalB = nullptr;
     int finished = 0;
+    // Engines a test may register in place of the plain results.
+    StuckEngine stuckEngine;
+    SettlingEngine settlingEngine;
 };
 
 TEST_F(AdvanceTest, AHaltDuringTheDayStopsAtItsEnd)
@@ -183,21 +208,10 @@ TEST_F(AdvanceTest, TheWeeklyCatchUpFinishesBeforeTheNextStep)
     EXPECT_EQ(controller.fixturesSimulated, 45);
 }
 
-// An engine that never marks its fixture played.
-class StuckEngine : public MatchLink {
-public:
-    bool MatchEngineQuickSimFixture(Fixture&, bool) override
-    {
-        ++calls;
-        return true;
-    }
-    int calls = 0;
-};
-
 TEST_F(AdvanceTest, ACatchUpGivesUpOnAFixtureThatCannotBePlayed)
 {
     CreateController();
-    StuckEngine engine;
+    StuckEngine& engine = stuckEngine;
     MatchLink::Set(&engine);
     const host::Date friday{2020, 9, 11};
     AddFixture(*rivalA, *rivalB, friday.AddDays(-2));
@@ -219,25 +233,10 @@ TEST_F(AdvanceTest, DestroyingTheControllerClearsTheInstanceAndItsListeners)
     EXPECT_EQ(finished, 0);
 }
 
-} // namespace
-
-namespace {
-
-// An engine that settles every fixture; ticks is what it answers for "played tick by tick".
-class SettlingEngine : public MatchLink {
-public:
-    bool MatchEngineQuickSimFixture(Fixture& fixture, bool) override
-    {
-        fixture._played = true;
-        return ticks;
-    }
-    bool ticks = true;
-};
-
 TEST_F(AdvanceTest, MatchesAreSpreadOverFramesByThoseActuallyPlayed)
 {
     GameController& controller = CreateController();
-    SettlingEngine engine;
+    SettlingEngine& engine = settlingEngine;
     MatchLink::Set(&engine);
     struct Case {
         bool ticks;

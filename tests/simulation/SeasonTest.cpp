@@ -152,3 +152,23 @@ TEST_F(SeasonTest, MonthlyAwardsListTheFiveBestLeagueScorers)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SeasonTest, TheNewSeasonRunsItsStagesInOrder)
+{
+    CreateController();
+    AddPlayer(rivalA);
+    AddPlayer(nullptr); // a free agent
+    std::vector<int> stages;
+    GameController::ProcessingStageChanged.Subscribe([&stages](int stage) { stages.push_back(stage); });
+    DateManager::SetDate({2021, 6, 7});
+    auto handle = GameController::Instance->StartCoroutine(GameController::Instance->PrepareNewSeason());
+    ASSERT_TRUE(host::App::RunUntil([&handle] { return !handle.IsRunning(); }, 100));
+    EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(log.Count("FreeAgentCheck"), 1) << "only the free agent, and the world is not crowded";
+    EXPECT_EQ(log.Count("FreeAgentCheck:crowded"), 0);
+    EXPECT_GE(log.Count("PlayerNewSeason"), 2) << "every player starts the new season";
+}
+
+} // namespace

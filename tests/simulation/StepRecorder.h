@@ -81,6 +81,10 @@ public:
     std::pair<int, int> ClubGetGoalsScoredAndConceededThisSeason(const Club&) override { return goals; }
     int ClubGetExpectedFinishLowerBound(const Club&) override { return expectedFinishLowerBound; }
     int StaffGetRemainingContractMonths(const Staff&) override { return contractMonths; }
+    void PlayerFreeAgentRetirementCheck(Player&, bool overPopulated) override
+    {
+        log.Hit(overPopulated ? "FreeAgentCheck:crowded" : "FreeAgentCheck");
+    }
     void UtilsUpdateAllAgentsConfidenceInYou() override { log.Hit("UtilsUpdateAllAgentsConfidenceInYou"); }
     void FanbaseCampaignControllerDailyUpdate(TRVUser&, Club*) override { log.Hit("FanbaseDaily"); }
 
