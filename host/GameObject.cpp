@@ -166,11 +166,7 @@ void GameObject::NotifyActiveChanged(bool active)
         if (active) {
             AwakeAndEnable(*c);
         } else {
-            if (c->m_enabledHookCalled) {
-                c->m_enabledHookCalled = false;
-                Guarded(*c, "OnDisable", [&] { c->OnDisable(); });
-            }
-            c->StopAllCoroutines();
+            Deactivate(*c);
         }
     }
     for (size_t i = 0; i < m_children.size(); ++i) {
@@ -187,15 +183,25 @@ void GameObject::DetachFromParent()
     m_parent = nullptr;
 }
 
+void GameObject::Deactivate(Component& c)
+{
+    if (c.m_enabledHookCalled) {
+        c.m_enabledHookCalled = false;
+        Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+    c.StopAllCoroutines();
+}
+
+void GameObject::TearDown(Component& c)
+{
+    Deactivate(c);
+    if (c.m_awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    c.MarkDestroyed();
+}
+
 void GameObject::RemoveComponent(Component* c)
 {
-    if (c->m_enabledHookCalled) {
-        c->m_enabledHookCalled = false;
-        Guarded(*c, "OnDisable", [&] { c->OnDisable(); });
-    }
-    c->StopAllCoroutines();
-    if (c->m_awoken) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
-    c->MarkDestroyed();
+    TearDown(*c);
     for (auto& slot : m_components) {
         if (slot.get() == c) {
             s_graveyard.push_back(std::move(slot));
@@ -213,13 +219,7 @@ void GameObject::DestroyNow()
     for (size_t i = 0; i < m_components.size(); ++i) {
         Component* c = m_components[i].get();
         if (!c || !c->IsAlive()) continue;
-        if (c->m_enabledHookCalled) {
-            c->m_enabledHookCalled = false;
-            Guarded(*c, "OnDisable", [&] { c->OnDisable(); });
-        }
-        c->StopAllCoroutines();
-        if (c->m_awoken) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
-        c->MarkDestroyed();
+        TearDown(*c);
     }
     const std::vector<GameObject*> children = m_children;
     for (GameObject* child : children) child->DestroyNow();

@@ -139,6 +139,10 @@ private:
     void NotifyActiveChanged(bool active);
     void DetachFromParent();
     void RemoveComponent(Component* c);
+    // OnDisable where OnEnable ran, then the component's coroutines stop.
+    static void Deactivate(Component& c);
+    // Deactivate, OnDestroy where Awake ran, and the component counts as destroyed.
+    static void TearDown(Component& c);
 
     template <typename T>
     void CollectComponents(std::vector<T*>& found) const

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "competitions/HistoricWinnersTable.h"
+#include "support/KnownWinnerRows.h"
 
 namespace {
 
@@ -48,25 +49,10 @@ TEST(HistoricWinnersTest, EveryListHasItsSeasonsAndItsSeasonsWithoutWinner)
     EXPECT_EQ(total, 1578u);
 }
 
-struct RowCase {
-    const char* id;
-    std::vector<int32_t> winners;
-};
-
 TEST(HistoricWinnersTest, TellingRowsAreKeptVerbatim)
 {
-    const RowCase rows[] = {
-        {"COPA_1", {279, 303, 169, -1, 310, 303, 259, 114, 201, 533, 119, -1, 146, 119, 182, -1}},
-        {"A_1", {169, 311, 169}},
-        {"P_2", {450, 460, 455, -1}},
-        {"T_2", {464, 305, 458, 440, 306, 791}},
-        {"B_2", {280, 745, 329, 574, 852, -1}},
-        {"M_2", {609, 294, 710, -1, 802, -1}},
-        {"SC2", {185, 203, 52, 108, 478, 601, 185}},
-        {"SC3", {52, 585, 274, 115, 529, 660, 210}},
-    };
-    for (const RowCase& row : rows)
-        EXPECT_EQ(HistoricWinnersTable::Winners(row.id), row.winners) << row.id;
+    for (const KnownWinnerRow& row : KnownWinnerRows())
+        EXPECT_EQ(HistoricWinnersTable::Winners(row.compID), row.winners) << row.compID;
 
     const auto& premier = HistoricWinnersTable::Winners("E_1");
     ASSERT_EQ(premier.size(), 28u);

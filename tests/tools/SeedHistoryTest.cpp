@@ -3,6 +3,7 @@
 #include "tools/LoadedSeed.h"
 
 #include "competitions/HistoricWinnersTable.h"
+#include "support/KnownWinnerRows.h"
 #include "tools/seedworld/SeedWorld.h"
 
 #include <gtest/gtest.h>
@@ -104,21 +105,7 @@ TEST(SeedHistory, ListsComeInFillerOrderWithAllTheirEntries)
 
 TEST(SeedHistory, TheRowsTheGameTellsAreKeptExactly)
 {
-    struct Row {
-        const char* compID;
-        std::vector<int> winners;
-    };
-    const Row rows[] = {
-        {"COPA_1", {279, 303, 169, -1, 310, 303, 259, 114, 201, 533, 119, -1, 146, 119, 182, -1}},
-        {"A_1", {169, 311, 169}},
-        {"P_2", {450, 460, 455, -1}},
-        {"T_2", {464, 305, 458, 440, 306, 791}},
-        {"B_2", {280, 745, 329, 574, 852, -1}},
-        {"M_2", {609, 294, 710, -1, 802, -1}},
-        {"SC2", {185, 203, 52, 108, 478, 601, 185}},
-        {"SC3", {52, 585, 274, 115, 529, 660, 210}},
-    };
-    for (const Row& row : rows)
+    for (const KnownWinnerRow& row : KnownWinnerRows())
         EXPECT_EQ(List(row.compID).winners, row.winners) << row.compID;
 
     const std::vector<int>& e1 = List("E_1").winners;
