@@ -43,3 +43,8 @@ void FixtureLink::CompetitionManagerSetCompetitionName(const std::string& id, co
 {
     CompetitionManager::SetCompetitionName(id, name);
 }
+
+void FixtureLink::FixtureManagerLoadFixturesBytes(const std::vector<uint8_t>& fixtureData)
+{
+    FixtureManager::LoadFixtures(fixtureData);
+}

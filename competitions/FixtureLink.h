@@ -20,4 +20,5 @@ public:
     void ContinentalCompetitionsInitialise() override;
     std::vector<uint8_t> CompetitionManagerSerialiseCompetitionNames() override;
     void CompetitionManagerSetCompetitionName(const std::string& id, const std::string& name) override;
+    void FixtureManagerLoadFixturesBytes(const std::vector<uint8_t>& fixtureData) override;
 };

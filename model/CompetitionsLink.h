@@ -67,4 +67,6 @@ public:
     virtual Staff* LeagueGetManagerOfTheMonth(League* /*league*/) { return nullptr; }
     // EuropaLeague::Clear: its groups emptied and no matches remaining.
     virtual void EuropaLeagueClear() {}
+    // FixtureManager::LoadFixtures(bytes): rebuilds the store from a fixture file's bytes; damaged bytes throw.
+    virtual void FixtureManagerLoadFixturesBytes(const std::vector<uint8_t>& /*fixtureData*/) {}
 };

@@ -218,12 +218,15 @@ private:
     // Load steps.
     host::Task FetchFile(bool loadLocal, const char* fileName, bool required, std::optional<std::vector<uint8_t>>& bytes);
     template <typename Record>
-    void ReadListFile(const std::string& fileName, const std::vector<uint8_t>& data,
+    void ReadListFile(const std::vector<uint8_t>& data,
                       std::vector<std::unique_ptr<Record>>& list, int saveVersion);
     void FillEmptyPlayerPool();
     host::Task WaitForFlag(const std::function<bool()>& done, const char* what, bool& timedOut);
     void FinishLoad(bool newGame);
     void LoadFailed(const std::string& message);
+    // A cloud load whose data cannot be read: the store is emptied and the load and save screen
+    // shows the failure; the local slots stay untouched.
+    void CloudLoadFailed(const std::string& message);
 
     // Recovery.
     void BackUpCarriedOverValues(bool backUpRep);

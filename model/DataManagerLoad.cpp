@@ -152,7 +152,7 @@ host::Task DataManager::FetchFile(bool loadLocal, const char* fileName, bool req
 }
 
 template <typename Record>
-void DataManager::ReadListFile(const std::string& fileName, const std::vector<uint8_t>& data,
+void DataManager::ReadListFile(const std::vector<uint8_t>& data,
                                std::vector<std::unique_ptr<Record>>& list, int saveVersion)
 {
     // Read into a local list first: a damaged file adds nothing to the store.
@@ -161,7 +161,7 @@ void DataManager::ReadListFile(const std::string& fileName, const std::vector<ui
     while (index < static_cast<int>(data.size())) {
         auto record = std::make_unique<Record>();
         const int next = Deserialize(*record, data, index, saveVersion);
-        if (next <= index) throw LoadError(fileName + ": a record at byte " + std::to_string(index) + " reads no bytes");
+        if (next <= index) throw LoadError("a record at byte " + std::to_string(index) + " reads no bytes");
         index = next;
         read.push_back(std::move(record));
     }
@@ -197,6 +197,17 @@ void DataManager::LoadFailed(const std::string& message)
     ResetData(true, true);
 }
 
+void DataManager::CloudLoadFailed(const std::string& message)
+{
+    // The local slots played no part in this load: they are neither copied as damaged nor read in
+    // its place, and the half-read cloud user carries nothing over.
+    host::Log::Error("Cloud load failed: " + message);
+    m_loadRunning = false;
+    CurrentUser.reset();
+    ResetData(false, false);
+    OnlineLink::Get().LoadSaveGamePanelSetOverrideTitleMsg("Load failed");
+}
+
 host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
 {
     host::Log::Info("Load Started version " + std::to_string(saveVersion));
@@ -211,6 +222,8 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
     DataLoaded = false;
     _progressText = "LoadingUser";
     std::string failure;
+    // The file or step being read, named in the failure.
+    std::string step;
     std::optional<std::vector<uint8_t>> bytes;
     // A cloud step that receives nothing ends the load without recovery.
     const auto nothingFromCloud = [&](const char* file) {
@@ -221,6 +234,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
     };
 
     try {
+        step = kUserFile;
         co_await FetchFile(loadLocal, kUserFile, false, bytes);
         if (nothingFromCloud(kUserFile)) co_return;
         // Only a user record read whole becomes the current user: recovery carries its values over.
@@ -233,23 +247,29 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         _progressText = "LoadingStaff";
         co_await host::NextFrame();
 
+        step = kStaffFile;
         co_await FetchFile(loadLocal, kStaffFile, true, bytes);
         if (nothingFromCloud(kStaffFile)) co_return;
-        ReadListFile(kStaffFile, *bytes, Staff, saveVersion);
+        ReadListFile(*bytes, Staff, saveVersion);
         _staffInit = true;
         _progressText = "LoadingClubs";
         co_await host::NextFrame();
 
+        step = kClubsFile;
         co_await FetchFile(loadLocal, kClubsFile, true, bytes);
         if (nothingFromCloud(kClubsFile)) co_return;
-        ReadListFile(kClubsFile, *bytes, Clubs, saveVersion);
+        ReadListFile(*bytes, Clubs, saveVersion);
         _clubsInit = true;
         _progressText = "LoadingPlayers";
         co_await host::NextFrame();
 
+        step = kPlayersFile;
         co_await FetchFile(loadLocal, kPlayersFile, true, bytes);
+        if (!loadLocal) host::Log::Info("player download complete");
+        if (!loadLocal && !bytes) host::Log::Error("Player binary is null");
         if (nothingFromCloud(kPlayersFile)) co_return;
-        ReadListFile(kPlayersFile, *bytes, Players, saveVersion);
+        ReadListFile(*bytes, Players, saveVersion);
+        if (!loadLocal) host::Log::Info("Players Deserialized");
         if (loadLocal) FillEmptyPlayerPool();
         _playersInit = true;
         int older = 0;
@@ -266,22 +286,27 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
 
         bool timedOut = false;
         MarketsLink& markets = MarketsLink::Get();
+        step = "the staff market";
         markets.StaffTransferMarketLoad(loadLocal);
         co_await WaitForFlag([&markets] { return markets.StaffTransferMarketLoadComplete(); }, "the staff market", timedOut);
         if (timedOut) throw LoadError("The staff market did not load");
+        step = "the transfer market";
         markets.TransferMarketLoad(loadLocal);
         co_await WaitForFlag([&markets] { return markets.TransferMarketLoadComplete(); }, "the transfer market", timedOut);
         if (timedOut) throw LoadError("The transfer market did not load");
         MessagesLink& messages = MessagesLink::Get();
+        step = "the mail";
         messages.MailManagerLoad(loadLocal);
         co_await WaitForFlag([&messages] { return messages.MailManagerLoadComplete(); }, "the mail", timedOut);
         if (timedOut) throw LoadError("The mail did not load");
         messages.MailManagerClearNullPlayerEmails();
+        step = "the ticker tape";
         messages.TickerTapeListLoad(loadLocal);
         co_await WaitForFlag([&messages] { return messages.TickerTapeListLoadComplete(); }, "the ticker tape", timedOut);
         if (timedOut) throw LoadError("The ticker tape did not load");
 
         OnlineLink& cloud = OnlineLink::Get();
+        step = "the rewards";
         cloud.RewardsListLoad();
         CompetitionsLink& competitions = CompetitionsLink::Get();
         bool fixturesExist = false;
@@ -292,14 +317,16 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
             co_await host::WaitUntil([&cloud] { return !cloud.FirebaseManagerCloudResultsPending(); });
             fixturesExist = cloud.FirebaseManagerCloudQueryResults();
         }
+        step = kFixturesFile;
         if (fixturesExist) {
-            if (!loadLocal) {
-                // The cloud copy is written into the slot and read from there, as a local one.
+            if (loadLocal) {
+                competitions.FixtureManagerLoadFixtures(GlobalFilePath + kFixturesFile);
+            } else {
+                // Read from the downloaded bytes: the local slot's own fixture file stays as it is.
                 co_await FetchFile(false, kFixturesFile, true, bytes);
                 if (nothingFromCloud(kFixturesFile)) co_return;
-                host::Files::WriteBytes(GlobalFilePath + kFixturesFile, *bytes);
+                competitions.FixtureManagerLoadFixturesBytes(*bytes);
             }
-            competitions.FixtureManagerLoadFixtures(GlobalFilePath + kFixturesFile);
             host::Log::Info("Fixtures Loaded");
             co_await host::NextFrame();
             competitions.CompetitionManagerInitialiseLoadedGame(false);
@@ -313,10 +340,13 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         for (const auto& club : Clubs) club->PostInitialisation();
         competitions.CompetitionManagerUpdateClubRanks();
     } catch (const std::exception& e) {
-        failure = e.what();
+        failure = step + ": " + e.what();
     }
     if (!failure.empty()) {
-        LoadFailed(failure);
+        if (loadLocal)
+            LoadFailed(failure);
+        else
+            CloudLoadFailed(failure);
         co_return;
     }
 

@@ -38,22 +38,42 @@ struct TestCompetitions : FixtureLink {
     void ContinentalCompetitionsInitialise() override {}
 };
 
-// A mail box that keeps one JSON file per slot, so the saves and loads of the JSON files are
-// part of what is tested.
+// A count kept in a JSON file of the folder in use, as the markets, the mail and the ticker tape
+// keep theirs, so their saves and loads are part of what is tested. A damaged file throws.
+int LoadCount(const char* file)
+{
+    DataManager& store = *DataManager::Instance;
+    bool exists = false;
+    store.FileExists(file, [&](bool e) { exists = e; });
+    return exists ? nlohmann::json::parse(store.ReadTextFile(file)).at("count").get<int>() : 0;
+}
+
+void SaveCount(const char* file, int count)
+{
+    DataManager::Instance->WriteDataFile(file, "{\"count\":" + std::to_string(count) + "}", nullptr);
+}
+
+// The mail box and the ticker tape hold the same count.
 struct TestMail : MessagesLink {
-    void MailManagerLoad(bool) override
-    {
-        DataManager& store = *DataManager::Instance;
-        bool exists = false;
-        store.FileExists("Mailbox.txt", [&](bool e) { exists = e; });
-        if (exists) mails = nlohmann::json::parse(store.ReadTextFile("Mailbox.txt")).at("count").get<int>();
-    }
-    void MailManagerSave() override
-    {
-        DataManager::Instance->WriteDataFile("Mailbox.txt", "{\"count\":" + std::to_string(mails) + "}", nullptr);
-    }
+    void MailManagerLoad(bool) override { mails = LoadCount("Mailbox.txt"); }
+    void MailManagerSave() override { SaveCount("Mailbox.txt", mails); }
     void MailManagerHardReset() override { mails = 0; }
+    void TickerTapeListLoad(bool) override
+    {
+        if (LoadCount("TickerMessage.txt") != mails) throw std::runtime_error("ticker tape out of step");
+    }
+    void TickerTapeListSave() override { SaveCount("TickerMessage.txt", mails); }
     int mails = 0;
+};
+
+// Both markets keep a count of their own in their files.
+struct TestMarkets : MarketsLink {
+    void StaffTransferMarketLoad(bool) override { staff = LoadCount("StaffTransfers.txt"); }
+    void TransferMarketLoad(bool) override { players = LoadCount("PlayerTransfers.txt"); }
+    void StaffTransferMarketSave() override { SaveCount("StaffTransfers.txt", staff); }
+    void TransferMarketSave() override { SaveCount("PlayerTransfers.txt", players); }
+    int staff = 0;
+    int players = 0;
 };
 
 std::unique_ptr<Club> MakeClub(int16_t id)
@@ -77,6 +97,7 @@ protected:
         HostFixture::SetUp();
         CompetitionsLink::Set(&m_competitions);
         MessagesLink::Set(&m_mail);
+        MarketsLink::Set(&m_markets);
         FixtureManager::GenerateSeasonFixtures = [](bool) {
             FixtureManager::FixtureList list;
             for (const char* date : {"8/8/2020", "8/15/2020"}) {
@@ -97,6 +118,7 @@ protected:
         HostFixture::TearDown();
         CompetitionsLink::Set(nullptr);
         MessagesLink::Set(nullptr);
+        MarketsLink::Set(nullptr);
         OnlineLink::s_standInAwaitingLogin = false;
         OnlineLink::s_standInForceRestart = false;
         FixtureManager::GenerateSeasonFixtures = nullptr;
@@ -147,6 +169,7 @@ protected:
         FixtureManager::HardReset();
         DateManager::HardReset();
         m_mail.mails = 0;
+        m_markets = TestMarkets();
         scenes.clear();
         host::SceneManager::sceneLoaded.Subscribe([this](const host::Scene& s) { scenes.push_back(s.name); });
         StandInScenes::Register();
@@ -188,6 +211,7 @@ protected:
 
     TestCompetitions m_competitions;
     TestMail m_mail;
+    TestMarkets m_markets;
     std::vector<std::string> scenes;
 };
 
@@ -316,8 +340,9 @@ const Damage kDamages[] = {
     {"bytes overwritten", [](std::vector<uint8_t>& b) { std::fill(b.begin(), b.end(), 0x7F); }},
 };
 
-const char* const kSlotFiles[] = {"UserBinary.trv", "StaffBinary.trv", "ClubsBinary.trv", "PlayerBinary.trv",
-                                  "FixturesBinary.trv", "Mailbox.txt"};
+const char* const kSlotFiles[] = {"UserBinary.trv",     "StaffBinary.trv",     "ClubsBinary.trv",
+                                  "PlayerBinary.trv",   "FixturesBinary.trv",  "StaffTransfers.txt",
+                                  "PlayerTransfers.txt", "Mailbox.txt",        "TickerMessage.txt"};
 
 void DamageFile(const std::string& path, const Damage& damage)
 {
@@ -343,6 +368,12 @@ TEST_F(DataStore, DamagedSlotLoadsTheOtherSlotAndKeepsACopy)
             EXPECT_EQ(Store().CurrentUser->_coins, 100) << file << " " << damage.what;
             EXPECT_EQ(Store().GlobalFilePath, Slot(1));
             EXPECT_EQ(Store()._loadFailures, 1);
+            // The failure names the record file it came from.
+            const std::string& error = host::Log::LastMessage(host::Log::Level::Error);
+            EXPECT_EQ(error.rfind("Load failed: ", 0), 0u) << error;
+            if (std::string_view(file).ends_with(".trv")) {
+                EXPECT_NE(error.find(file), std::string::npos) << error;
+            }
             EXPECT_EQ(Files::ReadBytes(DataFolder() + "/CorruptData/1/" + file), damagedBytes);
             // The next save goes over the damaged slot, never over the one just read.
             EXPECT_EQ(PrefKeys::LastSave.Get(), 1);
@@ -549,6 +580,87 @@ TEST_F(DataStore, SlotEdgeCasesOfTheLoad)
     EXPECT_EQ(Store().GlobalFilePath, DataFolder() + "/");
     // The user record itself was damaged: no values of it are carried over.
     EXPECT_FALSE(PrefKeys::BackedUpCoins.Exists());
+}
+
+TEST_F(DataStore, ZeroByteListFileReadsAsAnEmptyList)
+{
+    struct Case {
+        const char* file;
+        std::function<size_t()> count;
+    };
+    const Case cases[] = {
+        {"StaffBinary.trv", [this] { return Store().Staff.size(); }},
+        {"ClubsBinary.trv", [this] { return Store().Clubs.size(); }},
+        {"PlayerBinary.trv", [this] { return Store().Players.size(); }},
+        // An empty fixture file is an empty season, not a missing one to generate.
+        {"FixturesBinary.trv", [] { return FixtureManager::AllFixtures.size(); }},
+    };
+    for (const Case& c : cases) {
+        ResetHost();
+        WriteSyntheticSeed();
+        StartCareer(300);
+        Files::WriteBytes(Slot(1) + c.file, {});
+        StartApp();
+        ASSERT_TRUE(RunToScene("Game Hub")) << c.file;
+        EXPECT_EQ(c.count(), 0u) << c.file;
+        EXPECT_EQ(Store()._loadFailures, 0) << c.file;
+        EXPECT_EQ(Store().CurrentUser->_coins, 300) << c.file;
+    }
+}
+
+// A cloud that serves the files of a folder; a file it lacks is a download that delivers nothing.
+struct FolderCloud : OnlineLink {
+    void FirebaseManagerDownloadSaveFile(const std::string& filename) override
+    {
+        pending.reset();
+        if (Files::FileExists(folder + filename)) pending = Files::ReadBytes(folder + filename);
+    }
+    void FirebaseManagerDoesCloudSaveExist(const std::string& filename) override
+    {
+        exists = Files::FileExists(folder + filename);
+    }
+    std::optional<std::vector<uint8_t>> FirebaseManagerTakeCloudBinary() override { return std::move(pending); }
+    bool FirebaseManagerCloudQueryResults() override { return exists; }
+    void LoadSaveGamePanelSetOverrideTitleMsg(const std::string& text) override { title = text; }
+    std::string folder;
+    std::optional<std::vector<uint8_t>> pending;
+    bool exists = false;
+    std::string title;
+};
+
+TEST_F(DataStore, CloudLoadReadsTheDownloadsAndNeverTouchesTheLocalSlots)
+{
+    StartCareer(100);
+    SaveWithCoins(200); // slot 2 is the local save
+    // The cloud holds a copy of slot 1.
+    FolderCloud cloud;
+    cloud.folder = Slot(1);
+    OnlineLink::Set(&cloud);
+    const std::vector<uint8_t> localFixtures = Files::ReadBytes(Slot(2) + "FixturesBinary.trv");
+    Store().ResetData(false, false);
+    Store().StartCoroutine(Store().LoadData1(false, 6));
+    ASSERT_TRUE(RunToScene("Game Hub"));
+    EXPECT_EQ(Store().CurrentUser->_coins, 100);
+    EXPECT_EQ(FixtureManager::AllFixtures.size(), 2u);
+    EXPECT_EQ(Files::ReadBytes(Slot(2) + "FixturesBinary.trv"), localFixtures);
+
+    // Damaged downloads end the load with the failure shown: no recovery from the local slots,
+    // which stay as they were.
+    for (const char* file : {"PlayerBinary.trv", "FixturesBinary.trv"}) {
+        DamageFile(Slot(1) + file, kDamages[0]);
+        cloud.title.clear();
+        Store().ResetData(false, false);
+        Store().StartCoroutine(Store().LoadData1(false, 6));
+        host::App::RunFrames(60);
+        EXPECT_FALSE(Store().DataLoaded) << file;
+        EXPECT_EQ(Store().CurrentUser, nullptr) << file;
+        EXPECT_EQ(Store()._loadFailures, 0) << file;
+        EXPECT_EQ(cloud.title, "Load failed") << file;
+        EXPECT_FALSE(Files::FolderExists(DataFolder() + "/CorruptData")) << file;
+        EXPECT_EQ(PrefKeys::LastSave.Get(), 2) << file;
+        EXPECT_EQ(Files::ReadBytes(Slot(2) + "FixturesBinary.trv"), localFixtures) << file;
+    }
+    OnlineLink::Set(nullptr);
 }
 
 TEST_F(DataStore, CloudLoadWithoutAUserEndsWithoutRecovery)
