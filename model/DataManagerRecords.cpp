@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <stdexcept>
 
 #include "host/Log.h"
 #include "host/Random.h"
@@ -89,7 +91,16 @@ int16_t DataManager::GetNextFreeStaffID() const
 {
     int highest = -1;
     for (const auto& s : Staff) highest = std::max(highest, static_cast<int>(s->_staffID));
-    return static_cast<int16_t>(std::max(highest + 1, static_cast<int>(Staff.size())));
+    const int next = std::max(highest + 1, static_cast<int>(Staff.size()));
+    if (next <= INT16_MAX) return static_cast<int16_t>(next);
+
+    // The top of the 16-bit range is taken: the lowest id no record has.
+    std::vector<bool> used(static_cast<size_t>(INT16_MAX) + 1, false);
+    for (const auto& s : Staff)
+        if (s->_staffID >= 0) used[static_cast<size_t>(s->_staffID)] = true;
+    for (int id = 0; id <= INT16_MAX; ++id)
+        if (!used[static_cast<size_t>(id)]) return static_cast<int16_t>(id);
+    throw std::runtime_error("No free staff id");
 }
 
 Player* DataManager::GetEmptyPlayer(Club* forClub)

@@ -73,6 +73,26 @@ TEST_F(RecordLists, NextFreePlayerIdStaysInTheAcceptedRange)
     }
 }
 
+TEST_F(RecordLists, NextFreeStaffIdIsUnusedWhateverTheIdsHeld)
+{
+    struct Case {
+        std::vector<int16_t> ids;
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{0, 1, 2}, 3},
+        {{7, 3}, 8},            // ids above the list positions
+        {{0, 0, 0, 0}, 4},      // duplicates: past the list size
+        {{1, 32767}, 0},        // the top of the range is taken: the lowest free id
+    };
+    for (const Case& c : cases) {
+        store.Staff.clear();
+        for (int16_t id : c.ids) AddStaff(id, StaffType::Coach, 1);
+        EXPECT_EQ(store.GetNextFreeStaffID(), c.expected) << c.ids.size() << " records";
+    }
+}
+
 TEST_F(RecordLists, EmptyPlayerFromPoolSkipsRecordsThatHaveAClub)
 {
     Club* club = AddClub(1);
