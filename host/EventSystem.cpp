@@ -70,15 +70,17 @@ void Collect(GameObject* object, Vector2 point, std::vector<Graphic*>& hits, boo
         Collect(*it, point, hits, firstOnly);
         if (firstOnly && !hits.empty()) return;
     }
-    for (Component* c : object->GetAllComponents()) {
+    if (!rt) return;
+    bool hit = false;
+    object->ForEachComponent([&](Component* c) {
         auto* graphic = dynamic_cast<Graphic*>(c);
-        if (!graphic || !graphic->enabled() || !graphic->raycastTarget() || !rt) continue;
+        if (hit || !graphic || !graphic->enabled() || !graphic->raycastTarget()) return;
         Vector2 local;
         if (rt->ScreenPointToLocal(point, local) && graphic->IsRaycastHit(local)) {
             hits.push_back(graphic);
-            return;
+            hit = true;
         }
-    }
+    });
 }
 
 // The object hit, or null when nothing is, or when what is hit is locked (its group is not

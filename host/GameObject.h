@@ -100,6 +100,17 @@ public:
 
     // Every live component, in the order added.
     std::vector<Component*> GetAllComponents() const;
+    // Calls visit(Component*) on every live component in order without building a list, for the
+    // passes that run every frame (layout, drawing, hit testing). Components added meanwhile
+    // are visited too.
+    template <typename Visit>
+    void ForEachComponent(Visit&& visit) const
+    {
+        for (size_t i = 0; i < m_components.size(); ++i) {
+            Component* c = m_components[i].get();
+            if (c && c->IsAlive()) visit(c);
+        }
+    }
 
     // Active objects only, like the game expects.
     static GameObject* Find(std::string_view name);

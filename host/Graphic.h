@@ -29,6 +29,9 @@ public:
     virtual void Draw(UiDrawList& list, float alpha) = 0;
     // Whether a point in local space hits the graphic (its rectangle, by default).
     virtual bool IsRaycastHit(Vector2 localPoint) const;
+    // Whether everything Draw adds lies inside the rectangle, so the renderer may skip the
+    // graphic when the rectangle is clipped away.
+    virtual bool DrawsInsideRect() const { return true; }
 
     // The colour actually drawn: colour times tint, with the inherited opacity.
     Color DrawColor(Color base, float alpha) const;

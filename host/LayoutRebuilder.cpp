@@ -33,12 +33,12 @@ void CalculateInputs(GameObject* object, int axis)
 {
     if (!object->activeSelf()) return;
     for (GameObject* child : object->children()) CalculateInputs(child, axis);
-    for (Component* c : object->GetAllComponents()) {
+    object->ForEachComponent([axis](Component* c) {
         auto* element = dynamic_cast<ILayoutElement*>(c);
-        if (!element || !c->enabled()) continue;
+        if (!element || !c->enabled()) return;
         if (axis == 0) element->CalculateLayoutInputHorizontal();
         else element->CalculateLayoutInputVertical();
-    }
+    });
 }
 
 void SetLayouts(GameObject* object, int axis)
@@ -83,14 +83,14 @@ LayoutSizes LayoutRebuilder::GetSizes(const RectTransform* rect, int axis)
     LayoutSizes sizes;
     if (!rect || !rect->gameObject()) return sizes;
     Answer min, preferred, flexible;
-    for (Component* c : rect->gameObject()->GetAllComponents()) {
+    rect->gameObject()->ForEachComponent([&](Component* c) {
         auto* element = dynamic_cast<ILayoutElement*>(c);
-        if (!element || !c->enabled()) continue;
+        if (!element || !c->enabled()) return;
         const int p = element->layoutPriority();
         min.Offer(axis == 0 ? element->minWidth() : element->minHeight(), p);
         preferred.Offer(axis == 0 ? element->preferredWidth() : element->preferredHeight(), p);
         flexible.Offer(axis == 0 ? element->flexibleWidth() : element->flexibleHeight(), p);
-    }
+    });
     sizes.min = min.value;
     sizes.preferred = std::max(preferred.value, sizes.min);
     sizes.flexible = flexible.value;

@@ -22,6 +22,7 @@ public:
     void AddQuad(Vector2 bl, Vector2 tl, Vector2 tr, Vector2 br);
 
     void Draw(UiDrawList& list, float alpha) override;
+    bool DrawsInsideRect() const override { return false; }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<MeshGraphic>(*this); }
 };
 

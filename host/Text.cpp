@@ -192,6 +192,10 @@ void Text::Draw(UiDrawList& list, float alpha)
         const float lineTop = top - line.top;
         for (const TextSegment& seg : line.segments) {
             const TextRun& run = cache.runs[seg.run];
+            const Color base = run.color == kWidgetColor ? m_color : run.color;
+            // Text hidden by a transparent colour tag (typed-out dialogue) still takes its room
+            // but is never rendered.
+            if (base.a <= 0.0f) continue;
             const int pixelSize = std::max(1, static_cast<int>(std::lround(run.size * scale)));
             auto texture = TextTextureCache::Get(*m_font, pixelSize, run.bold, run.italic, seg.text);
             if (!texture) continue;
@@ -199,7 +203,6 @@ void Text::Draw(UiDrawList& list, float alpha)
             const float h = texture->Height() / scale;
             const float baselineShift = line.ascent - m_font->Ascent(run.size, run.bold, run.italic);
             const float y = lineTop - baselineShift - h;
-            const Color base = run.color == kWidgetColor ? m_color : run.color;
             list.AddRect(texture.get(), {lineX + seg.x, y, w, h}, {0, 0, 1, 1}, DrawColor(base, alpha));
         }
     }

@@ -60,6 +60,10 @@ public:
     float PreferredHeightForWidth(float width);
 
     void Draw(UiDrawList& list, float alpha) override;
+    bool DrawsInsideRect() const override
+    {
+        return m_horizontalOverflow == HorizontalWrapMode::Wrap && m_verticalOverflow == VerticalWrapMode::Truncate;
+    }
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
 

@@ -14,7 +14,9 @@ std::shared_ptr<Texture> TextTextureCache::Get(Font& font, int pixelSize, bool b
                                                const std::string& text)
 {
     if (text.empty()) return nullptr;
-    std::string key = font.Family();
+    // One key buffer reused: looking up a piece drawn before allocates nothing.
+    static std::string key;
+    key.assign(font.Family());
     key += '\x1f';
     key += std::to_string(pixelSize);
     key += bold ? 'b' : '-';

@@ -2,7 +2,19 @@
 
 namespace host {
 
-UiDrawList::UiDrawList(RenderBackend& backend) : m_backend(backend), m_screenHeight(backend.Size().y) {}
+UiDrawList::UiDrawList(RenderBackend& backend) : m_backend(&backend), m_screenHeight(backend.Size().y) {}
+
+void UiDrawList::Restart(RenderBackend& backend)
+{
+    m_backend = &backend;
+    m_screenHeight = backend.Size().y;
+    m_transform = Affine2D::Identity();
+    m_texture = nullptr;
+    m_clip.reset();
+    m_vertices.clear();
+    m_indices.clear();
+    m_drawCalls = 0;
+}
 
 Vector2 UiDrawList::ToBackend(Vector2 local) const
 {
@@ -16,9 +28,9 @@ void UiDrawList::SetClip(const std::optional<Rect>& worldClip)
     Flush();
     m_clip = worldClip;
     if (worldClip) {
-        m_backend.SetClip(Rect(worldClip->x, m_screenHeight - worldClip->yMax(), worldClip->width, worldClip->height));
+        m_backend->SetClip(Rect(worldClip->x, m_screenHeight - worldClip->yMax(), worldClip->width, worldClip->height));
     } else {
-        m_backend.SetClip(std::nullopt);
+        m_backend->SetClip(std::nullopt);
     }
 }
 
@@ -59,7 +71,7 @@ void UiDrawList::AddTriangles(const Texture* texture, const std::vector<Vector2>
 void UiDrawList::Flush()
 {
     if (!m_indices.empty()) {
-        m_backend.DrawTriangles(m_vertices, m_indices, m_texture);
+        m_backend->DrawTriangles(m_vertices, m_indices, m_texture);
         ++m_drawCalls;
     }
     m_vertices.clear();

@@ -15,6 +15,10 @@ class UiDrawList {
 public:
     explicit UiDrawList(RenderBackend& backend);
 
+    // Starts a new frame on `backend`, keeping the buffers grown in earlier frames so a steady
+    // screen draws without allocating.
+    void Restart(RenderBackend& backend);
+
     void SetTransform(const Affine2D& localToWorld) { m_transform = localToWorld; }
     const Affine2D& Transform() const { return m_transform; }
     // Clip in world space; nothing for none.
@@ -36,7 +40,7 @@ private:
     void Begin(const Texture* texture);
     Vector2 ToBackend(Vector2 local) const;
 
-    RenderBackend& m_backend;
+    RenderBackend* m_backend;
     Affine2D m_transform;
     float m_screenHeight;
     const Texture* m_texture = nullptr;

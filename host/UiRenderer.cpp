@@ -32,13 +32,17 @@ void DrawObject(GameObject* object, UiDrawList& list, float alpha, const Affine2
     const Mask* mask = object->GetComponent<Mask>();
     const bool masking = mask && mask->enabled() && rt;
 
-    for (Component* c : object->GetAllComponents()) {
-        auto* graphic = dynamic_cast<Graphic*>(c);
-        if (!graphic || !graphic->enabled()) continue;
-        if (masking && !mask->showMaskGraphic()) continue;
-        list.SetClip(clip);
-        list.SetTransform(world);
-        graphic->Draw(list, alpha);
+    // A graphic wholly outside the clip (a list row scrolled out of its view) is not drawn at
+    // all, so its text is neither laid out nor rendered; its children are still visited.
+    const bool outside = clip && rt && !clip->Overlaps(world.TransformRectBounds(rt->rect()));
+    if (!(masking && !mask->showMaskGraphic())) {
+        object->ForEachComponent([&](Component* c) {
+            auto* graphic = dynamic_cast<Graphic*>(c);
+            if (!graphic || !graphic->enabled() || (outside && graphic->DrawsInsideRect())) return;
+            list.SetClip(clip);
+            list.SetTransform(world);
+            graphic->Draw(list, alpha);
+        });
     }
     if (masking) {
         const Rect area = world.TransformRectBounds(rt->rect());
@@ -54,7 +58,8 @@ int UiRenderer::RenderFrame(RenderBackend& backend, Color clear)
     int calls = 0;
     if (backend.DrawsAnything()) {
         backend.BeginFrame(clear);
-        UiDrawList list(backend);
+        static UiDrawList list(backend);
+        list.Restart(backend);
         for (Canvas* canvas : Canvas::RootCanvases()) {
             DrawObject(canvas->gameObject(), list, 1.0f, Affine2D::Identity(), std::nullopt);
         }

@@ -2,6 +2,7 @@
 
 #include "host/Font.h"
 #include "host/SdlRenderBackend.h"
+#include "host/Mask.h"
 #include "host/Text.h"
 #include "host/TextLayout.h"
 #include "host/TextTextureCache.h"
@@ -119,5 +120,29 @@ TEST_F(TextWidgetTest, UnchangedTextIsRenderedOnce)
     text->SetText("Rovers 3 - 0 City");
     host::App::Step();
     EXPECT_GT(host::TextTextureCache::RenderCount(), afterFirst);
+    host::UiSystem::Uninstall();
+}
+
+TEST_F(TextWidgetTest, TextsThatCannotShowAreNotRendered)
+{
+    host::SoftwareRenderBackend backend(480, 270);
+    host::UiSystem::Install(&backend);
+    // A list view 100 high: one row inside it, one scrolled far below it.
+    host::RectTransform* view = Box("View", nullptr, 0, 0, 400, 100);
+    view->gameObject()->AddComponent<host::Mask>();
+    Text* shown = Box("Shown", view->gameObject(), 0, 0, 400, 50)->gameObject()->AddComponent<Text>();
+    shown->SetText("Row in view");
+    host::App::Step();
+    const int oneRow = host::TextTextureCache::RenderCount();
+
+    Text* below = Box("Below", view->gameObject(), 0, -500, 400, 50)->gameObject()->AddComponent<Text>();
+    below->SetText("Row out of view");
+    host::App::Step();
+    EXPECT_EQ(host::TextTextureCache::RenderCount(), oneRow);
+
+    // Typed-out dialogue: the hidden rest keeps its room but is never rendered.
+    shown->SetText("Hel<color=#00000000>lo there</color>");
+    host::App::Step();
+    EXPECT_EQ(host::TextTextureCache::RenderCount(), oneRow + 1);
     host::UiSystem::Uninstall();
 }

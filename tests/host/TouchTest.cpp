@@ -193,6 +193,35 @@ TEST_F(TouchTest, CopiedTemplateRefersToItsOwnParts)
     EXPECT_FALSE(t->isOn());
 }
 
+TEST_F(TouchTest, CopyOfAShownTemplateKeepsItsOwnToggleGroup)
+{
+    // A shown pop-up with its own group of two toggles, copied while active: the copy's toggles
+    // must belong to the copy's group only, from the moment they wake.
+    host::RectTransform* popup = Box("Popup", nullptr, 0, 0, 400, 100);
+    auto* group = popup->gameObject()->AddComponent<host::ToggleGroup>();
+    std::vector<host::Toggle*> originals;
+    for (int i = 0; i < 2; ++i) {
+        host::Image* box = ImageBox("Option", popup->gameObject(), 200.0f * i, 0, 100, 100);
+        auto* t = box->gameObject()->AddComponent<host::Toggle>();
+        t->SetGroup(group);
+        originals.push_back(t);
+    }
+    originals[0]->SetIsOn(true);
+
+    host::GameObject* copy = host::ObjectCloner::Instantiate(*popup->gameObject(), canvasRect->gameObject());
+    auto copied = copy->GetComponentsInChildren<host::Toggle>();
+    ASSERT_EQ(copied.size(), 2u);
+    EXPECT_EQ(copied[0]->group(), copy->GetComponent<host::ToggleGroup>());
+    EXPECT_TRUE(copied[0]->isOn());
+
+    originals[1]->SetIsOn(true);  // the template's group switches only the template's toggles
+    EXPECT_FALSE(originals[0]->isOn());
+    EXPECT_TRUE(copied[0]->isOn());
+    copied[1]->SetIsOn(true);
+    EXPECT_FALSE(copied[0]->isOn());
+    EXPECT_TRUE(originals[1]->isOn());
+}
+
 TEST_F(TouchTest, BackKeyIsTakenOncePerFrame)
 {
     host::Input::InjectKeyPress(host::KeyCode::Escape);

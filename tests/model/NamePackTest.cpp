@@ -161,12 +161,15 @@ TEST_F(NamePack, BadPacksAreRejectedWithNothingApplied)
         EXPECT_NE(message.find(c.file), std::string::npos) << c.what << ": " << message;
         EXPECT_EQ(Snapshot(), before) << c.what;
     }
-    // The accepted colour forms.
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    Write("ClubNamesBinary.txt", clubEntry(7, "#a1B2c3"));
-    EXPECT_EQ(store.ImportNames(), "");
-    EXPECT_EQ(store.Clubs[0]->_color1, "#a1B2c3");
+    // The accepted colour forms, kept as the club record holds its colours.
+    for (const char* colour : {"#a1B2c3", "0xA1b2C3", "a1b2c3"}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Write("ClubNamesBinary.txt", clubEntry(7, colour));
+        EXPECT_EQ(store.ImportNames(), "");
+        EXPECT_EQ(store.Clubs[0]->_color1, "A1B2C3") << colour;
+        EXPECT_EQ(store.Clubs[0]->_color2, "00AAFF") << colour;
+    }
 }
 
 TEST_F(NamePack, FileProbesAndExportWithoutCloud)
