@@ -171,24 +171,25 @@ void CompetitionManager::ResetCups()
         cup->Reset();
 }
 
-League* CompetitionManager::FindLeague(std::string_view id)
+std::shared_ptr<League> CompetitionManager::FindLeague(std::string_view id)
 {
+    // An empty id names no competition, not even a league without play-offs.
     if (id.empty())
         return nullptr;
     for (const auto& league : Leagues) {
         if (league->_compID == id || league->_playoffID == id)
-            return league.get();
+            return league;
     }
     return nullptr;
 }
 
-CupData* CompetitionManager::FindCup(std::string_view id)
+std::shared_ptr<CupData> CompetitionManager::FindCup(std::string_view id)
 {
     if (id.empty())
         return nullptr;
     for (const auto& cup : Cups) {
         if (cup->_compID == id)
-            return cup.get();
+            return cup;
     }
     return nullptr;
 }
@@ -205,17 +206,10 @@ std::shared_ptr<Competition> CompetitionManager::GetCompetition(std::string_view
         return std::make_shared<Friendly>();
     if (IsWinnersCup(id))
         return std::make_shared<WinnersCup>();
-    // An empty id names no competition, not even a league without play-offs.
-    if (!id.empty()) {
-        for (const auto& league : Leagues) {
-            if (league->_compID == id || league->_playoffID == id)
-                return league;
-        }
-        for (const auto& cup : Cups) {
-            if (cup->_compID == id)
-                return cup;
-        }
-    }
+    if (auto league = FindLeague(id))
+        return league;
+    if (auto cup = FindCup(id))
+        return cup;
     throw std::runtime_error("Competition not found for id: " + std::string(id));
 }
 
@@ -306,7 +300,7 @@ int32_t CompetitionManager::GetRoundCount(std::string_view id)
         return 3;
     if (id == "U23" || IsWinnersCup(id))
         return 1;
-    if (CupData* cup = FindCup(id))
+    if (const auto cup = FindCup(id))
         return cup->GetRoundCount();
     host::Log::Error("Trying to get round count for none cup");
     return 0;
@@ -314,7 +308,7 @@ int32_t CompetitionManager::GetRoundCount(std::string_view id)
 
 int32_t CompetitionManager::GetMatchCount(std::string_view id, int32_t round)
 {
-    CupData* cup = FindCup(id);
+    const auto cup = FindCup(id);
     if (cup == nullptr)
         return 0;
     const CupData::Round* cupRound = cup->GetRound(round);
@@ -465,7 +459,7 @@ std::string CompetitionManager::GetRoundName(std::string_view id, int32_t round)
 {
     if (IsContinental(id))
         return {};
-    if (CupData* cup = FindCup(id))
+    if (const auto cup = FindCup(id))
         return cup->GetRoundName(round);
     return {};
 }

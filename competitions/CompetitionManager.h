@@ -98,8 +98,9 @@ public:
     static inline const std::shared_ptr<EuropaLeague> EuroLeague = std::make_shared<EuropaLeague>();
 
 private:
-    static League* FindLeague(std::string_view id);
-    static CupData* FindCup(std::string_view id);
+    // The league (or its play-offs) and the cup of an id; none for an unknown or empty id.
+    static std::shared_ptr<League> FindLeague(std::string_view id);
+    static std::shared_ptr<CupData> FindCup(std::string_view id);
     static std::string* UserCompetitionNameSlot(int32_t index);
     static std::string Term(std::string_view key);
 };

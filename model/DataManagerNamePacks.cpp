@@ -3,6 +3,7 @@
 // is applied.
 #include "model/DataManager.h"
 
+#include <cctype>
 #include <optional>
 
 #include "host/Files.h"
@@ -57,16 +58,20 @@ bool IsValidUtf8(const std::string& text)
     return true;
 }
 
-// Six hexadecimal digits, optionally after "#" or "0x", as the kit colours are read.
-bool IsColourText(const std::string& text)
+// Six hexadecimal digits, optionally after "#" or "0x", as the kit colours are read; the club
+// record keeps them as six upper-case digits. None when the text is no colour.
+std::optional<std::string> RecordColour(const std::string& text)
 {
     std::string_view digits(text);
     if (digits.starts_with("#")) digits.remove_prefix(1);
     else if (digits.starts_with("0x") || digits.starts_with("0X")) digits.remove_prefix(2);
-    if (digits.size() != 6) return false;
-    for (char c : digits)
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    return true;
+    if (digits.size() != 6) return std::nullopt;
+    std::string colour;
+    for (char c : digits) {
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        colour += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return colour;
 }
 
 // Empty when the text may be applied, else why not.
@@ -206,15 +211,17 @@ std::string DataManager::ImportNames()
         for (size_t i = 0; i < staff.size(); ++i)
             Require(CheckText(staff[i].name, "name"), kStaffNames, static_cast<int>(i));
         for (size_t i = 0; i < clubs.size(); ++i) {
-            const ClubEntry& c = clubs[i];
+            const ClubEntry c = clubs[i];
             const int n = static_cast<int>(i);
             Require(CheckText(c.name, "name"), kClubNames, n);
             Require(CheckText(c.ground, "ground"), kClubNames, n);
             if (c.kitStyle < 0 || c.kitStyle > MaxKitStyle)
                 Require("kit style " + std::to_string(c.kitStyle) + " is not 0 to " + std::to_string(MaxKitStyle),
                         kClubNames, n);
-            if (!IsColourText(c.colour1) || !IsColourText(c.colour2))
-                Require("colours must be six hexadecimal digits", kClubNames, n);
+            const std::optional<std::string> colour1 = RecordColour(c.colour1), colour2 = RecordColour(c.colour2);
+            if (!colour1 || !colour2) Require("colours must be six hexadecimal digits", kClubNames, n);
+            clubs[i].colour1 = *colour1;
+            clubs[i].colour2 = *colour2;
         }
         for (size_t i = 0; i < competitions.size(); ++i) {
             Require(CheckText(competitions[i].id, "id"), kCompetitionNames, static_cast<int>(i));

@@ -172,7 +172,9 @@ host::Task GameController::AdvanceDate()
     // Without the calendar strip nobody would resume: the loop goes on by itself.
     if (!UiLink::Get().CalendarDisplayIsActive()) _pauseAdvance = false;
     while (_pauseAdvance) {
-        if (host::SceneManager::GetActiveScene().name == kLoadingScene) _pauseAdvance = false;
+        // A strip that is taken away before its animation ends would never resume the loop.
+        if (host::SceneManager::GetActiveScene().name == kLoadingScene || !UiLink::Get().CalendarDisplayIsActive())
+            _pauseAdvance = false;
         co_await host::NextFrame();
     }
     co_await host::WaitForSeconds(0.1f);

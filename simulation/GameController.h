@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,4 +132,8 @@ private:
     bool ManagerRoleByUser() const;
     void ManagersVerdict(int impressedFrom, int improvedFrom, bool summer);
     static void LoadMatchDay();
+
+    // The day the loop last stopped on for the user's match: when the next advance repeats it, the
+    // day's opening steps have already run and are not run again.
+    std::optional<host::Date> m_matchStopDate;
 };

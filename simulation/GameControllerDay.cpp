@@ -54,14 +54,21 @@ bool IsOddWeek() { return DateManager::GetWeek() % 2 == 1; }
 host::Task GameController::RunDay(DayEnd& end)
 {
     const host::Date date = DateManager::gameDate;
-    if (Is(date, 6, 30)) SeasonContractUpdates();
-    CompetitionsLink::Get().CompetitionManagerCheckInternationalSchedule(date);
+    // After the user's match the day runs again: its contract turnover and international calendar
+    // (squads picked, injuries drawn, mails sent) must not happen twice.
+    const bool repeatAfterMatch = m_matchStopDate == date;
+    m_matchStopDate.reset();
+    if (!repeatAfterMatch) {
+        if (Is(date, 6, 30)) SeasonContractUpdates();
+        CompetitionsLink::Get().CompetitionManagerCheckInternationalSchedule(date);
+    }
 
     if (!IsCloseSeason(date)) {
         co_await ProcessTeamFitness(date);
         co_await ProcessMatches(date);
         if (_matchDay) {
             // The user's match: the rest of the day runs after it, the date stays.
+            m_matchStopDate = date;
             end = DayEnd::Stop;
             co_return;
         }

@@ -3,42 +3,19 @@
 #include <algorithm>
 
 #include "competitions/HistoricWinnersTable.h"
-#include "support/KnownWinnerRows.h"
+#include "support/KnownWinners.h"
 
 namespace {
-
-struct ListCase {
-    const char* id;
-    int entries;
-    int noWinner;
-    bool lastHasNoWinner;
-};
-
-// Counts and -1 places of every built-in list, in the order the history is filled.
-const ListCase Lists[] = {
-    {"E_1", 28, 0, false},   {"E_2", 28, 0, false},   {"E_3", 28, 0, false},   {"E_4", 28, 1, false},
-    {"E_5", 18, 0, false},   {"E_6", 16, 0, false},   {"E_7", 16, 0, false},   {"E_1C", 127, 0, false},
-    {"E_C2", 60, 0, false},  {"E_C3", 22, 1, true},   {"E_C4", 14, 1, true},   {"SC1", 22, 0, false},
-    {"SC2", 7, 0, false},    {"SC3", 7, 0, false},    {"SC1C", 75, 1, true},   {"S_1", 79, 0, false},
-    {"S_2", 11, 0, false},   {"S_1C", 82, 1, true},   {"F_1", 73, 0, false},   {"F_2", 27, 0, false},
-    {"F_3", 11, 0, false},   {"F_1C", 20, 0, false},  {"I_1", 75, 0, false},   {"I_2", 33, 0, false},
-    {"I_1C", 62, 0, false},  {"N_1", 64, 1, false},   {"N_1C", 66, 3, true},   {"P_1", 21, 0, false},
-    {"P_2", 4, 1, true},     {"P_1C", 19, 0, false},  {"T_1", 62, 0, false},   {"T_2", 6, 0, false},
-    {"T_1C", 21, 0, false},  {"R_1", 28, 1, false},   {"R_1C", 28, 0, false},  {"A_1", 3, 0, false},
-    {"A_2", 16, 2, true},    {"A_1C", 9, 1, true},    {"B_1", 50, 1, true},    {"B_2", 6, 1, true},
-    {"B_1C", 32, 3, true},   {"M_1", 23, 0, false},   {"M_2", 6, 2, true},     {"M_1C", 14, 1, true},
-    {"UEFA_1", 66, 1, true}, {"UEFA_2", 49, 1, true}, {"COPA_1", 16, 3, true},
-};
 
 TEST(HistoricWinnersTest, EveryListHasItsSeasonsAndItsSeasonsWithoutWinner)
 {
     const auto& lists = HistoricWinnersTable::Lists();
-    ASSERT_EQ(lists.size(), std::size(Lists));
+    ASSERT_EQ(lists.size(), KnownWinnerLists().size());
     size_t total = 0;
     for (size_t i = 0; i < lists.size(); ++i) {
-        const ListCase& c = Lists[i];
-        SCOPED_TRACE(c.id);
-        EXPECT_EQ(lists[i].compID, c.id);
+        const KnownWinnerList& c = KnownWinnerLists()[i];
+        SCOPED_TRACE(c.compID);
+        EXPECT_EQ(lists[i].compID, c.compID);
         const auto& winners = lists[i].winners;
         ASSERT_EQ(static_cast<int>(winners.size()), c.entries);
         EXPECT_EQ(std::count(winners.begin(), winners.end(), -1), c.noWinner);
@@ -83,13 +60,13 @@ protected:
 
 TEST_F(NewCareerHistoryTest, ListsLandAtTheirIndexWithNoFlagSet)
 {
-    for (const ListCase& c : Lists) {
-        SCOPED_TRACE(c.id);
-        const bool league = std::string(c.id).size() == 3;
-        const auto* winners = league ? history.GetLeagueWinners(c.id) : history.GetCupWinners(c.id);
+    for (const KnownWinnerList& c : KnownWinnerLists()) {
+        SCOPED_TRACE(c.compID);
+        const bool league = std::string(c.compID).size() == 3;
+        const auto* winners = league ? history.GetLeagueWinners(c.compID) : history.GetCupWinners(c.compID);
         ASSERT_NE(winners, nullptr);
-        EXPECT_EQ(*winners, HistoricWinnersTable::Winners(c.id));
-        EXPECT_FALSE(league ? history.LeagueWonThisSeason(c.id) : history.CupWonThisSeason(c.id));
+        EXPECT_EQ(*winners, HistoricWinnersTable::Winners(c.compID));
+        EXPECT_FALSE(league ? history.LeagueWonThisSeason(c.compID) : history.CupWonThisSeason(c.compID));
     }
     for (const char* id : {"U_1", "U_2", "R_2", "G_1", "G_2", "G_3", "I_3", "N_2", "S_3"})
         EXPECT_TRUE(history.GetLeagueWinners(id)->empty()) << id;

@@ -235,6 +235,30 @@ TEST_F(DataStore, FirstRunCopiesTheSeedAndEndsInUserCreation)
     EXPECT_EQ(Store().GlobalFilePath, DataFolder() + "/");
 }
 
+TEST_F(DataStore, BuiltSeedWorldStartsSavesAndLoadsAgain)
+{
+    const char* assets = std::getenv("TREVALLO_ASSETS");
+    if (!assets) GTEST_SKIP() << "no built assets";
+    Files::SetPackedFolder(assets);
+    StartApp();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    const size_t clubs = Store().Clubs.size(), players = Store().Players.size(), staff = Store().Staff.size();
+    ASSERT_GT(clubs, 100u);
+    ASSERT_GT(players, staff);
+    Store().CurrentUser->_club = Store().Clubs.front()->_clubID;
+    Store().SaveGame();
+
+    StartApp();
+    ASSERT_TRUE(RunToScene("Game Hub"));
+    EXPECT_EQ(Store().Clubs.size(), clubs);
+    EXPECT_EQ(Store().Players.size(), players);
+    EXPECT_EQ(Store().Staff.size(), staff);
+    EXPECT_EQ(Store()._loadFailures, 0);
+    // The saved world is byte for byte the world that was read.
+    for (const char* name : {"ClubsBinary.trv", "PlayerBinary.trv", "StaffBinary.trv"})
+        EXPECT_EQ(Files::ReadBytes(Slot(1) + name), Files::ReadPacked(name)) << name;
+}
+
 TEST_F(DataStore, SavedCareerLoadsIntoTheHubThroughLoading)
 {
     StartCareer(4200);
@@ -481,9 +505,14 @@ TEST_F(DataStore, RestartCarriesOverTheDocumentedValues)
 
 TEST_F(DataStore, RestartWithNothingLoadedWritesNoCarriedOverValues)
 {
+    // No store was ever created: the slots emptied are still those of the data folder.
+    DataManager::persistentDataPath.clear();
+    Files::CreateFolder(Slot(1));
+    Files::WriteText(Slot(1) + "UserBinary.trv", "old");
     DataManager::Restart(false);
     EXPECT_FALSE(PrefKeys::BackedUpCoins.Exists());
     EXPECT_FALSE(PrefKeys::Badge.Exists());
+    EXPECT_FALSE(Files::FileExists(Slot(1) + "UserBinary.trv"));
 }
 
 TEST_F(DataStore, RollbackAndSaveProbes)

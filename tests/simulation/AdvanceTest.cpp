@@ -105,6 +105,25 @@ TEST_F(AdvanceTest, TheUsersMatchDayStopsAtOnceAfterTheOtherMatches)
     ASSERT_TRUE(RunUntilStopped());
     EXPECT_EQ(DateManager::gameDate, today.AddDays(1));
     EXPECT_FALSE(controller.IsMatchDay());
+    EXPECT_EQ(log.Count("CheckInternationalSchedule"), 1) << "the repeated day does not open twice";
+}
+
+TEST_F(AdvanceTest, TheContractTurnoverRunsOnceOnAMatchDay)
+{
+    GameController& controller = CreateController();
+    const host::Date june30{2021, 6, 30};
+    DateManager::SetDate(june30);
+    Fixture& ours = AddFixture(*mine, *rivalA, june30);
+    AdvanceUntilStopped();
+    ASSERT_TRUE(controller.IsMatchDay());
+    controller.Advance(); // to the match
+    ours._played = true;
+    controller.Advance();
+    controller.HaltAdvance();
+    ASSERT_TRUE(RunUntilStopped());
+    EXPECT_EQ(DateManager::gameDate, june30.AddDays(1));
+    // One club with a squad of the three: each is updated once, however often the day ran.
+    EXPECT_EQ(log.Count("ClubStartOfSeasonContractsUpdate"), 3);
 }
 
 TEST_F(AdvanceTest, AMailAwaitingAnAnswerBlocksTheAdvance)
@@ -128,6 +147,19 @@ TEST_F(AdvanceTest, TheCalendarStripPacesTheDays)
     controller.HaltAdvance();
     controller.ResumeAdvance();
     ASSERT_TRUE(RunUntilStopped());
+    EXPECT_EQ(DateManager::gameDate, today.AddDays(1));
+}
+
+TEST_F(AdvanceTest, AStripTakenAwayMidDayReleasesTheLoop)
+{
+    GameController& controller = CreateController();
+    ui.stripActive = true;
+    controller.Advance();
+    host::App::RunFrames(120);
+    ASSERT_TRUE(controller._pauseAdvance);
+    controller.HaltAdvance();
+    ui.stripActive = false;
+    ASSERT_TRUE(RunUntilStopped(100));
     EXPECT_EQ(DateManager::gameDate, today.AddDays(1));
 }
 

@@ -3,7 +3,7 @@
 #include "tools/LoadedSeed.h"
 
 #include "competitions/HistoricWinnersTable.h"
-#include "support/KnownWinnerRows.h"
+#include "support/KnownWinners.h"
 #include "tools/seedworld/SeedWorld.h"
 
 #include <gtest/gtest.h>
@@ -26,51 +26,53 @@ const WinnersList& List(const std::string& compID)
     throw std::runtime_error("no history list " + compID);
 }
 
+// The filler and the country of every list, in the order of KnownWinnerLists().
 struct ListCase {
     const char* filler;
     const char* compID;
-    int entries;
-    int missing;
-    bool lastMissing;
     int country;   // 0: a European club; -1: a club of a Copa country
 };
 
 const ListCase kLists[] = {
-    {"AddEnglishWinners", "E_1", 28, 0, false, 307}, {"AddEnglishWinners", "E_2", 28, 0, false, 307},
-    {"AddEnglishWinners", "E_3", 28, 0, false, 307}, {"AddEnglishWinners", "E_4", 28, 1, false, 307},
-    {"AddEnglishWinners", "E_5", 18, 0, false, 307}, {"AddEnglishWinners", "E_6", 16, 0, false, 307},
-    {"AddEnglishWinners", "E_7", 16, 0, false, 307}, {"AddEnglishWinners", "E_1C", 127, 0, false, 307},
-    {"AddEnglishWinners", "E_C2", 60, 0, false, 307}, {"AddEnglishWinners", "E_C3", 22, 1, true, 307},
-    {"AddEnglishWinners", "E_C4", 14, 1, true, 307}, {"AddScottishWinners", "SC1", 22, 0, false, 331},
-    {"AddScottishWinners", "SC2", 7, 0, false, 331}, {"AddScottishWinners", "SC3", 7, 0, false, 331},
-    {"AddScottishWinners", "SC1C", 75, 1, true, 331}, {"AddSpanishWinners", "S_1", 79, 0, false, 335},
-    {"AddSpanishWinners", "S_2", 11, 0, false, 335}, {"AddSpanishWinners", "S_1C", 82, 1, true, 335},
-    {"AddFrenchWinners", "F_1", 73, 0, false, 310}, {"AddFrenchWinners", "F_2", 27, 0, false, 310},
-    {"AddFrenchWinners", "F_3", 11, 0, false, 310}, {"AddFrenchWinners", "F_1C", 20, 0, false, 310},
-    {"AddItalianWinners", "I_1", 75, 0, false, 319}, {"AddItalianWinners", "I_2", 33, 0, false, 319},
-    {"AddItalianWinners", "I_1C", 62, 0, false, 319}, {"AddDutchWinners", "N_1", 64, 1, false, 325},
-    {"AddDutchWinners", "N_1C", 66, 3, true, 325}, {"AddPortugesehWinners", "P_1", 21, 0, false, 328},
-    {"AddPortugesehWinners", "P_2", 4, 1, true, 328}, {"AddPortugesehWinners", "P_1C", 19, 0, false, 328},
-    {"AddTurkishWinners", "T_1", 62, 0, false, 218}, {"AddTurkishWinners", "T_2", 6, 0, false, 218},
-    {"AddTurkishWinners", "T_1C", 21, 0, false, 218}, {"AddRussianWinners", "R_1", 28, 1, false, 216},
-    {"AddRussianWinners", "R_1C", 28, 0, false, 216}, {"AddArgentianWinners", "A_1", 3, 0, false, 1},
-    {"AddArgentianWinners", "A_2", 16, 2, true, 1}, {"AddArgentianWinners", "A_1C", 9, 1, true, 1},
-    {"AddBrazilianWinners", "B_1", 50, 1, true, 3}, {"AddBrazilianWinners", "B_2", 6, 1, true, 3},
-    {"AddBrazilianWinners", "B_1C", 32, 3, true, 3}, {"AddMexicanWinners", "M_1", 23, 0, false, 108},
-    {"AddMexicanWinners", "M_2", 6, 2, true, 108}, {"AddMexicanWinners", "M_1C", 14, 1, true, 108},
-    {"AddInternationalCupWinners", "UEFA_1", 66, 1, true, 0}, {"AddInternationalCupWinners", "UEFA_2", 49, 1, true, 0},
-    {"AddInternationalCupWinners", "COPA_1", 16, 3, true, -1},
+    {"AddEnglishWinners", "E_1", 307}, {"AddEnglishWinners", "E_2", 307},
+    {"AddEnglishWinners", "E_3", 307}, {"AddEnglishWinners", "E_4", 307},
+    {"AddEnglishWinners", "E_5", 307}, {"AddEnglishWinners", "E_6", 307},
+    {"AddEnglishWinners", "E_7", 307}, {"AddEnglishWinners", "E_1C", 307},
+    {"AddEnglishWinners", "E_C2", 307}, {"AddEnglishWinners", "E_C3", 307},
+    {"AddEnglishWinners", "E_C4", 307}, {"AddScottishWinners", "SC1", 331},
+    {"AddScottishWinners", "SC2", 331}, {"AddScottishWinners", "SC3", 331},
+    {"AddScottishWinners", "SC1C", 331}, {"AddSpanishWinners", "S_1", 335},
+    {"AddSpanishWinners", "S_2", 335}, {"AddSpanishWinners", "S_1C", 335},
+    {"AddFrenchWinners", "F_1", 310}, {"AddFrenchWinners", "F_2", 310},
+    {"AddFrenchWinners", "F_3", 310}, {"AddFrenchWinners", "F_1C", 310},
+    {"AddItalianWinners", "I_1", 319}, {"AddItalianWinners", "I_2", 319},
+    {"AddItalianWinners", "I_1C", 319}, {"AddDutchWinners", "N_1", 325},
+    {"AddDutchWinners", "N_1C", 325}, {"AddPortugesehWinners", "P_1", 328},
+    {"AddPortugesehWinners", "P_2", 328}, {"AddPortugesehWinners", "P_1C", 328},
+    {"AddTurkishWinners", "T_1", 218}, {"AddTurkishWinners", "T_2", 218},
+    {"AddTurkishWinners", "T_1C", 218}, {"AddRussianWinners", "R_1", 216},
+    {"AddRussianWinners", "R_1C", 216}, {"AddArgentianWinners", "A_1", 1},
+    {"AddArgentianWinners", "A_2", 1}, {"AddArgentianWinners", "A_1C", 1},
+    {"AddBrazilianWinners", "B_1", 3}, {"AddBrazilianWinners", "B_2", 3},
+    {"AddBrazilianWinners", "B_1C", 3}, {"AddMexicanWinners", "M_1", 108},
+    {"AddMexicanWinners", "M_2", 108}, {"AddMexicanWinners", "M_1C", 108},
+    {"AddInternationalCupWinners", "UEFA_1", 0}, {"AddInternationalCupWinners", "UEFA_2", 0},
+    {"AddInternationalCupWinners", "COPA_1", -1},
 };
 
 } // namespace
 
 TEST(SeedHistory, EveryListHasItsSizeGapsAndWinnersOfItsCountry)
 {
-    for (const ListCase& c : kLists) {
+    ASSERT_EQ(std::size(kLists), KnownWinnerLists().size());
+    for (size_t i = 0; i < std::size(kLists); ++i) {
+        const ListCase& c = kLists[i];
+        const KnownWinnerList& known = KnownWinnerLists()[i];
         SCOPED_TRACE(c.compID);
+        ASSERT_STREQ(c.compID, known.compID);
         const WinnersList& list = List(c.compID);
         EXPECT_EQ(list.filler, c.filler);
-        ASSERT_EQ(static_cast<int>(list.winners.size()), c.entries);
+        ASSERT_EQ(static_cast<int>(list.winners.size()), known.entries);
         int missing = 0;
         const std::set<int> copa = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 108, 111};
         for (int id : list.winners) {
@@ -87,8 +89,8 @@ TEST(SeedHistory, EveryListHasItsSizeGapsAndWinnersOfItsCountry)
             else
                 EXPECT_EQ(country, c.country) << c.compID << " " << id;
         }
-        EXPECT_EQ(missing, c.missing) << c.compID;
-        EXPECT_EQ(list.winners.back() == -1, c.lastMissing) << c.compID;
+        EXPECT_EQ(missing, known.noWinner) << c.compID;
+        EXPECT_EQ(list.winners.back() == -1, known.lastHasNoWinner) << c.compID;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "host/SceneManager.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
+#include "model/MessagesLink.h"
 #include "model/SceneID.h"
 #include "model/StandInScenes.h"
 #include "model/UiLink.h"
@@ -162,7 +163,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         controller.Advance();
         if (!controller.IsAdvancing()) {
             figures.failed = true;
-            figures.failure = "the advance was refused";
+            figures.failure = MessagesLink::Get().MailManagerAnyMailAwaitingAnswer() ? "a mail awaits an answer"
+                                                                                       : "the advance was refused";
             break;
         }
         if (!host::App::RunUntil([&controller] { return !controller.IsAdvancing(); }, kAdvanceFrames)) {

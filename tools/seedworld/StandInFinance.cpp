@@ -9,34 +9,40 @@
 
 namespace {
 
+// The value of a level from 1 to 5, or the fallback outside that range.
+float ByLevel(const float (&values)[5], int level, float fallback)
+{
+    return level >= 1 && level <= 5 ? values[level - 1] : fallback;
+}
+
 float WageShare(int financialTier)
 {
     static const float shares[] = {0.55f, 0.3f, 0.16f, 0.12f, 0.11f};
-    return financialTier >= 1 && financialTier <= 5 ? shares[financialTier - 1] : 0.0f;
+    return ByLevel(shares, financialTier, 0.0f);
 }
 
 float TVFactor(int financialTier)
 {
     static const float factors[] = {1.8f, 0.18f, 0.1f, 0.1f, 0.1f};
-    return financialTier >= 1 && financialTier <= 5 ? factors[financialTier - 1] : 0.0f;
+    return ByLevel(factors, financialTier, 0.0f);
 }
 
 float TransferFactor(int financialTier)
 {
     static const float factors[] = {25, 3, 1, 1, 1};
-    return financialTier >= 1 && financialTier <= 5 ? factors[financialTier - 1] : 1.0f;
+    return ByLevel(factors, financialTier, 1.0f);
 }
 
 float WageHealthModifier(int health)
 {
     static const float mods[] = {1.4f, 1.25f, 1.0f, 0.9f, 0.75f};
-    return health >= 1 && health <= 5 ? mods[health - 1] : 1.0f;
+    return ByLevel(mods, health, 1.0f);
 }
 
 float TransferHealthModifier(int health)
 {
     static const float mods[] = {1.5f, 1.2f, 1.0f, 0.25f, 0.1f};
-    return health >= 1 && health <= 5 ? mods[health - 1] : 1.0f;
+    return ByLevel(mods, health, 1.0f);
 }
 
 float RoleShare(int role)
