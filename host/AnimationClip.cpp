@@ -6,6 +6,7 @@
 #include "host/RectTransform.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace host {
 
@@ -18,7 +19,7 @@ GameObject* FindPath(GameObject* root, const std::string& path)
     while (o && start < path.size()) {
         size_t end = path.find('/', start);
         if (end == std::string::npos) end = path.size();
-        const std::string name = path.substr(start, end - start);
+        const std::string_view name = std::string_view(path).substr(start, end - start);
         GameObject* next = nullptr;
         for (GameObject* child : o->children()) {
             if (child->IsAlive() && child->name() == name) {

@@ -17,7 +17,9 @@ namespace host {
 class GameObject : public Object {
 public:
     static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
-    // A copy of original and its children with every component that supports Clone.
+    // A copy of original and its children with every component that supports Clone. References
+    // between the copied components still name the original's parts: templates (rows, pop-ups)
+    // are copied with ObjectCloner::Instantiate, which points them at the copy.
     static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
 
     ~GameObject() override;
