@@ -29,8 +29,9 @@ class SplashProgress : public host::Component {
 public:
     void Update() override
     {
+        static const std::string none;
         const DataManager* store = DataManager::Instance;
-        const std::string key = store ? store->_progressText : std::string();
+        const std::string& key = store ? store->_progressText : none;
         if (key == m_shownKey) return;
         m_shownKey = key;
         if (auto* text = gameObject()->GetComponent<host::Text>())

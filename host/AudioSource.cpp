@@ -9,10 +9,17 @@
 
 namespace host {
 
+bool AudioSource::OwnsChannel() const
+{
+    // A channel that finished by itself may have been handed to another source since.
+    if (m_channel < 0 || Audio::IsSilent() || !m_chunk) return false;
+    return Mix_Playing(m_channel) && Mix_GetChunk(m_channel) == m_chunk;
+}
+
 void AudioSource::SetVolume(float v)
 {
     m_volume = std::clamp(v, 0.0f, 1.0f);
-    if (m_channel >= 0 && !Audio::IsSilent()) Mix_Volume(m_channel, static_cast<int>(m_volume * MIX_MAX_VOLUME));
+    if (OwnsChannel()) Mix_Volume(m_channel, static_cast<int>(m_volume * MIX_MAX_VOLUME));
 }
 
 void AudioSource::Play() { Play(static_cast<uint64_t>(0)); }
@@ -51,13 +58,14 @@ void AudioSource::StartChannel()
     Mix_Chunk* chunk = clip ? clip->Chunk() : nullptr;
     if (!chunk) return;
     m_channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    m_chunk = chunk;
     if (m_channel >= 0) Mix_Volume(m_channel, static_cast<int>(m_volume * MIX_MAX_VOLUME));
     m_channelPaused = false;
 }
 
 void AudioSource::HaltChannel()
 {
-    if (m_channel >= 0 && !Audio::IsSilent()) Mix_HaltChannel(m_channel);
+    if (OwnsChannel()) Mix_HaltChannel(m_channel);
     m_channel = -1;
 }
 
@@ -65,7 +73,7 @@ void AudioSource::ApplyPause(bool paused)
 {
     if (paused == m_channelPaused) return;
     m_channelPaused = paused;
-    if (m_channel < 0 || Audio::IsSilent()) return;
+    if (!OwnsChannel()) return;
     if (paused) Mix_Pause(m_channel);
     else Mix_Resume(m_channel);
 }
@@ -100,6 +108,7 @@ std::unique_ptr<Component> AudioSource::Clone() const
     auto copy = std::make_unique<AudioSource>(*this);
     copy->m_state = State::Stopped;
     copy->m_channel = -1;
+    copy->m_chunk = nullptr;
     copy->m_position = 0.0f;
     return copy;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+struct Mix_Chunk;
+
 namespace host {
 
 // Plays a clip: volume, pitch (which shortens or lengthens it), looping, a delayed start, and
@@ -50,6 +52,7 @@ private:
     void StartChannel();
     void HaltChannel();
     void ApplyPause(bool paused);
+    bool OwnsChannel() const;
 
     float m_volume = 1.0f;
     float m_pitch = 1.0f;
@@ -59,6 +62,7 @@ private:
     bool m_userPaused = false;
     bool m_channelPaused = false;
     int m_channel = -1;
+    Mix_Chunk* m_chunk = nullptr;  // what m_channel was started with
 };
 
 } // namespace host

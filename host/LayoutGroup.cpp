@@ -9,16 +9,16 @@
 
 namespace host {
 
-std::vector<RectTransform*> LayoutGroup::RectChildren() const
+const std::vector<RectTransform*>& LayoutGroup::RectChildren() const
 {
-    std::vector<RectTransform*> children;
+    m_rectChildren.clear();
     const GameObject* object = gameObject();
-    if (!object) return children;
+    if (!object) return m_rectChildren;
     for (GameObject* child : object->children()) {
         if (!child->activeInHierarchy() || LayoutRebuilder::IgnoresLayout(child)) continue;
-        if (RectTransform* rt = RectTransform::Of(child)) children.push_back(rt);
+        if (RectTransform* rt = RectTransform::Of(child)) m_rectChildren.push_back(rt);
     }
-    return children;
+    return m_rectChildren;
 }
 
 float LayoutGroup::ContainerSize(int axis) const
@@ -41,29 +41,25 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float positi
     SetChildAlongAxis(child, axis, position, axis == 0 ? size.x : size.y);
 }
 
-void HorizontalOrVerticalLayoutGroup::Gather(int axis, std::vector<RectTransform*>& children,
-                                             std::vector<LayoutSizes>& sizes, std::vector<float>& current) const
+void HorizontalOrVerticalLayoutGroup::Gather(int axis)
 {
-    children = RectChildren();
-    sizes.clear();
-    current.clear();
+    m_sizes.clear();
+    m_current.clear();
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
-    for (RectTransform* child : children) {
+    for (RectTransform* child : RectChildren()) {
         LayoutSizes s = LayoutRebuilder::GetSizes(child, axis);
         const Vector2 own = child->rect().Size();
         const float ownSize = axis == 0 ? own.x : own.y;
         if (!control) s = {ownSize, ownSize, s.flexible};
-        sizes.push_back(s);
-        current.push_back(ownSize);
+        m_sizes.push_back(s);
+        m_current.push_back(ownSize);
     }
 }
 
 void HorizontalOrVerticalLayoutGroup::CalculateAxis(int axis)
 {
-    std::vector<RectTransform*> children;
-    std::vector<LayoutSizes> sizes;
-    std::vector<float> current;
-    Gather(axis, children, sizes, current);
+    Gather(axis);
+    const std::vector<LayoutSizes>& sizes = m_sizes;
     const float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     const bool alongMain = (axis == 1) == m_vertical;
@@ -74,23 +70,23 @@ void HorizontalOrVerticalLayoutGroup::CalculateAxis(int axis)
 
 void HorizontalOrVerticalLayoutGroup::SetAxis(int axis)
 {
-    std::vector<RectTransform*> children;
-    std::vector<LayoutSizes> sizes;
-    std::vector<float> current;
-    Gather(axis, children, sizes, current);
+    Gather(axis);
+    const std::vector<RectTransform*>& children = RectChildren();
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     const float start = axis == 0 ? padding.left : padding.top;
     const float end = axis == 0 ? padding.right : padding.bottom;
     const float alignment = axis == 0 ? AnchorX(childAlignment) : AnchorY(childAlignment);
-    std::vector<LayoutSlot> slots;
     if ((axis == 1) == m_vertical) {
-        LayoutMath::StackMainAxis(sizes, current, ContainerSize(axis), start, end, spacing, alignment, control, expand,
-                                  slots);
+        LayoutMath::StackMainAxis(m_sizes, m_current, ContainerSize(axis), start, end, spacing, alignment, control,
+                                  expand, m_slots);
     } else {
-        LayoutMath::StackCrossAxis(sizes, current, ContainerSize(axis), start, end, alignment, control, expand, slots);
+        LayoutMath::StackCrossAxis(m_sizes, m_current, ContainerSize(axis), start, end, alignment, control, expand,
+                                   m_slots);
     }
-    for (size_t i = 0; i < children.size(); ++i) SetChildAlongAxis(children[i], axis, slots[i].position, slots[i].size);
+    for (size_t i = 0; i < children.size(); ++i) {
+        SetChildAlongAxis(children[i], axis, m_slots[i].position, m_slots[i].size);
+    }
 }
 
 int GridLayoutGroup::FixedColumns(int childCount) const
@@ -125,16 +121,15 @@ void GridLayoutGroup::CalculateLayoutInputVertical()
 
 void GridLayoutGroup::SetCells(int axis)
 {
-    const std::vector<RectTransform*> children = RectChildren();
+    const std::vector<RectTransform*>& children = RectChildren();
     const RectTransform* rt = GetComponent<RectTransform>();
     if (!rt) return;
-    std::vector<Rect> cells;
     LayoutMath::Grid(static_cast<int>(children.size()), rt->rect().Size(), padding, cellSize, spacing,
                      FixedColumns(static_cast<int>(children.size())),
-                     {AnchorX(childAlignment), AnchorY(childAlignment)}, cells);
+                     {AnchorX(childAlignment), AnchorY(childAlignment)}, m_cells);
     for (size_t i = 0; i < children.size(); ++i) {
-        if (axis == 0) SetChildAlongAxis(children[i], 0, cells[i].x, cells[i].width);
-        else SetChildAlongAxis(children[i], 1, cells[i].y, cells[i].height);
+        if (axis == 0) SetChildAlongAxis(children[i], 0, m_cells[i].x, m_cells[i].width);
+        else SetChildAlongAxis(children[i], 1, m_cells[i].y, m_cells[i].height);
     }
 }
 

@@ -31,14 +31,18 @@ public:
     float flexibleHeight() const override { return m_total[1].flexible; }
 
 protected:
-    // Active children with a layout rectangle that do not ignore layout, in order.
-    std::vector<RectTransform*> RectChildren() const;
+    // Active children with a layout rectangle that do not ignore layout, in order. The list is
+    // kept by the group and refilled on each call (layout runs every frame).
+    const std::vector<RectTransform*>& RectChildren() const;
     // Sets a child's place along an axis, measured from the parent's leading edge (left, top).
     static void SetChildAlongAxis(RectTransform* child, int axis, float position, float size);
     static void SetChildAlongAxis(RectTransform* child, int axis, float position);
     float ContainerSize(int axis) const;
 
     LayoutSizes m_total[2];
+
+private:
+    mutable std::vector<RectTransform*> m_rectChildren;
 };
 
 // Children one after another, left to right or top to bottom.
@@ -61,10 +65,13 @@ protected:
 private:
     void CalculateAxis(int axis);
     void SetAxis(int axis);
-    void Gather(int axis, std::vector<RectTransform*>& children, std::vector<LayoutSizes>& sizes,
-                std::vector<float>& current) const;
+    // Fills m_sizes and m_current for the children along an axis.
+    void Gather(int axis);
 
     bool m_vertical;
+    std::vector<LayoutSizes> m_sizes;
+    std::vector<float> m_current;
+    std::vector<LayoutSlot> m_slots;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
@@ -99,6 +106,8 @@ public:
 private:
     int FixedColumns(int childCount) const;
     void SetCells(int axis);
+
+    std::vector<Rect> m_cells;
 };
 
 // Sizes its own rectangle to what its content asks for.

@@ -47,7 +47,9 @@ void LayoutMath::StackMainAxis(const std::vector<LayoutSizes>& sizes, const std:
     out.assign(n, {});
     if (n == 0) return;
 
-    std::vector<LayoutSizes> used(n);
+    // Scratch kept between calls: layout runs every frame.
+    static thread_local std::vector<LayoutSizes> used;
+    used.resize(n);
     for (size_t i = 0; i < n; ++i) {
         used[i] = sizes[i];
         if (!controlSize) used[i] = {current[i], current[i], sizes[i].flexible};

@@ -335,6 +335,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
             competitions.FixtureManagerGenerateFixtures(true);
             competitions.ContinentalCompetitionsInitialise();
         }
+        step = "the clubs' set-up";
         _fixturesInit = true;
         for (const auto& club : Clubs) club->Initialise(newGame);
         for (const auto& club : Clubs) club->PostInitialisation();

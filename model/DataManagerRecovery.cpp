@@ -143,6 +143,8 @@ void DataManager::RestartLoadProcess()
 
 void DataManager::Restart(bool backUpRep)
 {
+    // Also before any store was created: the slots are those of the data folder, never of "/".
+    if (persistentDataPath.empty()) persistentDataPath = host::Files::DataFolder();
     host::Prefs::DeleteAll();
     try {
         for (int slot = 1; slot <= 3; ++slot) {

@@ -505,9 +505,14 @@ TEST_F(DataStore, RestartCarriesOverTheDocumentedValues)
 
 TEST_F(DataStore, RestartWithNothingLoadedWritesNoCarriedOverValues)
 {
+    // No store was ever created: the slots emptied are still those of the data folder.
+    DataManager::persistentDataPath.clear();
+    Files::CreateFolder(Slot(1));
+    Files::WriteText(Slot(1) + "UserBinary.trv", "old");
     DataManager::Restart(false);
     EXPECT_FALSE(PrefKeys::BackedUpCoins.Exists());
     EXPECT_FALSE(PrefKeys::Badge.Exists());
+    EXPECT_FALSE(Files::FileExists(Slot(1) + "UserBinary.trv"));
 }
 
 TEST_F(DataStore, RollbackAndSaveProbes)

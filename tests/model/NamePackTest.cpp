@@ -5,6 +5,7 @@
 
 #include "model/BinaryWriter.h"
 #include "model/DataManager.h"
+#include "model/OnlineLink.h"
 #include "model/StaffExport.h"
 
 namespace {
@@ -193,6 +194,52 @@ TEST_F(NamePack, FileProbesAndExportWithoutCloud)
     store.ExportNames("pack", [&] { succeeded = true; }, [&](const std::string&) { ++failures; });
     EXPECT_EQ(failures, 5);
     EXPECT_FALSE(succeeded);
+}
+
+// A cloud that keeps the uploads and completes them when told to.
+struct UploadCloud : OnlineLink {
+    struct Upload {
+        std::string name;
+        std::vector<uint8_t> data;
+        std::string meta;
+        std::function<void(const std::string&)> success, failed;
+    };
+    void FirebaseManagerUploadEditorFile(const std::vector<uint8_t>& data, const std::string& filename,
+                                         std::function<void(const std::string&)> successCallback,
+                                         std::function<void(const std::string&)> failedCallback,
+                                         const std::string& meta) override
+    {
+        uploads.push_back({filename, data, meta, std::move(successCallback), std::move(failedCallback)});
+    }
+    std::vector<Upload> uploads;
+};
+
+TEST_F(NamePack, ExportUploadsFiveFilesAndReportsSuccessOnlyWhenAllArrived)
+{
+    UploadCloud cloud;
+    OnlineLink::Set(&cloud);
+    for (bool oneFails : {false, true}) {
+        cloud.uploads.clear();
+        int successes = 0;
+        std::vector<std::string> failures;
+        store.ExportNames("", [&] { ++successes; }, [&](const std::string& e) { failures.push_back(e); });
+        ASSERT_EQ(cloud.uploads.size(), 5u);
+        const char* names[] = {"PlayerNamesBinary.txt", "StaffNamesBinary.txt", "ClubNamesBinary.txt",
+                               "CompetitionNamesBinary.txt", "Description.txt"};
+        for (size_t i = 0; i < 5; ++i) EXPECT_EQ(cloud.uploads[i].name, names[i]);
+        EXPECT_EQ(cloud.uploads[0].data, store.BuildPlayerNames());
+        EXPECT_EQ(cloud.uploads[4].data, (std::vector<uint8_t>{0, 0}));
+        for (size_t i = 0; i < 5; ++i) {
+            if (oneFails && i == 2) cloud.uploads[i].failed("quota");
+            else cloud.uploads[i].success(cloud.uploads[i].name);
+            if (i < 4) {
+                EXPECT_EQ(successes, 0) << i;
+            }
+        }
+        EXPECT_EQ(successes, oneFails ? 0 : 1);
+        EXPECT_EQ(failures, oneFails ? std::vector<std::string>{"quota"} : std::vector<std::string>{});
+    }
+    OnlineLink::Set(nullptr);
 }
 
 } // namespace
