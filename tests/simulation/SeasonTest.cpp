@@ -52,13 +52,19 @@ TEST_F(SeasonTest, TwoSeasonsAdvanceFromANewCareer)
 
     std::vector<host::Date> seasonEnds;
     int advances = 0;
+    int seasonStopAdvance = -1;
     while (DateManager::gameDate < host::Date(2022, 6, 7) && advances < 100) {
         ++advances;
         controller.Advance();
         ASSERT_TRUE(RunUntilStopped());
         ASSERT_FALSE(controller.IsMatchDay());
         const host::Date stop = DateManager::gameDate;
+        // The new-season day stops the loop at its end by itself.
+        if (!seasonEnds.empty() && advances == seasonStopAdvance + 1) {
+            EXPECT_EQ(stop, seasonEnds.back().AddDays(1));
+        }
         if (stop.Month() != 6 || stop.Day() != 7) continue;
+        seasonStopAdvance = advances;
         seasonEnds.push_back(stop);
         // Each stop at 7 June follows a season's last fixtures: none is left unplayed.
         for (const auto& fixture : FixtureManager::AllFixtures) EXPECT_TRUE(fixture->_played) << fixture->_dateString;
