@@ -1,5 +1,7 @@
 #include "host/Json.h"
 
+#include <cstdint>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -38,6 +40,9 @@ void Json::WrongKind(const std::string& what, const char* expected)
 
 int64_t Json::ReadInteger(const JsonValue& json, const std::string& what)
 {
+    // An unsigned value above the signed range would wrap to a negative number.
+    if (json.is_number_unsigned() && json.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        WrongKind(what, "a whole number in range");
     if (json.is_number_integer()) return json.get<int64_t>();
     // Some writers put whole numbers as 3.0.
     if (json.is_number_float()) {

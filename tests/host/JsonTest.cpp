@@ -119,6 +119,7 @@ TEST(Json, MalformedOrMismatchedTextThrows)
         "{\"_mailID\": \"seven\"}",
         "{\"_mailID\": 1.5}",
         "{\"_mailID\": 1e20}",
+        "{\"_mailID\": 18446744073709551615}",  // would wrap to -1
         "{\"_values\": {\"$type\":\"List<Int32>\"}}",
         "{\"_attachments\": [1]}",
         "[1, 2]",
