@@ -87,16 +87,26 @@ void GameController::HaltAdvance()
 
 void GameController::ResumeAdvance() { _pauseAdvance = false; }
 
+// The listeners are screens: one that fails must not leave the loop marked as running for ever.
+void GameController::RaiseAdvanceEvent(host::Event<>& event, const char* name)
+{
+    try {
+        event.Invoke();
+    } catch (const std::exception& e) {
+        host::Log::Error(std::string("A listener of ") + name + " failed: " + e.what());
+    }
+}
+
 void GameController::StartAdvance()
 {
     _advancing = true;
-    AdvanceStarted.Invoke();
+    RaiseAdvanceEvent(AdvanceStarted, "AdvanceStarted");
 }
 
 void GameController::StopAdvance()
 {
     _advancing = false;
-    AdvanceFinished.Invoke();
+    RaiseAdvanceEvent(AdvanceFinished, "AdvanceFinished");
 }
 
 void GameController::FinishAdvance()

@@ -109,6 +109,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static void RaiseAdvanceEvent(host::Event<>& event, const char* name);
     // How a processed day ends the loop.
     enum class DayEnd { NextDay, Stop };
 

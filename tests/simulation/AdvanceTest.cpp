@@ -72,6 +72,18 @@ TEST_F(AdvanceTest, AHaltDuringTheDayStopsAtItsEnd)
     EXPECT_FALSE(controller._haltAdvancement);
 }
 
+TEST_F(AdvanceTest, AFailingListenerDoesNotLeaveTheLoopRunning)
+{
+    GameController& controller = CreateController();
+    GameController::AdvanceStarted.Subscribe([] { throw std::runtime_error("screen gone"); });
+    controller.Advance();
+    controller.HaltAdvance();
+    ASSERT_TRUE(RunUntilStopped());
+    EXPECT_FALSE(controller.IsAdvancing());
+    EXPECT_EQ(DateManager::gameDate, today.AddDays(1));
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(AdvanceTest, HaltOutsideAnAdvanceIsIgnored)
 {
     GameController& controller = CreateController();
