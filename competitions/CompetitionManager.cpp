@@ -59,12 +59,6 @@ bool IsFriendlyID(std::string_view id)
     return id == "F" || id == "U23";
 }
 
-std::string RejectNamesBlock(std::string error)
-{
-    host::Log::Warning(error);
-    return error;
-}
-
 // The built-in row of a league named by its own id or its play-off id; an empty id names none.
 const BuiltInCompetitions::LeagueRow* FindLeagueRow(std::string_view id)
 {
@@ -495,35 +489,6 @@ int32_t CompetitionManager::DeserializeCompetitionName(const std::vector<uint8_t
     const std::string name = reader.ReadString();
     SetCompetitionName(id, name);
     return reader.Position();
-}
-
-std::string CompetitionManager::ImportCompetitionNames(const std::vector<uint8_t>& bytes)
-{
-    struct Record {
-        std::string id;
-        std::string name;
-    };
-    std::vector<Record> records;
-    BinaryReader reader(bytes, 0);
-    while (!reader.AtEnd()) {
-        const int start = reader.Position();
-        Record record;
-        try {
-            record.id = reader.ReadString();
-            record.name = reader.ReadString();
-        } catch (const RecordError&) {
-            return RejectNamesBlock("Competition names block is damaged: record at byte " + std::to_string(start) +
-                                    " is cut short");
-        }
-        if (record.name.size() > static_cast<size_t>(MaxImportedNameBytes)) {
-            return RejectNamesBlock("Competition names block rejected: the name for " + record.id +
-                                    " is longer than " + std::to_string(MaxImportedNameBytes) + " bytes");
-        }
-        records.push_back(std::move(record));
-    }
-    for (const Record& record : records)
-        SetCompetitionName(record.id, record.name);
-    return {};
 }
 
 std::string CompetitionManager::Term(std::string_view key)

@@ -81,9 +81,6 @@ public:
     // Reads one record at index and applies it; returns the index after it. Throws RecordError on
     // a record cut short.
     static int32_t DeserializeCompetitionName(const std::vector<uint8_t>& bytes, int32_t index);
-    // Imports a whole block from outside (a downloaded pack): checks every record first and applies
-    // nothing when any is bad. Returns the empty text on success, else what is wrong.
-    static std::string ImportCompetitionNames(const std::vector<uint8_t>& bytes);
 
     // The user whose record keeps the chosen names and the history; none before a career starts.
     static TRVUser* CurrentUser();

@@ -112,19 +112,6 @@ std::vector<uint8_t> Block(std::initializer_list<std::pair<std::string, std::str
     return writer.Take();
 }
 
-TEST(CompetitionNamesTest, ImportAppliesAGoodBlockAndIgnoresIdsWithoutIndex)
-{
-    CompetitionsTestWorld world;
-    EXPECT_EQ(CompetitionManager::ImportCompetitionNames(Block({{"F", "Kick-about"}, {"E_1", "Top Flight"}})), "");
-    EXPECT_EQ(CompetitionManager::GetCompetitionName("E_1"), "Top Flight");
-    EXPECT_EQ(CompetitionManager::GetCompetitionName("F"), "Friendly");
-
-    // A negative id length reads as an empty id and names nothing.
-    std::vector<uint8_t> negative = {0xFF, 0xFF, 0x02, 0x00, 'X', 'Y'};
-    EXPECT_EQ(CompetitionManager::ImportCompetitionNames(negative), "");
-    EXPECT_EQ(CompetitionManager::GetCompetitionName("E_1"), "Top Flight");
-}
-
 std::vector<uint8_t> ReadWholeBlock(const std::vector<uint8_t>& block)
 {
     int index = 0;
@@ -133,7 +120,21 @@ std::vector<uint8_t> ReadWholeBlock(const std::vector<uint8_t>& block)
     return {};
 }
 
-TEST(CompetitionNamesTest, BadBlockIsRejectedWholeBeforeAnythingApplies)
+// A name pack's block is validated whole by the data store's importer; record by record, the
+// registry applies each name and ignores ids that name no competition.
+TEST(CompetitionNamesTest, ReadingABlockAppliesNamesAndIgnoresIdsWithoutIndex)
+{
+    CompetitionsTestWorld world;
+    ReadWholeBlock(Block({{"F", "Kick-about"}, {"E_1", "Top Flight"}}));
+    EXPECT_EQ(CompetitionManager::GetCompetitionName("E_1"), "Top Flight");
+    EXPECT_EQ(CompetitionManager::GetCompetitionName("F"), "Friendly");
+
+    // A negative id length reads as an empty id and names nothing.
+    ReadWholeBlock({0xFF, 0xFF, 0x02, 0x00, 'X', 'Y'});
+    EXPECT_EQ(CompetitionManager::GetCompetitionName("E_1"), "Top Flight");
+}
+
+TEST(CompetitionNamesTest, ABlockCutShortIsARecordError)
 {
     const std::vector<uint8_t> good = Block({{"E_1", "Top Flight"}});
     std::vector<uint8_t> cutShort = Block({{"E_1", "Top Flight"}, {"E_2", "Second Tier"}});
@@ -142,15 +143,6 @@ TEST(CompetitionNamesTest, BadBlockIsRejectedWholeBeforeAnythingApplies)
     lengthPastEnd.insert(lengthPastEnd.end(), {0x03, 0x00, 'E', '_', '2', 0xFF, 0x7F, 'x'});
     std::vector<uint8_t> lone = good;
     lone.push_back(0x05);
-    const std::vector<uint8_t> tooLong = Block({{"E_1", "Top Flight"}, {"E_2", std::string(65, 'n')}});
-
-    for (const auto& bad : {cutShort, lengthPastEnd, lone, tooLong}) {
-        CompetitionsTestWorld world;
-        const std::string error = CompetitionManager::ImportCompetitionNames(bad);
-        EXPECT_FALSE(error.empty());
-        EXPECT_EQ(CompetitionManager::GetCompetitionName("E_1"), "Prem League") << error;
-    }
-    // Record by record, a block cut short stops with a record error rather than reading past the end.
     for (const auto& truncated : {cutShort, lengthPastEnd, lone}) {
         CompetitionsTestWorld world;
         EXPECT_THROW(ReadWholeBlock(truncated), RecordError);

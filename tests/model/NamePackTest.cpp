@@ -132,6 +132,16 @@ TEST_F(NamePack, BadPacksAreRejectedWithNothingApplied)
     BinaryWriter cutCompetition;
     cutCompetition.WriteString("E_1");
     cutCompetition.WriteInt16(40);
+    const auto competitionEntries = [](std::initializer_list<std::pair<std::string, std::string>> entries) {
+        BinaryWriter w;
+        for (const auto& [id, name] : entries) {
+            w.WriteString(id);
+            w.WriteString(name);
+        }
+        return w.Take();
+    };
+    std::vector<uint8_t> loneCompetitionByte = competitionEntries({{"E_1", "Top Flight"}});
+    loneCompetitionByte.push_back(0x05);
 
     struct Case {
         const char* what;
@@ -149,6 +159,9 @@ TEST_F(NamePack, BadPacksAreRejectedWithNothingApplied)
         {"colour too short", "ClubNamesBinary.txt", clubEntry(1, "#FFF")},
         {"club name too long", "ClubNamesBinary.txt", clubEntry(1, "FF0000", std::string(200, 'z'))},
         {"competition entry cut short", "CompetitionNamesBinary.txt", cutCompetition.Take()},
+        {"competition entry a lone byte", "CompetitionNamesBinary.txt", loneCompetitionByte},
+        {"competition name too long", "CompetitionNamesBinary.txt",
+         competitionEntries({{"E_1", "Top Flight"}, {"E_2", std::string(65, 'n')}})},
     };
     for (const Case& c : cases) {
         fs::remove_all(folder);
