@@ -14,6 +14,14 @@ build() {
 build build/release -DCMAKE_BUILD_TYPE=Release
 build build/asan -DCMAKE_BUILD_TYPE=Debug -DTRV_SANITIZE=ON -DTRV_BUILD_BENCH=OFF
 
+# The logic must build and pass without SDL2: no SDL header below the screens, and a build that
+# cannot see the SDL2 packages.
+if grep -rlE '#include *<SDL' host/core model competitions simulation tools/seasonrunner tools/seedworld; then
+  echo "SDL is included by logic code (above)" >&2
+  exit 1
+fi
+PKG_CONFIG_LIBDIR=/nonexistent build build/logic -DCMAKE_BUILD_TYPE=Release -DTRV_LOGIC_ONLY=ON
+
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
@@ -21,4 +29,6 @@ echo "== tests (release)"
 ctest --test-dir build/release --output-on-failure --no-tests=error --parallel "$jobs" || status=1
 echo "== tests (address and undefined-behaviour sanitizers)"
 ctest --test-dir build/asan --output-on-failure --no-tests=error --parallel "$jobs" || status=1
+echo "== tests (logic only, no SDL2)"
+ctest --test-dir build/logic --output-on-failure --no-tests=error --parallel "$jobs" || status=1
 exit $status

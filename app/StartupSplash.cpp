@@ -1,12 +1,12 @@
 #include "StartupSplash.h"
 
-#include "host/Canvas.h"
-#include "host/GameObject.h"
-#include "host/Image.h"
-#include "host/Localisation.h"
-#include "host/ProceduralArt.h"
-#include "host/RectTransform.h"
-#include "host/Text.h"
+#include "host/ui/Canvas.h"
+#include "host/core/GameObject.h"
+#include "host/ui/Image.h"
+#include "host/core/Localisation.h"
+#include "host/ui/ProceduralArt.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 #include "model/DataManager.h"
 
 using host::Color;

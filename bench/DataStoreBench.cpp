@@ -4,14 +4,14 @@
 #include <string>
 
 #include "competitions/CompetitionManagerLink.h"
-#include "host/App.h"
-#include "host/Files.h"
-#include "host/GameObject.h"
-#include "host/Log.h"
-#include "host/Prefs.h"
-#include "host/SceneManager.h"
+#include "host/core/App.h"
+#include "host/core/Files.h"
+#include "host/core/GameObject.h"
+#include "host/core/Log.h"
+#include "host/core/Prefs.h"
+#include "host/core/SceneManager.h"
 #include "model/DataManager.h"
-#include "model/StandInScenes.h"
+#include "app/StandInScenes.h"
 
 namespace {
 

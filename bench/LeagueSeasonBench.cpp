@@ -5,8 +5,8 @@
 #include "competitions/BuiltInCompetitions.h"
 #include "competitions/CompetitionManager.h"
 #include "competitions/FixtureManager.h"
-#include "host/Log.h"
-#include "host/Random.h"
+#include "host/core/Log.h"
+#include "host/core/Random.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "host/Files.h"
-#include "host/Log.h"
+#include "host/core/Files.h"
+#include "host/core/Log.h"
 #include "tools/seasonrunner/HeadlessRunner.h"
 
 #include <cstdlib>

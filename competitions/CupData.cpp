@@ -2,7 +2,7 @@
 
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
-#include "host/Log.h"
+#include "host/core/Log.h"
 #include "model/DateManager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "competitions/FixtureType.h"
-#include "host/Date.h"
+#include "host/core/Date.h"
 
 class Club;
 class MatchStats;

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "competitions/League.h"
-#include "host/Files.h"
-#include "host/Localisation.h"
+#include "host/core/Files.h"
+#include "host/core/Localisation.h"
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
 #include "model/DateManager.h"

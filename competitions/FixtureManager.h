@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "competitions/Fixture.h"
-#include "host/Date.h"
+#include "host/core/Date.h"
 
 class Club;
 

@@ -6,7 +6,7 @@
 #include "competitions/CompetitionManager.h"
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
-#include "host/Log.h"
+#include "host/core/Log.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/MediaLink.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Date.h"
+#include "host/core/Date.h"
 
 // Age in whole years on a date, as players and staff count it: the difference of the years, less
 // one before the birthday, comparing days of the year (so leap years shift the birthday by a day).

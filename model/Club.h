@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Event.h"
+#include "host/core/Event.h"
 #include "model/FinanceController.h"
 #include "model/Country.h"
 #include "model/LeagueInfo.h"

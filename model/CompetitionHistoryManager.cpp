@@ -1,6 +1,6 @@
 #include "model/CompetitionHistoryManager.h"
 
-#include "host/Log.h"
+#include "host/core/Log.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
 #include "model/CompetitionsLink.h"

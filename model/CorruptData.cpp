@@ -1,6 +1,6 @@
 #include "model/CorruptData.h"
 
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 #include "model/DataManager.h"
 
 void CorruptData::BringIn()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // The corrupt-data pop-up of the start-up scene: tells the user the saved game could not be read
 // and offers a restart. This is the game-logic half; the screen framework draws it.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/Component.h"
-#include "host/Json.h"
-#include "host/Task.h"
+#include "host/core/Component.h"
+#include "host/core/Json.h"
+#include "host/core/Task.h"
 #include "model/Club.h"
 #include "model/Player.h"
 #include "model/PlayerRole.h"

@@ -1,12 +1,12 @@
 // Start-up of the data store and the step-by-step load of a saved game or the seed world.
 #include "model/DataManager.h"
 
-#include "host/Files.h"
-#include "host/Localisation.h"
-#include "host/Log.h"
-#include "host/Prefs.h"
-#include "host/SceneManager.h"
-#include "host/Time.h"
+#include "host/core/Files.h"
+#include "host/core/Localisation.h"
+#include "host/core/Log.h"
+#include "host/core/Prefs.h"
+#include "host/core/SceneManager.h"
+#include "host/core/Time.h"
 #include "model/CompetitionsLink.h"
 #include "model/DateManager.h"
 #include "model/MarketsLink.h"

@@ -6,8 +6,8 @@
 #include <cctype>
 #include <optional>
 
-#include "host/Files.h"
-#include "host/Log.h"
+#include "host/core/Files.h"
+#include "host/core/Log.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
 #include "model/CompetitionsLink.h"

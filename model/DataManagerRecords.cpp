@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "host/Log.h"
-#include "host/Random.h"
+#include "host/core/Log.h"
+#include "host/core/Random.h"
 #include "model/Country.h"
 #include "model/DateManager.h"
 #include "model/SimulationLink.h"

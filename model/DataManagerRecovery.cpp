@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "host/Files.h"
-#include "host/Log.h"
-#include "host/Prefs.h"
+#include "host/core/Files.h"
+#include "host/core/Log.h"
+#include "host/core/Prefs.h"
 #include "model/CompetitionsLink.h"
 #include "model/CorruptData.h"
 #include "model/DateManager.h"

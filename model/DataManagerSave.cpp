@@ -1,9 +1,9 @@
 // Saving the game into the two alternating slots, and the probes for a local save.
 #include "model/DataManager.h"
 
-#include "host/Files.h"
-#include "host/Log.h"
-#include "host/Prefs.h"
+#include "host/core/Files.h"
+#include "host/core/Log.h"
+#include "host/core/Prefs.h"
 #include "model/BinaryWriter.h"
 #include "model/CompetitionsLink.h"
 #include "model/DateManager.h"

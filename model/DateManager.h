@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/Date.h"
-#include "host/Event.h"
+#include "host/core/Date.h"
+#include "host/core/Event.h"
 
 #include <cstdint>
 #include <string_view>

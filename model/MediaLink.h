@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/Date.h"
-#include "host/ServiceLink.h"
+#include "host/core/Date.h"
+#include "host/core/ServiceLink.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/Color.h"
-#include "host/Date.h"
+#include "host/core/Color.h"
+#include "host/core/Date.h"
 #include "model/Country.h"
 #include "model/PitchCoord.h"
 #include "model/PlayerMatchStats.h"

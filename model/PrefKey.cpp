@@ -1,6 +1,6 @@
 #include "model/PrefKey.h"
 
-#include "host/Prefs.h"
+#include "host/core/Prefs.h"
 
 namespace {
 int Read(const std::string& key, int whenAbsent) { return host::Prefs::GetInt(key, whenAbsent); }

@@ -1,7 +1,7 @@
 #include "model/Restart.h"
 
-#include "host/GameObject.h"
-#include "host/SceneManager.h"
+#include "host/core/GameObject.h"
+#include "host/core/SceneManager.h"
 #include "model/DataManager.h"
 #include "model/OnlineLink.h"
 #include "model/UiLink.h"

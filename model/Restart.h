@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // The object of the scene "Restart": starts a new career and goes back to "Startup".
 class Restart : public host::Component {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/ServiceLink.h"
+#include "host/core/ServiceLink.h"
 
 // What the game model and the season simulation call of the match-day, competition, career, player and staff screens (subsystems 9 and 10). The later folder registers its
 // implementation at start-up; the defaults here do nothing, so the model runs without it.

@@ -1,8 +1,8 @@
 #include "model/Staff.h"
 
-#include "host/Log.h"
-#include "host/Mathf.h"
-#include "host/Random.h"
+#include "host/core/Log.h"
+#include "host/core/Mathf.h"
+#include "host/core/Random.h"
 #include "model/BinaryReader.h"
 #include "model/AgeInYears.h"
 #include "model/BinaryWriter.h"

@@ -1,6 +1,6 @@
 #include "model/StaffKeyPair.h"
 
-#include "host/Log.h"
+#include "host/core/Log.h"
 #include "model/DataManager.h"
 
 StaffKeyPair::StaffKeyPair(Staff* s)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Date.h"
+#include "host/core/Date.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/Color.h"
-#include "host/Component.h"
-#include "host/ObjectRef.h"
+#include "host/core/Color.h"
+#include "host/core/Component.h"
+#include "host/core/ObjectRef.h"
 
 #include <string_view>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "model/TRVUser.h"
 
-#include "host/Json.h"
-#include "host/Log.h"
-#include "host/Prefs.h"
+#include "host/core/Json.h"
+#include "host/core/Log.h"
+#include "host/core/Prefs.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
 #include "model/DataManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Event.h"
+#include "host/core/Event.h"
 #include "model/CompetitionHistoryManager.h"
 #include "model/ConstructionJob.h"
 #include "model/Country.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/ServiceLink.h"
+#include "host/core/ServiceLink.h"
 
 #include <cstdint>
 #include <string>

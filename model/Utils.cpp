@@ -1,8 +1,8 @@
 #include "model/Utils.h"
 
-#include "host/Localisation.h"
-#include "host/Log.h"
-#include "host/Mathf.h"
+#include "host/core/Localisation.h"
+#include "host/core/Log.h"
+#include "host/core/Mathf.h"
 #include "model/Club.h"
 #include "model/CountryTable.h"
 #include "model/DateManager.h"

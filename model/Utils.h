@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/Color.h"
-#include "host/Random.h"
+#include "host/core/Color.h"
+#include "host/core/Random.h"
 #include "model/Country.h"
 #include "model/ExpectedFinish.h"
 #include "model/FormatArg.h"

@@ -1,8 +1,8 @@
 #include "simulation/GameController.h"
 
-#include "host/GameObject.h"
-#include "host/Log.h"
-#include "host/SceneManager.h"
+#include "host/core/GameObject.h"
+#include "host/core/Log.h"
+#include "host/core/SceneManager.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/MessagesLink.h"

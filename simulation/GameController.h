@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/Component.h"
-#include "host/Date.h"
-#include "host/Event.h"
-#include "host/Task.h"
+#include "host/core/Component.h"
+#include "host/core/Date.h"
+#include "host/core/Event.h"
+#include "host/core/Task.h"
 #include "model/Country.h"
 
 #include <cstdint>

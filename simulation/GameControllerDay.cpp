@@ -2,9 +2,9 @@
 #include "simulation/GameController.h"
 
 #include "competitions/FixtureManager.h"
-#include "host/Log.h"
-#include "host/Random.h"
-#include "host/SceneManager.h"
+#include "host/core/Log.h"
+#include "host/core/Random.h"
+#include "host/core/SceneManager.h"
 #include "model/Club.h"
 #include "model/CompetitionsLink.h"
 #include "model/DateManager.h"

@@ -2,7 +2,7 @@
 #include "simulation/GameController.h"
 
 #include "competitions/League.h"
-#include "host/Random.h"
+#include "host/core/Random.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/MarketsLink.h"

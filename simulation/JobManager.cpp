@@ -1,8 +1,8 @@
 #include "simulation/JobManager.h"
 
 #include "competitions/League.h"
-#include "host/Log.h"
-#include "host/Random.h"
+#include "host/core/Log.h"
+#include "host/core/Random.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/TRVUser.h"

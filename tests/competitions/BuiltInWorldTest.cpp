@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "CompetitionsTestWorld.h"
-#include "host/Log.h"
+#include "host/core/Log.h"
 
 namespace {
 

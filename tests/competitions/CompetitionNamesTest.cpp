@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CompetitionsTestWorld.h"
-#include "host/Log.h"
+#include "host/core/Log.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
 

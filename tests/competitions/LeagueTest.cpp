@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "CompetitionsTestWorld.h"
-#include "host/Log.h"
+#include "host/core/Log.h"
 
 namespace {
 

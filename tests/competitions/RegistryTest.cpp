@@ -5,8 +5,8 @@
 #include "CompetitionsTestWorld.h"
 #include "competitions/Friendly.h"
 #include "competitions/WinnersCup.h"
-#include "host/Log.h"
-#include "host/Random.h"
+#include "host/core/Log.h"
+#include "host/core/Random.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "model/Club.h"
 
-#include "host/Log.h"
-#include "host/Random.h"
+#include "host/core/Log.h"
+#include "host/core/Random.h"
 #include "model/Player.h"
 #include "model/SimulationLink.h"
 #include "RecordBytes.h"

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "host/Log.h"
-#include "host/Random.h"
+#include "host/core/Log.h"
+#include "host/core/Random.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/StaffKeyPair.h"

@@ -1,9 +1,9 @@
 #include "model/DataManager.h"
 
-#include "host/Files.h"
-#include "host/ObjectRef.h"
-#include "host/Prefs.h"
-#include "host/Time.h"
+#include "host/core/Files.h"
+#include "host/core/ObjectRef.h"
+#include "host/core/Prefs.h"
+#include "host/core/Time.h"
 #include "model/OnlineLink.h"
 #include "model/PrefKeys.h"
 

@@ -4,12 +4,12 @@
 
 #include "competitions/FixtureLink.h"
 #include "competitions/FixtureManager.h"
-#include "host/App.h"
-#include "host/Files.h"
-#include "host/GameObject.h"
-#include "host/Localisation.h"
-#include "host/Prefs.h"
-#include "host/SceneManager.h"
+#include "host/core/App.h"
+#include "host/core/Files.h"
+#include "host/core/GameObject.h"
+#include "host/core/Localisation.h"
+#include "host/core/Prefs.h"
+#include "host/core/SceneManager.h"
 #include "model/BinaryWriter.h"
 #include "model/CorruptData.h"
 #include "model/DateManager.h"
@@ -18,7 +18,7 @@
 #include "model/OnlineLink.h"
 #include "model/PrefKeys.h"
 #include "model/Restart.h"
-#include "model/StandInScenes.h"
+#include "app/StandInScenes.h"
 
 #include "support/HostFixture.h"
 

@@ -1,7 +1,7 @@
 #include "model/DateManager.h"
 
-#include "host/Clock.h"
-#include "host/Log.h"
+#include "host/core/Clock.h"
+#include "host/core/Log.h"
 #include "model/MarketsLink.h"
 #include "model/MediaLink.h"
 #include "model/MessagesLink.h"

@@ -1,6 +1,6 @@
 #include "model/Player.h"
 
-#include "host/Random.h"
+#include "host/core/Random.h"
 #include "model/Club.h"
 #include "model/SimulationLink.h"
 #include "RecordBytes.h"

@@ -2,8 +2,8 @@
 #include "model/Player.h"
 #include "model/Staff.h"
 
-#include "host/Log.h"
-#include "host/Random.h"
+#include "host/core/Log.h"
+#include "host/core/Random.h"
 
 #include <gtest/gtest.h>
 

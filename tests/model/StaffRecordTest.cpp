@@ -1,7 +1,7 @@
 #include "model/Staff.h"
 
-#include "host/Log.h"
-#include "host/Random.h"
+#include "host/core/Log.h"
+#include "host/core/Random.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/SimulationLink.h"

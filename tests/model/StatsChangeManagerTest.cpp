@@ -2,7 +2,7 @@
 
 #include "support/HostFixture.h"
 
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 
 #include <gtest/gtest.h>
 

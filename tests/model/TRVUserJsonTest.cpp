@@ -1,7 +1,7 @@
 #include "model/TRVUser.h"
 
-#include "host/Files.h"
-#include "host/GameObject.h"
+#include "host/core/Files.h"
+#include "host/core/GameObject.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/PrefKeys.h"

@@ -1,7 +1,7 @@
 #include "simulation/SimulationWorld.h"
 
-#include "host/Log.h"
-#include "host/Time.h"
+#include "host/core/Log.h"
+#include "host/core/Time.h"
 
 #include <stdexcept>
 

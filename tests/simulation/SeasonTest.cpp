@@ -1,6 +1,6 @@
 #include "simulation/SimulationWorld.h"
 
-#include "host/Log.h"
+#include "host/core/Log.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "competitions/CompetitionManager.h"
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
-#include "host/App.h"
+#include "host/core/App.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"

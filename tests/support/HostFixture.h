@@ -1,13 +1,13 @@
 #pragma once
 
-#include "host/App.h"
-#include "host/Files.h"
-#include "host/GameObject.h"
-#include "host/Localisation.h"
-#include "host/Log.h"
-#include "host/Prefs.h"
-#include "host/Random.h"
-#include "host/SceneManager.h"
+#include "host/core/App.h"
+#include "host/core/Files.h"
+#include "host/core/GameObject.h"
+#include "host/core/Localisation.h"
+#include "host/core/Log.h"
+#include "host/core/Prefs.h"
+#include "host/core/Random.h"
+#include "host/core/SceneManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include "HostFixture.h"
 
-#include "host/Canvas.h"
-#include "host/Image.h"
-#include "host/Input.h"
-#include "host/RectTransform.h"
-#include "host/Screen.h"
-#include "host/UiSystem.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/core/Input.h"
+#include "host/ui/RectTransform.h"
+#include "host/core/Screen.h"
+#include "host/ui/UiSystem.h"
 
 // Screens without a display: a 1920x1080 screen, a canvas at scale 1 (canvas units are screen
 // pixels, origin bottom-left), input injected and replayed by the frame loop.

@@ -3,7 +3,7 @@
 // load, and the generator gives the same bytes on every run.
 #include "tools/LoadedSeed.h"
 
-#include "host/Random.h"
+#include "host/core/Random.h"
 #include "tools/seedworld/SeedWorld.h"
 #include "tools/seedworld/SeedWriter.h"
 

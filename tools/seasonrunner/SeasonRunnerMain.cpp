@@ -3,7 +3,7 @@
 //                     [--seed N] [--fresh]
 #include "HeadlessRunner.h"
 
-#include "host/Log.h"
+#include "host/core/Log.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "tools/seedworld/SeedWorld.h"
 
 #include "competitions/CompetitionManager.h"
-#include "host/Random.h"
+#include "host/core/Random.h"
 #include "model/DataManager.h"
 #include "tools/seedworld/ClubBuilder.h"
 #include "tools/seedworld/NameGenerator.h"

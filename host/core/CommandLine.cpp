@@ -1,0 +1,73 @@
+#include "host/core/CommandLine.h"
+
+#include <charconv>
+
+namespace host {
+
+namespace {
+CommandLine s_current;
+
+bool ParseFrames(const std::string& text, int& frames)
+{
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0) return false;
+    frames = value;
+    return true;
+}
+} // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args)
+{
+    CommandLine options;
+    for (size_t i = 0; i < args.size() && options.error.empty(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) options.error = arg + " needs a value";
+            else into = args[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--portrait") {
+            options.portrait = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.showHelp = true;
+        } else if (arg == "--data-dir") {
+            value(options.dataDir);
+            if (options.error.empty() && options.dataDir.empty()) options.error = "--data-dir needs a folder";
+        } else if (arg == "--screenshot") {
+            value(options.screenshot);
+            if (options.error.empty() && options.screenshot.empty()) options.error = "--screenshot needs a file";
+        } else if (arg == "--frames") {
+            std::string text;
+            value(text);
+            if (options.error.empty() && !ParseFrames(text, options.frames))
+                options.error = "--frames needs a whole number of 0 or more, not '" + text + "'";
+        } else {
+            options.error = "unknown option '" + arg + "'";
+        }
+    }
+    return options;
+}
+
+CommandLine CommandLine::Parse(int argc, char** argv)
+{
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+const char* CommandLine::Usage()
+{
+    return "Usage: trevallo [--headless] [--data-dir DIR] [--frames N] [--portrait] [--screenshot FILE]\n"
+           "  --headless         run without a window\n"
+           "  --data-dir DIR     keep saves and preferences in DIR\n"
+           "  --frames N         stop after N frames\n"
+           "  --portrait         start in the portrait layout\n"
+           "  --screenshot FILE  write the last frame to FILE\n";
+}
+
+const CommandLine& CommandLine::Current() { return s_current; }
+void CommandLine::SetCurrent(const CommandLine& options) { s_current = options; }
+
+} // namespace host

@@ -1,0 +1,55 @@
+#include "host/core/Json.h"
+
+#include <cstdint>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace host {
+
+double Json::ShortestDouble(float value)
+{
+    if (!std::isfinite(value)) return static_cast<double>(value);
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text - 1, value);
+    *result.ptr = '\0';
+    return std::strtod(text, nullptr);
+}
+
+std::string Json::Dump(const JsonValue& doc)
+{
+    // Bad UTF-8 in a text is replaced rather than failing the whole save.
+    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+JsonValue Json::Parse(const std::string& text)
+{
+    try {
+        return JsonValue::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(std::string("Malformed JSON text: ") + e.what());
+    }
+}
+
+void Json::WrongKind(const std::string& what, const char* expected)
+{
+    throw std::runtime_error("JSON text could not be read: " + what + " should be " + expected + ".");
+}
+
+int64_t Json::ReadInteger(const JsonValue& json, const std::string& what)
+{
+    // An unsigned value above the signed range would wrap to a negative number.
+    if (json.is_number_unsigned() && json.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        WrongKind(what, "a whole number in range");
+    if (json.is_number_integer()) return json.get<int64_t>();
+    // Some writers put whole numbers as 3.0.
+    if (json.is_number_float()) {
+        const double d = json.get<double>();
+        if (std::trunc(d) == d && std::fabs(d) < 9.2e18) return static_cast<int64_t>(d);
+    }
+    WrongKind(what, "a whole number");
+}
+
+} // namespace host

@@ -1,0 +1,54 @@
+#include "host/core/Mathf.h"
+
+#include <climits>
+#include <cmath>
+
+namespace host {
+
+namespace {
+int ToIntSaturated(double v)
+{
+    if (std::isnan(v)) return 0;
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(v);
+}
+} // namespace
+
+double Mathf::Round(double value) { return std::nearbyint(value); }
+
+int Mathf::RoundToInt(double value)
+{
+    // nearbyint follows the default rounding mode, round-half-to-even.
+    return ToIntSaturated(std::nearbyint(value));
+}
+
+int Mathf::FloorToInt(double value) { return ToIntSaturated(std::floor(value)); }
+int Mathf::CeilToInt(double value) { return ToIntSaturated(std::ceil(value)); }
+
+int Mathf::Clamp(int value, int min, int max)
+{
+    if (value < min) return min;
+    if (value > max) return max;
+    return value;
+}
+
+float Mathf::Clamp(float value, float min, float max)
+{
+    if (value < min) return min;
+    if (value > max) return max;
+    return value;
+}
+
+double Mathf::Clamp(double value, double min, double max)
+{
+    if (value < min) return min;
+    if (value > max) return max;
+    return value;
+}
+
+float Mathf::Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+
+float Mathf::Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+
+} // namespace host

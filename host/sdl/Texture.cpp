@@ -1,0 +1,106 @@
+#include "host/sdl/Texture.h"
+
+#include "host/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace host {
+
+namespace {
+
+// Never freed: textures kept in other static caches may be destroyed after it at exit.
+std::unordered_set<uint64_t>& Alive()
+{
+    static auto* alive = new std::unordered_set<uint64_t>();
+    return *alive;
+}
+
+uint64_t NextTextureId()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+} // namespace
+
+Texture::Texture(int width, int height)
+    : Texture(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32))
+{
+    Fill(Color::Clear());
+}
+
+Texture::Texture(SDL_Surface* rgbaSurface) : m_surface(rgbaSurface), m_id(NextTextureId())
+{
+    if (m_surface) {
+        m_width = m_surface->w;
+        m_height = m_surface->h;
+    }
+    Alive().insert(m_id);
+}
+
+Texture::~Texture()
+{
+    Alive().erase(m_id);
+    if (m_surface) SDL_FreeSurface(m_surface);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path)
+{
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Warning("Cannot load image " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(loaded);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface)
+{
+    if (!surface) return nullptr;
+    SDL_Surface* rgba = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!rgba) return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(rgba));
+}
+
+Color Texture::GetPixel(int x, int y) const
+{
+    if (!m_surface || x < 0 || y < 0 || x >= m_width || y >= m_height) return Color::Clear();
+    const auto* row = static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
+    const uint8_t* p = row + x * 4;
+    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+void Texture::SetPixel(int x, int y, Color c)
+{
+    if (!m_surface || x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    auto* row = static_cast<uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
+    uint8_t* p = row + x * 4;
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
+}
+
+void Texture::Fill(Color c)
+{
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x) SetPixel(x, y, c);
+    MarkChanged();
+}
+
+bool Texture::IsAlive(uint64_t id) { return Alive().count(id) != 0; }
+
+int Texture::AliveCount() { return static_cast<int>(Alive().size()); }
+
+} // namespace host

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "host/core/Color.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace host {
+
+// An image in memory (RGBA, 8 bits a channel), loaded from a PNG or drawn by code. Renderers
+// upload it on first use and again after MarkChanged; the pixels stay on the CPU side, so a
+// texture works the same with every backend, including none.
+class Texture {
+public:
+    Texture(int width, int height);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Nothing when the file is missing or not an image (logged).
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    // Takes over a surface of any format (converted to RGBA); nothing for a null surface.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    uint64_t Id() const { return m_id; }
+    // Grows on every MarkChanged, so renderers know to upload again.
+    uint32_t Version() const { return m_version; }
+    SDL_Surface* Surface() const { return m_surface; }
+
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+    void Fill(Color c);
+    void MarkChanged() { ++m_version; }
+
+    // Whether the texture with that id still exists (renderers drop uploads of dead ones).
+    static bool IsAlive(uint64_t id);
+    static int AliveCount();
+
+private:
+    explicit Texture(SDL_Surface* rgbaSurface);
+
+    SDL_Surface* m_surface = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    uint64_t m_id = 0;
+    uint32_t m_version = 0;
+};
+
+} // namespace host

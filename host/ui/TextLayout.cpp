@@ -1,0 +1,183 @@
+#include "host/ui/TextLayout.h"
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+size_t Utf8Length(unsigned char lead)
+{
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+int CodePoints(const std::string& s)
+{
+    int n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+class LineBuilder {
+public:
+    LineBuilder(const std::vector<TextRun>& runs, Font& font, float maxWidth, float lineSpacing, int baseSize)
+        : m_runs(runs), m_font(font), m_maxWidth(maxWidth), m_lineSpacing(lineSpacing), m_baseSize(baseSize)
+    {
+    }
+
+    TextLayoutResult Build()
+    {
+        for (size_t r = 0; r < m_runs.size(); ++r) AddRun(static_cast<int>(r));
+        FinishLine();
+        return std::move(m_result);
+    }
+
+private:
+    void AddRun(int run)
+    {
+        const std::string& text = m_runs[run].text;
+        size_t i = 0;
+        while (i < text.size()) {
+            if (text[i] == '\n') {
+                FinishLine();
+                ++i;
+                continue;
+            }
+            const bool space = text[i] == ' ';
+            size_t j = i;
+            while (j < text.size() && text[j] != '\n' && (text[j] == ' ') == space) ++j;
+            if (space) AddSpaces(run, text.substr(i, j - i));
+            else AddWord(run, text.substr(i, j - i));
+            i = j;
+        }
+    }
+
+    float Measure(int run, const std::string& s)
+    {
+        const TextRun& r = m_runs[run];
+        return m_font.Width(s, r.size, r.bold, r.italic);
+    }
+
+    void AddSpaces(int run, const std::string& spaces)
+    {
+        if (m_wrapped && m_line.segments.empty()) return;  // no leading spaces on a wrapped line
+        Append(run, spaces, Measure(run, spaces), false);
+    }
+
+    void AddWord(int run, const std::string& word)
+    {
+        const float w = Measure(run, word);
+        if (m_maxWidth > 0 && m_x + w > m_maxWidth && m_hasWord) {
+            Wrap();
+        }
+        if (m_maxWidth > 0 && w > m_maxWidth) {
+            AddBrokenWord(run, word);
+            return;
+        }
+        Append(run, word, w, true);
+    }
+
+    // A word too long for any line goes in pieces of as many characters as fit.
+    void AddBrokenWord(int run, const std::string& word)
+    {
+        size_t start = 0;
+        while (start < word.size()) {
+            size_t end = start + Utf8Length(static_cast<unsigned char>(word[start]));  // at least one
+            while (end < word.size()) {
+                const size_t next = end + Utf8Length(static_cast<unsigned char>(word[end]));
+                if (m_x + Measure(run, word.substr(start, next - start)) > m_maxWidth) break;
+                end = next;
+            }
+            end = std::min(end, word.size());
+            const std::string piece = word.substr(start, end - start);
+            Append(run, piece, Measure(run, piece), true);
+            start = end;
+            if (start < word.size()) Wrap();
+        }
+    }
+
+    void Append(int run, const std::string& s, float width, bool isWord)
+    {
+        if (!m_line.segments.empty() && m_line.segments.back().run == run) {
+            TextSegment& seg = m_line.segments.back();
+            seg.text += s;
+            seg.width = Measure(run, seg.text);
+            m_x = seg.x + seg.width;
+        } else {
+            m_line.segments.push_back({s, run, m_x, width});
+            m_x += width;
+        }
+        if (isWord) m_hasWord = true;
+        m_line.characters += CodePoints(s);
+        const TextRun& r = m_runs[run];
+        m_line.height = std::max(m_line.height, m_font.LineHeight(r.size, r.bold, r.italic) * m_lineSpacing);
+        m_line.ascent = std::max(m_line.ascent, m_font.Ascent(r.size, r.bold, r.italic));
+    }
+
+    void Wrap()
+    {
+        FinishLine();
+        m_wrapped = true;
+    }
+
+    void FinishLine()
+    {
+        // Trailing spaces do not count toward the line's width.
+        float width = 0.0f;
+        for (TextSegment& seg : m_line.segments) {
+            std::string trimmed = seg.text;
+            if (&seg == &m_line.segments.back()) {
+                while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
+            }
+            width = std::max(width, seg.x + (trimmed.size() == seg.text.size() ? seg.width : Measure(seg.run, trimmed)));
+        }
+        m_line.width = width;
+        if (m_line.height <= 0) {
+            m_line.height = m_font.LineHeight(m_baseSize) * m_lineSpacing;
+            m_line.ascent = m_font.Ascent(m_baseSize);
+        }
+        m_line.top = m_result.height;
+        m_result.height += m_line.height;
+        m_result.width = std::max(m_result.width, m_line.width);
+        m_result.lines.push_back(std::move(m_line));
+        m_line = TextLine{};
+        m_x = 0.0f;
+        m_hasWord = false;
+        m_wrapped = false;
+    }
+
+    const std::vector<TextRun>& m_runs;
+    Font& m_font;
+    float m_maxWidth;
+    float m_lineSpacing;
+    int m_baseSize;
+    TextLayoutResult m_result;
+    TextLine m_line;
+    float m_x = 0.0f;
+    bool m_hasWord = false;
+    bool m_wrapped = false;
+};
+
+} // namespace
+
+int TextLayoutResult::CharactersWithin(float height) const
+{
+    int n = 0;
+    for (const TextLine& line : lines) {
+        if (line.top + line.height > height + 0.01f) break;
+        n += line.characters;
+    }
+    return n;
+}
+
+TextLayoutResult TextLayout::Layout(const std::vector<TextRun>& runs, Font& font, float maxWidth, float lineSpacing,
+                                    int baseSize)
+{
+    return LineBuilder(runs, font, maxWidth, lineSpacing, baseSize).Build();
+}
+
+} // namespace host

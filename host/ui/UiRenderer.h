@@ -1,0 +1,17 @@
+#pragma once
+
+#include "host/core/Color.h"
+
+namespace host {
+
+class RenderBackend;
+
+// Draws every root canvas in order (lowest sorting order first), each tree parent before
+// children, so later objects cover earlier ones, the order hit testing follows in reverse.
+class UiRenderer {
+public:
+    // One whole frame: clear, draw, present. Returns the number of draw calls sent.
+    static int RenderFrame(RenderBackend& backend, Color clear = Color(0.08f, 0.09f, 0.11f, 1));
+};
+
+} // namespace host

@@ -1,0 +1,128 @@
+#include "host/core/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using host::Json;
+
+namespace {
+
+enum class Kind { None = 0, Transfer = 1, Board = 7 };
+
+struct Attachment {
+    static constexpr const char* JsonTypeName = "Attachment";
+    int _playerID = 0;
+    std::string _note;
+    template <class V> void Visit(V& v)
+    {
+        v("_playerID", _playerID);
+        v("_note", _note);
+    }
+    bool operator==(const Attachment&) const = default;
+};
+
+struct Mail {
+    static constexpr const char* JsonTypeName = "Mail";
+    int _mailID = 0;
+    int _expiry = 5; // a default construction that is not 0
+    float _value = 0.0f;
+    bool _read = false;
+    Kind _type = Kind::None;
+    std::string _subject;
+    std::vector<int> _values;
+    std::vector<Attachment> _attachments;
+    std::optional<int> _reply;
+    Attachment _main;
+    template <class V> void Visit(V& v)
+    {
+        v("_mailID", _mailID);
+        v("_expiry", _expiry);
+        v("_value", _value);
+        v("_read", _read);
+        v("_type", _type);
+        v("_subject", _subject);
+        v("_values", _values);
+        v("_attachments", _attachments);
+        v("_reply", _reply);
+        v("_main", _main);
+    }
+    bool operator==(const Mail&) const = default;
+};
+
+} // namespace
+
+TEST(Json, DefaultsAreLeftOutAndTypeNamesWritten)
+{
+    Mail empty;
+    empty._expiry = 0;
+    EXPECT_EQ(Json::ToJSON(empty, "Mail"), R"({"$type":"Mail","_main":{"$type":"Attachment"}})");
+
+    Mail m;
+    m._mailID = 12;
+    m._value = 0.1f;
+    m._read = true;
+    m._type = Kind::Board;
+    m._subject = "Re: \"Offer\"";
+    m._values = {0, 3};
+    m._attachments = {Attachment{4, ""}};
+    m._reply = 0; // present, so written even though 0
+    EXPECT_EQ(Json::ToJSON(m, "Mail"),
+              R"({"$type":"Mail","_mailID":12,"_expiry":5,"_value":0.1,"_read":true,"_type":7,)"
+              R"("_subject":"Re: \"Offer\"","_values":{"$type":"List<Int32>","$values":[0,3]},)"
+              R"("_attachments":{"$type":"List<Attachment>","$values":[{"$type":"Attachment","_playerID":4}]},)"
+              R"("_reply":0,"_main":{"$type":"Attachment"}})");
+
+    const std::vector<Mail> list(1);
+    EXPECT_EQ(Json::ToJSON(list, "List<Mail>").rfind(R"({"$type":"List<Mail>","$values":[{"$type":"Mail",)", 0), 0u);
+}
+
+TEST(Json, RoundTripGivesAbsentMembersTheirDefaultConstruction)
+{
+    Mail m;
+    m._mailID = -3;
+    m._expiry = 0; // left out, so it reads back as the default construction's 5
+    m._value = 2.5f;
+    m._type = Kind::Transfer;
+    m._subject = "Ümlaut";
+    m._values = {1, 2, 3};
+    m._attachments = {Attachment{1, "a"}, Attachment{2, "b"}};
+    m._reply = 9;
+    m._main = Attachment{8, "main"};
+
+    Mail back = Json::FromJSON<Mail>(Json::ToJSON(m, "Mail"));
+    Mail expected = m;
+    expected._expiry = 5;
+    EXPECT_EQ(back, expected);
+
+    std::vector<Mail> list = {m, Mail{}};
+    EXPECT_EQ(Json::FromJSON<std::vector<Mail>>(Json::ToJSON(list, "List<Mail>")).size(), 2u);
+}
+
+TEST(Json, ReaderIgnoresTypeNamesAndAcceptsPlainLists)
+{
+    const Mail m = Json::FromJSON<Mail>(
+        R"({"$type":"Something.Else, Assembly","_mailID":3.0,"_values":[4,5],"_unknown":{"x":1},"_subject":null})");
+    EXPECT_EQ(m._mailID, 3);
+    EXPECT_EQ(m._values, (std::vector<int>{4, 5}));
+    EXPECT_EQ(m._subject, "");
+}
+
+TEST(Json, MalformedOrMismatchedTextThrows)
+{
+    const char* bad[] = {
+        "",
+        "{",
+        "{\"_mailID\": 1,,}",
+        "{\"_mailID\": \"seven\"}",
+        "{\"_mailID\": 1.5}",
+        "{\"_mailID\": 1e20}",
+        "{\"_mailID\": 18446744073709551615}",  // would wrap to -1
+        "{\"_values\": {\"$type\":\"List<Int32>\"}}",
+        "{\"_attachments\": [1]}",
+        "[1, 2]",
+    };
+    for (const char* text : bad) EXPECT_THROW(Json::FromJSON<Mail>(text), std::runtime_error) << text;
+}

@@ -1,0 +1,149 @@
+#include "support/UiFixture.h"
+
+#include "host/ui/CanvasGroup.h"
+#include "host/core/Files.h"
+#include "host/ui/Mask.h"
+#include "host/ui/MeshGraphic.h"
+#include "host/sdl/Resources.h"
+#include "host/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+using host::Color;
+using host::Image;
+
+// Drawing into the software renderer at scale 1 and reading pixels back (y counts downward in
+// the image, upward on the canvas).
+class DrawingTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        host::Screen::SetSize(400, 300);
+        backend = std::make_unique<host::SoftwareRenderBackend>(400, 300);
+        host::UiSystem::Install(backend.get());
+        canvas->SetReferenceResolution({400, 300});
+    }
+    void TearDown() override
+    {
+        host::UiSystem::Uninstall();
+        backend.reset();
+        host::Resources::UnloadAll();
+        UiFixture::TearDown();
+    }
+    bool IsRed(int x, int canvasY) const
+    {
+        const Color c = backend->ReadPixel(x, 300 - 1 - canvasY);
+        return c.r > 0.9f && c.g < 0.1f;
+    }
+    Image* Red(float x, float y, float w, float h, host::GameObject* parent = nullptr)
+    {
+        Image* image = ImageBox("Red", parent, x, y, w, h);
+        image->SetColor(Color(1, 0, 0));
+        return image;
+    }
+    std::unique_ptr<host::SoftwareRenderBackend> backend;
+};
+
+TEST_F(DrawingTest, FilledImagesDrawOnlyTheirShare)
+{
+    Image* bar = Red(0, 0, 100, 20);
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.3f);
+    Image* fromRight = Red(0, 50, 100, 20);
+    fromRight->SetType(Image::Type::Filled);
+    fromRight->SetFillMethod(Image::FillMethod::Horizontal);
+    fromRight->SetFillOrigin(1);
+    fromRight->SetFillAmount(0.3f);
+    Image* ring = Red(200, 0, 100, 100);
+    ring->SetType(Image::Type::Filled);
+    ring->SetFillMethod(Image::FillMethod::Radial360);
+    ring->SetFillOrigin(2);  // from the top, clockwise
+    ring->SetFillAmount(0.25f);
+    host::App::Step();
+
+    EXPECT_TRUE(IsRed(10, 10));
+    EXPECT_FALSE(IsRed(50, 10));
+    EXPECT_FALSE(IsRed(10, 60));
+    EXPECT_TRUE(IsRed(90, 60));
+    EXPECT_TRUE(IsRed(280, 80));   // the top-right quarter
+    EXPECT_FALSE(IsRed(220, 80));  // not the top-left
+    EXPECT_FALSE(IsRed(280, 20));  // nor the bottom-right
+}
+
+TEST_F(DrawingTest, MaskClipsAndTransparentGroupsHide)
+{
+    host::RectTransform* view = Box("View", nullptr, 0, 0, 100, 100);
+    view->gameObject()->AddComponent<host::Mask>()->SetShowMaskGraphic(false);
+    Red(50, 50, 200, 200, view->gameObject());
+    host::App::Step();
+    EXPECT_TRUE(IsRed(60, 60));
+    EXPECT_FALSE(IsRed(120, 60));  // outside the mask
+
+    auto* group = view->gameObject()->AddComponent<host::CanvasGroup>();
+    group->SetAlpha(0);
+    host::App::Step();
+    EXPECT_FALSE(IsRed(60, 60));
+}
+
+TEST_F(DrawingTest, SlicedImageKeepsItsCorners)
+{
+    // An 8x8 texture, white with a 2-pixel red border, sliced at 2 pixels.
+    auto texture = std::make_shared<host::Texture>(8, 8);
+    texture->Fill(Color(1, 0, 0));
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 6; ++x) texture->SetPixel(x, y, Color::White());
+    texture->MarkChanged();
+    auto sprite = std::make_shared<host::Sprite>(texture, host::Rect(0, 0, 8, 8), host::SpriteBorder{2, 2, 2, 2});
+    Image* panel = ImageBox("Panel", nullptr, 0, 0, 200, 100);
+    panel->SetSprite(sprite);
+    panel->SetType(Image::Type::Sliced);
+    host::App::Step();
+    EXPECT_TRUE(IsRed(1, 50));     // the border stays 2 wide at any size
+    EXPECT_FALSE(IsRed(3, 50));
+    EXPECT_FALSE(IsRed(100, 50));  // the centre stretches
+    EXPECT_TRUE(IsRed(100, 98));
+}
+
+TEST_F(DrawingTest, MeshWithBadIndicesIsSkipped)
+{
+    host::RectTransform* rt = Box("Pitch", nullptr, 0, 0, 100, 100);
+    auto* mesh = rt->gameObject()->AddComponent<host::MeshGraphic>();
+    mesh->SetColor(Color(1, 0, 0));
+    mesh->AddQuad({0, 0}, {0, 50}, {50, 50}, {50, 0});
+    host::App::Step();
+    EXPECT_TRUE(IsRed(25, 25));
+    mesh->indices.push_back(99);
+    host::App::Step();
+    EXPECT_FALSE(IsRed(25, 25));
+}
+
+TEST_F(DrawingTest, PackedImagesLoadOnceAndStayInsideTheFolder)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("trevallo-packed-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "ui");
+    host::Texture dot(4, 2);
+    dot.Fill(Color(0, 0, 1));
+    ASSERT_EQ(IMG_SavePNG(dot.Surface(), (folder / "ui" / "dot.png").c_str()), 0);
+    const std::string before = host::Files::PackedFolder();
+    host::Files::SetPackedFolder(folder.string());
+
+    auto first = host::Resources::LoadTexture("ui/dot.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Width(), 4);
+    EXPECT_EQ(first->GetPixel(1, 1), Color(0, 0, 1));
+    EXPECT_EQ(host::Resources::LoadTexture("ui/dot.png"), first);
+    EXPECT_EQ(host::Resources::LoadTexture("ui/../ui/dot.png"), nullptr);
+    EXPECT_EQ(host::Resources::LoadTexture("/etc/passwd"), nullptr);
+    EXPECT_EQ(host::Resources::LoadSprite("ui/missing.png"), nullptr);
+
+    host::Files::SetPackedFolder(before);
+    std::filesystem::remove_all(folder);
+}
