@@ -18,10 +18,9 @@
 #include "host/sdl/TextTextureCache.h"
 #include "host/core/Time.h"
 #include "host/ui/UiSystem.h"
-#include "competitions/CompetitionManagerLink.h"
+#include "app/GameServices.h"
 #include "model/DataManager.h"
 #include "app/StandInScenes.h"
-#include "simulation/SimulationService.h"
 
 #include "StartupSplash.h"
 
@@ -101,8 +100,7 @@ int main(int argc, char** argv)
     host::SceneManager::sceneLoaded.Subscribe([](const host::Scene& scene) {
         if (scene.name == "Startup") StartupSplash::Build();
     });
-    CompetitionManagerLink::Register();
-    SimulationService::Install();
+    GameServices::Install();
     RegisterScenes();
     host::SceneManager::LoadScene("Startup");
 
