@@ -14,7 +14,7 @@
 #include "model/OnlineLink.h"
 #include "model/PrefKeys.h"
 #include "model/SimulationLink.h"
-#include "model/UiLink.h"
+#include "model/ScreenRequests.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void DataManager::ResetData(bool failedLoad, bool backUpRep)
     CompetitionsLink::Get().FixtureManagerHardReset();
     SimulationLink::Get().YouthManagerHardReset();
     MessagesLink::Get().WarningPopUpListHardReset();
-    UiLink::Get().CalendarDisplayClearActive();
+    ScreenRequests::Post(ScreenRequest::CalendarStripCleared{});
     _staffOrdered.clear();
 
     if (!failedLoad) return;

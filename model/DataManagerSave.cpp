@@ -12,7 +12,7 @@
 #include "model/OnlineLink.h"
 #include "model/PrefKeys.h"
 #include "model/SimulationLink.h"
-#include "model/UiLink.h"
+#include "model/ScreenRequests.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ bool DataManager::TrySaveGame()
         return true;
     } catch (const std::exception& e) {
         host::Log::Error(e.what());
-        UiLink::Get().PanelManagerShowWarning("SaveFailedTitle", e.what());
+        ScreenRequests::Post(ScreenRequest::Warning{"SaveFailedTitle", e.what()});
         return false;
     }
 }
