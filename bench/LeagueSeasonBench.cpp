@@ -26,7 +26,7 @@ void BM_LeagueSeasonResults(benchmark::State& state)
             club->_clubName = "Club " + std::to_string(id);
             club->_countryID = row.country;
             club->_tier = static_cast<int8_t>(row.tier);
-            store.Clubs.push_back(std::move(club));
+            store.world.AddClub(std::move(club));
         }
     }
     CompetitionManager::HardReset();

@@ -4,7 +4,7 @@
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
-#include "model/DataManager.h"
+#include "model/World.h"
 #include "model/Player.h"
 #include "model/SimulationLink.h"
 
@@ -21,15 +21,20 @@ Club* FindClub(const std::vector<std::unique_ptr<Club>>& clubs, int32_t clubID)
 
 void Fixture::Initialise()
 {
-    static const std::vector<std::unique_ptr<Club>> noClubs;
-    DataManager* store = DataManager::Instance;
-    Initialise(store ? store->Clubs : noClubs);
+    _homeTeam = World::ClubByID(_homeTeamID);
+    _awayTeam = World::ClubByID(_awayTeamID);
+    ReadMatchDate();
 }
 
 void Fixture::Initialise(const std::vector<std::unique_ptr<Club>>& clubs)
 {
     _homeTeam = FindClub(clubs, _homeTeamID);
     _awayTeam = FindClub(clubs, _awayTeamID);
+    ReadMatchDate();
+}
+
+void Fixture::ReadMatchDate()
+{
     if (auto date = host::Date::Parse(_dateString)) {
         _matchDate = *date;
     } else {

@@ -63,4 +63,7 @@ public:
     host::Date _matchDate;
     MatchStats* homeTeamStats = nullptr;
     MatchStats* awayTeamStats = nullptr;
+
+private:
+    void ReadMatchDate();
 };

@@ -9,6 +9,7 @@
 #include "model/Staff.h"
 #include "model/StaffType.h"
 #include "model/TRVUser.h"
+#include "model/World.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,12 +53,14 @@ public:
     // The seed database: the files copied from the packed assets on the first run.
     std::vector<std::string> _dataFiles = {"ClubsBinary.trv", "PlayerBinary.trv", "StaffBinary.trv"};
 
-    // ---- The world
-    std::unique_ptr<TRVUser> CurrentUser;
-    std::vector<std::unique_ptr<Club>> Clubs;
-    std::vector<std::unique_ptr<::Staff>> Staff;
-    std::vector<std::unique_ptr<Player>> Players;
-    std::vector<Player*> EmptyPlayers;
+    // ---- The world: the lists live in `world`, which keeps their id indexes; the names below are
+    // the store's own view of them (read-only lists: records come and go through `world`).
+    World world;
+    std::unique_ptr<TRVUser>& CurrentUser = world.currentUser;
+    const World::ClubList& Clubs = world.ClubRecords();
+    const World::StaffVector& Staff = world.StaffRecords();
+    const World::PlayerList& Players = world.PlayerRecords();
+    std::vector<Player*>& EmptyPlayers = world.emptyPlayers;
     std::map<StaffType, std::vector<::Staff*>> _staffOrdered;
 
     // ---- Files in GlobalFilePath.
@@ -174,9 +177,9 @@ public:
     // Groups the staff by role, in list order; logs ids held by more than one record.
     void BuildStaffOrdered();
 
-    Player* FindPlayer(int32_t pID) const;
-    ::Staff* FindStaff(int32_t staffID) const;
-    Club* FindClub(int32_t clubID) const;
+    Player* FindPlayer(int32_t pID) const { return world.FindPlayer(pID); }
+    ::Staff* FindStaff(int32_t staffID) const { return world.FindStaff(staffID); }
+    Club* FindClub(int32_t clubID) const { return world.FindClub(clubID); }
 
     // Player::GenerateAsNewPlayer(targetPotential, targetRole, club, age): the player generator,
     // set by the code that owns it; unset, a reused record keeps its old values.
@@ -218,8 +221,7 @@ private:
     // Load steps.
     host::Task FetchFile(bool loadLocal, const char* fileName, bool required, std::optional<std::vector<uint8_t>>& bytes);
     template <typename Record>
-    void ReadListFile(const std::vector<uint8_t>& data,
-                      std::vector<std::unique_ptr<Record>>& list, int saveVersion);
+    static std::vector<std::unique_ptr<Record>> ReadListFile(const std::vector<uint8_t>& data, int saveVersion);
     void FillEmptyPlayerPool();
     host::Task WaitForFlag(const std::function<bool()>& done, const char* what, bool& timedOut);
     void FinishLoad(bool newGame);

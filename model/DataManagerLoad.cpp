@@ -152,10 +152,9 @@ host::Task DataManager::FetchFile(bool loadLocal, const char* fileName, bool req
 }
 
 template <typename Record>
-void DataManager::ReadListFile(const std::vector<uint8_t>& data,
-                               std::vector<std::unique_ptr<Record>>& list, int saveVersion)
+std::vector<std::unique_ptr<Record>> DataManager::ReadListFile(const std::vector<uint8_t>& data, int saveVersion)
 {
-    // Read into a local list first: a damaged file adds nothing to the store.
+    // Read into a list of its own first: a damaged file adds nothing to the store.
     std::vector<std::unique_ptr<Record>> read;
     int index = 0;
     while (index < static_cast<int>(data.size())) {
@@ -165,7 +164,7 @@ void DataManager::ReadListFile(const std::vector<uint8_t>& data,
         index = next;
         read.push_back(std::move(record));
     }
-    for (auto& record : read) list.push_back(std::move(record));
+    return read;
 }
 
 void DataManager::FillEmptyPlayerPool()
@@ -250,7 +249,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         step = kStaffFile;
         co_await FetchFile(loadLocal, kStaffFile, true, bytes);
         if (nothingFromCloud(kStaffFile)) co_return;
-        ReadListFile(*bytes, Staff, saveVersion);
+        world.AddStaff(ReadListFile<::Staff>(*bytes, saveVersion));
         _staffInit = true;
         _progressText = "LoadingClubs";
         co_await host::NextFrame();
@@ -258,7 +257,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         step = kClubsFile;
         co_await FetchFile(loadLocal, kClubsFile, true, bytes);
         if (nothingFromCloud(kClubsFile)) co_return;
-        ReadListFile(*bytes, Clubs, saveVersion);
+        world.AddClubs(ReadListFile<Club>(*bytes, saveVersion));
         _clubsInit = true;
         _progressText = "LoadingPlayers";
         co_await host::NextFrame();
@@ -268,7 +267,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         if (!loadLocal) host::Log::Info("player download complete");
         if (!loadLocal && !bytes) host::Log::Error("Player binary is null");
         if (nothingFromCloud(kPlayersFile)) co_return;
-        ReadListFile(*bytes, Players, saveVersion);
+        world.AddPlayers(ReadListFile<Player>(*bytes, saveVersion));
         if (!loadLocal) host::Log::Info("Players Deserialized");
         if (loadLocal) FillEmptyPlayerPool();
         _playersInit = true;
@@ -388,7 +387,7 @@ void DataManager::FinishLoad(bool newGame)
     SimulationLink& simulation = SimulationLink::Get();
     simulation.GameControllerCreate();
     if (CurrentUser->_club >= 0) {
-        if (simulation.GameControllerGetMyClub()) CheckCurrentLoanPlayers();
+        if (world.myClub) CheckCurrentLoanPlayers();
         OnlineLink& online = OnlineLink::Get();
         if (online.TRVNotificationManagerExists()) {
             online.TRVNotificationManagerCheckNotificationPrompts();
@@ -407,7 +406,7 @@ void DataManager::PostLoadStaffCheck()
 void DataManager::CheckCurrentLoanPlayers()
 {
     SimulationLink& simulation = SimulationLink::Get();
-    Club* club = simulation.GameControllerGetMyClub();
+    Club* club = world.myClub;
     if (!club || !CurrentUser) return;
     const std::vector<Player*>* loanedOut = simulation.SquadControllerGetLoanedOutPlayers(*club);
     if (!loanedOut) return;

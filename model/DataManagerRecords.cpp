@@ -50,27 +50,6 @@ const char* RoleName(StaffType role)
 
 } // namespace
 
-Player* DataManager::FindPlayer(int32_t pID) const
-{
-    for (const auto& p : Players)
-        if (p->_pID == pID) return p.get();
-    return nullptr;
-}
-
-::Staff* DataManager::FindStaff(int32_t staffID) const
-{
-    for (const auto& s : Staff)
-        if (s->_staffID == staffID) return s.get();
-    return nullptr;
-}
-
-Club* DataManager::FindClub(int32_t clubID) const
-{
-    for (const auto& c : Clubs)
-        if (c->_clubID == clubID) return c.get();
-    return nullptr;
-}
-
 int16_t DataManager::GetNextFreePlayerID() const
 {
     int highest = -1;
@@ -121,15 +100,14 @@ Player* DataManager::GetEmptyPlayer(Club* forClub)
         player->_nationality = "English";
     } else {
         player->_playerName = DrawFrom(Players)->_playerName;
-        Club* userClub = SimulationLink::Get().GameControllerGetMyClub();
+        Club* userClub = world.myClub;
         if (forClub && forClub == userClub && host::Random::Range(0, 1000) < 900)
             player->_countryID = forClub->_countryID;
         else
             player->_countryID = DrawFrom(Players)->_countryID;
         player->_nationality = Utils::GetNationality(player->_countryID);
     }
-    Players.push_back(std::move(player));
-    return Players.back().get();
+    return world.AddPlayer(std::move(player));
 }
 
 void DataManager::DrawNewPlayer(bool recycling)
@@ -210,9 +188,8 @@ void DataManager::BuildStaffOrdered()
     if (!namesake->_playerName.empty()) name += namesake->_playerName.substr(1);
     staff->InitialiseAsNewStaffMember(name, club->GetClubRating(),
                                       Utils::GetNationality(club->_countryID), role);
-    ::Staff* raw = staff.get();
+    ::Staff* raw = world.AddStaff(std::move(staff));
     _staffOrdered[role].push_back(raw);
-    Staff.push_back(std::move(staff));
     return raw;
 }
 
@@ -225,7 +202,7 @@ void DataManager::StaffAndPlayerRecycling()
 
     // Records in the pool point into Players: drop them before any record goes.
     EmptyPlayers.clear();
-    std::erase_if(Players, [&](const auto& p) { return badID(*p) && IsFreeOrRetired(p->_clubID); });
+    world.RemovePlayersIf([&](const Player& p) { return badID(p) && IsFreeOrRetired(p._clubID); });
     host::Log::Info("Players with bad ID still at clubs : " +
                     std::to_string(std::count_if(Players.begin(), Players.end(), [&](const auto& p) { return badID(*p); })));
 

@@ -67,10 +67,9 @@ void DataManager::ResetData(bool failedLoad, bool backUpRep)
         CurrentUser.reset();
     }
     DataLoaded = false;
-    EmptyPlayers.clear();
-    Players.clear();
-    Staff.clear();
-    Clubs.clear();
+    world.ClearPlayers();
+    world.ClearStaff();
+    world.ClearClubs();
 
     Club::HardReset();
     DateManager::HardReset();

@@ -83,7 +83,7 @@ void DataManager::SaveGame()
 
         // Only a complete slot becomes the current one.
         PrefKeys::LastSave.Set(target);
-        Club* club = SimulationLink::Get().GameControllerGetMyClub();
+        Club* club = world.myClub;
         PrefKeys::LocalSaveClub.Set(club ? club->_clubName : std::string());
         PrefKeys::LocalSaveGameDate.Set(DateManager::GetDate().ToString("d"));
         PrefKeys::SaveVersion(target).Set(SAVE_VERSION);

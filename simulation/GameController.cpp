@@ -14,7 +14,7 @@
 #include "simulation/GameMessageIds.h"
 #include "simulation/JobManager.h"
 #include "simulation/SimulationService.h"
-#include "simulation/World.h"
+#include "model/World.h"
 
 #include <exception>
 
@@ -38,14 +38,7 @@ void GameController::Initialise()
 
     _currentUser = World::CurrentUser();
     _myClub = nullptr;
-    if (_currentUser) {
-        for (const auto& club : World::Clubs()) {
-            if (club->_clubID == _currentUser->_club) {
-                _myClub = club.get();
-                break;
-            }
-        }
-    }
+    if (_currentUser) _myClub = World::ClubByID(_currentUser->_club);
 
     if (PrefKeys::RepFixed.Get() == 0 && _myClub && _currentUser) {
         const float floor = static_cast<float>(_myClub->GetClubRating() - 8);

@@ -26,7 +26,7 @@
 #include "simulation/MoraleManager.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
-#include "simulation/World.h"
+#include "model/World.h"
 #include "simulation/YouthManager.h"
 
 #include <algorithm>

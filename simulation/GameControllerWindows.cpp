@@ -13,7 +13,7 @@
 #include "model/ScreenRequests.h"
 #include "simulation/GameMessageIds.h"
 #include "simulation/ModelSteps.h"
-#include "simulation/World.h"
+#include "model/World.h"
 #include "simulation/SquadController.h"
 
 #include <algorithm>
@@ -36,13 +36,6 @@ T* RumourCandidate(const std::vector<T*>& ranked, int month, Rating rating)
     const size_t index = month == 3 ? 0 : 1;
     if (ranked.size() <= index) return nullptr;
     return rating(ranked[index]) > kRumourRating ? ranked[index] : nullptr;
-}
-
-const Club* FindClub(int32_t clubID)
-{
-    for (const auto& club : World::Clubs())
-        if (club->_clubID == clubID) return club.get();
-    return nullptr;
 }
 
 bool IsRumourClub(const Club* club, Country country, const Club* myClub)
@@ -196,7 +189,7 @@ void GameController::CheckForStaffAndPlayerRumours(host::Date today)
         std::vector<Staff*> managers;
         for (const auto& staff : World::StaffList()) {
             if (staff->_position != StaffType::Manager) continue;
-            const Club* club = FindClub(staff->_clubID);
+            const Club* club = World::ClubByID(staff->_clubID);
             if (IsRumourClub(club, country, _myClub) && model.StaffGetRemainingContractMonths(*staff) <= kRumourContractMonths)
                 managers.push_back(staff.get());
         }

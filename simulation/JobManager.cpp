@@ -8,7 +8,7 @@
 #include "model/TRVUser.h"
 #include "simulation/GameController.h"
 #include "simulation/ModelSteps.h"
-#include "simulation/World.h"
+#include "model/World.h"
 
 #include <algorithm>
 

@@ -46,8 +46,7 @@ public:
         club->_clubName = name.empty() ? "Club " + std::to_string(m_lastID) : std::move(name);
         club->_countryID = country;
         club->_tier = static_cast<int8_t>(tier);
-        m_store.Clubs.push_back(std::move(club));
-        return *m_store.Clubs.back();
+        return *m_store.world.AddClub(std::move(club));
     }
 
     // Every built-in league's clubs, with the one left out where asked.

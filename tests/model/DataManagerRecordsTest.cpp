@@ -27,8 +27,7 @@ protected:
         p->_potential = potential;
         p->_playerName = name;
         p->_nationality = "English";
-        store.Players.push_back(std::move(p));
-        return store.Players.back().get();
+        return store.world.AddPlayer(std::move(p));
     }
     Staff* AddStaff(int16_t id, StaffType role, int16_t clubID, const char* name = "B.Staff")
     {
@@ -37,15 +36,14 @@ protected:
         s->_position = role;
         s->_clubID = clubID;
         s->_name = name;
-        store.Staff.push_back(std::move(s));
-        return store.Staff.back().get();
+        return store.world.AddStaff(std::move(s));
     }
     Club* AddClub(int16_t id)
     {
-        store.Clubs.push_back(std::make_unique<Club>());
-        store.Clubs.back()->_clubID = id;
-        store.Clubs.back()->_countryID = Country::England;
-        return store.Clubs.back().get();
+        auto c = std::make_unique<Club>();
+        c->_clubID = id;
+        c->_countryID = Country::England;
+        return store.world.AddClub(std::move(c));
     }
 
     DataManager store;
@@ -67,7 +65,7 @@ TEST_F(RecordLists, NextFreePlayerIdStaysInTheAcceptedRange)
         {{1, 2, 28500}, 0},
     };
     for (const Case& c : cases) {
-        store.Players.clear();
+        store.world.ClearPlayers();
         for (int16_t id : c.ids) AddPlayer(id, 1);
         EXPECT_EQ(store.GetNextFreePlayerID(), c.expected) << "highest " << (c.ids.empty() ? -1 : c.ids.back());
     }
@@ -87,7 +85,7 @@ TEST_F(RecordLists, NextFreeStaffIdIsUnusedWhateverTheIdsHeld)
         {{1, 32767}, 0},        // the top of the range is taken: the lowest free id
     };
     for (const Case& c : cases) {
-        store.Staff.clear();
+        store.world.ClearStaff();
         for (int16_t id : c.ids) AddStaff(id, StaffType::Coach, 1);
         EXPECT_EQ(store.GetNextFreeStaffID(), c.expected) << c.ids.size() << " records";
     }
@@ -174,8 +172,8 @@ TEST_F(RecordLists, RecyclingNewPlayerCountFollowsRetirements)
     };
     const Case cases[] = {{350, 200}, {399, 200}, {400, 300}, {800, 300}, {801, 400}};
     for (const Case& c : cases) {
-        store.Players.clear();
-        store.Staff.clear();
+        store.world.ClearPlayers();
+        store.world.ClearStaff();
         store.EmptyPlayers.clear();
         for (int i = 0; i < c.retired; ++i) AddPlayer(static_cast<int16_t>(i), -4);
         store.BuildStaffOrdered();

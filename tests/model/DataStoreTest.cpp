@@ -566,9 +566,9 @@ TEST_F(DataStore, RetiringMarkClearedOnlyForStaffOf44OrYounger)
     DateManager::SetDate(host::Date(2020, 8, 1));
     DataManager store;
     for (const char* born : {"7/1/1975", "9/1/1975"}) { // 45 and 44 on the game date
-        store.Staff.push_back(std::make_unique<Staff>());
-        store.Staff.back()->_dateOfBirth = born;
-        store.Staff.back()->_retiring = true;
+        Staff* s = store.world.AddStaff(std::make_unique<Staff>());
+        s->_dateOfBirth = born;
+        s->_retiring = true;
     }
     store.PostLoadStaffCheck();
     EXPECT_TRUE(store.Staff[0]->_retiring);

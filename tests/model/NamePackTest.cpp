@@ -25,11 +25,11 @@ protected:
             p->_pID = id;
             p->_playerName = "P.Player" + std::to_string(id);
             p->_avatarID = 100 + id;
-            store.Players.push_back(std::move(p));
+            store.world.AddPlayer(std::move(p));
             auto s = std::make_unique<Staff>();
             s->_staffID = id;
             s->_name = "S.Staff" + std::to_string(id);
-            store.Staff.push_back(std::move(s));
+            store.world.AddStaff(std::move(s));
             auto c = std::make_unique<Club>();
             c->_clubID = id;
             c->_clubName = "Club" + std::to_string(id);
@@ -37,7 +37,7 @@ protected:
             c->_kitStyle = 2;
             c->_color1 = "FF0000";
             c->_color2 = "FFFFFF";
-            store.Clubs.push_back(std::move(c));
+            store.world.AddClub(std::move(c));
         }
     }
 
@@ -97,14 +97,14 @@ TEST_F(NamePack, RoundTripRenamesOnlyRecordsThatExist)
     for (auto& p : store.Players) p->_playerName = "changed";
     for (auto& s : store.Staff) s->_name = "changed";
     for (auto& c : store.Clubs) c->_kitStyle = 5;
-    store.Players.pop_back(); // id 2 no longer exists: its entry is skipped
+    store.world.RemovePlayersIf([](const Player& p) { return p._pID == 2; }); // id 2 no longer exists: its entry is skipped
 
     EXPECT_EQ(store.ImportNames(), "");
     auto p = std::make_unique<Player>();
     p->_pID = 2;
     p->_playerName = "P.Player2";
     p->_avatarID = 102;
-    store.Players.push_back(std::move(p));
+    store.world.AddPlayer(std::move(p));
     EXPECT_EQ(Snapshot(), original);
 }
 

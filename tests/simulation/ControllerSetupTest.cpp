@@ -17,7 +17,7 @@ TEST_F(ControllerSetupTest, TheReputationFloorIsAppliedOnce)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reputation);
         host::GameObject::DestroyAll();
-        store.Clubs.clear();
+        store.world.ClearClubs();
         SetMyClub(AddClub(Country::England, 1, 60));
         PrefKeys::RepFixed.Set(c.repFixed);
         user().reputation = c.reputation;

@@ -53,7 +53,7 @@ TEST_F(JobManagerTest, NeverTheUsersClubNorAClubTwice)
         SCOPED_TRACE(c.clubs);
         ResetHost();
         ResetRegistries();
-        store.Clubs.clear();
+        store.world.ClearClubs();
         const std::vector<Club*> clubs = AddLeagueOf(c.clubs);
         SetMyClub(*clubs[3]);
         CreateController();

@@ -84,8 +84,7 @@ protected:
         club->_clubRating = rating;
         SimulationLink::Get().SquadControllerInitialise(*club);
         SimulationLink::Get().StaffControllerInitialise(*club);
-        store.Clubs.push_back(std::move(club));
-        return *store.Clubs.back();
+        return *store.world.AddClub(std::move(club));
     }
 
     // A league of the given clubs, ranked in the order given.
@@ -114,8 +113,7 @@ protected:
         staff->_rating = static_cast<int8_t>(rating);
         staff->_personality = static_cast<int8_t>(personality);
         club._staffController->SetStaffMember(role, staff.get());
-        store.Staff.push_back(std::move(staff));
-        return *store.Staff.back();
+        return *store.world.AddStaff(std::move(staff));
     }
 
     Player& AddPlayer(Club* club)
@@ -127,8 +125,7 @@ protected:
             player->SetClub(club);
             club->_squadController->allPlayers.push_back(player.get());
         }
-        store.Players.push_back(std::move(player));
-        return *store.Players.back();
+        return *store.world.AddPlayer(std::move(player));
     }
 
     Fixture& AddFixture(Club& home, Club& away, const host::Date& date, const std::string& compID = "F")

@@ -80,7 +80,7 @@ TEST(SeedStructure, TheGameBuildsAllLeaguesFromTheSeed)
     for (int index = 0; index < static_cast<int>(clubsFile.size());) {
         auto club = std::make_unique<Club>();
         index = club->Deserialize(clubsFile, index, 6);
-        store.Clubs.push_back(std::move(club));
+        store.world.AddClub(std::move(club));
     }
     DataManager::Instance = &store;
     CompetitionManager::HardReset();

@@ -154,7 +154,7 @@ void SeedWorld::CheckLeaguesBuild(const std::vector<uint8_t>& clubsFile)
     for (int index = 0; index < static_cast<int>(clubsFile.size());) {
         auto club = std::make_unique<Club>();
         index = club->Deserialize(clubsFile, index, 6);
-        store.Clubs.push_back(std::move(club));
+        store.world.AddClub(std::move(club));
     }
     DataManager* previous = DataManager::Instance;
     DataManager::Instance = &store;
