@@ -8,7 +8,7 @@
 #include "model/PrefKeys.h"
 #include "model/Restart.h"
 #include "model/SceneID.h"
-#include "model/UiLink.h"
+#include "model/ScreenRequests.h"
 
 namespace {
 
@@ -36,16 +36,32 @@ protected:
     }
 };
 
+// Where the loading scene goes next.
+SceneID s_nextScene = SceneID::Startup;
+
 // The loading scene goes on to its target at once; it neither saves nor waits.
 class StandInLoading : public host::Component {
 protected:
     void Start() override
     {
-        switch (static_cast<SceneID>(UiLink::Get().LoadingSceneGetNextScene())) {
-        case SceneID::Hub: host::SceneManager::LoadScene(DataManager::IsLandscape() ? "Game Hub" : "Game Hub Port"); break;
-        case SceneID::UserCreation: host::SceneManager::LoadScene("User Creation"); break;
-        default: break;
+        if (s_nextScene == SceneID::Hub || s_nextScene == SceneID::UserCreation)
+            host::SceneManager::LoadScene(SceneName(s_nextScene, DataManager::IsLandscape()));
+    }
+};
+
+// The screens' side until the screens exist: a change of scene goes through the loading scene; every
+// other request is kept as the recording channel keeps it.
+class StandInScreens : public ScreenRequestServer {
+public:
+    void Serve(const ScreenRequestVariant& request) override
+    {
+        if (const auto* load = std::get_if<ScreenRequest::LoadScene>(&request)) {
+            s_nextScene = load->scene;
+            const std::string& loading = SceneName(SceneID::Loading);
+            if (host::SceneManager::HasScene(loading)) host::SceneManager::LoadScene(loading);
+            return;
         }
+        ScreenRequests::Record(request);
     }
 };
 
@@ -62,10 +78,13 @@ void Empty() {}
 
 void StandInScenes::Register()
 {
-    host::SceneManager::RegisterScene("Startup", BuildStartup);
-    host::SceneManager::RegisterScene("User Creation", Empty);
-    host::SceneManager::RegisterScene("Loading", [] { host::GameObject::Create("Loading")->AddComponent<StandInLoading>(); });
-    host::SceneManager::RegisterScene("Game Hub", Empty);
-    host::SceneManager::RegisterScene("Game Hub Port", Empty);
-    host::SceneManager::RegisterScene("Restart", [] { host::GameObject::Create("Restart")->AddComponent<Restart>(); });
+    static StandInScreens screens;
+    ScreenRequests::SetServer(&screens);
+    host::SceneManager::RegisterScene(SceneName(SceneID::Startup), BuildStartup);
+    host::SceneManager::RegisterScene(SceneName(SceneID::UserCreation), Empty);
+    host::SceneManager::RegisterScene(SceneName(SceneID::Loading),
+                                      [] { host::GameObject::Create("Loading")->AddComponent<StandInLoading>(); });
+    host::SceneManager::RegisterScene(SceneName(SceneID::Hub, true), Empty);
+    host::SceneManager::RegisterScene(SceneName(SceneID::Hub, false), Empty);
+    host::SceneManager::RegisterScene(RestartSceneName, [] { host::GameObject::Create("Restart")->AddComponent<Restart>(); });
 }

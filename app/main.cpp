@@ -20,6 +20,7 @@
 #include "host/ui/UiSystem.h"
 #include "app/GameServices.h"
 #include "model/DataManager.h"
+#include "model/SceneID.h"
 #include "app/StandInScenes.h"
 
 #include "StartupSplash.h"
@@ -98,11 +99,11 @@ int main(int argc, char** argv)
         [](const host::Scene& scene) { host::Log::Info("Scene loaded: " + scene.name); });
     // The start-up scene shows the splash while the data store loads.
     host::SceneManager::sceneLoaded.Subscribe([](const host::Scene& scene) {
-        if (scene.name == "Startup") StartupSplash::Build();
+        if (IsScene(scene.name, SceneID::Startup)) StartupSplash::Build();
     });
     GameServices::Install();
     RegisterScenes();
-    host::SceneManager::LoadScene("Startup");
+    host::SceneManager::LoadScene(SceneName(SceneID::Startup));
 
     host::App::SetClock(host::App::Clock::Real);
     host::Time::targetFrameRate = 60;

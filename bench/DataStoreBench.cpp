@@ -11,6 +11,7 @@
 #include "host/core/Prefs.h"
 #include "host/core/SceneManager.h"
 #include "model/DataManager.h"
+#include "model/SceneID.h"
 #include "app/StandInScenes.h"
 
 namespace {
@@ -26,7 +27,7 @@ bool StartFirstRun(std::string& folder)
     CompetitionManagerLink::Register();
     host::SceneManager::Reset();
     StandInScenes::Register();
-    host::SceneManager::LoadScene("Startup");
+    host::SceneManager::LoadScene(SceneName(SceneID::Startup));
     return host::App::RunUntil([] { return DataManager::Instance && DataManager::Instance->DataLoaded; }, 2000);
 }
 

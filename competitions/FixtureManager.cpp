@@ -9,7 +9,7 @@
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
-#include "model/MessagesLink.h"
+#include "model/ScreenRequests.h"
 #include "model/SimulationLink.h"
 
 namespace {
@@ -275,15 +275,24 @@ void FixtureManager::SendFixtureEmails()
 {
     Club* club = SimulationLink::Get().GameControllerGetMyClub();
     if (!club || !club->GetCurrentLeague()) return;
-    MessagesLink& mail = MessagesLink::Get();
-    const std::string sender = host::Localisation::Get("The_Board");
+    ScreenRequest::Mail mail;
+    mail.sender = host::Localisation::Get("The_Board");
+    mail.expiry = 4;
 
     std::vector<Fixture*> friendlies =
         Select([&](const Fixture& f) { return f.InvolvesClub(club) && f._fixtureType == FixtureType::Friendly; });
-    if (friendlies.size() > 2)
-        mail.MailManagerAddMail(kMailFriendlies, sender, 4, 0, -1, nullptr, nullptr, nullptr, friendlies[0]->_gameID, "",
-                                friendlies[1]->_gameID, friendlies[2]->_gameID, 0, 0);
+    if (friendlies.size() > 2) {
+        mail.mailType = kMailFriendlies;
+        mail.value1 = friendlies[0]->_gameID;
+        mail.value2 = friendlies[1]->_gameID;
+        mail.value3 = friendlies[2]->_gameID;
+        ScreenRequests::Post(mail);
+    }
 
-    if (Fixture* first = GetNextFixtureForClubInCompetition(club, club->GetCurrentLeague()->_compID))
-        mail.MailManagerAddMail(kMailFixtures, sender, 4, 0, -1, nullptr, nullptr, nullptr, first->_gameID, "", 0, 0, 0, 0);
+    if (Fixture* first = GetNextFixtureForClubInCompetition(club, club->GetCurrentLeague()->_compID)) {
+        mail.mailType = kMailFixtures;
+        mail.value1 = first->_gameID;
+        mail.value2 = mail.value3 = 0;
+        ScreenRequests::Post(mail);
+    }
 }

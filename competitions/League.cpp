@@ -9,7 +9,7 @@
 #include "host/core/Log.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
-#include "model/MediaLink.h"
+#include "model/ScreenRequests.h"
 #include "model/SimulationLink.h"
 #include "model/TRVUser.h"
 
@@ -170,7 +170,7 @@ void League::CheckForLeagueTableHeadlines(const Fixture& fixture)
         return;
     Club* champion = _teams.front();
     if (user->_prefCountry == _country && champion != SimulationLink::Get().GameControllerGetMyClub())
-        MediaLink::Get().NewspaperSetPendingNewspaper(TeamwinsLeague, champion->_clubID, fixture._compID, -1, -1, 1);
+        ScreenRequests::Post(ScreenRequest::Headline{TeamwinsLeague, champion->_clubID, fixture._compID, -1, -1, 1});
     user->competitionHistoryManager.AddLeagueWinner(fixture._compID, champion->_clubID, true);
 }
 

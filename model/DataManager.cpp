@@ -5,7 +5,7 @@
 #include "host/core/Prefs.h"
 #include "host/core/Time.h"
 #include "model/PrefKeys.h"
-#include "model/UiLink.h"
+#include "model/ScreenRequests.h"
 
 void DataManager::Awake()
 {
@@ -111,7 +111,7 @@ host::Task DataManager::CopySeedFiles()
 void DataManager::SwitchOrientation(bool landscape)
 {
     Landscape = landscape;
-    UiLink::Get().ScreenSetOrientation(landscape);
+    ScreenRequests::Post(ScreenRequest::Orientation{landscape});
     PrefKeys::Orientation.Set(landscape ? 0 : 1);
     host::Prefs::Save();
 }

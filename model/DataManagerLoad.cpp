@@ -15,7 +15,7 @@
 #include "model/SavedParts.h"
 #include "model/SceneID.h"
 #include "model/SimulationLink.h"
-#include "model/UiLink.h"
+#include "model/ScreenRequests.h"
 
 namespace {
 
@@ -269,7 +269,7 @@ void DataManager::FinishLoad(bool newGame)
         }
 
     if (newGame) {
-        host::SceneManager::LoadScene("User Creation");
+        host::SceneManager::LoadScene(SceneName(SceneID::UserCreation));
         return;
     }
     SimulationLink& simulation = SimulationLink::Get();
@@ -282,8 +282,7 @@ void DataManager::FinishLoad(bool newGame)
             online.TRVNotificationManagerSetUpReturnNotifications();
         }
     }
-    UiLink::Get().LoadingSceneSetNextScene(static_cast<int>(SceneID::Hub));
-    host::SceneManager::LoadScene("Loading");
+    ScreenRequests::Post(ScreenRequest::LoadScene{SceneID::Hub});
 }
 
 void DataManager::PostLoadStaffCheck()

@@ -10,7 +10,7 @@
 #include "model/PrefKeys.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
-#include "model/UiLink.h"
+#include "model/ScreenRequests.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void DataManager::ResetData(bool failedLoad, bool backUpRep)
     DataLoaded = false;
     for (std::string_view name : SavedParts::ResetOrder())
         if (SavedPart* part = PartFor(name)) part->HardReset();
-    UiLink::Get().CalendarDisplayClearActive();
+    ScreenRequests::Post(ScreenRequest::CalendarStripCleared{});
     _staffOrdered.clear();
 
     if (!failedLoad) return;

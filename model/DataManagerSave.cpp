@@ -8,7 +8,7 @@
 #include "model/PrefKeys.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
-#include "model/UiLink.h"
+#include "model/ScreenRequests.h"
 
 std::string DataManager::SlotFolder(int slot)
 {
@@ -69,7 +69,7 @@ bool DataManager::TrySaveGame()
         return true;
     } catch (const std::exception& e) {
         host::Log::Error(e.what());
-        UiLink::Get().PanelManagerShowWarning("SaveFailedTitle", e.what());
+        ScreenRequests::Post(ScreenRequest::Warning{"SaveFailedTitle", e.what()});
         return false;
     }
 }

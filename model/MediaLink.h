@@ -15,11 +15,6 @@ class MediaLink : public host::ServiceLink<MediaLink> {
 public:
     // Club::CheckDailyMessage: the user club's daily advisory messages.
     virtual void ClubCheckDailyMessage(Club* /*club*/) {}
-    // Newspaper::SetPendingNewspaper: queues a headline of that kind with its parameters, shown after the delay in days.
-    virtual void NewspaperSetPendingNewspaper(int32_t /*pendingHeadline*/, int32_t /*intparam1*/, const std::string& /*stringParam*/,
-                                              int32_t /*intparam2*/, int32_t /*intparam3*/, int32_t /*delay*/)
-    {
-    }
     // Club::CheckForMonthlyMessages
     virtual void ClubCheckForMonthlyMessages(Club* /*club*/) {}
     // Club::CheckAgentRecommendations(today)

@@ -4,15 +4,16 @@
 #include "host/core/SceneManager.h"
 #include "model/DataManager.h"
 #include "model/OnlineLink.h"
-#include "model/UiLink.h"
+#include "model/SceneID.h"
+#include "model/ScreenRequests.h"
 
 void Restart::RestartGame(bool backUpRep)
 {
     DataManager::Restart(backUpRep);
     DestroyAll();
     OnlineLink::Get().LoadSaveGamePanelSetForceRestart(true);
-    UiLink::Get().ScreenSetOrientation(true);
-    host::SceneManager::LoadScene("Startup");
+    ScreenRequests::Post(ScreenRequest::Orientation{true});
+    host::SceneManager::LoadScene(SceneName(SceneID::Startup));
 }
 
 void Restart::DestroyAll()

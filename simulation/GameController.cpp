@@ -8,7 +8,8 @@
 #include "model/MessagesLink.h"
 #include "model/PrefKeys.h"
 #include "model/TRVUser.h"
-#include "model/UiLink.h"
+#include "model/SceneID.h"
+#include "model/ScreenRequests.h"
 #include "model/Utils.h"
 #include "simulation/GameMessageIds.h"
 #include "simulation/JobManager.h"
@@ -16,10 +17,6 @@
 #include "model/World.h"
 
 #include <exception>
-
-namespace {
-const char* const kLoadingScene = "Loading";
-} // namespace
 
 void GameController::Create()
 {
@@ -165,7 +162,7 @@ void GameController::RecoverFromFailedDay(const host::Date& day, const std::stri
         }
     }
     FinishAdvance();
-    UiLink::Get().PanelManagerShowWarning("DayAdvanceFailedTitle", "DayAdvanceFailed");
+    ScreenRequests::Post(ScreenRequest::Warning{"DayAdvanceFailedTitle", "DayAdvanceFailed"});
 }
 
 host::Task GameController::AdvanceDate()
@@ -173,10 +170,10 @@ host::Task GameController::AdvanceDate()
     DateManager::AdvanceDate();
     _pauseAdvance = true;
     // Without the calendar strip nobody would resume: the loop goes on by itself.
-    if (!UiLink::Get().CalendarDisplayIsActive()) _pauseAdvance = false;
+    if (!ScreenRequests::CalendarStripActive()) _pauseAdvance = false;
     while (_pauseAdvance) {
         // A strip that is taken away before its animation ends would never resume the loop.
-        if (host::SceneManager::GetActiveScene().name == kLoadingScene || !UiLink::Get().CalendarDisplayIsActive())
+        if (IsScene(host::SceneManager::GetActiveScene().name, SceneID::Loading) || !ScreenRequests::CalendarStripActive())
             _pauseAdvance = false;
         co_await host::NextFrame();
     }
@@ -186,21 +183,22 @@ host::Task GameController::AdvanceDate()
 // The save runs whole at the day boundary: the next day waits until it has been written.
 host::Task GameController::NotifiedSave()
 {
-    UiLink& ui = UiLink::Get();
-    if (!ui.PanelManagerExists()) co_return;
-    ui.PanelManagerDoNotifiedSave();
-    co_await host::WaitUntil([&ui] { return !ui.PanelManagerIsNotifiedSavePending(); });
+    ScreenRequests::Post(ScreenRequest::NotifiedSave{});
+    co_await host::WaitUntil([] { return !ScreenRequests::NotifiedSavePending(); });
 }
 
 void GameController::LoadMatchDay()
 {
-    UiLink::Get().LoadingSceneSetNextScene(MatchDaySceneID);
-    if (host::SceneManager::HasScene(kLoadingScene)) host::SceneManager::LoadScene(kLoadingScene);
+    ScreenRequests::Post(ScreenRequest::LoadScene{SceneID::MatchDay});
 }
 
 // A mail from the board that names no player, staff member or club and carries no values.
 void GameController::BoardMail(int32_t mailType, int expiry, const std::string& text)
 {
-    MessagesLink::Get().MailManagerAddMail(mailType, Utils::StringFormat("The Board"), expiry, 0, -1, nullptr, nullptr,
-                                           nullptr, 0, text, 0, 0, 0, 0);
+    ScreenRequest::Mail mail;
+    mail.mailType = mailType;
+    mail.sender = Utils::StringFormat("The Board");
+    mail.expiry = expiry;
+    mail.fixedText = text;
+    ScreenRequests::Post(std::move(mail));
 }

@@ -15,7 +15,8 @@
 #include "model/PrefKeys.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
-#include "model/UiLink.h"
+#include "model/SceneID.h"
+#include "model/ScreenRequests.h"
 #include "simulation/GameMessageIds.h"
 #include "simulation/ModelSteps.h"
 #include "simulation/MoraleManager.h"
@@ -88,7 +89,7 @@ host::Task GameController::RunDay(DayEnd& end)
 
     if (date.DayOfWeek() == kThursday && (date.Month() == 5 || date.Month() == 6) &&
         InSeasonEndWindow(date.AddDays(1))) {
-        UiLink::Get().PanelManagerShowAwardsPanel(false);
+        ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::Awards, false});
         _haltAdvancement = true;
     }
 
@@ -147,8 +148,8 @@ host::Task GameController::RunCloseSeasonDay(host::Date date)
     }
 
     if (Is(date, 6, 7) && date.Year() > DateManager::startYear) {
-        const std::string scene = host::SceneManager::GetActiveScene().name;
-        if (scene == "Game Hub" || scene == "Game Hub Port") UiLink::Get().PanelManagerShowProcessingPanel();
+        if (IsScene(host::SceneManager::GetActiveScene().name, SceneID::Hub))
+            ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::Processing, false});
         co_await CheckAllSeasonsFixturesArePlayed();
         co_await PrepareNewSeason();
         const size_t players = World::Players().size();
@@ -160,8 +161,7 @@ host::Task GameController::RunCloseSeasonDay(host::Date date)
     }
 
     if (Is(date, 6, 15) && _myClub) {
-        UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, TickerTapePanelType::FriendlyGameSelect, "", "ButtonOkay", 0, -1,
-                                                            -1, -1);
+        ScreenRequests::Post(ScreenRequest::TickerAboutClub(*_myClub, TickerTapePanelType::FriendlyGameSelect, "", "ButtonOkay"));
         if (_currentUser && ModelSteps::Get().TRVUserGetTimeInCurrentJob(*_currentUser) > 15)
             YouthManager::GenerateNewYouthAtStartOfSeason();
         ModelSteps::Get().FinanceControllerFinaliseSeasonTicketSales(*_myClub);
@@ -209,13 +209,11 @@ void GameController::RunMonthlySteps(const host::Date& date)
         MediaLink& media = MediaLink::Get();
         if (month != 5 && month != 6) media.ClubCheckForMonthlyMessages(_myClub);
         if (month == 5 && _myClub->GetCurrentRank() <= 6)
-            UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, TickerTapePanelType::ShareRequest, "", "ButtonOkay", 0, -1, -1,
-                                                                -1);
+            ScreenRequests::Post(ScreenRequest::TickerAboutClub(*_myClub, TickerTapePanelType::ShareRequest, "", "ButtonOkay"));
         if (month == 6 || month == 12 || month == 4) media.ClubCheckAgentRecommendations(_myClub, date);
 
         if (month == 1 && _myClub->GetCurrentRank() <= 12)
-            UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, TickerTapePanelType::CommunityJoin, "Decline",
-                                                                "", 0, -1, -1, -1);
+            ScreenRequests::Post(ScreenRequest::TickerAboutClub(*_myClub, TickerTapePanelType::CommunityJoin, "Decline", ""));
         // Every month: a small chance of a takeover, and the manager's wage.
         const bool takenOver = _currentUser && _currentUser->userMessageData.BoardTakenOver;
         if (!model.ClubIsCustomClub(*_myClub) && !takenOver) {
@@ -255,8 +253,7 @@ void GameController::RunWeeklySteps(const host::Date& date)
         Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
         const int loaned = _myClub->_squadController ? _myClub->_squadController->GetNumLoanedPlayers() : 0;
         if (loaned > 0 && manager)
-            UiLink::Get().PanelManagerShowTickerTapeMessageStaff(manager, TickerTapePanelType::LoanWatch, "", "ButtonOkay", 0, -1, -1,
-                                                                 -1);
+            ScreenRequests::Post(ScreenRequest::TickerFromStaff(*manager, TickerTapePanelType::LoanWatch, "", "ButtonOkay"));
     }
 }
 
@@ -333,5 +330,5 @@ void GameController::TickerFromManager(int32_t panelType, const std::string& bac
 {
     Staff* manager = _myClub ? _myClub->GetStaffMember(StaffType::Manager) : nullptr;
     if (!manager) return;
-    UiLink::Get().PanelManagerShowTickerTapeMessageStaff(manager, panelType, backBtn, advanceBtn, 0, -1, -1, -1);
+    ScreenRequests::Post(ScreenRequest::TickerFromStaff(*manager, panelType, backBtn, advanceBtn));
 }

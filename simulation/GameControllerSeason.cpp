@@ -19,7 +19,7 @@
 #include "model/PrefKeys.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
-#include "model/UiLink.h"
+#include "model/ScreenRequests.h"
 #include "simulation/GameMessageIds.h"
 #include "simulation/JobManager.h"
 #include "simulation/ModelSteps.h"
@@ -104,8 +104,8 @@ void GameController::SeasonContractUpdates()
         if (_myClub && _myClub->_squadController) _myClub->_squadController->SeeIfAnyPlayersWantToSignForLife();
         if (_currentUser && _currentUser->currentAgent != -1 &&
             _currentUser->GetAgentContractExpire() <= DateManager::gameDate.Year())
-            UiLink::Get().PanelManagerShowTickerTapeMessageAgent(_currentUser->currentAgent, TickerTapePanelType::AgentRenewal, "Decline",
-                                                                 "Accept", 1, -1, -1, -1);
+            ScreenRequests::Post(
+                ScreenRequest::TickerFromAgent(_currentUser->currentAgent, TickerTapePanelType::AgentRenewal, "Decline", "Accept", 1));
     }
     for (const auto& club : World::Clubs())
         if (club.get() != _myClub && club->_staffController) club->_staffController->ForceHireManagerIfPositionVacant();
@@ -300,8 +300,8 @@ host::Task GameController::PrepareNewSeason()
         Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
         const bool promoted = _currentUser && _currentUser->userMessageData.PromotedAssistantManagerToManager;
         if (!ManagerRoleByUser() && promoted && manager && manager->_staffID != -1)
-            UiLink::Get().PanelManagerShowTickerTapeMessageClub(_myClub, TickerTapePanelType::MakeAssistantManagerPromotionPermenant,
-                                                                "Decline", "AGREE", 1, -1, -1, -1);
+            ScreenRequests::Post(ScreenRequest::TickerAboutClub(*_myClub, TickerTapePanelType::MakeAssistantManagerPromotionPermenant,
+                                                                "Decline", "AGREE", 1));
     }
     ProcessingStageChanged.Invoke(5);
 }
@@ -316,7 +316,7 @@ void GameController::SendManagerOfTheMonthAndTopScorersEmails(Country forCountry
         Staff* manager = CompetitionsLink::Get().LeagueGetManagerOfTheMonth(league.get());
         if (manager && myClub && manager->_clubID == myClub->_clubID) {
             OnlineLink::Get().RewardsListNewReward(RewardType::ManagerOfTheMonth, 0);
-            MediaLink::Get().NewspaperSetPendingNewspaper(NewsPaperHeadline::ManagerofMonth, -1, "", -1, -1, 1);
+            ScreenRequests::Post(ScreenRequest::Headline{NewsPaperHeadline::ManagerofMonth, -1, "", -1, -1, 1});
             OnlineLink::Get().AchievementManagerUnlockAchievement(Achievement::ManagerOfTheMonth);
         }
 

@@ -10,7 +10,7 @@
 #include "model/Player.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
-#include "model/UiLink.h"
+#include "model/ScreenRequests.h"
 #include "simulation/GameMessageIds.h"
 #include "simulation/ModelSteps.h"
 #include "model/World.h"
@@ -86,10 +86,9 @@ void GameController::OpenTransferWindow(host::Date tomorrowDate)
     if (_myClub) {
         Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
         if (manager && !ManagerRoleByUser() && _myClub->GetClubRating() + 3 < manager->_rating && manager->_rating <= 87)
-            MediaLink::Get().NewspaperSetPendingNewspaper(NewsPaperHeadline::Squadnotgoodenough, -1, "", -1, -1, 1);
+            ScreenRequests::Post(ScreenRequest::Headline{NewsPaperHeadline::Squadnotgoodenough, -1, "", -1, -1, 1});
         if (Staff* scout = _myClub->GetStaffMember(StaffType::Scout))
-            UiLink::Get().PanelManagerShowTickerTapeMessageStaff(scout, TickerTapePanelType::ScoutRequestInfo, "NotNow", "PlayerSearch", 0,
-                                                                 -1, -1, -1);
+            ScreenRequests::Post(ScreenRequest::TickerFromStaff(*scout, TickerTapePanelType::ScoutRequestInfo, "NotNow", "PlayerSearch"));
         if (tomorrowDate == host::Date(tomorrowDate.Year(), 7, 1)) {
             BoardMail(MailType::TransferWindowOpenSummer, 3);
         } else {
@@ -176,7 +175,7 @@ void GameController::ManagersVerdict(int impressedFrom, int improvedFrom, bool s
         else if (improved)
             verdict = TickerTapePanelType::ManagerImpressedWithRecruitment;
     }
-    if (verdict != -1) UiLink::Get().PanelManagerShowTickerTapeMessageStaff(manager, verdict, "", "ButtonOkay", 0, -1, -1, -1);
+    if (verdict != -1) ScreenRequests::Post(ScreenRequest::TickerFromStaff(*manager, verdict, "", "ButtonOkay"));
 }
 
 void GameController::CheckForStaffAndPlayerRumours(host::Date today)
@@ -196,7 +195,7 @@ void GameController::CheckForStaffAndPlayerRumours(host::Date today)
         }
         std::stable_sort(managers.begin(), managers.end(), [](Staff* a, Staff* b) { return a->_rating > b->_rating; });
         if (Staff* leaving = RumourCandidate(managers, month, [](Staff* s) { return static_cast<int>(s->_rating); }))
-            MediaLink::Get().NewspaperSetPendingNewspaper(NewsPaperHeadline::ManagertoLeave, leaving->_staffID, "", -1, -1, 1);
+            ScreenRequests::Post(ScreenRequest::Headline{NewsPaperHeadline::ManagertoLeave, leaving->_staffID, "", -1, -1, 1});
         return;
     }
 
@@ -217,5 +216,5 @@ void GameController::CheckForStaffAndPlayerRumours(host::Date today)
             destinations.push_back(club.get());
     if (destinations.empty()) return;
     Club* destination = destinations[host::Random::Range(0, static_cast<int>(destinations.size()))];
-    MediaLink::Get().NewspaperSetPendingNewspaper(NewsPaperHeadline::PlayerRumour, rumoured->_pID, "", destination->_clubID, -1, 1);
+    ScreenRequests::Post(ScreenRequest::Headline{NewsPaperHeadline::PlayerRumour, rumoured->_pID, "", destination->_clubID, -1, 1});
 }

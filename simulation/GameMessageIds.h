@@ -44,6 +44,3 @@ constexpr int32_t ManagerOfTheMonth = 3;
 constexpr int32_t Play10Seasons = 63;
 constexpr int32_t Play20Seasons = 64;
 } // namespace Achievement
-
-// SceneID::MatchDay
-constexpr int MatchDaySceneID = 5;

@@ -5,7 +5,7 @@
 
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
-#include "model/MessagesLink.h"
+#include "model/ScreenRequests.h"
 #include "model/SimulationLink.h"
 #include "model/BinaryReader.h"
 #include "model/Club.h"
@@ -241,13 +241,14 @@ TEST_F(FixtureStore, DamagedFileFailsAndLeavesTheStoreEmpty)
 
 namespace {
 
-struct MailCatcher : MessagesLink {
-    void MailManagerAddMail(int32_t type, const std::string&, int32_t expiry, int32_t, int32_t actionFlag, Player*, Staff*,
-                            Club*, int32_t v1, const std::string&, int32_t v2, int32_t v3, int32_t, int32_t) override
+struct MailCatcher : ScreenRequestServer {
+    void Serve(const ScreenRequestVariant& request) override
     {
-        EXPECT_EQ(expiry, 4);
-        EXPECT_EQ(actionFlag, -1);
-        mails.push_back({type, v1, v2, v3});
+        const auto* mail = std::get_if<ScreenRequest::Mail>(&request);
+        if (!mail) return;
+        EXPECT_EQ(mail->expiry, 4);
+        EXPECT_EQ(mail->actionFlag, -1);
+        mails.push_back({mail->mailType, mail->value1, mail->value2, mail->value3});
     }
     std::vector<std::array<int32_t, 4>> mails;
 };
@@ -264,7 +265,7 @@ TEST_F(FixtureStore, FixtureMailsForTheUsersClub)
     MailCatcher catcher;
     UserClub user;
     user.club = clubs[0].get();
-    MessagesLink::Set(&catcher);
+    ScreenRequests::SetServer(&catcher);
     SimulationLink::Set(&user);
     DateManager::SetDate(Date(2020, 6, 7));
 
@@ -291,7 +292,7 @@ TEST_F(FixtureStore, FixtureMailsForTheUsersClub)
     catcher.mails.clear();
     FixtureManager::SendFixtureEmails();
     EXPECT_TRUE(catcher.mails.empty());
-    MessagesLink::Set(nullptr);
+    ScreenRequests::SetServer(nullptr);
     SimulationLink::Set(nullptr);
 }
 

@@ -154,16 +154,16 @@ TEST_F(LeagueTest, AverageRatingTruncates)
 
 } // namespace
 
-#include "model/MediaLink.h"
+#include "model/ScreenRequests.h"
 
 namespace {
 
-class HeadlineRecorder : public MediaLink {
+class HeadlineRecorder : public ScreenRequestServer {
 public:
-    void NewspaperSetPendingNewspaper(int32_t headline, int32_t clubID, const std::string& compID, int32_t, int32_t,
-                                      int32_t delay) override
+    void Serve(const ScreenRequestVariant& request) override
     {
-        queued.push_back({headline, clubID, compID, delay});
+        if (const auto* h = std::get_if<ScreenRequest::Headline>(&request))
+            queued.push_back({h->headline, h->intparam1, h->stringParam, h->delay});
     }
     struct Headline {
         int32_t headline;
@@ -191,7 +191,7 @@ TEST_F(LeagueTest, ChampionIsRecordedAndMadeNewsOnlyAtHomeAndNotForTheUser)
     for (const ChampionCase& c : cases) {
         SCOPED_TRACE(c.what);
         HeadlineRecorder recorder;
-        MediaLink::Set(&recorder);
+        ScreenRequests::SetServer(&recorder);
         world.user.competitionHistoryManager.InitialiseLeagueWinners(38);
         world.user._prefCountry = c.preferred;
         world.SetMyClub(c.userIsChampion ? clubs[4] : clubs[0]);
@@ -201,7 +201,7 @@ TEST_F(LeagueTest, ChampionIsRecordedAndMadeNewsOnlyAtHomeAndNotForTheUser)
         league->matchesRemaining = 1;
         Fixture last = Result(*clubs[4], *clubs[0], 2, 0);
         league->ReportMatchResult(last);
-        MediaLink::Set(nullptr);
+        ScreenRequests::SetServer(nullptr);
 
         ASSERT_EQ(recorder.queued.size(), c.headline ? 1u : 0u);
         if (c.headline) {

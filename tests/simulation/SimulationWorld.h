@@ -35,7 +35,7 @@ protected:
         store.CurrentUser = std::make_unique<TRVUser>();
         ModelSteps::Set(&model);
         MarketsLink::Set(&markets);
-        UiLink::Set(&ui);
+        ScreenRequests::SetServer(&ui);
         MessagesLink::Set(&messages);
         MediaLink::Set(&media);
         CompetitionsLink::Set(&competitions);
@@ -51,7 +51,8 @@ protected:
         DataManager::Instance = nullptr;
         ModelSteps::Set(nullptr);
         MarketsLink::Set(nullptr);
-        UiLink::Set(nullptr);
+        ScreenRequests::SetServer(nullptr);
+        ScreenRequests::HardReset();
         MessagesLink::Set(nullptr);
         MediaLink::Set(nullptr);
         CompetitionsLink::Set(nullptr);

@@ -6,7 +6,7 @@
 #include "model/MediaLink.h"
 #include "model/MessagesLink.h"
 #include "model/OnlineLink.h"
-#include "model/UiLink.h"
+#include "model/ScreenRequests.h"
 #include "simulation/GameMessageIds.h"
 #include "simulation/ModelSteps.h"
 
@@ -107,47 +107,46 @@ public:
     std::optional<std::vector<int32_t>> history = std::vector<int32_t>{};
 };
 
-class RecordingUi : public UiLink {
+// The screens: every request the day loop posts, by kind.
+class RecordingUi : public ScreenRequestServer {
 public:
     explicit RecordingUi(StepLog& log) : log(log) {}
-    bool PanelManagerExists() override { return true; }
-    void PanelManagerShowTickerTapeMessageClub(Club*, int32_t type, const std::string&, const std::string&, int, int,
-                                               int, int) override
+    void Serve(const ScreenRequestVariant& request) override
     {
-        log.Hit(Ticker(type));
+        if (const auto* ticker = std::get_if<ScreenRequest::TickerTape>(&request)) {
+            if (ticker->subject == ScreenRequest::TickerSubject::Club || ticker->subject == ScreenRequest::TickerSubject::Staff)
+                log.Hit(Ticker(ticker->panelType));
+        } else if (std::holds_alternative<ScreenRequest::NotifiedSave>(request)) {
+            log.Hit("DoNotifiedSave");
+            savePending = holdSaves;
+        } else if (const auto* panel = std::get_if<ScreenRequest::ShowPanel>(&request)) {
+            if (panel->panel == ScreenRequest::Panel::Awards) log.Hit("ShowAwardsPanel");
+        } else if (const auto* warning = std::get_if<ScreenRequest::Warning>(&request)) {
+            log.Hit("Warning:" + warning->text);
+        } else if (const auto* load = std::get_if<ScreenRequest::LoadScene>(&request)) {
+            log.Hit("LoadScene:" + std::to_string(static_cast<int>(load->scene)));
+        } else if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request)) {
+            EXPECT_EQ(mail->sender, "The Board");
+            EXPECT_EQ(mail->actionFlag, -1);
+            log.Hit(Mail(mail->mailType));
+        } else if (const auto* headline = std::get_if<ScreenRequest::Headline>(&request)) {
+            lastHeadlineParam1 = headline->intparam1;
+            log.Hit("Headline:" + std::to_string(headline->headline));
+        }
     }
-    void PanelManagerShowTickerTapeMessageStaff(Staff*, int32_t type, const std::string&, const std::string&, int, int,
-                                                int, int) override
-    {
-        log.Hit(Ticker(type));
-    }
-    void PanelManagerDoNotifiedSave() override
-    {
-        log.Hit("DoNotifiedSave");
-        savePending = holdSaves;
-    }
-    bool PanelManagerIsNotifiedSavePending() override { return savePending; }
-    void PanelManagerShowAwardsPanel(bool) override { log.Hit("ShowAwardsPanel"); }
-    void PanelManagerShowWarning(const std::string&, const std::string& text) override { log.Hit("Warning:" + text); }
-    void LoadingSceneSetNextScene(int scene) override { log.Hit("LoadScene:" + std::to_string(scene)); }
-    bool CalendarDisplayIsActive() override { return stripActive; }
+    bool NotifiedSavePending() override { return savePending; }
+    bool CalendarStripActive() override { return stripActive; }
 
     StepLog& log;
     bool holdSaves = false;
     bool savePending = false;
     bool stripActive = false;
+    int32_t lastHeadlineParam1 = -1;
 };
 
 class RecordingMessages : public MessagesLink {
 public:
     explicit RecordingMessages(StepLog& log) : log(log) {}
-    void MailManagerAddMail(int32_t type, const std::string& sender, int32_t, int32_t, int32_t actionFlag, Player*,
-                            Staff*, Club*, int32_t, const std::string&, int32_t, int32_t, int32_t, int32_t) override
-    {
-        EXPECT_EQ(sender, "The Board");
-        EXPECT_EQ(actionFlag, -1);
-        log.Hit(Mail(type));
-    }
     bool MailManagerAnyMailAwaitingAnswer() override { return mailAwaitingAnswer; }
 
     StepLog& log;
@@ -158,15 +157,8 @@ class RecordingMedia : public MediaLink {
 public:
     explicit RecordingMedia(StepLog& log) : log(log) {}
     void ClubCheckTrainingFocus(Club*, Fixture*) override { log.Hit("ClubCheckTrainingFocus"); }
-    void NewspaperSetPendingNewspaper(int32_t headline, int32_t param1, const std::string&, int32_t, int32_t,
-                                      int32_t) override
-    {
-        lastParam1 = param1;
-        log.Hit("Headline:" + std::to_string(headline));
-    }
 
     StepLog& log;
-    int32_t lastParam1 = -1;
 };
 
 class RecordingOnline : public OnlineLink {

@@ -126,9 +126,9 @@ TEST_F(TransferWindowTest, SpringRumoursNameTheBestLeavingManager)
     CreateController();
     GameController::Instance->CheckForStaffAndPlayerRumours({2021, 3, 5});
     EXPECT_EQ(log.Count("Headline:97"), 1);
-    EXPECT_EQ(media.lastParam1, best._staffID) << "March: the best-rated";
+    EXPECT_EQ(ui.lastHeadlineParam1, best._staffID) << "March: the best-rated";
     GameController::Instance->CheckForStaffAndPlayerRumours({2021, 4, 2});
-    EXPECT_EQ(media.lastParam1, second._staffID) << "April: the second";
+    EXPECT_EQ(ui.lastHeadlineParam1, second._staffID) << "April: the second";
     model.contractMonths = 6;
     log.calls.clear();
     GameController::Instance->CheckForStaffAndPlayerRumours({2021, 3, 5});

@@ -15,7 +15,7 @@
 #include "model/MessagesLink.h"
 #include "model/SceneID.h"
 #include "app/StandInScenes.h"
-#include "model/UiLink.h"
+#include "model/ScreenRequests.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
 #include "simulation/SimulationService.h"
@@ -44,8 +44,7 @@ int64_t PeakMemoryKB()
 
 void GoToScene(SceneID scene)
 {
-    UiLink::Get().LoadingSceneSetNextScene(static_cast<int>(scene));
-    host::SceneManager::LoadScene("Loading");
+    ScreenRequests::Post(ScreenRequest::LoadScene{scene});
 }
 
 bool IsSeasonEnd(const host::Date& date)
@@ -83,9 +82,9 @@ bool HeadlessRunner::StartGame(Figures& figures)
     StandInScenes::Register();
     CompetitionManagerLink::Register();
     SimulationService::Install();
-    host::SceneManager::LoadScene("Startup");
+    host::SceneManager::LoadScene(SceneName(SceneID::Startup));
     const bool ready = host::App::RunUntil(
-        [] { return GameController::Instance || host::SceneManager::GetActiveScene().name == "User Creation"; },
+        [] { return GameController::Instance || IsScene(host::SceneManager::GetActiveScene().name, SceneID::UserCreation); },
         kStartFrames);
     if (!ready || !DataManager::Instance) {
         figures.failed = true;

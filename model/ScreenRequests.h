@@ -1,0 +1,168 @@
+#pragma once
+
+#include "model/SceneID.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <variant>
+
+class Club;
+class Staff;
+
+// What the game logic asks of the screens. The logic posts a request on the one channel; the
+// screens serve it. Records are named by id, so a request kept for later never points at a record
+// that a reset has destroyed.
+namespace ScreenRequest {
+
+// A warning pop-up; title and text are term keys or texts.
+struct Warning {
+    std::string title;
+    std::string text;
+};
+
+// Who a ticker-tape message is from or about.
+enum class TickerSubject { Club, Staff, Player, Agent };
+
+// A ticker-tape message (panelType a TickerTapeEntry::TickerTapePanelType value). An empty button
+// text means no button; the message is shown after `delay` days.
+struct TickerTape {
+    TickerSubject subject = TickerSubject::Club;
+    // The club's, staff member's or player's id, or the agent's number.
+    int32_t subjectID = -1;
+    int32_t panelType = 0;
+    std::string backBtnText;
+    std::string advanceBtnText;
+    int32_t delay = 0;
+    int32_t param1 = -1;
+    int32_t param2 = -1;
+    int32_t param3 = -1;
+};
+
+// A phone call (callType a PhoneCallPopUp::PhoneCallType value); -1 where the call names nobody.
+struct PhoneCall {
+    int32_t callType = 0;
+    int32_t staffCallerID = -1;
+    int32_t playerID = -1;
+    // The caller's number where the caller is no staff member (a sponsor).
+    int32_t callerArg = -1;
+    int32_t arg1 = 0;
+    int32_t arg2 = 0;
+    int32_t arg3 = 0;
+    int32_t arg4 = 0;
+};
+
+// The saving pop-up, which saves half a second later.
+struct NotifiedSave {};
+
+// A change of scene through the loading scene.
+struct LoadScene {
+    SceneID scene = SceneID::Hub;
+};
+
+// The screen turns to landscape (true) or portrait.
+struct Orientation {
+    bool landscape = true;
+};
+
+// The calendar strip is no longer shown (the world was reset under it).
+struct CalendarStripCleared {};
+
+// The start-up scene's corrupt-data pop-up with its restart button.
+struct CorruptDataPopup {};
+
+// A screen of the hub brought in.
+enum class Panel { Awards, Processing, JobScreen, Fixtures, BuyCoins };
+struct ShowPanel {
+    Panel panel = Panel::Awards;
+    // Awards: at once rather than after the current pop-ups; BuyCoins: the not-enough-coins text.
+    bool flag = false;
+};
+
+// A mail for the inbox (mailType a Mail::MailType value); -1 where it names no record.
+struct Mail {
+    int32_t mailType = 0;
+    std::string sender;
+    int32_t expiry = 0;
+    int32_t delay = 0;
+    int32_t actionFlag = -1;
+    int32_t playerID = -1;
+    int32_t staffID = -1;
+    int32_t clubID = -1;
+    int32_t value1 = 0;
+    std::string fixedText;
+    int32_t value2 = 0;
+    int32_t value3 = 0;
+    int32_t value4 = 0;
+    int32_t value5 = 0;
+};
+
+// A newspaper headline of that kind (a NewsPaperHeadline value) shown after `delay` days.
+struct Headline {
+    int32_t headline = 0;
+    int32_t intparam1 = -1;
+    std::string stringParam;
+    int32_t intparam2 = -1;
+    int32_t intparam3 = -1;
+    int32_t delay = 1;
+};
+
+// The common ticker-tape messages: no parameters, shown after `delay` days.
+TickerTape TickerAboutClub(const Club& club, int32_t panelType, std::string backBtnText, std::string advanceBtnText,
+                           int32_t delay = 0);
+TickerTape TickerFromStaff(const Staff& staff, int32_t panelType, std::string backBtnText, std::string advanceBtnText,
+                           int32_t delay = 0);
+TickerTape TickerFromAgent(int32_t agent, int32_t panelType, std::string backBtnText, std::string advanceBtnText,
+                           int32_t delay = 0);
+
+} // namespace ScreenRequest
+
+using ScreenRequestVariant =
+    std::variant<ScreenRequest::Warning, ScreenRequest::TickerTape, ScreenRequest::PhoneCall, ScreenRequest::NotifiedSave,
+                 ScreenRequest::LoadScene, ScreenRequest::Orientation, ScreenRequest::CalendarStripCleared,
+                 ScreenRequest::CorruptDataPopup, ScreenRequest::ShowPanel, ScreenRequest::Mail, ScreenRequest::Headline>;
+
+// The screens' side of the channel: it serves the requests and answers what the day loop asks of
+// the screens.
+class ScreenRequestServer {
+public:
+    virtual ~ScreenRequestServer() = default;
+    virtual void Serve(const ScreenRequestVariant& request) = 0;
+    // The hub's calendar strip is up (the loop waits for its animation).
+    virtual bool CalendarStripActive() { return false; }
+    // A notified save asked for has not been written yet.
+    virtual bool NotifiedSavePending() { return false; }
+};
+
+// The one channel from the logic to the screens. With no server installed (headless runs, tests)
+// the requests are recorded, the most recent ones kept.
+class ScreenRequests {
+public:
+    static constexpr size_t MaxRecorded = 4096;
+
+    static void Post(ScreenRequestVariant request);
+    // Keeps a request as the channel does with no server (for a server that serves only some).
+    static void Record(ScreenRequestVariant request);
+    // nullptr: back to recording.
+    static void SetServer(ScreenRequestServer* server) { s_server = server; }
+    static ScreenRequestServer* Server() { return s_server; }
+
+    static bool CalendarStripActive() { return s_server && s_server->CalendarStripActive(); }
+    static bool NotifiedSavePending() { return s_server && s_server->NotifiedSavePending(); }
+
+    static const std::deque<ScreenRequestVariant>& Recorded() { return s_recorded; }
+    // The recorded requests of one kind, oldest first.
+    template <typename T>
+    static std::deque<T> RecordedOf()
+    {
+        std::deque<T> found;
+        for (const ScreenRequestVariant& request : s_recorded)
+            if (const T* typed = std::get_if<T>(&request)) found.push_back(*typed);
+        return found;
+    }
+    static void HardReset();
+
+private:
+    static inline ScreenRequestServer* s_server = nullptr;
+    static inline std::deque<ScreenRequestVariant> s_recorded;
+};
