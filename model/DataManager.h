@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-class CorruptData;
 class SavedPart;
 class UserMessageData;
 class UserMoraleData;
@@ -137,8 +136,10 @@ public:
     bool _fixturesInit = false;
     // The current load step's term key, for the loading screen (empty before any load).
     std::string _progressText;
-    // The start-up scene's screens; each may be absent.
-    CorruptData* _corruptDataPopup = nullptr;
+    // The start-up scene has the corrupt-data pop-up: a second failed load asks for it through the
+    // screen requests rather than reloading the seed world at once.
+    bool corruptDataPopupPresent = false;
+    // The start-up scene's sign-in screens; each may be absent.
     host::Component* loginPanel = nullptr;
     host::Component* loadSaveGamePanel = nullptr;
 

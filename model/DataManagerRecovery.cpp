@@ -6,7 +6,6 @@
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/core/Prefs.h"
-#include "model/CorruptData.h"
 #include "model/PrefKeys.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
@@ -85,11 +84,11 @@ void DataManager::ResetData(bool failedLoad, bool backUpRep)
     // The seed world in the data folder was tried afresh and failed again: nothing more to try.
     if (GlobalFilePath == dataFolder && _loadFailures > 2) {
         host::Log::Error("The game data could not be loaded");
-        if (_corruptDataPopup) _corruptDataPopup->BringIn();
+        if (corruptDataPopupPresent) ScreenRequests::Post(ScreenRequest::CorruptDataPopup{});
         return;
     }
-    if (_corruptDataPopup) {
-        _corruptDataPopup->BringIn();
+    if (corruptDataPopupPresent) {
+        ScreenRequests::Post(ScreenRequest::CorruptDataPopup{});
         return;
     }
     RestartLoadProcess();

@@ -12,13 +12,13 @@
 #include "host/core/Prefs.h"
 #include "host/core/SceneManager.h"
 #include "model/BinaryWriter.h"
-#include "model/CorruptData.h"
 #include "model/DateManager.h"
 #include "model/OnlineLink.h"
 #include "model/PrefKeys.h"
 #include "model/Restart.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
+#include "app/CorruptData.h"
 #include "app/StandInScenes.h"
 
 #include "support/HostFixture.h"
@@ -493,7 +493,6 @@ TEST_F(DataStore, SecondFailureWithThePopUpWaitsForItsRestart)
     StartApp();
     host::App::RunFrames(1);
     CorruptData* popup = host::GameObject::Create("CorruptData")->AddComponent<CorruptData>();
-    Store()._corruptDataPopup = popup;
     ASSERT_TRUE(host::App::RunUntil([&] { return popup->IsShowing(); }, 300));
     EXPECT_EQ(Store()._loadFailures, 2);
     EXPECT_FALSE(Store().DataLoaded);
