@@ -1,5 +1,6 @@
 #include "app/StandInScenes.h"
 
+#include "app/CorruptData.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
 #include "host/core/SceneManager.h"
@@ -59,6 +60,10 @@ public:
             s_nextScene = load->scene;
             const std::string& loading = SceneName(SceneID::Loading);
             if (host::SceneManager::HasScene(loading)) host::SceneManager::LoadScene(loading);
+            return;
+        }
+        if (std::holds_alternative<ScreenRequest::CorruptDataPopup>(request) && CorruptData::Instance) {
+            CorruptData::Instance->BringIn();
             return;
         }
         ScreenRequests::Record(request);

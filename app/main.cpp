@@ -18,11 +18,10 @@
 #include "host/sdl/TextTextureCache.h"
 #include "host/core/Time.h"
 #include "host/ui/UiSystem.h"
-#include "competitions/CompetitionManagerLink.h"
+#include "app/GameServices.h"
 #include "model/DataManager.h"
 #include "model/SceneID.h"
 #include "app/StandInScenes.h"
-#include "simulation/SimulationService.h"
 
 #include "StartupSplash.h"
 
@@ -102,8 +101,7 @@ int main(int argc, char** argv)
     host::SceneManager::sceneLoaded.Subscribe([](const host::Scene& scene) {
         if (IsScene(scene.name, SceneID::Startup)) StartupSplash::Build();
     });
-    CompetitionManagerLink::Register();
-    SimulationService::Install();
+    GameServices::Install();
     RegisterScenes();
     host::SceneManager::LoadScene(SceneName(SceneID::Startup));
 

@@ -4,11 +4,13 @@
 
 #include "competitions/BuiltInCompetitions.h"
 #include "competitions/CompetitionManager.h"
+#include "competitions/FixturesPart.h"
 
 void CompetitionManagerLink::Register()
 {
     static CompetitionManagerLink link;
     CompetitionsLink::Set(&link);
+    FixturesPart::Register();
 }
 
 int CompetitionManagerLink::GetLeagueCountForCountry(Country country)

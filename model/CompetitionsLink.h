@@ -38,23 +38,8 @@ public:
     virtual std::string CompetitionManagerGetLeagueID(Country /*country*/, int /*tier*/) { return {}; }
     // CompetitionManager::GetCupID: the id of the country's cup of that tier, empty when none.
     virtual std::string CompetitionManagerGetCupID(Country /*country*/, int /*cupTier*/) { return {}; }
-    // FixtureManager::HardReset: empties the fixture store.
-    virtual void FixtureManagerHardReset() {}
-    // FixtureManager::LoadFixtures(path): reads the fixture file; a missing or damaged file throws.
-    virtual void FixtureManagerLoadFixtures(const std::string& /*path*/) {}
-    // FixtureManager::SaveFixtureListBinary(path, callback): writes every fixture as the whole file.
-    virtual void FixtureManagerSaveFixtureListBinary(const std::string& /*path*/) {}
-    // FixtureManager::GenerateFixtures(firstSeason): the season's fixtures.
-    virtual void FixtureManagerGenerateFixtures(bool /*firstSeason*/) {}
-    // CompetitionManager::HardReset: empties the lists of leagues and cups.
-    virtual void CompetitionManagerHardReset() {}
-    // CompetitionManager::InitialiseLoadedGame(newGame): builds the leagues and cups of a loaded game.
-    virtual void CompetitionManagerInitialiseLoadedGame(bool /*newGame*/) {}
     // CompetitionManager::UpdateClubRanks: every league's table order into its clubs' ranks.
     virtual void CompetitionManagerUpdateClubRanks() {}
-    // CopaLibertadores::Initialise on CompetitionManager::Copa and ChampionsLeague::Initialise on
-    // CompetitionManager::ChampsLeague: the continental entrants of a new game.
-    virtual void ContinentalCompetitionsInitialise() {}
     // CompetitionManager::SerialiseCompetitionNames: the competition entries of a name pack.
     virtual std::vector<uint8_t> CompetitionManagerSerialiseCompetitionNames() { return {}; }
     // CompetitionManager::SetCompetitionName(id, name): the user's name for a competition.
@@ -67,6 +52,4 @@ public:
     virtual Staff* LeagueGetManagerOfTheMonth(League* /*league*/) { return nullptr; }
     // EuropaLeague::Clear: its groups emptied and no matches remaining.
     virtual void EuropaLeagueClear() {}
-    // FixtureManager::LoadFixtures(bytes): rebuilds the store from a fixture file's bytes; damaged bytes throw.
-    virtual void FixtureManagerLoadFixturesBytes(const std::vector<uint8_t>& /*fixtureData*/) {}
 };

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-class CorruptData;
+class SavedPart;
 class UserMessageData;
 class UserMoraleData;
 
@@ -39,6 +39,14 @@ public:
     // releases new players above 28,000 and deletes those above 30,000.
     static constexpr int16_t MaxNewPlayerID = 27000;
     static constexpr int16_t MaxKeptPlayerID = 30000;
+    // The store's own files in a slot folder.
+    static constexpr const char* kUserFile = "UserBinary.trv";
+    static constexpr const char* kStaffFile = "StaffBinary.trv";
+    static constexpr const char* kClubsFile = "ClubsBinary.trv";
+    static constexpr const char* kPlayersFile = "PlayerBinary.trv";
+
+    DataManager();
+    ~DataManager() override;
 
     // The one live data store (set by its creation hook, cleared by its destruction).
     static inline DataManager* Instance = nullptr;
@@ -51,7 +59,7 @@ public:
     // The seed files are in place.
     bool filesCopied = false;
     // The seed database: the files copied from the packed assets on the first run.
-    std::vector<std::string> _dataFiles = {"ClubsBinary.trv", "PlayerBinary.trv", "StaffBinary.trv"};
+    std::vector<std::string> _dataFiles = {kClubsFile, kPlayersFile, kStaffFile};
 
     // ---- The world: the lists live in `world`, which keeps their id indexes; the names below are
     // the store's own view of them (read-only lists: records come and go through `world`).
@@ -128,8 +136,10 @@ public:
     bool _fixturesInit = false;
     // The current load step's term key, for the loading screen (empty before any load).
     std::string _progressText;
-    // The start-up scene's screens; each may be absent.
-    CorruptData* _corruptDataPopup = nullptr;
+    // The start-up scene has the corrupt-data pop-up: a second failed load asks for it through the
+    // screen requests rather than reloading the seed world at once.
+    bool corruptDataPopupPresent = false;
+    // The start-up scene's sign-in screens; each may be absent.
     host::Component* loginPanel = nullptr;
     host::Component* loadSaveGamePanel = nullptr;
 
@@ -219,10 +229,6 @@ private:
     host::Task CopySeedFiles();
 
     // Load steps.
-    host::Task FetchFile(bool loadLocal, const char* fileName, bool required, std::optional<std::vector<uint8_t>>& bytes);
-    template <typename Record>
-    static std::vector<std::unique_ptr<Record>> ReadListFile(const std::vector<uint8_t>& data, int saveVersion);
-    void FillEmptyPlayerPool();
     host::Task WaitForFlag(const std::function<bool()>& done, const char* what, bool& timedOut);
     void FinishLoad(bool newGame);
     void LoadFailed(const std::string& message);
@@ -237,6 +243,10 @@ private:
     ::Staff* CreateStaffMember(StaffType role);
     void DrawNewPlayer(bool recycling);
 
+    // The part of a row of the table of saved parts: the store's own, or the one its owner registered.
+    SavedPart* PartFor(std::string_view name) const;
+
+    std::vector<std::unique_ptr<SavedPart>> m_ownParts;
     bool m_loadRunning = false;
     // Failed writes of WriteDataFile so far: a save checks that its JSON files were written.
     mutable int m_failedDataFileWrites = 0;

@@ -9,40 +9,21 @@
 #include "host/core/Time.h"
 #include "model/CompetitionsLink.h"
 #include "model/DateManager.h"
-#include "model/MarketsLink.h"
-#include "model/MessagesLink.h"
 #include "model/OnlineLink.h"
 #include "model/PrefKeys.h"
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
 #include "model/SceneID.h"
 #include "model/SimulationLink.h"
 #include "model/ScreenRequests.h"
 
 namespace {
 
-const char* const kUserFile = "UserBinary.trv";
-const char* const kStaffFile = "StaffBinary.trv";
-const char* const kClubsFile = "ClubsBinary.trv";
-const char* const kPlayersFile = "PlayerBinary.trv";
-const char* const kFixturesFile = "FixturesBinary.trv";
-
 // The load's own failure: ends the load into recovery like a damaged file.
 class LoadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-int Deserialize(Club& record, const std::vector<uint8_t>& data, int index, int saveVersion)
-{
-    return record.Deserialize(data, index, saveVersion);
-}
-int Deserialize(Player& record, const std::vector<uint8_t>& data, int index, int saveVersion)
-{
-    return record.Deserialize(data, index, saveVersion);
-}
-int Deserialize(Staff& record, const std::vector<uint8_t>& data, int index, int)
-{
-    return record.Deserialize(data, index);
-}
 
 // The language code for a device language and region, as the game offers its languages.
 std::string LanguageForDevice(const std::string& language, const std::string& region)
@@ -135,45 +116,6 @@ void DataManager::LoadGame(bool loadLocal, int saveVersion)
     StartCoroutine(LoadData1(loadLocal, saveVersion));
 }
 
-host::Task DataManager::FetchFile(bool loadLocal, const char* fileName, bool required,
-                                  std::optional<std::vector<uint8_t>>& bytes)
-{
-    bytes.reset();
-    if (loadLocal) {
-        // A missing record file raises here and sends the load into recovery.
-        if (required || host::Files::FileExists(GlobalFilePath + fileName))
-            bytes = host::Files::ReadBytes(GlobalFilePath + fileName);
-        co_return;
-    }
-    OnlineLink& cloud = OnlineLink::Get();
-    cloud.FirebaseManagerDownloadSaveFile(fileName);
-    co_await host::WaitUntil([&cloud] { return !cloud.FirebaseManagerCloudResultsPending(); });
-    bytes = cloud.FirebaseManagerTakeCloudBinary();
-}
-
-template <typename Record>
-std::vector<std::unique_ptr<Record>> DataManager::ReadListFile(const std::vector<uint8_t>& data, int saveVersion)
-{
-    // Read into a list of its own first: a damaged file adds nothing to the store.
-    std::vector<std::unique_ptr<Record>> read;
-    int index = 0;
-    while (index < static_cast<int>(data.size())) {
-        auto record = std::make_unique<Record>();
-        const int next = Deserialize(*record, data, index, saveVersion);
-        if (next <= index) throw LoadError("a record at byte " + std::to_string(index) + " reads no bytes");
-        index = next;
-        read.push_back(std::move(record));
-    }
-    return read;
-}
-
-void DataManager::FillEmptyPlayerPool()
-{
-    for (int16_t code : {0, -1, -2, -3, -4})
-        for (const auto& p : Players)
-            if (p->_clubID == code) EmptyPlayers.push_back(p.get());
-}
-
 host::Task DataManager::WaitForFlag(const std::function<bool()>& done, const char* what, bool& timedOut)
 {
     float waited = 0.0f;
@@ -207,6 +149,35 @@ void DataManager::CloudLoadFailed(const std::string& message)
     OnlineLink::Get().LoadSaveGamePanelSetOverrideTitleMsg("Load failed");
 }
 
+namespace {
+
+// What the load shows and marks around a part: the loading screen's term while the part loads,
+// the ready flag the part sets, and whether the load gives the frame back after it (the record
+// files, one a frame).
+struct LoadRow {
+    std::string_view part;
+    const char* progressTerm;
+    bool DataManager::*ready;
+    bool frameAfter;
+};
+
+const LoadRow* RowFor(std::string_view part)
+{
+    static const LoadRow rows[] = {
+        {"User", "LoadingUser", nullptr, true},
+        {"Staff", "LoadingStaff", &DataManager::_staffInit, true},
+        {"Clubs", "LoadingClubs", &DataManager::_clubsInit, true},
+        {"Players", "LoadingPlayers", &DataManager::_playersInit, true},
+        {"GameDate", "LoadingFixtures", nullptr, false},
+        {"Fixtures", nullptr, &DataManager::_fixturesInit, false},
+    };
+    for (const LoadRow& row : rows)
+        if (row.part == part) return &row;
+    return nullptr;
+}
+
+} // namespace
+
 host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
 {
     host::Log::Info("Load Started version " + std::to_string(saveVersion));
@@ -214,131 +185,48 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
     co_await host::WaitUntil([this] { return filesCopied; });
 
     if (_loadFailures == 0) GlobalFilePath = GetGlobalFilePath();
-    bool newGame = false;
     if (_staffOrdered.empty())
         for (int role = 0; role < static_cast<int>(StaffType::Max); ++role) _staffOrdered[static_cast<StaffType>(role)];
 
     DataLoaded = false;
-    _progressText = "LoadingUser";
+    PartLoad load;
+    load.folder = GlobalFilePath;
+    load.saveVersion = saveVersion;
+    load.local = loadLocal;
+    const std::vector<std::string_view>& order = SavedParts::LoadOrder();
+    _progressText = RowFor(order.front())->progressTerm;
     std::string failure;
-    // The file or step being read, named in the failure.
+    // The file or part being read, named in the failure.
     std::string step;
-    std::optional<std::vector<uint8_t>> bytes;
-    // A cloud step that receives nothing ends the load without recovery.
-    const auto nothingFromCloud = [&](const char* file) {
-        if (loadLocal || bytes) return false;
-        host::Log::Error(std::string("Nothing was downloaded for ") + file);
-        m_loadRunning = false;
-        return true;
-    };
 
     try {
-        step = kUserFile;
-        co_await FetchFile(loadLocal, kUserFile, false, bytes);
-        if (nothingFromCloud(kUserFile)) co_return;
-        // Only a user record read whole becomes the current user: recovery carries its values over.
-        auto user = std::make_unique<TRVUser>();
-        if (bytes)
-            user->Deserialize(*bytes, saveVersion);
-        else
-            newGame = true;
-        CurrentUser = std::move(user);
-        _progressText = "LoadingStaff";
-        co_await host::NextFrame();
-
-        step = kStaffFile;
-        co_await FetchFile(loadLocal, kStaffFile, true, bytes);
-        if (nothingFromCloud(kStaffFile)) co_return;
-        world.AddStaff(ReadListFile<::Staff>(*bytes, saveVersion));
-        _staffInit = true;
-        _progressText = "LoadingClubs";
-        co_await host::NextFrame();
-
-        step = kClubsFile;
-        co_await FetchFile(loadLocal, kClubsFile, true, bytes);
-        if (nothingFromCloud(kClubsFile)) co_return;
-        world.AddClubs(ReadListFile<Club>(*bytes, saveVersion));
-        _clubsInit = true;
-        _progressText = "LoadingPlayers";
-        co_await host::NextFrame();
-
-        step = kPlayersFile;
-        co_await FetchFile(loadLocal, kPlayersFile, true, bytes);
-        if (!loadLocal) host::Log::Info("player download complete");
-        if (!loadLocal && !bytes) host::Log::Error("Player binary is null");
-        if (nothingFromCloud(kPlayersFile)) co_return;
-        world.AddPlayers(ReadListFile<Player>(*bytes, saveVersion));
-        if (!loadLocal) host::Log::Info("Players Deserialized");
-        if (loadLocal) FillEmptyPlayerPool();
-        _playersInit = true;
-        int older = 0;
-        for (const auto& p : Players)
-            if (p->GetAge() > 21) ++older;
-        host::Log::Info("Players older than 21: " + std::to_string(older));
-        _progressText = "LoadingFixtures";
-        co_await host::NextFrame();
-
-        if (!CurrentUser->_gameDate.empty())
-            DateManager::SetDate(std::string_view(CurrentUser->_gameDate));
-        else
-            DateManager::SetDate(DateManager::GetGameStartDate());
-
-        bool timedOut = false;
-        MarketsLink& markets = MarketsLink::Get();
-        step = "the staff market";
-        markets.StaffTransferMarketLoad(loadLocal);
-        co_await WaitForFlag([&markets] { return markets.StaffTransferMarketLoadComplete(); }, "the staff market", timedOut);
-        if (timedOut) throw LoadError("The staff market did not load");
-        step = "the transfer market";
-        markets.TransferMarketLoad(loadLocal);
-        co_await WaitForFlag([&markets] { return markets.TransferMarketLoadComplete(); }, "the transfer market", timedOut);
-        if (timedOut) throw LoadError("The transfer market did not load");
-        MessagesLink& messages = MessagesLink::Get();
-        step = "the mail";
-        messages.MailManagerLoad(loadLocal);
-        co_await WaitForFlag([&messages] { return messages.MailManagerLoadComplete(); }, "the mail", timedOut);
-        if (timedOut) throw LoadError("The mail did not load");
-        messages.MailManagerClearNullPlayerEmails();
-        step = "the ticker tape";
-        messages.TickerTapeListLoad(loadLocal);
-        co_await WaitForFlag([&messages] { return messages.TickerTapeListLoadComplete(); }, "the ticker tape", timedOut);
-        if (timedOut) throw LoadError("The ticker tape did not load");
-
-        OnlineLink& cloud = OnlineLink::Get();
-        step = "the rewards";
-        cloud.RewardsListLoad();
-        CompetitionsLink& competitions = CompetitionsLink::Get();
-        bool fixturesExist = false;
-        if (loadLocal) {
-            fixturesExist = host::Files::FileExists(GlobalFilePath + kFixturesFile);
-        } else {
-            cloud.FirebaseManagerDoesCloudSaveExist(kFixturesFile);
-            co_await host::WaitUntil([&cloud] { return !cloud.FirebaseManagerCloudResultsPending(); });
-            fixturesExist = cloud.FirebaseManagerCloudQueryResults();
-        }
-        step = kFixturesFile;
-        if (fixturesExist) {
-            if (loadLocal) {
-                competitions.FixtureManagerLoadFixtures(GlobalFilePath + kFixturesFile);
-            } else {
-                // Read from the downloaded bytes: the local slot's own fixture file stays as it is.
-                co_await FetchFile(false, kFixturesFile, true, bytes);
-                if (nothingFromCloud(kFixturesFile)) co_return;
-                competitions.FixtureManagerLoadFixturesBytes(*bytes);
+        for (size_t i = 0; i < order.size(); ++i) {
+            const LoadRow* row = RowFor(order[i]);
+            if (SavedPart* part = PartFor(order[i])) {
+                step = part->FileName().empty() ? part->Name() : part->FileName();
+                if (loadLocal)
+                    co_await part->LoadLocal(load);
+                else
+                    co_await part->LoadCloud(load);
+                if (load.nothingFromCloud) {
+                    host::Log::Error("Nothing was downloaded for " + step);
+                    m_loadRunning = false;
+                    co_return;
+                }
+                bool timedOut = false;
+                co_await WaitForFlag([part] { return part->LoadComplete(); }, part->Name().c_str(), timedOut);
+                if (timedOut) throw LoadError(part->Name() + " did not load");
             }
-            host::Log::Info("Fixtures Loaded");
-            co_await host::NextFrame();
-            competitions.CompetitionManagerInitialiseLoadedGame(false);
-        } else {
-            competitions.CompetitionManagerInitialiseLoadedGame(true);
-            competitions.FixtureManagerGenerateFixtures(true);
-            competitions.ContinentalCompetitionsInitialise();
+            if (!row) continue;
+            if (row->ready) this->*(row->ready) = true;
+            if (i + 1 < order.size())
+                if (const LoadRow* next = RowFor(order[i + 1]); next && next->progressTerm) _progressText = next->progressTerm;
+            if (row->frameAfter) co_await host::NextFrame();
         }
         step = "the clubs' set-up";
-        _fixturesInit = true;
-        for (const auto& club : Clubs) club->Initialise(newGame);
+        for (const auto& club : Clubs) club->Initialise(load.newGame);
         for (const auto& club : Clubs) club->PostInitialisation();
-        competitions.CompetitionManagerUpdateClubRanks();
+        CompetitionsLink::Get().CompetitionManagerUpdateClubRanks();
     } catch (const std::exception& e) {
         failure = step + ": " + e.what();
     }
@@ -361,7 +249,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
     }
     SimulationLink::Get().YouthManagerLoad();
     co_await host::NextFrame();
-    FinishLoad(newGame);
+    FinishLoad(load.newGame);
 }
 
 void DataManager::FinishLoad(bool newGame)

@@ -6,21 +6,12 @@
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/core/Prefs.h"
-#include "model/CompetitionsLink.h"
-#include "model/CorruptData.h"
-#include "model/DateManager.h"
-#include "model/MarketsLink.h"
-#include "model/MessagesLink.h"
-#include "model/OnlineLink.h"
 #include "model/PrefKeys.h"
-#include "model/SimulationLink.h"
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
 #include "model/ScreenRequests.h"
 
 namespace {
-
-// What a career leaves in a folder besides the seed world's three files.
-const char* const kCareerFiles[] = {"UserBinary.trv",     "FixturesBinary.trv", "StaffTransfers.txt",
-                                    "PlayerTransfers.txt", "Mailbox.txt",        "TickerMessage.txt"};
 
 constexpr int32_t kHardRestartCoins = 30000;
 
@@ -64,27 +55,10 @@ void DataManager::ResetData(bool failedLoad, bool backUpRep)
             BackUpCarriedOverValues(backUpRep);
             hasUserData = true;
         }
-        CurrentUser.reset();
     }
     DataLoaded = false;
-    world.ClearPlayers();
-    world.ClearStaff();
-    world.ClearClubs();
-
-    Club::HardReset();
-    DateManager::HardReset();
-    MessagesLink::Get().MailHardReset();
-    SimulationLink::Get().ConstructionControllerHardReset();
-    SimulationLink::Get().JobManagerHardReset();
-    MarketsLink::Get().StaffTransferMarketHardReset();
-    MarketsLink::Get().TransferMarketHardReset();
-    MessagesLink::Get().MailManagerHardReset();
-    MessagesLink::Get().TickerTapeListHardReset();
-    OnlineLink::Get().RewardsListHardReset();
-    CompetitionsLink::Get().CompetitionManagerHardReset();
-    CompetitionsLink::Get().FixtureManagerHardReset();
-    SimulationLink::Get().YouthManagerHardReset();
-    MessagesLink::Get().WarningPopUpListHardReset();
+    for (std::string_view name : SavedParts::ResetOrder())
+        if (SavedPart* part = PartFor(name)) part->HardReset();
     ScreenRequests::Post(ScreenRequest::CalendarStripCleared{});
     _staffOrdered.clear();
 
@@ -110,11 +84,11 @@ void DataManager::ResetData(bool failedLoad, bool backUpRep)
     // The seed world in the data folder was tried afresh and failed again: nothing more to try.
     if (GlobalFilePath == dataFolder && _loadFailures > 2) {
         host::Log::Error("The game data could not be loaded");
-        if (_corruptDataPopup) _corruptDataPopup->BringIn();
+        if (corruptDataPopupPresent) ScreenRequests::Post(ScreenRequest::CorruptDataPopup{});
         return;
     }
-    if (_corruptDataPopup) {
-        _corruptDataPopup->BringIn();
+    if (corruptDataPopupPresent) {
+        ScreenRequests::Post(ScreenRequest::CorruptDataPopup{});
         return;
     }
     RestartLoadProcess();
@@ -126,11 +100,16 @@ void DataManager::RestartLoadProcess()
     // fixture and mail files would be read with it.
     PrefKeys::LastSave.Set(0);
     const std::string dataFolder = SlotFolder(0);
-    for (const char* name : kCareerFiles) {
+    // What a career leaves in a folder besides the seed world's files.
+    for (std::string_view partName : SavedParts::AllNames()) {
+        const SavedPart* part = PartFor(partName);
+        if (!part || part->FileName().empty()) continue;
+        const std::string& name = part->FileName();
+        if (std::find(_dataFiles.begin(), _dataFiles.end(), name) != _dataFiles.end()) continue;
         try {
             host::Files::Delete(dataFolder + name);
         } catch (const std::exception& e) {
-            host::Log::Error(std::string("Could not remove ") + name + ": " + e.what());
+            host::Log::Error("Could not remove " + name + ": " + e.what());
         }
     }
     host::Prefs::Save();
@@ -166,9 +145,9 @@ void DataManager::Restart(bool backUpRep)
 
 bool DataManager::Rollback()
 {
+    // Only a look: the folder in use stays as it is.
     for (int slot = 1; slot <= 3; ++slot) {
-        GlobalFilePath = SlotFolder(slot);
-        if (host::Files::FileExists(GlobalFilePath + "User.txt")) {
+        if (host::Files::FileExists(SlotFolder(slot) + TRVUser::JsonFileName)) {
             PrefKeys::LastSave.Set(slot);
             PrefKeys::SaveVersion(slot).Set(0);
             host::Prefs::Save();

@@ -4,27 +4,11 @@
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/core/Prefs.h"
-#include "model/BinaryWriter.h"
-#include "model/CompetitionsLink.h"
 #include "model/DateManager.h"
-#include "model/MarketsLink.h"
-#include "model/MessagesLink.h"
-#include "model/OnlineLink.h"
 #include "model/PrefKeys.h"
-#include "model/SimulationLink.h"
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
 #include "model/ScreenRequests.h"
-
-namespace {
-
-template <typename List>
-std::vector<uint8_t> Concatenate(const List& list)
-{
-    BinaryWriter w;
-    for (const auto& record : list) w.WriteBytes(record->Serialize());
-    return w.Take();
-}
-
-} // namespace
 
 std::string DataManager::SlotFolder(int slot)
 {
@@ -34,26 +18,13 @@ std::string DataManager::SlotFolder(int slot)
 
 std::string DataManager::GetGlobalFilePath() { return SlotFolder(PrefKeys::LastSave.Get()); }
 
-void DataManager::SavePlayerListBinary(const std::function<void(bool)>&)
-{
-    host::Files::WriteBytes(GlobalFilePath + "PlayerBinary.trv", Concatenate(Players));
-}
+void DataManager::SavePlayerListBinary(const std::function<void(bool)>&) { PartFor("Players")->Save(GlobalFilePath); }
 
-void DataManager::SaveClubListBinary(const std::function<void(bool)>&)
-{
-    host::Files::WriteBytes(GlobalFilePath + "ClubsBinary.trv", Concatenate(Clubs));
-}
+void DataManager::SaveClubListBinary(const std::function<void(bool)>&) { PartFor("Clubs")->Save(GlobalFilePath); }
 
-void DataManager::SaveStaffListBinary(const std::function<void(bool)>&)
-{
-    host::Files::WriteBytes(GlobalFilePath + "StaffBinary.trv", Concatenate(Staff));
-}
+void DataManager::SaveStaffListBinary(const std::function<void(bool)>&) { PartFor("Staff")->Save(GlobalFilePath); }
 
-void DataManager::SaveUserBinary(const std::function<void(bool)>&)
-{
-    if (!CurrentUser) throw std::runtime_error("there is no user to save");
-    host::Files::WriteBytes(GlobalFilePath + "UserBinary.trv", CurrentUser->Serialize());
-}
+void DataManager::SaveUserBinary(const std::function<void(bool)>&) { PartFor("User")->Save(GlobalFilePath); }
 
 void DataManager::SaveGame()
 {
@@ -66,17 +37,8 @@ void DataManager::SaveGame()
     try {
         for (const std::string& name : _dataFiles) EnsureFolder(GlobalFilePath + name);
         if (CurrentUser) CurrentUser->lastSaveDate = DateManager::GetDate().ToString("D");
-        const auto noCallback = [](bool) {};
-        SavePlayerListBinary(noCallback);
-        SaveClubListBinary(noCallback);
-        SaveStaffListBinary(noCallback);
-        CompetitionsLink::Get().FixtureManagerSaveFixtureListBinary(GlobalFilePath + "FixturesBinary.trv");
-        SaveUserBinary(noCallback);
-        MarketsLink::Get().StaffTransferMarketSave();
-        MarketsLink::Get().TransferMarketSave();
-        MessagesLink::Get().MailManagerSave();
-        MessagesLink::Get().TickerTapeListSave();
-        OnlineLink::Get().RewardsListSave();
+        for (std::string_view name : SavedParts::SaveOrder())
+            if (SavedPart* part = PartFor(name)) part->Save(GlobalFilePath);
         // The JSON files report their failures through WriteDataFile: a slot without them is not a
         // complete save either.
         if (m_failedDataFileWrites != failedWritesBefore) throw std::runtime_error("a JSON save file could not be written");
@@ -116,8 +78,8 @@ void DataManager::DoesLocalBinarySaveExist(const std::function<void()>& SaveExis
                                            const std::function<void()>& SaveNotFound)
 {
     if (_loadFailures != 0) return;
-    GlobalFilePath = GetGlobalFilePath();
-    if (host::Files::FileExists(GlobalFilePath + "UserBinary.trv")) {
+    // Only a look: the folder in use stays as it is.
+    if (host::Files::FileExists(GetGlobalFilePath() + kUserFile)) {
         if (SaveExists) SaveExists();
     } else if (SaveNotFound) {
         SaveNotFound();
@@ -128,10 +90,10 @@ void DataManager::DoesLocalSaveExist(const std::function<void(int64_t)>& SaveExi
                                      const std::function<void()>& SaveNotFound)
 {
     if (_loadFailures != 0) return;
-    GlobalFilePath = GetGlobalFilePath();
-    for (const char* file : {"UserBinary.trv", "User.txt"}) {
-        if (host::Files::FileExists(GlobalFilePath + file)) {
-            if (SaveExists) SaveExists(host::Files::LastWriteTime(GlobalFilePath + file));
+    const std::string folder = GetGlobalFilePath();
+    for (const char* file : {kUserFile, TRVUser::JsonFileName}) {
+        if (host::Files::FileExists(folder + file)) {
+            if (SaveExists) SaveExists(host::Files::LastWriteTime(folder + file));
             return;
         }
     }

@@ -16,20 +16,6 @@ public:
     virtual void TransferMarketDailyUpdate() {}
     // StaffTransferMarket::DailyUpdate
     virtual void StaffTransferMarketDailyUpdate() {}
-    // StaffTransferMarket::Load(loadLocal): reads "StaffTransfers.txt"; sets its loadComplete.
-    virtual void StaffTransferMarketLoad(bool /*loadLocal*/) {}
-    // StaffTransferMarket::loadComplete.
-    virtual bool StaffTransferMarketLoadComplete() { return true; }
-    // TransferMarket::Load(loadLocal): reads "PlayerTransfers.txt"; sets its loadComplete.
-    virtual void TransferMarketLoad(bool /*loadLocal*/) {}
-    // TransferMarket::loadComplete.
-    virtual bool TransferMarketLoadComplete() { return true; }
-    // StaffTransferMarket::Save and TransferMarket::Save: their JSON files, with DataManager::WriteDataFile.
-    virtual void StaffTransferMarketSave() {}
-    virtual void TransferMarketSave() {}
-    // StaffTransferMarket::HardReset and TransferMarket::HardReset.
-    virtual void StaffTransferMarketHardReset() {}
-    virtual void TransferMarketHardReset() {}
     // TransferMarket::Reset: the window cycle starts again.
     virtual void TransferMarketReset() {}
     // TransferMarket::ClearPlayerBids

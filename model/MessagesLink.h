@@ -18,29 +18,6 @@ public:
     virtual void MailManagerAdvanceDate(int /*days*/) {}
     // TickerTapeList::AdvanceDay: moves the queued ticker-tape messages on by a day.
     virtual void TickerTapeListAdvanceDay() {}
-    // MailManager::Load(loadLocal): starts loading "Mailbox.txt" of the current folder; sets
-    // MailManager::loadComplete when done (the default has nothing to load).
-    virtual void MailManagerLoad(bool /*loadLocal*/) {}
-    // MailManager::loadComplete.
-    virtual bool MailManagerLoadComplete() { return true; }
-    // MailManager::ClearNullPlayerEmails: drops mails about players that no longer exist.
-    virtual void MailManagerClearNullPlayerEmails() {}
-    // MailManager::Save: writes "Mailbox.txt" with DataManager::WriteDataFile.
-    virtual void MailManagerSave() {}
-    // MailManager::HardReset.
-    virtual void MailManagerHardReset() {}
-    // Mail::HardReset: the running mail counter back to 0.
-    virtual void MailHardReset() {}
-    // TickerTapeList::Load(loadLocal): reads "TickerMessage.txt"; sets TickerTapeList::loadComplete.
-    virtual void TickerTapeListLoad(bool /*loadLocal*/) {}
-    // TickerTapeList::loadComplete.
-    virtual bool TickerTapeListLoadComplete() { return true; }
-    // TickerTapeList::Save: writes "TickerMessage.txt".
-    virtual void TickerTapeListSave() {}
-    // TickerTapeList::HardReset.
-    virtual void TickerTapeListHardReset() {}
-    // WarningPopUpList::HardReset.
-    virtual void WarningPopUpListHardReset() {}
     // Whether a delivered mail (MailManager::GetMail(false)) still has the action flag -1 or 0.
     virtual bool MailManagerAnyMailAwaitingAnswer() { return false; }
     // NotificationPopUp::s_lossForced

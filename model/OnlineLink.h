@@ -47,10 +47,6 @@ public:
     virtual std::optional<std::vector<uint8_t>> FirebaseManagerTakeCloudBinary() { return std::nullopt; }
     // FirebaseManager::cloudqueryResults.
     virtual bool FirebaseManagerCloudQueryResults() { return false; }
-    // RewardsList::Load, RewardsList::Save (pending rewards are not saved) and RewardsList::HardReset.
-    virtual void RewardsListLoad() {}
-    virtual void RewardsListSave() {}
-    virtual void RewardsListHardReset() {}
     // TRVNotificationManager::Instance exists; CheckNotificationPrompts(); SetUpReturnNotifications().
     virtual bool TRVNotificationManagerExists() { return false; }
     virtual void TRVNotificationManagerCheckNotificationPrompts() {}

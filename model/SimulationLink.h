@@ -71,10 +71,6 @@ public:
     virtual void GameControllerCreate() {}
     // YouthManager::Load(): finds the academy scholars again among the loaded players.
     virtual void YouthManagerLoad() {}
-    // YouthManager::HardReset, JobManager::HardReset, ConstructionController::HardReset.
-    virtual void YouthManagerHardReset() {}
-    virtual void JobManagerHardReset() {}
-    virtual void ConstructionControllerHardReset() {}
     // SquadController::loanedOutPlayers of the club; none when the list does not exist.
     virtual const std::vector<Player*>* SquadControllerGetLoanedOutPlayers(const Club&) { return nullptr; }
     // TRVUser::LoanOutPlayer(player): registers a loaned-out player with the user record.

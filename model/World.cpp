@@ -16,7 +16,6 @@ size_t Slot(int16_t id) { return static_cast<uint16_t>(id); }
 
 bool InRange(int32_t id) { return id >= INT16_MIN && id <= INT16_MAX; }
 
-int16_t IdOf(const Club& c) { return c._clubID; }
 int16_t IdOf(const Player& p) { return p._pID; }
 int16_t IdOf(const Staff& s) { return s._staffID; }
 

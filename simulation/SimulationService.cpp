@@ -1,16 +1,33 @@
 #include "simulation/SimulationService.h"
 
 #include "model/Club.h"
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
 #include "simulation/YouthManager.h"
 
+namespace {
+
+// The simulation's registries, emptied with the world; they keep no files.
+struct ResetOnlyPart : SavedPart {
+    ResetOnlyPart(const char* name, void (*reset)()) : SavedPart(name), reset(reset) {}
+    void HardReset() override { reset(); }
+    void (*reset)();
+};
+
+} // namespace
+
 void SimulationService::Install()
 {
     static SimulationService service;
     if (!SimulationLink::IsSet()) SimulationLink::Set(&service);
+    static ResetOnlyPart jobs("Jobs", &JobManager::HardReset);
+    static ResetOnlyPart youth("Youth", &YouthManager::HardReset);
+    SavedParts::Register(jobs);
+    SavedParts::Register(youth);
 }
 
 void SimulationService::JobManagerUpdateJobs() { JobManager::UpdateJobs(); }
@@ -66,6 +83,4 @@ void SimulationService::StaffControllerCheckForAndWarnAboutEndingContracts(Club*
 
 void SimulationService::GameControllerCreate() { GameController::Create(); }
 
-void SimulationService::YouthManagerHardReset() { YouthManager::HardReset(); }
 
-void SimulationService::JobManagerHardReset() { JobManager::HardReset(); }

@@ -23,6 +23,4 @@ public:
     void SquadControllerCheckForAndWarnAboutEndingContracts(Club* club) override;
     void StaffControllerCheckForAndWarnAboutEndingContracts(Club* club) override;
     void GameControllerCreate() override;
-    void YouthManagerHardReset() override;
-    void JobManagerHardReset() override;
 };

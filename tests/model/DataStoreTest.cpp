@@ -3,6 +3,7 @@
 #include "model/DataManager.h"
 
 #include "competitions/FixtureLink.h"
+#include "competitions/FixturesPart.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/App.h"
 #include "host/core/Files.h"
@@ -11,13 +12,13 @@
 #include "host/core/Prefs.h"
 #include "host/core/SceneManager.h"
 #include "model/BinaryWriter.h"
-#include "model/CorruptData.h"
 #include "model/DateManager.h"
-#include "model/MarketsLink.h"
-#include "model/MessagesLink.h"
 #include "model/OnlineLink.h"
 #include "model/PrefKeys.h"
 #include "model/Restart.h"
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
+#include "app/CorruptData.h"
 #include "app/StandInScenes.h"
 
 #include "support/HostFixture.h"
@@ -30,12 +31,35 @@ using host::Files;
 
 namespace {
 
-// The fixture store's answers without the competitions' leagues: a new game gets two fixtures.
+// The fixture store without the competitions' leagues: a new game gets two fixtures.
 struct TestCompetitions : FixtureLink {
-    void CompetitionManagerHardReset() override {}
-    void CompetitionManagerInitialiseLoadedGame(bool) override {}
     void CompetitionManagerUpdateClubRanks() override {}
-    void ContinentalCompetitionsInitialise() override {}
+};
+struct TestFixtures : FixturesPart {
+    void InitialiseLoadedGame(bool) override {}
+    void InitialiseContinental() override {}
+};
+
+// A part of a test: its load, save and reset are the given functions; local and cloud loads alike.
+struct TestPart : SavedPart {
+    TestPart(const char* name, const char* file) : SavedPart(name, file) {}
+    host::Task LoadLocal(PartLoad&) override
+    {
+        if (load) load();
+        co_return;
+    }
+    host::Task LoadCloud(PartLoad& l) override { return LoadLocal(l); }
+    bool LoadComplete() const override { return !loadComplete || loadComplete(); }
+    void Save(const std::string&) override
+    {
+        if (save) save();
+    }
+    void HardReset() override
+    {
+        if (reset) reset();
+    }
+    std::function<void()> load, save, reset;
+    std::function<bool()> loadComplete;
 };
 
 // A count kept in a JSON file of the folder in use, as the markets, the mail and the ticker tape
@@ -54,27 +78,46 @@ void SaveCount(const char* file, int count)
 }
 
 // The mail box and the ticker tape hold the same count.
-struct TestMail : MessagesLink {
-    void MailManagerLoad(bool) override { mails = LoadCount("Mailbox.txt"); }
-    void MailManagerSave() override { SaveCount("Mailbox.txt", mails); }
-    void MailManagerHardReset() override { mails = 0; }
-    void TickerTapeListLoad(bool) override
+struct TestMail {
+    TestMail()
     {
-        if (LoadCount("TickerMessage.txt") != mails) throw std::runtime_error("ticker tape out of step");
+        box.load = [this] { mails = LoadCount("Mailbox.txt"); };
+        box.save = [this] { SaveCount("Mailbox.txt", mails); };
+        box.reset = [this] { mails = 0; };
+        ticker.load = [this] {
+            if (LoadCount("TickerMessage.txt") != mails) throw std::runtime_error("ticker tape out of step");
+        };
+        ticker.save = [this] { SaveCount("TickerMessage.txt", mails); };
     }
-    void TickerTapeListSave() override { SaveCount("TickerMessage.txt", mails); }
+    TestPart box{"Mail", "Mailbox.txt"};
+    TestPart ticker{"TickerTape", "TickerMessage.txt"};
     int mails = 0;
 };
 
 // Both markets keep a count of their own in their files.
-struct TestMarkets : MarketsLink {
-    void StaffTransferMarketLoad(bool) override { staff = LoadCount("StaffTransfers.txt"); }
-    void TransferMarketLoad(bool) override { players = LoadCount("PlayerTransfers.txt"); }
-    void StaffTransferMarketSave() override { SaveCount("StaffTransfers.txt", staff); }
-    void TransferMarketSave() override { SaveCount("PlayerTransfers.txt", players); }
+struct TestMarkets {
+    TestMarkets()
+    {
+        staffMarket.load = [this] { staff = LoadCount("StaffTransfers.txt"); };
+        transferMarket.load = [this] { players = LoadCount("PlayerTransfers.txt"); };
+        staffMarket.save = [this] { SaveCount("StaffTransfers.txt", staff); };
+        transferMarket.save = [this] { SaveCount("PlayerTransfers.txt", players); };
+    }
+    void Reset() { staff = players = 0; }
+    TestPart staffMarket{"StaffMarket", "StaffTransfers.txt"};
+    TestPart transferMarket{"TransferMarket", "PlayerTransfers.txt"};
     int staff = 0;
     int players = 0;
 };
+
+// Installs the test's parts in place of any the game registered.
+void RegisterParts(std::initializer_list<SavedPart*> parts)
+{
+    for (SavedPart* part : parts) {
+        SavedParts::Unregister(part->Name());
+        SavedParts::Register(*part);
+    }
+}
 
 std::unique_ptr<Club> MakeClub(int16_t id)
 {
@@ -96,8 +139,7 @@ protected:
     {
         HostFixture::SetUp();
         CompetitionsLink::Set(&m_competitions);
-        MessagesLink::Set(&m_mail);
-        MarketsLink::Set(&m_markets);
+        RegisterParts({&m_fixtures, &m_mail.box, &m_mail.ticker, &m_markets.staffMarket, &m_markets.transferMarket});
         FixtureManager::GenerateSeasonFixtures = [](bool) {
             FixtureManager::FixtureList list;
             for (const char* date : {"8/8/2020", "8/15/2020"}) {
@@ -117,8 +159,8 @@ protected:
     {
         HostFixture::TearDown();
         CompetitionsLink::Set(nullptr);
-        MessagesLink::Set(nullptr);
-        MarketsLink::Set(nullptr);
+        for (const char* part : {"Fixtures", "Mail", "TickerTape", "StaffMarket", "TransferMarket"})
+            SavedParts::Unregister(part);
         OnlineLink::s_standInAwaitingLogin = false;
         OnlineLink::s_standInForceRestart = false;
         FixtureManager::GenerateSeasonFixtures = nullptr;
@@ -169,7 +211,7 @@ protected:
         FixtureManager::HardReset();
         DateManager::HardReset();
         m_mail.mails = 0;
-        m_markets = TestMarkets();
+        m_markets.Reset();
         scenes.clear();
         host::SceneManager::sceneLoaded.Subscribe([this](const host::Scene& s) { scenes.push_back(s.name); });
         StandInScenes::Register();
@@ -210,6 +252,7 @@ protected:
     std::string Slot(int n) const { return DataFolder() + "/" + std::to_string(n) + "/"; }
 
     TestCompetitions m_competitions;
+    TestFixtures m_fixtures;
     TestMail m_mail;
     TestMarkets m_markets;
     std::vector<std::string> scenes;
@@ -450,7 +493,6 @@ TEST_F(DataStore, SecondFailureWithThePopUpWaitsForItsRestart)
     StartApp();
     host::App::RunFrames(1);
     CorruptData* popup = host::GameObject::Create("CorruptData")->AddComponent<CorruptData>();
-    Store()._corruptDataPopup = popup;
     ASSERT_TRUE(host::App::RunUntil([&] { return popup->IsShowing(); }, 300));
     EXPECT_EQ(Store()._loadFailures, 2);
     EXPECT_FALSE(Store().DataLoaded);
@@ -534,7 +576,8 @@ TEST_F(DataStore, RollbackAndSaveProbes)
 
     Files::Delete(Slot(2) + "User.txt");
     EXPECT_FALSE(Store().Rollback());
-    EXPECT_EQ(Store().GlobalFilePath, Slot(3));
+    // The rollback and the probes only look: the folder in use is still the loaded one.
+    EXPECT_EQ(Store().GlobalFilePath, DataFolder() + "/");
 }
 
 TEST_F(DataStore, LanguageFromTheDeviceWhenNoneIsStored)
@@ -575,19 +618,14 @@ TEST_F(DataStore, RetiringMarkClearedOnlyForStaffOf44OrYounger)
     EXPECT_FALSE(store.Staff[1]->_retiring);
 }
 
-// A market that never reports its load complete.
-struct StuckMarkets : MarketsLink {
-    bool StaffTransferMarketLoadComplete() override { return false; }
-};
-
 TEST_F(DataStore, AMarketThatNeverLoadsEndsInRecoveryNotAnEndlessWait)
 {
     StartCareer(100);
-    StuckMarkets stuck;
-    MarketsLink::Set(&stuck);
+    // A market that never reports its load complete.
+    m_markets.staffMarket.loadComplete = [] { return false; };
     StartApp();
     const bool recovered = host::App::RunUntil([&] { return DataManager::Instance && Store()._loadFailures == 1; }, 3000);
-    MarketsLink::Set(nullptr);
+    m_markets.staffMarket.loadComplete = nullptr;
     EXPECT_TRUE(recovered);
 }
 

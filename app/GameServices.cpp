@@ -1,0 +1,10 @@
+#include "app/GameServices.h"
+
+#include "competitions/CompetitionManagerLink.h"
+#include "simulation/SimulationService.h"
+
+void GameServices::Install()
+{
+    CompetitionManagerLink::Register();
+    SimulationService::Install();
+}

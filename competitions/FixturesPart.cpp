@@ -1,0 +1,85 @@
+#include "competitions/FixturesPart.h"
+
+#include "competitions/ChampionsLeague.h"
+#include "competitions/CompetitionManager.h"
+#include "competitions/CopaLibertadores.h"
+#include "competitions/FixtureManager.h"
+#include "host/core/Files.h"
+#include "host/core/Log.h"
+#include "model/SavedParts.h"
+
+namespace {
+
+// The registry of leagues and cups keeps no file: it is rebuilt by every load.
+struct CompetitionsPart : SavedPart {
+    CompetitionsPart() : SavedPart("Competitions") {}
+    void HardReset() override { CompetitionManager::HardReset(); }
+};
+
+} // namespace
+
+void FixturesPart::Register()
+{
+    static FixturesPart fixtures;
+    static CompetitionsPart competitions;
+    SavedParts::Register(fixtures);
+    SavedParts::Register(competitions);
+}
+
+void FixturesPart::HardReset() { FixtureManager::HardReset(); }
+
+host::Task FixturesPart::LoadLocal(PartLoad& load)
+{
+    if (!host::Files::FileExists(load.folder + FileName())) {
+        GenerateFirstSeason();
+        co_return;
+    }
+    FixtureManager::LoadFixtures(load.folder + FileName());
+    co_await Loaded();
+}
+
+host::Task FixturesPart::LoadCloud(PartLoad& load)
+{
+    bool exists = false;
+    co_await CloudSlotFileExists(FileName(), exists);
+    if (!exists) {
+        GenerateFirstSeason();
+        co_return;
+    }
+    // Read from the downloaded bytes: the local slot's own fixture file stays as it is.
+    std::optional<std::vector<uint8_t>> bytes;
+    co_await DownloadSlotFile(FileName(), bytes);
+    if (!bytes) {
+        load.nothingFromCloud = true;
+        co_return;
+    }
+    FixtureManager::LoadFixtures(*bytes);
+    co_await Loaded();
+}
+
+host::Task FixturesPart::Loaded()
+{
+    host::Log::Info("Fixtures Loaded");
+    co_await host::NextFrame();
+    InitialiseLoadedGame(false);
+}
+
+void FixturesPart::GenerateFirstSeason()
+{
+    InitialiseLoadedGame(true);
+    FixtureManager::GenerateFixtures(true);
+    InitialiseContinental();
+}
+
+void FixturesPart::InitialiseContinental()
+{
+    CompetitionManager::Copa->Initialise();
+    CompetitionManager::ChampsLeague->Initialise();
+}
+
+void FixturesPart::InitialiseLoadedGame(bool newGame) { CompetitionManager::InitialiseLoadedGame(newGame); }
+
+void FixturesPart::Save(const std::string& folder)
+{
+    FixtureManager::SaveFixtureListBinary(folder + FileName(), [](bool) {});
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "host/core/Task.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What one load tells a part, and what the part reports back to the load.
+struct PartLoad {
+    // The slot folder being read, ending with "/" (local loads).
+    std::string folder;
+    int saveVersion = 0;
+    bool local = true;
+    // Set by the user part when the slot holds no user: the seed world as a new game.
+    bool newGame = false;
+    // Set by a cloud load that received nothing: the load ends there, without recovery.
+    bool nothingFromCloud = false;
+};
+
+// One piece of game state that the data store loads from a slot, saves into a slot and empties with
+// the world. A registry without files has only HardReset. Parts are named rows of SavedParts.
+class SavedPart {
+public:
+    explicit SavedPart(std::string name, std::string fileName = {})
+        : m_name(std::move(name)), m_fileName(std::move(fileName))
+    {
+    }
+    virtual ~SavedPart() = default;
+
+    const std::string& Name() const { return m_name; }
+    // The part's file in a slot folder; empty for parts that keep no file of their own.
+    const std::string& FileName() const { return m_fileName; }
+
+    virtual void HardReset() {}
+    // Reads the part from load.folder; throws on what it cannot read, which sends the load into
+    // recovery. May wait over frames.
+    virtual host::Task LoadLocal(PartLoad& /*load*/) { co_return; }
+    // The same from the user's cloud storage; parts without a cloud file read nothing.
+    virtual host::Task LoadCloud(PartLoad& /*load*/) { co_return; }
+    // A part whose load finishes later (a download, a task of its own) reports it here; the load
+    // waits for it with a time-out.
+    virtual bool LoadComplete() const { return true; }
+    // Writes the part into the folder; throws when it cannot, which fails the whole save.
+    virtual void Save(const std::string& /*folder*/) {}
+
+private:
+    std::string m_name;
+    std::string m_fileName;
+};
+
+// The cloud side of a part's load: a download of one slot file (none when nothing came), and
+// whether the cloud holds a file.
+host::Task DownloadSlotFile(const std::string& fileName, std::optional<std::vector<uint8_t>>& bytes);
+host::Task CloudSlotFileExists(const std::string& fileName, bool& exists);

@@ -1,0 +1,107 @@
+#include "model/SavedParts.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "model/OnlineLink.h"
+#include "model/SavedPart.h"
+
+namespace {
+
+std::map<std::string, SavedPart*, std::less<>>& Parts()
+{
+    static std::map<std::string, SavedPart*, std::less<>> parts;
+    return parts;
+}
+
+bool Contains(const std::vector<std::string_view>& names, std::string_view name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+} // namespace
+
+const std::vector<std::string_view>& SavedParts::LoadOrder()
+{
+    static const std::vector<std::string_view> order = {
+        "User",           "Staff", "Clubs",      "Players", "GameDate", "StaffMarket",
+        "TransferMarket", "Mail",  "TickerTape", "Rewards", "Fixtures"};
+    return order;
+}
+
+const std::vector<std::string_view>& SavedParts::SaveOrder()
+{
+    // The user record goes after the world it refers to.
+    static const std::vector<std::string_view> order = {"Players",     "Clubs",          "Staff", "Fixtures",
+                                                        "User",        "StaffMarket",    "TransferMarket",
+                                                        "Mail",        "TickerTape",     "Rewards"};
+    return order;
+}
+
+const std::vector<std::string_view>& SavedParts::ResetOrder()
+{
+    static const std::vector<std::string_view> order = {
+        "User",        "Players",        "Staff", "Clubs",      "GameDate", "MailCounter",
+        "Construction", "Jobs",          "StaffMarket", "TransferMarket", "Mail", "TickerTape",
+        "Rewards",     "Competitions",   "Fixtures", "Youth",   "WarningPopUps"};
+    return order;
+}
+
+std::vector<std::string_view> SavedParts::AllNames()
+{
+    std::vector<std::string_view> names = LoadOrder();
+    for (std::string_view name : ResetOrder())
+        if (!Contains(names, name)) names.push_back(name);
+    return names;
+}
+
+bool SavedParts::IsStorePart(std::string_view name)
+{
+    return name == "User" || name == "Staff" || name == "Clubs" || name == "Players" || name == "GameDate";
+}
+
+void SavedParts::Register(SavedPart& part)
+{
+    const std::string& name = part.Name();
+    if (!Contains(AllNames(), name)) throw std::logic_error("No saved part is named " + name);
+    if (IsStorePart(name)) throw std::logic_error("The data store provides the saved part " + name);
+    auto [it, added] = Parts().try_emplace(name, &part);
+    if (!added && it->second != &part) throw std::logic_error("The saved part " + name + " is registered twice");
+}
+
+void SavedParts::Unregister(std::string_view name)
+{
+    auto it = Parts().find(name);
+    if (it != Parts().end()) Parts().erase(it);
+}
+
+SavedPart* SavedParts::Find(std::string_view name)
+{
+    auto it = Parts().find(name);
+    return it == Parts().end() ? nullptr : it->second;
+}
+
+std::vector<std::string> SavedParts::Registered()
+{
+    std::vector<std::string> names;
+    for (std::string_view name : AllNames())
+        if (Find(name)) names.emplace_back(name);
+    return names;
+}
+
+host::Task DownloadSlotFile(const std::string& fileName, std::optional<std::vector<uint8_t>>& bytes)
+{
+    OnlineLink& cloud = OnlineLink::Get();
+    cloud.FirebaseManagerDownloadSaveFile(fileName);
+    co_await host::WaitUntil([&cloud] { return !cloud.FirebaseManagerCloudResultsPending(); });
+    bytes = cloud.FirebaseManagerTakeCloudBinary();
+}
+
+host::Task CloudSlotFileExists(const std::string& fileName, bool& exists)
+{
+    OnlineLink& cloud = OnlineLink::Get();
+    cloud.FirebaseManagerDoesCloudSaveExist(fileName);
+    co_await host::WaitUntil([&cloud] { return !cloud.FirebaseManagerCloudResultsPending(); });
+    exists = cloud.FirebaseManagerCloudQueryResults();
+}
