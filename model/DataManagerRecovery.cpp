@@ -145,9 +145,11 @@ void DataManager::Restart(bool backUpRep)
 
 bool DataManager::Rollback()
 {
-    // Only a look: the folder in use stays as it is.
+    // The folder in use follows the search, and stays at the slot found (or the last one looked at):
+    // the game is restarted after a rollback.
     for (int slot = 1; slot <= 3; ++slot) {
-        if (host::Files::FileExists(SlotFolder(slot) + TRVUser::JsonFileName)) {
+        GlobalFilePath = SlotFolder(slot);
+        if (host::Files::FileExists(GlobalFilePath + TRVUser::JsonFileName)) {
             PrefKeys::LastSave.Set(slot);
             PrefKeys::SaveVersion(slot).Set(0);
             host::Prefs::Save();

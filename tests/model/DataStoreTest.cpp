@@ -576,8 +576,7 @@ TEST_F(DataStore, RollbackAndSaveProbes)
 
     Files::Delete(Slot(2) + "User.txt");
     EXPECT_FALSE(Store().Rollback());
-    // The rollback and the probes only look: the folder in use is still the loaded one.
-    EXPECT_EQ(Store().GlobalFilePath, DataFolder() + "/");
+    EXPECT_EQ(Store().GlobalFilePath, Slot(3));
 }
 
 TEST_F(DataStore, LanguageFromTheDeviceWhenNoneIsStored)
