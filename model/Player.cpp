@@ -212,3 +212,9 @@ int Player::DeserializeEditorExportData(const std::vector<uint8_t>& data, int in
     avatarID = r.ReadInt32();
     return r.Position();
 }
+
+int Player::GetRemainingContractMonths() const
+{
+    if (_clubID == Club::FREE_AGENT) return 0;
+    return std::max(host::Date::DaysBetween(DateManager::gameDate, _contractEndDate), 0) / 30;
+}
