@@ -2,6 +2,10 @@
 
 namespace host {
 
+namespace {
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+} // namespace
+
 std::size_t Utf8::SequenceLength(unsigned char lead)
 {
     if (lead < 0x80) return 1;
@@ -20,7 +24,7 @@ Utf8::CodePoint Utf8::DecodeNext(std::string_view text, std::size_t at)
     char32_t value = lead & (0x7F >> length);
     for (std::size_t k = 1; k < length; ++k) {
         const auto next = static_cast<unsigned char>(text[at + k]);
-        if ((next & 0xC0) != 0x80) return {};
+        if (!IsContinuation(next)) return {};
         value = (value << 6) | (next & 0x3F);
     }
     static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
@@ -47,6 +51,19 @@ bool Utf8::IsValid(std::string_view text)
         i += cp.length;
     }
     return true;
+}
+
+std::size_t Utf8::CharacterCount(std::string_view text)
+{
+    std::size_t n = 0;
+    for (unsigned char c : text) n += IsContinuation(c) ? 0 : 1;
+    return n;
+}
+
+std::size_t Utf8::CharacterStart(std::string_view text, std::size_t at)
+{
+    while (at > 0 && IsContinuation(static_cast<unsigned char>(text[at]))) --at;
+    return at;
 }
 
 void Utf8::Append(std::string& out, char32_t cp)

@@ -26,6 +26,12 @@ public:
     // The valid code points of the text; broken bytes are dropped.
     static std::u32string Decode(std::string_view text);
     static bool IsValid(std::string_view text);
+    // Bytes that are not continuation bytes: the code points of a valid text, at no decoding
+    // cost (a broken text counts its stray leads, not what Decode keeps).
+    static std::size_t CharacterCount(std::string_view text);
+    // Where the character holding byte `at` starts: back over continuation bytes, never below 0.
+    // Cutting a text there never splits a character.
+    static std::size_t CharacterStart(std::string_view text, std::size_t at);
     // Appends the code point's bytes; a surrogate half or a value above U+10FFFF gives U+FFFD.
     static void Append(std::string& out, char32_t codePoint);
 };

@@ -86,9 +86,7 @@ bool InputField::Append(char32_t c)
 void InputField::Backspace()
 {
     if (m_text.empty()) return;
-    size_t i = m_text.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(m_text[i]) & 0xC0) == 0x80) --i;
-    m_text.erase(i);
+    m_text.erase(Utf8::CharacterStart(m_text, m_text.size() - 1));
 }
 
 void InputField::SetCharacterLimit(int limit)

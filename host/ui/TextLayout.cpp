@@ -11,13 +11,6 @@ namespace {
 // Bytes of the character that starts with `lead`; a byte that starts none is a piece of its own.
 size_t CharacterLength(unsigned char lead) { return std::max<size_t>(1, Utf8::SequenceLength(lead)); }
 
-int CodePoints(const std::string& s)
-{
-    int n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-
 class LineBuilder {
 public:
     LineBuilder(const std::vector<TextRun>& runs, Font& font, float maxWidth, float lineSpacing, int baseSize)
@@ -108,7 +101,7 @@ private:
             m_x += width;
         }
         if (isWord) m_hasWord = true;
-        m_line.characters += CodePoints(s);
+        m_line.characters += static_cast<int>(Utf8::CharacterCount(s));
         const TextRun& r = m_runs[run];
         m_line.height = std::max(m_line.height, m_font.LineHeight(r.size, r.bold, r.italic) * m_lineSpacing);
         m_line.ascent = std::max(m_line.ascent, m_font.Ascent(r.size, r.bold, r.italic));

@@ -114,3 +114,18 @@ TEST(Utf8, EncodesEveryFormAndReplacesWhatIsNoCodePoint)
         EXPECT_TRUE(Utf8::IsValid(out));
     }
 }
+
+TEST(Utf8, CountsAndCutsAtCharacterBoundaries)
+{
+    const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";  // a, é, €, 😀: bytes 0, 1, 3, 6
+    EXPECT_EQ(Utf8::CharacterCount(text), 4u);
+    EXPECT_EQ(Utf8::CharacterCount(""), 0u);
+    EXPECT_EQ(Utf8::CharacterCount("\x80\x80z"), 1u);  // stray continuations count for nothing
+
+    struct Case {
+        std::size_t at, start;
+    };
+    const Case cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}, {5, 3}, {6, 6}, {9, 6}};
+    for (const Case& c : cases) EXPECT_EQ(Utf8::CharacterStart(text, c.at), c.start) << c.at;
+    EXPECT_EQ(Utf8::CharacterStart("\x80\x80", 1), 0u);  // never below the first byte
+}
