@@ -11,6 +11,7 @@
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "host/core/Utf8.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
@@ -369,9 +370,7 @@ void CompetitionManager::SetCompetitionName(std::string_view id, std::string_vie
 {
     // Capped like an imported name: an overlong name would make every later save fail.
     if (newName.size() > static_cast<size_t>(MaxImportedNameBytes)) {
-        size_t cut = MaxImportedNameBytes;
-        while (cut > 0 && (static_cast<unsigned char>(newName[cut]) & 0xC0) == 0x80) --cut;
-        newName = newName.substr(0, cut);
+        newName = newName.substr(0, host::Utf8::CharacterStart(newName, MaxImportedNameBytes));
     }
     if (std::string* slot = UserCompetitionNameSlot(GetCompetitionIndex(id)))
         *slot = std::string(newName);

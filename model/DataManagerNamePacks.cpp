@@ -8,6 +8,7 @@
 
 #include "host/core/Files.h"
 #include "host/core/Log.h"
+#include "host/core/Utf8.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
 #include "model/CompetitionsLink.h"
@@ -39,25 +40,6 @@ struct CompetitionEntry {
     std::string id, name;
 };
 
-bool IsValidUtf8(const std::string& text)
-{
-    size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t extra = 0;
-        if (c < 0x80) extra = 0;
-        else if (c >= 0xC2 && c <= 0xDF) extra = 1;
-        else if (c >= 0xE0 && c <= 0xEF) extra = 2;
-        else if (c >= 0xF0 && c <= 0xF4) extra = 3;
-        else return false;
-        if (i + extra >= text.size() && extra > 0) return false;
-        for (size_t k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 // Six hexadecimal digits, optionally after "#" or "0x", as the kit colours are read; the club
 // record keeps them as six upper-case digits. None when the text is no colour.
 std::optional<std::string> RecordColour(const std::string& text)
@@ -79,7 +61,7 @@ std::string CheckText(const std::string& text, const std::string& what)
 {
     if (text.size() > DataManager::MaxPackTextBytes)
         return what + " is longer than " + std::to_string(DataManager::MaxPackTextBytes) + " bytes";
-    if (!IsValidUtf8(text)) return what + " is not valid UTF-8";
+    if (!host::Utf8::IsValid(text)) return what + " is not valid UTF-8";
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
+#include "model/PersonNameEntry.h"
 #include "model/SimulationLink.h"
 #include "model/Utils.h"
 
@@ -196,21 +197,13 @@ void Player::InitialiseContract()
 
 std::vector<uint8_t> Player::SerializeEditorExportData(const Player& SerialisePlayer)
 {
-    BinaryWriter w;
-    w.WriteInt16(SerialisePlayer._pID);
-    w.WriteString(SerialisePlayer._playerName);
-    w.WriteInt32(SerialisePlayer._avatarID);
-    return w.Take();
+    return PersonNameEntry::Serialize(SerialisePlayer._pID, SerialisePlayer._playerName, SerialisePlayer._avatarID);
 }
 
 int Player::DeserializeEditorExportData(const std::vector<uint8_t>& data, int index, int16_t& playerID,
                                         std::string& name, int32_t& avatarID)
 {
-    BinaryReader r(data, index);
-    playerID = r.ReadInt16();
-    name = r.ReadString();
-    avatarID = r.ReadInt32();
-    return r.Position();
+    return PersonNameEntry::Deserialize(data, index, playerID, name, avatarID);
 }
 
 int Player::GetRemainingContractMonths() const

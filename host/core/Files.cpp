@@ -1,5 +1,7 @@
 #include "host/core/Files.h"
 
+#include "host/core/Utf8.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -60,25 +62,6 @@ struct TemporaryFile {
     }
 };
 
-void AppendUtf8(std::string& out, uint32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // A text file that starts with a UTF-16 byte-order mark, as UTF-8; broken pairs become U+FFFD.
 std::string Utf16ToUtf8(const std::vector<uint8_t>& bytes, bool bigEndian)
 {
@@ -96,7 +79,7 @@ std::string Utf16ToUtf8(const std::vector<uint8_t>& bytes, bool bigEndian)
         } else if (cp >= 0xD800 && cp < 0xE000) {
             cp = 0xFFFD;
         }
-        AppendUtf8(out, cp);
+        Utf8::Append(out, cp);
     }
     return out;
 }

@@ -2,61 +2,17 @@
 
 namespace host {
 
-namespace {
-uint64_t s_state[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0x2545F4914F6CDD1Dull};
+// Constant-initialised, so draws made while other statics initialise see the fixed state.
+constinit RandomGenerator Random::s_source;
 
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+void Random::InitState(uint64_t seed) { s_source.Seed(seed); }
 
-uint64_t SplitMix(uint64_t& x)
-{
-    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-} // namespace
+int Random::Range(int min, int max) { return s_source.Range(min, max); }
 
-void Random::InitState(uint64_t seed)
-{
-    for (auto& s : s_state) s = SplitMix(seed);
-}
+float Random::Range(float min, float max) { return s_source.Range(min, max); }
 
-uint64_t Random::Next()
-{
-    const uint64_t result = Rotl(s_state[1] * 5, 7) * 9;
-    const uint64_t t = s_state[1] << 17;
-    s_state[2] ^= s_state[0];
-    s_state[3] ^= s_state[1];
-    s_state[1] ^= s_state[2];
-    s_state[0] ^= s_state[3];
-    s_state[2] ^= t;
-    s_state[3] = Rotl(s_state[3], 45);
-    return result;
-}
+float Random::Value() { return s_source.Value(); }
 
-int Random::Range(int min, int max)
-{
-    if (max <= min) return min;
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
-    // Multiply-shift keeps the draw unbiased enough for a game and free of division.
-    const uint64_t r = static_cast<uint64_t>((static_cast<unsigned __int128>(Next()) * span) >> 64);
-    return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(r));
-}
-
-float Random::Value()
-{
-    // 24 random bits spread over [0, 1] with both ends reachable.
-    const uint32_t bits = static_cast<uint32_t>(Next() >> 40);
-    return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1u);
-}
-
-float Random::Range(float min, float max)
-{
-    if (max <= min) return min;
-    float v = min + (max - min) * Value();
-    return v > max ? max : v;
-}
-
-uint64_t Random::NextId() { return Next(); }
+uint64_t Random::NextId() { return s_source.Next(); }
 
 } // namespace host

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "host/core/RandomGenerator.h"
+
 namespace host {
 
 // The host's random source. Every random draw of the game comes from here, so a seed makes a
-// run reproducible. One shared state (xoshiro256**), seeded by InitState.
+// run reproducible. One shared generator, seeded by InitState.
 class Random {
 public:
     static void InitState(uint64_t seed);
@@ -20,7 +22,7 @@ public:
     static uint64_t NextId();
 
 private:
-    static uint64_t Next();
+    static RandomGenerator s_source;
 };
 
 } // namespace host

@@ -1,6 +1,7 @@
 #include "host/sdl/Font.h"
 
 #include "host/core/Log.h"
+#include "host/core/Utf8.h"
 
 #include <SDL_ttf.h>
 
@@ -26,14 +27,6 @@ bool EnsureTtf()
         return false;
     }
     return true;
-}
-
-// Code points in a UTF-8 text (continuation bytes are not counted).
-int CodePoints(std::string_view utf8)
-{
-    int n = 0;
-    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
 }
 
 } // namespace
@@ -114,10 +107,12 @@ float Font::Width(std::string_view utf8, int size, bool bold, bool italic)
 {
     if (utf8.empty()) return 0.0f;
     TTF_Font* face = Face(size, bold, italic);
-    if (!face) return CodePoints(utf8) * size * 0.55f;
+    // Without a face, an estimate from the character count.
+    const auto estimate = [&] { return static_cast<int>(Utf8::CharacterCount(utf8)) * size * 0.55f; };
+    if (!face) return estimate();
     int w = 0, h = 0;
     const std::string text(utf8);
-    if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return CodePoints(utf8) * size * 0.55f;
+    if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return estimate();
     return static_cast<float>(w);
 }
 

@@ -8,6 +8,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/core/Time.h"
+#include "host/core/Utf8.h"
 
 #include <cmath>
 
@@ -15,51 +16,6 @@
 namespace host {
 
 namespace {
-
-// Splits UTF-8 into code points; broken bytes are dropped.
-std::u32string Decode(const std::string& s)
-{
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + len > s.size()) {
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? c : c & (0x7F >> len);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        i += ok ? len : 1;
-        if (ok) out.push_back(cp);
-    }
-    return out;
-}
-
-std::string Encode(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -73,7 +29,7 @@ bool IsLetter(char32_t c)
     return true;
 }
 
-int CodePointCount(const std::string& s) { return static_cast<int>(Decode(s).size()); }
+int CodePointCount(const std::string& s) { return static_cast<int>(Utf8::Decode(s).size()); }
 
 } // namespace
 
@@ -108,7 +64,7 @@ void InputField::SetTextWithoutNotify(const std::string& value) { Assign(value, 
 void InputField::Assign(const std::string& value, bool notify)
 {
     const std::string before = m_text;
-    const std::u32string wanted = Decode(value);  // value may be m_text itself
+    const std::u32string wanted = Utf8::Decode(value);  // value may be m_text itself
     m_text.clear();
     for (char32_t c : wanted) Append(c);
     UpdateLabel();
@@ -123,16 +79,14 @@ bool InputField::Append(char32_t c)
         // Names start each word with a capital.
         if ((m_text.empty() || m_text.back() == ' ') && c >= 'a' && c <= 'z') c = c - 'a' + 'A';
     }
-    m_text += Encode(c);
+    Utf8::Append(m_text, c);
     return true;
 }
 
 void InputField::Backspace()
 {
     if (m_text.empty()) return;
-    size_t i = m_text.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(m_text[i]) & 0xC0) == 0x80) --i;
-    m_text.erase(i);
+    m_text.erase(Utf8::CharacterStart(m_text, m_text.size() - 1));
 }
 
 void InputField::SetCharacterLimit(int limit)
@@ -241,7 +195,8 @@ void InputField::Update()
 void InputField::TakeKeyboard()
 {
     const std::string before = m_text;
-    for (char32_t c : Decode(Input::InputString())) Append(c);
+    // Broken bytes in the typed text are dropped.
+    for (char32_t c : Utf8::Decode(Input::InputString())) Append(c);
     if (Input::GetKeyDown(KeyCode::Backspace)) Backspace();
     if (m_text != before) {
         UpdateLabel();

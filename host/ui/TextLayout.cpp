@@ -1,26 +1,15 @@
 #include "host/ui/TextLayout.h"
 
+#include "host/core/Utf8.h"
+
 #include <algorithm>
 
 namespace host {
 
 namespace {
 
-size_t Utf8Length(unsigned char lead)
-{
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;
-}
-
-int CodePoints(const std::string& s)
-{
-    int n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
+// Bytes of the character that starts with `lead`; a byte that starts none is a piece of its own.
+size_t CharacterLength(unsigned char lead) { return std::max<size_t>(1, Utf8::SequenceLength(lead)); }
 
 class LineBuilder {
 public:
@@ -86,9 +75,9 @@ private:
     {
         size_t start = 0;
         while (start < word.size()) {
-            size_t end = start + Utf8Length(static_cast<unsigned char>(word[start]));  // at least one
+            size_t end = start + CharacterLength(static_cast<unsigned char>(word[start]));  // at least one
             while (end < word.size()) {
-                const size_t next = end + Utf8Length(static_cast<unsigned char>(word[end]));
+                const size_t next = end + CharacterLength(static_cast<unsigned char>(word[end]));
                 if (m_x + Measure(run, word.substr(start, next - start)) > m_maxWidth) break;
                 end = next;
             }
@@ -112,7 +101,7 @@ private:
             m_x += width;
         }
         if (isWord) m_hasWord = true;
-        m_line.characters += CodePoints(s);
+        m_line.characters += static_cast<int>(Utf8::CharacterCount(s));
         const TextRun& r = m_runs[run];
         m_line.height = std::max(m_line.height, m_font.LineHeight(r.size, r.bold, r.italic) * m_lineSpacing);
         m_line.ascent = std::max(m_line.ascent, m_font.Ascent(r.size, r.bold, r.italic));

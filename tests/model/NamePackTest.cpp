@@ -186,6 +186,29 @@ TEST_F(NamePack, BadPacksAreRejectedWithNothingApplied)
     }
 }
 
+// Texts that only look like UTF-8 by their bit patterns are refused too; real multi-byte
+// names go in.
+TEST_F(NamePack, NamesMustBeUtf8InTheirShortestForm)
+{
+    const auto personEntry = [](const std::string& name) {
+        Player p;
+        p._pID = 1;
+        p._playerName = name;
+        return Player::SerializeEditorExportData(p);
+    };
+    for (const char* name : {"\xED\xA0\x80", "\xE0\x80\xAF", "\xF0\x80\x80\xAF", "\xF4\x90\x80\x80"}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Write("PlayerNamesBinary.txt", personEntry(name));
+        EXPECT_NE(store.ImportNames().find("is not valid UTF-8"), std::string::npos);
+        EXPECT_EQ(store.Players[0]->_playerName, "P.Player1");
+    }
+    const std::string good = "J.Jos\xC3\xA9 \xE2\x82\xAC\xF0\x9F\x98\x80";
+    Write("PlayerNamesBinary.txt", personEntry(good));
+    EXPECT_EQ(store.ImportNames(), "");
+    EXPECT_EQ(store.Players[0]->_playerName, good);
+}
+
 TEST_F(NamePack, FileProbesAndExportWithoutCloud)
 {
     bool exists = true;

@@ -3,18 +3,22 @@
 #include <cstdint>
 #include <vector>
 
-// The generator's own random source (xoshiro256**), with the host's range rules: whole numbers
-// from min to max - 1, reals from min to max with both ends included. The seed world must come
-// out the same on every compiler, so nothing here uses the standard distributions.
+#include "host/core/RandomGenerator.h"
+
+// The generator's own random stream: a host generator of its own, so the game's shared source
+// is left alone. The seed world must come out the same on every compiler, so nothing here uses
+// the standard distributions.
 class SeedRandom {
 public:
-    explicit SeedRandom(uint64_t seed);
+    explicit SeedRandom(uint64_t seed) : m_source(seed) {}
 
+    // Whole number from min to max - 1; min when max <= min.
     int Range(int min, int max);
-    float Range(float min, float max);
+    // Real from min to max, both included.
+    float Range(float min, float max) { return m_source.Range(min, max); }
     // True with the given chance (0..1).
-    bool Chance(float probability);
-    uint64_t Next();
+    bool Chance(float probability) { return Range(0.0f, 1.0f) < probability; }
+    uint64_t Next() { return m_source.Next(); }
 
     template <typename T>
     void Shuffle(std::vector<T>& items)
@@ -32,5 +36,5 @@ public:
     }
 
 private:
-    uint64_t m_state[4];
+    host::RandomGenerator m_source;
 };

@@ -162,6 +162,12 @@ TEST_F(ControlsTest, InputFieldContentRules)
     EXPECT_EQ(field->text(), "Ada Lovelace");
     field->SetCharacterLimit(3);
     EXPECT_EQ(field->text(), "Ada");
+
+    // Broken or disguised sequences in a text never reach the field; U+00E9 counts as one.
+    field->SetContentType(CT::Standard);
+    field->SetCharacterLimit(4);
+    field->SetText("a\xC3(\xED\xA0\x80\xC0\xAF\xC3\xA9zz");
+    EXPECT_EQ(field->text(), "a(\xC3\xA9z");
 }
 
 class ScrollRectTest : public UiFixture {
