@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/Date.h"
+
 #include "competitions/ChampionsLeague.h"
 #include "competitions/CopaLibertadores.h"
 #include "competitions/CupData.h"
@@ -15,6 +17,7 @@
 #include "competitions/League.h"
 
 class Club;
+class Fixture;
 class TRVUser;
 
 // The game-wide registry of competitions: turns a competition id into its competition, type,
@@ -42,6 +45,10 @@ public:
     static void InitialiseLeagues();
     static void InitialiseCups();
     static void UpdateClubRanks();
+    // The international calendar: squads called up and released; it acts on Mondays.
+    static void CheckInternationalSchedule(const host::Date& /*today*/) {}
+    // Whether the club's fixture is televised, and the television money and mail that follow.
+    static bool WillFixtureBeTelevised(Fixture* /*fixture*/, Club* /*club*/) { return false; }
     static void ResetCups();
 
     // Leagues, cups and the continental competitions are the registry's own; friendlies, youth

@@ -58,8 +58,3 @@ std::string CompetitionManagerLink::CompetitionManagerGetCupID(Country country, 
 {
     return CompetitionManager::GetCupID(country, cupTier);
 }
-
-void CompetitionManagerLink::EuropaLeagueClear()
-{
-    CompetitionManager::EuroLeague->Clear();
-}

@@ -15,5 +15,4 @@ public:
     std::optional<CompetitionPlace> CompetitionManagerGetCompetition(const std::string& competitionID) override;
     std::string CompetitionManagerGetLeagueID(Country country, int tier) override;
     std::string CompetitionManagerGetCupID(Country country, int cupTier) override;
-    void EuropaLeagueClear() override;
 };

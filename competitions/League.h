@@ -8,6 +8,7 @@
 
 class Club;
 class Player;
+class Staff;
 
 // One division of a country's pyramid: its clubs, the table and the count of matches still to play.
 class League : public Competition {
@@ -37,6 +38,8 @@ public:
     int32_t GetTeamCount() const { return static_cast<int32_t>(_teams.size()); }
     int32_t GetAverageSquadRating() const;
     std::vector<Player*> GetLeaguePlayers() const;
+    // The month's best manager of the league; none until the awards are built.
+    Staff* GetManagerOfTheMonth() const { return nullptr; }
     bool AllPlayed() const { return matchesRemaining == 0; }
     bool IsBottomLeague() const { return _bottomLeague; }
 

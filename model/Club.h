@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Date.h"
 #include "host/core/Event.h"
 #include "model/FinanceController.h"
 #include "model/Country.h"
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class Fixture;
 class League;
 class Staff;
 class StaffController;
@@ -84,6 +86,51 @@ public:
     void ClearLeagueInfo();
     // The cached rating; computed first when not yet known.
     int32_t GetClubRating();
+
+    // ---- The club's periodic work, run by the day loop. Bodies are filled with the club rules.
+    // Contracts of the new season: expiries, renewals, releases.
+    void StartOfSeasonContractsUpdate() {}
+    // Month end: wages, finances and the board's review.
+    void MonthlyUpdate() {}
+    // Weekly processing day: finances of the week, training, morale.
+    void WeeklyUpdate() {}
+    // Every day; dayOfWeek 0 is Sunday, 6 Saturday.
+    void DailyUpdate(int /*dayOfWeek*/) {}
+    // The season's last weekly update, before the end-of-year update.
+    void FinalWeeklyUpdate() {}
+    // End of season: promotion, relegation, prize money, the board's verdict.
+    void EndOfYearUpdate() {}
+    // The league's final television money.
+    void AwardFinalTvMoney() {}
+    // Clears the season's totals for the new season.
+    void ResetSeasonStats() {}
+    // Tells the user what the new season's television deal brings.
+    void SendTVMoneyEmail() {}
+    // New season: expected finish, fan base, stadium.
+    void StartOfSeasonUpdate() {}
+    // Finds clubs that would take the user's prospects on loan.
+    void FindLoanTargetsForProspects() {}
+    // A club the user founded.
+    bool IsCustomClub() const { return false; }
+    // Goals scored and conceded in the season's fixtures.
+    std::pair<int, int> GetGoalsScoredAndConceededThisSeason() const { return {0, 0}; }
+    // The lowest league position that still meets the board's expectation.
+    int GetExpectedFinishLowerBound() const { return 0; }
+
+    // ---- Advisory messages of the user's club.
+    // The daily advisory messages.
+    void CheckDailyMessage() {}
+    void CheckForMonthlyMessages() {}
+    void CheckAgentRecommendations(const host::Date& /*today*/) {}
+    // A takeover: the club gets a new board.
+    void SetupNewBoard() {}
+    void CheckManagersTacticsStartOfSeason() {}
+    void CheckManagersTacticsMidSeason() {}
+    void TransferWindowOpenCheckManagersThoughts() {}
+    void TransferWindowOpenCheckSquad() {}
+    void CheckForBiWeeklyFeedbackMessages(bool /*inTransferWindow*/) {}
+    // The training focus for the next fixture, which may be none.
+    void CheckTrainingFocus(Fixture* /*nextFixture*/) {}
 
     // Saved fields, in record order.
     int16_t _clubID = 0;

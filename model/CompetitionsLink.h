@@ -44,12 +44,4 @@ public:
     virtual std::vector<uint8_t> CompetitionManagerSerialiseCompetitionNames() { return {}; }
     // CompetitionManager::SetCompetitionName(id, name): the user's name for a competition.
     virtual void CompetitionManagerSetCompetitionName(const std::string& /*id*/, const std::string& /*name*/) {}
-    // CompetitionManager::CheckInternationalSchedule(today): acts on Mondays.
-    virtual void CompetitionManagerCheckInternationalSchedule(const host::Date& /*today*/) {}
-    // CompetitionManager::WillFixtureBeTelevised(fixture, club): tells the club by mail when it is.
-    virtual bool CompetitionManagerWillFixtureBeTelevised(Fixture* /*fixture*/, Club* /*club*/) { return false; }
-    // League::GetManagerOfTheMonth: the manager whose club took the best share of points this month.
-    virtual Staff* LeagueGetManagerOfTheMonth(League* /*league*/) { return nullptr; }
-    // EuropaLeague::Clear: its groups emptied and no matches remaining.
-    virtual void EuropaLeagueClear() {}
 };

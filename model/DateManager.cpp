@@ -2,10 +2,6 @@
 
 #include "host/core/Clock.h"
 #include "host/core/Log.h"
-#include "model/MarketsLink.h"
-#include "model/MediaLink.h"
-#include "model/MessagesLink.h"
-#include "model/SimulationLink.h"
 
 namespace {
 constexpr int kJune = 6;
@@ -89,27 +85,7 @@ void DateManager::AdvanceDate()
         fixtureWeekOne = FirstTuesdayOfJuly(gameDate.Year());
     }
     DateChanged.Invoke();
-    RunDailyUpdates();
-}
-
-void DateManager::RunDailyUpdates()
-{
-    MessagesLink::Get().MailManagerAdvanceDate(1);
-    MessagesLink::Get().TickerTapeListAdvanceDay();
-    SimulationLink::Get().JobManagerUpdateJobs();
-    MarketsLink::Get().TransferMarketDailyUpdate();
-    MarketsLink::Get().StaffTransferMarketDailyUpdate();
-    SimulationLink::Get().ConstructionControllerUpdateConstruction();
-    SimulationLink::Get().TRVUserUpdateRetraining();
-    SimulationLink::Get().TRVUserAdvanceLoanOffers(1);
-
-    Club* myClub = SimulationLink::Get().GameControllerGetMyClub();
-    if (myClub == nullptr) return;
-    SimulationLink::Get().SquadControllerCheckForAndWarnAboutEndingContracts(myClub);
-    SimulationLink::Get().StaffControllerCheckForAndWarnAboutEndingContracts(myClub);
-    SimulationLink::Get().FinanceControllerCheckSponsorshipRenewals(myClub);
-    SimulationLink::Get().FinanceControllerUpdateStadiumAdvertoserEmails(myClub);
-    MediaLink::Get().ClubCheckDailyMessage(myClub);
+    if (DailyUpdates) DailyUpdates();
 }
 
 void DateManager::HardReset()

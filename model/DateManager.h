@@ -4,6 +4,7 @@
 #include "host/core/Event.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 // The game's calendar: today's game date, the day of the season and the first fixture week.
@@ -22,6 +23,10 @@ public:
     static inline host::Date fixtureWeekOne = host::Date();
     // Raised after every change of the date by AdvanceDate and SetDate.
     static inline host::Event<> DateChanged;
+    // The day's updates of the registries and of the user's club, run by AdvanceDate after the
+    // date has moved. The season simulation installs them (its table of day steps); a reset keeps
+    // them, as they belong to the program rather than to a career.
+    static inline std::function<void()> DailyUpdates;
 
     static host::Date GetDate() { return gameDate; }
     static int32_t GetDayIndex() { return dayIndex; }
@@ -47,5 +52,4 @@ public:
 
 private:
     static host::Date FirstTuesdayOfJuly(int32_t year);
-    static void RunDailyUpdates();
 };

@@ -6,6 +6,8 @@
 #include <vector>
 
 // The user's marketing campaigns for the fanbase of the current club; saved inside the user record.
+class Club;
+
 class FanbaseCampaignController {
 public:
     enum class CampaignType : int32_t { SocialMedia = 0, Community = 1, EmergingMarkets = 2, Max = 3 };
@@ -29,6 +31,11 @@ public:
     int32_t lastMonthsFanbase = 0;
 
     bool IsCampaignRuning(CampaignType campaign) const;
+
+    // The campaigns' effect on the club's fan base; the club is none while the user is unemployed.
+    void DailyUpdate(Club* /*club*/) {}
+    void MonthlyUpdate(Club* /*club*/) {}
+    void EndOfSeason(Club* /*club*/) {}
 
     std::vector<uint8_t> Serialize() const;
     int Deserialize(const std::vector<uint8_t>& data, int index);

@@ -43,6 +43,14 @@ public:
 
     // Sets the season's budgets from the club's own data (budget rules, filled in with them).
     void CalculateBudgets();
+    // 15 June: the season-ticket income of the new season.
+    void FinaliseSeasonTicketSales() {}
+    // The new season's sponsorship deals.
+    void StartSeasonSponsorship() {}
+    // Daily: sponsors whose deals run out ask to renew.
+    void CheckSponsorshipRenewals() {}
+    // Daily: mails about the stadium advertisers' boards.
+    void UpdateStadiumAdvertoserEmails() {}
 
     Club* _parentClub = nullptr;
 

@@ -205,3 +205,9 @@ int Player::DeserializeEditorExportData(const std::vector<uint8_t>& data, int in
 {
     return PersonNameEntry::Deserialize(data, index, playerID, name, avatarID);
 }
+
+int Player::GetRemainingContractMonths() const
+{
+    if (_clubID == Club::FREE_AGENT) return 0;
+    return std::max(host::Date::DaysBetween(DateManager::gameDate, _contractEndDate), 0) / 30;
+}

@@ -59,6 +59,22 @@ public:
     const PlayerSeasonStats& GetSeasonStats() const { return _seasonStats; }
     int GetRoundedOverallRating() const;
     bool IsInjured() const { return _injuryIndex >= 0; }
+    // Transfer states 3 and 4 are the two loan states.
+    bool IsOnLoan() const { return _transferState == 3 || _transferState == 4; }
+
+    // ---- Periodic work of the day loop; bodies are filled with the player rules.
+    // Month end: growth of the attributes towards the potential.
+    void ApplyGrowth() {}
+    // A day of recovery from an injury.
+    void UpdateRecovery() {}
+    // A free agent may retire, more readily when the world is crowded.
+    void FreeAgentRetirementCheck(bool /*overPopulated*/) {}
+    // The new season: statistics cleared, fitness 40.
+    void NewSeason() {}
+    // Whole 30-day months left on the contract; none for the pool.
+    int GetRemainingContractMonths() const;
+    // A finished retraining: the player plays in the new position.
+    void SwitchPosition(PlayingPosition newPos) { _position = newPos; }
     bool IsSuspended() const { return _banDuration > 0; }
     bool IsRetiring() const { return _retiring; }
     void SetRetiring(bool retiring) { _retiring = retiring; }

@@ -19,22 +19,6 @@ class TRVUser;
 // implementation at start-up; the defaults here do nothing, so the model runs without it.
 class SimulationLink : public host::ServiceLink<SimulationLink> {
 public:
-    // JobManager::UpdateJobs
-    virtual void JobManagerUpdateJobs() {}
-    // ConstructionController::UpdateConstruction
-    virtual void ConstructionControllerUpdateConstruction() {}
-    // TRVUser::UpdateRetraining of the current user.
-    virtual void TRVUserUpdateRetraining() {}
-    // TRVUser::AdvanceLoanOffers of the current user.
-    virtual void TRVUserAdvanceLoanOffers(int /*days*/) {}
-    // SquadController::CheckForAndWarnAboutEndingContracts of the club's squad.
-    virtual void SquadControllerCheckForAndWarnAboutEndingContracts(Club* /*club*/) {}
-    // StaffController::CheckForAndWarnAboutEndingContracts of the club's staff.
-    virtual void StaffControllerCheckForAndWarnAboutEndingContracts(Club* /*club*/) {}
-    // FinanceController::CheckSponsorshipRenewals of the club.
-    virtual void FinanceControllerCheckSponsorshipRenewals(Club* /*club*/) {}
-    // FinanceController::UpdateStadiumAdvertoserEmails of the club.
-    virtual void FinanceControllerUpdateStadiumAdvertoserEmails(Club* /*club*/) {}
     // new StaffController(): the club's ten staff posts.
     virtual std::shared_ptr<StaffController> CreateStaffController() { return nullptr; }
     // new SquadController(): the club's players and match squad.

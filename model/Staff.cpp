@@ -14,6 +14,8 @@
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 
+#include <algorithm>
+
 std::vector<uint8_t> Staff::Serialize() const
 {
     BinaryWriter writer;
@@ -182,4 +184,10 @@ int Staff::GetAge()
         birth = host::Date::Parse(_dateOfBirth);
     }
     return AgeInYears(birth.value_or(host::Date()), DateManager::gameDate);
+}
+
+int Staff::GetRemainingContractMonths() const
+{
+    if (_clubID == Club::FREE_AGENT) return 0;
+    return std::max(host::Date::DaysBetween(DateManager::gameDate, _contractEndDate), 0) / 30;
 }

@@ -49,6 +49,10 @@ public:
     Club* GetClub() const;
     void IncrementClubID();
     void Retire();
+    // Whether a free staff member retires this summer.
+    bool RetirementRoll() { return false; }
+    // Whole 30-day months left on the contract; none for the pool.
+    int GetRemainingContractMonths() const;
     void AdjustMorale(float moraleChange);
     // Whole years at the game date.
     int GetAge();

@@ -7,7 +7,12 @@
 #include "model/BinaryWriter.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
+#include "model/Club.h"
+#include "model/Player.h"
 #include "model/PrefKeys.h"
+#include "model/ScreenRequests.h"
+#include "model/TickerTapePanelType.h"
+#include "model/World.h"
 
 #include <algorithm>
 
@@ -324,6 +329,30 @@ void TRVUser::AdvanceLoanOffers(int numDays)
         loanOffers[i].daysRemaining -= numDays;
         // At or past its last day: an offer aged by more than one day at once must not linger.
         if (loanOffers[i].daysRemaining <= 0) loanOffers.erase(loanOffers.begin() + i);
+    }
+}
+
+void TRVUser::UpdateRetraining()
+{
+    for (int i = static_cast<int>(_retrainingTimers.size()) - 1; i >= 0; --i) {
+        PlayerRetrainingTimer& timer = _retrainingTimers[i];
+        Player* player = World::PlayerByID(timer.pID);
+        // A player away on loan is not trained by the user's staff: his timer waits.
+        if (player && !player->IsOnLoan()) --timer.countdown;
+        if (timer.countdown >= 1) continue;
+        // Scholars of the academy (club ids below -9) are the user's too.
+        if (player && (player->_clubID == _club || player->_clubID < -9)) {
+            player->SwitchPosition(timer.newPos);
+            Club* club = World::ClubByID(_club);
+            if (Staff* coach = club ? club->GetStaffMember(StaffType::Coach) : nullptr) {
+                ScreenRequest::TickerTape ticker = ScreenRequest::TickerFromStaff(
+                    *coach, static_cast<int32_t>(TickerTapePanelType::PlayerTrainedNewPos), "", "ButtonOkay");
+                ticker.param1 = player->_pID;
+                ScreenRequests::Post(std::move(ticker));
+            }
+        }
+        // A player who left the club loses the retraining.
+        _retrainingTimers.erase(_retrainingTimers.begin() + i);
     }
 }
 

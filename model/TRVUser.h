@@ -453,6 +453,13 @@ public:
     void ClearLoanOffers() { loanOffers.clear(); }
     // Ages every offer; an offer whose days run out is withdrawn.
     void AdvanceLoanOffers(int numDays);
+    // The daily step of the retraining timers: players switch position when theirs runs out.
+    void UpdateRetraining();
+    // Days in the current job.
+    int GetTimeInCurrentJob() const { return 0; }
+    // Whether the user may apply for the club's vacancy.
+    bool CanApplyForJob(const Club& /*club*/) const { return true; }
+    bool HasManangedClubInTheLastYear(const Club& /*club*/) const { return false; }
     bool IsPlayerRetraining(int32_t pID) const;
     PlayerRetrainingTimer* GetPlayerRetrainingTimer(int32_t pID);
 

@@ -66,6 +66,8 @@ public:
     void OnStartFanbaseCampaign(FanbaseCampaignController::CampaignType campaign);
     void OnLeaveJob();
     void OnHireYouthPlayer() {}
+    // The board's targets for the new season.
+    void SetupSeasonTargets() {}
 
     std::vector<uint8_t> Serialize() const;
     int Deserialize(const std::vector<uint8_t>& data, int index);

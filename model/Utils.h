@@ -115,6 +115,10 @@ public:
     // The country's name; the empty text for SouthAmerica, Max and numbers of no country.
     static std::string GetCountryString(Country country);
     static std::string GetNationality(Country country);
+
+    // The agents' confidence in the user: its daily drift, and the new season's reset.
+    static void UpdateAllAgentsConfidenceInYou() {}
+    static void ResetAllAgentsConfidenceInYou() {}
     // The region marker of the country's block; 900 (Other) for the 900s and anything out of range.
     static Country GetRegionFromCountry(Country country);
     static bool IsEUCountry(Country country);

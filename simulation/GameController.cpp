@@ -11,7 +11,6 @@
 #include "model/SceneID.h"
 #include "model/ScreenRequests.h"
 #include "model/Utils.h"
-#include "simulation/GameMessageIds.h"
 #include "simulation/JobManager.h"
 #include "simulation/SimulationService.h"
 #include "model/World.h"
@@ -193,10 +192,10 @@ void GameController::LoadMatchDay()
 }
 
 // A mail from the board that names no player, staff member or club and carries no values.
-void GameController::BoardMail(int32_t mailType, int expiry, const std::string& text)
+void GameController::BoardMail(MailType mailType, int expiry, const std::string& text)
 {
     ScreenRequest::Mail mail;
-    mail.mailType = mailType;
+    mail.mailType = static_cast<int32_t>(mailType);
     mail.sender = Utils::StringFormat("The Board");
     mail.expiry = expiry;
     mail.fixedText = text;

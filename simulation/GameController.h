@@ -5,6 +5,8 @@
 #include "host/core/Event.h"
 #include "host/core/Task.h"
 #include "model/Country.h"
+#include "model/MailType.h"
+#include "model/TickerTapePanelType.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +16,7 @@
 
 class Club;
 class Fixture;
+class Player;
 class Staff;
 class TRVUser;
 
@@ -51,6 +54,9 @@ public:
     // A catch-up gives up after this many passes that still left fixtures unplayed.
     static constexpr int MaxCatchUpPasses = 5;
 
+    // The bodies of the day's steps (simulation/DaySteps.h) owned by the season simulation.
+    static void RegisterDaySteps();
+
     // Makes the "Game Manager" object when there is no controller yet.
     static void Create();
     void Initialise();
@@ -67,6 +73,14 @@ public:
     bool IsMatchDay() const { return _matchDay; }
     Club* GetMyClub() const { return _myClub; }
     Fixture* GetTodaysFixture() const { return _todaysFixture; }
+
+    // The players of the pool, whose retirement the new season checks, and whether the world is so
+    // crowded with employed players that they retire more readily.
+    static std::vector<Player*> FreeAgents();
+    static bool IsWorldCrowded();
+
+    // The goal records of a finished season: a record is taken only when beaten.
+    void RecordSeasonGoals(int scored, int conceded, int year);
 
     // ---- Taking and leaving a club; job offers.
     void SetClub(Club* club);
@@ -113,25 +127,25 @@ private:
     // How a processed day ends the loop.
     enum class DayEnd { NextDay, Stop };
 
+    // A walk over the day's rows of the step table.
     host::Task RunDay(DayEnd& end);
-    host::Task RunCloseSeasonDay(host::Date date);
     void RunStaffMarket(const host::Date& date);
-    void RunMonthlySteps(const host::Date& date);
     host::Task AwardFinalTvMoney();
-    void RunWeeklySteps(const host::Date& date);
-    void RunMondaySteps(const host::Date& date, bool windowOpen);
-    void RunDailySteps(const host::Date& date, bool windowOpen);
-    bool RunWindowSteps(const host::Date& date);
     host::Task NotifiedSave();
     void RecoverFromFailedDay(const host::Date& day, const std::string& cause);
     void FinishAdvance();
 
     host::Task CatchUp(std::function<std::vector<Fixture*>()> source);
 
-    static void BoardMail(int32_t mailType, int expiry, const std::string& text = "");
-    void TickerFromManager(int32_t panelType, const std::string& backBtn, const std::string& advanceBtn);
+    static void BoardMail(MailType mailType, int expiry, const std::string& text = "");
+    void TickerFromManager(TickerTapePanelType panelType, const std::string& backBtn, const std::string& advanceBtn);
     bool ManagerRoleByUser() const;
-    void ManagersVerdict(int impressedFrom, int improvedFrom, bool summer);
+public:
+    // The manager's word on a window: impressedFrom signings always impress; from improvedFrom
+    // they impress when the squad improved. lowerBound is the club's expected-finish lower bound.
+    void ManagersVerdict(int impressedFrom, int improvedFrom, bool summer, int lowerBound);
+
+private:
     static void LoadMatchDay();
 
     // The day the loop last stopped on for the user's match: when the next advance repeats it, the

@@ -1,172 +1,80 @@
-// One game day of the advance loop, its steps in their fixed order.
+// One game day of the advance loop: a walk over the step table, and the bodies of its steps.
 #include "simulation/GameController.h"
 
+#include "competitions/CompetitionManager.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
 #include "model/Club.h"
-#include "model/CompetitionsLink.h"
 #include "model/DateManager.h"
 #include "model/MarketsLink.h"
-#include "model/MediaLink.h"
+#include "model/MessagesLink.h"
 #include "model/OnlineLink.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
-#include "model/Staff.h"
-#include "model/TRVUser.h"
+#include "model/RewardType.h"
 #include "model/SceneID.h"
 #include "model/ScreenRequests.h"
-#include "simulation/GameMessageIds.h"
-#include "simulation/ModelSteps.h"
+#include "model/Staff.h"
+#include "model/TRVUser.h"
+#include "model/Utils.h"
+#include "model/World.h"
+#include "simulation/ConstructionController.h"
+#include "simulation/DaySteps.h"
+#include "simulation/JobManager.h"
 #include "simulation/MoraleManager.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
-#include "model/World.h"
 #include "simulation/YouthManager.h"
 
 namespace {
-
-constexpr int kSunday = 0;
-constexpr int kMonday = 1;
-constexpr int kThursday = 4;
-constexpr int kSaturday = 6;
-
-bool Is(const host::Date& date, int month, int day) { return date.Month() == month && date.Day() == day; }
 
 bool Between(const host::Date& date, int month, int fromDay, int toDay)
 {
     return date.Month() == month && date.Day() >= fromDay && date.Day() <= toDay;
 }
 
-bool IsCloseSeason(const host::Date& date) { return Between(date, 6, 1, 23); }
-
-bool InSeasonEndWindow(const host::Date& date) { return Is(date, 5, 31) || Between(date, 6, 1, 6); }
-
-bool IsLastDayOfMonth(const host::Date& date)
-{
-    return date.Day() == host::Date::DaysInMonth(date.Year(), date.Month());
-}
-
-bool IsOddWeek() { return DateManager::GetWeek() % 2 == 1; }
+int32_t Id(TickerTapePanelType type) { return static_cast<int32_t>(type); }
 
 } // namespace
 
 host::Task GameController::RunDay(DayEnd& end)
 {
-    const host::Date date = DateManager::gameDate;
+    DayState state;
+    state.controller = this;
+    state.date = DateManager::gameDate;
     // After the user's match the day runs again: its contract turnover and international calendar
     // (squads picked, injuries drawn, mails sent) must not happen twice.
-    const bool repeatAfterMatch = m_matchStopDate == date;
+    state.repeatAfterMatch = m_matchStopDate == state.date;
     m_matchStopDate.reset();
-    if (!repeatAfterMatch) {
-        if (Is(date, 6, 30)) SeasonContractUpdates();
-        CompetitionsLink::Get().CompetitionManagerCheckInternationalSchedule(date);
-    }
 
-    if (!IsCloseSeason(date)) {
-        co_await ProcessTeamFitness(date);
-        co_await ProcessMatches(date);
-        if (_matchDay) {
+    const auto& table = DaySteps::Table();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const DaySteps::Row& row = table[i];
+        if (row.phase != DaySteps::Phase::Day || !row.when(state)) continue;
+        switch (row.kind) {
+        case DaySteps::Kind::Frame:
+            co_await host::NextFrame();
+            break;
+        case DaySteps::Kind::MatchDayStop:
             // The user's match: the rest of the day runs after it, the date stays.
-            m_matchStopDate = date;
+            m_matchStopDate = state.date;
             end = DayEnd::Stop;
             co_return;
-        }
-        co_await host::NextFrame();
-    } else {
-        co_await RunCloseSeasonDay(date);
-    }
-
-    bool saveAtEnd = PrefKeys::ForceLoss.Get() == 1;
-    const bool monthly = IsLastDayOfMonth(date);
-    const bool weekly = DateManager::IsWeeklyProcessDay();
-
-    RunStaffMarket(date);
-    co_await host::NextFrame();
-
-    if (monthly) RunMonthlySteps(date);
-
-    if (date.DayOfWeek() == kThursday && (date.Month() == 5 || date.Month() == 6) &&
-        InSeasonEndWindow(date.AddDays(1))) {
-        ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::Awards, false});
-        _haltAdvancement = true;
-    }
-
-    if (weekly) {
-        if (Between(date, 5, 24, 30)) co_await AwardFinalTvMoney();
-        if (InSeasonEndWindow(date)) {
-            co_await EndOfSeason();
+        case DaySteps::Kind::SeasonEndStop:
             co_await NotifiedSave();
             end = DayEnd::Stop;
             co_return;
+        case DaySteps::Kind::Step:
+            if (DaySteps::IsAsync(i))
+                co_await DaySteps::RunAsync(i, state);
+            else
+                DaySteps::RunPlain(i, state);
+            break;
         }
-        RunWeeklySteps(date);
-        // Awaited: last week's leftovers are played before the next step and any save.
-        co_await CheckAllLastWeeksFixturesArePlayed(date);
     }
-
-    if (Between(date, 5, 25, 31) && date.DayOfWeek() == kSaturday)
-        BoardMail(MailType::EndOfYearFinance, 7);
-
-    if (date.DayOfWeek() == kSunday && IsOddWeek()) MoraleManager::UpdateMoraleBiWeekly();
-
-    const bool windowOpen = IsTransferWindowOpen();
-    if (Is(date, 1, 1)) _awaitingRating = true;
-
-    if (date.DayOfWeek() == kMonday && _myClub) RunMondaySteps(date, windowOpen);
-    RunDailySteps(date, windowOpen);
-
-    const bool windowDay = RunWindowSteps(date);
-    ModelSteps::Get().UtilsUpdateAllAgentsConfidenceInYou();
-    if (windowDay)
-        MarketsLink::Get().TransferMarketRecommendOverseasPlayer();
-    else
-        MarketsLink::Get().TransferMarketOutOfTransferWindowUpdate();
-    if (_currentUser) ModelSteps::Get().FanbaseCampaignControllerDailyUpdate(*_currentUser, _myClub);
-
-    co_await AdvanceDate();
-
-    const host::Date tomorrow = date.AddDays(1);
-    if (saveAtEnd || Is(tomorrow, 7, 1) || Is(tomorrow, 7, 16)) co_await NotifiedSave();
-
     if (_haltAdvancement) end = DayEnd::Stop;
-}
-
-host::Task GameController::RunCloseSeasonDay(host::Date date)
-{
-    const bool firstSeason = date.Year() == DateManager::startYear;
-    if (Is(date, 6, 7) && _myClub) {
-        if (_myClub->_squadController) _myClub->_squadController->FinalPlayerContractsExpiringReminder();
-        if (_myClub->_staffController) _myClub->_staffController->FinalStaffContractsExpiringReminder();
-    }
-    if (Is(date, 6, 8) && _myClub && _myClub->_staffController)
-        _myClub->_staffController->RetireRetirees(firstSeason);
-    if (Is(date, 6, 9) && _myClub) {
-        for (const auto& club : World::Clubs())
-            if (club->_staffController) club->_staffController->RenegotiateContractsAndDetermineRetirees(firstSeason);
-    }
-
-    if (Is(date, 6, 7) && date.Year() > DateManager::startYear) {
-        if (IsScene(host::SceneManager::GetActiveScene().name, SceneID::Hub))
-            ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::Processing, false});
-        co_await CheckAllSeasonsFixturesArePlayed();
-        co_await PrepareNewSeason();
-        const size_t players = World::Players().size();
-        host::Log::Info("Total Players: " + std::to_string(players));
-        _haltAdvancement = true;
-        co_await host::NextFrame();
-        co_await host::NextFrame();
-        co_return;
-    }
-
-    if (Is(date, 6, 15) && _myClub) {
-        ScreenRequests::Post(ScreenRequest::TickerAboutClub(*_myClub, TickerTapePanelType::FriendlyGameSelect, "", "ButtonOkay"));
-        if (_currentUser && ModelSteps::Get().TRVUserGetTimeInCurrentJob(*_currentUser) > 15)
-            YouthManager::GenerateNewYouthAtStartOfSeason();
-        ModelSteps::Get().FinanceControllerFinaliseSeasonTicketSales(*_myClub);
-    }
-    co_await host::NextFrame();
 }
 
 void GameController::RunStaffMarket(const host::Date& date)
@@ -186,149 +94,238 @@ void GameController::RunStaffMarket(const host::Date& date)
     }
 }
 
-void GameController::RunMonthlySteps(const host::Date& date)
-{
-    ModelSteps& model = ModelSteps::Get();
-    const int month = date.Month();
-    for (const auto& player : World::Players()) model.PlayerApplyGrowth(*player);
-    for (const auto& club : World::Clubs()) {
-        if (club->_squadController) club->_squadController->RetrieveLoans(false);
-        model.ClubMonthlyUpdate(*club);
-    }
-    if (month == 11) CheckForJobOfferAfterErraticSackings();
-    if (month == 11 || month == 12 || month == 1 || month == 5) MoraleManager::UpdateMoraleBoardReview();
-    if ((month == 3 || month == 4) && _myClub && _myClub->_squadController)
-        _myClub->_squadController->CheckOnYouthContracts(month);
-    if (month != 6 && month != 7) {
-        const Country country = _myClub ? _myClub->GetCountry()
-                                        : (_currentUser ? _currentUser->_prefCountry : Country::England);
-        SendManagerOfTheMonthAndTopScorersEmails(country);
-    }
-
-    if (_myClub) {
-        MediaLink& media = MediaLink::Get();
-        if (month != 5 && month != 6) media.ClubCheckForMonthlyMessages(_myClub);
-        if (month == 5 && _myClub->GetCurrentRank() <= 6)
-            ScreenRequests::Post(ScreenRequest::TickerAboutClub(*_myClub, TickerTapePanelType::ShareRequest, "", "ButtonOkay"));
-        if (month == 6 || month == 12 || month == 4) media.ClubCheckAgentRecommendations(_myClub, date);
-
-        if (month == 1 && _myClub->GetCurrentRank() <= 12)
-            ScreenRequests::Post(ScreenRequest::TickerAboutClub(*_myClub, TickerTapePanelType::CommunityJoin, "Decline", ""));
-        // Every month: a small chance of a takeover, and the manager's wage.
-        const bool takenOver = _currentUser && _currentUser->userMessageData.BoardTakenOver;
-        if (!model.ClubIsCustomClub(*_myClub) && !takenOver) {
-            const float roll = host::Random::Range(1.0f, 320.0f);
-            if (roll < 1.5f * _myClub->GetFinanceController()._financialHealth) media.ClubSetupNewBoard(_myClub);
-        }
-        if (_currentUser && _currentUser->GetMonthlyWage() >= 1)
-            OnlineLink::Get().RewardsListNewReward(RewardType::MonthlyWage, 0);
-    }
-    if (_currentUser) model.FanbaseCampaignControllerMonthlyUpdate(*_currentUser, _myClub);
-}
-
 host::Task GameController::AwardFinalTvMoney()
 {
     const auto& clubs = World::Clubs();
     for (size_t i = 0; i < clubs.size(); ++i) {
-        ModelSteps::Get().ClubAwardFinalTvMoney(*clubs[i]);
+        clubs[i]->AwardFinalTvMoney();
         if (i % TvMoneyClubsPerFrame == 0) co_await host::NextFrame();
     }
 }
 
-void GameController::RunWeeklySteps(const host::Date& date)
+// Each body runs when its row's condition holds (simulation/DaySteps.cpp); the conditions name the
+// dates, the bodies do the work.
+void GameController::RegisterDaySteps()
 {
-    CheckForStaffAndPlayerRumours(date);
-    for (const auto& club : World::Clubs()) ModelSteps::Get().ClubWeeklyUpdate(*club);
-    if (Between(date, 6, 12, 18)) {
-        for (const auto& club : World::Clubs())
-            if (club->_squadController) club->_squadController->ExtendTopPlayerDeals();
-    }
-    if (!_myClub) return;
-    MediaLink& media = MediaLink::Get();
-    if (Between(date, 6, 24, 30) && date.Year() > DateManager::startYear) {
-        media.ClubCheckManagersTacticsStartOfSeason(_myClub);
-    } else if (Between(date, 1, 1, 7)) {
-        media.ClubCheckManagersTacticsMidSeason(_myClub);
-    } else if (Between(date, 8, 8, 14)) {
-        Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
-        const int loaned = _myClub->_squadController ? _myClub->_squadController->GetNumLoanedPlayers() : 0;
+    using S = DayState;
+    auto gc = [](S& s) -> GameController& { return *s.controller; };
+    auto club = [](S& s) -> Club& { return *s.controller->_myClub; };
+
+    DaySteps::Register("SeasonContractUpdates", [=](S& s) { gc(s).SeasonContractUpdates(); });
+    DaySteps::Register("CheckInternationalSchedule",
+                       [](S& s) { CompetitionManager::CheckInternationalSchedule(s.date); });
+    DaySteps::RegisterTask("ProcessTeamFitness", [=](S& s) { return gc(s).ProcessTeamFitness(s.date); });
+    DaySteps::RegisterTask("ProcessMatches", [=](S& s) { return gc(s).ProcessMatches(s.date); });
+
+    // ---- Close season.
+    DaySteps::Register("FinalContractsExpiringReminders", [=](S& s) {
+        Club& mine = club(s);
+        if (mine._squadController) mine._squadController->FinalPlayerContractsExpiringReminder();
+        if (mine._staffController) mine._staffController->FinalStaffContractsExpiringReminder();
+    });
+    DaySteps::Register("RetireRetirees", [=](S& s) {
+        if (club(s)._staffController) club(s)._staffController->RetireRetirees(s.date.Year() == DateManager::startYear);
+    });
+    DaySteps::Register("RenegotiateStaffContracts", [](S& s) {
+        const bool firstSeason = s.date.Year() == DateManager::startYear;
+        for (const auto& each : World::Clubs())
+            if (each->_staffController) each->_staffController->RenegotiateContractsAndDetermineRetirees(firstSeason);
+    });
+    DaySteps::Register("ShowProcessingPanel", [](S&) {
+        if (IsScene(host::SceneManager::GetActiveScene().name, SceneID::Hub))
+            ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::Processing, false});
+    });
+    DaySteps::RegisterTask("SeasonCatchUp", [=](S& s) { return gc(s).CheckAllSeasonsFixturesArePlayed(); });
+    DaySteps::RegisterTask("PrepareNewSeason", [=](S& s) { return gc(s).PrepareNewSeason(); });
+    DaySteps::Register("NewSeasonHalt", [=](S& s) {
+        host::Log::Info("Total Players: " + std::to_string(World::Players().size()));
+        gc(s)._haltAdvancement = true;
+    });
+    DaySteps::Register("FriendlyGameSelect", [=](S& s) {
+        ScreenRequests::Post(
+            ScreenRequest::TickerAboutClub(club(s), Id(TickerTapePanelType::FriendlyGameSelect), "", "ButtonOkay"));
+    });
+    DaySteps::Register("YouthIntake", [](S&) { YouthManager::GenerateNewYouthAtStartOfSeason(); });
+    DaySteps::Register("SeasonTicketSales",
+                       [=](S& s) { club(s).GetFinanceController().FinaliseSeasonTicketSales(); });
+
+    // ---- Every day: flags and the staff market.
+    DaySteps::Register("DayFlags", [](S& s) {
+        s.saveAtEnd = PrefKeys::ForceLoss.Get() == 1;
+        s.weekly = DateManager::IsWeeklyProcessDay();
+    });
+    DaySteps::Register("StaffMarket", [=](S& s) { gc(s).RunStaffMarket(s.date); });
+
+    // ---- Month end.
+    DaySteps::Register("PlayerApplyGrowth", [](S&) {
+        for (const auto& player : World::Players()) player->ApplyGrowth();
+    });
+    DaySteps::Register("ClubMonthlyUpdate", [](S&) {
+        for (const auto& each : World::Clubs()) {
+            if (each->_squadController) each->_squadController->RetrieveLoans(false);
+            each->MonthlyUpdate();
+        }
+    });
+    DaySteps::Register("JobOfferAfterErraticSackings", [=](S& s) { gc(s).CheckForJobOfferAfterErraticSackings(); });
+    DaySteps::Register("MoraleBoardReview", [](S&) { MoraleManager::UpdateMoraleBoardReview(); });
+    DaySteps::Register("CheckOnYouthContracts", [=](S& s) {
+        if (club(s)._squadController) club(s)._squadController->CheckOnYouthContracts(s.date.Month());
+    });
+    DaySteps::Register("MonthlyAwards", [=](S& s) {
+        GameController& controller = gc(s);
+        const Country country = controller._myClub ? controller._myClub->GetCountry()
+                                                   : (controller._currentUser ? controller._currentUser->_prefCountry
+                                                                              : Country::England);
+        SendManagerOfTheMonthAndTopScorersEmails(country);
+    });
+    DaySteps::Register("MonthlyMessages", [=](S& s) { club(s).CheckForMonthlyMessages(); });
+    DaySteps::Register("ShareRequest", [=](S& s) {
+        ScreenRequests::Post(ScreenRequest::TickerAboutClub(club(s), Id(TickerTapePanelType::ShareRequest), "", "ButtonOkay"));
+    });
+    DaySteps::Register("AgentRecommendations", [=](S& s) { club(s).CheckAgentRecommendations(s.date); });
+    DaySteps::Register("CommunityJoin", [=](S& s) {
+        ScreenRequests::Post(ScreenRequest::TickerAboutClub(club(s), Id(TickerTapePanelType::CommunityJoin), "Decline", ""));
+    });
+    // Every month a small chance of a takeover.
+    DaySteps::Register("BoardTakeover", [=](S& s) {
+        const float roll = host::Random::Range(1.0f, 320.0f);
+        if (roll < 1.5f * club(s).GetFinanceController()._financialHealth) club(s).SetupNewBoard();
+    });
+    DaySteps::Register("MonthlyWageReward", [](S&) {
+        OnlineLink::Get().RewardsListNewReward(static_cast<int32_t>(RewardType::MonthlyWage), 0);
+    });
+    DaySteps::Register("FanbaseMonthly",
+                       [=](S& s) { gc(s)._currentUser->campaignController.MonthlyUpdate(gc(s)._myClub); });
+
+    DaySteps::Register("AwardsPanel", [=](S& s) {
+        ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::Awards, false});
+        gc(s)._haltAdvancement = true;
+    });
+
+    // ---- The weekly processing day.
+    DaySteps::RegisterTask("AwardFinalTvMoney", [=](S& s) { return gc(s).AwardFinalTvMoney(); });
+    DaySteps::RegisterTask("EndOfSeason", [=](S& s) { return gc(s).EndOfSeason(); });
+    DaySteps::Register("StaffAndPlayerRumours", [=](S& s) { gc(s).CheckForStaffAndPlayerRumours(s.date); });
+    DaySteps::Register("ClubWeeklyUpdate", [](S&) {
+        for (const auto& each : World::Clubs()) each->WeeklyUpdate();
+    });
+    DaySteps::Register("ExtendTopPlayerDeals", [](S&) {
+        for (const auto& each : World::Clubs())
+            if (each->_squadController) each->_squadController->ExtendTopPlayerDeals();
+    });
+    DaySteps::Register("ManagersTacticsStartOfSeason", [=](S& s) { club(s).CheckManagersTacticsStartOfSeason(); });
+    DaySteps::Register("ManagersTacticsMidSeason", [=](S& s) { club(s).CheckManagersTacticsMidSeason(); });
+    DaySteps::Register("LoanWatch", [=](S& s) {
+        Club& mine = club(s);
+        Staff* manager = mine.GetStaffMember(StaffType::Manager);
+        const int loaned = mine._squadController ? mine._squadController->GetNumLoanedPlayers() : 0;
         if (loaned > 0 && manager)
-            ScreenRequests::Post(ScreenRequest::TickerFromStaff(*manager, TickerTapePanelType::LoanWatch, "", "ButtonOkay"));
-    }
-}
+            ScreenRequests::Post(
+                ScreenRequest::TickerFromStaff(*manager, Id(TickerTapePanelType::LoanWatch), "", "ButtonOkay"));
+    });
+    // Awaited: last week's leftovers are played before the next step and any save.
+    DaySteps::RegisterTask("LastWeeksCatchUp", [=](S& s) { return gc(s).CheckAllLastWeeksFixturesArePlayed(s.date); });
 
-void GameController::RunMondaySteps(const host::Date& date, bool windowOpen)
-{
-    if (IsOddWeek() && date.Month() != 6 && _myClub->_squadController)
-        _myClub->_squadController->UpdateDressingRoom();
-    MediaLink& media = MediaLink::Get();
-    media.ClubCheckForBiWeeklyFeedbackMessages(_myClub, windowOpen);
-    media.ClubCheckTrainingFocus(_myClub, FixtureManager::GetNextFixtureForClub(_myClub));
-    MarketsLink& markets = MarketsLink::Get();
-    if (Between(date, 1, 12, 18)) markets.TransferMarketFindYouthPlayerToRecommend();
-    if (Between(date, 7, 12, 18)) markets.TransferMarketFindLoaneeOffer();
-    const bool loanWeeks = Between(date, 7, 2, 8) || Between(date, 7, 16, 22) || Between(date, 1, 2, 8) ||
-                           Between(date, 1, 16, 22);
-    if (loanWeeks) ModelSteps::Get().ClubFindLoanTargetsForProspects(*_myClub);
-}
+    DaySteps::Register("EndOfYearFinanceMail", [](S&) { BoardMail(MailType::EndOfYearFinance, 7); });
+    DaySteps::Register("MoraleBiWeekly", [](S&) { MoraleManager::UpdateMoraleBiWeekly(); });
+    DaySteps::Register("WindowState", [](S& s) { s.windowOpen = IsTransferWindowOpen(); });
+    DaySteps::Register("AwaitingRating", [=](S& s) { gc(s)._awaitingRating = true; });
 
-void GameController::RunDailySteps(const host::Date& date, bool windowOpen)
-{
-    ModelSteps& model = ModelSteps::Get();
-    if (_myClub) {
-        if (Staff* u23Manager = _myClub->GetStaffMember(StaffType::U23Manager)) {
-            const int interval = std::max(_myClub->GetClubRating() + 14 - u23Manager->_rating, 8);
-            if (DateManager::GetDayIndex() % interval == 0)
-                MarketsLink::Get().TransferMarketFindU23PlayerToRecommend(windowOpen);
-        }
-    }
-    for (const auto& club : World::Clubs()) model.ClubDailyUpdate(*club, date.DayOfWeek());
-    MarketsLink::Get().TransferMarketUpdateScoutReports();
-    for (const auto& player : World::Players())
-        if (player->IsInjured()) model.PlayerUpdateRecovery(*player);
+    // ---- Mondays.
+    DaySteps::Register("UpdateDressingRoom", [=](S& s) {
+        if (club(s)._squadController) club(s)._squadController->UpdateDressingRoom();
+    });
+    DaySteps::Register("BiWeeklyFeedback", [=](S& s) { club(s).CheckForBiWeeklyFeedbackMessages(s.windowOpen); });
+    DaySteps::Register("TrainingFocus",
+                       [=](S& s) { club(s).CheckTrainingFocus(FixtureManager::GetNextFixtureForClub(&club(s))); });
+    DaySteps::Register("FindYouthPlayerToRecommend",
+                       [](S&) { MarketsLink::Get().TransferMarketFindYouthPlayerToRecommend(); });
+    DaySteps::Register("FindLoaneeOffer", [](S&) { MarketsLink::Get().TransferMarketFindLoaneeOffer(); });
+    DaySteps::Register("FindLoanTargetsForProspects", [=](S& s) { club(s).FindLoanTargetsForProspects(); });
 
-    if (_myClub) {
-        if ((Is(date, 6, 30) || Is(date, 12, 31)) && !ManagerRoleByUser())
-            TickerFromManager(TickerTapePanelType::ManagersSquadReport, "ButtonOkay", "Squad Report");
-        if (Is(date, 12, 14)) {
-            CheckForJobOfferFromTeamBelowExpectations();
-            CheckForAgentJobOffers();
-        }
-        CheckForTelevisedFixtureTomorrow(date);
-    }
-    CheckForLoanRecalls(date);
-}
+    // ---- Every day.
+    DaySteps::Register("U23Recommendation", [=](S& s) {
+        Club& mine = club(s);
+        Staff* u23Manager = mine.GetStaffMember(StaffType::U23Manager);
+        if (!u23Manager) return;
+        const int interval = std::max(mine.GetClubRating() + 14 - u23Manager->_rating, 8);
+        if (DateManager::GetDayIndex() % interval == 0)
+            MarketsLink::Get().TransferMarketFindU23PlayerToRecommend(s.windowOpen);
+    });
+    DaySteps::Register("ClubDailyUpdate", [](S& s) {
+        for (const auto& each : World::Clubs()) each->DailyUpdate(s.date.DayOfWeek());
+    });
+    DaySteps::Register("UpdateScoutReports", [](S&) { MarketsLink::Get().TransferMarketUpdateScoutReports(); });
+    DaySteps::Register("PlayerUpdateRecovery", [](S&) {
+        for (const auto& player : World::Players())
+            if (player->IsInjured()) player->UpdateRecovery();
+    });
+    DaySteps::Register("ManagersSquadReport", [=](S& s) {
+        gc(s).TickerFromManager(TickerTapePanelType::ManagersSquadReport, "ButtonOkay", "Squad Report");
+    });
+    DaySteps::Register("JobOffersBelowExpectations", [=](S& s) {
+        gc(s).CheckForJobOfferFromTeamBelowExpectations();
+        gc(s).CheckForAgentJobOffers();
+    });
+    DaySteps::Register("TelevisedFixtureTomorrow", [=](S& s) { gc(s).CheckForTelevisedFixtureTomorrow(s.date); });
+    DaySteps::Register("LoanRecalls", [=](S& s) { gc(s).CheckForLoanRecalls(s.date); });
 
-// Returns whether the day is a window day (a window opens tomorrow or is open today).
-bool GameController::RunWindowSteps(const host::Date& date)
-{
-    const host::Date tomorrow = date.AddDays(1);
-    bool windowDay = false;
-    if (tomorrow == GetSummerTransferWindowStartDate()) {
-        OpenTransferWindow(tomorrow);
-        if (_myClub) MediaLink::Get().ClubTransferWindowOpenCheckManagersThoughts(_myClub);
-        windowDay = true;
-    } else if (tomorrow == GetWinterTransferWindowStartDate()) {
-        OpenTransferWindow(tomorrow);
-        windowDay = true;
-    }
-
-    if (date == GetSummerTransferWindowEndDate() || date == GetWinterTransferWindowEndDate()) {
-        CloseTransferWindow();
-    } else if (IsTransferWindowOpen()) {
+    // ---- Windows: a window day is one on which a window opens tomorrow or is open today.
+    DaySteps::Register("OpenSummerWindow", [=](S& s) {
+        gc(s).OpenTransferWindow(s.date.AddDays(1));
+        if (gc(s)._myClub) gc(s)._myClub->TransferWindowOpenCheckManagersThoughts();
+        s.windowDay = true;
+    });
+    DaySteps::Register("OpenWinterWindow", [=](S& s) {
+        gc(s).OpenTransferWindow(s.date.AddDays(1));
+        s.windowDay = true;
+    });
+    DaySteps::Register("CloseTransferWindow", [=](S& s) { gc(s).CloseTransferWindow(); });
+    DaySteps::Register("TransferWindowUpdate", [](S& s) {
         MarketsLink::Get().TransferMarketTransferWindowUpdate();
-        if (date.AddDays(2) == GetSummerTransferWindowEndDate() || date.AddDays(2) == GetWinterTransferWindowEndDate())
-            WarnAboutClosingTransferWindow();
-        windowDay = true;
-    }
-    return windowDay;
+        s.windowDay = true;
+    });
+    DaySteps::Register("WarnClosingWindow", [=](S& s) { gc(s).WarnAboutClosingTransferWindow(); });
+    DaySteps::Register("AgentsConfidence", [](S&) { Utils::UpdateAllAgentsConfidenceInYou(); });
+    DaySteps::Register("RecommendOverseasPlayer", [](S&) { MarketsLink::Get().TransferMarketRecommendOverseasPlayer(); });
+    DaySteps::Register("OutOfTransferWindowUpdate",
+                       [](S&) { MarketsLink::Get().TransferMarketOutOfTransferWindowUpdate(); });
+    DaySteps::Register("FanbaseDaily",
+                       [=](S& s) { gc(s)._currentUser->campaignController.DailyUpdate(gc(s)._myClub); });
+    DaySteps::RegisterTask("AdvanceDate", [=](S& s) { return gc(s).AdvanceDate(); });
+    DaySteps::RegisterTask("EndOfDaySave", [=](S& s) { return gc(s).NotifiedSave(); });
+
+    // ---- The calendar's daily updates.
+    DaySteps::Register("MailAdvanceDate", [](S&) { MessagesLink::Get().MailManagerAdvanceDate(1); });
+    DaySteps::Register("TickerTapeAdvanceDay", [](S&) { MessagesLink::Get().TickerTapeListAdvanceDay(); });
+    DaySteps::Register("UpdateJobs", [](S&) { JobManager::UpdateJobs(); });
+    DaySteps::Register("TransferMarketDailyUpdate", [](S&) { MarketsLink::Get().TransferMarketDailyUpdate(); });
+    DaySteps::Register("StaffTransferMarketDailyUpdate",
+                       [](S&) { MarketsLink::Get().StaffTransferMarketDailyUpdate(); });
+    DaySteps::Register("UpdateConstruction", [](S&) { ConstructionController::UpdateConstruction(); });
+    DaySteps::Register("UpdateRetraining", [](S&) { World::CurrentUser()->UpdateRetraining(); });
+    DaySteps::Register("AdvanceLoanOffers", [](S&) { World::CurrentUser()->AdvanceLoanOffers(1); });
+    DaySteps::Register("SquadContractWarnings", [](S& s) {
+        Club* mine = s.controller->_myClub;
+        if (mine->_squadController) mine->_squadController->CheckForAndWarnAboutEndingContracts();
+    });
+    DaySteps::Register("StaffContractWarnings", [](S& s) {
+        Club* mine = s.controller->_myClub;
+        if (mine->_staffController) mine->_staffController->CheckForAndWarnAboutEndingContracts();
+    });
+    DaySteps::Register("SponsorshipRenewals",
+                       [](S& s) { s.controller->_myClub->GetFinanceController().CheckSponsorshipRenewals(); });
+    DaySteps::Register("StadiumAdvertisers",
+                       [](S& s) { s.controller->_myClub->GetFinanceController().UpdateStadiumAdvertoserEmails(); });
+    DaySteps::Register("DailyMessage", [](S& s) { s.controller->_myClub->CheckDailyMessage(); });
 }
 
 bool GameController::ManagerRoleByUser() const { return _currentUser && _currentUser->PlayingInManagerRole; }
 
-void GameController::TickerFromManager(int32_t panelType, const std::string& backBtn, const std::string& advanceBtn)
+void GameController::TickerFromManager(TickerTapePanelType panelType, const std::string& backBtn,
+                                       const std::string& advanceBtn)
 {
     Staff* manager = _myClub ? _myClub->GetStaffMember(StaffType::Manager) : nullptr;
     if (!manager) return;
-    ScreenRequests::Post(ScreenRequest::TickerFromStaff(*manager, panelType, backBtn, advanceBtn));
+    ScreenRequests::Post(ScreenRequest::TickerFromStaff(*manager, Id(panelType), backBtn, advanceBtn));
 }

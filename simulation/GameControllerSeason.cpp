@@ -7,12 +7,16 @@
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "model/Club.h"
-#include "model/CompetitionsLink.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/MarketsLink.h"
 #include "model/MatchLink.h"
-#include "model/MediaLink.h"
+#include "model/Achievement.h"
+#include "model/MailType.h"
+#include "model/NewsPaperHeadline.h"
+#include "model/RewardType.h"
+#include "model/TickerTapePanelType.h"
+#include "model/Utils.h"
 #include "model/MessagesLink.h"
 #include "model/OnlineLink.h"
 #include "model/Player.h"
@@ -20,9 +24,7 @@
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/ScreenRequests.h"
-#include "simulation/GameMessageIds.h"
 #include "simulation/JobManager.h"
-#include "simulation/ModelSteps.h"
 #include "simulation/MoraleManager.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
@@ -94,9 +96,8 @@ bool GameController::QuickSimFixture(Fixture& fixture, bool forceLoss)
 
 void GameController::SeasonContractUpdates()
 {
-    ModelSteps& model = ModelSteps::Get();
     for (const auto& club : World::Clubs())
-        if (club->_squadController) model.ClubStartOfSeasonContractsUpdate(*club);
+        if (club->_squadController) club->StartOfSeasonContractsUpdate();
     for (const auto& club : World::Clubs())
         if (club->_squadController) club->_squadController->ResolveRemainingContracts();
 
@@ -105,7 +106,7 @@ void GameController::SeasonContractUpdates()
         if (_currentUser && _currentUser->currentAgent != -1 &&
             _currentUser->GetAgentContractExpire() <= DateManager::gameDate.Year())
             ScreenRequests::Post(
-                ScreenRequest::TickerFromAgent(_currentUser->currentAgent, TickerTapePanelType::AgentRenewal, "Decline", "Accept", 1));
+                ScreenRequest::TickerFromAgent(_currentUser->currentAgent, static_cast<int32_t>(TickerTapePanelType::AgentRenewal), "Decline", "Accept", 1));
     }
     for (const auto& club : World::Clubs())
         if (club.get() != _myClub && club->_staffController) club->_staffController->ForceHireManagerIfPositionVacant();
@@ -202,25 +203,23 @@ host::Task GameController::CheckAllSeasonsFixturesArePlayed()
 host::Task GameController::EndOfSeason()
 {
     const int year = DateManager::gameDate.Year();
-    if (year == 2030) OnlineLink::Get().AchievementManagerUnlockAchievement(Achievement::Play10Seasons);
-    if (year == 2040) OnlineLink::Get().AchievementManagerUnlockAchievement(Achievement::Play20Seasons);
+    if (year == 2030) OnlineLink::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::Play10Seasons));
+    if (year == 2040) OnlineLink::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::Play20Seasons));
     CompetitionManager::UpdateClubRanks();
 
     if (_myClub && _currentUser) {
-        const auto [scored, conceded] = ModelSteps::Get().ClubGetGoalsScoredAndConceededThisSeason(*_myClub);
-        if (_currentUser->_currentClubRecords) RecordGoals(*_currentUser->_currentClubRecords, scored, conceded, year);
-        if (_currentUser->_currentManagerRecords)
-            RecordGoals(*_currentUser->_currentManagerRecords, scored, conceded, year);
+        const auto [scored, conceded] = _myClub->GetGoalsScoredAndConceededThisSeason();
+        RecordSeasonGoals(scored, conceded, year);
     }
     MarketsLink::Get().StaffTransferMarketProcessOffers();
     MarketsLink::Get().StaffTransferMarketClearSearchRequests();
-    if (_currentUser) ModelSteps::Get().FanbaseCampaignControllerEndOfSeason(*_currentUser, _myClub);
+    if (_currentUser) _currentUser->campaignController.EndOfSeason(_myClub);
     co_await host::NextFrame();
 
     const auto& clubs = World::Clubs();
     for (size_t i = 0; i < clubs.size(); ++i) {
-        ModelSteps::Get().ClubFinalWeeklyUpdate(*clubs[i]);
-        ModelSteps::Get().ClubEndOfYearUpdate(*clubs[i]);
+        clubs[i]->FinalWeeklyUpdate();
+        clubs[i]->EndOfYearUpdate();
         if (i % EndOfSeasonClubsPerFrame == 0) co_await host::NextFrame();
     }
 
@@ -229,9 +228,29 @@ host::Task GameController::EndOfSeason()
     } while (DateManager::gameDate.Day() <= 6);
 }
 
+std::vector<Player*> GameController::FreeAgents()
+{
+    std::vector<Player*> freePlayers;
+    for (const auto& player : World::Players())
+        if (player->_clubID == Club::FREE_AGENT) freePlayers.push_back(player.get());
+    return freePlayers;
+}
+
+bool GameController::IsWorldCrowded()
+{
+    const auto& players = World::Players();
+    return std::count_if(players.begin(), players.end(), [](const auto& p) { return p->_clubID >= 0; }) > 25000;
+}
+
+void GameController::RecordSeasonGoals(int scored, int conceded, int year)
+{
+    if (!_currentUser) return;
+    if (_currentUser->_currentClubRecords) RecordGoals(*_currentUser->_currentClubRecords, scored, conceded, year);
+    if (_currentUser->_currentManagerRecords) RecordGoals(*_currentUser->_currentManagerRecords, scored, conceded, year);
+}
+
 host::Task GameController::PrepareNewSeason()
 {
-    ModelSteps& model = ModelSteps::Get();
     co_await host::NextFrame();
 
     MoraleManager::UpdateMoraleAfterSeasonFinish();
@@ -240,15 +259,15 @@ host::Task GameController::PrepareNewSeason()
     FixtureManager::GenerateFixtures(false);
     CompetitionManager::Copa->Initialise();
     CompetitionManager::ChampsLeague->Initialise();
-    CompetitionsLink::Get().EuropaLeagueClear();
+    CompetitionManager::EuroLeague->Clear();
     ProcessingStageChanged.Invoke(1);
     co_await host::NextFrame();
 
     for (const auto& club : World::Clubs()) {
-        model.ClubResetSeasonStats(*club);
-        model.FinanceControllerCalculateBudgets(*club);
+        club->ResetSeasonStats();
+        club->GetFinanceController().CalculateBudgets();
     }
-    if (_myClub) model.ClubSendTVMoneyEmail(*_myClub);
+    if (_myClub) _myClub->SendTVMoneyEmail();
     if (_currentUser) {
         _currentUser->TeamMeddlingCostToDate = 0;
         _currentUser->U23OpponentClubID = -1;
@@ -257,35 +276,32 @@ host::Task GameController::PrepareNewSeason()
         _currentUser->ClearMonthlyAwards();
         _currentUser->upgradesThisSeason.fill(false);
     }
-    model.UtilsResetAllAgentsConfidenceInYou();
+    Utils::ResetAllAgentsConfidenceInYou();
     co_await host::NextFrame();
 
     // Memory is the host's business here: nothing is held that a collection would free.
     ProcessingStageChanged.Invoke(2);
     co_await host::NextFrame();
 
-    std::vector<Player*> freePlayers;
-    for (const auto& player : World::Players())
-        if (player->_clubID == Club::FREE_AGENT) freePlayers.push_back(player.get());
+    const std::vector<Player*> freePlayers = FreeAgents();
     std::vector<Staff*> freeStaff;
     for (const auto& staff : World::StaffList())
         if (staff->_clubID == Club::FREE_AGENT) freeStaff.push_back(staff.get());
-    for (const auto& club : World::Clubs()) model.ClubStartOfSeasonUpdate(*club);
+    for (const auto& club : World::Clubs()) club->StartOfSeasonUpdate();
     ProcessingStageChanged.Invoke(3);
-    const auto& players = World::Players();
-    const auto employed = std::count_if(players.begin(), players.end(), [](const auto& p) { return p->_clubID >= 0; });
-    for (Player* player : freePlayers) model.PlayerFreeAgentRetirementCheck(*player, employed > 25000);
+    const bool crowded = IsWorldCrowded();
+    for (Player* player : freePlayers) player->FreeAgentRetirementCheck(crowded);
     co_await host::NextFrame();
 
     for (Staff* staff : freeStaff)
-        if (model.StaffRetirementRoll(*staff)) staff->Retire();
+        if (staff->RetirementRoll()) staff->Retire();
     co_await host::NextFrame();
 
     if (DataManager::Instance) DataManager::Instance->StaffAndPlayerRecycling();
     co_await host::NextFrame();
 
     ProcessingStageChanged.Invoke(4);
-    for (const auto& player : World::Players()) model.PlayerNewSeason(*player);
+    for (const auto& player : World::Players()) player->NewSeason();
     YouthManager::ReleaseAllYouth(2, true);
     MarketsLink::Get().TransferMarketClearTransferHistory();
     co_await host::NextFrame();
@@ -295,12 +311,12 @@ host::Task GameController::PrepareNewSeason()
         CheckForEndOfSeasonJobOffers(_currentUser->HitTargets, _currentUser->FinanceSuitableForJobOffers);
     CheckForAgentJobOffers();
     if (_myClub) {
-        model.FinanceControllerStartSeasonSponsorship(*_myClub);
-        if (_currentUser) model.TargetsControllerSetupSeasonTargets(*_currentUser);
+        _myClub->GetFinanceController().StartSeasonSponsorship();
+        if (_currentUser) _currentUser->targets.SetupSeasonTargets();
         Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
         const bool promoted = _currentUser && _currentUser->userMessageData.PromotedAssistantManagerToManager;
         if (!ManagerRoleByUser() && promoted && manager && manager->_staffID != -1)
-            ScreenRequests::Post(ScreenRequest::TickerAboutClub(*_myClub, TickerTapePanelType::MakeAssistantManagerPromotionPermenant,
+            ScreenRequests::Post(ScreenRequest::TickerAboutClub(*_myClub, static_cast<int32_t>(TickerTapePanelType::MakeAssistantManagerPromotionPermenant),
                                                                 "Decline", "AGREE", 1));
     }
     ProcessingStageChanged.Invoke(5);
@@ -313,11 +329,11 @@ void GameController::SendManagerOfTheMonthAndTopScorersEmails(Country forCountry
     if (user) user->ClearMonthlyAwards();
     for (const auto& league : CompetitionManager::Leagues) {
         if (league->_country != forCountry) continue;
-        Staff* manager = CompetitionsLink::Get().LeagueGetManagerOfTheMonth(league.get());
+        Staff* manager = league->GetManagerOfTheMonth();
         if (manager && myClub && manager->_clubID == myClub->_clubID) {
-            OnlineLink::Get().RewardsListNewReward(RewardType::ManagerOfTheMonth, 0);
-            ScreenRequests::Post(ScreenRequest::Headline{NewsPaperHeadline::ManagerofMonth, -1, "", -1, -1, 1});
-            OnlineLink::Get().AchievementManagerUnlockAchievement(Achievement::ManagerOfTheMonth);
+            OnlineLink::Get().RewardsListNewReward(static_cast<int32_t>(RewardType::ManagerOfTheMonth), 0);
+            ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::ManagerofMonth), -1, "", -1, -1, 1});
+            OnlineLink::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::ManagerOfTheMonth));
         }
 
         std::vector<Player*> scorers;
@@ -340,7 +356,7 @@ void GameController::CheckForTelevisedFixtureTomorrow(host::Date today)
     if (!_myClub) return;
     for (Fixture* fixture : FixtureManager::GetFixturesForDate(today.AddDays(1))) {
         if (fixture->_homeTeamID == _myClub->_clubID || fixture->_awayTeamID == _myClub->_clubID) {
-            CompetitionsLink::Get().CompetitionManagerWillFixtureBeTelevised(fixture, _myClub);
+            CompetitionManager::WillFixtureBeTelevised(fixture, _myClub);
             return;
         }
     }

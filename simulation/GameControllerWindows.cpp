@@ -6,13 +6,16 @@
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/MarketsLink.h"
-#include "model/MediaLink.h"
+#include "model/Achievement.h"
+#include "model/MailType.h"
+#include "model/NewsPaperHeadline.h"
+#include "model/RewardType.h"
+#include "model/TickerTapePanelType.h"
+#include "model/Utils.h"
 #include "model/Player.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/ScreenRequests.h"
-#include "simulation/GameMessageIds.h"
-#include "simulation/ModelSteps.h"
 #include "model/World.h"
 #include "simulation/SquadController.h"
 
@@ -86,14 +89,14 @@ void GameController::OpenTransferWindow(host::Date tomorrowDate)
     if (_myClub) {
         Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
         if (manager && !ManagerRoleByUser() && _myClub->GetClubRating() + 3 < manager->_rating && manager->_rating <= 87)
-            ScreenRequests::Post(ScreenRequest::Headline{NewsPaperHeadline::Squadnotgoodenough, -1, "", -1, -1, 1});
+            ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::Squadnotgoodenough), -1, "", -1, -1, 1});
         if (Staff* scout = _myClub->GetStaffMember(StaffType::Scout))
-            ScreenRequests::Post(ScreenRequest::TickerFromStaff(*scout, TickerTapePanelType::ScoutRequestInfo, "NotNow", "PlayerSearch"));
+            ScreenRequests::Post(ScreenRequest::TickerFromStaff(*scout, static_cast<int32_t>(TickerTapePanelType::ScoutRequestInfo), "NotNow", "PlayerSearch"));
         if (tomorrowDate == host::Date(tomorrowDate.Year(), 7, 1)) {
             BoardMail(MailType::TransferWindowOpenSummer, 3);
         } else {
             BoardMail(MailType::TransferWindowOpenWinter, 3);
-            MediaLink::Get().ClubTransferWindowOpenCheckSquad(_myClub);
+            _myClub->TransferWindowOpenCheckSquad();
         }
         if (_currentUser) _currentUser->userMessageData.SquadRatingAtStartOfTransferWindow = _myClub->GetClubRating();
     }
@@ -135,15 +138,20 @@ void GameController::CloseTransferWindow()
     }
 
     for (const auto& player : World::Players())
-        if (!ModelSteps::Get().PlayerIsOnLoan(*player)) player->_optionToBuy = false;
+        if (!player->IsOnLoan()) player->_optionToBuy = false;
 }
 
-void GameController::CheckManagersThoughtsOnSummerWindow() { ManagersVerdict(5, 2, true); }
+void GameController::CheckManagersThoughtsOnSummerWindow()
+{
+    if (_myClub) ManagersVerdict(5, 2, true, _myClub->GetExpectedFinishLowerBound());
+}
 
-void GameController::CheckManagersThoughtsOnWinterWindow() { ManagersVerdict(5, 3, false); }
+void GameController::CheckManagersThoughtsOnWinterWindow()
+{
+    if (_myClub) ManagersVerdict(5, 3, false, _myClub->GetExpectedFinishLowerBound());
+}
 
-// impressedFrom signings always impress; from improvedFrom they impress when the squad improved.
-void GameController::ManagersVerdict(int impressedFrom, int improvedFrom, bool summer)
+void GameController::ManagersVerdict(int impressedFrom, int improvedFrom, bool summer, int lowerBound)
 {
     if (!_myClub || ManagerRoleByUser()) return;
     Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
@@ -155,25 +163,24 @@ void GameController::ManagersVerdict(int impressedFrom, int improvedFrom, bool s
     const int startRating = _currentUser ? _currentUser->userMessageData.SquadRatingAtStartOfTransferWindow : 0;
     const bool improved = _myClub->GetClubRating() > startRating + 3;
     const bool belowManager = _myClub->GetClubRating() < manager->_rating;
-    const int lowerBound = ModelSteps::Get().ClubGetExpectedFinishLowerBound(*_myClub);
 
     int32_t verdict = -1;
     if (signings >= impressedFrom || (signings >= improvedFrom && improved)) {
-        verdict = TickerTapePanelType::ManagerImpressedWithRecruitment;
+        verdict = static_cast<int32_t>(TickerTapePanelType::ManagerImpressedWithRecruitment);
     } else if (signings < improvedFrom && summer) {
         if (League* league = _myClub->GetCurrentLeague()) {
             const int myRating = _myClub->GetClubRating();
             const auto table = league->GetLeagueTable();
             const auto higher = std::count_if(table.begin(), table.end(),
                                               [myRating](Club* c) { return c->GetClubRating() > myRating; });
-            if (higher >= lowerBound && belowManager) verdict = TickerTapePanelType::ManagerNotImpressedWithSquadInvestment;
+            if (higher >= lowerBound && belowManager) verdict = static_cast<int32_t>(TickerTapePanelType::ManagerNotImpressedWithSquadInvestment);
         }
     } else if (signings < improvedFrom) {
         if (_myClub->GetCurrentRank() >= lowerBound + 6 && belowManager &&
             (manager->_personality == 4 || manager->_personality == 5))
-            verdict = TickerTapePanelType::ManagerQuitsNoInvestmentAndBehindTarget;
+            verdict = static_cast<int32_t>(TickerTapePanelType::ManagerQuitsNoInvestmentAndBehindTarget);
         else if (improved)
-            verdict = TickerTapePanelType::ManagerImpressedWithRecruitment;
+            verdict = static_cast<int32_t>(TickerTapePanelType::ManagerImpressedWithRecruitment);
     }
     if (verdict != -1) ScreenRequests::Post(ScreenRequest::TickerFromStaff(*manager, verdict, "", "ButtonOkay"));
 }
@@ -183,19 +190,18 @@ void GameController::CheckForStaffAndPlayerRumours(host::Date today)
     const int month = today.Month();
     if (!_myClub || (month != 3 && month != 4)) return;
     const Country country = _myClub->GetCountry();
-    ModelSteps& model = ModelSteps::Get();
 
     if (today.Day() <= 7) {
         std::vector<Staff*> managers;
         for (const auto& staff : World::StaffList()) {
             if (staff->_position != StaffType::Manager) continue;
             const Club* club = World::ClubByID(staff->_clubID);
-            if (IsRumourClub(club, country, _myClub) && model.StaffGetRemainingContractMonths(*staff) <= kRumourContractMonths)
+            if (IsRumourClub(club, country, _myClub) && staff->GetRemainingContractMonths() <= kRumourContractMonths)
                 managers.push_back(staff.get());
         }
         std::stable_sort(managers.begin(), managers.end(), [](Staff* a, Staff* b) { return a->_rating > b->_rating; });
         if (Staff* leaving = RumourCandidate(managers, month, [](Staff* s) { return static_cast<int>(s->_rating); }))
-            ScreenRequests::Post(ScreenRequest::Headline{NewsPaperHeadline::ManagertoLeave, leaving->_staffID, "", -1, -1, 1});
+            ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::ManagertoLeave), leaving->_staffID, "", -1, -1, 1});
         return;
     }
 
@@ -203,7 +209,7 @@ void GameController::CheckForStaffAndPlayerRumours(host::Date today)
     std::vector<Player*> players;
     for (const auto& player : World::Players())
         if (IsRumourClub(player->GetClub(), country, _myClub) &&
-            model.PlayerGetRemainingContractMonths(*player) <= kRumourContractMonths)
+            player->GetRemainingContractMonths() <= kRumourContractMonths)
             players.push_back(player.get());
     std::stable_sort(players.begin(), players.end(), [](Player* a, Player* b) {
         return a->GetRoundedOverallRating() > b->GetRoundedOverallRating();
@@ -216,5 +222,5 @@ void GameController::CheckForStaffAndPlayerRumours(host::Date today)
             destinations.push_back(club.get());
     if (destinations.empty()) return;
     Club* destination = destinations[host::Random::Range(0, static_cast<int>(destinations.size()))];
-    ScreenRequests::Post(ScreenRequest::Headline{NewsPaperHeadline::PlayerRumour, rumoured->_pID, "", destination->_clubID, -1, 1});
+    ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::PlayerRumour), rumoured->_pID, "", destination->_clubID, -1, 1});
 }

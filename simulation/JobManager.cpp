@@ -7,7 +7,6 @@
 #include "model/DateManager.h"
 #include "model/TRVUser.h"
 #include "simulation/GameController.h"
-#include "simulation/ModelSteps.h"
 #include "model/World.h"
 
 #include <algorithm>
@@ -99,8 +98,8 @@ std::vector<Club*> JobManager::GetCandidates(const Club* myClub)
     for (const auto& owned : World::Clubs()) {
         Club* club = owned.get();
         if (club == myClub || club->_clubID == userClubID || !HasLeague(club) || IsInSlot(club)) continue;
-        if (user && !ModelSteps::Get().TRVUserCanApplyForJob(*user, *club)) continue;
-        if (user && ModelSteps::Get().TRVUserHasManangedClubInTheLastYear(*user, *club)) continue;
+        if (user && !user->CanApplyForJob(*club)) continue;
+        if (user && user->HasManangedClubInTheLastYear(*club)) continue;
         candidates.push_back(club);
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](Club* a, Club* b) {
@@ -149,7 +148,7 @@ void JobManager::GenerateVacancies()
     if (user) {
         auto notManaged = [user](Club* club) {
             return club->GetCountry() == user->_prefCountry &&
-                   !ModelSteps::Get().TRVUserHasManangedClubInTheLastYear(*user, *club);
+                   !user->HasManangedClubInTheLastYear(*club);
         };
         std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(favoured), notManaged);
         std::stable_sort(favoured.begin(), favoured.end(),

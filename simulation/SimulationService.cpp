@@ -1,6 +1,8 @@
 #include "simulation/SimulationService.h"
 
 #include "model/Club.h"
+#include "model/DateManager.h"
+#include "simulation/DaySteps.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
 #include "simulation/GameController.h"
@@ -28,9 +30,15 @@ void SimulationService::Install()
     static ResetOnlyPart youth("Youth", &YouthManager::HardReset);
     SavedParts::Register(jobs);
     SavedParts::Register(youth);
+    // Once per program: the bodies stay registered across careers.
+    if (!DaySteps::HasBody("AdvanceDate")) GameController::RegisterDaySteps();
+    DateManager::DailyUpdates = [] {
+        DayState state;
+        state.controller = GameController::Instance;
+        state.date = DateManager::gameDate;
+        DaySteps::RunCalendar(state);
+    };
 }
-
-void SimulationService::JobManagerUpdateJobs() { JobManager::UpdateJobs(); }
 
 std::shared_ptr<StaffController> SimulationService::CreateStaffController() { return std::make_shared<StaffController>(); }
 
@@ -71,15 +79,6 @@ TRVUser* SimulationService::GameControllerGetCurrentUser()
 
 void SimulationService::YouthManagerRemoveYouth(Player& player) { YouthManager::RemoveYouth(player); }
 
-void SimulationService::SquadControllerCheckForAndWarnAboutEndingContracts(Club* club)
-{
-    if (club && club->_squadController) club->_squadController->CheckForAndWarnAboutEndingContracts();
-}
-
-void SimulationService::StaffControllerCheckForAndWarnAboutEndingContracts(Club* club)
-{
-    if (club && club->_staffController) club->_staffController->CheckForAndWarnAboutEndingContracts();
-}
 
 void SimulationService::GameControllerCreate() { GameController::Create(); }
 

@@ -9,7 +9,6 @@ public:
     // Registers the one service, unless another is registered already.
     static void Install();
 
-    void JobManagerUpdateJobs() override;
     std::shared_ptr<StaffController> CreateStaffController() override;
     std::shared_ptr<SquadController> CreateSquadController() override;
     void StaffControllerInitialise(Club& club) override;
@@ -20,7 +19,5 @@ public:
     Club* GameControllerGetMyClub() override;
     TRVUser* GameControllerGetCurrentUser() override;
     void YouthManagerRemoveYouth(Player& player) override;
-    void SquadControllerCheckForAndWarnAboutEndingContracts(Club* club) override;
-    void StaffControllerCheckForAndWarnAboutEndingContracts(Club* club) override;
     void GameControllerCreate() override;
 };

@@ -2,10 +2,6 @@
 
 #include "host/core/Clock.h"
 #include "host/core/Log.h"
-#include "model/MarketsLink.h"
-#include "model/MediaLink.h"
-#include "model/MessagesLink.h"
-#include "model/SimulationLink.h"
 
 #include <gtest/gtest.h>
 
@@ -187,61 +183,27 @@ TEST_F(DateManagerTest, HardResetDropsListenersAndRaisesNothing)
     EXPECT_EQ(raised, 1);
 }
 
-// Records the calls of the day's updates, in order, across all the links they go through.
-struct DailyCalls : MessagesLink, MarketsLink, MediaLink, SimulationLink {
-    std::vector<std::string> calls;
-    Club* club = nullptr;
-
-    void MailManagerAdvanceDate(int days) override { calls.push_back("mail " + std::to_string(days)); }
-    void TickerTapeListAdvanceDay() override { calls.push_back("ticker"); }
-    void JobManagerUpdateJobs() override { calls.push_back("jobs"); }
-    void TransferMarketDailyUpdate() override { calls.push_back("transfers"); }
-    void StaffTransferMarketDailyUpdate() override { calls.push_back("staff market"); }
-    void ConstructionControllerUpdateConstruction() override { calls.push_back("construction"); }
-    void TRVUserUpdateRetraining() override { calls.push_back("retraining"); }
-    void TRVUserAdvanceLoanOffers(int days) override { calls.push_back("loan offers " + std::to_string(days)); }
-    Club* GameControllerGetMyClub() override { return club; }
-    void SquadControllerCheckForAndWarnAboutEndingContracts(Club* c) override { Record("squad contracts", c); }
-    void StaffControllerCheckForAndWarnAboutEndingContracts(Club* c) override { Record("staff contracts", c); }
-    void FinanceControllerCheckSponsorshipRenewals(Club* c) override { Record("sponsors", c); }
-    void FinanceControllerUpdateStadiumAdvertoserEmails(Club* c) override { Record("advertisers", c); }
-    void ClubCheckDailyMessage(Club* c) override { Record("daily message", c); }
-
-    void Record(const char* what, Club* c) { calls.push_back(std::string(what) + (c == club ? "" : " (wrong club)")); }
-};
-
+// The calendar only moves the date and raises the event; the updates of the day are whatever the
+// season simulation installs, run after the listeners have seen the new date.
 TEST_F(DateManagerTest, AdvanceDateRaisesThenRunsTheDailyUpdatesInOrder)
 {
-    DailyCalls fake;
-    MessagesLink::Set(&fake);
-    MarketsLink::Set(&fake);
-    MediaLink::Set(&fake);
-    SimulationLink::Set(&fake);
+    std::vector<std::string> calls;
+    const auto installed = DateManager::DailyUpdates;
+    DateManager::DailyUpdates = [&calls] { calls.push_back("daily " + DateManager::gameDate.ToString()); };
     DateManager::SetDate(Date(2020, 8, 1));
     DateManager::DateChanged.Subscribe([&] {
-        fake.calls.push_back("changed " + DateManager::gameDate.ToString() + " " + std::to_string(DateManager::dayIndex));
+        calls.push_back("changed " + DateManager::gameDate.ToString() + " " + std::to_string(DateManager::dayIndex));
     });
-
-    const std::vector<std::string> worldSteps = {"changed 8/2/2020 57", "mail 1", "ticker", "jobs", "transfers",
-                                                 "staff market", "construction", "retraining", "loan offers 1"};
     DateManager::AdvanceDate();
-    EXPECT_EQ(fake.calls, worldSteps);
+    EXPECT_EQ(calls, (std::vector<std::string>{"changed 8/2/2020 57", "daily 8/2/2020"}));
 
-    // With a club of his own the user's club steps follow. The calendar only passes the club on,
-    // so any address stands for it.
-    fake.club = reinterpret_cast<Club*>(&fake);
-    fake.calls.clear();
+    // A reset drops the listeners but keeps the installed updates.
+    DateManager::HardReset();
+    DateManager::SetDate(Date(2020, 8, 1));
+    calls.clear();
     DateManager::AdvanceDate();
-    std::vector<std::string> withClub = worldSteps;
-    withClub[0] = "changed 8/3/2020 58";
-    for (const char* step : {"squad contracts", "staff contracts", "sponsors", "advertisers", "daily message"})
-        withClub.push_back(step);
-    EXPECT_EQ(fake.calls, withClub);
-
-    MessagesLink::Set(nullptr);
-    MarketsLink::Set(nullptr);
-    MediaLink::Set(nullptr);
-    SimulationLink::Set(nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"daily 8/2/2020"}));
+    DateManager::DailyUpdates = installed;
 }
 
 } // namespace

@@ -134,8 +134,8 @@ TEST_F(AdvanceTest, TheContractTurnoverRunsOnceOnAMatchDay)
     controller.HaltAdvance();
     ASSERT_TRUE(RunUntilStopped());
     EXPECT_EQ(DateManager::gameDate, june30.AddDays(1));
-    // One club with a squad of the three: each is updated once, however often the day ran.
-    EXPECT_EQ(log.Count("ClubStartOfSeasonContractsUpdate"), 3);
+    // The turnover of every club runs once, however often the day ran.
+    EXPECT_EQ(log.Count("SeasonContractUpdates"), 1);
 }
 
 TEST_F(AdvanceTest, AMailAwaitingAnAnswerBlocksTheAdvance)
@@ -244,7 +244,7 @@ TEST_F(AdvanceTest, TheWeeklyCatchUpFinishesBeforeTheNextStep)
     std::vector<Fixture*> leftOver;
     for (int i = 0; i < 45; ++i) leftOver.push_back(&AddFixture(*rivalA, *rivalB, friday.AddDays(-3)));
     bool allPlayedByThen = false;
-    log.actions["UtilsUpdateAllAgentsConfidenceInYou"] = [&] {
+    log.actions["AgentsConfidence"] = [&] {
         allPlayedByThen = std::all_of(leftOver.begin(), leftOver.end(), [](Fixture* f) { return f->_played; });
     };
     RunOneDay(friday);

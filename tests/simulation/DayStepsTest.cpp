@@ -1,5 +1,9 @@
 #include "simulation/SimulationWorld.h"
 
+#include "model/World.h"
+
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,50 +34,54 @@ protected:
 
 TEST_F(DayStepsTest, EachDateRunsItsSteps)
 {
+    // runs: the steps (and the calls they make) in the order they happen that day.
     const std::vector<DayCase> cases = {
         // 30 June: contract turnover, the summer window opens for tomorrow, the day ends with a save.
-        {{2021, 6, 30}, {"ClubStartOfSeasonContractsUpdate", "TransferMarketReset", "Mail:TransferWindowOpenSummer",
-                         "DoNotifiedSave", "ClubMonthlyUpdate", "Ticker:ManagersSquadReport"},
-         {"Mail:MonthlyAwards", "ClubWeeklyUpdate"}, {2021, 7, 1}},
-        {{2021, 9, 6}, {"CheckInternationalSchedule", "ClubCheckTrainingFocus", "ClubDailyUpdate"},
+        {{2021, 6, 30}, {"SeasonContractUpdates", "CheckInternationalSchedule", "ClubMonthlyUpdate", "ManagersSquadReport",
+                         "Ticker:ManagersSquadReport", "OpenSummerWindow", "TransferMarketReset",
+                         "Mail:TransferWindowOpenSummer", "AdvanceDate", "EndOfDaySave", "DoNotifiedSave"},
+         {"MonthlyAwards", "Mail:MonthlyAwards", "ClubWeeklyUpdate"}, {2021, 7, 1}},
+        {{2021, 9, 6}, {"CheckInternationalSchedule", "TrainingFocus", "ClubDailyUpdate"},
          {"ClubWeeklyUpdate", "ClubMonthlyUpdate", "DoNotifiedSave"}, {2021, 9, 7}},
-        {{2021, 9, 10}, {"ClubWeeklyUpdate", "CheckInternationalSchedule"}, {"ClubCheckTrainingFocus"}, {2021, 9, 11}},
+        {{2021, 9, 10}, {"CheckInternationalSchedule", "ClubWeeklyUpdate"}, {"TrainingFocus"}, {2021, 9, 11}},
         // Fridays in June: 7 June never, 8 June only when the year modulo 4 is not 3.
         {{2024, 6, 14}, {"ClubWeeklyUpdate"}, {}, {2024, 6, 15}},
         {{2029, 6, 8}, {"ClubWeeklyUpdate"}, {}, {2029, 6, 9}},
         {{2035, 6, 8}, {}, {"ClubWeeklyUpdate"}, {2035, 6, 9}},
-        {{2021, 9, 30}, {"ClubMonthlyUpdate", "PlayerApplyGrowth", "Mail:MonthlyAwards", "Reward:12"},
+        {{2021, 9, 30}, {"PlayerApplyGrowth", "ClubMonthlyUpdate", "MonthlyAwards", "Mail:MonthlyAwards", "Reward:12"},
          {"ClubWeeklyUpdate", "Ticker:270"}, {2021, 10, 1}},
-        {{2022, 1, 31}, {"Reward:12", "Ticker:270", "Mail:MonthlyAwards"}, {}, {2022, 2, 1}},
-        {{2021, 12, 31}, {"TransferMarketReset", "Mail:TransferWindowOpenWinter", "ClubWeeklyUpdate",
-                          "ClubMonthlyUpdate", "Ticker:ManagersSquadReport"},
+        {{2022, 1, 31}, {"Mail:MonthlyAwards", "Ticker:270", "Reward:12"}, {}, {2022, 2, 1}},
+        {{2021, 12, 31}, {"ClubMonthlyUpdate", "ClubWeeklyUpdate", "Ticker:ManagersSquadReport", "TransferMarketReset",
+                          "Mail:TransferWindowOpenWinter"},
          {"Mail:TransferWindowOpenSummer"}, {2022, 1, 1}},
-        {{2021, 8, 29}, {"Mail:TransferWindowClosing", "TransferMarketTransferWindowUpdate"},
+        {{2021, 8, 29}, {"TransferMarketTransferWindowUpdate", "Mail:TransferWindowClosing"},
          {"TransferMarketWipeSearches"}, {2021, 8, 30}},
-        {{2021, 8, 31}, {"TransferMarketWipeSearches", "Mail:TransferWindowClosed", "ClubMonthlyUpdate"},
+        {{2021, 8, 31}, {"ClubMonthlyUpdate", "TransferMarketWipeSearches", "Mail:TransferWindowClosed"},
          {"TransferMarketTransferWindowUpdate", "Mail:TransferWindowClosing"}, {2021, 9, 1}},
         {{2021, 10, 12}, {}, {"TransferMarketTransferWindowUpdate", "TransferMarketReset"}, {2021, 10, 13}},
         // The new-season day of a later year runs the preparation; the first game day does not.
-        {{2021, 6, 7}, {"Stage1", "Stage5", "PlayerNewSeason"}, {"ClubWeeklyUpdate"}, {2021, 6, 8}},
-        {{2020, 6, 7}, {"CheckInternationalSchedule"}, {"Stage1", "PlayerNewSeason"}, {2020, 6, 8}},
-        {{2021, 6, 3}, {"ShowAwardsPanel"}, {"ClubEndOfYearUpdate"}, {2021, 6, 4}},
+        {{2021, 6, 7}, {"SeasonCatchUp", "PrepareNewSeason", "Stage1", "Stage5", "NewSeasonHalt"}, {"ClubWeeklyUpdate"},
+         {2021, 6, 8}},
+        {{2020, 6, 7}, {"CheckInternationalSchedule"}, {"Stage1", "PrepareNewSeason"}, {2020, 6, 8}},
+        {{2021, 6, 3}, {"AwardsPanel", "ShowAwardsPanel"}, {"EndOfSeason"}, {2021, 6, 4}},
         // The Friday of the season-end window: the end of season runs on to 7 June, with a save.
-        {{2021, 6, 4}, {"ClubEndOfYearUpdate", "DoNotifiedSave"}, {"ClubWeeklyUpdate", "ClubDailyUpdate"},
+        {{2021, 6, 4}, {"EndOfSeason", "MailAdvanceDate", "DoNotifiedSave"}, {"ClubWeeklyUpdate", "ClubDailyUpdate"},
          {2021, 6, 7}},
         // Ten and twenty seasons are marked at the end of 2030 and 2040 only.
         {{2030, 5, 31}, {"Achievement:63"}, {"Achievement:64"}, {2030, 6, 7}},
         {{2040, 6, 1}, {"Achievement:64"}, {"Achievement:63"}, {2040, 6, 7}},
-        {{2031, 6, 6}, {"ClubEndOfYearUpdate"}, {"Achievement:63", "Achievement:64"}, {2031, 6, 7}},
-        {{2021, 5, 28}, {"ClubAwardFinalTvMoney", "ClubWeeklyUpdate"}, {"ClubEndOfYearUpdate"}, {2021, 5, 29}},
-        {{2021, 5, 29}, {"Mail:EndOfYearFinance"}, {"ClubAwardFinalTvMoney"}, {2021, 5, 30}},
-        {{2021, 7, 15}, {"DoNotifiedSave"}, {}, {2021, 7, 16}},
+        {{2031, 6, 6}, {"EndOfSeason"}, {"Achievement:63", "Achievement:64"}, {2031, 6, 7}},
+        {{2021, 5, 28}, {"AwardFinalTvMoney", "ClubWeeklyUpdate"}, {"EndOfSeason"}, {2021, 5, 29}},
+        {{2021, 5, 29}, {"EndOfYearFinanceMail", "Mail:EndOfYearFinance"}, {"AwardFinalTvMoney"}, {2021, 5, 30}},
+        {{2021, 7, 15}, {"AdvanceDate", "EndOfDaySave", "DoNotifiedSave"}, {}, {2021, 7, 16}},
     };
     for (const DayCase& c : cases) {
         SCOPED_TRACE(c.date.ToString());
-        log.calls.clear();
+        log.Clear();
         if (!GameController::Instance) CreateController();
         RunOneDay(c.date);
         for (const std::string& step : c.runs) EXPECT_GT(log.Count(step), 0) << step;
+        EXPECT_TRUE(log.InOrder(c.runs));
         for (const std::string& step : c.skips) EXPECT_EQ(log.Count(step), 0) << step;
         EXPECT_EQ(DateManager::gameDate, c.dateAfter);
         EXPECT_EQ(log.Count("CheckInternationalSchedule"), 1) << "the international calendar runs once a day";
@@ -90,6 +98,58 @@ TEST_F(DayStepsTest, WithoutAClubTheUserStepsAreSkippedButTheWorldRuns)
     EXPECT_GT(log.Count("TransferMarketReset"), 0);
     EXPECT_EQ(log.Count("Mail:TransferWindowOpenWinter"), 0);
     EXPECT_EQ(log.Count("Ticker:ManagersSquadReport"), 0);
+}
+
+TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
+{
+    DateManager::SetDate({2020, 8, 1});
+    DateManager::DateChanged.Subscribe([this] { log.Hit("changed " + DateManager::gameDate.ToString()); });
+    const std::vector<std::string> worldSteps = {"changed 8/2/2020",          "MailAdvanceDate",
+                                                 "TickerTapeAdvanceDay",      "UpdateJobs",
+                                                 "TransferMarketDailyUpdate", "StaffTransferMarketDailyUpdate",
+                                                 "UpdateConstruction",        "UpdateRetraining",
+                                                 "AdvanceLoanOffers"};
+    user()._club = TRVUser::Unemployed;
+    CreateController();
+    DateManager::AdvanceDate();
+    EXPECT_EQ(log.sequence, worldSteps);
+
+    // With a club of his own the user's club steps follow.
+    host::GameObject::DestroyAll();
+    host::App::RunFrames(1);
+    SetMyClub(*World::Clubs().front());
+    CreateController();
+    log.Clear();
+    DateManager::AdvanceDate();
+    std::vector<std::string> withClub = worldSteps;
+    withClub[0] = "changed 8/3/2020";
+    for (const char* step : {"SquadContractWarnings", "StaffContractWarnings", "SponsorshipRenewals",
+                             "StadiumAdvertisers", "DailyMessage"})
+        withClub.push_back(step);
+    EXPECT_EQ(log.sequence, withClub);
+}
+
+TEST_F(DayStepsTest, EveryStepHasOneBodyAtStartUp)
+{
+    // What the game and the headless runner run at start-up.
+    SimulationService::Install();
+    EXPECT_EQ(DaySteps::Missing(), std::vector<std::string>{});
+    for (const DaySteps::Row& row : DaySteps::Table()) {
+        if (row.kind == DaySteps::Kind::Step) {
+            EXPECT_TRUE(DaySteps::HasBody(row.name)) << row.name;
+        }
+    }
+
+    EXPECT_THROW(DaySteps::Register("ClubWeeklyUpdate", [](DayState&) {}), std::logic_error) << "a second body";
+    EXPECT_THROW(DaySteps::Register("NoSuchStep", [](DayState&) {}), std::logic_error);
+    EXPECT_THROW(DaySteps::HasBody("NoSuchStep"), std::logic_error);
+
+    // Without bodies every step is reported, and a new start-up registers them all again.
+    DaySteps::ClearBodies();
+    const std::vector<std::string> missing = DaySteps::Missing();
+    EXPECT_TRUE(std::find(missing.begin(), missing.end(), "AdvanceLoanOffers") != missing.end());
+    SimulationService::Install();
+    EXPECT_TRUE(DaySteps::Missing().empty());
 }
 
 } // namespace

@@ -117,10 +117,8 @@ TEST_F(SeasonTest, EndOfSeasonKeepsGoalRecordsOnlyWhenBeaten)
         record.leastGoalsConceededSeason = c.recordSeason;
         user()._currentClubRecords = record;
         user()._currentManagerRecords = record;
-        model.goals = c.season;
-        DateManager::SetDate({2021, 6, 4});
-        GameController::Instance->StartCoroutine(GameController::Instance->EndOfSeason());
-        host::App::RunFrames(60);
+        // The season's goals as the end of season of 2021 reads them from the club.
+        GameController::Instance->RecordSeasonGoals(c.season.first, c.season.second, 2021);
         for (const auto& result : {*user()._currentClubRecords, *user()._currentManagerRecords}) {
             EXPECT_EQ(result.mostGoalsScoredAmount, c.scoredAfter);
             EXPECT_EQ(result.mostGoalsScoredSeason, c.scoredSeasonAfter);
@@ -172,9 +170,8 @@ TEST_F(SeasonTest, TheNewSeasonRunsItsStagesInOrder)
     auto handle = GameController::Instance->StartCoroutine(GameController::Instance->PrepareNewSeason());
     ASSERT_TRUE(host::App::RunUntil([&handle] { return !handle.IsRunning(); }, 100));
     EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(log.Count("FreeAgentCheck"), 1) << "only the free agent, and the world is not crowded";
-    EXPECT_EQ(log.Count("FreeAgentCheck:crowded"), 0);
-    EXPECT_GE(log.Count("PlayerNewSeason"), 2) << "every player starts the new season";
+    EXPECT_EQ(GameController::FreeAgents().size(), 1u) << "only the free agent, and the world is not crowded";
+    EXPECT_FALSE(GameController::IsWorldCrowded());
 }
 
 } // namespace

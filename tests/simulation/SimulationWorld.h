@@ -12,6 +12,7 @@
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "simulation/GameController.h"
+#include "simulation/DaySteps.h"
 #include "simulation/JobManager.h"
 #include "simulation/SimulationService.h"
 #include "simulation/SquadController.h"
@@ -22,8 +23,8 @@
 #include <memory>
 #include <vector>
 
-// A clean host and registries, a small world of clubs in a data store, a user, and recorders in
-// place of every part the day loop calls.
+// A clean host and registries, a small world of clubs in a data store, a user, a record of the day
+// steps that ran, and recorders in place of every later part the day loop calls.
 class SimulationWorld : public HostFixture {
 protected:
     void SetUp() override
@@ -33,12 +34,10 @@ protected:
         DataManager::Instance = &store;
         SimulationService::Install();
         store.CurrentUser = std::make_unique<TRVUser>();
-        ModelSteps::Set(&model);
+        DaySteps::Observer = [this](std::string_view step) { log.Hit(std::string(step)); };
         MarketsLink::Set(&markets);
         ScreenRequests::SetServer(&ui);
         MessagesLink::Set(&messages);
-        MediaLink::Set(&media);
-        CompetitionsLink::Set(&competitions);
         OnlineLink::Set(&online);
         user()._club = TRVUser::Unemployed;
         user().currentAgent = -1;
@@ -49,13 +48,11 @@ protected:
         host::GameObject::DestroyAll();
         ResetRegistries();
         DataManager::Instance = nullptr;
-        ModelSteps::Set(nullptr);
+        DaySteps::Observer = nullptr;
         MarketsLink::Set(nullptr);
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
         MessagesLink::Set(nullptr);
-        MediaLink::Set(nullptr);
-        CompetitionsLink::Set(nullptr);
         OnlineLink::Set(nullptr);
         MatchLink::Set(nullptr);
         SimulationLink::Set(nullptr);
@@ -170,11 +167,8 @@ protected:
 
     DataManager store;
     StepLog log;
-    RecordingModel model{log};
     RecordingMarkets markets{log};
     RecordingUi ui{log};
     RecordingMessages messages{log};
-    RecordingMedia media{log};
-    RecordingCompetitions competitions{log};
     RecordingOnline online{log};
 };

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "model/CompetitionsLink.h"
 #include "model/MarketsLink.h"
 #include "model/MatchLink.h"
-#include "model/MediaLink.h"
 #include "model/MessagesLink.h"
 #include "model/OnlineLink.h"
 #include "model/ScreenRequests.h"
-#include "simulation/GameMessageIds.h"
-#include "simulation/ModelSteps.h"
+#include "model/MailType.h"
+#include "model/TickerTapePanelType.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +16,29 @@
 #include <string>
 #include <vector>
 
-// Counts the calls the day loop makes into the parts around it, by name ("Mail:MonthlyAwards",
-// "Ticker:LoanWatch"), and lets a test act when a chosen call happens.
+// Counts the day steps that ran and the calls the day loop makes into the parts around it, by name
+// ("ClubWeeklyUpdate", "Mail:MonthlyAwards", "Ticker:LoanWatch"), in the order they happened, and
+// lets a test act when a chosen one happens.
 class StepLog {
 public:
     void Hit(const std::string& name)
     {
         ++calls[name];
+        sequence.push_back(name);
         if (auto it = actions.find(name); it != actions.end()) it->second();
+    }
+    void Clear()
+    {
+        calls.clear();
+        sequence.clear();
+    }
+    // Whether the names happened in this order (others may come between them).
+    bool InOrder(const std::vector<std::string>& names) const
+    {
+        size_t next = 0;
+        for (const std::string& name : sequence)
+            if (next < names.size() && name == names[next]) ++next;
+        return next == names.size();
     }
     int Count(const std::string& name) const
     {
@@ -33,13 +46,14 @@ public:
         return it == calls.end() ? 0 : it->second;
     }
     std::map<std::string, int> calls;
+    std::vector<std::string> sequence;
     std::map<std::string, std::function<void()>> actions;
 };
 
 // Log names of the kinds the loop posts.
 inline std::string Mail(int32_t type)
 {
-    static const std::map<int32_t, std::string> names = {
+    static const std::map<MailType, std::string> names = {
         {MailType::TransferWindowOpenSummer, "TransferWindowOpenSummer"},
         {MailType::TransferWindowOpenWinter, "TransferWindowOpenWinter"},
         {MailType::TransferWindowClosing, "TransferWindowClosing"},
@@ -47,14 +61,14 @@ inline std::string Mail(int32_t type)
         {MailType::EndOfYearFinance, "EndOfYearFinance"},
         {MailType::MonthlyAwards, "MonthlyAwards"},
     };
-    auto it = names.find(type);
+    auto it = names.find(static_cast<MailType>(type));
     return "Mail:" + (it == names.end() ? std::to_string(type) : it->second);
 }
 
 inline std::string Ticker(int32_t type)
 {
-    using namespace TickerTapePanelType;
-    static const std::map<int32_t, std::string> names = {
+    using enum TickerTapePanelType;
+    static const std::map<TickerTapePanelType, std::string> names = {
         {ManagersSquadReport, "ManagersSquadReport"},
         {ScoutRequestInfo, "ScoutRequestInfo"},
         {FriendlyGameSelect, "FriendlyGameSelect"},
@@ -63,36 +77,9 @@ inline std::string Ticker(int32_t type)
         {ManagerImpressedWithRecruitment, "ManagerImpressedWithRecruitment"},
         {LoanWatch, "LoanWatch"},
     };
-    auto it = names.find(type);
+    auto it = names.find(static_cast<TickerTapePanelType>(type));
     return "Ticker:" + (it == names.end() ? std::to_string(type) : it->second);
 }
-
-class RecordingModel : public ModelSteps {
-public:
-    explicit RecordingModel(StepLog& log) : log(log) {}
-    void ClubStartOfSeasonContractsUpdate(Club&) override { log.Hit("ClubStartOfSeasonContractsUpdate"); }
-    void ClubMonthlyUpdate(Club&) override { log.Hit("ClubMonthlyUpdate"); }
-    void ClubWeeklyUpdate(Club&) override { log.Hit("ClubWeeklyUpdate"); }
-    void ClubDailyUpdate(Club&, int) override { log.Hit("ClubDailyUpdate"); }
-    void ClubEndOfYearUpdate(Club&) override { log.Hit("ClubEndOfYearUpdate"); }
-    void ClubAwardFinalTvMoney(Club&) override { log.Hit("ClubAwardFinalTvMoney"); }
-    void PlayerApplyGrowth(Player&) override { log.Hit("PlayerApplyGrowth"); }
-    void PlayerNewSeason(Player&) override { log.Hit("PlayerNewSeason"); }
-    std::pair<int, int> ClubGetGoalsScoredAndConceededThisSeason(const Club&) override { return goals; }
-    int ClubGetExpectedFinishLowerBound(const Club&) override { return expectedFinishLowerBound; }
-    int StaffGetRemainingContractMonths(const Staff&) override { return contractMonths; }
-    void PlayerFreeAgentRetirementCheck(Player&, bool overPopulated) override
-    {
-        log.Hit(overPopulated ? "FreeAgentCheck:crowded" : "FreeAgentCheck");
-    }
-    void UtilsUpdateAllAgentsConfidenceInYou() override { log.Hit("UtilsUpdateAllAgentsConfidenceInYou"); }
-    void FanbaseCampaignControllerDailyUpdate(TRVUser&, Club*) override { log.Hit("FanbaseDaily"); }
-
-    StepLog& log;
-    std::pair<int, int> goals{0, 0};
-    int expectedFinishLowerBound = 0;
-    int contractMonths = 12;
-};
 
 class RecordingMarkets : public MarketsLink {
 public:
@@ -153,14 +140,6 @@ public:
     bool mailAwaitingAnswer = false;
 };
 
-class RecordingMedia : public MediaLink {
-public:
-    explicit RecordingMedia(StepLog& log) : log(log) {}
-    void ClubCheckTrainingFocus(Club*, Fixture*) override { log.Hit("ClubCheckTrainingFocus"); }
-
-    StepLog& log;
-};
-
 class RecordingOnline : public OnlineLink {
 public:
     explicit RecordingOnline(StepLog& log) : log(log) {}
@@ -169,14 +148,6 @@ public:
     {
         log.Hit("Achievement:" + std::to_string(achievement));
     }
-
-    StepLog& log;
-};
-
-class RecordingCompetitions : public CompetitionsLink {
-public:
-    explicit RecordingCompetitions(StepLog& log) : log(log) {}
-    void CompetitionManagerCheckInternationalSchedule(const host::Date&) override { log.Hit("CheckInternationalSchedule"); }
 
     StepLog& log;
 };

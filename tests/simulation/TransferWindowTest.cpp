@@ -75,11 +75,8 @@ TEST_F(TransferWindowTest, TheManagerJudgesTheWindowsBusiness)
         markets.history->push_back(clubs[1]->_clubID); // a sale counts for nothing
         user().userMessageData.SquadRatingAtStartOfTransferWindow = 70 - c.ratingGain;
         mine->SetCurrentRank(c.myRank);
-        model.expectedFinishLowerBound = c.expectedFinishLowerBound;
-        if (c.summer)
-            GameController::Instance->CheckManagersThoughtsOnSummerWindow();
-        else
-            GameController::Instance->CheckManagersThoughtsOnWinterWindow();
+        // The thoughts on the summer window count from 2 signings, on the winter window from 3.
+        GameController::Instance->ManagersVerdict(5, c.summer ? 2 : 3, c.summer, c.expectedFinishLowerBound);
         for (const char* verdict : {"ManagerImpressedWithRecruitment", "ManagerNotImpressedWithSquadInvestment",
                                     "ManagerQuitsNoInvestmentAndBehindTarget"})
             EXPECT_EQ(log.Count(std::string("Ticker:") + verdict), c.verdict && std::string(c.verdict) == verdict)
@@ -89,12 +86,8 @@ TEST_F(TransferWindowTest, TheManagerJudgesTheWindowsBusiness)
 
 TEST_F(TransferWindowTest, ClosingAWindowEndsOptionsToBuyExceptOnLoan)
 {
-    struct OnLoanModel : RecordingModel {
-        using RecordingModel::RecordingModel;
-        bool PlayerIsOnLoan(const Player& player) override { return player._pID == 1; }
-    } loans{log};
-    ModelSteps::Set(&loans);
     Player& onLoan = AddPlayer(clubs[2]);
+    onLoan._transferState = 3; // out on loan
     Player& other = AddPlayer(clubs[3]);
     onLoan._optionToBuy = other._optionToBuy = true;
     CreateController();
@@ -103,7 +96,6 @@ TEST_F(TransferWindowTest, ClosingAWindowEndsOptionsToBuyExceptOnLoan)
     EXPECT_TRUE(onLoan._optionToBuy);
     EXPECT_FALSE(other._optionToBuy);
     EXPECT_EQ(log.Count("Mail:TransferWindowClosed"), 1);
-    ModelSteps::Set(&model);
 }
 
 TEST_F(TransferWindowTest, OpeningAWindowRemembersTheSquadRating)
@@ -122,18 +114,23 @@ TEST_F(TransferWindowTest, SpringRumoursNameTheBestLeavingManager)
     AddStaff(*clubs[3], StaffType::Manager, 70);
     Staff& second = AddStaff(*clubs[2], StaffType::Manager, 83);
     Staff& best = AddStaff(*clubs[1], StaffType::Manager, 85);
-    model.contractMonths = 5;
+    auto contractMonths = [this](int months) {
+        for (const auto& staff : World::StaffList()) staff->_contractEndDate = DateManager::gameDate.AddDays(months * 30 + 10);
+    };
+    DateManager::SetDate({2021, 3, 5});
+    contractMonths(5);
     CreateController();
     GameController::Instance->CheckForStaffAndPlayerRumours({2021, 3, 5});
     EXPECT_EQ(log.Count("Headline:97"), 1);
     EXPECT_EQ(ui.lastHeadlineParam1, best._staffID) << "March: the best-rated";
     GameController::Instance->CheckForStaffAndPlayerRumours({2021, 4, 2});
     EXPECT_EQ(ui.lastHeadlineParam1, second._staffID) << "April: the second";
-    model.contractMonths = 6;
+    DateManager::SetDate({2021, 3, 5});
+    contractMonths(6);
     log.calls.clear();
     GameController::Instance->CheckForStaffAndPlayerRumours({2021, 3, 5});
     EXPECT_EQ(log.Count("Headline:97"), 0) << "six months left is no rumour";
-    model.contractMonths = 5;
+    contractMonths(5);
     GameController::Instance->CheckForStaffAndPlayerRumours({2021, 3, 12});
     GameController::Instance->CheckForStaffAndPlayerRumours({2021, 5, 5});
     EXPECT_EQ(log.Count("Headline:97"), 0) << "only the first week of March and April";

@@ -140,6 +140,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         return figures;
     }
     GameController& controller = *GameController::Instance;
+    if (m_options.started) m_options.started();
 
     int64_t daysSinceSave = 0;
     Clock::time_point dayStarted = Clock::now();
@@ -187,6 +188,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.fixturesPlayed = controller.fixturesSimulated;
     figures.wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     figures.peakMemoryKB = PeakMemoryKB();
+    if (m_options.finished) m_options.finished();
     Shutdown();
     return figures;
 }

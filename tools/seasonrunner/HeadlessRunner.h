@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Runs the game with no window: starts it in a data folder, makes a career at a club for a
@@ -18,6 +19,10 @@ public:
         uint64_t seed = 1;
         // Empty the data folder first, so the run starts a new career.
         bool fresh = false;
+        // Called once the career is running, before the first advance, and after the last advance,
+        // before the game is shut down (tests set up and inspect the world there).
+        std::function<void()> started;
+        std::function<void()> finished;
     };
 
     struct Figures {
