@@ -1,10 +1,10 @@
 #include "app/GameServices.h"
 
-#include "competitions/CompetitionManagerLink.h"
+#include "competitions/CompetitionsService.h"
 #include "simulation/SimulationService.h"
 
 void GameServices::Install()
 {
-    CompetitionManagerLink::Register();
+    CompetitionsService::Register();
     SimulationService::Install();
 }

@@ -5,7 +5,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/SceneManager.h"
 #include "model/DataManager.h"
-#include "model/OnlineLink.h"
+#include "model/OnlineServices.h"
 #include "model/PrefKeys.h"
 #include "model/Restart.h"
 #include "model/SceneID.h"
@@ -19,7 +19,7 @@ class StandInLoadSavePanel : public host::Component {
 protected:
     void Start() override
     {
-        OnlineLink& online = OnlineLink::Get();
+        OnlineServices& online = OnlineServices::Get();
         DataManager* store = DataManager::Instance;
         if (!store || !online.LoadSaveGamePanelGetForceRestart()) return;
         online.LoadSaveGamePanelSetForceRestart(false);

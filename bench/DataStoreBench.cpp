@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "competitions/CompetitionManagerLink.h"
+#include "competitions/CompetitionsService.h"
 #include "host/core/App.h"
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
@@ -24,7 +24,7 @@ bool StartFirstRun(std::string& folder)
     if (!mkdtemp(pattern)) return false;
     folder = pattern;
     host::Files::SetDataFolder(folder);
-    CompetitionManagerLink::Register();
+    CompetitionsService::Register();
     host::SceneManager::Reset();
     StandInScenes::Register();
     host::SceneManager::LoadScene(SceneName(SceneID::Startup));

@@ -3,7 +3,7 @@
 #include "host/core/Log.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
-#include "model/CompetitionsLink.h"
+#include "model/CompetitionsRegistry.h"
 #include "model/CountryTable.h"
 
 #include <algorithm>
@@ -17,9 +17,9 @@ constexpr int kContinentalCupCount = 3;
 // Smallest stored size of one list: its count, plus its flag byte.
 constexpr int kMinBytesPerList = 4 + 1;
 
-using CountFn = int (CompetitionsLink::*)(Country);
+using CountFn = int (CompetitionsRegistry::*)(Country);
 
-int CountFor(Country country, CountFn count) { return std::max(0, (CompetitionsLink::Get().*count)(country)); }
+int CountFor(Country country, CountFn count) { return std::max(0, (CompetitionsRegistry::Get().*count)(country)); }
 
 int SumOverCountries(CountFn count)
 {
@@ -97,11 +97,11 @@ void ReadLists(BinaryReader& r, std::optional<std::vector<CompetitionHistoryMana
 
 } // namespace
 
-int CompetitionHistoryManager::GetNumManageableLeagues() const { return SumOverCountries(&CompetitionsLink::GetLeagueCountForCountry); }
+int CompetitionHistoryManager::GetNumManageableLeagues() const { return SumOverCountries(&CompetitionsRegistry::GetLeagueCountForCountry); }
 
 int CompetitionHistoryManager::GetNumManageableCups() const
 {
-    return kContinentalCupCount + SumOverCountries(&CompetitionsLink::GetCupCountForCountry);
+    return kContinentalCupCount + SumOverCountries(&CompetitionsRegistry::GetCupCountForCountry);
 }
 
 void CompetitionHistoryManager::InitialiseLeagueWinners(int manageableLeagues)
@@ -116,18 +116,18 @@ void CompetitionHistoryManager::InitialiseCupWinners(int manageableCups)
 
 int CompetitionHistoryManager::GetLeagueIdx(const std::string& leagueID) const
 {
-    const auto place = CompetitionsLink::Get().CompetitionManagerGetLeagueByID(leagueID);
+    const auto place = CompetitionsRegistry::Get().CompetitionManagerGetLeagueByID(leagueID);
     if (!place) return -1;
-    return IndexInWalk(*place, &CompetitionsLink::GetLeagueCountForCountry);
+    return IndexInWalk(*place, &CompetitionsRegistry::GetLeagueCountForCountry);
 }
 
 int CompetitionHistoryManager::GetCupIdx(const std::string& cupID) const
 {
     for (int i = 0; i < kContinentalCupCount; ++i)
         if (cupID == kContinentalCups[i]) return i;
-    const auto place = CompetitionsLink::Get().CompetitionManagerGetCompetition(cupID);
+    const auto place = CompetitionsRegistry::Get().CompetitionManagerGetCompetition(cupID);
     if (!place) return -1;
-    const int index = IndexInWalk(*place, &CompetitionsLink::GetCupCountForCountry);
+    const int index = IndexInWalk(*place, &CompetitionsRegistry::GetCupCountForCountry);
     return index < 0 ? -1 : kContinentalCupCount + index;
 }
 
@@ -143,12 +143,12 @@ void CompetitionHistoryManager::AddCupWinner(const std::string& cupID, int32_t c
 
 void CompetitionHistoryManager::AddLeagueWinner(Country country, int tier, int32_t clubID, bool currentSeason)
 {
-    AddLeagueWinner(CompetitionsLink::Get().CompetitionManagerGetLeagueID(country, tier), clubID, currentSeason);
+    AddLeagueWinner(CompetitionsRegistry::Get().CompetitionManagerGetLeagueID(country, tier), clubID, currentSeason);
 }
 
 void CompetitionHistoryManager::AddCupWinner(Country country, int tier, int32_t clubID, bool currentSeason)
 {
-    AddCupWinner(CompetitionsLink::Get().CompetitionManagerGetCupID(country, tier), clubID, currentSeason);
+    AddCupWinner(CompetitionsRegistry::Get().CompetitionManagerGetCupID(country, tier), clubID, currentSeason);
 }
 
 CompetitionHistoryManager::WinnerList* CompetitionHistoryManager::GetLeagueWinners(const std::string& leagueID)

@@ -7,9 +7,9 @@
 #include "host/core/Prefs.h"
 #include "host/core/SceneManager.h"
 #include "host/core/Time.h"
-#include "model/CompetitionsLink.h"
+#include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
-#include "model/OnlineLink.h"
+#include "model/OnlineServices.h"
 #include "model/PrefKeys.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
@@ -50,13 +50,13 @@ void DataManager::Start()
     if (Instance != this) return;
     SetupLanguage();
     Object::DontDestroyOnLoad(gameObject());
-    OnlineLink::Get().FirebaseManagerStartupUseFirebase();
+    OnlineServices::Get().FirebaseManagerStartupUseFirebase();
 }
 
 void DataManager::Update()
 {
     if (Instance != this) return;
-    OnlineLink& cloud = OnlineLink::Get();
+    OnlineServices& cloud = OnlineServices::Get();
     if (!cloud.FirebaseManagerExists() || !cloud.FirebaseManagerAwaitingLogin()) return;
     cloud.FirebaseManagerLoginStarted();
     if (cloud.FirebaseManagerFirebaseAvailable())
@@ -90,7 +90,7 @@ host::Task DataManager::Login()
         waited += host::Time::deltaTime;
     }
     // The sign-in screens come with subsystem 11; they end in PostLogin.
-    (OnlineLink::Get().LoginPanelShouldBypass() ? loadSaveGamePanel : loginPanel)->gameObject()->SetActive(true);
+    (OnlineServices::Get().LoginPanelShouldBypass() ? loadSaveGamePanel : loginPanel)->gameObject()->SetActive(true);
 }
 
 void DataManager::PostLogin(bool loadLocal, int saveVersion)
@@ -146,7 +146,7 @@ void DataManager::CloudLoadFailed(const std::string& message)
     m_loadRunning = false;
     CurrentUser.reset();
     ResetData(false, false);
-    OnlineLink::Get().LoadSaveGamePanelSetOverrideTitleMsg("Load failed");
+    OnlineServices::Get().LoadSaveGamePanelSetOverrideTitleMsg("Load failed");
 }
 
 namespace {
@@ -226,7 +226,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         step = "the clubs' set-up";
         for (const auto& club : Clubs) club->Initialise(load.newGame);
         for (const auto& club : Clubs) club->PostInitialisation();
-        CompetitionsLink::Get().CompetitionManagerUpdateClubRanks();
+        CompetitionsRegistry::Get().CompetitionManagerUpdateClubRanks();
     } catch (const std::exception& e) {
         failure = step + ": " + e.what();
     }
@@ -258,7 +258,7 @@ void DataManager::FinishLoad(bool newGame)
     PostLoadStaffCheck();
     DataLoaded = true;
     m_loadRunning = false;
-    OnlineLink::Get().LoadSaveGamePanelSetOverrideTitleMsg("Load complete");
+    OnlineServices::Get().LoadSaveGamePanelSetOverrideTitleMsg("Load complete");
 
     // A recovered slot becomes the current one, so the next save writes over the damaged slot and
     // never over the one just read.
@@ -276,7 +276,7 @@ void DataManager::FinishLoad(bool newGame)
     simulation.GameControllerCreate();
     if (CurrentUser->_club >= 0) {
         if (world.myClub) CheckCurrentLoanPlayers();
-        OnlineLink& online = OnlineLink::Get();
+        OnlineServices& online = OnlineServices::Get();
         if (online.TRVNotificationManagerExists()) {
             online.TRVNotificationManagerCheckNotificationPrompts();
             online.TRVNotificationManagerSetUpReturnNotifications();

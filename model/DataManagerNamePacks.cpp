@@ -11,8 +11,8 @@
 #include "host/core/Utf8.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
-#include "model/CompetitionsLink.h"
-#include "model/OnlineLink.h"
+#include "model/CompetitionsRegistry.h"
+#include "model/OnlineServices.h"
 #include "model/StaffExport.h"
 
 namespace {
@@ -129,11 +129,11 @@ void DataManager::ExportNames(const std::string& metaFileName, std::function<voi
         {kPlayerNames, BuildPlayerNames()},
         {kStaffNames, BuildStaffNames()},
         {kClubNames, BuildClubNames()},
-        {kCompetitionNames, CompetitionsLink::Get().CompetitionManagerSerialiseCompetitionNames()},
+        {kCompetitionNames, CompetitionsRegistry::Get().CompetitionManagerSerialiseCompetitionNames()},
         {kDescription, description.Take()},
     };
     for (const auto& [name, bytes] : files)
-        OnlineLink::Get().FirebaseManagerUploadEditorFile(
+        OnlineServices::Get().FirebaseManagerUploadEditorFile(
             bytes, name, [this](const std::string& filename) { OnExportUploadComplete(filename); }, failedCallback,
             metaFileName);
 }
@@ -233,6 +233,6 @@ std::string DataManager::ImportNames()
             c->_color1 = e.colour1;
             c->_color2 = e.colour2;
         }
-    for (const CompetitionEntry& e : competitions) CompetitionsLink::Get().CompetitionManagerSetCompetitionName(e.id, e.name);
+    for (const CompetitionEntry& e : competitions) CompetitionsRegistry::Get().CompetitionManagerSetCompetitionName(e.id, e.name);
     return {};
 }

@@ -3,7 +3,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/SceneManager.h"
 #include "model/DataManager.h"
-#include "model/OnlineLink.h"
+#include "model/OnlineServices.h"
 #include "model/SceneID.h"
 #include "model/ScreenRequests.h"
 
@@ -11,7 +11,7 @@ void Restart::RestartGame(bool backUpRep)
 {
     DataManager::Restart(backUpRep);
     DestroyAll();
-    OnlineLink::Get().LoadSaveGamePanelSetForceRestart(true);
+    OnlineServices::Get().LoadSaveGamePanelSetForceRestart(true);
     ScreenRequests::Post(ScreenRequest::Orientation{true});
     host::SceneManager::LoadScene(SceneName(SceneID::Startup));
 }

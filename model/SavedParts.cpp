@@ -4,7 +4,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "model/OnlineLink.h"
+#include "model/OnlineServices.h"
 #include "model/SavedPart.h"
 
 namespace {
@@ -92,7 +92,7 @@ std::vector<std::string> SavedParts::Registered()
 
 host::Task DownloadSlotFile(const std::string& fileName, std::optional<std::vector<uint8_t>>& bytes)
 {
-    OnlineLink& cloud = OnlineLink::Get();
+    OnlineServices& cloud = OnlineServices::Get();
     cloud.FirebaseManagerDownloadSaveFile(fileName);
     co_await host::WaitUntil([&cloud] { return !cloud.FirebaseManagerCloudResultsPending(); });
     bytes = cloud.FirebaseManagerTakeCloudBinary();
@@ -100,7 +100,7 @@ host::Task DownloadSlotFile(const std::string& fileName, std::optional<std::vect
 
 host::Task CloudSlotFileExists(const std::string& fileName, bool& exists)
 {
-    OnlineLink& cloud = OnlineLink::Get();
+    OnlineServices& cloud = OnlineServices::Get();
     cloud.FirebaseManagerDoesCloudSaveExist(fileName);
     co_await host::WaitUntil([&cloud] { return !cloud.FirebaseManagerCloudResultsPending(); });
     exists = cloud.FirebaseManagerCloudQueryResults();

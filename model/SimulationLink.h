@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/ServiceLink.h"
+#include "host/core/Role.h"
 #include "model/StaffType.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ class TRVUser;
 
 // What the game model and the season simulation call of the season simulation (subsystem 2), for the records of the model that call it. The later folder registers its
 // implementation at start-up; the defaults here do nothing, so the model runs without it.
-class SimulationLink : public host::ServiceLink<SimulationLink> {
+class SimulationLink : public host::Role<SimulationLink> {
 public:
     // new StaffController(): the club's ten staff posts.
     virtual std::shared_ptr<StaffController> CreateStaffController() { return nullptr; }

@@ -8,7 +8,7 @@
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
-#include "model/OnlineLink.h"
+#include "model/OnlineServices.h"
 #include "model/PlayStyle.h"
 #include "model/SimulationLink.h"
 #include "model/TRVUser.h"
@@ -112,7 +112,7 @@ void Staff::InitialiseAsNewStaffMember(const std::string& name, int rating, cons
     _clubID = Club::FREE_AGENT;
     _wage(0);
     _currentClub = nullptr;
-    _avatarID = OnlineLink::Get().AvatarGetRandomSeed(0, 3);
+    _avatarID = OnlineServices::Get().AvatarGetRandomSeed(0, 3);
 }
 
 void Staff::ResetRecycledStaffMember()

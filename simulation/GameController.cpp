@@ -5,7 +5,7 @@
 #include "host/core/SceneManager.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
-#include "model/MessagesLink.h"
+#include "model/Mailbox.h"
 #include "model/PrefKeys.h"
 #include "model/TRVUser.h"
 #include "model/SceneID.h"
@@ -60,7 +60,7 @@ void GameController::OnDestroy()
 void GameController::Advance()
 {
     if (_advancing) return;
-    if (MessagesLink::Get().MailManagerAnyMailAwaitingAnswer()) return;
+    if (Mailbox::Get().MailManagerAnyMailAwaitingAnswer()) return;
     if (_matchDay) {
         LoadMatchDay();
         _matchDay = false;

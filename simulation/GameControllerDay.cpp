@@ -8,9 +8,9 @@
 #include "host/core/SceneManager.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
-#include "model/MarketsLink.h"
-#include "model/MessagesLink.h"
-#include "model/OnlineLink.h"
+#include "model/MarketsService.h"
+#include "model/Mailbox.h"
+#include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/RewardType.h"
@@ -79,7 +79,7 @@ host::Task GameController::RunDay(DayEnd& end)
 
 void GameController::RunStaffMarket(const host::Date& date)
 {
-    MarketsLink& markets = MarketsLink::Get();
+    MarketsService& markets = MarketsService::Get();
     if (Between(date, 6, 8, 30)) {
         for (int round = 0; round < 2; ++round) {
             markets.StaffTransferMarketProcessSearches();
@@ -192,7 +192,7 @@ void GameController::RegisterDaySteps()
         if (roll < 1.5f * club(s).GetFinanceController()._financialHealth) club(s).SetupNewBoard();
     });
     DaySteps::Register("MonthlyWageReward", [](S&) {
-        OnlineLink::Get().RewardsListNewReward(static_cast<int32_t>(RewardType::MonthlyWage), 0);
+        OnlineServices::Get().RewardsListNewReward(static_cast<int32_t>(RewardType::MonthlyWage), 0);
     });
     DaySteps::Register("FanbaseMonthly",
                        [=](S& s) { gc(s)._currentUser->campaignController.MonthlyUpdate(gc(s)._myClub); });
@@ -239,8 +239,8 @@ void GameController::RegisterDaySteps()
     DaySteps::Register("TrainingFocus",
                        [=](S& s) { club(s).CheckTrainingFocus(FixtureManager::GetNextFixtureForClub(&club(s))); });
     DaySteps::Register("FindYouthPlayerToRecommend",
-                       [](S&) { MarketsLink::Get().TransferMarketFindYouthPlayerToRecommend(); });
-    DaySteps::Register("FindLoaneeOffer", [](S&) { MarketsLink::Get().TransferMarketFindLoaneeOffer(); });
+                       [](S&) { MarketsService::Get().TransferMarketFindYouthPlayerToRecommend(); });
+    DaySteps::Register("FindLoaneeOffer", [](S&) { MarketsService::Get().TransferMarketFindLoaneeOffer(); });
     DaySteps::Register("FindLoanTargetsForProspects", [=](S& s) { club(s).FindLoanTargetsForProspects(); });
 
     // ---- Every day.
@@ -250,12 +250,12 @@ void GameController::RegisterDaySteps()
         if (!u23Manager) return;
         const int interval = std::max(mine.GetClubRating() + 14 - u23Manager->_rating, 8);
         if (DateManager::GetDayIndex() % interval == 0)
-            MarketsLink::Get().TransferMarketFindU23PlayerToRecommend(s.windowOpen);
+            MarketsService::Get().TransferMarketFindU23PlayerToRecommend(s.windowOpen);
     });
     DaySteps::Register("ClubDailyUpdate", [](S& s) {
         for (const auto& each : World::Clubs()) each->DailyUpdate(s.date.DayOfWeek());
     });
-    DaySteps::Register("UpdateScoutReports", [](S&) { MarketsLink::Get().TransferMarketUpdateScoutReports(); });
+    DaySteps::Register("UpdateScoutReports", [](S&) { MarketsService::Get().TransferMarketUpdateScoutReports(); });
     DaySteps::Register("PlayerUpdateRecovery", [](S&) {
         for (const auto& player : World::Players())
             if (player->IsInjured()) player->UpdateRecovery();
@@ -282,26 +282,26 @@ void GameController::RegisterDaySteps()
     });
     DaySteps::Register("CloseTransferWindow", [=](S& s) { gc(s).CloseTransferWindow(); });
     DaySteps::Register("TransferWindowUpdate", [](S& s) {
-        MarketsLink::Get().TransferMarketTransferWindowUpdate();
+        MarketsService::Get().TransferMarketTransferWindowUpdate();
         s.windowDay = true;
     });
     DaySteps::Register("WarnClosingWindow", [=](S& s) { gc(s).WarnAboutClosingTransferWindow(); });
     DaySteps::Register("AgentsConfidence", [](S&) { Utils::UpdateAllAgentsConfidenceInYou(); });
-    DaySteps::Register("RecommendOverseasPlayer", [](S&) { MarketsLink::Get().TransferMarketRecommendOverseasPlayer(); });
+    DaySteps::Register("RecommendOverseasPlayer", [](S&) { MarketsService::Get().TransferMarketRecommendOverseasPlayer(); });
     DaySteps::Register("OutOfTransferWindowUpdate",
-                       [](S&) { MarketsLink::Get().TransferMarketOutOfTransferWindowUpdate(); });
+                       [](S&) { MarketsService::Get().TransferMarketOutOfTransferWindowUpdate(); });
     DaySteps::Register("FanbaseDaily",
                        [=](S& s) { gc(s)._currentUser->campaignController.DailyUpdate(gc(s)._myClub); });
     DaySteps::RegisterTask("AdvanceDate", [=](S& s) { return gc(s).AdvanceDate(); });
     DaySteps::RegisterTask("EndOfDaySave", [=](S& s) { return gc(s).NotifiedSave(); });
 
     // ---- The calendar's daily updates.
-    DaySteps::Register("MailAdvanceDate", [](S&) { MessagesLink::Get().MailManagerAdvanceDate(1); });
-    DaySteps::Register("TickerTapeAdvanceDay", [](S&) { MessagesLink::Get().TickerTapeListAdvanceDay(); });
+    DaySteps::Register("MailAdvanceDate", [](S&) { Mailbox::Get().MailManagerAdvanceDate(1); });
+    DaySteps::Register("TickerTapeAdvanceDay", [](S&) { Mailbox::Get().TickerTapeListAdvanceDay(); });
     DaySteps::Register("UpdateJobs", [](S&) { JobManager::UpdateJobs(); });
-    DaySteps::Register("TransferMarketDailyUpdate", [](S&) { MarketsLink::Get().TransferMarketDailyUpdate(); });
+    DaySteps::Register("TransferMarketDailyUpdate", [](S&) { MarketsService::Get().TransferMarketDailyUpdate(); });
     DaySteps::Register("StaffTransferMarketDailyUpdate",
-                       [](S&) { MarketsLink::Get().StaffTransferMarketDailyUpdate(); });
+                       [](S&) { MarketsService::Get().StaffTransferMarketDailyUpdate(); });
     DaySteps::Register("UpdateConstruction", [](S&) { ConstructionController::UpdateConstruction(); });
     DaySteps::Register("UpdateRetraining", [](S&) { World::CurrentUser()->UpdateRetraining(); });
     DaySteps::Register("AdvanceLoanOffers", [](S&) { World::CurrentUser()->AdvanceLoanOffers(1); });

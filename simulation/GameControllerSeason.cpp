@@ -9,16 +9,16 @@
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
-#include "model/MarketsLink.h"
-#include "model/MatchLink.h"
+#include "model/MarketsService.h"
+#include "model/MatchSimulation.h"
 #include "model/Achievement.h"
 #include "model/MailType.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/RewardType.h"
 #include "model/TickerTapePanelType.h"
 #include "model/Utils.h"
-#include "model/MessagesLink.h"
-#include "model/OnlineLink.h"
+#include "model/Mailbox.h"
+#include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/Staff.h"
@@ -89,7 +89,7 @@ void RecordGoals(TRVUser::ClubRecord& record, int scored, int conceded, int year
 bool GameController::QuickSimFixture(Fixture& fixture, bool forceLoss)
 {
     ++fixturesSimulated;
-    if (MatchLink::IsSet()) return MatchLink::Get().MatchEngineQuickSimFixture(fixture, forceLoss);
+    if (MatchSimulation::IsSet()) return MatchSimulation::Get().MatchEngineQuickSimFixture(fixture, forceLoss);
     PlayPlainResult(fixture, forceLoss, _myClub);
     return true;
 }
@@ -136,7 +136,7 @@ host::Task GameController::ProcessMatches(host::Date date)
         if (!fixture->InvolvesClub(_myClub)) {
             if (QuickSimFixture(*fixture, false)) ++counted;
         } else {
-            MessagesLink& messages = MessagesLink::Get();
+            Mailbox& messages = Mailbox::Get();
             _todaysFixture = fixture;
             if (PrefKeys::ForceLoss.Get() != 1 || messages.NotificationPopUpGetLossForced()) {
                 _matchDay = true;
@@ -203,16 +203,16 @@ host::Task GameController::CheckAllSeasonsFixturesArePlayed()
 host::Task GameController::EndOfSeason()
 {
     const int year = DateManager::gameDate.Year();
-    if (year == 2030) OnlineLink::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::Play10Seasons));
-    if (year == 2040) OnlineLink::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::Play20Seasons));
+    if (year == 2030) OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::Play10Seasons));
+    if (year == 2040) OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::Play20Seasons));
     CompetitionManager::UpdateClubRanks();
 
     if (_myClub && _currentUser) {
         const auto [scored, conceded] = _myClub->GetGoalsScoredAndConceededThisSeason();
         RecordSeasonGoals(scored, conceded, year);
     }
-    MarketsLink::Get().StaffTransferMarketProcessOffers();
-    MarketsLink::Get().StaffTransferMarketClearSearchRequests();
+    MarketsService::Get().StaffTransferMarketProcessOffers();
+    MarketsService::Get().StaffTransferMarketClearSearchRequests();
     if (_currentUser) _currentUser->campaignController.EndOfSeason(_myClub);
     co_await host::NextFrame();
 
@@ -303,7 +303,7 @@ host::Task GameController::PrepareNewSeason()
     ProcessingStageChanged.Invoke(4);
     for (const auto& player : World::Players()) player->NewSeason();
     YouthManager::ReleaseAllYouth(2, true);
-    MarketsLink::Get().TransferMarketClearTransferHistory();
+    MarketsService::Get().TransferMarketClearTransferHistory();
     co_await host::NextFrame();
 
     JobManager::GenerateVacancies();
@@ -331,9 +331,9 @@ void GameController::SendManagerOfTheMonthAndTopScorersEmails(Country forCountry
         if (league->_country != forCountry) continue;
         Staff* manager = league->GetManagerOfTheMonth();
         if (manager && myClub && manager->_clubID == myClub->_clubID) {
-            OnlineLink::Get().RewardsListNewReward(static_cast<int32_t>(RewardType::ManagerOfTheMonth), 0);
+            OnlineServices::Get().RewardsListNewReward(static_cast<int32_t>(RewardType::ManagerOfTheMonth), 0);
             ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::ManagerofMonth), -1, "", -1, -1, 1});
-            OnlineLink::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::ManagerOfTheMonth));
+            OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::ManagerOfTheMonth));
         }
 
         std::vector<Player*> scorers;

@@ -5,7 +5,7 @@
 #include "host/core/Random.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
-#include "model/MarketsLink.h"
+#include "model/MarketsService.h"
 #include "model/Achievement.h"
 #include "model/MailType.h"
 #include "model/NewsPaperHeadline.h"
@@ -81,7 +81,7 @@ int GameController::GetDaysLeftOfTransferWindow()
 
 void GameController::OpenTransferWindow(host::Date tomorrowDate)
 {
-    MarketsLink& markets = MarketsLink::Get();
+    MarketsService& markets = MarketsService::Get();
     markets.TransferMarketReset();
     markets.TransferMarketClearPlayerBids();
     ForEachSquad(&SquadController::ResetTransferStates);
@@ -113,7 +113,7 @@ void GameController::WarnAboutClosingTransferWindow()
 
 void GameController::CloseTransferWindow()
 {
-    MarketsLink& markets = MarketsLink::Get();
+    MarketsService& markets = MarketsService::Get();
     for (const auto& club : World::Clubs()) {
         if (club->GetTier(false) != 1 || !club->_squadController) continue;
         const std::vector<Player*> prospects = club->_squadController->GetProspectPlayers();
@@ -156,7 +156,7 @@ void GameController::ManagersVerdict(int impressedFrom, int improvedFrom, bool s
     if (!_myClub || ManagerRoleByUser()) return;
     Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
     if (!manager) return;
-    const auto history = MarketsLink::Get().TransferMarketGetTransferHistoryDestinations();
+    const auto history = MarketsService::Get().TransferMarketGetTransferHistoryDestinations();
     if (!history) return;
 
     const auto signings = std::count(history->begin(), history->end(), static_cast<int32_t>(_myClub->_clubID));

@@ -6,7 +6,7 @@
 
 #include "competitions/BuiltInCompetitions.h"
 #include "competitions/CompetitionManager.h"
-#include "competitions/CompetitionManagerLink.h"
+#include "competitions/CompetitionsService.h"
 #include "competitions/FixtureManager.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
@@ -25,7 +25,7 @@ public:
         DataManager::Instance = &m_store;
         m_link.user = &user;
         SimulationLink::Set(&m_link);
-        CompetitionManagerLink::Register();
+        CompetitionsService::Register();
         // Week 1 of the first season: no cup round has begun.
         DateManager::HardReset();
         DateManager::SetDate(host::Date(2020, 7, 1));
@@ -36,7 +36,7 @@ public:
         FixtureManager::HardReset();
         DataManager::Instance = nullptr;
         SimulationLink::Set(nullptr);
-        CompetitionsLink::Set(nullptr);
+        CompetitionsRegistry::Set(nullptr);
     }
 
     Club& AddClub(Country country, int tier, std::string name = {})

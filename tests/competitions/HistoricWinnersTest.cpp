@@ -41,7 +41,7 @@ TEST(HistoricWinnersTest, TellingRowsAreKeptVerbatim)
 
 } // namespace
 
-#include "competitions/CompetitionManagerLink.h"
+#include "competitions/CompetitionsService.h"
 #include "model/CompetitionHistoryManager.h"
 
 namespace {
@@ -50,10 +50,10 @@ class NewCareerHistoryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CompetitionManagerLink::Register();
+        CompetitionsService::Register();
         history.SetupHistoryForNewGame();
     }
-    void TearDown() override { CompetitionsLink::Set(nullptr); }
+    void TearDown() override { CompetitionsRegistry::Set(nullptr); }
 
     CompetitionHistoryManager history;
 };

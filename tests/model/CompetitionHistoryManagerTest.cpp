@@ -1,14 +1,14 @@
 #include "model/CompetitionHistoryManager.h"
 
-#include "FakeCompetitionsLink.h"
+#include "FakeCompetitionsRegistry.h"
 #include "RecordTestSupport.h"
 
 #include <gtest/gtest.h>
 
 class CompetitionHistoryTest : public ::testing::Test {
 protected:
-    FakeCompetitionsLink link;
-    ScopedCompetitionsLink installed{link};
+    FakeCompetitionsRegistry registry;
+    ScopedCompetitionsRegistry installed{registry};
 };
 
 TEST_F(CompetitionHistoryTest, CountsAndIndicesOfTheBuiltInWorld)
@@ -79,7 +79,7 @@ TEST_F(CompetitionHistoryTest, WinnersFlagsAndNewSeason)
 
 TEST_F(CompetitionHistoryTest, RecordLayoutAndSizes)
 {
-    link.OnlyCountry(Country::England, {"E_", 2, 1});
+    registry.OnlyCountry(Country::England, {"E_", 2, 1});
     CompetitionHistoryManager h;
     h.InitialiseLeagueWinners(h.GetNumManageableLeagues());
     h.InitialiseCupWinners(h.GetNumManageableCups());
@@ -121,7 +121,7 @@ TEST_F(CompetitionHistoryTest, EmptyAndFilledSizesInTheBuiltInWorld)
 
 TEST_F(CompetitionHistoryTest, StoredCountsDecideWhatIsReadAndWritten)
 {
-    link.OnlyCountry(Country::England, {"E_", 2, 1});
+    registry.OnlyCountry(Country::England, {"E_", 2, 1});
     CompetitionHistoryManager small;
     small.InitialiseLeagueWinners(2);
     small.InitialiseCupWinners(4);
@@ -136,13 +136,13 @@ TEST_F(CompetitionHistoryTest, StoredCountsDecideWhatIsReadAndWritten)
     EXPECT_EQ(other, small);
 
     // Without the registry the lists held are still written with their own counts.
-    CompetitionsLink::Set(nullptr);
+    CompetitionsRegistry::Set(nullptr);
     EXPECT_EQ(other.Serialize(), bytes);
 }
 
 TEST_F(CompetitionHistoryTest, DamagedRecordsAreRecordErrors)
 {
-    link.OnlyCountry(Country::England, {"E_", 2, 1});
+    registry.OnlyCountry(Country::England, {"E_", 2, 1});
     CompetitionHistoryManager h;
     h.InitialiseLeagueWinners(2);
     h.InitialiseCupWinners(4);

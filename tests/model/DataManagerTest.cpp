@@ -4,7 +4,7 @@
 #include "host/core/ObjectRef.h"
 #include "host/core/Prefs.h"
 #include "host/core/Time.h"
-#include "model/OnlineLink.h"
+#include "model/OnlineServices.h"
 #include "model/PrefKeys.h"
 
 #include "support/HostFixture.h"
@@ -23,7 +23,7 @@ struct Row {
 };
 
 // No cloud service object: the store then waits instead of starting a load of its own.
-struct NoCloudService : OnlineLink {
+struct NoCloudService : OnlineServices {
     bool FirebaseManagerExists() override { return false; }
 };
 
@@ -32,12 +32,12 @@ protected:
     void SetUp() override
     {
         HostFixture::SetUp();
-        OnlineLink::Set(&m_noCloud);
+        OnlineServices::Set(&m_noCloud);
     }
     void TearDown() override
     {
         HostFixture::TearDown();
-        OnlineLink::Set(nullptr);
+        OnlineServices::Set(nullptr);
         DataManager::Instance = nullptr;
     }
 

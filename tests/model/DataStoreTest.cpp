@@ -2,7 +2,8 @@
 // loading a career, saving into the two slots, failed saves, damaged slots, restarts.
 #include "model/DataManager.h"
 
-#include "competitions/FixtureLink.h"
+#include "competitions/CompetitionManager.h"
+#include "model/CompetitionsRegistry.h"
 #include "competitions/FixturesPart.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/App.h"
@@ -13,7 +14,7 @@
 #include "host/core/SceneManager.h"
 #include "model/BinaryWriter.h"
 #include "model/DateManager.h"
-#include "model/OnlineLink.h"
+#include "model/OnlineServices.h"
 #include "model/PrefKeys.h"
 #include "model/Restart.h"
 #include "model/SavedPart.h"
@@ -32,8 +33,15 @@ using host::Files;
 namespace {
 
 // The fixture store without the competitions' leagues: a new game gets two fixtures.
-struct TestCompetitions : FixtureLink {
-    void CompetitionManagerUpdateClubRanks() override {}
+struct TestCompetitions : CompetitionsRegistry {
+    std::vector<uint8_t> CompetitionManagerSerialiseCompetitionNames() override
+    {
+        return CompetitionManager::SerialiseCompetitionNames();
+    }
+    void CompetitionManagerSetCompetitionName(const std::string& id, const std::string& name) override
+    {
+        CompetitionManager::SetCompetitionName(id, name);
+    }
 };
 struct TestFixtures : FixturesPart {
     void InitialiseLoadedGame(bool) override {}
@@ -138,7 +146,7 @@ protected:
     void SetUp() override
     {
         HostFixture::SetUp();
-        CompetitionsLink::Set(&m_competitions);
+        CompetitionsRegistry::Set(&m_competitions);
         RegisterParts({&m_fixtures, &m_mail.box, &m_mail.ticker, &m_markets.staffMarket, &m_markets.transferMarket});
         FixtureManager::GenerateSeasonFixtures = [](bool) {
             FixtureManager::FixtureList list;
@@ -158,11 +166,11 @@ protected:
     void TearDown() override
     {
         HostFixture::TearDown();
-        CompetitionsLink::Set(nullptr);
+        CompetitionsRegistry::Set(nullptr);
         for (const char* part : {"Fixtures", "Mail", "TickerTape", "StaffMarket", "TransferMarket"})
             SavedParts::Unregister(part);
-        OnlineLink::s_standInAwaitingLogin = false;
-        OnlineLink::s_standInForceRestart = false;
+        OnlineServices::s_standInAwaitingLogin = false;
+        OnlineServices::s_standInForceRestart = false;
         FixtureManager::GenerateSeasonFixtures = nullptr;
         FixtureManager::HardReset();
         DataManager::Instance = nullptr;
@@ -675,7 +683,7 @@ TEST_F(DataStore, ZeroByteListFileReadsAsAnEmptyList)
 }
 
 // A cloud that serves the files of a folder; a file it lacks is a download that delivers nothing.
-struct FolderCloud : OnlineLink {
+struct FolderCloud : OnlineServices {
     void FirebaseManagerDownloadSaveFile(const std::string& filename) override
     {
         pending.reset();
@@ -701,7 +709,7 @@ TEST_F(DataStore, CloudLoadReadsTheDownloadsAndNeverTouchesTheLocalSlots)
     // The cloud holds a copy of slot 1.
     FolderCloud cloud;
     cloud.folder = Slot(1);
-    OnlineLink::Set(&cloud);
+    OnlineServices::Set(&cloud);
     const std::vector<uint8_t> localFixtures = Files::ReadBytes(Slot(2) + "FixturesBinary.trv");
     Store().ResetData(false, false);
     Store().StartCoroutine(Store().LoadData1(false, 6));
@@ -726,7 +734,7 @@ TEST_F(DataStore, CloudLoadReadsTheDownloadsAndNeverTouchesTheLocalSlots)
         EXPECT_EQ(PrefKeys::LastSave.Get(), 2) << file;
         EXPECT_EQ(Files::ReadBytes(Slot(2) + "FixturesBinary.trv"), localFixtures) << file;
     }
-    OnlineLink::Set(nullptr);
+    OnlineServices::Set(nullptr);
 }
 
 TEST_F(DataStore, CloudLoadWithoutAUserEndsWithoutRecovery)
@@ -743,7 +751,7 @@ TEST_F(DataStore, CloudLoadWithoutAUserEndsWithoutRecovery)
 }
 
 // A cloud service that is usable but has nobody signed in; it answers when told to.
-struct UsableCloud : OnlineLink {
+struct UsableCloud : OnlineServices {
     bool FirebaseManagerFirebaseAvailable() override { return true; }
     bool FirebaseManagerAwaitingLogin() override { return answered; }
     void FirebaseManagerLoginStarted() override { answered = false; }
@@ -753,7 +761,7 @@ struct UsableCloud : OnlineLink {
 TEST_F(DataStore, UsableCloudShowsTheLoginScreenAfterTheSplash)
 {
     UsableCloud cloud;
-    OnlineLink::Set(&cloud);
+    OnlineServices::Set(&cloud);
     StartApp();
     host::App::RunFrames(1);
     host::GameObject* login = host::GameObject::Create("Login");
@@ -769,7 +777,7 @@ TEST_F(DataStore, UsableCloudShowsTheLoginScreenAfterTheSplash)
     EXPECT_TRUE(login->activeSelf());
     EXPECT_FALSE(loadSave->activeSelf());
     EXPECT_FALSE(Store().DataLoaded); // the screens go on to PostLogin
-    OnlineLink::Set(nullptr);
+    OnlineServices::Set(nullptr);
 }
 
 } // namespace

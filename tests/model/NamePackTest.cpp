@@ -5,7 +5,7 @@
 
 #include "model/BinaryWriter.h"
 #include "model/DataManager.h"
-#include "model/OnlineLink.h"
+#include "model/OnlineServices.h"
 #include "model/StaffExport.h"
 
 namespace {
@@ -233,7 +233,7 @@ TEST_F(NamePack, FileProbesAndExportWithoutCloud)
 }
 
 // A cloud that keeps the uploads and completes them when told to.
-struct UploadCloud : OnlineLink {
+struct UploadCloud : OnlineServices {
     struct Upload {
         std::string name;
         std::vector<uint8_t> data;
@@ -253,7 +253,7 @@ struct UploadCloud : OnlineLink {
 TEST_F(NamePack, ExportUploadsFiveFilesAndReportsSuccessOnlyWhenAllArrived)
 {
     UploadCloud cloud;
-    OnlineLink::Set(&cloud);
+    OnlineServices::Set(&cloud);
     for (bool oneFails : {false, true}) {
         cloud.uploads.clear();
         int successes = 0;
@@ -275,7 +275,7 @@ TEST_F(NamePack, ExportUploadsFiveFilesAndReportsSuccessOnlyWhenAllArrived)
         EXPECT_EQ(successes, oneFails ? 0 : 1);
         EXPECT_EQ(failures, oneFails ? std::vector<std::string>{"quota"} : std::vector<std::string>{});
     }
-    OnlineLink::Set(nullptr);
+    OnlineServices::Set(nullptr);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 namespace {
 
 // An engine that never marks its fixture played.
-class StuckEngine : public MatchLink {
+class StuckEngine : public MatchSimulation {
 public:
     bool MatchEngineQuickSimFixture(Fixture&, bool) override
     {
@@ -19,7 +19,7 @@ public:
 };
 
 // An engine that settles every fixture; ticks is what it answers for "played tick by tick".
-class SettlingEngine : public MatchLink {
+class SettlingEngine : public MatchSimulation {
 public:
     bool MatchEngineQuickSimFixture(Fixture& fixture, bool) override
     {
@@ -186,7 +186,7 @@ TEST_F(AdvanceTest, AForcedLossIsPlayedOnceThenTheMatchDayReturns)
     EXPECT_TRUE(first._played);
     EXPECT_EQ(first._homeScore, 1);
     EXPECT_EQ(first._awayScore, 0) << "the user's club scores nothing";
-    EXPECT_TRUE(MessagesLink::Get().NotificationPopUpGetLossForced());
+    EXPECT_TRUE(Mailbox::Get().NotificationPopUpGetLossForced());
 
     ASSERT_TRUE(RunUntilStopped());
     EXPECT_GE(log.Count("DoNotifiedSave"), 1) << "a day with ForceLoss set ends with a save";
@@ -256,7 +256,7 @@ TEST_F(AdvanceTest, ACatchUpGivesUpOnAFixtureThatCannotBePlayed)
 {
     CreateController();
     StuckEngine& engine = stuckEngine;
-    MatchLink::Set(&engine);
+    MatchSimulation::Set(&engine);
     const host::Date friday{2020, 9, 11};
     AddFixture(*rivalA, *rivalB, friday.AddDays(-2));
     host::Log::ResetCounts();
@@ -264,7 +264,7 @@ TEST_F(AdvanceTest, ACatchUpGivesUpOnAFixtureThatCannotBePlayed)
     EXPECT_EQ(engine.calls, GameController::MaxCatchUpPasses);
     EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 1);
     EXPECT_NE(host::Log::LastMessage(host::Log::Level::Error).find("left unplayed"), std::string::npos);
-    MatchLink::Set(nullptr);
+    MatchSimulation::Set(nullptr);
 }
 
 TEST_F(AdvanceTest, DestroyingTheControllerClearsTheInstanceAndItsListeners)
@@ -281,7 +281,7 @@ TEST_F(AdvanceTest, MatchesAreSpreadOverFramesByThoseActuallyPlayed)
 {
     GameController& controller = CreateController();
     SettlingEngine& engine = settlingEngine;
-    MatchLink::Set(&engine);
+    MatchSimulation::Set(&engine);
     struct Case {
         bool ticks;
         int framesWaited;
@@ -297,7 +297,7 @@ TEST_F(AdvanceTest, MatchesAreSpreadOverFramesByThoseActuallyPlayed)
         ASSERT_TRUE(host::App::RunUntil([&handle] { return !handle.IsRunning(); }, 100));
         EXPECT_EQ(host::Time::frameCount - before, c.framesWaited);
     }
-    MatchLink::Set(nullptr);
+    MatchSimulation::Set(nullptr);
 }
 
 } // namespace

@@ -35,10 +35,10 @@ protected:
         SimulationService::Install();
         store.CurrentUser = std::make_unique<TRVUser>();
         DaySteps::Observer = [this](std::string_view step) { log.Hit(std::string(step)); };
-        MarketsLink::Set(&markets);
+        MarketsService::Set(&markets);
         ScreenRequests::SetServer(&ui);
-        MessagesLink::Set(&messages);
-        OnlineLink::Set(&online);
+        Mailbox::Set(&messages);
+        OnlineServices::Set(&online);
         user()._club = TRVUser::Unemployed;
         user().currentAgent = -1;
     }
@@ -49,12 +49,12 @@ protected:
         ResetRegistries();
         DataManager::Instance = nullptr;
         DaySteps::Observer = nullptr;
-        MarketsLink::Set(nullptr);
+        MarketsService::Set(nullptr);
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
-        MessagesLink::Set(nullptr);
-        OnlineLink::Set(nullptr);
-        MatchLink::Set(nullptr);
+        Mailbox::Set(nullptr);
+        OnlineServices::Set(nullptr);
+        MatchSimulation::Set(nullptr);
         SimulationLink::Set(nullptr);
         HostFixture::TearDown();
     }

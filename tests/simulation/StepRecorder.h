@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/MarketsLink.h"
-#include "model/MatchLink.h"
-#include "model/MessagesLink.h"
-#include "model/OnlineLink.h"
+#include "model/MarketsService.h"
+#include "model/MatchSimulation.h"
+#include "model/Mailbox.h"
+#include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
 #include "model/MailType.h"
 #include "model/TickerTapePanelType.h"
@@ -81,7 +81,7 @@ inline std::string Ticker(int32_t type)
     return "Ticker:" + (it == names.end() ? std::to_string(type) : it->second);
 }
 
-class RecordingMarkets : public MarketsLink {
+class RecordingMarkets : public MarketsService {
 public:
     explicit RecordingMarkets(StepLog& log) : log(log) {}
     void TransferMarketReset() override { log.Hit("TransferMarketReset"); }
@@ -131,7 +131,7 @@ public:
     int32_t lastHeadlineParam1 = -1;
 };
 
-class RecordingMessages : public MessagesLink {
+class RecordingMessages : public Mailbox {
 public:
     explicit RecordingMessages(StepLog& log) : log(log) {}
     bool MailManagerAnyMailAwaitingAnswer() override { return mailAwaitingAnswer; }
@@ -140,7 +140,7 @@ public:
     bool mailAwaitingAnswer = false;
 };
 
-class RecordingOnline : public OnlineLink {
+class RecordingOnline : public OnlineServices {
 public:
     explicit RecordingOnline(StepLog& log) : log(log) {}
     void RewardsListNewReward(int32_t type, int) override { log.Hit("Reward:" + std::to_string(type)); }

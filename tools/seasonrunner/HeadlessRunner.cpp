@@ -1,7 +1,7 @@
 #include "HeadlessRunner.h"
 
 #include "competitions/CompetitionManager.h"
-#include "competitions/CompetitionManagerLink.h"
+#include "competitions/CompetitionsService.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/App.h"
 #include "host/core/Files.h"
@@ -12,7 +12,7 @@
 #include "host/core/SceneManager.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
-#include "model/MessagesLink.h"
+#include "model/Mailbox.h"
 #include "model/SceneID.h"
 #include "app/StandInScenes.h"
 #include "model/ScreenRequests.h"
@@ -80,7 +80,7 @@ bool HeadlessRunner::StartGame(Figures& figures)
     host::Random::InitState(m_options.seed);
 
     StandInScenes::Register();
-    CompetitionManagerLink::Register();
+    CompetitionsService::Register();
     SimulationService::Install();
     host::SceneManager::LoadScene(SceneName(SceneID::Startup));
     const bool ready = host::App::RunUntil(
@@ -163,7 +163,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         controller.Advance();
         if (!controller.IsAdvancing()) {
             figures.failed = true;
-            figures.failure = MessagesLink::Get().MailManagerAnyMailAwaitingAnswer() ? "a mail awaits an answer"
+            figures.failure = Mailbox::Get().MailManagerAnyMailAwaitingAnswer() ? "a mail awaits an answer"
                                                                                        : "the advance was refused";
             break;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/core/Date.h"
-#include "host/core/ServiceLink.h"
+#include "host/core/Role.h"
 #include "model/Country.h"
 
 #include <cstdint>
@@ -21,9 +21,10 @@ struct CompetitionPlace {
     int tier = 0;
 };
 
-// What the game model and the season simulation call of the competitions and fixtures (subsystem 3). The later folder registers its
-// implementation at start-up; the defaults here do nothing, so the model runs without it.
-class CompetitionsLink : public host::ServiceLink<CompetitionsLink> {
+// The competitions registry as the model sees it: the built-in world's lookups, the club ranks
+// after a load and the competitions' names in a name pack. competitions/ registers it; the
+// defaults know no competition.
+class CompetitionsRegistry : public host::Role<CompetitionsRegistry> {
 public:
     // CompetitionManager::GetLeagueCountForCountry: the number of league tiers of the country.
     virtual int GetLeagueCountForCountry(Country /*country*/) { return 0; }

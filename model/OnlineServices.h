@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/ServiceLink.h"
+#include "host/core/Role.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,9 +9,10 @@
 #include <vector>
 #include <string_view>
 
-// What the game model and the season simulation call of the online services, economy, identity and setup (subsystem 11). The later folder registers its
-// implementation at start-up; the defaults here do nothing, so the model runs without it.
-class OnlineLink : public host::ServiceLink<OnlineLink> {
+// The online services, economy and identity as the model asks of them: the cloud, avatars,
+// rewards, achievements, notifications and the load and save screen's flags. The services register
+// them; the defaults stand for a device with no cloud.
+class OnlineServices : public host::Role<OnlineServices> {
 public:
     // Avatar::GetRandomSeed(gender, age): a packed appearance seed for a new face.
     virtual int32_t AvatarGetRandomSeed(int /*gender*/, int /*age*/) { return 0; }

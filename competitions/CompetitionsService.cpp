@@ -1,4 +1,4 @@
-#include "competitions/CompetitionManagerLink.h"
+#include "competitions/CompetitionsService.h"
 
 #include <stdexcept>
 
@@ -6,24 +6,24 @@
 #include "competitions/CompetitionManager.h"
 #include "competitions/FixturesPart.h"
 
-void CompetitionManagerLink::Register()
+void CompetitionsService::Register()
 {
-    static CompetitionManagerLink link;
-    CompetitionsLink::Set(&link);
+    static CompetitionsService service;
+    CompetitionsRegistry::Set(&service);
     FixturesPart::Register();
 }
 
-int CompetitionManagerLink::GetLeagueCountForCountry(Country country)
+int CompetitionsService::GetLeagueCountForCountry(Country country)
 {
     return CompetitionManager::GetLeagueCountForCountry(country);
 }
 
-int CompetitionManagerLink::GetCupCountForCountry(Country country)
+int CompetitionsService::GetCupCountForCountry(Country country)
 {
     return CompetitionManager::GetCupCountForCountry(country);
 }
 
-std::optional<CompetitionPlace> CompetitionManagerLink::CompetitionManagerGetLeagueByID(const std::string& leagueID)
+std::optional<CompetitionPlace> CompetitionsService::CompetitionManagerGetLeagueByID(const std::string& leagueID)
 {
     for (const auto& row : BuiltInCompetitions::LeagueRows()) {
         if (row.id == leagueID)
@@ -32,7 +32,7 @@ std::optional<CompetitionPlace> CompetitionManagerLink::CompetitionManagerGetLea
     return std::nullopt;
 }
 
-std::optional<CompetitionPlace> CompetitionManagerLink::CompetitionManagerGetCompetition(const std::string& competitionID)
+std::optional<CompetitionPlace> CompetitionsService::CompetitionManagerGetCompetition(const std::string& competitionID)
 {
     // The ids the registry makes on the fly, and the continental ones, have no country of their own.
     const FixtureType type = CompetitionManager::GetCompetitionType(competitionID);
@@ -49,12 +49,24 @@ std::optional<CompetitionPlace> CompetitionManagerLink::CompetitionManagerGetCom
     throw std::runtime_error("Competition not found for id: " + competitionID);
 }
 
-std::string CompetitionManagerLink::CompetitionManagerGetLeagueID(Country country, int tier)
+std::string CompetitionsService::CompetitionManagerGetLeagueID(Country country, int tier)
 {
     return CompetitionManager::GetLeagueID(country, tier);
 }
 
-std::string CompetitionManagerLink::CompetitionManagerGetCupID(Country country, int cupTier)
+std::string CompetitionsService::CompetitionManagerGetCupID(Country country, int cupTier)
 {
     return CompetitionManager::GetCupID(country, cupTier);
+}
+
+void CompetitionsService::CompetitionManagerUpdateClubRanks() { CompetitionManager::UpdateClubRanks(); }
+
+std::vector<uint8_t> CompetitionsService::CompetitionManagerSerialiseCompetitionNames()
+{
+    return CompetitionManager::SerialiseCompetitionNames();
+}
+
+void CompetitionsService::CompetitionManagerSetCompetitionName(const std::string& id, const std::string& name)
+{
+    CompetitionManager::SetCompetitionName(id, name);
 }

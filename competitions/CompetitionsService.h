@@ -1,12 +1,13 @@
 #pragma once
 
-#include "competitions/FixtureLink.h"
+#include "model/CompetitionsRegistry.h"
 
 // The competitions' answers to the game model, forwarded to the registry. The lookups answer from
 // the built-in world, so the user record's history works before the leagues are populated.
-class CompetitionManagerLink : public FixtureLink {
+class CompetitionsService : public CompetitionsRegistry {
 public:
-    // Installs the one instance; the app and tests call it at start-up.
+    // Installs the one instance and the competitions' saved parts; the app and tests call it at
+    // start-up.
     static void Register();
 
     int GetLeagueCountForCountry(Country country) override;
@@ -15,4 +16,7 @@ public:
     std::optional<CompetitionPlace> CompetitionManagerGetCompetition(const std::string& competitionID) override;
     std::string CompetitionManagerGetLeagueID(Country country, int tier) override;
     std::string CompetitionManagerGetCupID(Country country, int cupTier) override;
+    void CompetitionManagerUpdateClubRanks() override;
+    std::vector<uint8_t> CompetitionManagerSerialiseCompetitionNames() override;
+    void CompetitionManagerSetCompetitionName(const std::string& id, const std::string& name) override;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "host/core/ServiceLink.h"
+#include "host/core/Role.h"
 
 class Fixture;
 
-// What the game model and the season simulation call of the match engine (subsystem 4). The later folder registers its
-// implementation at start-up; the defaults here do nothing, so the model runs without it.
-class MatchLink : public host::ServiceLink<MatchLink> {
+// The match engine's quick simulation of a fixture, which the day loop uses for other clubs'
+// matches. The match engine registers it; without it the day loop draws a plain result.
+class MatchSimulation : public host::Role<MatchSimulation> {
 public:
     // MatchEngine::QuickSimFixture(fixture, forceLoss) on an engine of the caller's own: plays the
     // fixture at once and marks it played; false when it was settled without ticks. Only called

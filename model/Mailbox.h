@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/ServiceLink.h"
+#include "host/core/Role.h"
 
 #include <cstdint>
 #include <string>
@@ -10,9 +10,9 @@ class Club;
 class Player;
 class Staff;
 
-// What the game model and the season simulation call of mail, ticker tape and advice (subsystem 7). The later folder registers its
-// implementation at start-up; the defaults here do nothing, so the model runs without it.
-class MessagesLink : public host::ServiceLink<MessagesLink> {
+// The inbox and the ticker tape as the calendar and the day loop ask of them (posting a mail is a
+// screen request). The messages register the mailbox; the default holds no mail.
+class Mailbox : public host::Role<Mailbox> {
 public:
     // MailManager::AdvanceDate: delivers and expires mails as the days pass.
     virtual void MailManagerAdvanceDate(int /*days*/) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CompetitionsLink.h"
+#include "model/CompetitionsRegistry.h"
 
 #include <map>
 #include <stdexcept>
@@ -8,7 +8,7 @@
 
 // The built-in world's competition counts and ids, for tests of the model without the
 // competitions folder: 38 leagues and 17 domestic cups in 14 countries.
-class FakeCompetitionsLink : public CompetitionsLink {
+class FakeCompetitionsRegistry : public CompetitionsRegistry {
 public:
     struct CountryCompetitions {
         const char* prefix;  // league ids prefix + tier ("E_1"); Scotland's "SC" + tier
@@ -16,7 +16,7 @@ public:
         int cups;
     };
 
-    FakeCompetitionsLink()
+    FakeCompetitionsRegistry()
     {
         const std::pair<Country, CountryCompetitions> world[] = {
             {Country::Argentina, {"A_", 2, 1}}, {Country::Brazil, {"B_", 2, 1}}, {Country::Mexico, {"M_", 2, 1}},
@@ -88,8 +88,8 @@ private:
 };
 
 // Installs a fake for the lifetime of a test.
-class ScopedCompetitionsLink {
+class ScopedCompetitionsRegistry {
 public:
-    explicit ScopedCompetitionsLink(CompetitionsLink& link) { CompetitionsLink::Set(&link); }
-    ~ScopedCompetitionsLink() { CompetitionsLink::Set(nullptr); }
+    explicit ScopedCompetitionsRegistry(CompetitionsRegistry& registry) { CompetitionsRegistry::Set(&registry); }
+    ~ScopedCompetitionsRegistry() { CompetitionsRegistry::Set(nullptr); }
 };

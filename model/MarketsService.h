@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/ServiceLink.h"
+#include "host/core/Role.h"
 
 #include <cstdint>
 #include <optional>
@@ -8,9 +8,9 @@
 
 class Player;
 
-// What the game model and the season simulation call of the transfer and staff markets (subsystem 5). The later folder registers its
-// implementation at start-up; the defaults here do nothing, so the model runs without it.
-class MarketsLink : public host::ServiceLink<MarketsLink> {
+// The transfer and staff markets as the day loop drives them. The markets register their service;
+// the defaults do nothing, so a season runs without markets.
+class MarketsService : public host::Role<MarketsService> {
 public:
     // TransferMarket::DailyUpdate
     virtual void TransferMarketDailyUpdate() {}
