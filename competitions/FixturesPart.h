@@ -6,7 +6,7 @@
 // without its fixture file gets the first season's fixtures generated with the competitions.
 class FixturesPart : public SavedPart {
 public:
-    FixturesPart() : SavedPart("Fixtures", "FixturesBinary.trv") {}
+    FixturesPart() : SavedPart("Fixtures") {}
 
     // Registers the competitions' parts (the fixtures and the registry of leagues and cups).
     static void Register();

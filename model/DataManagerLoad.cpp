@@ -203,7 +203,8 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         for (size_t i = 0; i < order.size(); ++i) {
             const LoadRow* row = RowFor(order[i]);
             if (SavedPart* part = PartFor(order[i])) {
-                step = part->FileName().empty() ? part->Name() : part->FileName();
+                step = part->FileName();
+                if (step.empty()) step = part->Name();
                 if (loadLocal)
                     co_await part->LoadLocal(load);
                 else

@@ -35,7 +35,7 @@ int Deserialize(Staff& record, const std::vector<uint8_t>& data, int index, int)
 
 class UserPart : public SavedPart {
 public:
-    explicit UserPart(DataManager& store) : SavedPart("User", DataManager::kUserFile), m_store(store) {}
+    explicit UserPart(DataManager& store) : SavedPart("User"), m_store(store) {}
 
     void HardReset() override { m_store.CurrentUser.reset(); }
 
@@ -85,10 +85,7 @@ private:
 template <typename Record>
 class RecordListPart : public SavedPart {
 public:
-    RecordListPart(DataManager& store, const char* name, const char* fileName)
-        : SavedPart(name, fileName), m_store(store)
-    {
-    }
+    RecordListPart(DataManager& store, const char* name) : SavedPart(name), m_store(store) {}
 
     void HardReset() override
     {
@@ -208,9 +205,9 @@ private:
 DataManager::DataManager()
 {
     m_ownParts.push_back(std::make_unique<UserPart>(*this));
-    m_ownParts.push_back(std::make_unique<RecordListPart<::Staff>>(*this, "Staff", kStaffFile));
-    m_ownParts.push_back(std::make_unique<RecordListPart<Club>>(*this, "Clubs", kClubsFile));
-    m_ownParts.push_back(std::make_unique<RecordListPart<Player>>(*this, "Players", kPlayersFile));
+    m_ownParts.push_back(std::make_unique<RecordListPart<::Staff>>(*this, "Staff"));
+    m_ownParts.push_back(std::make_unique<RecordListPart<Club>>(*this, "Clubs"));
+    m_ownParts.push_back(std::make_unique<RecordListPart<Player>>(*this, "Players"));
     m_ownParts.push_back(std::make_unique<GameDatePart>(*this));
 }
 

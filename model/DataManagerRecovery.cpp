@@ -101,11 +101,10 @@ void DataManager::RestartLoadProcess()
     PrefKeys::LastSave.Set(0);
     const std::string dataFolder = SlotFolder(0);
     // What a career leaves in a folder besides the seed world's files.
-    for (std::string_view partName : SavedParts::AllNames()) {
-        const SavedPart* part = PartFor(partName);
-        if (!part || part->FileName().empty()) continue;
-        const std::string& name = part->FileName();
-        if (std::find(_dataFiles.begin(), _dataFiles.end(), name) != _dataFiles.end()) continue;
+    // Every row's file counts, also where no part is registered: an older run may have left it.
+    for (std::string_view row : SavedParts::AllNames()) {
+        const std::string name(SavedParts::FileOf(row));
+        if (name.empty() || std::find(_dataFiles.begin(), _dataFiles.end(), name) != _dataFiles.end()) continue;
         try {
             host::Files::Delete(dataFolder + name);
         } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Task.h"
+#include "model/SavedParts.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,15 +24,12 @@ struct PartLoad {
 // the world. A registry without files has only HardReset. Parts are named rows of SavedParts.
 class SavedPart {
 public:
-    explicit SavedPart(std::string name, std::string fileName = {})
-        : m_name(std::move(name)), m_fileName(std::move(fileName))
-    {
-    }
+    explicit SavedPart(std::string name) : m_name(std::move(name)) {}
     virtual ~SavedPart() = default;
 
     const std::string& Name() const { return m_name; }
-    // The part's file in a slot folder; empty for parts that keep no file of their own.
-    const std::string& FileName() const { return m_fileName; }
+    // The part's file in a slot folder, as its row names it; empty for parts without a file.
+    std::string FileName() const { return std::string(SavedParts::FileOf(m_name)); }
 
     virtual void HardReset() {}
     // Reads the part from load.folder; throws on what it cannot read, which sends the load into
@@ -47,7 +45,6 @@ public:
 
 private:
     std::string m_name;
-    std::string m_fileName;
 };
 
 // The cloud side of a part's load: a download of one slot file (none when nothing came), and

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "model/DataManager.h"
 #include "model/OnlineServices.h"
 #include "model/SavedPart.h"
 
@@ -54,6 +55,23 @@ std::vector<std::string_view> SavedParts::AllNames()
     for (std::string_view name : ResetOrder())
         if (!Contains(names, name)) names.push_back(name);
     return names;
+}
+
+std::string_view SavedParts::FileOf(std::string_view name)
+{
+    static const std::map<std::string_view, std::string_view> files = {
+        {"User", DataManager::kUserFile},
+        {"Staff", DataManager::kStaffFile},
+        {"Clubs", DataManager::kClubsFile},
+        {"Players", DataManager::kPlayersFile},
+        {"StaffMarket", "StaffTransfers.txt"},
+        {"TransferMarket", "PlayerTransfers.txt"},
+        {"Mail", "Mailbox.txt"},
+        {"TickerTape", "TickerMessage.txt"},
+        {"Fixtures", "FixturesBinary.trv"},
+    };
+    auto it = files.find(name);
+    return it == files.end() ? std::string_view() : it->second;
 }
 
 bool SavedParts::IsStorePart(std::string_view name)

@@ -16,6 +16,9 @@ public:
     static const std::vector<std::string_view>& ResetOrder();
     // Every row once: the load order, then the rows that only reset.
     static std::vector<std::string_view> AllNames();
+    // The row's file in a slot folder, whether or not a part is registered for it (a new game
+    // from the seed world clears them all); empty for rows without a file.
+    static std::string_view FileOf(std::string_view name);
     // The rows whose part the data store itself provides.
     static bool IsStorePart(std::string_view name);
 

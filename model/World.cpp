@@ -38,17 +38,19 @@ void World::Index<Record>::Add(Record* record, int16_t id)
 }
 
 template <typename Record>
-template <typename List, typename GetID>
-void World::Index<Record>::Refresh(int16_t id, const List& list, GetID getID)
+template <typename List>
+void World::Index<Record>::Moved(int16_t from, int16_t to, const List& list)
 {
     if (table.empty()) table.assign(kIdCount, nullptr);
-    Record*& slot = table[Slot(id)];
-    slot = nullptr;
-    for (const auto& r : list)
-        if (getID(*r) == id) {
-            slot = r.get();
-            return;
-        }
+    for (int16_t id : {from, to}) {
+        Record*& slot = table[Slot(id)];
+        slot = nullptr;
+        for (const auto& r : list)
+            if (IdOf(*r) == id) {
+                slot = r.get();
+                break;
+            }
+    }
 }
 
 World::World() = default;
@@ -160,6 +162,8 @@ void World::AddStaff(StaffVector staff)
 
 void World::RemovePlayersIf(const std::function<bool(const Player&)>& test)
 {
+    // The pool points into the list: it lets go of the records first.
+    std::erase_if(emptyPlayers, [&](const Player* p) { return test(*p); });
     const size_t before = m_players.size();
     std::erase_if(m_players, [&](const std::unique_ptr<Player>& p) { return test(*p); });
     if (m_players.size() == before) return;
@@ -171,18 +175,14 @@ void World::ChangePlayerID(Player& player, int16_t pID)
 {
     const int16_t old = player._pID;
     player._pID = pID;
-    const auto id = [](const Player& p) { return IdOf(p); };
-    m_playerIndex.Refresh(old, m_players, id);
-    m_playerIndex.Refresh(pID, m_players, id);
+    m_playerIndex.Moved(old, pID, m_players);
 }
 
 void World::ChangeStaffID(Staff& staff, int16_t staffID)
 {
     const int16_t old = staff._staffID;
     staff._staffID = staffID;
-    const auto id = [](const Staff& s) { return IdOf(s); };
-    m_staffIndex.Refresh(old, m_staff, id);
-    m_staffIndex.Refresh(staffID, m_staff, id);
+    m_staffIndex.Moved(old, staffID, m_staff);
 }
 
 void World::ClearClubs()

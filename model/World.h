@@ -55,7 +55,7 @@ public:
     void AddPlayers(PlayerList players);
     void AddStaff(StaffVector staff);
 
-    // Deletes the players the test picks; the pool must not hold them.
+    // Deletes the players the test picks, also from the pool.
     void RemovePlayersIf(const std::function<bool(const Player&)>& test);
     // A record that takes another id moves in the index.
     void ChangePlayerID(Player& player, int16_t pID);
@@ -78,9 +78,10 @@ private:
         std::vector<Record*> table;
         Record* Find(int32_t id) const;
         void Add(Record* record, int16_t id);
-        // The slot of id answers with the first record of the list that holds id, or none.
-        template <typename List, typename GetID>
-        void Refresh(int16_t id, const List& list, GetID getID);
+        // A record of the list went from one id to another: both slots answer with the first
+        // record of the list that holds their id, or none.
+        template <typename List>
+        void Moved(int16_t from, int16_t to, const List& list);
         void Clear() { table.clear(); }
     };
 

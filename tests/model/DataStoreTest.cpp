@@ -50,7 +50,7 @@ struct TestFixtures : FixturesPart {
 
 // A part of a test: its load, save and reset are the given functions; local and cloud loads alike.
 struct TestPart : SavedPart {
-    TestPart(const char* name, const char* file) : SavedPart(name, file) {}
+    explicit TestPart(const char* name) : SavedPart(name) {}
     host::Task LoadLocal(PartLoad&) override
     {
         if (load) load();
@@ -97,8 +97,8 @@ struct TestMail {
         };
         ticker.save = [this] { SaveCount("TickerMessage.txt", mails); };
     }
-    TestPart box{"Mail", "Mailbox.txt"};
-    TestPart ticker{"TickerTape", "TickerMessage.txt"};
+    TestPart box{"Mail"};
+    TestPart ticker{"TickerTape"};
     int mails = 0;
 };
 
@@ -112,8 +112,8 @@ struct TestMarkets {
         transferMarket.save = [this] { SaveCount("PlayerTransfers.txt", players); };
     }
     void Reset() { staff = players = 0; }
-    TestPart staffMarket{"StaffMarket", "StaffTransfers.txt"};
-    TestPart transferMarket{"TransferMarket", "PlayerTransfers.txt"};
+    TestPart staffMarket{"StaffMarket"};
+    TestPart transferMarket{"TransferMarket"};
     int staff = 0;
     int players = 0;
 };
@@ -507,6 +507,23 @@ TEST_F(DataStore, SecondFailureWithThePopUpWaitsForItsRestart)
     popup->RestartPressed();
     ASSERT_TRUE(RunToScene("User Creation"));
     EXPECT_EQ(Store().Clubs.size(), 3u);
+}
+
+TEST_F(DataStore, ASeedRestartClearsEveryCareerFileOfTheDataFolder)
+{
+    StartApp();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    // The mail and ticker tape bring no part of their own yet: their files still go.
+    SavedParts::Unregister("Mail");
+    SavedParts::Unregister("TickerTape");
+    const char* const careerFiles[] = {"UserBinary.trv",      "FixturesBinary.trv", "StaffTransfers.txt",
+                                       "PlayerTransfers.txt", "Mailbox.txt",        "TickerMessage.txt"};
+    for (const char* file : careerFiles) Files::WriteText(DataFolder() + "/" + file, "left over");
+    Store().RestartLoadProcess();
+    for (const char* file : careerFiles) EXPECT_FALSE(Files::FileExists(DataFolder() + "/" + file)) << file;
+    for (const char* file : {"ClubsBinary.trv", "PlayerBinary.trv", "StaffBinary.trv"})
+        EXPECT_TRUE(Files::FileExists(DataFolder() + "/" + file)) << file;
+    EXPECT_TRUE(RunToScene("User Creation"));
 }
 
 TEST_F(DataStore, RestartCarriesOverTheDocumentedValues)

@@ -32,9 +32,11 @@ TEST(World, IndexesFollowAddRemoveAndIdChanges)
     EXPECT_EQ(world.FindPlayer(-32769), nullptr);
     EXPECT_EQ(world.FindPlayer(8), nullptr);
 
-    // The first holder goes: the second takes over the id.
+    // The first holder goes: the second takes over the id, and the pool lets go of it.
+    world.emptyPlayers = {first, negative};
     world.RemovePlayersIf([&](const Player& p) { return &p == first; });
     EXPECT_EQ(world.FindPlayer(7), twin);
+    EXPECT_EQ(world.emptyPlayers, std::vector<Player*>{negative});
     EXPECT_EQ(world.PlayerRecords().size(), 3u);
 
     // A record that takes another id answers for the new one only.
