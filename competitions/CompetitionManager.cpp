@@ -16,7 +16,7 @@
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
 #include "model/CountryTable.h"
-#include "model/DataManager.h"
+#include "model/World.h"
 #include "model/SimulationLink.h"
 #include "model/TRVUser.h"
 
@@ -337,10 +337,8 @@ const std::vector<CupEntry>& CompetitionManager::GetCopaGroup(int group)
 
 Club* CompetitionManager::GetTopRatedClubFromCountry(Country country)
 {
-    if (!DataManager::Instance)
-        return nullptr;
     Club* best = nullptr;
-    for (const auto& club : DataManager::Instance->Clubs) {
+    for (const auto& club : World::Clubs()) {
         // Strictly greater keeps the first of equal ratings, as a stable sort would.
         if (club->GetCountry() == country && (best == nullptr || club->GetClubRating() > best->GetClubRating()))
             best = club.get();

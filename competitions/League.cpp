@@ -8,7 +8,7 @@
 #include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
 #include "model/Club.h"
-#include "model/DataManager.h"
+#include "model/World.h"
 #include "model/ScreenRequests.h"
 #include "model/SimulationLink.h"
 #include "model/TRVUser.h"
@@ -45,11 +45,9 @@ void League::PopulateLeague(bool newSeason)
         club->ClearLeagueInfo();
     _teams.clear();
 
-    if (DataManager::Instance) {
-        for (const auto& club : DataManager::Instance->Clubs) {
-            if (club->GetCountry() == _country && club->GetTier(false) == _tier)
-                _teams.push_back(club.get());
-        }
+    for (const auto& club : World::Clubs()) {
+        if (club->GetCountry() == _country && club->GetTier(false) == _tier)
+            _teams.push_back(club.get());
     }
     // Checked before the clubs are told: a league that throws from its constructor is destroyed,
     // and its clubs must not be left pointing at it.
