@@ -3,7 +3,6 @@
 #include "model/DataManager.h"
 
 #include <stdexcept>
-#include <type_traits>
 
 #include "host/core/Files.h"
 #include "host/core/Log.h"
@@ -19,19 +18,6 @@ class LoadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-int Deserialize(Club& record, const std::vector<uint8_t>& data, int index, int saveVersion)
-{
-    return record.Deserialize(data, index, saveVersion);
-}
-int Deserialize(Player& record, const std::vector<uint8_t>& data, int index, int saveVersion)
-{
-    return record.Deserialize(data, index, saveVersion);
-}
-int Deserialize(Staff& record, const std::vector<uint8_t>& data, int index, int)
-{
-    return record.Deserialize(data, index);
-}
 
 class UserPart : public SavedPart {
 public:
@@ -81,22 +67,14 @@ private:
     DataManager& m_store;
 };
 
-// One list file of records, read whole into the world.
+// One list file of records, read whole into the world. Each list's part says how its records are
+// read, where they live and what else its reset and load do.
 template <typename Record>
 class RecordListPart : public SavedPart {
 public:
-    RecordListPart(DataManager& store, const char* name) : SavedPart(name), m_store(store) {}
+    using List = std::vector<std::unique_ptr<Record>>;
 
-    void HardReset() override
-    {
-        World& world = m_store.world;
-        if constexpr (std::is_same_v<Record, Player>) world.ClearPlayers();
-        if constexpr (std::is_same_v<Record, Staff>) world.ClearStaff();
-        if constexpr (std::is_same_v<Record, Club>) {
-            world.ClearClubs();
-            Club::HardReset();
-        }
-    }
+    RecordListPart(DataManager& store, const char* name) : SavedPart(name), m_store(store) {}
 
     host::Task LoadLocal(PartLoad& load) override
     {
@@ -109,37 +87,36 @@ public:
     {
         std::optional<std::vector<uint8_t>> bytes;
         co_await DownloadSlotFile(FileName(), bytes);
-        if constexpr (std::is_same_v<Record, Player>) {
-            host::Log::Info("player download complete");
-            if (!bytes) host::Log::Error("Player binary is null");
-        }
+        Downloaded(bytes.has_value());
         if (!bytes) {
             load.nothingFromCloud = true;
             co_return;
         }
         Read(*bytes, load);
-        if constexpr (std::is_same_v<Record, Player>) host::Log::Info("Players Deserialized");
     }
 
     void Save(const std::string& folder) override
     {
         BinaryWriter w;
-        for (const auto& record : List()) w.WriteBytes(record->Serialize());
+        for (const auto& record : Records()) w.WriteBytes(record->Serialize());
         host::Files::WriteBytes(folder + FileName(), w.Take());
     }
 
-private:
-    const std::vector<std::unique_ptr<Record>>& List() const
-    {
-        if constexpr (std::is_same_v<Record, Player>) return m_store.world.PlayerRecords();
-        else if constexpr (std::is_same_v<Record, Staff>) return m_store.world.StaffRecords();
-        else return m_store.world.ClubRecords();
-    }
+protected:
+    virtual int Deserialize(Record& record, const std::vector<uint8_t>& data, int index, int saveVersion) = 0;
+    virtual const List& Records() const = 0;
+    // Takes the records read whole into the world.
+    virtual void Adopt(List read, const PartLoad& load) = 0;
+    virtual void Downloaded(bool /*arrived*/) {}
 
+    World& TheWorld() { return m_store.world; }
+    const World& TheWorld() const { return m_store.world; }
+
+private:
     void Read(const std::vector<uint8_t>& data, const PartLoad& load)
     {
         // Read into a list of its own first: a damaged file adds nothing to the world.
-        std::vector<std::unique_ptr<Record>> read;
+        List read;
         int index = 0;
         while (index < static_cast<int>(data.size())) {
             auto record = std::make_unique<Record>();
@@ -148,26 +125,75 @@ private:
             index = next;
             read.push_back(std::move(record));
         }
-        World& world = m_store.world;
-        if constexpr (std::is_same_v<Record, Player>) {
-            world.AddPlayers(std::move(read));
-            // The pool of free records comes from the local slot only.
-            if (load.local)
-                for (int16_t code : {0, -1, -2, -3, -4})
-                    for (const auto& p : world.PlayerRecords())
-                        if (p->_clubID == code) world.emptyPlayers.push_back(p.get());
-            int older = 0;
-            for (const auto& p : world.PlayerRecords())
-                if (p->GetAge() > 21) ++older;
-            host::Log::Info("Players older than 21: " + std::to_string(older));
-        } else if constexpr (std::is_same_v<Record, Staff>) {
-            world.AddStaff(std::move(read));
-        } else {
-            world.AddClubs(std::move(read));
-        }
+        Adopt(std::move(read), load);
     }
 
     DataManager& m_store;
+};
+
+class StaffPart : public RecordListPart<Staff> {
+public:
+    explicit StaffPart(DataManager& store) : RecordListPart(store, "Staff") {}
+    void HardReset() override { TheWorld().ClearStaff(); }
+
+protected:
+    int Deserialize(Staff& record, const std::vector<uint8_t>& data, int index, int) override
+    {
+        return record.Deserialize(data, index);
+    }
+    const List& Records() const override { return TheWorld().StaffRecords(); }
+    void Adopt(List read, const PartLoad&) override { TheWorld().AddStaff(std::move(read)); }
+};
+
+class ClubsPart : public RecordListPart<Club> {
+public:
+    explicit ClubsPart(DataManager& store) : RecordListPart(store, "Clubs") {}
+    void HardReset() override
+    {
+        TheWorld().ClearClubs();
+        Club::HardReset();
+    }
+
+protected:
+    int Deserialize(Club& record, const std::vector<uint8_t>& data, int index, int saveVersion) override
+    {
+        return record.Deserialize(data, index, saveVersion);
+    }
+    const List& Records() const override { return TheWorld().ClubRecords(); }
+    void Adopt(List read, const PartLoad&) override { TheWorld().AddClubs(std::move(read)); }
+};
+
+class PlayersPart : public RecordListPart<Player> {
+public:
+    explicit PlayersPart(DataManager& store) : RecordListPart(store, "Players") {}
+    void HardReset() override { TheWorld().ClearPlayers(); }
+
+protected:
+    int Deserialize(Player& record, const std::vector<uint8_t>& data, int index, int saveVersion) override
+    {
+        return record.Deserialize(data, index, saveVersion);
+    }
+    const List& Records() const override { return TheWorld().PlayerRecords(); }
+    void Downloaded(bool arrived) override
+    {
+        host::Log::Info("player download complete");
+        if (!arrived) host::Log::Error("Player binary is null");
+    }
+    void Adopt(List read, const PartLoad& load) override
+    {
+        World& world = TheWorld();
+        world.AddPlayers(std::move(read));
+        // The pool of free records comes from the local slot only.
+        if (load.local)
+            for (int16_t code : {0, -1, -2, -3, -4})
+                for (const auto& p : world.PlayerRecords())
+                    if (p->_clubID == code) world.emptyPlayers.push_back(p.get());
+        int older = 0;
+        for (const auto& p : world.PlayerRecords())
+            if (p->GetAge() > 21) ++older;
+        host::Log::Info("Players older than 21: " + std::to_string(older));
+        if (!load.local) host::Log::Info("Players Deserialized");
+    }
 };
 
 // The calendar: the user's saved date, or the first day of the game.
@@ -205,9 +231,9 @@ private:
 DataManager::DataManager()
 {
     m_ownParts.push_back(std::make_unique<UserPart>(*this));
-    m_ownParts.push_back(std::make_unique<RecordListPart<::Staff>>(*this, "Staff"));
-    m_ownParts.push_back(std::make_unique<RecordListPart<Club>>(*this, "Clubs"));
-    m_ownParts.push_back(std::make_unique<RecordListPart<Player>>(*this, "Players"));
+    m_ownParts.push_back(std::make_unique<StaffPart>(*this));
+    m_ownParts.push_back(std::make_unique<ClubsPart>(*this));
+    m_ownParts.push_back(std::make_unique<PlayersPart>(*this));
     m_ownParts.push_back(std::make_unique<GameDatePart>(*this));
 }
 
