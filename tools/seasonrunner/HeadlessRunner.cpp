@@ -1,7 +1,7 @@
 #include "HeadlessRunner.h"
 
 #include "competitions/CompetitionManager.h"
-#include "competitions/CompetitionsService.h"
+#include "app/GameServices.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/App.h"
 #include "host/core/Files.h"
@@ -18,7 +18,6 @@
 #include "model/ScreenRequests.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
-#include "simulation/SimulationService.h"
 
 #include <sys/resource.h>
 
@@ -80,8 +79,7 @@ bool HeadlessRunner::StartGame(Figures& figures)
     host::Random::InitState(m_options.seed);
 
     StandInScenes::Register();
-    CompetitionsService::Register();
-    SimulationService::Install();
+    GameServices::Install();
     host::SceneManager::LoadScene(SceneName(SceneID::Startup));
     const bool ready = host::App::RunUntil(
         [] { return GameController::Instance || IsScene(host::SceneManager::GetActiveScene().name, SceneID::UserCreation); },
