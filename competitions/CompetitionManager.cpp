@@ -17,7 +17,7 @@
 #include "model/Club.h"
 #include "model/CountryTable.h"
 #include "model/DataManager.h"
-#include "model/SimulationLink.h"
+#include "model/World.h"
 #include "model/TRVUser.h"
 
 namespace {
@@ -539,5 +539,5 @@ void CompetitionManager::StoreCupWinners()
 
 TRVUser* CompetitionManager::CurrentUser()
 {
-    return SimulationLink::Get().GameControllerGetCurrentUser();
+    return World::CurrentUser();
 }
