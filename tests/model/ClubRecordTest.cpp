@@ -292,3 +292,34 @@ TEST_F(ClubRecord, HardResetDropsLeagueRowHandlers)
     Club::LeagueInfoUpdated.Invoke();
     EXPECT_EQ(calls, 0);
 }
+
+namespace {
+
+TEST(ClubSquad, TheRatingIsTheMeanOfTheBestFifteen)
+{
+    struct Case {
+        std::vector<float> overall;
+        int32_t rating;
+    };
+    std::vector<float> twenty(15, 80.0f);
+    twenty.insert(twenty.begin() + 3, 5, 10.0f); // five weak players among them never count
+    const Case cases[] = {
+        {{}, 0},
+        {twenty, 80},
+        {std::vector<float>(10, 70.0f), 70},
+        {{79.9f}, 79},
+    };
+    for (const Case& c : cases) {
+        std::vector<Player> players(c.overall.size());
+        Club club;
+        for (size_t i = 0; i < players.size(); ++i) {
+            players[i]._overall = c.overall[i];
+            club._squad._allPlayers.push_back(&players[i]);
+        }
+        club.caclulatedJobDifficulty = 12;
+        EXPECT_EQ(club.GetClubRating(), c.rating) << c.overall.size() << " players";
+        EXPECT_EQ(club.caclulatedJobDifficulty, -1);
+    }
+}
+
+} // namespace
