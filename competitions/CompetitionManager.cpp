@@ -17,7 +17,6 @@
 #include "model/Club.h"
 #include "model/CountryTable.h"
 #include "model/World.h"
-#include "model/SimulationLink.h"
 #include "model/TRVUser.h"
 
 namespace {
@@ -537,5 +536,5 @@ void CompetitionManager::StoreCupWinners()
 
 TRVUser* CompetitionManager::CurrentUser()
 {
-    return SimulationLink::Get().GameControllerGetCurrentUser();
+    return World::CurrentUser();
 }

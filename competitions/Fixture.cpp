@@ -6,7 +6,6 @@
 #include "model/Club.h"
 #include "model/World.h"
 #include "model/Player.h"
-#include "model/SimulationLink.h"
 
 namespace {
 
@@ -108,9 +107,8 @@ void Fixture::SetMatchStats(MatchStats* home, MatchStats* away)
 Player* Fixture::GetStarPlayer() const
 {
     if (!_homeTeam || !_awayTeam) return nullptr;
-    SimulationLink& simulation = SimulationLink::Get();
-    const auto [homePoints, homeStar] = simulation.SquadControllerGetLastMatchStarPlayer(*_homeTeam);
-    const auto [awayPoints, awayStar] = simulation.SquadControllerGetLastMatchStarPlayer(*_awayTeam);
+    const auto [homePoints, homeStar] = _homeTeam->_squad.GetLastMatchStarPlayer();
+    const auto [awayPoints, awayStar] = _awayTeam->_squad.GetLastMatchStarPlayer();
     if (homePoints > awayPoints) return homeStar;
     if (homePoints < awayPoints) return awayStar;
     if (Club* winner = GetWinner()) return winner == _homeTeam ? homeStar : awayStar;

@@ -10,7 +10,7 @@
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/ScreenRequests.h"
-#include "model/SimulationLink.h"
+#include "model/World.h"
 
 namespace {
 
@@ -273,7 +273,7 @@ std::vector<Fixture*> FixtureManager::GetFixturesForCompetitionForDate(std::stri
 
 void FixtureManager::SendFixtureEmails()
 {
-    Club* club = SimulationLink::Get().GameControllerGetMyClub();
+    Club* club = World::MyClub();
     if (!club || !club->GetCurrentLeague()) return;
     ScreenRequest::Mail mail;
     mail.sender = host::Localisation::Get("The_Board");

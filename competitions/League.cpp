@@ -10,7 +10,7 @@
 #include "model/Club.h"
 #include "model/World.h"
 #include "model/ScreenRequests.h"
-#include "model/SimulationLink.h"
+#include "model/World.h"
 #include "model/TRVUser.h"
 
 namespace {
@@ -167,7 +167,7 @@ void League::CheckForLeagueTableHeadlines(const Fixture& fixture)
     if (user == nullptr)
         return;
     Club* champion = _teams.front();
-    if (user->_prefCountry == _country && champion != SimulationLink::Get().GameControllerGetMyClub())
+    if (user->_prefCountry == _country && champion != World::MyClub())
         ScreenRequests::Post(ScreenRequest::Headline{TeamwinsLeague, champion->_clubID, fixture._compID, -1, -1, 1});
     user->competitionHistoryManager.AddLeagueWinner(fixture._compID, champion->_clubID, true);
 }
@@ -186,7 +186,7 @@ std::vector<Player*> League::GetLeaguePlayers() const
 {
     std::vector<Player*> players;
     for (Club* club : _teams) {
-        const std::vector<Player*>& squad = SimulationLink::Get().SquadControllerGetAllPlayers(*club);
+        const std::vector<Player*>& squad = club->_squad._allPlayers;
         players.insert(players.end(), squad.begin(), squad.end());
     }
     return players;

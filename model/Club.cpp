@@ -5,9 +5,9 @@
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
 #include "model/Player.h"
-#include "model/SimulationLink.h"
 
 #include <algorithm>
+#include <functional>
 
 host::Event<> Club::LeagueInfoUpdated;
 
@@ -29,9 +29,7 @@ std::string TermForLevel(const char* const (&terms)[5], int value)
 } // namespace
 
 Club::Club()
-    : _financeController(std::make_unique<FinanceController>()),
-      _staffController(SimulationLink::Get().CreateStaffController()),
-      _squadController(SimulationLink::Get().CreateSquadController())
+    : _financeController(std::make_unique<FinanceController>())
 {
 }
 
@@ -129,23 +127,15 @@ void Club::Initialise(bool newGame)
         host::Log::Warning("Squad already initialised");
         return;
     }
-    SimulationLink& simulation = SimulationLink::Get();
-    simulation.StaffControllerInitialise(*this);
     _financeController->Initialise(this);
-    simulation.SquadControllerInitialise(*this);
     if (newGame) {
         _financeController->CalculateBudgets();
         _lastTier = _tier;
-        for (Player* player : simulation.SquadControllerGetAllPlayers(*this))
-            player->_wage(player->GetWageEstimateForClub(this));
-        simulation.StaffControllerInitialiseWages(*this);
-        simulation.SquadControllerDetermineRetirees(*this);
+        for (Player* player : _squad._allPlayers) player->_wage(player->GetWageEstimateForClub(this));
     }
     _initialised = true;
     if (_stadiumLevel > maxStadiumLevel) _stadiumLevel = maxStadiumLevel;
 }
-
-void Club::PostInitialisation() { SimulationLink::Get().SquadControllerReregisterLoans(*this); }
 
 int Club::GetTier(bool applyLowerLimit) const
 {
@@ -178,11 +168,50 @@ void Club::ClearLeagueInfo()
 
 int32_t Club::GetClubRating()
 {
-    if (_clubRating < 0) {
-        _clubRating = SimulationLink::Get().SquadControllerGetClubRating(*this);
-        caclulatedJobDifficulty = -1;
-    }
+    if (_clubRating < 0) UpdateClubRating();
     return _clubRating;
+}
+
+void Club::UpdateClubRating()
+{
+    _clubRating = _squad.GetClubRating();
+    caclulatedJobDifficulty = -1;
+}
+
+int32_t Club::Squad::GetClubRating() const
+{
+    constexpr size_t kRated = 15;
+    if (_allPlayers.empty()) return 0;
+    std::vector<float> overall;
+    overall.reserve(_allPlayers.size());
+    for (const Player* player : _allPlayers) overall.push_back(player->_overall);
+    const size_t count = std::min(kRated, overall.size());
+    std::partial_sort(overall.begin(), overall.begin() + static_cast<std::ptrdiff_t>(count), overall.end(),
+                      std::greater<>());
+    float sum = 0.0f;
+    for (size_t i = 0; i < count; ++i) sum += overall[i];
+    return static_cast<int32_t>(sum / static_cast<float>(count));
+}
+
+std::pair<int32_t, Player*> Club::Squad::GetLastMatchStarPlayer() const
+{
+    int32_t best = -1;
+    int extra = 0;
+    Player* star = nullptr;
+    auto consider = [&](Player* player) {
+        const int32_t points = player->_matchRating[0];
+        const int own = player->_lastMatchStats._goals + player->_lastMatchStats._assists;
+        if (points > best || (points == best && own > extra)) {
+            best = points;
+            extra = own;
+            star = player;
+        }
+    };
+    for (Player* player : _lastStartingEleven)
+        if (player) consider(player);
+    for (Player* player : _lastStartingSubs)
+        if (player && player->_lastMatchStats._startTime >= 0) consider(player);
+    return {best, star};
 }
 
 void Club::SetCurrentLeague(League* league)
@@ -191,7 +220,11 @@ void Club::SetCurrentLeague(League* league)
     caclulatedJobDifficulty = -1;
 }
 
-Staff* Club::GetStaffMember(StaffType type) { return SimulationLink::Get().StaffControllerGetStaffMember(*this, type); }
+Staff* Club::GetStaffMember(StaffType type)
+{
+    const int post = static_cast<int>(type);
+    return post >= 0 && post < static_cast<int>(_allStaff.size()) ? _allStaff[static_cast<size_t>(post)] : nullptr;
+}
 
 std::string Club::GetBoardStyleString() const { return TermForLevel(BoardStyleTerms, _boardStyle); }
 

@@ -7,6 +7,7 @@
 #include "model/LeagueInfo.h"
 #include "model/StaffType.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 class Fixture;
 class League;
+class Player;
 class Staff;
 class StaffController;
 class SquadController;
@@ -39,6 +41,23 @@ public:
         bool operator==(const SeasonStats&) const = default;
     };
 
+    // The club's players as the squad rules keep them; the rules are the season simulation's, the
+    // lists are read everywhere.
+    struct Squad {
+        // Every player registered at the club, loaned-in players included, own players out on loan not.
+        std::vector<Player*> _allPlayers;
+        // The club's own players on loan elsewhere.
+        std::vector<Player*> _loanedOut;
+        std::vector<Player*> _lastStartingEleven;
+        std::vector<Player*> _lastStartingSubs;
+
+        // The mean overall of the best fifteen, truncated; 0 for an empty squad.
+        int32_t GetClubRating() const;
+        // The best last-match rating of the last line-up (starters, then substitutes who came on)
+        // and its player; -1 and none when nobody played.
+        std::pair<int32_t, Player*> GetLastMatchStarPlayer() const;
+    };
+
     static constexpr int16_t FREE_AGENT = 5000;
     static constexpr int endSeaeonReviewDay = 7;
     static constexpr int endSeaeonReviewMonth = 6;
@@ -58,9 +77,8 @@ public:
     // Reads the club and its finance record; returns the index after the finance record.
     int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
 
-    // Load-time steps: every club is initialised, then every club post-initialised.
+    // Load-time step of every club; the season simulation then sets up its controllers.
     void Initialise(bool newGame);
-    void PostInitialisation();
 
     int GetTier(bool applyLowerLimit = false) const;
     Country GetCountry() const { return _countryID; }
@@ -86,6 +104,8 @@ public:
     void ClearLeagueInfo();
     // The cached rating; computed first when not yet known.
     int32_t GetClubRating();
+    // The squad's rating cached again; a read that finds none calls it first.
+    void UpdateClubRating();
 
     // ---- The club's periodic work, run by the day loop. Bodies are filled with the club rules.
     // Contracts of the new season: expiries, renewals, releases.
@@ -159,7 +179,11 @@ public:
 
     // Not saved.
     std::unique_ptr<FinanceController> _financeController;
-    // Completed by the season simulation, which makes them (null while it is not registered).
+    Squad _squad;
+    // The ten staff posts, indexed by StaffType; an element may be empty.
+    std::array<Staff*, static_cast<int>(StaffType::Max)> _allStaff{};
+    // The rules over the squad and the posts; made by the season simulation when it sets the world
+    // up (none in a world without it).
     std::shared_ptr<StaffController> _staffController;
     std::shared_ptr<SquadController> _squadController;
     int32_t _clubRating = -1;

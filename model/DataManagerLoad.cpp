@@ -14,7 +14,7 @@
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
 #include "model/SceneID.h"
-#include "model/SimulationLink.h"
+#include "model/CareerSimulation.h"
 #include "model/ScreenRequests.h"
 
 namespace {
@@ -226,7 +226,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         }
         step = "the clubs' set-up";
         for (const auto& club : Clubs) club->Initialise(load.newGame);
-        for (const auto& club : Clubs) club->PostInitialisation();
+        CareerSimulation::Get().ClubsLoaded(load.newGame);
         CompetitionsRegistry::Get().CompetitionManagerUpdateClubRanks();
     } catch (const std::exception& e) {
         failure = step + ": " + e.what();
@@ -248,7 +248,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
             co_return;
         }
     }
-    SimulationLink::Get().YouthManagerLoad();
+    CareerSimulation::Get().FindYouthAgain();
     co_await host::NextFrame();
     FinishLoad(load.newGame);
 }
@@ -273,8 +273,7 @@ void DataManager::FinishLoad(bool newGame)
         host::SceneManager::LoadScene(SceneName(SceneID::UserCreation));
         return;
     }
-    SimulationLink& simulation = SimulationLink::Get();
-    simulation.GameControllerCreate();
+    CareerSimulation::Get().CareerLoaded();
     if (CurrentUser->_club >= 0) {
         if (world.myClub) CheckCurrentLoanPlayers();
         OnlineServices& online = OnlineServices::Get();
@@ -294,12 +293,9 @@ void DataManager::PostLoadStaffCheck()
 
 void DataManager::CheckCurrentLoanPlayers()
 {
-    SimulationLink& simulation = SimulationLink::Get();
     Club* club = world.myClub;
     if (!club || !CurrentUser) return;
-    const std::vector<Player*>* loanedOut = simulation.SquadControllerGetLoanedOutPlayers(*club);
-    if (!loanedOut) return;
-    for (Player* player : *loanedOut) simulation.TRVUserLoanOutPlayer(*CurrentUser, *player);
+    for (Player* player : club->_squad._loanedOut) CurrentUser->LoanOutPlayer(*player);
 }
 
 void DataManager::DebugDataCheck() const

@@ -11,7 +11,6 @@
 #include "host/core/Random.h"
 #include "model/Country.h"
 #include "model/DateManager.h"
-#include "model/SimulationLink.h"
 #include "model/Utils.h"
 
 namespace {

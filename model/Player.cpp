@@ -9,7 +9,7 @@
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/PersonNameEntry.h"
-#include "model/SimulationLink.h"
+#include "model/CareerSimulation.h"
 #include "model/Utils.h"
 
 #include <algorithm>
@@ -105,7 +105,7 @@ int Player::Deserialize(const std::vector<uint8_t>& data, int index, int /*saveV
     _wontRenew = reader.ReadBool();
     _lastFitnessUpdate = reader.ReadInt32();
     _injuryIndex = reader.ReadSByte();
-    _seasonStats = PlayerSeasonStats();
+    ResetSeasonStats();
     _seasonStats.ReadFrom(reader);
     for (int16_t& rating : _matchRating) rating = reader.ReadInt16();
     _personality = reader.ReadFloat();
@@ -124,9 +124,15 @@ int Player::Deserialize(const std::vector<uint8_t>& data, int index, int /*saveV
 
 void Player::_wage(int32_t value) { _wages = static_cast<int32_t>(Utils::RoundToSignificantFigure(value)); }
 
+void Player::NewSeason()
+{
+    ResetSeasonStats();
+    _fitness = 40.0f;
+}
+
 void Player::SetClub(Club* club)
 {
-    if (_clubID < -9) SimulationLink::Get().YouthManagerRemoveYouth(*this);
+    if (_clubID < -9) CareerSimulation::Get().YouthRemoved(*this);
     if (club != nullptr) {
         if (_clubID != Club::FREE_AGENT && _clubID != club->_clubID) _lastClubID = _clubID;
         _clubID = club->_clubID;

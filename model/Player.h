@@ -70,7 +70,8 @@ public:
     // A free agent may retire, more readily when the world is crowded.
     void FreeAgentRetirementCheck(bool /*overPopulated*/) {}
     // The new season: statistics cleared, fitness 40.
-    void NewSeason() {}
+    void NewSeason();
+    void ResetSeasonStats() { _seasonStats = PlayerSeasonStats(); }
     // Whole 30-day months left on the contract; none for the pool.
     int GetRemainingContractMonths() const;
     // A finished retraining: the player plays in the new position.

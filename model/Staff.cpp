@@ -10,9 +10,9 @@
 #include "model/DateManager.h"
 #include "model/OnlineServices.h"
 #include "model/PlayStyle.h"
-#include "model/SimulationLink.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
+#include "model/World.h"
 
 #include <algorithm>
 
@@ -82,10 +82,8 @@ int8_t Staff::GetPreferredPlaystyle(bool withoutIntervention) const
 {
     if (withoutIntervention) return preferredPlayStyle;
     if (_position != StaffType::Manager && _position != StaffType::Coach) return preferredPlayStyle;
-    SimulationLink& simulation = SimulationLink::Get();
-    if (!simulation.GameControllerExists()) return preferredPlayStyle;
-    const Club* myClub = simulation.GameControllerGetMyClub();
-    const TRVUser* user = simulation.GameControllerGetCurrentUser();
+    const Club* myClub = World::MyClub();
+    const TRVUser* user = World::CurrentUser();
     if (myClub == nullptr || user == nullptr || myClub->_clubID != _clubID) return preferredPlayStyle;
     const int32_t forced =
         _position == StaffType::Manager ? user->ForceManagerToMatchYourPlayStyle : user->ForceCoachToMatchYourPlayStyle;

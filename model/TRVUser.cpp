@@ -635,3 +635,12 @@ void TRVUser::LoadUser(const std::function<void(std::unique_ptr<TRVUser>)>& call
     }
     if (callback) callback(std::move(user));
 }
+
+void TRVUser::LoanOutPlayer(const Player& player)
+{
+    for (const LoanedPlayerData& data : loanedPlayerData)
+        if (data.playerID == player._pID) return;
+    LoanedPlayerData data;
+    data.playerID = player._pID;
+    loanedPlayerData.push_back(std::move(data));
+}

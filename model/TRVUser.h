@@ -25,6 +25,8 @@
 // The user's career profile: identity, coins, club and contract, standing, records and trophies,
 // loans of the user's club, settings and the owned sub-records. One per game, saved alone in
 // "UserBinary.trv".
+class Player;
+
 class TRVUser {
 public:
     // The record book of one spell at one club.
@@ -449,6 +451,8 @@ public:
     // Loans.
     std::vector<LoanedPlayerData>& GetLoanPlayerData() { return loanedPlayerData; }
     void ClearLoanPlayerData() { loanedPlayerData.clear(); }
+    // Starts the match records of a player the user's club has loaned out; once per player.
+    void LoanOutPlayer(const Player& player);
     std::vector<LoanOffer>& GetLoanOffers() { return loanOffers; }
     void ClearLoanOffers() { loanOffers.clear(); }
     // Ages every offer; an offer whose days run out is withdrawn.

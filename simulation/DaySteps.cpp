@@ -189,6 +189,24 @@ const std::vector<DaySteps::Row> kTable = {
     {"SponsorshipRenewals", P::Calendar, K::Step, HasClub},
     {"StadiumAdvertisers", P::Calendar, K::Step, HasClub},
     {"DailyMessage", P::Calendar, K::Step, HasClub},
+
+    // ---- The new season's preparation: one frame before each stage.
+    {"", P::NewSeason, K::Frame, Always},
+    {"NewSeasonFixtures", P::NewSeason, K::Step, Always},
+    {"", P::NewSeason, K::Frame, Always},
+    {"NewSeasonClubsAndUser", P::NewSeason, K::Step, Always},
+    {"", P::NewSeason, K::Frame, Always},
+    {"ReleaseResources", P::NewSeason, K::Step, Always},
+    {"", P::NewSeason, K::Frame, Always},
+    {"StartOfSeasonUpdate", P::NewSeason, K::Step, Always},
+    {"", P::NewSeason, K::Frame, Always},
+    {"FreeStaffRetirement", P::NewSeason, K::Step, Always},
+    {"", P::NewSeason, K::Frame, Always},
+    {"StaffAndPlayerRecycling", P::NewSeason, K::Step, Always},
+    {"", P::NewSeason, K::Frame, Always},
+    {"PlayersNewSeason", P::NewSeason, K::Step, Always},
+    {"", P::NewSeason, K::Frame, Always},
+    {"NewSeasonOffersAndTargets", P::NewSeason, K::Step, Always},
 };
 
 struct Body {

@@ -9,6 +9,8 @@
 #include <vector>
 
 class GameController;
+class Player;
+class Staff;
 
 // What the rows of one processed day read and leave for the rows after them.
 struct DayState {
@@ -22,16 +24,20 @@ struct DayState {
     bool saveAtEnd = false;
     bool windowOpen = false;
     bool windowDay = false;
+    // The new season's pool, listed before the clubs' start-of-season update and read after it.
+    std::vector<Player*> freeAgents;
+    std::vector<Staff*> freeStaff;
 };
 
 // The one ordered table of the named steps of a game day: the day loop's rows (the season and
 // close-season steps, the staff market, the month end, the week, Monday, every day, the windows)
-// and the calendar's daily updates, which run right after the date has moved. Each row says when
+// the calendar's daily updates, which run right after the date has moved, and the stages of the
+// new season's preparation, each after one frame. Each row says when
 // it runs; its body is registered by the part that owns the work. The walk itself handles the
 // frame yields and the two stops.
 class DaySteps {
 public:
-    enum class Phase { Day, Calendar };
+    enum class Phase { Day, Calendar, NewSeason };
     enum class Kind {
         Step,
         // One frame passes.

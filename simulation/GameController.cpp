@@ -38,6 +38,7 @@ void GameController::Initialise()
     _currentUser = World::CurrentUser();
     _myClub = nullptr;
     if (_currentUser) _myClub = World::ClubByID(_currentUser->_club);
+    World::SetMyClub(_myClub);
 
     if (PrefKeys::RepFixed.Get() == 0 && _myClub && _currentUser) {
         const float floor = static_cast<float>(_myClub->GetClubRating() - 8);
@@ -53,6 +54,7 @@ void GameController::OnDestroy()
 {
     if (Instance != this) return;
     Instance = nullptr;
+    World::SetMyClub(nullptr);
     AdvanceStarted.Clear();
     AdvanceFinished.Clear();
 }
@@ -107,6 +109,7 @@ void GameController::FinishAdvance()
 void GameController::SetClub(Club* club)
 {
     _myClub = club;
+    World::SetMyClub(club);
     _matchDay = false;
     if (_currentUser) _currentUser->_club = club ? club->_clubID : TRVUser::Unemployed;
     // Left without a club: an advance runs (the running one, or a new one) to the end of its day.

@@ -56,6 +56,8 @@ public:
 
     // The bodies of the day's steps (simulation/DaySteps.h) owned by the season simulation.
     static void RegisterDaySteps();
+    // The bodies of the new season's stages, rows of the same table.
+    static void RegisterNewSeasonStages();
 
     // Makes the "Game Manager" object when there is no controller yet.
     static void Create();

@@ -318,6 +318,8 @@ void GameController::RegisterDaySteps()
     DaySteps::Register("StadiumAdvertisers",
                        [](S& s) { s.controller->_myClub->GetFinanceController().UpdateStadiumAdvertoserEmails(); });
     DaySteps::Register("DailyMessage", [](S& s) { s.controller->_myClub->CheckDailyMessage(); });
+
+    RegisterNewSeasonStages();
 }
 
 bool GameController::ManagerRoleByUser() const { return _currentUser && _currentUser->PlayingInManagerRole; }

@@ -24,6 +24,7 @@
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/ScreenRequests.h"
+#include "simulation/DaySteps.h"
 #include "simulation/JobManager.h"
 #include "simulation/MoraleManager.h"
 #include "simulation/SquadController.h"
@@ -249,77 +250,101 @@ void GameController::RecordSeasonGoals(int scored, int conceded, int year)
     if (_currentUser->_currentManagerRecords) RecordGoals(*_currentUser->_currentManagerRecords, scored, conceded, year);
 }
 
+// The stages are the new-season rows of the step table, each after one frame.
 host::Task GameController::PrepareNewSeason()
 {
-    co_await host::NextFrame();
-
-    MoraleManager::UpdateMoraleAfterSeasonFinish();
-    // The old season's fixtures go with the list: no pointer into it may outlive it.
-    _todaysFixture = nullptr;
-    FixtureManager::GenerateFixtures(false);
-    CompetitionManager::Copa->Initialise();
-    CompetitionManager::ChampsLeague->Initialise();
-    CompetitionManager::EuroLeague->Clear();
-    ProcessingStageChanged.Invoke(1);
-    co_await host::NextFrame();
-
-    for (const auto& club : World::Clubs()) {
-        club->ResetSeasonStats();
-        club->GetFinanceController().CalculateBudgets();
+    DayState state;
+    state.controller = this;
+    state.date = DateManager::gameDate;
+    const auto& table = DaySteps::Table();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const DaySteps::Row& row = table[i];
+        if (row.phase != DaySteps::Phase::NewSeason || !row.when(state)) continue;
+        if (row.kind == DaySteps::Kind::Frame)
+            co_await host::NextFrame();
+        else if (DaySteps::IsAsync(i))
+            co_await DaySteps::RunAsync(i, state);
+        else
+            DaySteps::RunPlain(i, state);
     }
-    if (_myClub) _myClub->SendTVMoneyEmail();
-    if (_currentUser) {
-        _currentUser->TeamMeddlingCostToDate = 0;
-        _currentUser->U23OpponentClubID = -1;
-        _currentUser->competitionHistoryManager.StartNewSeason();
-        _currentUser->userMessageData.PrepareNewSeason();
-        _currentUser->ClearMonthlyAwards();
-        _currentUser->upgradesThisSeason.fill(false);
-    }
-    Utils::ResetAllAgentsConfidenceInYou();
-    co_await host::NextFrame();
+}
 
+void GameController::RegisterNewSeasonStages()
+{
+    using S = DayState;
+    auto gc = [](S& s) -> GameController& { return *s.controller; };
+
+    DaySteps::Register("NewSeasonFixtures", [=](S& s) {
+        MoraleManager::UpdateMoraleAfterSeasonFinish();
+        // The old season's fixtures go with the list: no pointer into it may outlive it.
+        gc(s)._todaysFixture = nullptr;
+        FixtureManager::GenerateFixtures(false);
+        CompetitionManager::Copa->Initialise();
+        CompetitionManager::ChampsLeague->Initialise();
+        CompetitionManager::EuroLeague->Clear();
+        ProcessingStageChanged.Invoke(1);
+    });
+    DaySteps::Register("NewSeasonClubsAndUser", [=](S& s) {
+        GameController& controller = gc(s);
+        for (const auto& club : World::Clubs()) {
+            club->ResetSeasonStats();
+            club->GetFinanceController().CalculateBudgets();
+        }
+        if (controller._myClub) controller._myClub->SendTVMoneyEmail();
+        if (TRVUser* user = controller._currentUser) {
+            user->TeamMeddlingCostToDate = 0;
+            user->U23OpponentClubID = -1;
+            user->competitionHistoryManager.StartNewSeason();
+            user->userMessageData.PrepareNewSeason();
+            user->ClearMonthlyAwards();
+            user->upgradesThisSeason.fill(false);
+        }
+        Utils::ResetAllAgentsConfidenceInYou();
+    });
     // Memory is the host's business here: nothing is held that a collection would free.
-    ProcessingStageChanged.Invoke(2);
-    co_await host::NextFrame();
-
-    const std::vector<Player*> freePlayers = FreeAgents();
-    std::vector<Staff*> freeStaff;
-    for (const auto& staff : World::StaffList())
-        if (staff->_clubID == Club::FREE_AGENT) freeStaff.push_back(staff.get());
-    for (const auto& club : World::Clubs()) club->StartOfSeasonUpdate();
-    ProcessingStageChanged.Invoke(3);
-    const bool crowded = IsWorldCrowded();
-    for (Player* player : freePlayers) player->FreeAgentRetirementCheck(crowded);
-    co_await host::NextFrame();
-
-    for (Staff* staff : freeStaff)
-        if (staff->RetirementRoll()) staff->Retire();
-    co_await host::NextFrame();
-
-    if (DataManager::Instance) DataManager::Instance->StaffAndPlayerRecycling();
-    co_await host::NextFrame();
-
-    ProcessingStageChanged.Invoke(4);
-    for (const auto& player : World::Players()) player->NewSeason();
-    YouthManager::ReleaseAllYouth(2, true);
-    MarketsService::Get().TransferMarketClearTransferHistory();
-    co_await host::NextFrame();
-
-    JobManager::GenerateVacancies();
-    if (_currentUser)
-        CheckForEndOfSeasonJobOffers(_currentUser->HitTargets, _currentUser->FinanceSuitableForJobOffers);
-    CheckForAgentJobOffers();
-    if (_myClub) {
-        _myClub->GetFinanceController().StartSeasonSponsorship();
-        if (_currentUser) _currentUser->targets.SetupSeasonTargets();
-        Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
-        const bool promoted = _currentUser && _currentUser->userMessageData.PromotedAssistantManagerToManager;
-        if (!ManagerRoleByUser() && promoted && manager && manager->_staffID != -1)
-            ScreenRequests::Post(ScreenRequest::TickerAboutClub(*_myClub, static_cast<int32_t>(TickerTapePanelType::MakeAssistantManagerPromotionPermenant),
-                                                                "Decline", "AGREE", 1));
-    }
-    ProcessingStageChanged.Invoke(5);
+    DaySteps::Register("ReleaseResources", [](S&) { ProcessingStageChanged.Invoke(2); });
+    DaySteps::Register("StartOfSeasonUpdate", [](S& s) {
+        s.freeAgents = FreeAgents();
+        s.freeStaff.clear();
+        for (const auto& staff : World::StaffList())
+            if (staff->_clubID == Club::FREE_AGENT) s.freeStaff.push_back(staff.get());
+        for (const auto& club : World::Clubs()) club->StartOfSeasonUpdate();
+        ProcessingStageChanged.Invoke(3);
+        const bool crowded = IsWorldCrowded();
+        for (Player* player : s.freeAgents) player->FreeAgentRetirementCheck(crowded);
+    });
+    DaySteps::Register("FreeStaffRetirement", [](S& s) {
+        for (Staff* staff : s.freeStaff)
+            if (staff->RetirementRoll()) staff->Retire();
+    });
+    DaySteps::Register("StaffAndPlayerRecycling", [](S&) {
+        if (DataManager::Instance) DataManager::Instance->StaffAndPlayerRecycling();
+    });
+    DaySteps::Register("PlayersNewSeason", [](S&) {
+        ProcessingStageChanged.Invoke(4);
+        for (const auto& player : World::Players()) player->NewSeason();
+        YouthManager::ReleaseAllYouth(2, true);
+        MarketsService::Get().TransferMarketClearTransferHistory();
+    });
+    DaySteps::Register("NewSeasonOffersAndTargets", [=](S& s) {
+        GameController& controller = gc(s);
+        TRVUser* user = controller._currentUser;
+        Club* mine = controller._myClub;
+        JobManager::GenerateVacancies();
+        if (user) controller.CheckForEndOfSeasonJobOffers(user->HitTargets, user->FinanceSuitableForJobOffers);
+        controller.CheckForAgentJobOffers();
+        if (mine) {
+            mine->GetFinanceController().StartSeasonSponsorship();
+            if (user) user->targets.SetupSeasonTargets();
+            Staff* manager = mine->GetStaffMember(StaffType::Manager);
+            const bool promoted = user && user->userMessageData.PromotedAssistantManagerToManager;
+            if (!controller.ManagerRoleByUser() && promoted && manager && manager->_staffID != -1)
+                ScreenRequests::Post(ScreenRequest::TickerAboutClub(
+                    *mine, static_cast<int32_t>(TickerTapePanelType::MakeAssistantManagerPromotionPermenant), "Decline",
+                    "AGREE", 1));
+        }
+        ProcessingStageChanged.Invoke(5);
+    });
 }
 
 void GameController::SendManagerOfTheMonthAndTopScorersEmails(Country forCountry)

@@ -10,6 +10,7 @@
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
 #include "simulation/YouthManager.h"
+#include "model/World.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct ResetOnlyPart : SavedPart {
 void SimulationService::Install()
 {
     static SimulationService service;
-    if (!SimulationLink::IsSet()) SimulationLink::Set(&service);
+    if (!CareerSimulation::IsSet()) CareerSimulation::Set(&service);
     static ResetOnlyPart jobs("Jobs", &JobManager::HardReset);
     static ResetOnlyPart youth("Youth", &YouthManager::HardReset);
     SavedParts::Register(jobs);
@@ -40,46 +41,33 @@ void SimulationService::Install()
     };
 }
 
-std::shared_ptr<StaffController> SimulationService::CreateStaffController() { return std::make_shared<StaffController>(); }
-
-std::shared_ptr<SquadController> SimulationService::CreateSquadController() { return std::make_shared<SquadController>(); }
-
-void SimulationService::StaffControllerInitialise(Club& club)
+void SimulationService::AttachControllers(Club& club)
 {
-    if (club._staffController) club._staffController->Initialise(club);
+    if (!club._staffController) {
+        club._staffController = std::make_shared<StaffController>();
+        club._staffController->Initialise(club);
+    }
+    if (!club._squadController) {
+        club._squadController = std::make_shared<SquadController>();
+        club._squadController->Initialise(club);
+    }
 }
 
-void SimulationService::SquadControllerInitialise(Club& club)
+// Each club's own set-up has run; the lenders' side of the loans needs every club's squad.
+void SimulationService::ClubsLoaded(bool newGame)
 {
-    if (club._squadController) club._squadController->Initialise(club);
+    for (const auto& club : World::Clubs()) {
+        AttachControllers(*club);
+        if (newGame) {
+            club->_staffController->InitialiseWages();
+            club->_squadController->DetermineRetirees();
+        }
+    }
+    for (const auto& club : World::Clubs()) club->_squadController->ReregisterLoans();
 }
 
-const std::vector<Player*>& SimulationService::SquadControllerGetAllPlayers(const Club& club)
-{
-    static const std::vector<Player*> none;
-    return club._squadController ? club._squadController->allPlayers : none;
-}
+void SimulationService::CareerLoaded() { GameController::Create(); }
 
-Staff* SimulationService::StaffControllerGetStaffMember(Club& club, StaffType type)
-{
-    return club._staffController ? club._staffController->GetStaffMember(type) : nullptr;
-}
+void SimulationService::FindYouthAgain() { YouthManager::Load(); }
 
-bool SimulationService::GameControllerExists() { return GameController::Instance != nullptr; }
-
-Club* SimulationService::GameControllerGetMyClub()
-{
-    return GameController::Instance ? GameController::Instance->_myClub : nullptr;
-}
-
-TRVUser* SimulationService::GameControllerGetCurrentUser()
-{
-    return GameController::Instance ? GameController::Instance->_currentUser : nullptr;
-}
-
-void SimulationService::YouthManagerRemoveYouth(Player& player) { YouthManager::RemoveYouth(player); }
-
-
-void SimulationService::GameControllerCreate() { GameController::Create(); }
-
-
+void SimulationService::YouthRemoved(Player& player) { YouthManager::RemoveYouth(player); }

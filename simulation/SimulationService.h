@@ -1,23 +1,21 @@
 #pragma once
 
-#include "model/SimulationLink.h"
+#include "model/CareerSimulation.h"
 
-// What the season simulation offers the earlier folders: the controllers of a club, the game
-// controller's state and the job vacancies' daily update.
-class SimulationService : public SimulationLink {
+class Club;
+
+// What the season simulation does for the data store and the records: the clubs' squad and staff
+// controllers, the career's calendar and the academy's list.
+class SimulationService : public CareerSimulation {
 public:
     // Registers the one service, unless another is registered already.
     static void Install();
+    // Gives a club its squad and staff controllers, bound to it, unless it has them already. The
+    // loaded world's clubs get theirs from ClubsLoaded; a club added later is given them here.
+    static void AttachControllers(Club& club);
 
-    std::shared_ptr<StaffController> CreateStaffController() override;
-    std::shared_ptr<SquadController> CreateSquadController() override;
-    void StaffControllerInitialise(Club& club) override;
-    void SquadControllerInitialise(Club& club) override;
-    const std::vector<Player*>& SquadControllerGetAllPlayers(const Club& club) override;
-    Staff* StaffControllerGetStaffMember(Club& club, StaffType type) override;
-    bool GameControllerExists() override;
-    Club* GameControllerGetMyClub() override;
-    TRVUser* GameControllerGetCurrentUser() override;
-    void YouthManagerRemoveYouth(Player& player) override;
-    void GameControllerCreate() override;
+    void ClubsLoaded(bool newGame) override;
+    void CareerLoaded() override;
+    void FindYouthAgain() override;
+    void YouthRemoved(Player& player) override;
 };

@@ -1,19 +1,27 @@
 #pragma once
 
+#include "model/Club.h"
+
 #include <vector>
 
-class Club;
 class Player;
 
-// A club's players and their season work. The day loop calls these steps; their work is filled
-// in as the squad rules are built, so that the loop itself never changes.
+// The rules over a club's players; the lists themselves are the club's (Club::_squad). The day
+// loop calls these steps; their work is filled in as the squad rules are built, so that the loop
+// itself never changes.
 class SquadController {
 public:
     void Initialise(Club& club) { m_club = &club; }
     Club* GetClub() const { return m_club; }
 
     // Every player of the club, in squad order.
-    std::vector<Player*> allPlayers;
+    std::vector<Player*>& GetPlayers() { return m_club->_squad._allPlayers; }
+    std::vector<Player*>& GetLoanedPlayers() { return m_club->_squad._loanedOut; }
+
+    // Load of a new game: marks the players who retire at the end of the season.
+    void DetermineRetirees() {}
+    // After every club is set up: the lenders take their loaned-out players back on their books.
+    void ReregisterLoans() {}
 
     // Contracts.
     void FinalPlayerContractsExpiringReminder() {}
@@ -25,7 +33,7 @@ public:
 
     // Loans.
     void RetrieveLoans(bool /*forced*/) {}
-    int GetNumLoanedPlayers() const { return 0; }
+    int GetNumLoanedPlayers() const { return static_cast<int>(m_club->_squad._loanedOut.size()); }
     void CheckSquadSizeAndRecallLoanPlayersIfLess18() {}
     bool CanLoanOutPlayer(const Player* /*player*/) const { return false; }
 

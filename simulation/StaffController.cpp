@@ -1,15 +1,17 @@
 #include "simulation/StaffController.h"
 
+#include "model/Club.h"
+
 namespace {
 bool IsPost(StaffType type) { return type >= StaffType::Manager && type < StaffType::Max; }
 } // namespace
 
 Staff* StaffController::GetStaffMember(StaffType type) const
 {
-    return IsPost(type) ? m_posts[static_cast<int>(type)] : nullptr;
+    return IsPost(type) ? m_club->_allStaff[static_cast<size_t>(type)] : nullptr;
 }
 
 void StaffController::SetStaffMember(StaffType type, Staff* staff)
 {
-    if (IsPost(type)) m_posts[static_cast<int>(type)] = staff;
+    if (IsPost(type)) m_club->_allStaff[static_cast<size_t>(type)] = staff;
 }

@@ -2,17 +2,18 @@
 
 #include "model/StaffType.h"
 
-#include <array>
-
 class Club;
 class Staff;
 
-// A club's ten staff posts and their season work. The day loop calls these steps; their work is
-// filled in as the staff rules are built.
+// The rules over a club's ten staff posts; the posts themselves are the club's (Club::_allStaff).
+// The day loop calls these steps; their work is filled in as the staff rules are built.
 class StaffController {
 public:
     void Initialise(Club& club) { m_club = &club; }
     Club* GetClub() const { return m_club; }
+
+    // Load of a new game: every holder without a wage gets a first one.
+    void InitialiseWages() {}
 
     // The holder of a post; none while it is vacant.
     Staff* GetStaffMember(StaffType type) const;
@@ -27,5 +28,4 @@ public:
 
 private:
     Club* m_club = nullptr;
-    std::array<Staff*, static_cast<int>(StaffType::Max)> m_posts{};
 };

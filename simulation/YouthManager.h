@@ -8,5 +8,7 @@ public:
     static void GenerateNewYouthAtStartOfSeason() {}
     static void ReleaseAllYouth(int /*year*/, bool /*endOfSeason*/) {}
     static void RemoveYouth(Player& /*player*/) {}
+    // After a load: finds the academy's scholars again among the loaded players.
+    static void Load() {}
     static void HardReset() {}
 };

@@ -11,20 +11,18 @@
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
-#include "model/SimulationLink.h"
+#include "model/World.h"
 #include "model/TRVUser.h"
 
 // A clean registry and a data store holding a synthetic world: exactly the clubs every built-in
 // league needs, plus whatever a test adds.
 class CompetitionsTestWorld {
 public:
-    CompetitionsTestWorld()
+    CompetitionsTestWorld() : user(*(m_store.CurrentUser = std::make_unique<TRVUser>()))
     {
         CompetitionManager::HardReset();
         FixtureManager::HardReset();
         DataManager::Instance = &m_store;
-        m_link.user = &user;
-        SimulationLink::Set(&m_link);
         CompetitionsService::Register();
         // Week 1 of the first season: no cup round has begun.
         DateManager::HardReset();
@@ -35,7 +33,6 @@ public:
         CompetitionManager::HardReset();
         FixtureManager::HardReset();
         DataManager::Instance = nullptr;
-        SimulationLink::Set(nullptr);
         CompetitionsRegistry::Set(nullptr);
     }
 
@@ -60,22 +57,15 @@ public:
     }
 
     DataManager& Store() { return m_store; }
-    void SetMyClub(Club* club) { m_link.myClub = club; }
-
-    // The career the registry and the leagues see as the current one.
-    TRVUser user;
+    void SetMyClub(Club* club) { World::SetMyClub(club); }
 
 private:
-private:
-    class Link : public SimulationLink {
-    public:
-        TRVUser* GameControllerGetCurrentUser() override { return user; }
-        Club* GameControllerGetMyClub() override { return myClub; }
-        TRVUser* user = nullptr;
-        Club* myClub = nullptr;
-    };
-
     DataManager m_store;
-    Link m_link;
+
+public:
+    // The career the registry and the leagues see as the current one: the store's user.
+    TRVUser& user;
+
+private:
     int m_lastID = 0;
 };

@@ -6,7 +6,8 @@
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
 #include "model/ScreenRequests.h"
-#include "model/SimulationLink.h"
+#include "model/DataManager.h"
+#include "model/World.h"
 #include "model/BinaryReader.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
@@ -253,9 +254,13 @@ struct MailCatcher : ScreenRequestServer {
     std::vector<std::array<int32_t, 4>> mails;
 };
 
-struct UserClub : SimulationLink {
-    Club* GameControllerGetMyClub() override { return club; }
-    Club* club = nullptr;
+// The live store in which the user manages `club`.
+struct UserClub {
+    UserClub() : previous(DataManager::Instance) { DataManager::Instance = &store; }
+    ~UserClub() { DataManager::Instance = previous; }
+    void SetClub(Club* club) { World::SetMyClub(club); }
+    DataManager* previous;
+    DataManager store;
 };
 
 TEST_F(FixtureStore, FixtureMailsForTheUsersClub)
@@ -264,9 +269,8 @@ TEST_F(FixtureStore, FixtureMailsForTheUsersClub)
     clubs[0]->SetCurrentLeague(&league);
     MailCatcher catcher;
     UserClub user;
-    user.club = clubs[0].get();
+    user.SetClub(clubs[0].get());
     ScreenRequests::SetServer(&catcher);
-    SimulationLink::Set(&user);
     DateManager::SetDate(Date(2020, 6, 7));
 
     struct Case {
@@ -288,12 +292,11 @@ TEST_F(FixtureStore, FixtureMailsForTheUsersClub)
         FixtureManager::SendFixtureEmails();
         EXPECT_EQ(catcher.mails, c.expected) << c.friendlies << " friendlies";
     }
-    user.club = nullptr;
+    user.SetClub(nullptr);
     catcher.mails.clear();
     FixtureManager::SendFixtureEmails();
     EXPECT_TRUE(catcher.mails.empty());
     ScreenRequests::SetServer(nullptr);
-    SimulationLink::Set(nullptr);
 }
 
 } // namespace

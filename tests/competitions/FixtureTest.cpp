@@ -4,7 +4,6 @@
 #include "model/BinaryReader.h"
 #include "model/Club.h"
 #include "model/Player.h"
-#include "model/SimulationLink.h"
 
 namespace {
 
@@ -138,12 +137,18 @@ TEST(FixtureResult, WinnerLoserAndPenalties)
 
 namespace {
 
-struct StarsOfTheMatch : SimulationLink {
-    std::pair<int32_t, Player*> SquadControllerGetLastMatchStarPlayer(Club& club) override
+// Each club's last line-up is one starter whose last-match rating gives the club's best points.
+struct StarsOfTheMatch {
+    void Field(std::vector<std::unique_ptr<Club>>& clubs)
     {
-        return club._clubID == 3 ? std::make_pair(homePoints, home) : std::make_pair(awayPoints, away);
+        clubs[0]->_squad._lastStartingEleven = {home};
+        clubs[1]->_squad._lastStartingEleven = {away};
     }
-    int32_t homePoints = 0, awayPoints = 0;
+    void SetPoints(int32_t homePoints, int32_t awayPoints)
+    {
+        home->_matchRating[0] = static_cast<int16_t>(homePoints);
+        away->_matchRating[0] = static_cast<int16_t>(awayPoints);
+    }
     Player* home = nullptr;
     Player* away = nullptr;
 };
@@ -154,7 +159,6 @@ TEST(FixtureStar, HigherPointsThenWinnerThenRating)
     StarsOfTheMatch stars;
     stars.home = &homeStar;
     stars.away = &awayStar;
-    SimulationLink::Set(&stars);
     struct Case {
         int32_t homePoints, awayPoints;
         uint8_t homeScore, awayScore;
@@ -170,21 +174,20 @@ TEST(FixtureStar, HigherPointsThenWinnerThenRating)
         {8, 8, 1, 1, 60, 60, &awayStar},
     };
     auto clubs = TwoClubs();
+    stars.Field(clubs);
     for (const Case& c : cases) {
         Fixture f = LeagueFixtureOfTheExample();
         f.Initialise(clubs);
         f._played = true;
         f._homeScore = c.homeScore;
         f._awayScore = c.awayScore;
-        stars.homePoints = c.homePoints;
-        stars.awayPoints = c.awayPoints;
+        stars.SetPoints(c.homePoints, c.awayPoints);
         homeStar._overall = c.homeRating;
         awayStar._overall = c.awayRating;
         EXPECT_EQ(f.GetStarPlayer(), c.expected) << c.homePoints << "/" << c.awayPoints;
     }
     Fixture noClubs;
     EXPECT_EQ(noClubs.GetStarPlayer(), nullptr);
-    SimulationLink::Set(nullptr);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "model/Player.h"
-#include "model/SimulationLink.h"
 #include "RecordBytes.h"
 
 #include <gtest/gtest.h>
@@ -60,23 +59,6 @@ RecordBytes ExpectedClubFields()
     return b;
 }
 
-// Records what the club asks of the season simulation.
-class RecordingSimulation : public SimulationLink {
-public:
-    void StaffControllerInitialise(Club&) override { calls += "staff;"; }
-    void SquadControllerInitialise(Club& club) override
-    {
-        calls += club._financeController->_parentClub == &club ? "squad(bound);" : "squad;";
-    }
-    void StaffControllerInitialiseWages(Club&) override { calls += "staffwages;"; }
-    void SquadControllerDetermineRetirees(Club&) override { calls += "retirees;"; }
-    void SquadControllerReregisterLoans(Club&) override { calls += "loans;"; }
-    const std::vector<Player*>& SquadControllerGetAllPlayers(const Club&) override { return players; }
-
-    std::string calls;
-    std::vector<Player*> players;
-};
-
 class ClubRecord : public ::testing::Test {
 protected:
     void SetUp() override
@@ -86,7 +68,6 @@ protected:
     }
     void TearDown() override
     {
-        SimulationLink::Set(nullptr);
         Club::HardReset();
     }
 };
@@ -247,40 +228,31 @@ TEST_F(ClubRecord, WriterRefusesListsAndTextsThatWouldWrap)
     EXPECT_THROW(longName.Serialize(), std::runtime_error);
 }
 
-TEST_F(ClubRecord, InitialiseRunsOnceInOrderAndOnlyANewGameResetsTier)
+// The controllers' part of a club's set-up is the season simulation's (tests/simulation).
+TEST_F(ClubRecord, InitialiseRunsOnceAndOnlyANewGameResetsTier)
 {
     struct Case {
         bool newGame;
-        const char* calls;
         int lastTier;
     };
     const Case cases[] = {
-        {false, "staff;squad(bound);", 3},
-        {true, "staff;squad(bound);staffwages;retirees;", 2},
+        {false, 3},
+        {true, 2},
     };
     for (const Case& c : cases) {
-        RecordingSimulation simulation;
-        SimulationLink::Set(&simulation);
         Club club;
         FillClub(club);
         club._stadiumLevel = 40;
         club.Initialise(c.newGame);
-        EXPECT_EQ(simulation.calls, c.calls);
         EXPECT_EQ(club._lastTier, c.lastTier);
         EXPECT_EQ(club._stadiumLevel, Club::maxStadiumLevel);
         EXPECT_TRUE(club._initialised);
         EXPECT_EQ(club._financeController->_parentClub, &club);
 
-        simulation.calls.clear();
         host::Log::ResetCounts();
         club.Initialise(c.newGame);
-        EXPECT_EQ(simulation.calls, "");
         EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), 1);
         EXPECT_EQ(host::Log::LastMessage(host::Log::Level::Warning), "Squad already initialised");
-
-        club.PostInitialisation();
-        EXPECT_EQ(simulation.calls, "loans;");
-        SimulationLink::Set(nullptr);
     }
 }
 
@@ -320,3 +292,34 @@ TEST_F(ClubRecord, HardResetDropsLeagueRowHandlers)
     Club::LeagueInfoUpdated.Invoke();
     EXPECT_EQ(calls, 0);
 }
+
+namespace {
+
+TEST(ClubSquad, TheRatingIsTheMeanOfTheBestFifteen)
+{
+    struct Case {
+        std::vector<float> overall;
+        int32_t rating;
+    };
+    std::vector<float> twenty(15, 80.0f);
+    twenty.insert(twenty.begin() + 3, 5, 10.0f); // five weak players among them never count
+    const Case cases[] = {
+        {{}, 0},
+        {twenty, 80},
+        {std::vector<float>(10, 70.0f), 70},
+        {{79.9f}, 79},
+    };
+    for (const Case& c : cases) {
+        std::vector<Player> players(c.overall.size());
+        Club club;
+        for (size_t i = 0; i < players.size(); ++i) {
+            players[i]._overall = c.overall[i];
+            club._squad._allPlayers.push_back(&players[i]);
+        }
+        club.caclulatedJobDifficulty = 12;
+        EXPECT_EQ(club.GetClubRating(), c.rating) << c.overall.size() << " players";
+        EXPECT_EQ(club.caclulatedJobDifficulty, -1);
+    }
+}
+
+} // namespace

@@ -2,7 +2,7 @@
 
 #include "host/core/Random.h"
 #include "model/Club.h"
-#include "model/SimulationLink.h"
+#include "model/CareerSimulation.h"
 #include "RecordBytes.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +97,7 @@ RecordBytes ExpectedTail()
 class PlayerRecord : public ::testing::Test {
 protected:
     void SetUp() override { host::Random::InitState(5); }
-    void TearDown() override { SimulationLink::Set(nullptr); }
+    void TearDown() override { CareerSimulation::Set(nullptr); }
 
     // The fixed tail of the FillPlayer record starts after the contract end text.
     static size_t TailStart() { return ExpectedHead().Size(); }
@@ -374,9 +374,9 @@ TEST_F(PlayerRecord, SimpleStateQueries)
 
 namespace {
 
-class YouthRecorder : public SimulationLink {
+class YouthRecorder : public CareerSimulation {
 public:
-    void YouthManagerRemoveYouth(Player& player) override { removed.push_back(player._pID); }
+    void YouthRemoved(Player& player) override { removed.push_back(player._pID); }
     std::vector<int> removed;
 };
 
@@ -385,7 +385,7 @@ public:
 TEST_F(PlayerRecord, SetClubMovesBetweenClubsAndThePool)
 {
     YouthRecorder youth;
-    SimulationLink::Set(&youth);
+    CareerSimulation::Set(&youth);
     Club home, away;
     home._clubID = 42;
     away._clubID = 77;

@@ -4,7 +4,8 @@
 #include "host/core/Random.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
-#include "model/SimulationLink.h"
+#include "model/DataManager.h"
+#include "model/World.h"
 #include "model/TRVUser.h"
 #include "RecordBytes.h"
 
@@ -59,7 +60,6 @@ protected:
     void TearDown() override
     {
         DateManager::HardReset();
-        SimulationLink::Set(nullptr);
     }
 };
 
@@ -302,16 +302,22 @@ TEST_F(StaffRecord, NewAndRecycledMembersDrawTheirCharacterInRange)
 
 namespace {
 
-// A running game in which the user manages `club`.
-class UserAtClub : public SimulationLink {
+// A running game in which the user manages `club`: the live store's user and club.
+class UserAtClub {
 public:
-    bool GameControllerExists() override { return running; }
-    Club* GameControllerGetMyClub() override { return club; }
-    TRVUser* GameControllerGetCurrentUser() override { return &user; }
+    UserAtClub() : previous(DataManager::Instance)
+    {
+        DataManager::Instance = &store;
+        store.CurrentUser = std::make_unique<TRVUser>();
+    }
+    ~UserAtClub() { DataManager::Instance = previous; }
+    // Without a game running nobody has set the user's club.
+    void SetRunning(bool running) { World::SetMyClub(running ? club : nullptr); }
 
-    bool running = true;
+    DataManager* previous;
+    DataManager store;
     Club* club = nullptr;
-    TRVUser user;
+    TRVUser& user() { return *store.CurrentUser; }
 };
 
 } // namespace
@@ -323,8 +329,7 @@ TEST_F(StaffRecord, UserForcedPlayStyleIsEffectiveButNeverSaved)
     otherClub._clubID = 77;
     UserAtClub game;
     game.club = &myClub;
-    game.user.PreferredPlaystyle = 3;
-    SimulationLink::Set(&game);
+    game.user().PreferredPlaystyle = 3;
 
     struct Case {
         const char* what;
@@ -344,9 +349,9 @@ TEST_F(StaffRecord, UserForcedPlayStyleIsEffectiveButNeverSaved)
         {"no game running", StaffType::Manager, &myClub, 1, 1, false, 2},
     };
     for (const Case& c : cases) {
-        game.user.ForceManagerToMatchYourPlayStyle = c.forceManager;
-        game.user.ForceCoachToMatchYourPlayStyle = c.forceCoach;
-        game.running = c.running;
+        game.user().ForceManagerToMatchYourPlayStyle = c.forceManager;
+        game.user().ForceCoachToMatchYourPlayStyle = c.forceCoach;
+        game.SetRunning(c.running);
         Staff s;
         FillStaff(s);
         s._position = c.role;

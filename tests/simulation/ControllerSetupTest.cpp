@@ -71,4 +71,58 @@ TEST_F(ControllerSetupTest, LeavingTheClubEndsTheAdvanceAtTheDaysEnd)
     EXPECT_EQ(user()._club, TRVUser::Unemployed);
 }
 
+// Others read the user's club from the world: it follows the controller's club, and the save keeps
+// its name for the slot list.
+TEST_F(ControllerSetupTest, TheWorldKnowsTheUsersClubWhileTheControllerLives)
+{
+    Club& mine = AddClub();
+    Club& next = AddClub();
+    SetMyClub(mine);
+    GameController& controller = CreateController();
+    EXPECT_EQ(World::MyClub(), &mine);
+    store.SaveGame();
+    EXPECT_EQ(PrefKeys::LocalSaveClub.Get(), mine._clubName);
+
+    controller.SetClub(&next);
+    EXPECT_EQ(World::MyClub(), &next);
+    controller.SetClub(nullptr);
+    EXPECT_EQ(World::MyClub(), nullptr);
+    store.SaveGame();
+    EXPECT_EQ(PrefKeys::LocalSaveClub.Get(), "");
+
+    controller.SetClub(&mine);
+    host::GameObject::DestroyAll();
+    host::App::RunFrames(1);
+    EXPECT_EQ(World::MyClub(), nullptr) << "no controller, no user's club";
+}
+
+// A loaded world's clubs come without controllers: the season simulation gives each its own pair,
+// bound to it, and keeps those a club already has.
+TEST_F(ControllerSetupTest, TheLoadedClubsGetTheirControllers)
+{
+    Club& attached = AddClub();
+    const auto kept = attached._squadController;
+    auto bare = std::make_unique<Club>();
+    bare->_clubID = 99;
+    Club* loaded = store.world.AddClub(std::move(bare));
+    ASSERT_EQ(loaded->_squadController, nullptr);
+
+    for (bool newGame : {true, false}) {
+        CareerSimulation::Get().ClubsLoaded(newGame);
+        for (const auto& club : World::Clubs()) {
+            ASSERT_NE(club->_squadController, nullptr);
+            ASSERT_NE(club->_staffController, nullptr);
+            EXPECT_EQ(club->_squadController->GetClub(), club.get());
+            EXPECT_EQ(club->_staffController->GetClub(), club.get());
+        }
+        EXPECT_EQ(attached._squadController, kept);
+    }
+    // The controllers read and change the club's own lists.
+    Staff& manager = AddStaff(*loaded, StaffType::Manager, 70);
+    EXPECT_EQ(loaded->_allStaff[static_cast<size_t>(StaffType::Manager)], &manager);
+    EXPECT_EQ(loaded->GetStaffMember(StaffType::Manager), &manager);
+    Player& player = AddPlayer(loaded);
+    EXPECT_EQ(loaded->_squadController->GetPlayers(), std::vector<Player*>{&player});
+}
+
 } // namespace

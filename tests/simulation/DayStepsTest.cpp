@@ -32,8 +32,25 @@ protected:
     }
 };
 
+// The new season's stages, in table order.
+std::vector<std::string> NewSeasonStages()
+{
+    std::vector<std::string> names;
+    for (const DaySteps::Row& row : DaySteps::Table())
+        if (row.phase == DaySteps::Phase::NewSeason && row.kind == DaySteps::Kind::Step) names.emplace_back(row.name);
+    return names;
+}
+
 TEST_F(DayStepsTest, EachDateRunsItsSteps)
 {
+    // The new-season day: the catch-up, every stage with its events, then the halt.
+    std::vector<std::string> newSeason = {"SeasonCatchUp", "PrepareNewSeason"};
+    for (const std::string& stage : NewSeasonStages()) {
+        newSeason.push_back(stage);
+        if (stage == "NewSeasonFixtures") newSeason.push_back("Stage1");
+        if (stage == "NewSeasonOffersAndTargets") newSeason.push_back("Stage5");
+    }
+    newSeason.push_back("NewSeasonHalt");
     // runs: the steps (and the calls they make) in the order they happen that day.
     const std::vector<DayCase> cases = {
         // 30 June: contract turnover, the summer window opens for tomorrow, the day ends with a save.
@@ -60,9 +77,8 @@ TEST_F(DayStepsTest, EachDateRunsItsSteps)
          {"TransferMarketTransferWindowUpdate", "Mail:TransferWindowClosing"}, {2021, 9, 1}},
         {{2021, 10, 12}, {}, {"TransferMarketTransferWindowUpdate", "TransferMarketReset"}, {2021, 10, 13}},
         // The new-season day of a later year runs the preparation; the first game day does not.
-        {{2021, 6, 7}, {"SeasonCatchUp", "PrepareNewSeason", "Stage1", "Stage5", "NewSeasonHalt"}, {"ClubWeeklyUpdate"},
-         {2021, 6, 8}},
-        {{2020, 6, 7}, {"CheckInternationalSchedule"}, {"Stage1", "PrepareNewSeason"}, {2020, 6, 8}},
+        {{2021, 6, 7}, newSeason, {"ClubWeeklyUpdate"}, {2021, 6, 8}},
+        {{2020, 6, 7}, {"CheckInternationalSchedule"}, {"Stage1", "PrepareNewSeason", "NewSeasonFixtures"}, {2020, 6, 8}},
         {{2021, 6, 3}, {"AwardsPanel", "ShowAwardsPanel"}, {"EndOfSeason"}, {2021, 6, 4}},
         // The Friday of the season-end window: the end of season runs on to 7 June, with a save.
         {{2021, 6, 4}, {"EndOfSeason", "MailAdvanceDate", "DoNotifiedSave"}, {"ClubWeeklyUpdate", "ClubDailyUpdate"},

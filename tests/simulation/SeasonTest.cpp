@@ -164,6 +164,11 @@ TEST_F(SeasonTest, TheNewSeasonRunsItsStagesInOrder)
     CreateController();
     AddPlayer(rivalA);
     AddPlayer(nullptr); // a free agent
+    for (const auto& player : World::Players()) {
+        player->_fitness = 95.0f;
+        player->GetSeasonStats()._leagueGoals = 12;
+        player->GetSeasonStats()._matchesPlayed = 30;
+    }
     std::vector<int> stages;
     GameController::ProcessingStageChanged.Subscribe([&stages](int stage) { stages.push_back(stage); });
     DateManager::SetDate({2021, 6, 7});
@@ -172,6 +177,11 @@ TEST_F(SeasonTest, TheNewSeasonRunsItsStagesInOrder)
     EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(GameController::FreeAgents().size(), 1u) << "only the free agent, and the world is not crowded";
     EXPECT_FALSE(GameController::IsWorldCrowded());
+    // Every player starts the new season, with or without a club.
+    for (const auto& player : World::Players()) {
+        EXPECT_FLOAT_EQ(player->_fitness, 40.0f) << player->_pID;
+        EXPECT_EQ(player->GetSeasonStats(), PlayerSeasonStats()) << player->_pID;
+    }
 }
 
 } // namespace

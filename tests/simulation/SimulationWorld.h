@@ -55,7 +55,7 @@ protected:
         Mailbox::Set(nullptr);
         OnlineServices::Set(nullptr);
         MatchSimulation::Set(nullptr);
-        SimulationLink::Set(nullptr);
+        CareerSimulation::Set(nullptr);
         HostFixture::TearDown();
     }
 
@@ -79,8 +79,7 @@ protected:
         club->_countryID = country;
         club->_tier = static_cast<int8_t>(tier);
         club->_clubRating = rating;
-        SimulationLink::Get().SquadControllerInitialise(*club);
-        SimulationLink::Get().StaffControllerInitialise(*club);
+        SimulationService::AttachControllers(*club);
         return *store.world.AddClub(std::move(club));
     }
 
@@ -120,7 +119,7 @@ protected:
         player->_clubID = club ? club->_clubID : Club::FREE_AGENT;
         if (club) {
             player->SetClub(club);
-            club->_squadController->allPlayers.push_back(player.get());
+            club->_squad._allPlayers.push_back(player.get());
         }
         return *store.world.AddPlayer(std::move(player));
     }
