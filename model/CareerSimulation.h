@@ -2,6 +2,7 @@
 
 #include "host/core/Role.h"
 
+class Club;
 class Player;
 
 // What the data store and the records ask of the season simulation around a career: setting the
@@ -9,8 +10,13 @@ class Player;
 // season simulation registers it at start-up; the defaults do nothing, so a world runs headless.
 class CareerSimulation : public host::Role<CareerSimulation> {
 public:
-    // Every club of the loaded world is initialised: the squad and staff rules take their clubs.
-    virtual void ClubsLoaded(bool /*newGame*/) {}
+    // A club's own set-up begins: its staff and squad rules take the club, before its finances.
+    virtual void ClubInitialising(Club& /*club*/) {}
+    // A club of a game started from the seed files has its budgets and player wages: the staff wages
+    // and the squad's retirees follow.
+    virtual void NewGameClubInitialised(Club& /*club*/) {}
+    // Every club of the loaded world is initialised: the lenders' side of the loans is registered.
+    virtual void ClubsLoaded() {}
     // A saved career is loaded: its calendar (the "Game Manager") starts.
     virtual void CareerLoaded() {}
     // The loaded players are in place: the academy finds its scholars again.

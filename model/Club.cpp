@@ -4,6 +4,7 @@
 #include "host/core/Random.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
+#include "model/CareerSimulation.h"
 #include "model/Player.h"
 
 #include <algorithm>
@@ -127,11 +128,14 @@ void Club::Initialise(bool newGame)
         host::Log::Warning("Squad already initialised");
         return;
     }
+    CareerSimulation& career = CareerSimulation::Get();
+    career.ClubInitialising(*this);
     _financeController->Initialise(this);
     if (newGame) {
         _financeController->CalculateBudgets();
         _lastTier = _tier;
         for (Player* player : _squad._allPlayers) player->_wage(player->GetWageEstimateForClub(this));
+        career.NewGameClubInitialised(*this);
     }
     _initialised = true;
     if (_stadiumLevel > maxStadiumLevel) _stadiumLevel = maxStadiumLevel;

@@ -226,7 +226,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         }
         step = "the clubs' set-up";
         for (const auto& club : Clubs) club->Initialise(load.newGame);
-        CareerSimulation::Get().ClubsLoaded(load.newGame);
+        CareerSimulation::Get().ClubsLoaded();
         CompetitionsRegistry::Get().CompetitionManagerUpdateClubRanks();
     } catch (const std::exception& e) {
         failure = step + ": " + e.what();

@@ -53,17 +53,19 @@ void SimulationService::AttachControllers(Club& club)
     }
 }
 
-// Each club's own set-up has run; the lenders' side of the loans needs every club's squad.
-void SimulationService::ClubsLoaded(bool newGame)
+void SimulationService::ClubInitialising(Club& club) { AttachControllers(club); }
+
+void SimulationService::NewGameClubInitialised(Club& club)
 {
-    for (const auto& club : World::Clubs()) {
-        AttachControllers(*club);
-        if (newGame) {
-            club->_staffController->InitialiseWages();
-            club->_squadController->DetermineRetirees();
-        }
-    }
-    for (const auto& club : World::Clubs()) club->_squadController->ReregisterLoans();
+    club._staffController->InitialiseWages();
+    club._squadController->DetermineRetirees();
+}
+
+// Each club's own set-up has run; the lenders' side of the loans needs every club's squad.
+void SimulationService::ClubsLoaded()
+{
+    for (const auto& club : World::Clubs())
+        if (club->_squadController) club->_squadController->ReregisterLoans();
 }
 
 void SimulationService::CareerLoaded() { GameController::Create(); }

@@ -10,11 +10,12 @@ class SimulationService : public CareerSimulation {
 public:
     // Registers the one service, unless another is registered already.
     static void Install();
-    // Gives a club its squad and staff controllers, bound to it, unless it has them already. The
-    // loaded world's clubs get theirs from ClubsLoaded; a club added later is given them here.
+    // Gives a club its squad and staff controllers, bound to it, unless it has them already.
     static void AttachControllers(Club& club);
 
-    void ClubsLoaded(bool newGame) override;
+    void ClubInitialising(Club& club) override;
+    void NewGameClubInitialised(Club& club) override;
+    void ClubsLoaded() override;
     void CareerLoaded() override;
     void FindYouthAgain() override;
     void YouthRemoved(Player& player) override;

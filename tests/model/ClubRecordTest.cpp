@@ -2,6 +2,7 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "model/CareerSimulation.h"
 #include "model/Player.h"
 #include "RecordBytes.h"
 
@@ -229,28 +230,45 @@ TEST_F(ClubRecord, WriterRefusesListsAndTextsThatWouldWrap)
 }
 
 // The controllers' part of a club's set-up is the season simulation's (tests/simulation).
-TEST_F(ClubRecord, InitialiseRunsOnceAndOnlyANewGameResetsTier)
+// The season simulation's side of a club's set-up, as the club asks for it.
+struct RecordingCareer : CareerSimulation {
+    void ClubInitialising(Club& club) override { calls += club._financeController->_parentClub ? "setup(bound);" : "setup;"; }
+    void NewGameClubInitialised(Club& club) override
+    {
+        calls += club._lastTier == club._tier ? "newgame(tier);" : "newgame;";
+    }
+    std::string calls;
+};
+
+TEST_F(ClubRecord, InitialiseRunsOnceInOrderAndOnlyANewGameResetsTier)
 {
     struct Case {
         bool newGame;
+        const char* calls;
         int lastTier;
     };
     const Case cases[] = {
-        {false, 3},
-        {true, 2},
+        {false, "setup;", 3},
+        {true, "setup;newgame(tier);", 2},
     };
     for (const Case& c : cases) {
+        RecordingCareer career;
+        CareerSimulation::Set(&career);
         Club club;
         FillClub(club);
         club._stadiumLevel = 40;
         club.Initialise(c.newGame);
+        EXPECT_EQ(career.calls, c.calls);
         EXPECT_EQ(club._lastTier, c.lastTier);
         EXPECT_EQ(club._stadiumLevel, Club::maxStadiumLevel);
         EXPECT_TRUE(club._initialised);
         EXPECT_EQ(club._financeController->_parentClub, &club);
 
+        career.calls.clear();
         host::Log::ResetCounts();
         club.Initialise(c.newGame);
+        EXPECT_EQ(career.calls, "");
+        CareerSimulation::Set(nullptr);
         EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), 1);
         EXPECT_EQ(host::Log::LastMessage(host::Log::Level::Warning), "Squad already initialised");
     }

@@ -108,7 +108,11 @@ TEST_F(ControllerSetupTest, TheLoadedClubsGetTheirControllers)
     ASSERT_EQ(loaded->_squadController, nullptr);
 
     for (bool newGame : {true, false}) {
-        CareerSimulation::Get().ClubsLoaded(newGame);
+        for (const auto& club : World::Clubs()) {
+            club->_initialised = false;
+            club->Initialise(newGame);
+        }
+        CareerSimulation::Get().ClubsLoaded();
         for (const auto& club : World::Clubs()) {
             ASSERT_NE(club->_squadController, nullptr);
             ASSERT_NE(club->_staffController, nullptr);
