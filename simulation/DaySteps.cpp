@@ -50,7 +50,7 @@ bool Always(const DayState&) { return true; }
 using P = DaySteps::Phase;
 using K = DaySteps::Kind;
 
-// The documented order of a day. A row's condition is read when the walk reaches it, so it sees
+// The order of a day. A row's condition is read when the walk reaches it, so it sees
 // what the rows before it did.
 const std::vector<DaySteps::Row> kTable = {
     // ---- The day opens (not again when it repeats after the user's match).
@@ -212,6 +212,8 @@ const std::vector<DaySteps::Row> kTable = {
 struct Body {
     DaySteps::Plain plain;
     DaySteps::Async async;
+    // A step without a body is reported once, not on every day it would run.
+    bool reportedMissing = false;
     bool Set() const { return plain || async; }
 };
 
@@ -269,7 +271,8 @@ void DaySteps::RunPlain(size_t row, DayState& state)
 {
     Body& body = Bodies()[row];
     if (!body.plain) {
-        host::Log::Warning(std::string("The day step ") + kTable[row].name + " has no body");
+        if (!body.reportedMissing) host::Log::Warning(std::string("The day step ") + kTable[row].name + " has no body");
+        body.reportedMissing = true;
         return;
     }
     Observe(row);
