@@ -4,6 +4,7 @@
 #include "host/core/Event.h"
 #include "model/FinanceController.h"
 #include "model/Country.h"
+#include "model/ExpectedFinish.h"
 #include "model/LeagueInfo.h"
 #include "model/StaffType.h"
 
@@ -132,10 +133,14 @@ public:
     void FindLoanTargetsForProspects() {}
     // A club the user founded.
     bool IsCustomClub() const { return false; }
-    // Goals scored and conceded in the season's fixtures.
-    std::pair<int, int> GetGoalsScoredAndConceededThisSeason() const { return {0, 0}; }
+    // Goals scored and conceded in the club's fixtures of the store.
+    std::pair<int, int> GetGoalsScoredAndConceededThisSeason() const;
+    // The band of league positions the board expects of the club.
+    ExpectedFinish GetExpectedFinish() const { return GetExpectedFinish(_expectedRank, _tier, _countryID); }
+    static ExpectedFinish GetExpectedFinish(int expectedRank, int tier, Country country);
     // The lowest league position that still meets the board's expectation.
-    int GetExpectedFinishLowerBound() const { return 0; }
+    int GetExpectedFinishLowerBound() const { return GetExpectedFinishLowerBound(GetExpectedFinish(), _tier, _countryID); }
+    static int GetExpectedFinishLowerBound(ExpectedFinish expectedFinish, int tier, Country country);
 
     // ---- Advisory messages of the user's club.
     // The daily advisory messages.
