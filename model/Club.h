@@ -111,8 +111,9 @@ public:
     // ---- The club's periodic work, run by the day loop. Bodies are filled with the club rules.
     // Contracts of the new season: expiries, renewals, releases.
     void StartOfSeasonContractsUpdate() {}
-    // Month end: wages, finances and the board's review.
-    void MonthlyUpdate() {}
+    // Month end: the board's staff reviews and the contract rounds (not built yet), then the
+    // club's rating from its squad as it now stands.
+    void MonthlyUpdate() { UpdateClubRating(); }
     // Weekly processing day: finances of the week, training, morale.
     void WeeklyUpdate() {}
     // Every day; dayOfWeek 0 is Sunday, 6 Saturday.

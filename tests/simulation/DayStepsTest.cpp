@@ -104,6 +104,23 @@ TEST_F(DayStepsTest, EachDateRunsItsSteps)
     }
 }
 
+TEST_F(DayStepsTest, TheMonthEndRatesEveryClubAgainFromItsSquad)
+{
+    // Every club's cached rating is stale; only the last day of a month renews it.
+    CreateController();
+    for (const auto& club : World::Clubs()) {
+        club->_clubRating = 99;
+        club->caclulatedJobDifficulty = 5;
+    }
+    RunOneDay({2021, 9, 29});
+    for (const auto& club : World::Clubs()) EXPECT_EQ(club->_clubRating, 99) << club->_clubID;
+    RunOneDay({2021, 9, 30});
+    for (const auto& club : World::Clubs()) {
+        EXPECT_EQ(club->_clubRating, club->_squad.GetClubRating()) << club->_clubID;
+        EXPECT_EQ(club->caclulatedJobDifficulty, -1) << club->_clubID;
+    }
+}
+
 TEST_F(DayStepsTest, WithoutAClubTheUserStepsAreSkippedButTheWorldRuns)
 {
     user()._club = TRVUser::Unemployed;
