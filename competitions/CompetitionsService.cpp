@@ -4,6 +4,9 @@
 
 #include "competitions/BuiltInCompetitions.h"
 #include "competitions/CompetitionManager.h"
+#include "competitions/Fixture.h"
+#include "competitions/FixtureManager.h"
+#include "competitions/League.h"
 #include "competitions/FixturesPart.h"
 
 void CompetitionsService::Register()
@@ -69,4 +72,19 @@ std::vector<uint8_t> CompetitionsService::CompetitionManagerSerialiseCompetition
 void CompetitionsService::CompetitionManagerSetCompetitionName(const std::string& id, const std::string& name)
 {
     CompetitionManager::SetCompetitionName(id, name);
+}
+
+std::optional<LeagueShape> CompetitionsService::CompetitionManagerGetLeagueShape(Country country, int tier)
+{
+    const League* league = CompetitionManager::GetLeague(country, tier);
+    if (!league) return std::nullopt;
+    return LeagueShape{league->GetTeamCount(), league->_automaticPromotion, league->_automaticRelegation};
+}
+
+std::vector<FixtureScore> CompetitionsService::FixtureManagerGetAllFixturesForClub(int32_t clubID)
+{
+    std::vector<FixtureScore> scores;
+    for (const Fixture* fixture : FixtureManager::GetAllFixturesForClub(clubID))
+        scores.push_back({fixture->_homeTeamID, fixture->_awayTeamID, fixture->_homeScore, fixture->_awayScore});
+    return scores;
 }

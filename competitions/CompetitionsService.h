@@ -17,6 +17,8 @@ public:
     std::string CompetitionManagerGetLeagueID(Country country, int tier) override;
     std::string CompetitionManagerGetCupID(Country country, int cupTier) override;
     void CompetitionManagerUpdateClubRanks() override;
+    std::optional<LeagueShape> CompetitionManagerGetLeagueShape(Country country, int tier) override;
+    std::vector<FixtureScore> FixtureManagerGetAllFixturesForClub(int32_t clubID) override;
     std::vector<uint8_t> CompetitionManagerSerialiseCompetitionNames() override;
     void CompetitionManagerSetCompetitionName(const std::string& id, const std::string& name) override;
 };

@@ -5,6 +5,7 @@
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
 #include "model/CareerSimulation.h"
+#include "model/CompetitionsRegistry.h"
 #include "model/Player.h"
 
 #include <algorithm>
@@ -260,4 +261,66 @@ int Club::DeserializeEditorExportData(const std::vector<uint8_t>& data, int inde
     colour1 = r.ReadString();
     colour2 = r.ReadString();
     return r.Position();
+}
+
+std::pair<int, int> Club::GetGoalsScoredAndConceededThisSeason() const
+{
+    int scored = 0;
+    int conceded = 0;
+    for (const FixtureScore& fixture : CompetitionsRegistry::Get().FixtureManagerGetAllFixturesForClub(_clubID)) {
+        if (fixture.homeTeamID == _clubID) {
+            scored += fixture.homeScore;
+            conceded += fixture.awayScore;
+        } else {
+            scored += fixture.awayScore;
+            conceded += fixture.homeScore;
+        }
+    }
+    return {scored, conceded};
+}
+
+ExpectedFinish Club::GetExpectedFinish(int expectedRank, int tier, Country country)
+{
+    using enum ExpectedFinish;
+    if (CompetitionsRegistry::Get().GetLeagueCountForCountry(country) < tier) return UpperMid;
+    auto meets = [&](ExpectedFinish band) { return GetExpectedFinishLowerBound(band, tier, country) >= expectedRank; };
+    const int first = static_cast<int>(tier == 1 ? Win : Promotion);
+    for (int band = first; band <= first + 2; ++band)
+        if (meets(static_cast<ExpectedFinish>(band))) return static_cast<ExpectedFinish>(band);
+    if (meets(MidTable)) return MidTable;
+    if (meets(LowerMid)) return LowerMid;
+    return AvoidRelegation;
+}
+
+int Club::GetExpectedFinishLowerBound(ExpectedFinish expectedFinish, int tier, Country country)
+{
+    using enum ExpectedFinish;
+    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
+    if (competitions.GetLeagueCountForCountry(country) < tier) return 9;
+    const std::optional<LeagueShape> league = competitions.CompetitionManagerGetLeagueShape(country, tier);
+    if (!league) return 1;
+    const int teams = league->teams;
+    const int safe = teams - league->relegation;
+    const bool top = tier == 1;
+    switch (expectedFinish) {
+    case Win:
+        return top ? 1 : safe;
+    case TopFour:
+        return top ? 4 : safe;
+    case QualifyEuropa:
+        return top ? 6 : safe;
+    case MidTable:
+        return teams / 2 + 2;
+    case LowerMid:
+        return safe - 1;
+    case AvoidRelegation:
+        return safe;
+    case Promotion:
+        return top ? safe : league->promotion;
+    case Playoffs:
+        return top ? safe : league->promotion + 4;
+    case UpperMid:
+        return top ? safe : teams / 2 - 2;
+    }
+    return safe;
 }

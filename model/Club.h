@@ -4,6 +4,7 @@
 #include "host/core/Event.h"
 #include "model/FinanceController.h"
 #include "model/Country.h"
+#include "model/ExpectedFinish.h"
 #include "model/LeagueInfo.h"
 #include "model/StaffType.h"
 
@@ -110,8 +111,9 @@ public:
     // ---- The club's periodic work, run by the day loop. Bodies are filled with the club rules.
     // Contracts of the new season: expiries, renewals, releases.
     void StartOfSeasonContractsUpdate() {}
-    // Month end: wages, finances and the board's review.
-    void MonthlyUpdate() {}
+    // Month end: the board's staff reviews and the contract rounds (not built yet), then the
+    // club's rating from its squad as it now stands.
+    void MonthlyUpdate() { UpdateClubRating(); }
     // Weekly processing day: finances of the week, training, morale.
     void WeeklyUpdate() {}
     // Every day; dayOfWeek 0 is Sunday, 6 Saturday.
@@ -132,10 +134,14 @@ public:
     void FindLoanTargetsForProspects() {}
     // A club the user founded.
     bool IsCustomClub() const { return false; }
-    // Goals scored and conceded in the season's fixtures.
-    std::pair<int, int> GetGoalsScoredAndConceededThisSeason() const { return {0, 0}; }
+    // Goals scored and conceded in the club's fixtures of the store.
+    std::pair<int, int> GetGoalsScoredAndConceededThisSeason() const;
+    // The band of league positions the board expects of the club.
+    ExpectedFinish GetExpectedFinish() const { return GetExpectedFinish(_expectedRank, _tier, _countryID); }
+    static ExpectedFinish GetExpectedFinish(int expectedRank, int tier, Country country);
     // The lowest league position that still meets the board's expectation.
-    int GetExpectedFinishLowerBound() const { return 0; }
+    int GetExpectedFinishLowerBound() const { return GetExpectedFinishLowerBound(GetExpectedFinish(), _tier, _countryID); }
+    static int GetExpectedFinishLowerBound(ExpectedFinish expectedFinish, int tier, Country country);
 
     // ---- Advisory messages of the user's club.
     // The daily advisory messages.

@@ -21,6 +21,21 @@ struct CompetitionPlace {
     int tier = 0;
 };
 
+// A league's size and its automatic promotion and relegation places.
+struct LeagueShape {
+    int teams = 0;
+    int promotion = 0;
+    int relegation = 0;
+};
+
+// The two sides of a fixture of the store and its score.
+struct FixtureScore {
+    int32_t homeTeamID = 0;
+    int32_t awayTeamID = 0;
+    int homeScore = 0;
+    int awayScore = 0;
+};
+
 // The competitions registry as the model sees it: the built-in world's lookups, the club ranks
 // after a load and the competitions' names in a name pack. competitions/ registers it; the
 // defaults know no competition.
@@ -41,6 +56,11 @@ public:
     virtual std::string CompetitionManagerGetCupID(Country /*country*/, int /*cupTier*/) { return {}; }
     // CompetitionManager::UpdateClubRanks: every league's table order into its clubs' ranks.
     virtual void CompetitionManagerUpdateClubRanks() {}
+    // CompetitionManager::GetLeague(country, tier): its team count, GetPromotionCount(true) and
+    // GetRelegationCount(true); none when the league does not exist.
+    virtual std::optional<LeagueShape> CompetitionManagerGetLeagueShape(Country /*country*/, int /*tier*/) { return std::nullopt; }
+    // FixtureManager::GetAllFixturesForClub(clubID): every fixture of the store with the club on either side.
+    virtual std::vector<FixtureScore> FixtureManagerGetAllFixturesForClub(int32_t /*clubID*/) { return {}; }
     // CompetitionManager::SerialiseCompetitionNames: the competition entries of a name pack.
     virtual std::vector<uint8_t> CompetitionManagerSerialiseCompetitionNames() { return {}; }
     // CompetitionManager::SetCompetitionName(id, name): the user's name for a competition.

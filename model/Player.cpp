@@ -165,6 +165,33 @@ PlayerRole Player::GetRole(PlayingPosition position)
     }
 }
 
+// Within the same side the strongest skill gives way to the next line's; across sides every line
+// loses a little. Finishing and the overall rating stay as they are.
+void Player::SwitchPosition(PlayingPosition newPos)
+{
+    const float defending = _defending;
+    const float midfielding = _midfielding;
+    const float attacking = (_attacking + _finishing) / 2.0f;
+    if (IsWidePlayer(_position) == IsWidePlayer(newPos)) {
+        if (defending > midfielding && defending > attacking) {
+            _defending -= 5.0f;
+            _midfielding += 3.0f;
+        } else if (midfielding > defending && midfielding > attacking) {
+            _defending += 3.0f;
+            _midfielding -= 5.0f;
+            _attacking += 6.0f;
+        } else if (attacking > midfielding && attacking > defending) {
+            _midfielding += 3.0f;
+            _attacking -= 10.0f;
+        }
+    } else {
+        _defending -= 2.0f;
+        _midfielding -= 2.0f;
+        _attacking -= 2.0f;
+    }
+    _position = newPos;
+}
+
 bool Player::IsWidePlayer(PlayingPosition position)
 {
     return position == PlayingPosition::FB || position == PlayingPosition::WM || position == PlayingPosition::WF;

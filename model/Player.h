@@ -74,8 +74,8 @@ public:
     void ResetSeasonStats() { _seasonStats = PlayerSeasonStats(); }
     // Whole 30-day months left on the contract; none for the pool.
     int GetRemainingContractMonths() const;
-    // A finished retraining: the player plays in the new position.
-    void SwitchPosition(PlayingPosition newPos) { _position = newPos; }
+    // A finished retraining: the player plays in the new position, his skills shifted toward it.
+    void SwitchPosition(PlayingPosition newPos);
     bool IsSuspended() const { return _banDuration > 0; }
     bool IsRetiring() const { return _retiring; }
     void SetRetiring(bool retiring) { _retiring = retiring; }

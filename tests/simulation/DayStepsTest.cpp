@@ -104,6 +104,23 @@ TEST_F(DayStepsTest, EachDateRunsItsSteps)
     }
 }
 
+TEST_F(DayStepsTest, TheMonthEndRatesEveryClubAgainFromItsSquad)
+{
+    // Every club's cached rating is stale; only the last day of a month renews it.
+    CreateController();
+    for (const auto& club : World::Clubs()) {
+        club->_clubRating = 99;
+        club->caclulatedJobDifficulty = 5;
+    }
+    RunOneDay({2021, 9, 29});
+    for (const auto& club : World::Clubs()) EXPECT_EQ(club->_clubRating, 99) << club->_clubID;
+    RunOneDay({2021, 9, 30});
+    for (const auto& club : World::Clubs()) {
+        EXPECT_EQ(club->_clubRating, club->_squad.GetClubRating()) << club->_clubID;
+        EXPECT_EQ(club->caclulatedJobDifficulty, -1) << club->_clubID;
+    }
+}
+
 TEST_F(DayStepsTest, WithoutAClubTheUserStepsAreSkippedButTheWorldRuns)
 {
     user()._club = TRVUser::Unemployed;
@@ -126,9 +143,26 @@ TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
                                                  "UpdateConstruction",        "UpdateRetraining",
                                                  "AdvanceLoanOffers"};
     user()._club = TRVUser::Unemployed;
+    // The user's offers and retraining age by the one day the calendar moved, with or without a club.
+    Player& retrained = *World::Players().front();
+    retrained._position = PlayingPosition::CB;
+    retrained._defending = 70.0f;
+    retrained._midfielding = 60.0f;
+    retrained._attacking = retrained._finishing = 50.0f;
+    TRVUser::LoanOffer offer;
+    offer.playerID = retrained._pID;
+    offer.clubID = 2;
+    offer.daysRemaining = 3;
+    user().loanOffers = {offer};
+    user()._retrainingTimers = {{retrained._pID, 2, PlayingPosition::CDM}};
     CreateController();
     DateManager::AdvanceDate();
     EXPECT_EQ(log.sequence, worldSteps);
+    EXPECT_EQ(messages.mailDays, std::vector<int>{1}) << "the mail moves on by one day";
+    ASSERT_EQ(user().loanOffers.size(), 1u);
+    EXPECT_EQ(user().loanOffers[0].daysRemaining, 2);
+    ASSERT_EQ(user()._retrainingTimers.size(), 1u);
+    EXPECT_EQ(user()._retrainingTimers[0].countdown, 1);
 
     // With a club of his own the user's club steps follow.
     host::GameObject::DestroyAll();
@@ -143,6 +177,15 @@ TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
                              "StadiumAdvertisers", "DailyMessage"})
         withClub.push_back(step);
     EXPECT_EQ(log.sequence, withClub);
+
+    EXPECT_EQ(messages.mailDays, (std::vector<int>{1, 1}));
+    ASSERT_EQ(user().loanOffers.size(), 1u);
+    EXPECT_EQ(user().loanOffers[0].daysRemaining, 1);
+    // The retraining has run out: the user's player plays in his new position, his skills shifted.
+    EXPECT_TRUE(user()._retrainingTimers.empty());
+    EXPECT_EQ(retrained._position, PlayingPosition::CDM);
+    EXPECT_FLOAT_EQ(retrained._defending, 65.0f);
+    EXPECT_FLOAT_EQ(retrained._midfielding, 63.0f);
 }
 
 TEST_F(DayStepsTest, EveryStepHasOneBodyAtStartUp)

@@ -128,6 +128,34 @@ TEST_F(SeasonTest, EndOfSeasonKeepsGoalRecordsOnlyWhenBeaten)
     }
 }
 
+TEST_F(SeasonTest, TheEndOfSeasonRecordsTheUsersClubsGoalsUnderTheYearOfTheDate)
+{
+    AddFixture(*mine, *rivalA, {2023, 3, 4})._homeScore = 3;
+    Fixture& away = AddFixture(*rivalB, *mine, {2023, 4, 1});
+    away._homeScore = 1;
+    away._awayScore = 2;
+    Fixture& others = AddFixture(*rivalA, *rivalB, {2023, 4, 8});
+    others._homeScore = others._awayScore = 9;
+    for (auto& fixture : FixtureManager::AllFixtures) fixture->_played = true;
+    TRVUser::ClubRecord record;
+    record.mostGoalsScoredAmount = 4;
+    record.mostGoalsScoredSeason = 2022;
+    record.leastGoalsConceededAmount = 0;
+    record.leastGoalsConceededSeason = 2022;
+    user()._currentClubRecords = record;
+    user()._currentManagerRecords = record;
+    CreateController();
+    DateManager::SetDate({2023, 6, 6});
+    GameController::Instance->StartCoroutine(GameController::Instance->EndOfSeason());
+    ASSERT_TRUE(host::App::RunUntil([] { return DateManager::gameDate == host::Date(2023, 6, 7); }, 10000));
+    for (const auto& result : {*user()._currentClubRecords, *user()._currentManagerRecords}) {
+        EXPECT_EQ(result.mostGoalsScoredAmount, 5) << "3 at home and 2 away; the rivals' match is not the club's";
+        EXPECT_EQ(result.mostGoalsScoredSeason, 2023);
+        EXPECT_EQ(result.leastGoalsConceededAmount, 0) << "1 conceded does not beat 0";
+        EXPECT_EQ(result.leastGoalsConceededSeason, 2022);
+    }
+}
+
 TEST_F(SeasonTest, MonthlyAwardsListTheFiveBestLeagueScorers)
 {
     CreateController();

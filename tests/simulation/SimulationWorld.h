@@ -1,6 +1,7 @@
 #pragma once
 
 #include "competitions/CompetitionManager.h"
+#include "competitions/CompetitionsService.h"
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
 #include "host/core/App.h"
@@ -33,6 +34,8 @@ protected:
         ResetRegistries();
         DataManager::Instance = &store;
         SimulationService::Install();
+        // The club reads its league and fixtures through the registry, as in the game.
+        CompetitionsService::Register();
         store.CurrentUser = std::make_unique<TRVUser>();
         DaySteps::Observer = [this](std::string_view step) { log.Hit(std::string(step)); };
         MarketsService::Set(&markets);
@@ -56,6 +59,7 @@ protected:
         OnlineServices::Set(nullptr);
         MatchSimulation::Set(nullptr);
         CareerSimulation::Set(nullptr);
+        CompetitionsRegistry::Set(nullptr);
         HostFixture::TearDown();
     }
 

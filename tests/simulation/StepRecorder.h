@@ -135,9 +135,13 @@ class RecordingMessages : public Mailbox {
 public:
     explicit RecordingMessages(StepLog& log) : log(log) {}
     bool MailManagerAnyMailAwaitingAnswer() override { return mailAwaitingAnswer; }
+    // Kept apart from the log: the calendar tests compare the log's sequence whole.
+    void MailManagerAdvanceDate(int days) override { mailDays.push_back(days); }
 
     StepLog& log;
     bool mailAwaitingAnswer = false;
+    // The days each call of the mail's date advance moved it by.
+    std::vector<int> mailDays;
 };
 
 class RecordingOnline : public OnlineServices {

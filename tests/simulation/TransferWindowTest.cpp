@@ -84,6 +84,46 @@ TEST_F(TransferWindowTest, TheManagerJudgesTheWindowsBusiness)
     }
 }
 
+TEST_F(TransferWindowTest, TheManagerJudgesEachWindowAtItsCloseAgainstTheBoardsExpectation)
+{
+    // A top division of 20: the user's club the weakest of the six rated 70 and above.
+    League& league = *CompetitionManager::Leagues.front();
+    for (int i = 0; i < 14; ++i) league._teams.push_back(&AddClub(Country::England, 1, 60));
+    struct Case {
+        const char* name;
+        host::Date closes;
+        int signings;
+        int expectedRank;
+        const char* verdict; // nullptr: nothing said
+    };
+    const std::vector<Case> cases = {
+        // Summer, fewer than 2 signings: not impressed when at least the lower bound of rivals are rated higher.
+        {"summer, expected to win (bound 1)", {2020, 8, 31}, 0, 1, "ManagerNotImpressedWithSquadInvestment"},
+        {"summer, expected in Europe (bound 6)", {2020, 8, 31}, 0, 6, nullptr},
+        {"summer, two signings are enough", {2020, 8, 31}, 2, 1, nullptr},
+        // Winter, fewer than 3 signings: the manager quits when 7th is six places below the bound.
+        {"winter, expected to win (bound 1)", {2021, 1, 31}, 0, 1, "ManagerQuitsNoInvestmentAndBehindTarget"},
+        {"winter, expected in the top four (bound 4)", {2021, 1, 31}, 0, 4, nullptr},
+        {"winter, two signings are not enough", {2021, 1, 31}, 2, 1, "ManagerQuitsNoInvestmentAndBehindTarget"},
+    };
+    CreateController();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.calls.clear();
+        DateManager::SetDate(c.closes);
+        markets.history = std::vector<int32_t>(c.signings, mine->_clubID);
+        user().userMessageData.SquadRatingAtStartOfTransferWindow = 70;
+        mine->_expectedRank = static_cast<int8_t>(c.expectedRank);
+        mine->SetCurrentRank(7);
+        GameController::Instance->CloseTransferWindow();
+        EXPECT_EQ(log.Count("Mail:TransferWindowClosed"), 1);
+        for (const char* verdict : {"ManagerImpressedWithRecruitment", "ManagerNotImpressedWithSquadInvestment",
+                                    "ManagerQuitsNoInvestmentAndBehindTarget"})
+            EXPECT_EQ(log.Count(std::string("Ticker:") + verdict), c.verdict && std::string(c.verdict) == verdict)
+                << verdict;
+    }
+}
+
 TEST_F(TransferWindowTest, ClosingAWindowEndsOptionsToBuyExceptOnLoan)
 {
     Player& onLoan = AddPlayer(clubs[2]);

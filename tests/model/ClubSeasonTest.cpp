@@ -1,0 +1,104 @@
+#include "model/Club.h"
+
+#include "FakeCompetitionsRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The built-in world's counts, with leagues of chosen sizes and the club fixtures of a store.
+class ShapedCompetitions : public FakeCompetitionsRegistry {
+public:
+    std::optional<LeagueShape> CompetitionManagerGetLeagueShape(Country country, int tier) override
+    {
+        auto it = shapes.find({country, tier});
+        if (it == shapes.end()) return std::nullopt;
+        return it->second;
+    }
+    std::vector<FixtureScore> FixtureManagerGetAllFixturesForClub(int32_t clubID) override
+    {
+        std::vector<FixtureScore> mine;
+        for (const FixtureScore& f : fixtures)
+            if (f.homeTeamID == clubID || f.awayTeamID == clubID) mine.push_back(f);
+        return mine;
+    }
+
+    std::map<std::pair<Country, int>, LeagueShape> shapes;
+    std::vector<FixtureScore> fixtures;
+};
+
+class ClubSeasonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A top division of 20 with 3 going down; a second division of 24, 2 up and 3 down.
+        competitions.shapes[{Country::England, 1}] = {20, 0, 3};
+        competitions.shapes[{Country::England, 2}] = {24, 2, 3};
+    }
+    ShapedCompetitions competitions;
+    ScopedCompetitionsRegistry installed{competitions};
+};
+
+TEST_F(ClubSeasonTest, GoalsAreSummedOverTheClubsFixturesFromEitherSide)
+{
+    Club club;
+    club._clubID = 7;
+    EXPECT_EQ(club.GetGoalsScoredAndConceededThisSeason(), std::make_pair(0, 0)) << "no fixtures";
+    competitions.fixtures = {
+        {7, 3, 4, 1}, // at home
+        {5, 7, 2, 3}, // away: its away score is scored
+        {3, 5, 6, 6}, // others' match
+    };
+    EXPECT_EQ(club.GetGoalsScoredAndConceededThisSeason(), std::make_pair(7, 3));
+}
+
+TEST_F(ClubSeasonTest, TheExpectedFinishBandsAndTheirLowestPositions)
+{
+    using enum ExpectedFinish;
+    struct BoundCase {
+        int tier;
+        ExpectedFinish band;
+        int lowerBound;
+    };
+    const std::vector<BoundCase> bounds = {
+        {1, Win, 1},        {1, TopFour, 4},   {1, QualifyEuropa, 6}, {1, MidTable, 12},
+        {1, LowerMid, 16},  {1, AvoidRelegation, 17}, {1, Promotion, 17}, {1, UpperMid, 17},
+        {2, Promotion, 2},  {2, Playoffs, 6},  {2, UpperMid, 10},     {2, MidTable, 14},
+        {2, LowerMid, 20},  {2, AvoidRelegation, 21}, {2, Win, 21},
+        {3, MidTable, 1},   // a tier of the country whose league does not exist
+        {8, Win, 9},        // below the country's seven leagues
+    };
+    for (const BoundCase& c : bounds) {
+        SCOPED_TRACE(std::to_string(c.tier) + " " + std::to_string(static_cast<int>(c.band)));
+        EXPECT_EQ(Club::GetExpectedFinishLowerBound(c.band, c.tier, Country::England), c.lowerBound);
+    }
+
+    struct BandCase {
+        int tier;
+        int expectedRank;
+        ExpectedFinish band;
+        int lowerBound;
+    };
+    const std::vector<BandCase> bands = {
+        {1, 1, Win, 1},       {1, 2, TopFour, 4},   {1, 5, QualifyEuropa, 6}, {1, 7, MidTable, 12},
+        {1, 13, LowerMid, 16}, {1, 17, AvoidRelegation, 17}, {1, 18, AvoidRelegation, 17},
+        {2, 2, Promotion, 2}, {2, 3, Playoffs, 6},  {2, 7, UpperMid, 10},     {2, 11, MidTable, 14},
+        {2, 15, LowerMid, 20}, {2, 22, AvoidRelegation, 21},
+        {8, 1, UpperMid, 9},
+    };
+    for (const BandCase& c : bands) {
+        SCOPED_TRACE(std::to_string(c.tier) + " rank " + std::to_string(c.expectedRank));
+        Club club;
+        club._countryID = Country::England;
+        club._tier = static_cast<int8_t>(c.tier);
+        club._expectedRank = static_cast<int8_t>(c.expectedRank);
+        EXPECT_EQ(club.GetExpectedFinish(), c.band);
+        EXPECT_EQ(club.GetExpectedFinishLowerBound(), c.lowerBound);
+    }
+}
+
+} // namespace
