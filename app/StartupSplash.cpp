@@ -1,9 +1,9 @@
 #include "StartupSplash.h"
 
-#include "host/ui/Canvas.h"
 #include "host/core/GameObject.h"
-#include "host/ui/Image.h"
 #include "host/core/Localisation.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
 #include "host/ui/ProceduralArt.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"

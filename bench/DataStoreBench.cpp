@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/StandInScenes.h"
 #include "competitions/CompetitionsService.h"
 #include "host/core/App.h"
 #include "host/core/Files.h"
@@ -12,7 +13,6 @@
 #include "host/core/SceneManager.h"
 #include "model/DataManager.h"
 #include "model/SceneID.h"
-#include "app/StandInScenes.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
 #include "model/CountryTable.h"
-#include "model/World.h"
 #include "model/TRVUser.h"
+#include "model/World.h"
 
 namespace {
 

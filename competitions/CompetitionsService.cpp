@@ -6,8 +6,8 @@
 #include "competitions/CompetitionManager.h"
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
-#include "competitions/League.h"
 #include "competitions/FixturesPart.h"
+#include "competitions/League.h"
 
 void CompetitionsService::Register()
 {

@@ -4,8 +4,8 @@
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
-#include "model/World.h"
 #include "model/Player.h"
+#include "model/World.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
 #include "model/Club.h"
-#include "model/World.h"
 #include "model/ScreenRequests.h"
-#include "model/World.h"
 #include "model/TRVUser.h"
+#include "model/World.h"
+#include "model/World.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "host/core/Date.h"
 #include "host/core/Event.h"
-#include "model/FinanceController.h"
 #include "model/Country.h"
 #include "model/ExpectedFinish.h"
+#include "model/FinanceController.h"
 #include "model/LeagueInfo.h"
 #include "model/StaffType.h"
 

@@ -7,6 +7,7 @@
 #include "host/core/Prefs.h"
 #include "host/core/SceneManager.h"
 #include "host/core/Time.h"
+#include "model/CareerSimulation.h"
 #include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
 #include "model/OnlineServices.h"
@@ -14,7 +15,6 @@
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
 #include "model/SceneID.h"
-#include "model/CareerSimulation.h"
 #include "model/ScreenRequests.h"
 
 namespace {

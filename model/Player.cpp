@@ -3,13 +3,13 @@
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
-#include "model/BinaryReader.h"
 #include "model/AgeInYears.h"
+#include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
+#include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/PersonNameEntry.h"
-#include "model/CareerSimulation.h"
 #include "model/Utils.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/TRVUser.h"
-#include "simulation/GameController.h"
 #include "model/World.h"
+#include "simulation/GameController.h"
 
 #include <stdexcept>
 

@@ -7,13 +7,13 @@
 #include "model/DateManager.h"
 #include "model/Mailbox.h"
 #include "model/PrefKeys.h"
-#include "model/TRVUser.h"
 #include "model/SceneID.h"
 #include "model/ScreenRequests.h"
+#include "model/TRVUser.h"
 #include "model/Utils.h"
+#include "model/World.h"
 #include "simulation/JobManager.h"
 #include "simulation/SimulationService.h"
-#include "model/World.h"
 
 #include <exception>
 

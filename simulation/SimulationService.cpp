@@ -2,15 +2,15 @@
 
 #include "model/Club.h"
 #include "model/DateManager.h"
-#include "simulation/DaySteps.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
+#include "model/World.h"
+#include "simulation/DaySteps.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
 #include "simulation/YouthManager.h"
-#include "model/World.h"
 
 namespace {
 

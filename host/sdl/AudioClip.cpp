@@ -1,7 +1,7 @@
 #include "host/sdl/AudioClip.h"
 
-#include "host/sdl/Audio.h"
 #include "host/core/Log.h"
+#include "host/sdl/Audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,7 +1,7 @@
 #include "host/sdl/AudioSource.h"
 
-#include "host/sdl/Audio.h"
 #include "host/core/Time.h"
+#include "host/sdl/Audio.h"
 
 #include <SDL_mixer.h>
 

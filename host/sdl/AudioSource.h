@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/sdl/AudioClip.h"
 #include "host/core/Component.h"
+#include "host/sdl/AudioClip.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "host/core/Color.h"
 #include "host/core/Rect.h"
-#include "host/sdl/Texture.h"
 #include "host/core/Vector2.h"
+#include "host/sdl/Texture.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "host/ui/AnimationClip.h"
 
-#include "host/ui/CanvasGroup.h"
 #include "host/core/GameObject.h"
+#include "host/ui/CanvasGroup.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/RectTransform.h"
 

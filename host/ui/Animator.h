@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/ui/AnimationClip.h"
 #include "host/core/Component.h"
+#include "host/ui/AnimationClip.h"
 
 #include <memory>
 #include <set>

@@ -1,10 +1,10 @@
 #include "host/ui/Canvas.h"
 
 #include "host/core/GameObject.h"
+#include "host/core/Screen.h"
 #include "host/ui/LayoutRebuilder.h"
 #include "host/ui/RectMath.h"
 #include "host/ui/RectTransform.h"
-#include "host/core/Screen.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "host/ui/Dropdown.h"
 
+#include "host/core/GameObject.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
-#include "host/core/GameObject.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"

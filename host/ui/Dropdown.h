@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/core/Event.h"
-#include "host/ui/Selectable.h"
 #include "host/sdl/Sprite.h"
+#include "host/ui/Selectable.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #include "host/ui/EventSystem.h"
 
+#include "host/core/Input.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Graphic.h"
-#include "host/core/Input.h"
 #include "host/ui/Mask.h"
 #include "host/ui/RectTransform.h"
 

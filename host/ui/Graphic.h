@@ -2,8 +2,8 @@
 
 #include "host/core/Color.h"
 #include "host/core/Component.h"
-#include "host/ui/LayoutElement.h"
 #include "host/core/Vector2.h"
+#include "host/ui/LayoutElement.h"
 
 namespace host {
 

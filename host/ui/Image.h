@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/ui/Graphic.h"
 #include "host/sdl/Sprite.h"
+#include "host/ui/Graphic.h"
 
 #include <memory>
 

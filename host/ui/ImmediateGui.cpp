@@ -1,8 +1,8 @@
 #include "host/ui/ImmediateGui.h"
 
-#include "host/sdl/Font.h"
 #include "host/core/Input.h"
 #include "host/core/Screen.h"
+#include "host/sdl/Font.h"
 #include "host/sdl/TextTextureCache.h"
 #include "host/ui/UiDrawList.h"
 

@@ -1,14 +1,14 @@
 #include "host/ui/InputField.h"
 
-#include "host/ui/EventSystem.h"
 #include "host/core/GameObject.h"
-#include "host/ui/Graphic.h"
-#include "host/ui/Image.h"
 #include "host/core/Input.h"
-#include "host/ui/RectTransform.h"
-#include "host/ui/Text.h"
 #include "host/core/Time.h"
 #include "host/core/Utf8.h"
+#include "host/ui/EventSystem.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 
 #include <cmath>
 

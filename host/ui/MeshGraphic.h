@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/ui/Graphic.h"
 #include "host/sdl/Texture.h"
+#include "host/ui/Graphic.h"
 
 #include <memory>
 #include <vector>

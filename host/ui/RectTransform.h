@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/ui/Affine2D.h"
 #include "host/core/Component.h"
 #include "host/core/Rect.h"
 #include "host/core/Vector2.h"
+#include "host/ui/Affine2D.h"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "host/ui/ScrollRect.h"
 
 #include "host/core/GameObject.h"
-#include "host/ui/RectTransform.h"
 #include "host/core/Time.h"
+#include "host/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>

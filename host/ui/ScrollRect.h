@@ -4,8 +4,8 @@
 #include "host/core/Event.h"
 #include "host/core/ObjectCloner.h"
 #include "host/core/ObjectRef.h"
-#include "host/ui/PointerEventData.h"
 #include "host/core/Rect.h"
+#include "host/ui/PointerEventData.h"
 
 namespace host {
 

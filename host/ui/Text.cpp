@@ -1,7 +1,7 @@
 #include "host/ui/Text.h"
 
-#include "host/ui/RectTransform.h"
 #include "host/sdl/TextTextureCache.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/UiDrawList.h"
 
 #include <algorithm>

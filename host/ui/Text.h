@@ -1,8 +1,8 @@
 #pragma once
 
+#include "host/core/Rect.h"
 #include "host/sdl/Font.h"
 #include "host/ui/Graphic.h"
-#include "host/core/Rect.h"
 #include "host/ui/RichText.h"
 #include "host/ui/TextAnchor.h"
 #include "host/ui/TextLayout.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/ui/Affine2D.h"
 #include "host/sdl/RenderBackend.h"
+#include "host/ui/Affine2D.h"
 
 #include <optional>
 #include <vector>

@@ -1,14 +1,14 @@
 #include "host/ui/UiRenderer.h"
 
-#include "host/ui/Canvas.h"
-#include "host/ui/CanvasGroup.h"
 #include "host/core/GameObject.h"
-#include "host/ui/ImmediateGui.h"
-#include "host/ui/Graphic.h"
-#include "host/ui/Mask.h"
-#include "host/ui/RectTransform.h"
 #include "host/sdl/RenderBackend.h"
 #include "host/sdl/TextTextureCache.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/ImmediateGui.h"
+#include "host/ui/Mask.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/UiDrawList.h"
 
 #include <optional>

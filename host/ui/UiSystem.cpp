@@ -1,13 +1,13 @@
 #include "host/ui/UiSystem.h"
 
 #include "host/core/App.h"
+#include "host/core/Input.h"
+#include "host/core/Screen.h"
+#include "host/sdl/RenderBackend.h"
+#include "host/sdl/TextTextureCache.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/ImmediateGui.h"
-#include "host/core/Input.h"
-#include "host/sdl/RenderBackend.h"
-#include "host/core/Screen.h"
-#include "host/sdl/TextTextureCache.h"
 #include "host/ui/UiRenderer.h"
 
 #include <cmath>

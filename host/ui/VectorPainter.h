@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/core/Color.h"
-#include "host/sdl/Texture.h"
 #include "host/core/Vector2.h"
+#include "host/sdl/Texture.h"
 
 #include <vector>
 

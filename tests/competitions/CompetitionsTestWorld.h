@@ -11,8 +11,8 @@
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
-#include "model/World.h"
 #include "model/TRVUser.h"
+#include "model/World.h"
 
 // A clean registry and a data store holding a synthetic world: exactly the clubs every built-in
 // league needs, plus whatever a test adds.

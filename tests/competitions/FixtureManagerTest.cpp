@@ -5,12 +5,12 @@
 
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
-#include "model/ScreenRequests.h"
-#include "model/DataManager.h"
-#include "model/World.h"
 #include "model/BinaryReader.h"
 #include "model/Club.h"
+#include "model/DataManager.h"
 #include "model/DateManager.h"
+#include "model/ScreenRequests.h"
+#include "model/World.h"
 
 namespace {
 

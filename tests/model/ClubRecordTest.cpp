@@ -1,10 +1,10 @@
 #include "model/Club.h"
 
+#include "RecordBytes.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "model/CareerSimulation.h"
 #include "model/Player.h"
-#include "RecordBytes.h"
 
 #include <gtest/gtest.h>
 

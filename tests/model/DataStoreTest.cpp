@@ -2,10 +2,11 @@
 // loading a career, saving into the two slots, failed saves, damaged slots, restarts.
 #include "model/DataManager.h"
 
+#include "app/CorruptData.h"
+#include "app/StandInScenes.h"
 #include "competitions/CompetitionManager.h"
-#include "model/CompetitionsRegistry.h"
-#include "competitions/FixturesPart.h"
 #include "competitions/FixtureManager.h"
+#include "competitions/FixturesPart.h"
 #include "host/core/App.h"
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
@@ -13,14 +14,13 @@
 #include "host/core/Prefs.h"
 #include "host/core/SceneManager.h"
 #include "model/BinaryWriter.h"
+#include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
 #include "model/OnlineServices.h"
 #include "model/PrefKeys.h"
 #include "model/Restart.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
-#include "app/CorruptData.h"
-#include "app/StandInScenes.h"
 
 #include "support/HostFixture.h"
 

@@ -1,9 +1,9 @@
 #include "model/Player.h"
 
-#include "host/core/Random.h"
-#include "model/Club.h"
-#include "model/CareerSimulation.h"
 #include "RecordBytes.h"
+#include "host/core/Random.h"
+#include "model/CareerSimulation.h"
+#include "model/Club.h"
 
 #include <gtest/gtest.h>
 

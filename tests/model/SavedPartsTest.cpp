@@ -7,9 +7,9 @@
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
 #include "model/DataManager.h"
+#include "model/PrefKeys.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
-#include "model/PrefKeys.h"
 
 #include "support/HostFixture.h"
 

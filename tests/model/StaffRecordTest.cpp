@@ -1,13 +1,13 @@
 #include "model/Staff.h"
 
+#include "RecordBytes.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "model/Club.h"
-#include "model/DateManager.h"
 #include "model/DataManager.h"
-#include "model/World.h"
+#include "model/DateManager.h"
 #include "model/TRVUser.h"
-#include "RecordBytes.h"
+#include "model/World.h"
 
 #include <gtest/gtest.h>
 

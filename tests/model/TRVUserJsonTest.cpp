@@ -1,11 +1,11 @@
 #include "model/TRVUser.h"
 
+#include "UserFileFixture.h"
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/PrefKeys.h"
-#include "UserFileFixture.h"
 
 #include "support/HostFixture.h"
 

@@ -1,7 +1,7 @@
 #include "model/TRVUser.h"
 
-#include "model/DateManager.h"
 #include "UserFileFixture.h"
+#include "model/DateManager.h"
 
 #include <gtest/gtest.h>
 

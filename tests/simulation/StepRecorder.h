@@ -1,11 +1,11 @@
 #pragma once
 
+#include "model/MailType.h"
+#include "model/Mailbox.h"
 #include "model/MarketsService.h"
 #include "model/MatchSimulation.h"
-#include "model/Mailbox.h"
 #include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
-#include "model/MailType.h"
 #include "model/TickerTapePanelType.h"
 
 #include <gtest/gtest.h>

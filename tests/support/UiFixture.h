@@ -2,11 +2,11 @@
 
 #include "HostFixture.h"
 
+#include "host/core/Input.h"
+#include "host/core/Screen.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
-#include "host/core/Input.h"
 #include "host/ui/RectTransform.h"
-#include "host/core/Screen.h"
 #include "host/ui/UiSystem.h"
 
 // Screens without a display: a 1920x1080 screen, a canvas at scale 1 (canvas units are screen

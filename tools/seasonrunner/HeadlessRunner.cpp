@@ -1,7 +1,8 @@
 #include "HeadlessRunner.h"
 
-#include "competitions/CompetitionManager.h"
 #include "app/GameServices.h"
+#include "app/StandInScenes.h"
+#include "competitions/CompetitionManager.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/App.h"
 #include "host/core/Files.h"
@@ -14,7 +15,6 @@
 #include "model/DateManager.h"
 #include "model/Mailbox.h"
 #include "model/SceneID.h"
-#include "app/StandInScenes.h"
 #include "model/ScreenRequests.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"

@@ -1,11 +1,11 @@
 #include "support/UiFixture.h"
 
-#include "host/ui/CanvasGroup.h"
 #include "host/core/Files.h"
-#include "host/ui/Mask.h"
-#include "host/ui/MeshGraphic.h"
 #include "host/sdl/Resources.h"
 #include "host/sdl/SdlRenderBackend.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/Mask.h"
+#include "host/ui/MeshGraphic.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,8 +1,8 @@
 #include "support/UiFixture.h"
 
+#include "host/sdl/RenderBackend.h"
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/LayoutRebuilder.h"
-#include "host/sdl/RenderBackend.h"
 #include "host/ui/Text.h"
 
 using host::RectTransform;

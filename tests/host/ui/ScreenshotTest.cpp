@@ -1,14 +1,14 @@
 #include "support/UiFixture.h"
 
+#include "host/sdl/SdlRenderBackend.h"
+#include "host/sdl/TextTextureCache.h"
 #include "host/ui/Button.h"
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/Mask.h"
 #include "host/ui/ProceduralArt.h"
 #include "host/ui/ScrollRect.h"
-#include "host/sdl/SdlRenderBackend.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
-#include "host/sdl/TextTextureCache.h"
 
 #include <SDL.h>
 

@@ -2,10 +2,10 @@
 
 #include "host/sdl/Font.h"
 #include "host/sdl/SdlRenderBackend.h"
+#include "host/sdl/TextTextureCache.h"
 #include "host/ui/Mask.h"
 #include "host/ui/Text.h"
 #include "host/ui/TextLayout.h"
-#include "host/sdl/TextTextureCache.h"
 
 using host::Font;
 using host::Text;

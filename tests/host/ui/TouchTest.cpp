@@ -1,11 +1,11 @@
 #include "support/UiFixture.h"
 
+#include "host/core/ObjectCloner.h"
 #include "host/ui/Button.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/ImmediateGui.h"
 #include "host/ui/Mask.h"
-#include "host/core/ObjectCloner.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
 #include "host/ui/ToggleGroup.h"
