@@ -8,20 +8,11 @@
 #include "host/core/Log.h"
 #include "model/SavedParts.h"
 
-namespace {
-
-// The registry of leagues and cups keeps no file: it is rebuilt by every load.
-struct CompetitionsPart : SavedPart {
-    CompetitionsPart() : SavedPart("Competitions") {}
-    void HardReset() override { CompetitionManager::HardReset(); }
-};
-
-} // namespace
-
 void FixturesPart::Register()
 {
     static FixturesPart fixtures;
-    static CompetitionsPart competitions;
+    // The registry of leagues and cups keeps no file: it is rebuilt by every load.
+    static ResetOnlyPart competitions("Competitions", &CompetitionManager::HardReset);
     SavedParts::Register(fixtures);
     SavedParts::Register(competitions);
 }

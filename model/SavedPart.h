@@ -47,6 +47,16 @@ private:
     std::string m_name;
 };
 
+// A registry that keeps no file and is only emptied with the world.
+class ResetOnlyPart : public SavedPart {
+public:
+    ResetOnlyPart(std::string name, void (*reset)()) : SavedPart(std::move(name)), m_reset(reset) {}
+    void HardReset() override { m_reset(); }
+
+private:
+    void (*m_reset)();
+};
+
 // The cloud side of a part's load: a download of one slot file (none when nothing came), and
 // whether the cloud holds a file.
 host::Task DownloadSlotFile(const std::string& fileName, std::optional<std::vector<uint8_t>>& bytes);

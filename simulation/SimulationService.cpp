@@ -12,17 +12,6 @@
 #include "simulation/StaffController.h"
 #include "simulation/YouthManager.h"
 
-namespace {
-
-// The simulation's registries, emptied with the world; they keep no files.
-struct ResetOnlyPart : SavedPart {
-    ResetOnlyPart(const char* name, void (*reset)()) : SavedPart(name), reset(reset) {}
-    void HardReset() override { reset(); }
-    void (*reset)();
-};
-
-} // namespace
-
 void SimulationService::Install()
 {
     static SimulationService service;
