@@ -22,6 +22,8 @@
 #include "host/ui/UiSystem.h"
 #include "model/DataManager.h"
 #include "model/SceneID.h"
+#include "ui/framework/PanelRequestServer.h"
+#include "ui/framework/StandInWarningPopUp.h"
 
 #include "StartupSplash.h"
 
@@ -58,6 +60,10 @@ void RegisterScenes()
 {
     // "Startup" first: the data store, which takes the game on from there.
     StandInScenes::Register();
+    StartupSplash::Register();
+    ui::StandInWarningPopUp::Register();
+    // Screen requests reach the scene's panel manager where there is one.
+    ui::PanelRequestServer::Install();
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+#include "ui/framework/PanelGroup.h"
+
+#include "ui/framework/BasePanel.h"
+#include "ui/framework/PanelBackground.h"
+
+BasePanel* PanelGroup::ActivePanel() const
+{
+    if (m_activePanelIndex < 0 || m_activePanelIndex >= static_cast<int32_t>(m_panels.size())) return nullptr;
+    return m_panels[m_activePanelIndex];
+}
+
+void PanelGroup::PlaySound(Korvel_Enums::SFX sound) const
+{
+    if (!m_playTransitionSound) return;
+    (void)sound;
+}
+
+void PanelGroup::ShowPanel(BasePanel* panel, bool storePrevious)
+{
+    if (m_activePanelIndex >= 0 && m_activePanelIndex == panel->GetGroupIndex()) return;
+    if (BasePanel* shown = ActivePanel()) HidePanel(shown, storePrevious);
+    PlaySound(m_inSound);
+    panel->BringIn(true);
+    if (m_background) m_background->Show();
+    m_activePanelIndex = panel->GetGroupIndex();
+}
+
+void PanelGroup::HidePanel(BasePanel* panel, bool storePrevious)
+{
+    if (m_activePanelIndex < 0 || m_activePanelIndex != panel->GetGroupIndex()) return;
+    PlaySound(m_outSound);
+    panel->Dismiss(true);
+    if (storePrevious) AddToPreviousPanels(panel);
+    if (m_background) m_background->Hide();
+    m_activePanelIndex = -1;
+}
+
+void PanelGroup::AddToPreviousPanels(BasePanel* panel)
+{
+    m_panelHistory.emplace_back(panel);
+    if (m_panelHistory.size() > MaxHistory) m_panelHistory.pop_front();
+}
+
+void PanelGroup::PreviousPanel()
+{
+    // A panel destroyed since it was left is no step back.
+    while (!m_panelHistory.empty() && !m_panelHistory.back()) m_panelHistory.pop_back();
+    if (m_panelHistory.empty()) return;
+    BasePanel* previous = m_panelHistory.back().Get();
+    ShowPanel(previous, false);
+    m_panelHistory.pop_back();
+}
+
+void PanelGroup::NextPanel()
+{
+    if (m_panels.empty()) return;
+    const size_t next = m_activePanelIndex < 0 ? 0 : (static_cast<size_t>(m_activePanelIndex) + 1) % m_panels.size();
+    ShowPanel(m_panels[next], true);
+}
+
+void PanelGroup::TogglePanel(BasePanel* panel)
+{
+    if (panel->GetParentGroup() != this) return;
+    if (m_activePanelIndex == panel->GetGroupIndex()) HidePanel(panel, true);
+    else ShowPanel(panel, true);
+}
