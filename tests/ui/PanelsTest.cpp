@@ -262,3 +262,25 @@ TEST_F(PanelsTest, PanelOutsideEveryGroupReportsAndChangesNothing)
     EXPECT_FALSE(loose->IsActive());
     EXPECT_FALSE(lock->InputLocked());
 }
+
+TEST_F(PanelsTest, CompletionThatSwapsPanelsAtOnceLeavesTheGroupConsistent)
+{
+    BasePanel* a = AddPanel("A");
+    BasePanel* b = AddPanel("B");
+    a->m_startActive = true;
+    PanelGroup& group = AddGroup("Main", {a, b});
+    Bind();
+    // Without animations both completions run inside the requests.
+    a->DismissComplete.Subscribe([b] { b->BringIn(); });
+    b->BringInComplete.Subscribe([b] { b->Dismiss(); });
+    a->Dismiss();
+    EXPECT_EQ(group.m_activePanelIndex, -1);
+    EXPECT_FALSE(b->IsActive());
+
+    group.ShowPanel(a, false);
+    a->DismissComplete.Subscribe([] {});
+    b->BringInComplete.Clear();
+    a->Dismiss();
+    EXPECT_EQ(group.ActivePanel(), b);
+    EXPECT_TRUE(b->IsActive());
+}

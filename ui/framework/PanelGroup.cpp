@@ -20,19 +20,22 @@ void PanelGroup::ShowPanel(BasePanel* panel, bool storePrevious)
     if (m_activePanelIndex >= 0 && m_activePanelIndex == panel->GetGroupIndex()) return;
     if (BasePanel* shown = ActivePanel()) HidePanel(shown, storePrevious);
     PlaySound(m_inSound);
-    panel->BringIn(true);
-    if (m_background) m_background->Show();
+    // The group's state is settled before the arrival starts: an arrival without animation
+    // completes inside BringIn, and its listeners may already send the panel away again.
     m_activePanelIndex = panel->GetGroupIndex();
+    if (m_background) m_background->Show();
+    panel->BringIn(true);
 }
 
 void PanelGroup::HidePanel(BasePanel* panel, bool storePrevious)
 {
     if (m_activePanelIndex < 0 || m_activePanelIndex != panel->GetGroupIndex()) return;
     PlaySound(m_outSound);
-    panel->Dismiss(true);
+    // Settled first, as in ShowPanel: a departure's listeners may bring the next panel in.
+    m_activePanelIndex = -1;
     if (storePrevious) AddToPreviousPanels(panel);
     if (m_background) m_background->Hide();
-    m_activePanelIndex = -1;
+    panel->Dismiss(true);
 }
 
 void PanelGroup::AddToPreviousPanels(BasePanel* panel)
