@@ -22,6 +22,7 @@
 #include "host/ui/UiSystem.h"
 #include "model/DataManager.h"
 #include "model/SceneID.h"
+#include "ui/framework/SoundManager.h"
 
 #include "StartupSplash.h"
 
@@ -97,9 +98,12 @@ int main(int argc, char** argv)
 
     host::SceneManager::sceneLoaded.Subscribe(
         [](const host::Scene& scene) { host::Log::Info("Scene loaded: " + scene.name); });
-    // The start-up scene shows the splash while the data store loads.
+    // The start-up scene shows the splash while the data store loads, and makes the sound player
+    // that every later scene uses.
     host::SceneManager::sceneLoaded.Subscribe([](const host::Scene& scene) {
-        if (IsScene(scene.name, SceneID::Startup)) StartupSplash::Build();
+        if (!IsScene(scene.name, SceneID::Startup)) return;
+        StartupSplash::Build();
+        if (!SoundManager::Get()) SoundManager::CreateInstance();
     });
     GameServices::Install();
     RegisterScenes();
