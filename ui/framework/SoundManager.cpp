@@ -76,6 +76,7 @@ host::AudioSource* SoundManager::Remembered(int32_t id) const
 
 host::AudioSource* SoundManager::PlayAudioClip(const std::shared_ptr<host::AudioClip>& clip, float volume, bool loop, bool pauseable)
 {
+    if (!clip) return nullptr;
     host::GameObject* object = host::GameObject::Create(clip->name());
     auto* source = object->AddComponent<host::AudioSource>();
     source->clip = clip;

@@ -60,8 +60,8 @@ public:
     // Writes the four settings into the preferences (not to disk).
     void SaveChanges();
 
-    // A new object with a source playing `clip`; one that does not loop is removed after twice
-    // the clip's length, and at least half a second.
+    // A new object with a source playing `clip` (none without a clip); one that does not loop is
+    // removed after twice the clip's length, and at least half a second.
     host::AudioSource* PlayAudioClip(const std::shared_ptr<host::AudioClip>& clip, float volume, bool loop, bool pauseable);
 
     // Replaces the clip table (the scene's configuration); every id is forgotten.
