@@ -245,3 +245,15 @@ TEST_F(TransitionManagerTest, EasedMove)
     host::App::RunFrames(4);
     EXPECT_FLOAT_EQ(rect->localPosition().x, 150);  // 100 + 200 x 0.25
 }
+
+TEST_F(TransitionManagerTest, AnUnknownKindFinishesUntouched)
+{
+    manager->Transitions(TransitionPlacement::BringIn).push_back(Timed(static_cast<Kind>(7), 1.0f, 0));
+    rect->SetLocalPosition({5, 5});
+    int done = 0;
+    manager->PlayTransition(TransitionPlacement::BringIn, Count(done));
+    host::App::RunFrames(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(rect->localPosition(), host::Vector2(5, 5));
+    EXPECT_EQ(group->alpha(), 1.0f);
+}
