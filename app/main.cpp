@@ -1,5 +1,6 @@
 #include "app/GameServices.h"
 #include "app/StandInScenes.h"
+#include "app/StartupSplash.h"
 #include "host/core/App.h"
 #include "host/core/CommandLine.h"
 #include "host/core/Files.h"
@@ -23,9 +24,8 @@
 #include "model/DataManager.h"
 #include "model/SceneID.h"
 #include "ui/framework/PanelRequestServer.h"
+#include "ui/framework/SoundManager.h"
 #include "ui/framework/StandInWarningPopUp.h"
-
-#include "StartupSplash.h"
 
 #include <filesystem>
 #include <memory>
@@ -103,9 +103,12 @@ int main(int argc, char** argv)
 
     host::SceneManager::sceneLoaded.Subscribe(
         [](const host::Scene& scene) { host::Log::Info("Scene loaded: " + scene.name); });
-    // The start-up scene shows the splash while the data store loads.
+    // The start-up scene shows the splash while the data store loads, and makes the sound player
+    // that every later scene uses.
     host::SceneManager::sceneLoaded.Subscribe([](const host::Scene& scene) {
-        if (IsScene(scene.name, SceneID::Startup)) StartupSplash::Build();
+        if (!IsScene(scene.name, SceneID::Startup)) return;
+        StartupSplash::Build();
+        if (!SoundManager::Get()) SoundManager::CreateInstance();
     });
     GameServices::Install();
     RegisterScenes();

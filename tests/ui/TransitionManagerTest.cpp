@@ -9,26 +9,29 @@ using Kind = Transition::TransitionType;
 
 namespace {
 
-Transition Move(host::Vector2 from, host::Vector2 to, float time, float delay = 0, Tweener::Type easing = Tweener::Type::None)
+Transition Timed(Kind kind, float time, float delay)
 {
     Transition t;
-    t.m_type = Kind::Translate;
-    t.m_startVec2 = from;
-    t.m_endVec2 = to;
+    t.m_type = kind;
     t.m_time = time;
     t.m_delay = delay;
+    return t;
+}
+
+Transition Move(host::Vector2 from, host::Vector2 to, float time, float delay = 0, Tweener::Type easing = Tweener::Type::None)
+{
+    Transition t = Timed(Kind::Translate, time, delay);
+    t.m_startVec2 = from;
+    t.m_endVec2 = to;
     t.m_easing = easing;
     return t;
 }
 
 Transition Fade(float from, float to, float time, float delay = 0)
 {
-    Transition t;
-    t.m_type = Kind::Fade;
+    Transition t = Timed(Kind::Fade, time, delay);
     t.m_startValue = from;
     t.m_endValue = to;
-    t.m_time = time;
-    t.m_delay = delay;
     return t;
 }
 
@@ -241,4 +244,16 @@ TEST_F(TransitionManagerTest, EasedMove)
     manager->PlayTransition(TransitionPlacement::BringIn, nullptr);
     host::App::RunFrames(4);
     EXPECT_FLOAT_EQ(rect->localPosition().x, 150);  // 100 + 200 x 0.25
+}
+
+TEST_F(TransitionManagerTest, AnUnknownKindFinishesUntouched)
+{
+    manager->Transitions(TransitionPlacement::BringIn).push_back(Timed(static_cast<Kind>(7), 1.0f, 0));
+    rect->SetLocalPosition({5, 5});
+    int done = 0;
+    manager->PlayTransition(TransitionPlacement::BringIn, Count(done));
+    host::App::RunFrames(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(rect->localPosition(), host::Vector2(5, 5));
+    EXPECT_EQ(group->alpha(), 1.0f);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/PanelBackground.h"
+#include "ui/framework/SoundManager.h"
 
 BasePanel* PanelGroup::ActivePanel() const
 {
@@ -12,7 +13,9 @@ BasePanel* PanelGroup::ActivePanel() const
 void PanelGroup::PlaySound(Korvel_Enums::SFX sound) const
 {
     if (!m_playTransitionSound) return;
-    (void)sound;
+    SoundManager* player = SoundManager::Get();
+    // A sound still playing from the last swap is not started again on top of itself.
+    if (player && !player->IsSoundEffectPlaying(sound)) player->PlaySoundEffect(sound, false);
 }
 
 void PanelGroup::ShowPanel(BasePanel* panel, bool storePrevious)

@@ -33,7 +33,7 @@ public:
     // The configured list of a placement.
     std::vector<Transition>& Transitions(TransitionPlacement placement)
     {
-        return m_transitions[static_cast<size_t>(placement)].transitions;
+        return m_transitions.at(static_cast<size_t>(placement)).transitions;
     }
 
     // Advance by the real frame time instead of the game-scaled one.

@@ -267,12 +267,3 @@ float Tweener::Sine::EaseInOut(float t, float b, float c, float d, float, float)
 {
     return -c / 2 * (std::cos(Pi * t / d) - 1) + b;
 }
-
-float Tweener::Strong::EaseIn(float t, float b, float c, float d, float s, float p) { return Quint::EaseIn(t, b, c, d, s, p); }
-
-float Tweener::Strong::EaseOut(float t, float b, float c, float d, float s, float p) { return Quint::EaseOut(t, b, c, d, s, p); }
-
-float Tweener::Strong::EaseInOut(float t, float b, float c, float d, float s, float p)
-{
-    return Quint::EaseInOut(t, b, c, d, s, p);
-}

@@ -3,6 +3,13 @@
 #include <cstdint>
 #include <numbers>
 
+// The three forms of an easing family, each taking (time, start, change, duration, overshoot,
+// period).
+#define TRV_TWEENER_FORMS                                                         \
+    static float EaseIn(float t, float b, float c, float d, float s, float p);    \
+    static float EaseOut(float t, float b, float c, float d, float s, float p);   \
+    static float EaseInOut(float t, float b, float c, float d, float s, float p);
+
 // The standard easing equations, stateless. Every curve takes the time t, the start value b, the
 // change c and the duration d; Back reads the overshoot s, Elastic the amplitude (in s) and the
 // period p, the others ignore both.
@@ -30,24 +37,16 @@ public:
     static float Tween(Type tweenType, float t, float b, float c, float d, float s, float p);
 
     struct Back {
-        static float EaseIn(float t, float b, float c, float d, float s, float p);
-        static float EaseOut(float t, float b, float c, float d, float s, float p);
-        static float EaseInOut(float t, float b, float c, float d, float s, float p);
+        TRV_TWEENER_FORMS
     };
     struct Bounce {
-        static float EaseIn(float t, float b, float c, float d, float s, float p);
-        static float EaseOut(float t, float b, float c, float d, float s, float p);
-        static float EaseInOut(float t, float b, float c, float d, float s, float p);
+        TRV_TWEENER_FORMS
     };
     struct Circ {
-        static float EaseIn(float t, float b, float c, float d, float s, float p);
-        static float EaseOut(float t, float b, float c, float d, float s, float p);
-        static float EaseInOut(float t, float b, float c, float d, float s, float p);
+        TRV_TWEENER_FORMS
     };
     struct Cubic {
-        static float EaseIn(float t, float b, float c, float d, float s, float p);
-        static float EaseOut(float t, float b, float c, float d, float s, float p);
-        static float EaseInOut(float t, float b, float c, float d, float s, float p);
+        TRV_TWEENER_FORMS
     };
     struct Elastic {
         static constexpr float TwoPi = 2.0f * std::numbers::pi_v<float>;
@@ -60,38 +59,26 @@ public:
         static float EaseInOut(float t, float b, float c, float d) { return EaseInOut(t, b, c, d, 0, 0); }
     };
     struct Expo {
-        static float EaseIn(float t, float b, float c, float d, float s, float p);
-        static float EaseOut(float t, float b, float c, float d, float s, float p);
-        static float EaseInOut(float t, float b, float c, float d, float s, float p);
+        TRV_TWEENER_FORMS
     };
     struct Linear {
         static float EaseNone(float t, float b, float c, float d, float s, float p);
     };
     struct Quad {
-        static float EaseIn(float t, float b, float c, float d, float s, float p);
-        static float EaseOut(float t, float b, float c, float d, float s, float p);
-        static float EaseInOut(float t, float b, float c, float d, float s, float p);
+        TRV_TWEENER_FORMS
     };
     struct Quart {
-        static float EaseIn(float t, float b, float c, float d, float s, float p);
-        static float EaseOut(float t, float b, float c, float d, float s, float p);
-        static float EaseInOut(float t, float b, float c, float d, float s, float p);
+        TRV_TWEENER_FORMS
     };
     struct Quint {
-        static float EaseIn(float t, float b, float c, float d, float s, float p);
-        static float EaseOut(float t, float b, float c, float d, float s, float p);
-        static float EaseInOut(float t, float b, float c, float d, float s, float p);
+        TRV_TWEENER_FORMS
     };
     struct Sine {
         static constexpr float PiOver2 = std::numbers::pi_v<float> / 2.0f;
-        static float EaseIn(float t, float b, float c, float d, float s, float p);
-        static float EaseOut(float t, float b, float c, float d, float s, float p);
-        static float EaseInOut(float t, float b, float c, float d, float s, float p);
+        TRV_TWEENER_FORMS
     };
     // The same curves as Quint.
-    struct Strong {
-        static float EaseIn(float t, float b, float c, float d, float s, float p);
-        static float EaseOut(float t, float b, float c, float d, float s, float p);
-        static float EaseInOut(float t, float b, float c, float d, float s, float p);
-    };
+    struct Strong : Quint {};
 };
+
+#undef TRV_TWEENER_FORMS

@@ -10,7 +10,8 @@ class CanvasGroup;
 } // namespace host
 
 // The scene's counted input lock over the canvas group at the root of its screens: touches reach
-// the screens only while nobody holds a lock.
+// the screens only while nobody holds a lock. The group is the one on the manager's own object
+// (added with the manager when the object has none).
 class UIManager : public host::Component {
 public:
     // The lock of the current scene; null when the scene has none or it was destroyed.
