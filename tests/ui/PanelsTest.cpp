@@ -1,5 +1,7 @@
 #include "PanelFixture.h"
 
+#include "ui/framework/SoundManager.h"
+
 #include <stdexcept>
 
 namespace {
@@ -283,4 +285,28 @@ TEST_F(PanelsTest, CompletionThatSwapsPanelsAtOnceLeavesTheGroupConsistent)
     a->Dismiss();
     EXPECT_EQ(group.ActivePanel(), b);
     EXPECT_TRUE(b->IsActive());
+}
+
+TEST_F(PanelsTest, GroupSoundsStartOnlyWhenNotAlreadyPlaying)
+{
+    SoundManager* sound = SoundManager::CreateInstance();
+    ASSERT_NE(sound, nullptr);
+    BasePanel* a = AddPanel("A");
+    BasePanel* b = AddPanel("B");
+    PanelGroup& group = AddGroup("Main", {a, b});
+    group.m_playTransitionSound = true;
+    group.m_inSound = Korvel_Enums::SFX::panelin;
+    group.m_outSound = Korvel_Enums::SFX::panelout;
+    AddGroup("Quiet", {AddPanel("C")});
+    Bind();
+
+    const int before = host::GameObject::LiveCount();
+    a->BringIn();
+    EXPECT_TRUE(sound->IsSoundEffectPlaying(Korvel_Enums::SFX::panelin));
+    EXPECT_EQ(host::GameObject::LiveCount(), before + 1);
+    b->BringIn();  // the out sound starts; the in sound is still playing and is not doubled
+    EXPECT_TRUE(sound->IsSoundEffectPlaying(Korvel_Enums::SFX::panelout));
+    EXPECT_EQ(host::GameObject::LiveCount(), before + 2);
+    manager->GetPanelGroup("Quiet")->m_panels[0]->BringIn();
+    EXPECT_EQ(host::GameObject::LiveCount(), before + 2) << "a group without sounds plays none";
 }
