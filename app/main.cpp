@@ -1,4 +1,5 @@
 #include "app/GameServices.h"
+#include "app/StandInHub.h"
 #include "app/StandInScenes.h"
 #include "app/StartupSplash.h"
 #include "host/core/App.h"
@@ -60,6 +61,7 @@ void RegisterScenes()
 {
     // "Startup" first: the data store, which takes the game on from there.
     StandInScenes::Register();
+    StandInHub::Register();
     StartupSplash::Register();
     ui::StandInWarningPopUp::Register();
     // Screen requests reach the scene's panel manager where there is one.

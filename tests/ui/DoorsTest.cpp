@@ -1,4 +1,7 @@
 #include "PanelFixture.h"
+#include "app/StandInHub.h"
+#include "host/core/SceneManager.h"
+#include "model/SceneID.h"
 #include "TestScreens.h"
 
 #include "model/Club.h"
@@ -338,4 +341,21 @@ TEST_F(DoorsTest, RequestsReachTheScenesManagerOrAreRecordedWithoutOne)
     ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::Awards, false});
     EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Warning>().size(), 1u);
     EXPECT_TRUE(ui::AwardsScreen::AwardsPending());
+}
+
+TEST_F(DoorsTest, WarningsOfADayReachThePlayerInTheHub)
+{
+    ui::PanelRequestServer::Install();
+    StandInHub::Register();
+    host::SceneManager::LoadScene(SceneName(SceneID::Hub, true));
+    host::App::RunFrames(2);
+    ASSERT_NE(PanelManager::Instance.Get(), nullptr);
+    ScreenRequests::Post(ScreenRequest::Warning{"SaveFailedTitle", "disk full"});
+    ScreenRequests::Post(ScreenRequest::Warning{"DayAdvanceFailedTitle", "DayAdvanceFailed"});
+    auto* popUp = dynamic_cast<ui::StandInWarningPopUp*>(PanelManager::Instance->GetWarningPopUp());
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->ShownTitle(), "SaveFailedTitle");
+    EXPECT_TRUE(PanelManager::Instance->IsPopUpActive());
+    popUp->Dismiss();
+    EXPECT_EQ(popUp->ShownTitle(), "DayAdvanceFailedTitle");
 }
