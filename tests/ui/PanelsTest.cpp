@@ -1,5 +1,11 @@
 #include "PanelFixture.h"
 
+#include "host/ui/Image.h"
+#include "host/ui/Text.h"
+#include "model/Club.h"
+#include "model/Utils.h"
+#include "simulation/GameController.h"
+#include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/SoundManager.h"
 
 #include <stdexcept>
@@ -309,4 +315,44 @@ TEST_F(PanelsTest, GroupSoundsStartOnlyWhenNotAlreadyPlaying)
     EXPECT_EQ(host::GameObject::LiveCount(), before + 2);
     manager->GetPanelGroup("Quiet")->m_panels[0]->BringIn();
     EXPECT_EQ(host::GameObject::LiveCount(), before + 2) << "a group without sounds plays none";
+}
+
+TEST_F(PanelsTest, TitleBarTakesTheUsersClubColoursOnEveryBringIn)
+{
+    BasePanel* a = AddPanel("A");
+    auto* bar = host::GameObject::Create("Bar", a->gameObject())->AddComponent<host::Image>();
+    auto* label = host::GameObject::Create("Label", a->gameObject())->AddComponent<host::Text>();
+    a->primaryColTitleBarImage = bar;
+    a->secondaryColText = {label, nullptr};
+    AddGroup("Main", {a});
+    Bind();
+    a->BringIn();
+    EXPECT_EQ(bar->color(), host::Color::White()) << "no club: nothing painted";
+    a->Dismiss();
+
+    Club club;
+    club._color1 = "C81E1E";
+    club._color2 = "1E64C8";
+    auto* controller = host::GameObject::Create("Game Manager")->AddComponent<GameController>();
+    controller->Initialise();
+    controller->_myClub = &club;
+    a->BringIn();
+    EXPECT_EQ(bar->color(), Utils::HexToColor("C81E1E"));
+    EXPECT_EQ(label->color(), Utils::HexToColor("1E64C8"));
+    host::Object::DestroyImmediate(controller->gameObject());
+}
+
+TEST_F(PanelsTest, BackButtonWithAnEmptyHistoryOnlyReportsIt)
+{
+    BasePanel* a = AddPanel("A");
+    a->m_startActive = true;
+    PanelGroup& group = AddGroup("Main", {a});
+    auto* handler = root->AddComponent<BackButtonHandler>();
+    handler->SetCurrentPanel(a);
+    Bind();
+    EXPECT_EQ(BackButtonHandler::Instance(), handler);
+    EXPECT_EQ(handler->KnownPanelCount(), 1u);
+    handler->OnBackButtonClick();
+    EXPECT_EQ(LastError(), "No element found in BackButtonHistory!");
+    EXPECT_EQ(group.m_activePanelIndex, 0);
 }
