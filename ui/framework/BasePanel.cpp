@@ -85,9 +85,17 @@ void BasePanel::BringIn(bool calledByManager)
     if (transitions && transitions->IsTransitioning()) transitions->ForceEndTransitions();
     ShowObject(true);
     m_bActive = true;
+    Animate(TransitionPlacement::BringIn, &BasePanel::BringInCompleteEvent);
+}
+
+void BasePanel::Animate(TransitionPlacement placement, void (BasePanel::*complete)())
+{
+    // One lock from the start of the move to its completion.
     UIManager::Lock();
-    if (transitions) transitions->PlayTransition(TransitionPlacement::BringIn, [this] { BringInCompleteEvent(); });
-    else BringInCompleteEvent();
+    if (TransitionManager* transitions = Transitions())
+        transitions->PlayTransition(placement, [this, complete] { (this->*complete)(); });
+    else
+        (this->*complete)();
 }
 
 void BasePanel::BringInCompleteEvent()
@@ -109,9 +117,7 @@ void BasePanel::Dismiss(bool calledByManager)
         host::Log::Info("Panel already transitioning");
         transitions->ForceEndTransitions();
     }
-    UIManager::Lock();
-    if (transitions) transitions->PlayTransition(TransitionPlacement::Dismiss, [this] { DismissCompleteEvent(); });
-    else DismissCompleteEvent();
+    Animate(TransitionPlacement::Dismiss, &BasePanel::DismissCompleteEvent);
 }
 
 void BasePanel::DismissCompleteEvent()

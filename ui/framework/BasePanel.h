@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/ScreenKind.h"
+#include "ui/framework/TransitionPlacement.h"
 
 #include "host/core/Component.h"
 #include "host/core/Event.h"
@@ -57,6 +58,8 @@ protected:
 
 private:
     TransitionManager* Transitions();
+    // Locks input and plays the placement, then `complete` (at once without animations).
+    void Animate(TransitionPlacement placement, void (BasePanel::*complete)());
     void ShowObject(bool shown);
     void ColourTitleBar();
 

@@ -97,18 +97,23 @@ public:
                      bool offerTierUpgrade, Player* player);
     void ShowWarning(const std::string& title, const std::string& message, int32_t avatar, bool isPlayer,
                      bool offerTierUpgrade, Staff* staff);
-    void ShowTickerTapeMessage(Staff* staff, int32_t panelType, const std::string& backBtnText,
+    // The four forms (a staff member, a player, a club or an agent's number as the subject).
+    template <typename Subject>
+    void ShowTickerTapeMessage(Subject subject, int32_t panelType, const std::string& backBtnText,
                                const std::string& advanceBtnText, int32_t delay, int32_t param1, int32_t param2,
-                               int32_t param3, bool showInstQuit);
-    void ShowTickerTapeMessage(Player* player, int32_t panelType, const std::string& backBtnText,
-                               const std::string& advanceBtnText, int32_t delay, int32_t param1, int32_t param2,
-                               int32_t param3, bool showInstQuit);
-    void ShowTickerTapeMessage(Club* club, int32_t panelType, const std::string& backBtnText,
-                               const std::string& advanceBtnText, int32_t delay, int32_t param1, int32_t param2,
-                               int32_t param3, bool showInstQuit);
-    void ShowTickerTapeMessage(int32_t agent, int32_t panelType, const std::string& backBtnText,
-                               const std::string& advanceBtnText, int32_t delay, int32_t param1, int32_t param2,
-                               int32_t param3, bool showInstQuit);
+                               int32_t param3, bool showInstQuit)
+    {
+        TickerTapeMessage message;
+        message.panelType = panelType;
+        message.backBtnText = backBtnText;
+        message.advanceBtnText = advanceBtnText;
+        message.delay = delay;
+        message.param1 = param1;
+        message.param2 = param2;
+        message.param3 = param3;
+        message.showInstQuit = showInstQuit;
+        PostTicker(subject, message);
+    }
     void StartPhoneCall(int32_t callType);
     void StartPhoneCall(int32_t callType, Staff* staffCaller, Player* playerArg, int32_t arg1, int32_t arg2,
                         int32_t arg3, int32_t arg4);
@@ -157,6 +162,10 @@ private:
     void PostCall(const PhoneCallStart& call);
     static BasePanel* KindOn(const BasePanel* panel, ui::ScreenKind kind);
     static PanelManager* Current();
+    void PostTicker(Staff* staff, TickerTapeMessage message);
+    void PostTicker(Player* player, TickerTapeMessage message);
+    void PostTicker(Club* club, TickerTapeMessage message);
+    void PostTicker(int32_t agent, TickerTapeMessage message);
     void PostTicker(const char* subjectKind, bool hasSubject, const TickerTapeMessage& message);
 
     std::array<host::ObjectRef<BasePanel>, ui::ScreenKindCount> m_screens;

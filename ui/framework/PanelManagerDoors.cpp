@@ -17,21 +17,6 @@ WarningEntry Warning(const std::string& title, const std::string& message, int32
     return WarningEntry{title, message, avatar, isPlayer, offerTierUpgrade, player, staff};
 }
 
-TickerTapeMessage Ticker(int32_t panelType, const std::string& backBtnText, const std::string& advanceBtnText,
-                         int32_t delay, int32_t param1, int32_t param2, int32_t param3, bool showInstQuit)
-{
-    TickerTapeMessage message;
-    message.panelType = panelType;
-    message.backBtnText = backBtnText;
-    message.advanceBtnText = advanceBtnText;
-    message.delay = delay;
-    message.param1 = param1;
-    message.param2 = param2;
-    message.param3 = param3;
-    message.showInstQuit = showInstQuit;
-    return message;
-}
-
 } // namespace
 
 void PanelManager::PostWarning(const WarningEntry& warning)
@@ -75,38 +60,26 @@ void PanelManager::PostTicker(const char* subjectKind, bool hasSubject, const Ti
     if (!Mailbox::IsSet()) host::Log::Info("Ticker tape message " + std::to_string(message.panelType));
 }
 
-void PanelManager::ShowTickerTapeMessage(Staff* staff, int32_t panelType, const std::string& backBtnText,
-                                         const std::string& advanceBtnText, int32_t delay, int32_t param1,
-                                         int32_t param2, int32_t param3, bool showInstQuit)
+void PanelManager::PostTicker(Staff* staff, TickerTapeMessage message)
 {
-    TickerTapeMessage message = Ticker(panelType, backBtnText, advanceBtnText, delay, param1, param2, param3, showInstQuit);
     message.staff = staff;
     PostTicker("staff member", staff != nullptr, message);
 }
 
-void PanelManager::ShowTickerTapeMessage(Player* player, int32_t panelType, const std::string& backBtnText,
-                                         const std::string& advanceBtnText, int32_t delay, int32_t param1,
-                                         int32_t param2, int32_t param3, bool showInstQuit)
+void PanelManager::PostTicker(Player* player, TickerTapeMessage message)
 {
-    TickerTapeMessage message = Ticker(panelType, backBtnText, advanceBtnText, delay, param1, param2, param3, showInstQuit);
     message.player = player;
     PostTicker("player", player != nullptr, message);
 }
 
-void PanelManager::ShowTickerTapeMessage(Club* club, int32_t panelType, const std::string& backBtnText,
-                                         const std::string& advanceBtnText, int32_t delay, int32_t param1,
-                                         int32_t param2, int32_t param3, bool showInstQuit)
+void PanelManager::PostTicker(Club* club, TickerTapeMessage message)
 {
-    TickerTapeMessage message = Ticker(panelType, backBtnText, advanceBtnText, delay, param1, param2, param3, showInstQuit);
     message.club = club;
     PostTicker("club", club != nullptr, message);
 }
 
-void PanelManager::ShowTickerTapeMessage(int32_t agent, int32_t panelType, const std::string& backBtnText,
-                                         const std::string& advanceBtnText, int32_t delay, int32_t param1,
-                                         int32_t param2, int32_t param3, bool showInstQuit)
+void PanelManager::PostTicker(int32_t agent, TickerTapeMessage message)
 {
-    TickerTapeMessage message = Ticker(panelType, backBtnText, advanceBtnText, delay, param1, param2, param3, showInstQuit);
     message.agent = agent;
     PostTicker("agent", true, message);
 }
