@@ -217,6 +217,15 @@ TEST_F(DoorsTest, OpenersHandTheirSubjectAndBringTheScreenIn)
     EXPECT_EQ(screens.ActivePanel(), fixtures);
     EXPECT_EQ(screens.HistorySize(), 1u) << "the second call finds the screen shown already";
 
+    auto* processing = AddPanel<KindPanel<ui::ScreenKind::ProcessingPanel>>("Processing");
+    AddGroup("Processing", {processing});
+    processing->SetParentGroup(&manager->m_panelGroups.back(), 0);
+    manager->ShowProcessingPanel();
+    EXPECT_FALSE(processing->IsActive()) << "the processing panel is configured, never searched for";
+    manager->SetScreen(ui::ScreenKind::ProcessingPanel, processing);
+    manager->ShowProcessingPanel();
+    EXPECT_TRUE(processing->IsActive());
+
     manager->ShowAdvancingPopUp();
     EXPECT_EQ(advance.ActivePanel(), advancing);
     manager->HideAdvancingPopUp();

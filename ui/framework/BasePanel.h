@@ -31,9 +31,6 @@ public:
     host::Event<> BringInComplete;
     host::Event<> DismissComplete;
 
-    // What the panel manager finds this screen as; a screen of a later folder overrides it.
-    virtual ui::ScreenKind Kind() const { return ui::ScreenKind::None; }
-
     virtual PanelGroup* GetParentGroup();
     virtual int GetGroupIndex() { return m_panelIndex; }
     virtual void SetParentGroup(PanelGroup* parent, int index);
@@ -42,6 +39,8 @@ public:
     virtual void Dismiss(bool calledByManager);
     virtual void DismissCompleteEvent();
     virtual void Dismiss();
+    // What the panel manager finds this screen as; a screen of a later folder overrides it.
+    virtual ui::ScreenKind Kind() const { return ui::ScreenKind::None; }
 
     void BringIn();
     void Toggle();

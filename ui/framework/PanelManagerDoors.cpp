@@ -26,7 +26,9 @@ void PanelManager::PostWarning(const WarningEntry& warning)
     if (Mailbox::IsSet()) return;
     // Until the warning queue exists, the stand-in pop-up shows each warning in turn and the day
     // stops, as a shown warning stops it.
-    if (auto* popUp = dynamic_cast<ui::StandInWarningPopUp*>(GetWarningPopUp())) popUp->Queue(warning.title, warning.message);
+    auto* popUp = dynamic_cast<ui::StandInWarningPopUp*>(GetWarningPopUp());
+    if (!popUp) return;
+    popUp->Queue(warning.title, warning.message);
     if (GameController::Instance) GameController::Instance->HaltAdvance();
 }
 
