@@ -31,7 +31,12 @@ constexpr int SquadListEditorIndex = 36;
 
 } // namespace
 
-void PanelManager::Awake() { Instance = this; }
+void PanelManager::Awake()
+{
+    Instance = this;
+    // A snapshot belongs to the scene it was taken in.
+    s_snapshotFrame = -1;
+}
 
 void PanelManager::Start()
 {
