@@ -3,6 +3,8 @@
 
 #include "host/core/SceneManager.h"
 
+#include <functional>
+
 using PanelManagerTest = PanelFixture;
 
 TEST_F(PanelManagerTest, GroupKindsAreReadFromTheIdInAnyCase)
@@ -75,21 +77,21 @@ TEST_F(PanelManagerTest, CachedGettersKeepTheirScreenAndFindItAgainOnceDestroyed
 TEST_F(PanelManagerTest, GettersWithoutTheirScreenLogTheirText)
 {
     struct Case {
-        BasePanel* (PanelManager::*get)();
+        std::function<BasePanel*(PanelManager&)> get;
         const char* error;
     };
     const Case cases[] = {
-        {&PanelManager::GetForceTacticsPopUp, "Force Tactics popup does not exist"},
-        {&PanelManager::GetManagersAdvicePanel, "Managers Advice Panel does not exist"},
-        {&PanelManager::GetRecordsPanel, "Records Panel does not exist"},
-        {&PanelManager::GetPurchaseCoinsPanel, "Purchase Coins Panel does not exist"},
-        {&PanelManager::GetEarnCoinsPanel, "Earn Coins Panel does not exist"},
-        {&PanelManager::GetSquadListEditorPanel, "Squad list editor panel does not exist"},
+        {[](PanelManager& m) { return m.GetForceTacticsPopUp(); }, "Force Tactics popup does not exist"},
+        {[](PanelManager& m) { return m.GetManagersAdvicePanel(); }, "Managers Advice Panel does not exist"},
+        {[](PanelManager& m) { return m.GetRecordsPanel(); }, "Records Panel does not exist"},
+        {[](PanelManager& m) { return m.GetPurchaseCoinsPanel(); }, "Purchase Coins Panel does not exist"},
+        {[](PanelManager& m) { return m.GetEarnCoinsPanel(); }, "Earn Coins Panel does not exist"},
+        {[](PanelManager& m) { return m.GetSquadListEditorPanel(); }, "Squad list editor panel does not exist"},
     };
     Bind();
     for (const Case& c : cases) {
         const int before = Errors();
-        EXPECT_EQ((manager->*c.get)(), nullptr) << c.error;
+        EXPECT_EQ(c.get(*manager), nullptr) << c.error;
         EXPECT_EQ(Errors(), before + 1);
         EXPECT_EQ(LastError(), c.error);
     }
