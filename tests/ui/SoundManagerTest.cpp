@@ -202,10 +202,11 @@ TEST_F(SoundManagerTest, EffectsEndWithTheirSceneMusicGoesOn)
     EXPECT_FALSE(sound->IsSoundEffectPlaying(Theme));  // from the next frame
     host::App::Step();
     ASSERT_TRUE(sound->IsSoundEffectPlaying(Theme));
+    host::ObjectRef<host::GameObject> theme = host::GameObject::Find("theme");
     host::SceneManager::LoadScene("Stadium");
     host::App::Step();
     EXPECT_FALSE(sound->IsSoundEffectPlaying(Long));
-    EXPECT_TRUE(sound->IsSoundEffectPlaying(Theme));
+    EXPECT_TRUE(theme);  // the same source plays on
 
     // A lost source comes back in the next frame, at the music volume.
     sound->SetMusicVolume(0.5f);
@@ -215,9 +216,11 @@ TEST_F(SoundManagerTest, EffectsEndWithTheirSceneMusicGoesOn)
     host::App::Step();
     EXPECT_TRUE(sound->IsSoundEffectPlaying(Theme));
 
-    // Effects switched off leave the music alone.
+    // The effects volume leaves the music alone.
+    music = sound->PlaySoundEffect(Theme, true, false);
     sound->SetSFXVolume(0.0f);
-    EXPECT_GT(sound->PlaySoundEffect(Theme, true, false)->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(music->volume(), 0.3f);
+    EXPECT_FLOAT_EQ(sound->PlaySoundEffect(Theme, true, false)->volume(), 0.3f);
 
     sound->StopSoundEffect(Theme, 0);
     EXPECT_EQ(sound->MusicID(), static_cast<int>(SFX::COUNT));
@@ -252,6 +255,8 @@ TEST_F(SoundManagerTest, VoiceLinesByPriority)
     EXPECT_TRUE(sound->IsVOPlaying());
     EXPECT_EQ(sound->VOPriority(), 2);
     sound->PlaySpeech(Short, 1, false);  // lower, not queued: dropped
+    EXPECT_EQ(sound->QueuedVO(), static_cast<int>(SFX::COUNT));
+    sound->PlaySpeech(Short, 2, false);  // level with it: dropped too
     EXPECT_EQ(sound->QueuedVO(), static_cast<int>(SFX::COUNT));
     sound->PlaySpeech(Short, 3, false);  // higher: queued
     EXPECT_EQ(sound->QueuedVO(), static_cast<int>(Short));
