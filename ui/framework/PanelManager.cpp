@@ -16,11 +16,11 @@
 
 namespace {
 
+// Whether `id` contains `word` (upper case) in any letter case; no copy, as the hub asks every frame.
 bool ContainsUpperCased(std::string_view id, std::string_view word)
 {
-    std::string upper(id);
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-    return upper.find(word) != std::string::npos;
+    const auto same = [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; };
+    return std::search(id.begin(), id.end(), word.begin(), word.end(), same) != id.end();
 }
 
 // The frame of the last back-key snapshot and what it saw.
