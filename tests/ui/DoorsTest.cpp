@@ -31,6 +31,7 @@ protected:
         Mailbox::Get().ClearRecorded();
         ui::AwardsScreen::ClearAwardsPending();
         ui::PanelRequestServer::Uninstall();
+        ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
         PanelFixture::TearDown();
     }
@@ -367,4 +368,28 @@ TEST_F(DoorsTest, WarningsOfADayReachThePlayerInTheHub)
     EXPECT_TRUE(PanelManager::Instance->IsPopUpActive());
     popUp->Dismiss();
     EXPECT_EQ(popUp->ShownTitle(), "DayAdvanceFailedTitle");
+}
+
+TEST_F(DoorsTest, RequestsOfNoPanelGoToTheServerInstalledBefore)
+{
+    struct Earlier : ScreenRequestServer {
+        int served = 0;
+        void Serve(const ScreenRequestVariant&) override { ++served; }
+        bool CalendarStripActive() override { return true; }
+    } earlier;
+    ScreenRequests::SetServer(&earlier);
+    ui::PanelRequestServer::Install();
+    ui::PanelRequestServer::Install();  // again: the earlier server is still the one behind
+    Bind();
+    ScreenRequests::Post(ScreenRequest::LoadScene{SceneID::Hub});
+    ScreenRequests::Post(ScreenRequest::Warning{"SaveFailedTitle", "disk full"});
+    EXPECT_EQ(earlier.served, 1);
+    EXPECT_TRUE(ScreenRequests::CalendarStripActive());
+    EXPECT_FALSE(ScreenRequests::NotifiedSavePending());
+    AddPanel<NoticeProbe>("Notice");
+    ScreenRequests::Post(ScreenRequest::NotifiedSave{});
+    EXPECT_TRUE(ScreenRequests::NotifiedSavePending()) << "the day waits for the notice to save";
+    ui::PanelRequestServer::Uninstall();
+    EXPECT_EQ(ScreenRequests::Server(), &earlier);
+    ScreenRequests::SetServer(nullptr);
 }
