@@ -1,5 +1,5 @@
+#include "app/AppScreens.h"
 #include "app/GameServices.h"
-#include "app/StandInHub.h"
 #include "app/StandInScenes.h"
 #include "app/StartupSplash.h"
 #include "host/core/App.h"
@@ -26,7 +26,6 @@
 #include "model/SceneID.h"
 #include "ui/framework/PanelRequestServer.h"
 #include "ui/framework/SoundManager.h"
-#include "ui/framework/StandInWarningPopUp.h"
 
 #include <filesystem>
 #include <memory>
@@ -61,9 +60,8 @@ void RegisterScenes()
 {
     // "Startup" first: the data store, which takes the game on from there.
     StandInScenes::Register();
-    StandInHub::Register();
-    StartupSplash::Register();
-    ui::StandInWarningPopUp::Register();
+    // The declared screens and the scenes that replace the stand-ins.
+    AppScreens::Register();
     // Screen requests reach the scene's panel manager where there is one.
     ui::PanelRequestServer::Install();
 }

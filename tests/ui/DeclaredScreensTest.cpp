@@ -1,13 +1,12 @@
 #include "support/UiFixture.h"
 
-#include "app/StartupSplash.h"
+#include "app/AppScreens.h"
 #include "host/core/Localisation.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/LayoutStyles.h"
-#include "ui/framework/StandInWarningPopUp.h"
 #include "PanelTestScene.h"
 
 #include <functional>
@@ -23,8 +22,7 @@ namespace {
 
 void RegisterEveryScreen()
 {
-    StartupSplash::Register();
-    ui::StandInWarningPopUp::Register();
+    AppScreens::Register();
     PanelTestScene::Register();
 }
 
