@@ -66,7 +66,8 @@ void PanelGroup::NextPanel()
 
 void PanelGroup::TogglePanel(BasePanel* panel)
 {
-    if (panel->GetParentGroup() != this) return;
+    // A panel of another group, or of none, is left alone without a word.
+    if (!panel->HasParentGroup() || panel->GetParentGroup() != this) return;
     if (m_activePanelIndex == panel->GetGroupIndex()) HidePanel(panel, true);
     else ShowPanel(panel, true);
 }
