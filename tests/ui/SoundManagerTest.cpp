@@ -312,6 +312,23 @@ TEST_F(SoundManagerTest, VoiceLinesByPriority)
     EXPECT_FLOAT_EQ(host::GameObject::Find("line")->GetComponent<host::AudioSource>()->volume(), 0.2f);
 }
 
+// An id outside the table or without a clip leaves the music as it is; none stops it.
+TEST_F(SoundManagerTest, BadMusicIdsChangeNothing)
+{
+    sound->PlayMusic(Theme);
+    host::App::Step();
+    for (SFX id : {NoClip, SFX::WindSwoosh, static_cast<SFX>(-1), static_cast<SFX>(500)}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        sound->PlayMusic(id);
+        host::App::Step();
+        EXPECT_EQ(sound->MusicID(), static_cast<int>(Theme));
+        EXPECT_TRUE(sound->IsSoundEffectPlaying(Theme));
+    }
+    sound->PlayMusic(SFX::COUNT);
+    host::App::Step();
+    EXPECT_FALSE(sound->IsSoundEffectPlaying(Theme));
+}
+
 // A line's pitch varies by up to 5 %, a queued line's by up to 10 %.
 TEST_F(SoundManagerTest, VoiceLinePitch)
 {
