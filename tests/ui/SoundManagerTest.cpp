@@ -49,6 +49,13 @@ protected:
         sound->SetClipTable(Table());
     }
 
+    // The source on the object of that name (one at a time in these tests).
+    static host::AudioSource* Source(const char* name)
+    {
+        host::GameObject* object = host::GameObject::Find(name);
+        return object ? object->GetComponent<host::AudioSource>() : nullptr;
+    }
+
     SoundManager* sound = nullptr;
 };
 
@@ -129,6 +136,19 @@ TEST_F(SoundManagerTest, EffectsOffPlaySilentCopies)
     EXPECT_TRUE(sound->IsSoundEffectPlaying(Long));
     host::App::RunFrames(1);
     EXPECT_FALSE(sound->IsSoundEffectPlaying(Long));
+
+    // The copy is silent and keeps the default pitch.
+    sound->PlaySoundEffect(Short, false);
+    EXPECT_EQ(Source("short")->volume(), 0.0f);
+    EXPECT_EQ(Source("short")->pitch(), 1.0f);
+
+    // Music is not an effect: it still sounds.
+    sound->PlayMusic(Theme);
+    host::App::Step();
+    EXPECT_FLOAT_EQ(Source("theme")->volume(), 0.6f);
+    host::AudioSource* music = sound->PlaySoundEffect(Theme, true, false);
+    ASSERT_NE(music, nullptr);
+    EXPECT_FLOAT_EQ(music->volume(), 0.6f);
 }
 
 TEST_F(SoundManagerTest, SwitchesRestoreFullVolume)
@@ -140,10 +160,17 @@ TEST_F(SoundManagerTest, SwitchesRestoreFullVolume)
     sound->ToggleSFX(true);
     EXPECT_EQ(sound->SFXVolume(), 1.0f);
     EXPECT_FLOAT_EQ(source->volume(), 0.8f);
+    sound->PlayMusic(Theme);
+    host::App::Step();
+    host::AudioSource* music = Source("theme");
+    sound->SetMusicVolume(0.5f);
+    EXPECT_FLOAT_EQ(music->volume(), 0.3f);  // the playing music follows
     sound->ToggleMusic(false);
     EXPECT_EQ(sound->MusicVolume(), 0.0f);
+    EXPECT_EQ(music->volume(), 0.0f);
     sound->ToggleMusic(true);
     EXPECT_EQ(sound->MusicVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(music->volume(), 0.6f);
 }
 
 TEST_F(SoundManagerTest, SettingsLiveInThePreferences)
@@ -283,6 +310,43 @@ TEST_F(SoundManagerTest, VoiceLinesByPriority)
     EXPECT_FALSE(sound->IsVOPlaying());
     sound->PlaySpeech(Line, 4, false);
     EXPECT_FLOAT_EQ(host::GameObject::Find("line")->GetComponent<host::AudioSource>()->volume(), 0.2f);
+}
+
+// An id outside the table or without a clip leaves the music as it is; none stops it.
+TEST_F(SoundManagerTest, BadMusicIdsChangeNothing)
+{
+    sound->PlayMusic(Theme);
+    host::App::Step();
+    for (SFX id : {NoClip, SFX::WindSwoosh, static_cast<SFX>(-1), static_cast<SFX>(500)}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        sound->PlayMusic(id);
+        host::App::Step();
+        EXPECT_EQ(sound->MusicID(), static_cast<int>(Theme));
+        EXPECT_TRUE(sound->IsSoundEffectPlaying(Theme));
+    }
+    sound->PlayMusic(SFX::COUNT);
+    host::App::Step();
+    EXPECT_FALSE(sound->IsSoundEffectPlaying(Theme));
+}
+
+// A line's pitch varies by up to 5 %, a queued line's by up to 10 %.
+TEST_F(SoundManagerTest, VoiceLinePitch)
+{
+    auto endLine = [](const char* name) {
+        host::Object::DestroyImmediate(host::GameObject::Find(name));
+        host::App::Step();
+    };
+    for (int i = 0; i < 20; ++i) {
+        sound->PlaySpeech(Varied, 1, false);
+        EXPECT_NEAR(Source("varied")->pitch(), 1.0f, 0.05f);
+        endLine("varied");
+        sound->PlaySpeech(Line, 1, false);
+        sound->PlaySpeech(Varied, 1, true);
+        endLine("line");
+        ASSERT_NE(Source("varied"), nullptr);
+        EXPECT_NEAR(Source("varied")->pitch(), 1.0f, 0.1f);
+        endLine("varied");
+    }
 }
 
 TEST_F(SoundManagerTest, VoiceLinesSwitchedOff)

@@ -104,6 +104,9 @@ TEST(TweenerTest, ElasticAmplitudeAndPeriod)
 {
     // An amplitude above the change shifts the phase by asin(c / a).
     EXPECT_NEAR(Tweener::Elastic::EaseOut(0.25f, 0, 1, 1, 2, 0), 0.6464466f, 1e-6f);
+    // An amplitude below the change counts as none.
+    EXPECT_EQ(Tweener::Elastic::EaseOut(0.25f, 0, 1, 1, 0.5f, 0), Tweener::Elastic::EaseOut(0.25f, 0, 1, 1, 0, 0));
+    EXPECT_EQ(Tweener::Elastic::EaseIn(0.6f, 0, -2, 1, 1, 0), Tweener::Elastic::EaseIn(0.6f, 0, -2, 1, 0, 0));
     // The short forms are the defaults.
     for (float t : {0.2f, 0.5f, 0.8f}) {
         EXPECT_EQ(Tweener::Elastic::EaseIn(t, 1, 2, 3), Tweener::Elastic::EaseIn(t, 1, 2, 3, 0, 0));

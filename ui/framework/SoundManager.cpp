@@ -128,8 +128,12 @@ void SoundManager::StopSoundEffect(SFX soundID, float)
 
 void SoundManager::PlayMusic(SFX musicID)
 {
-    if (Index(musicID) != m_musicID) StopSoundEffect(static_cast<SFX>(m_musicID), 0);
-    m_musicID = Index(musicID);
+    const int32_t id = Index(musicID);
+    // A bad id would silence the music playing and retry its restart every frame.
+    const tAudioElement* entry = Entry(id);
+    if (id != None && (!entry || !entry->m_clip)) return;
+    if (id != m_musicID) StopSoundEffect(static_cast<SFX>(m_musicID), 0);
+    m_musicID = id;
 }
 
 void SoundManager::PauseMusic(bool pause)

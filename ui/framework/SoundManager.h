@@ -42,7 +42,8 @@ public:
     // Stops at once; the duration is not used.
     void StopSoundEffect(SFX soundID, float duration);
 
-    // Music starts in the next frame and restarts by itself until stopped.
+    // Music starts in the next frame and restarts by itself until stopped; COUNT stops it. An id
+    // outside the table or without a clip changes nothing.
     void PlayMusic(SFX musicID);
     void PauseMusic(bool pause);
 
