@@ -60,6 +60,11 @@ public:
     // A 16-bit count that is read back by its low byte only.
     int Count16LowByte(size_t size, int minBytesPerEntry, std::string_view what);
     int Count32(size_t size, int minBytesPerEntry, std::string_view what);
+    // A count read as a plain field: checked against the bytes left while reading.
+    void CheckCount(int count, int minBytesPerEntry, std::string_view what) const
+    {
+        if (Reading()) m_reader->CheckCount(count, minBytesPerEntry, what);
+    }
 
     // The elements of a list after its count: written as they are, or read into a cleared list.
     template <typename T, typename Fn>
