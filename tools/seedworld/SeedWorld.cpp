@@ -3,6 +3,7 @@
 #include "competitions/CompetitionManager.h"
 #include "host/core/Random.h"
 #include "model/DataManager.h"
+#include "model/SaveVersions.h"
 #include "tools/seedworld/ClubBuilder.h"
 #include "tools/seedworld/NameGenerator.h"
 #include "tools/seedworld/NationalTeamBalancer.h"
@@ -153,7 +154,7 @@ void SeedWorld::CheckLeaguesBuild(const std::vector<uint8_t>& clubsFile)
     DataManager store;
     for (int index = 0; index < static_cast<int>(clubsFile.size());) {
         auto club = std::make_unique<Club>();
-        index = club->Deserialize(clubsFile, index, 6);
+        index = club->Deserialize(clubsFile, index, SaveVersion::kCurrent);
         store.world.AddClub(std::move(club));
     }
     DataManager* previous = DataManager::Instance;
