@@ -1,7 +1,5 @@
 #include "model/FinanceController.h"
 
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
 #include "model/RecordStream.h"
 
 #include <string>

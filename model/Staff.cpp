@@ -4,8 +4,6 @@
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
 #include "model/AgeInYears.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
 #include "model/RecordStream.h"
 #include "model/Club.h"
 #include "model/DateManager.h"

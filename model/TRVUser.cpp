@@ -3,8 +3,6 @@
 #include "host/core/Json.h"
 #include "host/core/Log.h"
 #include "host/core/Prefs.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
 #include "model/RecordStream.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
@@ -297,8 +295,9 @@ std::vector<uint8_t> TRVUser::Serialize()
 {
     _gameDate = DateManager::gameDate.ToString();
     GatePrice();
-    if (!_currentManagerRecords) _currentManagerRecords.emplace();
-    if (!_currentClubRecords) _currentClubRecords.emplace();
+    // Assigned, not emplaced: clang takes the nested record as not default-constructible there.
+    if (!_currentManagerRecords) _currentManagerRecords = ClubRecord();
+    if (!_currentClubRecords) _currentClubRecords = ClubRecord();
     if (!_playerClubRecords) _playerClubRecords.emplace();
     return WriteRecord(*this);
 }
@@ -336,8 +335,8 @@ void TRVUser::Serialise(RecordStream& s)
     const int jobs = s.Count8(constructionJobs.size(), ConstructionJob::RecordBytes, "construction jobs");
     s.Elements(constructionJobs, jobs, [](RecordStream& e, ConstructionJob& job) { e.Record(job); });
     if (s.Reading()) {
-        _currentManagerRecords.emplace();
-        _currentClubRecords.emplace();
+        _currentManagerRecords = ClubRecord();
+        _currentClubRecords = ClubRecord();
         _playerClubRecords.emplace();
     }
     s.Record(*_currentManagerRecords);

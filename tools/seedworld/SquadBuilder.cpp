@@ -408,7 +408,10 @@ std::vector<SeedPlayer> SquadBuilder::BuildFreeRecords(int count)
     for (int k = 0; k < count; ++k) {
         SeedPlayer p;
         const SeedRole role = static_cast<SeedRole>(m_random.Range(0, 4));
-        m_generator.StandInGenerateAsNewPlayer(p, static_cast<float>(m_random.Range(50, 70)), role, m_random.Range(17, 30));
+        // The age is drawn before the potential, in separate statements so every compiler agrees.
+        const int age = m_random.Range(17, 30);
+        const float potential = static_cast<float>(m_random.Range(50, 70));
+        m_generator.StandInGenerateAsNewPlayer(p, potential, role, age);
         const int country = m_random.Pick(WorldPlan::LeagueCountries()).country;
         SetCountry(p, country);
         p.playerName = m_names.PersonName(SeedCountries::GetCulture(country));
