@@ -42,9 +42,9 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
     NameGenerator staffNames(staffRandom);
     world.staff = StaffBuilder(staffRandom, staffNames).Build(world.clubs);
     std::map<int, int> formationOf;
-    for (const SeedStaff& s : world.staff)
-        if (s.position == 0 && s.clubID > 0 && s.clubID != StaffBuilder::FreeAgent)
-            formationOf[s.clubID] = s.preferredFormation;
+    for (const Staff& s : world.staff)
+        if (s._position == StaffType::Manager && s._clubID > 0 && s._clubID != StaffBuilder::FreeAgent)
+            formationOf[s._clubID] = static_cast<int>(s._preferredFormation);
 
     // Record 0 is a free record, so no real player has the id every "paid to approach" flag starts at.
     SeedRandom playerRandom(seed + 3);
@@ -125,9 +125,9 @@ void SeedWorld::SettleMoney(SeedRandom& random)
         StandInFinance::EstimateLastSeason(*byID[id], weekly);
     }
 
-    for (SeedStaff& s : staff)
-        if (byID.count(s.clubID))
-            s.wage = StandInFinance::StandInInitialiseWage(s, *byID[s.clubID]);
+    for (Staff& s : staff)
+        if (byID.count(s._clubID))
+            s._wage(StandInFinance::StandInInitialiseWage(s, *byID[s._clubID]));
 }
 
 std::string SeedWorld::Manifest(const std::vector<uint8_t>& clubsFile, const std::vector<uint8_t>& playersFile,
@@ -136,7 +136,7 @@ std::string SeedWorld::Manifest(const std::vector<uint8_t>& clubsFile, const std
     std::ostringstream out;
     out << "{\n"
         << "  \"seed\": " << seed << ",\n"
-        << "  \"saveVersion\": 6,\n"
+        << "  \"saveVersion\": " << SaveVersion::kCurrent << ",\n"
         << "  \"clubs\": " << clubs.size() << ",\n"
         << "  \"players\": " << players.size() << ",\n"
         << "  \"staff\": " << staff.size() << ",\n"

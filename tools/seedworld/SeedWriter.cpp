@@ -111,31 +111,10 @@ std::vector<uint8_t> SeedWriter::PlayersFile(const std::vector<SeedPlayer>& play
     return file;
 }
 
-std::vector<uint8_t> SeedWriter::StaffFile(const std::vector<SeedStaff>& staff)
+std::vector<uint8_t> SeedWriter::StaffFile(const std::vector<Staff>& staff)
 {
     std::vector<uint8_t> file;
-    for (const SeedStaff& seed : staff) {
-        Staff s;
-        s._staffID = seed.staffID;
-        s._name = seed.name;
-        s._dateOfBirth = seed.dateOfBirth;
-        s._position = static_cast<StaffType>(seed.position);
-        s._clubID = seed.clubID;
-        s._wage(seed.wage);
-        s._nationality = seed.nationality;
-        s._personality = static_cast<int8_t>(seed.personality);
-        s._preferredFormation = static_cast<FormationID>(seed.preferredFormation);
-        s._preferredPlaystyle(static_cast<int8_t>(seed.preferredPlaystyle));
-        s._mentality = static_cast<int8_t>(seed.mentality);
-        s._tactic = static_cast<int8_t>(seed.tactic);
-        s._rating = static_cast<int8_t>(seed.rating);
-        s._avatarID = seed.avatarID;
-        s._morale = seed.morale;
-        s._contractStart = seed.contractStart;
-        s._contractEnd = seed.contractEnd;
-        s._lastClub = seed.lastClub;
-        Append(file, s.Serialize());
-    }
+    for (const Staff& s : staff) Append(file, s.Serialize());
     return file;
 }
 

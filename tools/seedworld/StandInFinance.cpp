@@ -172,10 +172,10 @@ int32_t StandInFinance::StandInGetWageEstimateForClub(const SeedPlayer& player, 
     return RoundToSignificantFigure(v);
 }
 
-int32_t StandInFinance::StandInInitialiseWage(const SeedStaff& staff, const SeedClub& club)
+int32_t StandInFinance::StandInInitialiseWage(const Staff& staff, const SeedClub& club)
 {
-    const float term = std::max((staff.rating - club.clubRating) * 0.0025f, -0.03f) + 0.065f;
-    const float weekly = term * club.finance.wageBudget / 52.0f * RoleShare(staff.position);
+    const float term = std::max((staff._rating - club.clubRating) * 0.0025f, -0.03f) + 0.065f;
+    const float weekly = term * club.finance.wageBudget / 52.0f * RoleShare(static_cast<int>(staff._position));
     return RoundToSignificantFigure(std::trunc(weekly));
 }
 
