@@ -61,7 +61,7 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
     const std::vector<SeedPlayer> free = squads.BuildFreeRecords(SquadBuilder::FreeRecordCount);
     world.players.insert(world.players.end(), free.begin(), free.end());
     for (size_t i = 0; i < world.players.size(); ++i)
-        world.players[i].pID = static_cast<int16_t>(i);
+        world.players[i]._pID = static_cast<int16_t>(i);
 
     SeedRandom moneyRandom(seed + 4);
     world.SettleMoney(moneyRandom);
@@ -108,19 +108,19 @@ void SeedWorld::SettleMoney(SeedRandom& random)
     // eleven first string, the next eleven reserves, young players beyond them prospects.
     std::map<int, std::vector<SeedPlayer*>> squads;
     for (SeedPlayer& p : players)
-        if (byID.count(p.clubID))
-            squads[p.clubID].push_back(&p);
+        if (byID.count(p._clubID))
+            squads[p._clubID].push_back(&p);
     for (auto& [id, squad] : squads) {
         const SeedClub& club = *byID[id];
         std::stable_sort(squad.begin(), squad.end(),
-                         [](const SeedPlayer* a, const SeedPlayer* b) { return a->overall > b->overall; });
+                         [](const SeedPlayer* a, const SeedPlayer* b) { return a->_overall > b->_overall; });
         int weekly = 0;
         for (size_t rank = 0; rank < squad.size(); ++rank) {
             SeedPlayer& p = *squad[rank];
-            p.wages = StandInFinance::StandInGetWageEstimateForClub(p, club, random);
-            weekly += p.wages;
+            p._wage(StandInFinance::StandInGetWageEstimateForClub(p, club, random));
+            weekly += p._wage();
             const int status = rank < 11 ? 1 : rank < 22 ? 2 : p.age <= 21 ? 3 : 4;
-            p.listedValue = StandInFinance::StandInMinTransferFee(p, club, status);
+            p._listedValue = StandInFinance::StandInMinTransferFee(p, club, status);
         }
         StandInFinance::EstimateLastSeason(*byID[id], weekly);
     }

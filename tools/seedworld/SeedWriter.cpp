@@ -73,41 +73,7 @@ std::vector<uint8_t> SeedWriter::ClubsFile(const std::vector<SeedClub>& clubs)
 std::vector<uint8_t> SeedWriter::PlayersFile(const std::vector<SeedPlayer>& players)
 {
     std::vector<uint8_t> file;
-    for (const SeedPlayer& seed : players) {
-        Player p;
-        p._pID = seed.pID;
-        p._playerName = seed.playerName;
-        p._dateOfBirth = seed.dateOfBirth;
-        p._countryID = static_cast<Country>(seed.countryID);
-        p._nationality = seed.nationality;
-        p._clubID = seed.clubID;
-        p._wage(seed.wages);
-        p._contractStart = seed.contractStart;
-        p._contractEnd = seed.contractEnd;
-        p._position = static_cast<PlayingPosition>(seed.position);
-        p._preferredPlaystyle = static_cast<int8_t>(seed.preferredPlaystyle);
-        p._morale = seed.morale;
-        p._aggression = seed.aggression;
-        p._potential = seed.potential;
-        p._fitness = seed.fitness;
-        p._matchSharpness = static_cast<int8_t>(seed.matchSharpness);
-        p._goalkeeping = seed.goalkeeping;
-        p._defending = seed.defending;
-        p._midfielding = seed.midfielding;
-        p._attacking = seed.attacking;
-        p._finishing = seed.finishing;
-        p._cumulativeGrowth = seed.cumulativeGrowth;
-        p._avatarID = seed.avatarID;
-        p._listedValue = seed.listedValue;
-        p._overall = seed.overall;
-        p._lastClubID = seed.lastClubID;
-        p._squadStatus = static_cast<SquadStatus>(seed.squadStatus);
-        p._lastFitnessUpdate = seed.lastFitnessUpdate;
-        p._personality = seed.personality;
-        p._behaviour = seed.behaviour;
-        p._totalMatchesPlayedForClub = seed.totalMatchesPlayedForClub;
-        Append(file, p.Serialize());
-    }
+    for (const SeedPlayer& p : players) Append(file, p.Serialize());
     return file;
 }
 

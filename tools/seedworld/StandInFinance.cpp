@@ -155,7 +155,7 @@ int32_t StandInFinance::AverageWage(const SeedClub& club)
 
 int32_t StandInFinance::StandInGetWageEstimateForClub(const SeedPlayer& player, const SeedClub& club, SeedRandom& random)
 {
-    const float O = player.overall, CR = static_cast<float>(club.clubRating);
+    const float O = player._overall, CR = static_cast<float>(club.clubRating);
     float m, s, low, high;
     if (O > CR - 1) {
         m = random.Range(1.4f, 1.5f);
@@ -181,7 +181,7 @@ int32_t StandInFinance::StandInInitialiseWage(const Staff& staff, const SeedClub
 
 int32_t StandInFinance::StandInMinTransferFee(const SeedPlayer& player, const SeedClub& club, int status)
 {
-    const float O = player.overall, P = player.potential, CR = static_cast<float>(club.clubRating);
+    const float O = player._overall, P = player._potential, CR = static_cast<float>(club.clubRating);
     const float T = std::min(0, 29 - player.age) * 0.05f;
     const int d = 31 - club.finance.financialHealth;
     const float W = std::trunc(std::min(club.finance.wageBudget / ((d + 7) * 52.0f), 200000.0f));
