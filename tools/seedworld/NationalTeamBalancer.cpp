@@ -26,11 +26,11 @@ bool IsFavourite(int country)
 // without a rule, and France for African players, whom it does not count.
 bool LeagueAllows(const SeedClub& club, int nation)
 {
-    if (club.countryID == nation || club.youthPool)
+    if (club.Country() == nation || club.youthPool)
         return false;
     if (club.leagueCount == 0)
         return true;
-    switch (club.countryID) {
+    switch (club.Country()) {
     case SeedCountries::Netherlands: case SeedCountries::Portugal:
         return true;
     case SeedCountries::France:
@@ -56,7 +56,7 @@ void NationalTeamBalancer::Balance(const std::vector<SeedClub>& clubs, std::vect
 {
     std::map<int, const SeedClub*> byID;
     for (const SeedClub& club : clubs)
-        byID[club.clubID] = &club;
+        byID[club.record->_clubID] = &club;
 
     std::map<int, std::array<int, 4>> have;
     for (const SeedPlayer& p : players)
@@ -72,7 +72,7 @@ void NationalTeamBalancer::Balance(const std::vector<SeedClub>& clubs, std::vect
                 if (club == byID.end() || Rounded(p) < CallUpRating || PlayerGenerator::RoleOf(p.Position()) != role)
                     continue;
                 // Only players already foreign at their club, and never one a favourite needs.
-                if (p.Country() == club->second->countryID || IsFavourite(p.Country()) || !LeagueAllows(*club->second, nation))
+                if (p.Country() == club->second->Country() || IsFavourite(p.Country()) || !LeagueAllows(*club->second, nation))
                     continue;
                 p.SetCountry(nation);
                 p._nationality = SeedCountries::GetNationality(nation);

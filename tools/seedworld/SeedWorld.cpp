@@ -52,7 +52,7 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
     SquadBuilder squads(playerRandom, playerNames);
     world.players = squads.BuildFreeRecords(1);
     for (SeedClub& club : world.clubs) {
-        std::vector<SeedPlayer> squad = squads.BuildSquad(club, formationOf[club.clubID]);
+        std::vector<SeedPlayer> squad = squads.BuildSquad(club, formationOf[club.record->_clubID]);
         world.players.insert(world.players.end(), squad.begin(), squad.end());
     }
     NationalTeamBalancer(playerNames).Balance(world.clubs, world.players);
@@ -79,11 +79,11 @@ void SeedWorld::PlanScoutsAndUnder23Managers()
     std::vector<SeedClub*> second;
     int count = 0;
     for (SeedClub& club : clubs) {
-        if (club.tier == 1 && club.leagueCount > 0) {
+        if (club.record->_tier == 1 && club.leagueCount > 0) {
             club.hasOverseasScout = true;
             club.hasU23Manager = true;
             ++count;
-        } else if (club.tier == 2 && club.leagueCount >= 2) {
+        } else if (club.record->_tier == 2 && club.leagueCount >= 2) {
             second.push_back(&club);
         }
     }
@@ -102,7 +102,7 @@ void SeedWorld::SettleMoney(SeedRandom& random)
     StandInFinance::StandInCalculateBudgets(clubs);
     std::map<int, SeedClub*> byID;
     for (SeedClub& club : clubs)
-        byID[club.clubID] = &club;
+        byID[club.record->_clubID] = &club;
 
     // Player wages and minimum fees at their clubs, with the stand-in squad statuses: the best
     // eleven first string, the next eleven reserves, young players beyond them prospects.

@@ -113,11 +113,11 @@ int SquadBuilder::SquadSize(const SeedClub& club)
         return 25;
     if (club.leagueCount == 0)
         return m_random.Range(20, 22);
-    if (club.IsDummy() || club.tier >= 6)
+    if (club.IsDummy() || club.record->_tier >= 6)
         return m_random.Range(21, 23);
-    if (club.tier == 1)
+    if (club.record->_tier == 1)
         return club.hasU23Manager ? 33 : m_random.Range(27, 31);
-    if (club.tier == 2)
+    if (club.record->_tier == 2)
         return m_random.Range(24, 26);
     return m_random.Range(22, 25);
 }
@@ -256,7 +256,7 @@ void SquadBuilder::SetCountry(SeedPlayer& p, int country)
 
 void SquadBuilder::AssignNationalities(const SeedClub& club, std::vector<SeedPlayer>& squad)
 {
-    const int home = club.countryID;
+    const int home = club.Country();
     float domestic;
     if (club.youthPool)
         domestic = 1.0f;
@@ -264,12 +264,12 @@ void SquadBuilder::AssignNationalities(const SeedClub& club, std::vector<SeedPla
         domestic = m_random.Range(0.85f, 0.95f);
     else if (home == SeedCountries::Argentina || home == SeedCountries::Brazil)
         domestic = 0.9f;
-    else if (club.tier == 1 && home == SeedCountries::England)
+    else if (club.record->_tier == 1 && home == SeedCountries::England)
         domestic = 0.45f;
-    else if (club.tier == 1 && (home == SeedCountries::Spain || home == SeedCountries::Italy ||
+    else if (club.record->_tier == 1 && (home == SeedCountries::Spain || home == SeedCountries::Italy ||
                                 home == SeedCountries::Germany || home == SeedCountries::France))
         domestic = m_random.Range(0.55f, 0.65f);
-    else if (club.tier == 1)
+    else if (club.record->_tier == 1)
         domestic = 0.75f;
     else
         domestic = m_random.Range(0.8f, 0.95f);
@@ -283,7 +283,7 @@ void SquadBuilder::AssignNationalities(const SeedClub& club, std::vector<SeedPla
 
 void SquadBuilder::EnforceForeignPolicy(const SeedClub& club, std::vector<SeedPlayer>& squad)
 {
-    const int home = club.countryID;
+    const int home = club.Country();
     auto limitForeign = [&](auto isCounted, int limit) {
         int count = 0;
         for (SeedPlayer& p : squad) {
@@ -338,7 +338,7 @@ void SquadBuilder::EnforceForeignPolicy(const SeedClub& club, std::vector<SeedPl
 
 void SquadBuilder::SignForClub(SeedPlayer& p, const SeedClub& club)
 {
-    p._clubID = club.clubID;
+    p._clubID = club.record->_clubID;
     p._contractStart = "7/1/" + std::to_string(m_random.Range(2015, 2020));
     int end;
     if (p.age >= 33) {
@@ -390,12 +390,12 @@ std::vector<SeedPlayer> SquadBuilder::BuildFreeAgents(const std::vector<SeedClub
         int country = countries[i];
         if (country == 0) {
             const SeedClub& any = clubs[m_random.Range(0, static_cast<int>(clubs.size()))];
-            country = m_random.Chance(0.7f) ? any.countryID : ForeignCountry(any.countryID);
+            country = m_random.Chance(0.7f) ? any.Country() : ForeignCountry(any.Country());
         }
         SetCountry(p, country);
         p._playerName = m_names.PersonName(SeedCountries::GetCulture(country));
         p._clubID = FreeAgent;
-        p._lastClubID = clubs[m_random.Range(0, static_cast<int>(clubs.size()))].clubID;
+        p._lastClubID = clubs[m_random.Range(0, static_cast<int>(clubs.size()))].record->_clubID;
         p._morale = static_cast<float>(m_random.Range(60, 86));
         agents.push_back(p);
     }

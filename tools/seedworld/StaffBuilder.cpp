@@ -48,13 +48,13 @@ Staff StaffBuilder::MakeStaff(int role, int rating, int country)
 
 void StaffBuilder::SignForClub(Staff& s, const SeedClub& club, const std::vector<SeedClub>& clubs)
 {
-    s._clubID = club.clubID;
+    s._clubID = club.record->_clubID;
     // Most contracts began long enough ago for rivals to approach the holder.
     const int daysAgo = m_random.Chance(0.85f) ? m_random.Range(241, 1800) : m_random.Range(30, 241);
     s._contractStart = SeedDate::Start().AddDays(-daysAgo).ToText();
     s._contractEnd = static_cast<uint16_t>(m_random.Range(2021, 2025));
-    s._lastClub = m_random.Chance(0.5f) ? clubs[m_random.Range(0, static_cast<int>(clubs.size()))].clubID : 0;
-    if (s._lastClub == club.clubID)
+    s._lastClub = m_random.Chance(0.5f) ? clubs[m_random.Range(0, static_cast<int>(clubs.size()))].record->_clubID : 0;
+    if (s._lastClub == club.record->_clubID)
         s._lastClub = 0;
 }
 
@@ -71,7 +71,7 @@ std::vector<Staff> StaffBuilder::Build(const std::vector<SeedClub>& clubs)
         for (int role = 0; role < RoleCount; ++role) {
             if ((role == 8 && !club.hasOverseasScout) || (role == 9 && !club.hasU23Manager))
                 continue;
-            const int country = m_random.Chance(0.85f) ? club.countryID : ForeignCountry();
+            const int country = m_random.Chance(0.85f) ? club.Country() : ForeignCountry();
             // Managers of the best clubs are among the best; everyone else sits around the club.
             const int spread = role == 0 && club.targetRating >= 80 ? m_random.Range(0, 6) : m_random.Range(-6, 7);
             Staff s = MakeStaff(role, club.targetRating + spread, country);
@@ -95,9 +95,9 @@ std::vector<Staff> StaffBuilder::Build(const std::vector<SeedClub>& clubs)
         else
             pool = std::max(n * 5 / 100, RoleTarget(role, n) - held[role] + 10);
         for (int k = 0; k < pool; ++k) {
-            const int country = m_random.Chance(0.5f) ? clubs[m_random.Range(0, n)].countryID : ForeignCountry();
+            const int country = m_random.Chance(0.5f) ? clubs[m_random.Range(0, n)].Country() : ForeignCountry();
             Staff s = MakeStaff(role, m_random.Range(45, 81), country);
-            s._lastClub = m_random.Chance(0.7f) ? clubs[m_random.Range(0, n)].clubID : 0;
+            s._lastClub = m_random.Chance(0.7f) ? clubs[m_random.Range(0, n)].record->_clubID : 0;
             staff.push_back(s);
         }
     }

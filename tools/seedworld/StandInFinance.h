@@ -14,7 +14,7 @@
 class StandInFinance {
 public:
     static int32_t RoundToSignificantFigure(double amount);
-    static int FinancialTier(const SeedClub& club) { return club.tier < 5 ? club.tier : 5; }
+    static int FinancialTier(const SeedClub& club) { return club.record->_tier < 5 ? club.record->_tier : 5; }
     static int64_t Threshold(const SeedClub& club);
     // 1 very good .. 5 very poor, from the balance against the threshold.
     static int HealthForBalance(int64_t balance, int64_t threshold);

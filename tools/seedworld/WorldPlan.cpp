@@ -300,15 +300,16 @@ std::vector<SeedClub> WorldPlan::Build(SeedRandom& random)
     for (size_t s = 0; s < slots.size(); ++s) {
         const Group& group = groups[slots[s].group];
         SeedClub& club = clubs[s];
-        club.clubID = static_cast<int16_t>(slots[s].id);
-        club.countryID = slots[s].country;
-        club.tier = slots[s].tier;
-        const LeagueCountrySpec* leagueCountry = FindLeagueCountry(club.countryID);
+        club.record->_clubID = static_cast<int16_t>(slots[s].id);
+        club.SetCountry(slots[s].country);
+        club.record->_tier = static_cast<int8_t>(slots[s].tier);
+        club.record->_lastTier = club.record->_tier;
+        const LeagueCountrySpec* leagueCountry = FindLeagueCountry(club.Country());
         club.leagueCount = leagueCountry ? leagueCountry->leagueCount : 0;
         club.leagueTeams = group.teams;
         club.promoted = group.promoted;
         club.relegated = group.relegated;
-        club.youthPool = club.clubID == YouthPoolClubID;
+        club.youthPool = club.record->_clubID == YouthPoolClubID;
     }
 
     for (Group& group : groups) {
@@ -325,9 +326,9 @@ std::vector<SeedClub> WorldPlan::Build(SeedRandom& random)
             for (int k = 0; k < n; ++k) {
                 SeedClub& club = clubs[members[k]];
                 club.strength = k;
-                club.expectedRank = k + 1;
+                club.record->_expectedRank = k + 1;
                 const bool champion = k < spec->rankOneClubs;
-                club.lastSeasonRank = club.youthPool ? 0 : (champion ? 1 : k + 2 - spec->rankOneClubs);
+                club.record->_lastSeasonRank = club.youthPool ? 0 : (champion ? 1 : k + 2 - spec->rankOneClubs);
                 const int low = champion ? spec->championsRatingLow : spec->othersRatingLow;
                 const int high = champion ? spec->championsRatingHigh : spec->othersRatingHigh;
                 club.ratingLow = low;
@@ -359,11 +360,11 @@ std::vector<SeedClub> WorldPlan::Build(SeedRandom& random)
                 std::swap(last[k], last[(k + 1) % n]);
         }
         for (int k = 0; k < n; ++k) {
-            clubs[members[k]].expectedRank = expected[k];
-            clubs[members[k]].lastSeasonRank = last[k];
+            clubs[members[k]].record->_expectedRank = expected[k];
+            clubs[members[k]].record->_lastSeasonRank = last[k];
         }
     }
 
-    std::sort(clubs.begin(), clubs.end(), [](const SeedClub& a, const SeedClub& b) { return a.clubID < b.clubID; });
+    std::sort(clubs.begin(), clubs.end(), [](const SeedClub& a, const SeedClub& b) { return a.record->_clubID < b.record->_clubID; });
     return clubs;
 }
