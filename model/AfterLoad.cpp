@@ -10,6 +10,7 @@
 #include "model/World.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace {

@@ -295,7 +295,8 @@ std::vector<uint8_t> TRVUser::Serialize()
 {
     _gameDate = DateManager::gameDate.ToString();
     GatePrice();
-    // Assigned, not emplaced: clang takes the nested record as not default-constructible there.
+    // Assigned rather than emplaced: clang judges the nested record not default-constructible here
+    // (its member defaults are settled after the enclosing class) and refuses emplace().
     if (!_currentManagerRecords) _currentManagerRecords = ClubRecord();
     if (!_currentClubRecords) _currentClubRecords = ClubRecord();
     if (!_playerClubRecords) _playerClubRecords.emplace();
