@@ -2,8 +2,6 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
 #include "model/RecordStream.h"
 #include "model/CareerSimulation.h"
 #include "model/CompetitionsRegistry.h"
@@ -192,15 +190,28 @@ std::string Club::GetBoardTypeString() const { return TermForLevel(BoardTypeTerm
 
 void Club::HardReset() { LeagueInfoUpdated.Clear(); }
 
+namespace {
+
+// The editor's export entry of a club: id, name, ground, kit style and colours.
+void EditorEntry(RecordStream& s, int16_t& clubID, std::string& name, std::string& groundName, int8_t& kitStyle,
+                 std::string& colour1, std::string& colour2)
+{
+    s.Int16(clubID);
+    s.String(name);
+    s.String(groundName);
+    s.SByte(kitStyle);
+    s.String(colour1);
+    s.String(colour2);
+}
+
+} // namespace
+
 std::vector<uint8_t> Club::SerializeEditorExportData(const Club& club)
 {
     BinaryWriter w;
-    w.WriteInt16(club._clubID);
-    w.WriteString(club._clubName);
-    w.WriteString(club._ground);
-    w.WriteByte(static_cast<uint8_t>(club._kitStyle));
-    w.WriteString(club._color1);
-    w.WriteString(club._color2);
+    RecordStream s(w, SaveVersion::kCurrent);
+    Club& entry = const_cast<Club&>(club);
+    EditorEntry(s, entry._clubID, entry._clubName, entry._ground, entry._kitStyle, entry._color1, entry._color2);
     return w.Take();
 }
 
@@ -209,12 +220,8 @@ int Club::DeserializeEditorExportData(const std::vector<uint8_t>& data, int inde
                                       std::string& colour2)
 {
     BinaryReader r(data, index);
-    clubID = r.ReadInt16();
-    name = r.ReadString();
-    groundName = r.ReadString();
-    kitStyle = r.ReadSByte();
-    colour1 = r.ReadString();
-    colour2 = r.ReadString();
+    RecordStream s(r, SaveVersion::kCurrent);
+    EditorEntry(s, clubID, name, groundName, kitStyle, colour1, colour2);
     return r.Position();
 }
 
