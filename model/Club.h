@@ -18,6 +18,7 @@
 class Fixture;
 class League;
 class Player;
+class RecordStream;
 class Staff;
 class StaffController;
 class SquadController;
@@ -77,6 +78,8 @@ public:
     std::vector<uint8_t> Serialize() const;
     // Reads the club and its finance record; returns the index after the finance record.
     int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
+    // The record's fields in file order, read or written; the finance record follows them.
+    void Serialise(RecordStream& s);
 
     // Load-time step of every club; the season simulation then sets up its controllers.
     void Initialise(bool newGame);
