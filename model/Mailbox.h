@@ -1,6 +1,8 @@
 #pragma once
 
+#include "host/core/Event.h"
 #include "host/core/Role.h"
+#include "model/ScreenRequests.h"
 
 #include <cstdint>
 #include <string>
@@ -20,10 +22,26 @@ public:
     virtual void TickerTapeListAdvanceDay() {}
     // Whether a delivered mail (MailManager::GetMail(false)) still has the action flag -1 or 0.
     virtual bool MailManagerAnyMailAwaitingAnswer() { return false; }
+    // The queues that the logic posts into through the screen channel: MailManager::AddMail,
+    // TickerTapeList::NewMessage and Newspaper::SetPendingNewspaper. False when nothing took the
+    // request (no messages installed): the channel then hands it on to the screens.
+    virtual bool AddMail(const ScreenRequest::Mail& /*mail*/) { return false; }
+    virtual bool TickerTapeListNewMessage(const ScreenRequest::TickerTape& /*message*/) { return false; }
+    virtual bool NewspaperSetPendingNewspaper(const ScreenRequest::Headline& /*headline*/) { return false; }
+    // What the hub and the panel manager ask of the queues.
+    virtual void TickerTapeListShowNextMessage() {}
+    // Queued ticker-tape messages that are due now.
+    virtual int TickerTapeListGetAvailableEntries() { return 0; }
+    virtual int MailManagerUnreadMailCount() { return 0; }
+    // The id of the first delivered mail still to be read or answered; -1 for none.
+    virtual int64_t MailManagerFirstMailAwaitingAnswer() { return -1; }
+    // MailManager::MailBoxUpdated: raised after a mail is posted, delivered or read.
+    virtual host::Event<>& MailManagerMailBoxUpdated() { return m_noMail; }
     // NotificationPopUp::s_lossForced
     virtual bool NotificationPopUpGetLossForced() { return m_lossForced; }
     virtual void NotificationPopUpSetLossForced(bool value) { m_lossForced = value; }
 
 private:
     bool m_lossForced = false;
+    host::Event<> m_noMail;
 };

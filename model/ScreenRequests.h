@@ -37,6 +37,7 @@ struct TickerTape {
     int32_t param1 = -1;
     int32_t param2 = -1;
     int32_t param3 = -1;
+    bool showInstQuit = false;
 };
 
 // A phone call (callType a PhoneCallPopUp::PhoneCallType value); -1 where the call names nobody.

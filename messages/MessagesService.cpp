@@ -1,0 +1,81 @@
+#include "messages/MessagesService.h"
+
+#include "messages/MailManager.h"
+#include "messages/MessageParts.h"
+#include "messages/Newspaper.h"
+#include "messages/TickerTapeList.h"
+#include "model/World.h"
+
+namespace {
+std::optional<std::string> Caption(const std::string& text)
+{
+    return text.empty() ? std::nullopt : std::optional<std::string>(text);
+}
+} // namespace
+
+void MessagesService::Install()
+{
+    static MessagesService service;
+    if (!Mailbox::IsSet()) Mailbox::Set(&service);
+    MessageParts::Register();
+}
+
+void MessagesService::MailManagerAdvanceDate(int days) { MailManager::AdvanceDate(days); }
+void MessagesService::TickerTapeListAdvanceDay() { TickerTapeList::AdvanceDay(); }
+bool MessagesService::MailManagerAnyMailAwaitingAnswer() { return MailManager::GetFirstMailAwaitingAnswer() != nullptr; }
+
+bool MessagesService::AddMail(const ScreenRequest::Mail& mail)
+{
+    std::optional<std::string> fixedText;
+    if (!mail.fixedText.empty()) fixedText = mail.fixedText;
+    MailManager::AddMail(static_cast<Mail::MailType>(mail.mailType), mail.sender, mail.expiry, mail.delay, mail.actionFlag,
+                         World::PlayerByID(mail.playerID), World::StaffByID(mail.staffID), World::ClubByID(mail.clubID),
+                         mail.value1, std::move(fixedText), mail.value2, mail.value3, mail.value4, mail.value5);
+    return true;
+}
+
+bool MessagesService::TickerTapeListNewMessage(const ScreenRequest::TickerTape& m)
+{
+    const auto kind = static_cast<TickerTapePanelType>(m.panelType);
+    using Subject = ScreenRequest::TickerSubject;
+    switch (m.subject) {
+    case Subject::Staff:
+        TickerTapeList::NewMessage(World::StaffByID(m.subjectID), kind, Caption(m.backBtnText), Caption(m.advanceBtnText),
+                                   m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
+        break;
+    case Subject::Player:
+        TickerTapeList::NewMessage(World::PlayerByID(m.subjectID), kind, Caption(m.backBtnText), Caption(m.advanceBtnText),
+                                   m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
+        break;
+    case Subject::Club:
+        TickerTapeList::NewMessage(World::ClubByID(m.subjectID), kind, Caption(m.backBtnText), Caption(m.advanceBtnText),
+                                   m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
+        break;
+    case Subject::Agent:
+        TickerTapeList::NewMessage(m.subjectID, kind, Caption(m.backBtnText), Caption(m.advanceBtnText), m.delay, m.param1,
+                                   m.param2, m.param3, m.showInstQuit);
+        break;
+    }
+    return true;
+}
+
+bool MessagesService::NewspaperSetPendingNewspaper(const ScreenRequest::Headline& h)
+{
+    std::optional<std::string> text;
+    if (!h.stringParam.empty()) text = h.stringParam;
+    Newspaper::SetPendingNewspaper(static_cast<NewsPaperHeadline>(h.headline), h.intparam1, std::move(text), h.intparam2,
+                                   h.intparam3, h.delay);
+    return true;
+}
+
+void MessagesService::TickerTapeListShowNextMessage() { TickerTapeList::ShowNextMessage(); }
+int MessagesService::TickerTapeListGetAvailableEntries() { return TickerTapeList::GetAvailableEntries(); }
+int MessagesService::MailManagerUnreadMailCount() { return MailManager::GetUnreadMailCount(); }
+
+int64_t MessagesService::MailManagerFirstMailAwaitingAnswer()
+{
+    const Mail* mail = MailManager::GetFirstMailAwaitingAnswer();
+    return mail ? static_cast<int64_t>(mail->_mailID) : -1;
+}
+
+host::Event<>& MessagesService::MailManagerMailBoxUpdated() { return MailManager::MailBoxUpdated; }
