@@ -102,6 +102,7 @@ protected:
         staff->_name = "Staff " + std::to_string(staff->_staffID);
         staff->_position = role;
         staff->_clubID = club._clubID;
+        staff->_currentClub = &club;
         club._staffController->SetStaffMember(role, staff.get());
         return *store.world.AddStaff(std::move(staff));
     }
