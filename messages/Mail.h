@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Club;
 class Player;
@@ -49,6 +50,14 @@ public:
     void OnDestroy();
     // Still waiting: to be read (-1) or for a decision (0 and the countdown above).
     bool AwaitsUser() const { return _requiresAction == -1 || _requiresAction == 0; }
+
+    // The texts and face shown for the mail, worked out from its type each time.
+    std::string GetHeader();
+    static std::string GetBody(MailType type, const std::optional<std::vector<std::string>>& extraText = std::nullopt);
+    // The sender's face seed, -1 for none. Reading it changes nothing saved.
+    int32_t GetAvatar();
+    // "manager - club" for a club's manager; empty without a club.
+    static std::string GetManagerAtClubAddressLine(Club* managersClub);
 
     static void HardReset() { s_mailCount = 0; }
 
