@@ -11,6 +11,7 @@
 #include "model/TRVUser.h"
 #include "model/World.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 Mail::Mail(MailType emailType, std::string sender, int32_t mailExpiry, int32_t requiresAction, int32_t mailDelay,
@@ -122,16 +123,22 @@ void Mail::OnDestroy()
     TickerTapeList::NewMessage(manager, kind, std::nullopt, std::string("ButtonOkay"), 0, player->_pID, -1, -1, false);
 }
 
+// The writer's form of a date and time, "2020-06-07T00:00:00"; game dates fall at midnight.
 std::string Mail::AppearDateText() const
 {
     if (_appearDate == host::Date()) return {};
-    return _appearDate.ToString("yyyy-MM-dd") + "T00:00:00";
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT00:00:00", _appearDate.Year(), _appearDate.Month(), _appearDate.Day());
+    return text;
 }
 
 void Mail::SetAppearDateText(const std::string& text)
 {
     if (text.empty()) return;
-    const std::optional<host::Date> date = host::Date::Parse(text.substr(0, 10));
-    if (!date) throw std::runtime_error("the appear date '" + text + "' is no date");
-    _appearDate = *date;
+    int year = 0, month = 0, day = 0;
+    char tail = 0;
+    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail);
+    if (read < 3 || (read == 4 && tail != 'T') || !host::Date::IsValid(year, month, day))
+        throw std::runtime_error("the appear date '" + text + "' is no date");
+    _appearDate = host::Date(year, month, day);
 }
