@@ -33,49 +33,65 @@ std::unique_ptr<TickerTapeEntry> Speaker(int32_t staffID, int32_t playerID, int3
 
 // The kind's number where a log names it.
 std::string KindText(TickerTapePanelType kind) { return std::to_string(static_cast<int32_t>(kind)); }
+
+// An entry spoken by the record; none, logged, without one: queueing is called from inside the
+// day loop, and a missing speaker is the caller's fault, not a reason to stop the day.
+std::unique_ptr<TickerTapeEntry> SpokenBy(Staff* staff, TickerTapePanelType kind)
+{
+    if (!staff) {
+        host::Log::Error("Null staff member passed through to tickertape: " + KindText(kind));
+        return nullptr;
+    }
+    auto entry = Speaker(staff->_staffID, -1, -1, -1);
+    entry->SetMsgStaff(staff);
+    return entry;
+}
+
+std::unique_ptr<TickerTapeEntry> SpokenBy(Player* player, TickerTapePanelType kind)
+{
+    if (!player) {
+        host::Log::Error("Null player passed through to tickertape: " + KindText(kind));
+        return nullptr;
+    }
+    auto entry = Speaker(-1, player->_pID, -1, -1);
+    entry->SetMsgPlayer(player);
+    return entry;
+}
+
+std::unique_ptr<TickerTapeEntry> SpokenBy(Club* club, TickerTapePanelType kind)
+{
+    if (!club) {
+        host::Log::Error("Null club passed through to tickertape: " + KindText(kind));
+        return nullptr;
+    }
+    auto entry = Speaker(-1, -1, club->_clubID, -1);
+    entry->SetMsgClub(club);
+    return entry;
+}
 } // namespace
 
 void TickerTapeList::NewMessage(Staff* staff, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
                                 Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2, int32_t param3,
                                 bool showInstQuit)
 {
-    // Called from inside the day loop: a missing speaker is the caller's fault, not a reason to stop the day.
-    if (!staff) {
-        host::Log::Error("Null staff member passed through to tickertape: " + KindText(panelType));
-        return;
-    }
-    auto entry = Speaker(staff->_staffID, -1, -1, -1);
-    entry->SetMsgStaff(staff);
-    Queue(std::move(entry), panelType, std::move(backBtnText), std::move(advanceBtnText), delay, param1, param2, param3,
-          showInstQuit);
+    Queue(SpokenBy(staff, panelType), panelType, std::move(backBtnText), std::move(advanceBtnText), delay, param1, param2,
+          param3, showInstQuit);
 }
 
 void TickerTapeList::NewMessage(Player* player, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
                                 Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2, int32_t param3,
                                 bool showInstQuit)
 {
-    if (!player) {
-        host::Log::Error("Null player passed through to tickertape: " + KindText(panelType));
-        return;
-    }
-    auto entry = Speaker(-1, player->_pID, -1, -1);
-    entry->SetMsgPlayer(player);
-    Queue(std::move(entry), panelType, std::move(backBtnText), std::move(advanceBtnText), delay, param1, param2, param3,
-          showInstQuit);
+    Queue(SpokenBy(player, panelType), panelType, std::move(backBtnText), std::move(advanceBtnText), delay, param1, param2,
+          param3, showInstQuit);
 }
 
 void TickerTapeList::NewMessage(Club* club, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
                                 Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2, int32_t param3,
                                 bool showInstQuit)
 {
-    if (!club) {
-        host::Log::Error("Null club passed through to tickertape: " + KindText(panelType));
-        return;
-    }
-    auto entry = Speaker(-1, -1, club->_clubID, -1);
-    entry->SetMsgClub(club);
-    Queue(std::move(entry), panelType, std::move(backBtnText), std::move(advanceBtnText), delay, param1, param2, param3,
-          showInstQuit);
+    Queue(SpokenBy(club, panelType), panelType, std::move(backBtnText), std::move(advanceBtnText), delay, param1, param2,
+          param3, showInstQuit);
 }
 
 void TickerTapeList::NewMessage(int32_t agent, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
@@ -90,6 +106,7 @@ void TickerTapeList::Queue(std::unique_ptr<TickerTapeEntry> entry, TickerTapeEnt
                            Caption backBtnText, Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2,
                            int32_t param3, bool showInstQuit)
 {
+    if (!entry) return;
     Initialise();
     entry->panelType = panelType;
     entry->backBtnText = std::move(backBtnText);
