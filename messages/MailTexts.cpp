@@ -143,16 +143,6 @@ const HeaderRow* HeaderRowOf(MT type)
     return it == index.end() ? nullptr : it->second;
 }
 
-std::string RoleName(StaffType role)
-{
-    static const std::array<const char*, 10> names = {"Manager",          "AssistantManager", "Coach",
-                                                      "Physiotherapist",  "AcademyManager",   "Scout",
-                                                      "CommercialManager", "SportsScientist", "OverseasScout",
-                                                      "U23Manager"};
-    const auto n = static_cast<size_t>(role);
-    return n < names.size() ? names[n] : std::string();
-}
-
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
 std::string Join(const char* termKey, const std::string& separator, const std::string& tail)
@@ -199,7 +189,8 @@ std::string Mail::GetHeader()
         case HeaderFill::Player: return player ? std::optional(player->_playerName) : std::nullopt;
         case HeaderFill::Staff: return staff ? std::optional(staff->_name) : std::nullopt;
         case HeaderFill::PlayerOrStaff: return playerOrStaff;
-        case HeaderFill::RoleName: return staff ? std::optional(RoleName(staff->_position)) : std::nullopt;
+        // The role's own text: its enumeration name is no word to show a player.
+        case HeaderFill::RoleName:
         case HeaderFill::RoleText: return staff ? std::optional(Utils::GetRoleString(staff->_position)) : std::nullopt;
         case HeaderFill::Club: return club ? std::optional(club->_clubName) : std::nullopt;
         case HeaderFill::FixedString: return _fixedString1;

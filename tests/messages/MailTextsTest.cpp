@@ -49,7 +49,7 @@ TEST_F(MailTextsTest, HeadersByTypeAndWhatTheMailNames)
     const Case cases[] = {
         {MT::PlayerSuspended, true, false, false, 0, {}, "EH_Player 1Suspended"},
         {MT::PlayerSuspended, false, true, true, 0, {}, ""},
-        {MT::ManagerStaffRecommend, false, true, false, 0, {}, "EH_RecommendedAssistantManager"},
+        {MT::ManagerStaffRecommend, false, true, false, 0, {}, "EH_RecommendedAssistant Manager"},
         {MT::PlayerWantsDeal, false, true, false, 0, {}, "EH_Staff 1ContractRequest"},
         {MT::PlayerWantsDeal, true, true, false, 0, {}, "EH_Player 1ContractRequest"},
         {MT::LoanPlayerAgreed, true, false, true, 0, {}, "EH_Player 1LoantoClub 1finalised"},

@@ -127,6 +127,13 @@ TEST_F(MessageFilesTest, EmptyQueuesStillWriteTheirFiles)
     EXPECT_EQ(host::Files::ReadText(folder + "TickerMessage.txt"), R"({"$type":"List<TickerTapeEntry>","$values":[]})");
 }
 
+TEST_F(MessageFilesTest, AFailedWriteFailsTheSave)
+{
+    MailManager::AddMail(MT::Fixtures, "a");
+    for (const char* name : {"Mail", "TickerTape"})
+        EXPECT_ANY_THROW(Part(name).Save(DataFolder() + "/no-such-slot/"));
+}
+
 TEST_F(MessageFilesTest, ADamagedFileIsAnErrorThatNamesItAndChangesNothing)
 {
     MailManager::AddMail(MT::Fixtures, "kept");
