@@ -1,11 +1,13 @@
 #pragma once
 
 #include "host/core/Date.h"
+#include "host/core/Json.h"
 #include "model/MailType.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class Club;
@@ -71,9 +73,10 @@ public:
         v("_requiresAction", _requiresAction);
         v("_mailExpiry", _mailExpiry);
         v("_read", _read);
+        // Written and read as the writer's date and time text.
         std::string appear = AppearDateText();
         v("_appearDate", appear);
-        SetAppearDateText(appear);
+        if constexpr (std::is_same_v<V, host::JsonReader>) SetAppearDateText(appear);
         v("_playerID", _playerID);
         v("_staffID", _staffID);
         v("_clubID", _clubID);
