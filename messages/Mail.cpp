@@ -127,7 +127,7 @@ void Mail::OnDestroy()
 std::string Mail::AppearDateText() const
 {
     if (_appearDate == host::Date()) return {};
-    char text[24];
+    char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT00:00:00", _appearDate.Year(), _appearDate.Month(), _appearDate.Day());
     return text;
 }
