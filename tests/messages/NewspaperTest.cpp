@@ -90,8 +90,8 @@ TEST(NewspaperRecord, IsTwentyTwoBytesPlusItsText)
 {
     UserMessageData empty;
     empty.newspaperData.emplace();
-    UserMessageData one = empty;
-    one.newspaperData->push_back({43, 1234, 5000000, -1, "", 3});
+    UserMessageData one;
+    one.newspaperData = std::vector<NewspaperData>{{43, 1234, 5000000, -1, "", 3}};
     const std::vector<uint8_t> without = empty.Serialize();
     const std::vector<uint8_t> with = one.Serialize();
     ASSERT_EQ(with.size(), without.size() + 22);
