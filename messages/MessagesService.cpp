@@ -79,3 +79,24 @@ int64_t MessagesService::MailManagerFirstMailAwaitingAnswer()
 }
 
 host::Event<>& MessagesService::MailManagerMailBoxUpdated() { return MailManager::MailBoxUpdated; }
+
+void MessagesService::MailManagerClearMail(bool includingPending) { MailManager::ClearMail(includingPending); }
+void MessagesService::TickerTapeListClearAllMessages() { TickerTapeList::ClearAllMessages(); }
+void MessagesService::NewspaperClearNewspaperHeadlines() { Newspaper::ClearNewspaperHeadlines(); }
+
+void MessagesService::TickerTapeListRemoveEntriesOfType(int32_t panelType, int32_t param1, int32_t param2, int32_t param3)
+{
+    TickerTapeList::RemoveEntriesOfType(static_cast<TickerTapePanelType>(panelType), param1, param2, param3);
+}
+
+void MessagesService::TickerTapeListRemoveEntriesFromPlayer(const Player* player)
+{
+    TickerTapeList::RemoveEntriesFromPlayer(player);
+}
+
+void MessagesService::TickerTapeListRemoveEntriesFromStaff(const Staff* staff) { TickerTapeList::RemoveEntriesFromStaff(staff); }
+
+bool MessagesService::TickerTapeListIsTickerTapePending(int32_t panelType)
+{
+    return TickerTapeList::IsTickerTapePending(static_cast<TickerTapePanelType>(panelType));
+}

@@ -22,4 +22,12 @@ public:
     int MailManagerUnreadMailCount() override;
     int64_t MailManagerFirstMailAwaitingAnswer() override;
     host::Event<>& MailManagerMailBoxUpdated() override;
+
+    void MailManagerClearMail(bool includingPending) override;
+    void TickerTapeListClearAllMessages() override;
+    void NewspaperClearNewspaperHeadlines() override;
+    void TickerTapeListRemoveEntriesOfType(int32_t panelType, int32_t param1, int32_t param2, int32_t param3) override;
+    void TickerTapeListRemoveEntriesFromPlayer(const Player* player) override;
+    void TickerTapeListRemoveEntriesFromStaff(const Staff* staff) override;
+    bool TickerTapeListIsTickerTapePending(int32_t panelType) override;
 };

@@ -37,6 +37,18 @@ public:
     virtual int64_t MailManagerFirstMailAwaitingAnswer() { return -1; }
     // MailManager::MailBoxUpdated: raised after a mail is posted, delivered or read.
     virtual host::Event<>& MailManagerMailBoxUpdated() { return m_noMail; }
+    // The clean-ups the rest of the game asks for: MailManager::ClearMail when the user's job or role
+    // changes (with the pending mails by default), TickerTapeList::ClearAllMessages,
+    // Newspaper::ClearNewspaperHeadlines, and the removal of queued messages of a kind (-1 matches
+    // any parameter) or spoken by a player or staff member who leaves.
+    virtual void MailManagerClearMail(bool /*includingPending*/) {}
+    virtual void TickerTapeListClearAllMessages() {}
+    virtual void NewspaperClearNewspaperHeadlines() {}
+    virtual void TickerTapeListRemoveEntriesOfType(int32_t /*panelType*/, int32_t /*param1*/, int32_t /*param2*/,
+                                                   int32_t /*param3*/) {}
+    virtual void TickerTapeListRemoveEntriesFromPlayer(const Player* /*player*/) {}
+    virtual void TickerTapeListRemoveEntriesFromStaff(const Staff* /*staff*/) {}
+    virtual bool TickerTapeListIsTickerTapePending(int32_t /*panelType*/) { return false; }
     // NotificationPopUp::s_lossForced
     virtual bool NotificationPopUpGetLossForced() { return m_lossForced; }
     virtual void NotificationPopUpSetLossForced(bool value) { m_lossForced = value; }

@@ -59,4 +59,31 @@ TEST_F(MessagesServiceTest, PostedMessagesGoIntoTheQueues)
     EXPECT_EQ(user().userMessageData.newspaperData->front().PendingNewsIntPaperParam2, 500000);
 }
 
+TEST_F(MessagesServiceTest, TheGamesCleanUpsReachTheQueues)
+{
+    Club& club = AddClub();
+    Player& player = AddPlayer(&club);
+    Staff& manager = AddStaff(club, StaffType::Manager);
+    screens.refuseTickerMessages = 100;
+    Mailbox& messages = Mailbox::Get();
+    const auto rehab = static_cast<int32_t>(TickerTapePanelType::ManagerRequestPlayerRehab);
+    TickerTapeList::NewMessage(&manager, TickerTapePanelType::ManagerRequestPlayerRehab, std::nullopt,
+                               std::string("ButtonOkay"), 3, player._pID);
+    TickerTapeList::NewMessage(&player, TickerTapePanelType::PlayerUnhappy, std::nullopt, std::string("ButtonOkay"), 3);
+    EXPECT_TRUE(messages.TickerTapeListIsTickerTapePending(rehab));
+    messages.TickerTapeListRemoveEntriesOfType(rehab, player._pID, -1, -1);
+    EXPECT_FALSE(messages.TickerTapeListIsTickerTapePending(rehab));
+    messages.TickerTapeListRemoveEntriesFromPlayer(&player);
+    EXPECT_TRUE(TickerTapeList::Messages().empty());
+
+    MailManager::AddMail(MailType::Fixtures, "a");
+    MailManager::AddMail(MailType::Fixtures, "b", 30, 2);
+    messages.MailManagerClearMail(true);
+    EXPECT_TRUE(MailManager::MailBox().empty());
+    EXPECT_TRUE(MailManager::PendingMail().empty());
+    Newspaper::SetPendingNewspaper(NewsPaperHeadline::BigSigning, 1, std::nullopt, -1, -1, 1);
+    messages.NewspaperClearNewspaperHeadlines();
+    EXPECT_TRUE(user().userMessageData.newspaperData->empty());
+}
+
 } // namespace
