@@ -4,6 +4,7 @@
 #include "messages/MessageParts.h"
 #include "messages/Newspaper.h"
 #include "messages/TickerTapeList.h"
+#include "host/core/Log.h"
 #include "model/World.h"
 
 namespace {
@@ -36,27 +37,45 @@ bool MessagesService::AddMail(const ScreenRequest::Mail& mail)
 
 bool MessagesService::TickerTapeListNewMessage(const ScreenRequest::TickerTape& m)
 {
-    const auto kind = static_cast<TickerTapePanelType>(m.panelType);
+    // The request names its speaker by id: the records are looked up once, here.
+    TickerTapeMessage message;
     using Subject = ScreenRequest::TickerSubject;
     switch (m.subject) {
-    case Subject::Staff:
-        TickerTapeList::NewMessage(World::StaffByID(m.subjectID), kind, Caption(m.backBtnText), Caption(m.advanceBtnText),
-                                   m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
-        break;
-    case Subject::Player:
-        TickerTapeList::NewMessage(World::PlayerByID(m.subjectID), kind, Caption(m.backBtnText), Caption(m.advanceBtnText),
-                                   m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
-        break;
-    case Subject::Club:
-        TickerTapeList::NewMessage(World::ClubByID(m.subjectID), kind, Caption(m.backBtnText), Caption(m.advanceBtnText),
-                                   m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
-        break;
-    case Subject::Agent:
-        TickerTapeList::NewMessage(m.subjectID, kind, Caption(m.backBtnText), Caption(m.advanceBtnText), m.delay, m.param1,
-                                   m.param2, m.param3, m.showInstQuit);
-        break;
+    case Subject::Staff: message.staff = World::StaffByID(m.subjectID); break;
+    case Subject::Player: message.player = World::PlayerByID(m.subjectID); break;
+    case Subject::Club: message.club = World::ClubByID(m.subjectID); break;
+    case Subject::Agent: message.agent = m.subjectID; break;
     }
+    if (m.subject != Subject::Agent && !message.staff && !message.player && !message.club) {
+        host::Log::Error("No speaker " + std::to_string(m.subjectID) + " for the ticker-tape message " +
+                         std::to_string(m.panelType));
+        return true;
+    }
+    message.panelType = m.panelType;
+    message.backBtnText = m.backBtnText;
+    message.advanceBtnText = m.advanceBtnText;
+    message.delay = m.delay;
+    message.param1 = m.param1;
+    message.param2 = m.param2;
+    message.param3 = m.param3;
+    message.showInstQuit = m.showInstQuit;
+    TickerTapeListNewMessage(message);
     return true;
+}
+
+void MessagesService::TickerTapeListNewMessage(const TickerTapeMessage& m)
+{
+    const auto kind = static_cast<TickerTapePanelType>(m.panelType);
+    const auto back = Caption(m.backBtnText);
+    const auto advance = Caption(m.advanceBtnText);
+    if (m.staff)
+        TickerTapeList::NewMessage(m.staff, kind, back, advance, m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
+    else if (m.player)
+        TickerTapeList::NewMessage(m.player, kind, back, advance, m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
+    else if (m.club)
+        TickerTapeList::NewMessage(m.club, kind, back, advance, m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
+    else
+        TickerTapeList::NewMessage(m.agent, kind, back, advance, m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
 }
 
 bool MessagesService::NewspaperSetPendingNewspaper(const ScreenRequest::Headline& h)

@@ -15,6 +15,8 @@ public:
 
     bool AddMail(const ScreenRequest::Mail& mail) override;
     bool TickerTapeListNewMessage(const ScreenRequest::TickerTape& message) override;
+    // The panel manager's doors, which hand over the records themselves.
+    void TickerTapeListNewMessage(const TickerTapeMessage& message) override;
     bool NewspaperSetPendingNewspaper(const ScreenRequest::Headline& headline) override;
 
     void TickerTapeListShowNextMessage() override;

@@ -59,6 +59,24 @@ TEST_F(MessagesServiceTest, PostedMessagesGoIntoTheQueues)
     EXPECT_EQ(user().userMessageData.newspaperData->front().PendingNewsIntPaperParam2, 500000);
 }
 
+TEST_F(MessagesServiceTest, ThePanelManagersDoorQueuesWithTheSpeakerItWasGiven)
+{
+    Club& club = AddClub();
+    screens.refuseTickerMessages = 100;
+    TickerTapeMessage message;
+    message.club = &club;
+    message.panelType = static_cast<int32_t>(TickerTapePanelType::BoardWelcome);
+    message.advanceBtnText = "ButtonOkay";
+    message.delay = -1;
+    Mailbox::Get().TickerTapeListNewMessage(message);
+    ASSERT_EQ(TickerTapeList::Messages().size(), 1u);
+    EXPECT_EQ(TickerTapeList::Messages()[0]->CachedClub(), &club);
+    EXPECT_EQ(TickerTapeList::Messages()[0]->clubID, club._clubID);
+    // A request that names a speaker who is not there queues nothing.
+    ScreenRequests::Post(ScreenRequest::TickerTape{ScreenRequest::TickerSubject::Staff, 77, 38, "", "ButtonOkay", 0});
+    EXPECT_EQ(TickerTapeList::Messages().size(), 1u);
+}
+
 TEST_F(MessagesServiceTest, TheGamesCleanUpsReachTheQueues)
 {
     Club& club = AddClub();
