@@ -99,6 +99,8 @@ public:
     // The queues behind the panel manager's doors. Until the messages own them, the defaults
     // keep what was posted, in order, for the screens' stand-ins and the tests to read.
     virtual void WarningPopUpListNewWarning(const WarningEntry& warning) { Keep(m_warnings, warning); }
+    // Whether the warnings have a queue of their own (else the screens show them as they come).
+    virtual bool WarningPopUpListExists() { return false; }
     virtual void TickerTapeListNewMessage(const TickerTapeMessage& message) { Keep(m_tickerTape, message); }
     virtual void PhoneCallPopUpStartPhoneCall(const PhoneCallStart& call) { Keep(m_calls, call); }
 
