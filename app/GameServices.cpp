@@ -1,10 +1,12 @@
 #include "app/GameServices.h"
 
 #include "competitions/CompetitionsService.h"
+#include "messages/MessagesService.h"
 #include "simulation/SimulationService.h"
 
 void GameServices::Install()
 {
     CompetitionsService::Register();
     SimulationService::Install();
+    MessagesService::Install();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "host/core/Event.h"
 #include "host/core/Role.h"
+#include "model/ScreenRequests.h"
 
 #include <cstdint>
 #include <string>
@@ -63,6 +65,33 @@ public:
     virtual void TickerTapeListAdvanceDay() {}
     // Whether a delivered mail (MailManager::GetMail(false)) still has the action flag -1 or 0.
     virtual bool MailManagerAnyMailAwaitingAnswer() { return false; }
+    // The queues that the logic posts into through the screen channel: MailManager::AddMail,
+    // TickerTapeList::NewMessage and Newspaper::SetPendingNewspaper. False when nothing took the
+    // request (no messages installed): the channel then hands it on to the screens.
+    virtual bool AddMail(const ScreenRequest::Mail& /*mail*/) { return false; }
+    virtual bool TickerTapeListNewMessage(const ScreenRequest::TickerTape& /*message*/) { return false; }
+    virtual bool NewspaperSetPendingNewspaper(const ScreenRequest::Headline& /*headline*/) { return false; }
+    // What the hub and the panel manager ask of the queues.
+    virtual void TickerTapeListShowNextMessage() {}
+    // Queued ticker-tape messages that are due now.
+    virtual int TickerTapeListGetAvailableEntries() { return 0; }
+    virtual int MailManagerUnreadMailCount() { return 0; }
+    // The id of the first delivered mail still to be read or answered; -1 for none.
+    virtual int64_t MailManagerFirstMailAwaitingAnswer() { return -1; }
+    // MailManager::MailBoxUpdated: raised after a mail is posted, delivered or read.
+    virtual host::Event<>& MailManagerMailBoxUpdated() { return m_noMail; }
+    // The clean-ups the rest of the game asks for: MailManager::ClearMail when the user's job or role
+    // changes (with the pending mails by default), TickerTapeList::ClearAllMessages,
+    // Newspaper::ClearNewspaperHeadlines, and the removal of queued messages of a kind (-1 matches
+    // any parameter) or spoken by a player or staff member who leaves.
+    virtual void MailManagerClearMail(bool /*includingPending*/) {}
+    virtual void TickerTapeListClearAllMessages() {}
+    virtual void NewspaperClearNewspaperHeadlines() {}
+    virtual void TickerTapeListRemoveEntriesOfType(int32_t /*panelType*/, int32_t /*param1*/, int32_t /*param2*/,
+                                                   int32_t /*param3*/) {}
+    virtual void TickerTapeListRemoveEntriesFromPlayer(const Player* /*player*/) {}
+    virtual void TickerTapeListRemoveEntriesFromStaff(const Staff* /*staff*/) {}
+    virtual bool TickerTapeListIsTickerTapePending(int32_t /*panelType*/) { return false; }
     // NotificationPopUp::s_lossForced
     virtual bool NotificationPopUpGetLossForced() { return m_lossForced; }
     virtual void NotificationPopUpSetLossForced(bool value) { m_lossForced = value; }
@@ -70,6 +99,8 @@ public:
     // The queues behind the panel manager's doors. Until the messages own them, the defaults
     // keep what was posted, in order, for the screens' stand-ins and the tests to read.
     virtual void WarningPopUpListNewWarning(const WarningEntry& warning) { Keep(m_warnings, warning); }
+    // Whether the warnings have a queue of their own (else the screens show them as they come).
+    virtual bool WarningPopUpListExists() { return false; }
     virtual void TickerTapeListNewMessage(const TickerTapeMessage& message) { Keep(m_tickerTape, message); }
     virtual void PhoneCallPopUpStartPhoneCall(const PhoneCallStart& call) { Keep(m_calls, call); }
 
@@ -94,6 +125,7 @@ private:
     }
 
     bool m_lossForced = false;
+    host::Event<> m_noMail;
     std::vector<WarningEntry> m_warnings;
     std::vector<TickerTapeMessage> m_tickerTape;
     std::vector<PhoneCallStart> m_calls;

@@ -61,6 +61,8 @@ public:
     const PlayerSeasonStats& GetSeasonStats() const { return _seasonStats; }
     int GetRoundedOverallRating() const;
     bool IsInjured() const { return _injuryIndex >= 0; }
+    // Marks the player as refusing any renewal of his contract.
+    void SetWontRenewContract() { _wontRenew = true; }
     // Transfer states 3 and 4 are the two loan states.
     bool IsOnLoan() const { return _transferState == 3 || _transferState == 4; }
 

@@ -1,6 +1,7 @@
 #include "model/ScreenRequests.h"
 
 #include "model/Club.h"
+#include "model/Mailbox.h"
 #include "model/Player.h"
 #include "model/Staff.h"
 
@@ -47,8 +48,22 @@ TickerTape TickerFromAgent(int32_t agent, int32_t panelType, std::string backBtn
 
 } // namespace ScreenRequest
 
+namespace {
+// Mails, ticker-tape messages and headlines wait in the messages' queues until they can be shown.
+bool TakenByMessages(const ScreenRequestVariant& request)
+{
+    Mailbox& messages = Mailbox::Get();
+    if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request)) return messages.AddMail(*mail);
+    if (const auto* ticker = std::get_if<ScreenRequest::TickerTape>(&request)) return messages.TickerTapeListNewMessage(*ticker);
+    if (const auto* headline = std::get_if<ScreenRequest::Headline>(&request))
+        return messages.NewspaperSetPendingNewspaper(*headline);
+    return false;
+}
+} // namespace
+
 void ScreenRequests::Post(ScreenRequestVariant request)
 {
+    if (TakenByMessages(request)) return;
     if (s_server)
         s_server->Serve(request);
     else

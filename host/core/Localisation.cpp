@@ -76,6 +76,8 @@ std::string Localisation::Get(const std::string& termKey)
 
 bool Localisation::HasTerm(const std::string& termKey) { return Lookup(termKey) != nullptr; }
 
+size_t Localisation::MissingTermCount() { return s_reportedMissing.size(); }
+
 const std::string& Localisation::CurrentLanguage() { return s_language; }
 
 void Localisation::SetLanguage(const std::string& code)

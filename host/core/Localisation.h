@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace host {
@@ -10,6 +11,8 @@ class Localisation {
 public:
     static std::string Get(const std::string& termKey);
     static bool HasTerm(const std::string& termKey);
+    // How many different terms were asked for without a text since the last reset.
+    static size_t MissingTermCount();
 
     static const std::string& CurrentLanguage();
     static void SetLanguage(const std::string& code);

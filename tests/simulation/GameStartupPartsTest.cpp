@@ -16,9 +16,10 @@ TEST(GameStartup, RegistersEveryExpectedPartOnceInOrder)
     std::vector<std::string> present;
     for (std::string_view name : SavedParts::AllNames())
         if (SavedParts::IsStorePart(name) || SavedParts::Find(name)) present.emplace_back(name);
-    // The markets, mail, ticker tape, rewards and the messages' registries bring theirs later.
-    const std::vector<std::string> expected = {"User",     "Staff", "Clubs",        "Players", "GameDate",
-                                               "Fixtures", "Jobs",  "Competitions", "Youth"};
+    // The markets, rewards and the warnings bring theirs later.
+    const std::vector<std::string> expected = {"User",     "Staff",      "Clubs",        "Players", "GameDate",
+                                               "Mail",     "TickerTape", "Fixtures",     "MailCounter",
+                                               "Jobs",     "Competitions", "Youth"};
     EXPECT_EQ(present, expected);
 
     // A second part for a row, a part for no row, and one for a row of the store all fail loudly.

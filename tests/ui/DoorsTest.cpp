@@ -290,6 +290,19 @@ TEST_F(DoorsTest, TwoWarningsInOneFrameAreShownInTheOrderPosted)
     EXPECT_EQ(Queues().RecordedWarnings().size(), 2u);
 }
 
+TEST_F(DoorsTest, InstalledMessagesWithoutAWarningQueueLeaveTheWarningsToTheStandIn)
+{
+    // The mail and ticker tape installed, the warnings not yet.
+    Mailbox messages;
+    Mailbox::Set(&messages);
+    auto* popUp = ui::StandInWarningPopUp::Create(root, true);
+    AddGroup("WarningPopUp", {popUp});
+    Bind();
+    manager->ShowWarning("SaveFailedTitle", "disk full", -1, false, false);
+    EXPECT_EQ(popUp->ShownTitle(), "SaveFailedTitle");
+    Mailbox::Set(nullptr);
+}
+
 TEST_F(DoorsTest, NotifiedSaveIsWrittenAtOnceWithoutTheNoticePopUp)
 {
     Bind();

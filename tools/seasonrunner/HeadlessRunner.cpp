@@ -7,10 +7,14 @@
 #include "host/core/App.h"
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
+#include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/core/Prefs.h"
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
+#include "messages/MailManager.h"
+#include "messages/MessageCounts.h"
+#include "messages/TickerTapeList.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/Mailbox.h"
@@ -59,11 +63,14 @@ std::string HeadlessRunner::Figures::Line() const
     char line[512];
     std::snprintf(line, sizeof line,
                   "date=%s days=%lld seasons=%lld fixtures=%lld saves=%lld wall=%.3fs advancing=%.3fs "
-                  "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB%s%s",
+                  "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB mails=%lld ticker=%lld "
+                  "headlines=%lld terms_without_text=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
-                  static_cast<long long>(peakMemoryKB), failed ? " failed=" : "", failure.c_str());
+                  static_cast<long long>(peakMemoryKB), static_cast<long long>(mails),
+                  static_cast<long long>(tickerMessages), static_cast<long long>(headlines),
+                  static_cast<long long>(termsWithoutText), failed ? " failed=" : "", failure.c_str());
     return line;
 }
 
@@ -117,6 +124,18 @@ void HeadlessRunner::CreateCareer()
     GoToScene(SceneID::Hub);
 }
 
+// The scripted user opens every mail that waits for him and answers it with its default, as the
+// inbox would after the advance button; then the hub shows what is due.
+void HeadlessRunner::AnswerMails()
+{
+    for (Mail* mail : MailManager::GetMail(false)) {
+        if (!mail->AwaitsUser()) continue;
+        mail->SetRead();
+        mail->_requiresAction = -2;
+    }
+    TickerTapeList::ShowNextMessage();
+}
+
 // The user's own match, played at once as the match screens would end it.
 void HeadlessRunner::PlayUsersMatch()
 {
@@ -140,6 +159,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     GameController& controller = *GameController::Instance;
     if (m_options.started) m_options.started();
 
+    MessageCounts::Reset();
     int64_t daysSinceSave = 0;
     Clock::time_point dayStarted = Clock::now();
     const auto token = DateManager::DateChanged.Subscribe([&] {
@@ -155,6 +175,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
 
     for (;;) {
         if (controller.IsMatchDay()) PlayUsersMatch();
+        AnswerMails();
         // A day's time is the loop's own: saves and start-up between advances do not count.
         dayStarted = Clock::now();
         const Clock::time_point advanceStarted = dayStarted;
@@ -186,6 +207,10 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.fixturesPlayed = controller.fixturesSimulated;
     figures.wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     figures.peakMemoryKB = PeakMemoryKB();
+    figures.mails = MessageCounts::mailsPosted;
+    figures.tickerMessages = MessageCounts::tickerMessagesQueued;
+    figures.headlines = MessageCounts::headlinesQueued;
+    figures.termsWithoutText = static_cast<int64_t>(host::Localisation::MissingTermCount());
     if (m_options.finished) m_options.finished();
     Shutdown();
     return figures;

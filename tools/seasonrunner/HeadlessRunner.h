@@ -36,6 +36,12 @@ public:
         double advanceSeconds = 0.0;
         double slowestDaySeconds = 0.0;
         int64_t peakMemoryKB = 0;
+        // What the season told the user: mails posted, ticker-tape messages queued, headlines
+        // queued, and the terms that were shown without a text.
+        int64_t mails = 0;
+        int64_t tickerMessages = 0;
+        int64_t headlines = 0;
+        int64_t termsWithoutText = 0;
         bool failed = false;
         std::string failure;
 
@@ -51,6 +57,7 @@ private:
     bool StartGame(Figures& figures);
     void CreateCareer();
     void PlayUsersMatch();
+    static void AnswerMails();
     static void Shutdown();
 
     Options m_options;

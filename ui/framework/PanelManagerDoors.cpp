@@ -23,7 +23,7 @@ void PanelManager::PostWarning(const WarningEntry& warning)
 {
     Mailbox& queues = Mailbox::Get();
     queues.WarningPopUpListNewWarning(warning);
-    if (Mailbox::IsSet()) return;
+    if (queues.WarningPopUpListExists()) return;
     // Until the warning queue exists, the stand-in pop-up shows each warning in turn and the day
     // stops, as a shown warning stops it.
     auto* popUp = dynamic_cast<ui::StandInWarningPopUp*>(GetWarningPopUp());

@@ -1,0 +1,25 @@
+#include "messages/TickerTapeEntry.h"
+
+#include "model/World.h"
+
+Player* TickerTapeEntry::GetMsgPlayer()
+{
+    if (!player) player = World::PlayerByID(playerID);
+    return player;
+}
+
+Staff* TickerTapeEntry::GetMsgStaff()
+{
+    if (!staff) staff = World::StaffByID(staffID);
+    return staff;
+}
+
+Club* TickerTapeEntry::GetMsgClub()
+{
+    if (!club) club = World::ClubByID(clubID);
+    return club;
+}
+
+Player* TickerTapeEntry::GetPlayer(int32_t playerID) { return playerID < 0 ? nullptr : World::PlayerByID(playerID); }
+Staff* TickerTapeEntry::GetStaff(int32_t staffID) { return staffID < 0 ? nullptr : World::StaffByID(staffID); }
+Club* TickerTapeEntry::GetClub(int32_t clubID) { return clubID < 0 ? nullptr : World::ClubByID(clubID); }

@@ -1,0 +1,286 @@
+#include "messages/TickerTapeList.h"
+
+#include "host/core/Json.h"
+#include "host/core/Log.h"
+#include "messages/MessageCounts.h"
+#include "messages/MessagePopUps.h"
+#include "messages/Newspaper.h"
+#include "messages/SavedJson.h"
+#include "model/Club.h"
+#include "model/Player.h"
+#include "model/Staff.h"
+#include "simulation/GameController.h"
+
+#include <algorithm>
+
+namespace {
+constexpr const char* kTickerFile = "TickerMessage.txt";
+
+void Halt()
+{
+    if (GameController::Instance) GameController::Instance->HaltAdvance();
+}
+
+std::unique_ptr<TickerTapeEntry> Speaker(int32_t staffID, int32_t playerID, int32_t clubID, int32_t agent)
+{
+    auto entry = std::make_unique<TickerTapeEntry>();
+    entry->staffID = staffID;
+    entry->playerID = playerID;
+    entry->clubID = clubID;
+    entry->agent = agent;
+    return entry;
+}
+
+// The kind's number where a log names it.
+std::string KindText(TickerTapePanelType kind) { return std::to_string(static_cast<int32_t>(kind)); }
+
+// An entry spoken by the record; none, logged, without one: queueing is called from inside the
+// day loop, and a missing speaker is the caller's fault, not a reason to stop the day.
+std::unique_ptr<TickerTapeEntry> SpokenBy(Staff* staff, TickerTapePanelType kind)
+{
+    if (!staff) {
+        host::Log::Error("Null staff member passed through to tickertape: " + KindText(kind));
+        return nullptr;
+    }
+    auto entry = Speaker(staff->_staffID, -1, -1, -1);
+    entry->SetMsgStaff(staff);
+    return entry;
+}
+
+std::unique_ptr<TickerTapeEntry> SpokenBy(Player* player, TickerTapePanelType kind)
+{
+    if (!player) {
+        host::Log::Error("Null player passed through to tickertape: " + KindText(kind));
+        return nullptr;
+    }
+    auto entry = Speaker(-1, player->_pID, -1, -1);
+    entry->SetMsgPlayer(player);
+    return entry;
+}
+
+std::unique_ptr<TickerTapeEntry> SpokenBy(Club* club, TickerTapePanelType kind)
+{
+    if (!club) {
+        host::Log::Error("Null club passed through to tickertape: " + KindText(kind));
+        return nullptr;
+    }
+    auto entry = Speaker(-1, -1, club->_clubID, -1);
+    entry->SetMsgClub(club);
+    return entry;
+}
+} // namespace
+
+void TickerTapeList::NewMessage(Staff* staff, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
+                                Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2, int32_t param3,
+                                bool showInstQuit)
+{
+    Queue(SpokenBy(staff, panelType), panelType, std::move(backBtnText), std::move(advanceBtnText), delay, param1, param2,
+          param3, showInstQuit);
+}
+
+void TickerTapeList::NewMessage(Player* player, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
+                                Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2, int32_t param3,
+                                bool showInstQuit)
+{
+    Queue(SpokenBy(player, panelType), panelType, std::move(backBtnText), std::move(advanceBtnText), delay, param1, param2,
+          param3, showInstQuit);
+}
+
+void TickerTapeList::NewMessage(Club* club, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
+                                Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2, int32_t param3,
+                                bool showInstQuit)
+{
+    Queue(SpokenBy(club, panelType), panelType, std::move(backBtnText), std::move(advanceBtnText), delay, param1, param2,
+          param3, showInstQuit);
+}
+
+void TickerTapeList::NewMessage(int32_t agent, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
+                                Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2, int32_t param3,
+                                bool showInstQuit)
+{
+    Queue(Speaker(-1, -1, -1, agent), panelType, std::move(backBtnText), std::move(advanceBtnText), delay, param1, param2,
+          param3, showInstQuit);
+}
+
+void TickerTapeList::Queue(std::unique_ptr<TickerTapeEntry> entry, TickerTapeEntry::TickerTapePanelType panelType,
+                           Caption backBtnText, Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2,
+                           int32_t param3, bool showInstQuit)
+{
+    if (!entry) return;
+    Initialise();
+    entry->panelType = panelType;
+    entry->backBtnText = std::move(backBtnText);
+    entry->advanceBtnText = std::move(advanceBtnText);
+    entry->delay = delay;
+    entry->param1 = param1;
+    entry->param2 = param2;
+    entry->param3 = param3;
+    entry->showInstQuit = showInstQuit;
+    ++MessageCounts::tickerMessagesQueued;
+    if (delay == -1)
+        tickerMessages.insert(tickerMessages.begin(), std::move(entry));
+    else
+        tickerMessages.push_back(std::move(entry));
+    NewMessageGeneric(delay);
+}
+
+void TickerTapeList::NewMessageGeneric(int32_t delay)
+{
+    MessagePopUps& screens = MessagePopUps::Get();
+    if (!popUp) popUp = screens.HasTickerTapePopUp();
+    if (delay < 1 && popUp && !screens.TickerTapeShowingMsg()) ShowNextMessage();
+}
+
+bool TickerTapeList::IsTickerTapePending(TickerTapeEntry::TickerTapePanelType panelType)
+{
+    return std::any_of(tickerMessages.begin(), tickerMessages.end(),
+                       [panelType](const auto& entry) { return entry->panelType == panelType; });
+}
+
+bool TickerTapeList::IsStaffTrainingInProgress(const Staff* staff)
+{
+    if (!staff) return false;
+    return std::any_of(tickerMessages.begin(), tickerMessages.end(), [staff](const auto& entry) {
+        return entry->panelType == TickerTapePanelType::StaffTrainingComplete && entry->staffID == staff->_staffID;
+    });
+}
+
+int TickerTapeList::GetAvailableEntries()
+{
+    return static_cast<int>(
+        std::count_if(tickerMessages.begin(), tickerMessages.end(), [](const auto& entry) { return entry->delay < 1; }));
+}
+
+TickerTapeEntry* TickerTapeList::GetNextEntry()
+{
+    // Due messages with nothing to say now are dropped unseen.
+    for (size_t i = tickerMessages.size(); i-- > 0;) {
+        if (i >= tickerMessages.size()) continue;
+        TickerTapeEntry* entry = tickerMessages[i].get();
+        if (entry->delay <= 0 && !entry->GetMessage()) RemoveEntry(entry);
+    }
+    for (const auto& entry : tickerMessages)
+        if (entry->delay <= 0) return entry.get();
+    return nullptr;
+}
+
+template <typename Match>
+void TickerTapeList::RemoveWhere(Match match)
+{
+    std::erase_if(tickerMessages, [&match](const std::unique_ptr<TickerTapeEntry>& entry) { return match(*entry); });
+}
+
+void TickerTapeList::RemoveEntry(TickerTapeEntry* entry)
+{
+    if (!entry) return;
+    const bool meetTheManager = entry->panelType == TickerTapePanelType::TalkToManagerIntro;
+    RemoveWhere([entry, meetTheManager](const TickerTapeEntry& queued) {
+        return &queued == entry || (meetTheManager && queued.panelType == TickerTapePanelType::TalkToManagerIntro);
+    });
+}
+
+void TickerTapeList::RemoveEntriesOfType(TickerTapeEntry::TickerTapePanelType panelType, int32_t param1, int32_t param2,
+                                         int32_t param3)
+{
+    auto matches = [](int32_t wanted, int32_t value) { return wanted == -1 || wanted == value; };
+    RemoveWhere([&](const TickerTapeEntry& e) {
+        return e.panelType == panelType && matches(param1, e.param1) && matches(param2, e.param2) &&
+               matches(param3, e.param3);
+    });
+}
+
+void TickerTapeList::RemoveEntriesFromStaff(const Staff* staff)
+{
+    RemoveWhere([staff](TickerTapeEntry& e) { return staff && e.GetMsgStaff() == staff; });
+}
+
+void TickerTapeList::RemoveEntriesFromPlayer(const Player* player)
+{
+    RemoveWhere([player](TickerTapeEntry& e) { return player && e.GetMsgPlayer() == player; });
+}
+
+void TickerTapeList::AdvanceDay()
+{
+    Newspaper::AdvanceDay();
+    for (const auto& entry : tickerMessages) {
+        if (entry->delay > 0) --entry->delay;
+        if (entry->delay < 1) Halt();
+    }
+    if (Newspaper::IsPendingNewsPaperHeadline()) Halt();
+    if (MessagePopUps::Get().IsPendingReward()) Halt();
+}
+
+void TickerTapeList::ShowNextMessage()
+{
+    while (ShowNextStep()) {
+    }
+}
+
+bool TickerTapeList::ShowNextStep()
+{
+    Initialise();
+    MessagePopUps& screens = MessagePopUps::Get();
+    if (screens.CalendarStripActive()) return false;
+    if (screens.IsPendingPhoneCall()) screens.MakePendingCall();
+    if (screens.InPhoneCall()) return false;
+    if (screens.RatingPending() && !screens.IsShowingRatingPopUp()) screens.DoRateOurApp();
+    if (screens.IsShowingRatingPopUp()) return false;
+    if (Newspaper::IsPendingNewsPaperHeadline() && !Newspaper::showingHeadline) Newspaper::ShowHeadline(true);
+    if (Newspaper::showingHeadline) return false;
+    if (screens.IsPendingReward() && !screens.IsShowingReward()) screens.ShowNextReward();
+    if (screens.IsShowingReward()) return false;
+    if (screens.AwardsPending()) screens.ShowAwardsPanel(true);
+    if (screens.InAwards()) return false;
+    TickerTapeEntry* entry = GetNextEntry();
+    if (!entry) return false;
+    if (!popUp) popUp = screens.HasTickerTapePopUp();
+    if (!popUp || screens.TickerTapeShowingMsg()) return false;
+    // A message the pop-up did not take stays queued for the next turn; looking again now would
+    // only offer it once more.
+    if (screens.TickerTapeShowMessage(*entry)) RemoveEntry(entry);
+    return false;
+}
+
+void TickerTapeList::Initialise()
+{
+    if (initialised) return;
+    popUp = MessagePopUps::Get().HasTickerTapePopUp();
+    initialised = true;
+}
+
+void TickerTapeList::HardReset()
+{
+    tickerMessages.clear();
+    popUp = false;
+    initialised = false;
+}
+
+std::string TickerTapeList::SaveText()
+{
+    std::vector<TickerTapeEntry> saved;
+    saved.reserve(tickerMessages.size());
+    for (const auto& entry : tickerMessages) {
+        const Club* club = entry->GetMsgClub();
+        entry->clubID = club ? club->_clubID : -1;
+        const Player* player = entry->GetMsgPlayer();
+        entry->playerID = player ? player->_pID : -1;
+        const Staff* staff = entry->GetMsgStaff();
+        entry->staffID = staff ? staff->_staffID : -1;
+        saved.push_back(*entry);
+    }
+    return host::Json::ToJSON(saved);
+}
+
+void TickerTapeList::LoadText(const std::string& text)
+{
+    std::vector<TickerTapeEntry> read = SavedJson::ReadList<TickerTapeEntry>(text, kTickerFile);
+    EntryList queue;
+    queue.reserve(read.size());
+    for (TickerTapeEntry& entry : read) {
+        if (entry.clubID >= 0) entry.SetMsgClub(TickerTapeEntry::GetClub(entry.clubID));
+        if (entry.playerID >= 0) entry.SetMsgPlayer(TickerTapeEntry::GetPlayer(entry.playerID));
+        if (entry.staffID >= 0) entry.SetMsgStaff(TickerTapeEntry::GetStaff(entry.staffID));
+        queue.push_back(std::make_unique<TickerTapeEntry>(std::move(entry)));
+    }
+    tickerMessages = std::move(queue);
+}

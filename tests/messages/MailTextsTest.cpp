@@ -1,0 +1,129 @@
+#include "MessagesWorld.h"
+
+#include "messages/MessageTexts.h"
+
+namespace {
+
+using MT = Mail::MailType;
+
+// The texts are their keys, so a header or body shows which term it chose and what filled it.
+class MailTextsTest : public MessagesWorld {
+protected:
+    void SetUp() override
+    {
+        MessagesWorld::SetUp();
+        MessageTexts::Localise = [](const std::string& key) { return key; };
+        club = &AddClub();
+        World::SetMyClub(club);
+        player = &AddPlayer(club);
+        staff = &AddStaff(*club, StaffType::AssistantManager);
+        user()._firstName = "Alex";
+        user()._lastName = "Reed";
+    }
+    void TearDown() override
+    {
+        MessageTexts::Localise = nullptr;
+        MessagesWorld::TearDown();
+    }
+
+    std::string Header(MT type, Player* p, Staff* s, Club* c, int32_t value1 = 0, std::optional<std::string> text = {})
+    {
+        Mail mail(type, "x", 7, -2, 0, p, s, c, value1, std::move(text));
+        return mail.GetHeader();
+    }
+
+    Club* club = nullptr;
+    Player* player = nullptr;
+    Staff* staff = nullptr;
+};
+
+TEST_F(MailTextsTest, HeadersByTypeAndWhatTheMailNames)
+{
+    struct Case {
+        MT type;
+        bool withPlayer, withStaff, withClub;
+        int32_t value1;
+        std::optional<std::string> text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {MT::PlayerSuspended, true, false, false, 0, {}, "EH_Player 1Suspended"},
+        {MT::PlayerSuspended, false, true, true, 0, {}, ""},
+        {MT::ManagerStaffRecommend, false, true, false, 0, {}, "EH_RecommendedAssistant Manager"},
+        {MT::PlayerWantsDeal, false, true, false, 0, {}, "EH_Staff 1ContractRequest"},
+        {MT::PlayerWantsDeal, true, true, false, 0, {}, "EH_Player 1ContractRequest"},
+        {MT::LoanPlayerAgreed, true, false, true, 0, {}, "EH_Player 1LoantoClub 1finalised"},
+        {MT::LoanPlayerAgreed, true, false, false, 0, {}, ""},
+        {MT::YouthPlayerReleased, false, false, false, 0, std::string("Sam Hill"), "EH_YouthPlayer-Sam Hill"},
+        {MT::YouthPlayerReleased, false, false, false, 0, {}, ""},
+        {MT::BoardAcceptsResignation, false, false, false, 0, {}, "EH_ContractTermination-Alex Reed"},
+        {MT::PlayeDoesntWantDeal, true, false, false, 0, {}, "EH_Player 1ContractExpiring"},
+        {MT::TransferAgreePayement, true, false, false, 0, {}, "RE Player 1"},
+        {MT::CampaignReport, false, false, false, 1, {}, "RE - CommunityCampaign"},
+        {MT::CampaignReport, false, false, false, 7, {}, "RE - "},
+        {MT::SeasonTicketSales, false, false, false, 0, {}, "EH_SeasonTicketSales"},
+        {MT::PlayerInjured1, true, true, true, 0, {}, ""},
+        {MT::WeeklyFinance, false, false, false, 0, {}, "EH_Finances"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        EXPECT_EQ(Header(c.type, c.withPlayer ? player : nullptr, c.withStaff ? staff : nullptr,
+                         c.withClub ? club : nullptr, c.value1, c.text),
+                  c.expected);
+    }
+}
+
+TEST_F(MailTextsTest, BodiesByTypeWithTheirExceptions)
+{
+    using Texts = std::optional<std::vector<std::string>>;
+    struct Case {
+        MT type;
+        bool managerRole;
+        Texts texts;
+        std::string expected;
+    };
+    MessageTexts::Localise = [](const std::string& key) { return key + "({0})"; };
+    const Case cases[] = {
+        {MT::PlayerReturnsTraining, false, {}, "E_PlayerReturnsTraining(Variable1)"},
+        {MT::YouthPlayerPromoted, false, Texts({"Sam"}), "E_YouthPlayerPromoted(Sam)"},
+        {MT::ScoutYouthPlayerRecommend2, false, {}, "E_ScoutYouthPlayerRecommend2({0})"},
+        {MT::PlayerInjured1, false, {}, ""},
+        {MT::ManagerSigningReq1stString, true, {}, "E_ManagerSigningReq1stStringNEW(Variable1)"},
+        {MT::ManagerSigningReq1stStringUpgrade, false, {}, "E_ManagerSigningReq1stStringUpgrade(Variable1)"},
+        {MT::ManagerSigningReqReserve, false, {}, "E_ManagerSigningReqReserve(Variable1)"},
+        {MT::TransferWindowOpenSummer, false, Texts({"ignored"}), "E_TransferWindowOpenSummer(Monday, August 31, 2020)"},
+        {MT::ManagerOfTheMonth, false, Texts({"X"}), "X"},
+        {MT::Friendlies, false, Texts({"F"}), "EH_Friendlies(F)"},
+        {MT::PlayersReturn, false, {}, "E_PlayersReturn({0})"},
+        {MT::EndOfYearFinance, false, {}, "E_Endofyearfinance({0})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        user().PlayingInManagerRole = c.managerRole;
+        EXPECT_EQ(Mail::GetBody(c.type, c.texts), c.expected);
+    }
+}
+
+TEST_F(MailTextsTest, TheSenderLineOfAClubsManager)
+{
+    EXPECT_EQ(Mail::GetManagerAtClubAddressLine(nullptr), "");
+    EXPECT_EQ(Mail::GetManagerAtClubAddressLine(club), "Caretaker - Club 1");
+    AddStaff(*club, StaffType::Manager);
+    EXPECT_EQ(Mail::GetManagerAtClubAddressLine(club), "Staff 2 - Club 1");
+}
+
+TEST_F(MailTextsTest, FacesComeFromTheRoleThatSpeaks)
+{
+    Staff& scout = AddStaff(*club, StaffType::Scout);
+    Staff& manager = AddStaff(*club, StaffType::Manager);
+    scout._avatarID = 55;
+    manager._avatarID = 66;
+    Mail request(MT::ManagerSigningReq1stString, "x", 7);
+    EXPECT_EQ(request.GetAvatar(), 66);
+    user().PlayingInManagerRole = true;
+    EXPECT_EQ(request.GetAvatar(), 55);
+    // An under-23 mail without an under-23 manager has the face 0, not none.
+    EXPECT_EQ(Mail(MT::U23ManagerSigningReq, "x", 7).GetAvatar(), 0);
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "MessagesWorld.h"
+
+#include "messages/MessageTexts.h"
+
+#include <map>
+
+namespace {
+
+using K = TickerTapePanelType;
+
+// The texts are their keys; the few that test fills format their values after the key.
+class TickerTapeWordingTest : public MessagesWorld {
+protected:
+    void SetUp() override
+    {
+        MessagesWorld::SetUp();
+        MessageTexts::Localise = [](const std::string& key) -> std::string {
+            static const std::map<std::string, std::string> withFills = {
+                {"ManagerDontSellPlayer", "ManagerDontSellPlayer|{0}"},
+                {"ManagerPlayerNotInPlansSquadSize", "ManagerPlayerNotInPlansSquadSize|{0}"},
+                {"ManagerUnhappyWithSale", "ManagerUnhappyWithSale|{0}|{1}"},
+                {"Boardurgesimprovements", "Boardurgesimprovements|{0}"},
+                {"PlayerDislikesManager", "PlayerDislikesManager|{0}"},
+                {"PlayerDislikesManagerManager", "PlayerDislikesManagerManager|{0}"},
+                {"E_LoanWatch", "E_LoanWatch {0}"},
+            };
+            auto it = withFills.find(key);
+            return it == withFills.end() ? key : it->second;
+        };
+        mine = &AddClub();
+        other = &AddClub();
+        manager = &AddStaff(*mine, StaffType::Manager);
+        stranger = &AddStaff(*other, StaffType::Scout);
+        player = &AddPlayer(other);
+        World::SetMyClub(mine);
+    }
+    void TearDown() override
+    {
+        MessageTexts::Localise = nullptr;
+        MessagesWorld::TearDown();
+    }
+
+    std::optional<std::string> Wording(K kind, Staff* speaker, int32_t p1 = -1, int32_t p2 = -1)
+    {
+        TickerTapeEntry entry;
+        entry.panelType = kind;
+        entry.SetMsgStaff(speaker);
+        entry.param1 = p1;
+        entry.param2 = p2;
+        entry.param3 = -1;
+        return entry.GetMessage();
+    }
+
+    Club* mine = nullptr;
+    Club* other = nullptr;
+    Staff* manager = nullptr;
+    Staff* stranger = nullptr;
+    Player* player = nullptr;
+};
+
+TEST_F(TickerTapeWordingTest, EachKindGivesItsKeyOrNothingByTheStateOfTheGame)
+{
+    const int32_t pid = player->_pID;
+    struct Case {
+        K kind;
+        Staff* speaker;
+        int32_t p1, p2;
+        bool managerRole;
+        std::optional<std::string> expected;
+    };
+    const std::optional<std::string> none;
+    const Case cases[] = {
+        {K::ManagerThanks, manager, -1, -1, false, "ManagerThanks"},
+        {K::Setticketpriceing, manager, -1, -1, false, "Setticketpriceing"},
+        {K::ImpressedWithManager, manager, manager->_staffID, -1, false, "ImpressedWithManager"},
+        {K::ImpressedWithManager, manager, stranger->_staffID, -1, false, none},
+        {K::ManagerDontSellPlayer, manager, pid, -1, false, "ManagerDontSellPlayer|Player 1"},
+        {K::ManagerDontSellPlayer, manager, 99, -1, false, none},
+        {K::PlayerLikesManager, manager, -1, -1, true, "PlayerLikesManagerManager"},
+        {K::PlayerLikesManager, manager, -1, -1, false, "PlayerLikesManager"},
+        {K::PlayerLikesManagerStyle, nullptr, -1, -1, true, "PlayerLikesManagerStyleManager"},
+        {K::PlayerLikesManagerStyle, nullptr, -1, -1, false, none},
+        {K::ManagerPlayerNotInPlans, manager, pid, 2, false, "ManagerPlayerNotInPlansSquadSize|Player 1"},
+        {K::ManagerPlayerNotInPlans, manager, pid, 4, false, none},
+        {K::ManagerRequestSpecialistTraining, manager, -1, -1, false, none},
+        {K::ManagerIntroduction, manager, -1, -1, false, "ManagerIntroduction"},
+        {K::ManagerIntroduction, stranger, -1, -1, false, none},
+        {K::ManagerIntroduction, nullptr, -1, -1, false, none},
+        {K::ManagerUnhappyWithSale, manager, pid, other->_clubID, false, "ManagerUnhappyWithSale|Player 1|Club 2"},
+        {K::ManagerUnhappyWithSale, manager, pid, 50, false, none},
+        {K::Boardurgesimprovements, manager, 1500, -1, false, "Boardurgesimprovements|\u00a31,500"},
+        {K::TalkToManagerIntro, manager, -1, -1, false, "TM_Intro"},
+        {K::LoanWatch, manager, -1, -1, false, "E_LoanWatch {0}"},
+        {K::Unused126, manager, -1, -1, false, none},
+        {static_cast<K>(340), manager, -1, -1, false, none},
+        {K::PlayerInjured1, manager, pid, -1, false, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        user().PlayingInManagerRole = c.managerRole;
+        EXPECT_EQ(Wording(c.kind, c.speaker, c.p1, c.p2), c.expected);
+    }
+}
+
+TEST_F(TickerTapeWordingTest, TheWordingIsTheOneInForceWhenShown)
+{
+    TickerTapeEntry entry;
+    entry.panelType = K::PlayerDislikesManager;
+    entry.param1 = player->_pID;
+    EXPECT_EQ(entry.GetMessage(), "PlayerDislikesManager|Player 1");
+    user().PlayingInManagerRole = true;
+    EXPECT_EQ(entry.GetMessage(), "PlayerDislikesManagerManager|Player 1");
+    World::SetMyClub(nullptr);
+    entry.panelType = K::BoardSetPhilosophy;
+    EXPECT_EQ(entry.GetMessage(), std::nullopt);
+}
+
+TEST_F(TickerTapeWordingTest, AgentVariantsFollowWhetherTheUserHasAnAgent)
+{
+    TickerTapeEntry entry;
+    entry.panelType = K::EndSeasonExpireNewDeal1Year;
+    EXPECT_EQ(entry.GetMessage(), "EndSeasonExpireNewDeal1Year");
+    user().currentAgent = 2;
+    EXPECT_EQ(entry.GetMessage(), "EndSeasonExpireNewDeal1YearWithAgent");
+}
+
+} // namespace
