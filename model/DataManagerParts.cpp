@@ -23,7 +23,11 @@ class UserPart : public SavedPart {
 public:
     explicit UserPart(DataManager& store) : SavedPart("User"), m_store(store) {}
 
-    void HardReset() override { m_store.CurrentUser.reset(); }
+    void HardReset() override
+    {
+        m_store.CurrentUser.reset();
+        m_store.currentUserRead = false;
+    }
 
     host::Task LoadLocal(PartLoad& load) override
     {
@@ -62,6 +66,7 @@ private:
         else
             load.newGame = true;
         m_store.CurrentUser = std::move(user);
+        m_store.currentUserRead = bytes.has_value();
     }
 
     DataManager& m_store;

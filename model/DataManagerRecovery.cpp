@@ -50,7 +50,9 @@ void DataManager::KeepCorruptCopy()
 
 void DataManager::ResetData(bool failedLoad, bool backUpRep)
 {
-    if (CurrentUser) {
+    // After a failed load only a user read from the save is carried over, never a new game's
+    // empty one.
+    if (CurrentUser && (!failedLoad || currentUserRead)) {
         if (!hasUserData) {
             BackUpCarriedOverValues(backUpRep);
             hasUserData = true;
@@ -66,19 +68,19 @@ void DataManager::ResetData(bool failedLoad, bool backUpRep)
 
     KeepCorruptCopy();
     ++_loadFailures;
+    m_failedFolders.push_back(GlobalFilePath);
     const std::string dataFolder = SlotFolder(0);
 
-    if (GlobalFilePath != dataFolder && _loadFailures == 1) {
-        // The other slot.
+    // The newest slot whose files are all of one whole save, before anything older or the seed.
+    if (const std::optional<int> whole = NewestWholeSlot()) {
+        LoadRecoverySlot(*whole);
+        return;
+    }
+    if (GlobalFilePath != dataFolder && _loadFailures != 2) {
+        // After the first failure the other slot; later failures count further back.
         int next = PrefKeys::LastSave.Get() - _loadFailures;
         if (next <= 0) next += 2;
-        int version = GetSaveVersion(next);
-        GlobalFilePath = SlotFolder(next);
-        if (!host::Files::FolderExists(GlobalFilePath)) {
-            GlobalFilePath = dataFolder;
-            version = GetSaveVersion(0);
-        }
-        StartCoroutine(LoadData1(true, version));
+        LoadRecoverySlot(next);
         return;
     }
     // The seed world in the data folder was tried afresh and failed again: nothing more to try.
@@ -92,6 +94,17 @@ void DataManager::ResetData(bool failedLoad, bool backUpRep)
         return;
     }
     RestartLoadProcess();
+}
+
+void DataManager::LoadRecoverySlot(int slot)
+{
+    int version = GetSaveVersion(slot);
+    GlobalFilePath = SlotFolder(slot);
+    if (slot <= 0 || !host::Files::FolderExists(GlobalFilePath)) {
+        GlobalFilePath = SlotFolder(0);
+        version = GetSaveVersion(0);
+    }
+    StartCoroutine(LoadData1(true, version));
 }
 
 void DataManager::RestartLoadProcess()

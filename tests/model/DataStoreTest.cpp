@@ -259,6 +259,9 @@ protected:
 
     std::string Slot(int n) const { return DataFolder() + "/" + std::to_string(n) + "/"; }
 
+    // The slot as a save written before slots had manifests: read as it is, without the check.
+    void ForgetManifest(int slot) const { Files::Delete(Slot(slot) + "SlotManifest.json"); }
+
     TestCompetitions m_competitions;
     TestFixtures m_fixtures;
     TestMail m_mail;
@@ -499,7 +502,6 @@ TEST_F(DataStore, SecondFailureWithThePopUpWaitsForItsRestart)
     DamageFile(Slot(1) + "ClubsBinary.trv", kDamages[0]);
     DamageFile(Slot(2) + "ClubsBinary.trv", kDamages[0]);
     StartApp();
-    host::App::RunFrames(1);
     CorruptData* popup = host::GameObject::Create("CorruptData")->AddComponent<CorruptData>();
     ASSERT_TRUE(host::App::RunUntil([&] { return popup->IsShowing(); }, 300));
     EXPECT_EQ(Store()._loadFailures, 2);
@@ -658,6 +660,7 @@ TEST_F(DataStore, SlotEdgeCasesOfTheLoad)
     // A slot without its fixture file keeps its career and gets the first season's fixtures.
     StartCareer(700);
     Files::Delete(Slot(1) + "FixturesBinary.trv");
+    ForgetManifest(1);
     StartApp();
     ASSERT_TRUE(RunToScene("Game Hub"));
     EXPECT_EQ(Store().CurrentUser->_coins, 700);
@@ -691,6 +694,7 @@ TEST_F(DataStore, ZeroByteListFileReadsAsAnEmptyList)
         WriteSyntheticSeed();
         StartCareer(300);
         Files::WriteBytes(Slot(1) + c.file, {});
+        ForgetManifest(1);
         StartApp();
         ASSERT_TRUE(RunToScene("Game Hub")) << c.file;
         EXPECT_EQ(c.count(), 0u) << c.file;
