@@ -23,11 +23,13 @@ bool HasFiles(const std::string& folder)
     return false;
 }
 
-// A manifest that cannot be read is no manifest of a whole save.
+// The manifest of a save that was written to its end; a damaged one or a save's first mark is none.
 std::optional<SlotManifest> ReadManifest(const std::string& folder)
 {
     try {
-        return SlotManifest::Read(folder);
+        std::optional<SlotManifest> m = SlotManifest::Read(folder);
+        if (m && !m->complete) return std::nullopt;
+        return m;
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -88,6 +90,7 @@ int DataManager::CheckSlot(const std::string& folder, int saveVersion) const
         if (folder != SlotFolder(0) && !hasUser && HasFiles(folder)) throw std::runtime_error("the slot has no user record");
         return saveVersion;
     }
+    if (!manifest->complete) throw std::runtime_error("the save into this slot was cut off");
     if (!manifest->Lists(kUserFile)) throw std::runtime_error("the slot manifest names no user record");
     const std::string mismatch = manifest->Mismatch(folder);
     if (!mismatch.empty()) throw std::runtime_error("the slot does not match its manifest: " + mismatch);
@@ -110,8 +113,13 @@ void DataManager::RemoveLeftoverTemporaryFiles()
 
 void DataManager::PrepareSlotForSave(const std::string& folder)
 {
-    // Files of an older save without a manifest cannot be told from this save's: they go first.
+    // A slot without a manifest is marked as being written before anything else, and the files of
+    // an older save there go: a save cut off later leaves a slot that is known to be incomplete.
     if (host::Files::FileExists(folder + SlotManifest::FileName)) return;
+    SlotManifest mark;
+    mark.complete = false;
+    mark.version = SAVE_VERSION;
+    mark.Write(folder);
     for (std::string_view row : SavedParts::AllNames()) {
         const std::string name(SavedParts::FileOf(row));
         if (!name.empty()) host::Files::Delete(folder + name);

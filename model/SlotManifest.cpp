@@ -14,13 +14,29 @@ SlotManifest::Entry SlotManifest::Describe(const std::string& folder, const std:
     return Entry{name, bytes.size(), host::Crc32::Of(bytes.data(), bytes.size())};
 }
 
+namespace {
+
+// The manifest carries the checksum of its own text, so a changed number in it (a version, a
+// generation, a size) is damage too and not a different save.
+uint32_t BodyCrc(const nlohmann::json& body)
+{
+    const std::string text = body.dump();
+    return host::Crc32::Of(text.data(), text.size());
+}
+
+} // namespace
+
 std::optional<SlotManifest> SlotManifest::Read(const std::string& folder)
 {
     const std::string path = folder + FileName;
     if (!host::Files::FileExists(path)) return std::nullopt;
     try {
-        const nlohmann::json doc = nlohmann::json::parse(host::Files::ReadText(path));
+        nlohmann::json doc = nlohmann::json::parse(host::Files::ReadText(path));
+        const uint32_t check = doc.at("check").get<uint32_t>();
+        doc.erase("check");
+        if (BodyCrc(doc) != check) throw std::runtime_error("its checksum does not match");
         SlotManifest m;
+        m.complete = doc.at("complete").get<bool>();
         m.version = doc.at("version").get<int32_t>();
         m.generation = doc.at("generation").get<int64_t>();
         for (const nlohmann::json& f : doc.at("files"))
@@ -35,8 +51,9 @@ void SlotManifest::Write(const std::string& folder) const
 {
     nlohmann::json files = nlohmann::json::array();
     for (const Entry& e : this->files) files.push_back({{"name", e.name}, {"size", e.size}, {"crc", e.crc}});
-    const nlohmann::json doc = {{"version", version}, {"generation", generation}, {"files", std::move(files)}};
-    host::Files::WriteText(folder + FileName, doc.dump(1, '\t'));
+    nlohmann::json doc = {{"complete", complete}, {"version", version}, {"generation", generation}, {"files", std::move(files)}};
+    doc["check"] = BodyCrc(doc);
+    host::Files::WriteText(folder + FileName, doc.dump());
 }
 
 std::string SlotManifest::Mismatch(const std::string& folder) const

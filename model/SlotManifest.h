@@ -18,6 +18,9 @@ struct SlotManifest {
         bool operator==(const Entry&) const = default;
     };
 
+    // False for the mark a save puts into a slot that had no manifest before it writes anything:
+    // a save cut off there leaves a slot that is known to be incomplete.
+    bool complete = true;
     int32_t version = 0;
     // Grows by one with every save of the career, whichever slot it went to.
     int64_t generation = 0;
@@ -26,7 +29,7 @@ struct SlotManifest {
     // The file as it is on disk now; throws host::FileError when it cannot be read.
     static Entry Describe(const std::string& folder, const std::string& name);
     // The manifest of a slot folder; none when the folder has no manifest. A manifest that cannot
-    // be read throws std::runtime_error: the slot is damaged.
+    // be read or fails its own checksum throws std::runtime_error: the slot is damaged.
     static std::optional<SlotManifest> Read(const std::string& folder);
     // Written atomically into the folder; throws on failure.
     void Write(const std::string& folder) const;
