@@ -125,6 +125,21 @@ host::Task GameController::AdvancementProcess()
 {
     StartAdvance();
     co_await host::WaitForSeconds(0.3f);
+    // A new season whose preparation failed is finished first: no day is played without it.
+    if (m_newSeason) {
+        std::string failure;
+        try {
+            co_await PrepareNewSeason();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        if (!failure.empty()) {
+            host::Log::Error("The new season's preparation failed again: " + failure);
+            FinishAdvance();
+            ScreenRequests::Post(ScreenRequest::Warning{"DayAdvanceFailedTitle", "NewSeasonPreparationFailed"});
+            co_return;
+        }
+    }
     for (;;) {
         const host::Date day = DateManager::gameDate;
         DayEnd end = DayEnd::NextDay;
@@ -164,7 +179,7 @@ void GameController::RecoverFromFailedDay(const host::Date& day, const std::stri
         }
     }
     FinishAdvance();
-    ScreenRequests::Post(ScreenRequest::Warning{"DayAdvanceFailedTitle", "DayAdvanceFailed"});
+    ScreenRequests::Post(ScreenRequest::Warning{"DayAdvanceFailedTitle", m_newSeason ? "NewSeasonPreparationFailed" : "DayAdvanceFailed"});
 }
 
 host::Task GameController::AdvanceDate()

@@ -253,11 +253,17 @@ void GameController::RecordSeasonGoals(int scored, int conceded, int year)
 // The stages are the new-season rows of the step table, each after one frame.
 host::Task GameController::PrepareNewSeason()
 {
-    DayState state;
-    state.controller = this;
-    state.date = DateManager::gameDate;
+    // Each stage that finished is recorded: after a failure the preparation goes on from the stage
+    // that failed, with the state the earlier stages left.
+    if (!m_newSeason) {
+        m_newSeason = std::make_shared<DayState>();
+        m_newSeason->controller = this;
+        m_newSeason->date = DateManager::gameDate;
+        m_newSeasonNext = 0;
+    }
+    DayState& state = *m_newSeason;
     const auto& table = DaySteps::Table();
-    for (size_t i = 0; i < table.size(); ++i) {
+    for (size_t i = m_newSeasonNext; i < table.size(); m_newSeasonNext = ++i) {
         const DaySteps::Row& row = table[i];
         if (row.phase != DaySteps::Phase::NewSeason || !row.when(state)) continue;
         if (row.kind == DaySteps::Kind::Frame)
@@ -267,6 +273,7 @@ host::Task GameController::PrepareNewSeason()
         else
             DaySteps::RunPlain(i, state);
     }
+    m_newSeason.reset();
 }
 
 void GameController::RegisterNewSeasonStages()

@@ -2,6 +2,8 @@
 
 #include "host/core/Log.h"
 
+#include <stdexcept>
+
 namespace {
 
 class SeasonTest : public SimulationWorld {
@@ -73,6 +75,54 @@ TEST_F(SeasonTest, TwoSeasonsAdvanceFromANewCareer)
     EXPECT_EQ(stages, 5) << "one new season was prepared between the two";
     EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0);
     EXPECT_EQ(controller.fixturesSimulated, static_cast<int64_t>(2 * SeasonOfFriendlies(2020).size()));
+}
+
+TEST_F(SeasonTest, ANewSeasonStageThatFailsRunsAgainBeforeTheSeasonStarts)
+{
+    GameController& controller = CreateController();
+    host::Log::SetMinimumLevel(host::Log::Level::Error);
+    struct Outcome {
+        size_t fixtures = 0;
+        size_t played = 0;
+        std::vector<int> stages;
+    };
+    // From the new-season day to the first weeks of the season, with the stage failing once.
+    const auto season = [&](const std::string& failingStage) {
+        FixtureManager::HardReset();
+        FixtureManager::GenerateSeasonFixtures = [&](bool) { return SeasonOfFriendlies(2021); };
+        DateManager::SetDate({2021, 6, 7});
+        Outcome outcome;
+        const auto token = GameController::ProcessingStageChanged.Subscribe([&](int stage) { outcome.stages.push_back(stage); });
+        int failures = 0;
+        const int warningsBefore = log.Count("Warning:NewSeasonPreparationFailed");
+        log.actions.clear();
+        if (!failingStage.empty())
+            log.actions[failingStage] = [&failures] {
+                if (failures++ == 0) throw std::runtime_error("stage broken once");
+            };
+        for (int advances = 0; DateManager::gameDate < host::Date(2021, 8, 1) && advances < 100; ++advances) {
+            controller.Advance();
+            EXPECT_TRUE(RunUntilStopped());
+            if (failures == 1 && advances == 0) {
+                EXPECT_TRUE(controller.NewSeasonPending()) << failingStage;
+                EXPECT_EQ(log.Count("Warning:NewSeasonPreparationFailed"), warningsBefore + 1) << failingStage;
+            }
+        }
+        GameController::ProcessingStageChanged.Unsubscribe(token);
+        EXPECT_FALSE(controller.NewSeasonPending()) << failingStage;
+        outcome.fixtures = FixtureManager::AllFixtures.size();
+        for (const auto& f : FixtureManager::AllFixtures) outcome.played += f->_played ? 1 : 0;
+        return outcome;
+    };
+    const Outcome undisturbed = season("");
+    ASSERT_GT(undisturbed.played, 0u);
+    for (const char* stage : {"NewSeasonFixtures", "StartOfSeasonUpdate", "PlayersNewSeason"}) {
+        const Outcome retried = season(stage);
+        EXPECT_EQ(retried.fixtures, undisturbed.fixtures) << stage;
+        EXPECT_EQ(retried.played, undisturbed.played) << stage;
+        // Every stage ran to its end once: none was skipped, none done twice.
+        EXPECT_EQ(retried.stages, (std::vector<int>{1, 2, 3, 4, 5})) << stage;
+    }
 }
 
 TEST_F(SeasonTest, EndOfSeasonRunsTheDateOnToSeventhJune)
