@@ -7,6 +7,7 @@
 #include "host/core/Log.h"
 #include "host/core/Prefs.h"
 #include "model/PrefKeys.h"
+#include "model/Restart.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
 #include "model/ScreenRequests.h"
@@ -147,6 +148,8 @@ void DataManager::Restart(bool backUpRep)
         host::Log::Error(std::string("Could not clean persistentDataPath, do you have any of the files open? : ") + e.what());
     }
     host::Log::Info("User cache cleared successfully");
+    // The controller and the other career objects stop before the store they read is reset.
+    Restart::DestroyAll();
     if (DataManager* store = Instance) {
         // The preferences were just deleted: the user who restarts is always carried over.
         if (store->CurrentUser) store->hasUserData = false;

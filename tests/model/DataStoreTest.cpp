@@ -1176,4 +1176,19 @@ TEST_F(SlotIntegrity, LeftoverTemporaryFilesGoAtStartUp)
 }
 
 
+TEST_F(SlotIntegrity, CarriedOverValuesAreOnDiskRightAfterARestart)
+{
+    StartCareer(45000);
+    Restart::preserveRep = false;
+    host::SceneManager::LoadScene("Restart");
+    scenes.clear();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    // The game is closed before the new career's first save.
+    host::Prefs::Reset();
+    EXPECT_EQ(PrefKeys::BackedUpCoins.Get(-1), 45000);
+    EXPECT_FLOAT_EQ(PrefKeys::BackedUpRep.Get(-1.0f), 0.0f);
+    EXPECT_EQ(PrefKeys::BackedUpManRating.Get(-1), 0);
+    EXPECT_EQ(PrefKeys::Badge.Get(-1), 3);
+}
+
 } // namespace

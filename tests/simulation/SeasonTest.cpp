@@ -1,6 +1,7 @@
 #include "simulation/SimulationWorld.h"
 
 #include "host/core/Log.h"
+#include "model/DataManager.h"
 
 #include <stdexcept>
 
@@ -123,6 +124,25 @@ TEST_F(SeasonTest, ANewSeasonStageThatFailsRunsAgainBeforeTheSeasonStarts)
         // Every stage ran to its end once: none was skipped, none done twice.
         EXPECT_EQ(retried.stages, (std::vector<int>{1, 2, 3, 4, 5})) << stage;
     }
+}
+
+TEST_F(SeasonTest, ARestartDuringTheNewSeasonStopsTheControllerAtOnce)
+{
+    FixtureManager::GenerateSeasonFixtures = [&](bool) { return SeasonOfFriendlies(2021); };
+    DateManager::SetDate({2021, 6, 7});
+    GameController& controller = CreateController();
+    bool preparing = false;
+    GameController::ProcessingStageChanged.Subscribe([&preparing](int) { preparing = true; });
+    controller.Advance();
+    ASSERT_TRUE(host::App::RunUntil([&] { return preparing; }, 2000));
+    ASSERT_TRUE(controller.IsAdvancing());
+
+    // The next stage would read the user that the restart frees.
+    DataManager::Restart(false);
+    EXPECT_EQ(GameController::Instance, nullptr);
+    EXPECT_EQ(store.CurrentUser, nullptr);
+    host::App::RunFrames(120);
+    EXPECT_EQ(GameController::Instance, nullptr);
 }
 
 TEST_F(SeasonTest, EndOfSeasonRunsTheDateOnToSeventhJune)
