@@ -125,6 +125,13 @@ host::Task GameController::AdvancementProcess()
 {
     StartAdvance();
     co_await host::WaitForSeconds(0.3f);
+    // A season end halted on its way to 7 June goes on from there, and stops there as it would have.
+    if (m_seasonEndDatesPending) {
+        co_await MoveThroughSeasonEnd();
+        if (!m_seasonEndDatesPending) co_await NotifiedSave();
+        FinishAdvance();
+        co_return;
+    }
     // A new season whose preparation failed is finished first: no day is played without it.
     if (m_newSeason) {
         std::string failure;

@@ -101,6 +101,8 @@ public:
     host::Task CheckAllLastMonthsFixturesArePlayed(host::Date today);
     host::Task CheckAllSeasonsFixturesArePlayed();
     host::Task EndOfSeason();
+    // The date moves of the season's end, from where a halt left them to 7 June.
+    host::Task MoveThroughSeasonEnd();
     host::Task PrepareNewSeason();
     static void SendManagerOfTheMonthAndTopScorersEmails(Country forCountry);
     void CheckForTelevisedFixtureTomorrow(host::Date today);
@@ -158,6 +160,8 @@ private:
     // The new season's preparation while it is not finished: its state and the next row of the
     // step table to run. A stage that failed runs again at the next advance, before anything else.
     std::shared_ptr<DayState> m_newSeason;
+    // The season's end was halted before its date reached 7 June.
+    bool m_seasonEndDatesPending = false;
     size_t m_newSeasonNext = 0;
 
 public:

@@ -224,9 +224,21 @@ host::Task GameController::EndOfSeason()
         if (i % EndOfSeasonClubsPerFrame == 0) co_await host::NextFrame();
     }
 
+    m_seasonEndDatesPending = true;
+    co_await MoveThroughSeasonEnd();
+}
+
+host::Task GameController::MoveThroughSeasonEnd()
+{
+    // A halt asked for on one of these days is honoured at its end: the rest of the way to 7 June
+    // is gone first thing at the next advance. One asked for before the moves is met by the stop at
+    // 7 June.
+    _haltAdvancement = false;
     do {
         co_await AdvanceDate();
+        if (_haltAdvancement && DateManager::gameDate.Day() <= 6) co_return;
     } while (DateManager::gameDate.Day() <= 6);
+    m_seasonEndDatesPending = false;
 }
 
 std::vector<Player*> GameController::FreeAgents()

@@ -145,6 +145,28 @@ TEST_F(SeasonTest, ARestartDuringTheNewSeasonStopsTheControllerAtOnce)
     EXPECT_EQ(GameController::Instance, nullptr);
 }
 
+TEST_F(SeasonTest, AHaltDuringTheSeasonEndStopsAtTheEndOfThatDay)
+{
+    GameController& controller = CreateController();
+    DateManager::SetDate({2021, 6, 4}); // the Friday of the season-end window
+    const auto token = DateManager::DateChanged.Subscribe([&controller] {
+        if (DateManager::gameDate == host::Date(2021, 6, 6)) controller.HaltAdvance();
+    });
+    controller.Advance();
+    ASSERT_TRUE(RunUntilStopped());
+    DateManager::DateChanged.Unsubscribe(token);
+    EXPECT_EQ(DateManager::gameDate, host::Date(2021, 6, 6));
+    EXPECT_EQ(log.Count("DoNotifiedSave"), 0) << "the season's end is saved once it is over";
+
+    // The next advance finishes the way to 7 June and stops there, as the season's end does.
+    controller.Advance();
+    ASSERT_TRUE(RunUntilStopped());
+    EXPECT_EQ(DateManager::gameDate, host::Date(2021, 6, 7));
+    EXPECT_EQ(log.Count("DoNotifiedSave"), 1);
+    EXPECT_EQ(log.Count("EndOfSeason"), 1);
+    EXPECT_EQ(log.Count("ClubDailyUpdate"), 0) << "no day of the window was played as a normal day";
+}
+
 TEST_F(SeasonTest, EndOfSeasonRunsTheDateOnToSeventhJune)
 {
     struct Case {
