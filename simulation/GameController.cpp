@@ -1,6 +1,7 @@
 #include "simulation/GameController.h"
 
 #include "host/core/GameObject.h"
+#include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/core/SceneManager.h"
 #include "model/Club.h"
@@ -221,7 +222,7 @@ void GameController::BoardMail(MailType mailType, int expiry, const std::string&
 {
     ScreenRequest::Mail mail;
     mail.mailType = static_cast<int32_t>(mailType);
-    mail.sender = Utils::StringFormat("The Board");
+    mail.sender = host::Localisation::Get("The Board");
     mail.expiry = expiry;
     mail.fixedText = text;
     ScreenRequests::Post(std::move(mail));

@@ -1,5 +1,6 @@
 #include "simulation/SimulationWorld.h"
 
+#include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "model/DataManager.h"
 
@@ -165,6 +166,31 @@ TEST_F(SeasonTest, AHaltDuringTheSeasonEndStopsAtTheEndOfThatDay)
     EXPECT_EQ(log.Count("DoNotifiedSave"), 1);
     EXPECT_EQ(log.Count("EndOfSeason"), 1);
     EXPECT_EQ(log.Count("ClubDailyUpdate"), 0) << "no day of the window was played as a normal day";
+}
+
+TEST_F(SeasonTest, TheBoardSignsItsMailsWithTheTermsText)
+{
+    // A language whose text for the sender differs from its key.
+    const std::string packed = DataFolder() + "/packed";
+    host::Files::CreateFolder(packed + "/lang");
+    host::Files::WriteText(packed + "/lang/fr-FR.json", R"({"The Board": "Le Conseil"})");
+    host::Files::SetPackedFolder(packed);
+    host::Localisation::SetLanguage("fr-FR");
+    std::vector<std::string> senders;
+    struct Senders : ScreenRequestServer {
+        explicit Senders(std::vector<std::string>& s) : out(s) {}
+        void Serve(const ScreenRequestVariant& request) override
+        {
+            if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request)) out.push_back(mail->sender);
+        }
+        std::vector<std::string>& out;
+    } server(senders);
+    ScreenRequests::SetServer(&server);
+    CreateController();
+    RunOneDay({2021, 5, 29}); // the Saturday of the end-of-year finance mail
+    ScreenRequests::SetServer(&ui);
+    ASSERT_FALSE(senders.empty());
+    for (const std::string& sender : senders) EXPECT_EQ(sender, "Le Conseil");
 }
 
 TEST_F(SeasonTest, EndOfSeasonRunsTheDateOnToSeventhJune)
