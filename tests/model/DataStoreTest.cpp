@@ -1191,4 +1191,23 @@ TEST_F(SlotIntegrity, CarriedOverValuesAreOnDiskRightAfterARestart)
     EXPECT_EQ(PrefKeys::Badge.Get(-1), 3);
 }
 
+TEST_F(SlotIntegrity, ARecordFileReadWithTwoRecordsOfOneIdIsDamage)
+{
+    for (const char* file : {"PlayerBinary.trv", "StaffBinary.trv", "ClubsBinary.trv"}) {
+        ResetHost();
+        WriteSyntheticSeed();
+        TwoSaves();
+        // A slot from before manifests, whose list reads twice over.
+        ForgetManifest(2);
+        std::vector<uint8_t> bytes = Files::ReadBytes(Slot(2) + file);
+        const std::vector<uint8_t> once = bytes;
+        bytes.insert(bytes.end(), once.begin(), once.end());
+        Files::WriteBytes(Slot(2) + file, bytes);
+        StartApp();
+        ASSERT_TRUE(RunToScene("Game Hub")) << file;
+        EXPECT_EQ(LoadedSave(), 100) << file;
+        EXPECT_EQ(Store()._loadFailures, 1) << file;
+    }
+}
+
 } // namespace
