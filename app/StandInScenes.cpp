@@ -3,6 +3,7 @@
 #include "app/CorruptData.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
+#include "host/core/Prefs.h"
 #include "host/core/SceneManager.h"
 #include "model/DataManager.h"
 #include "model/OnlineServices.h"
@@ -33,6 +34,8 @@ protected:
         if (rep >= 0.0f) PrefKeys::BackedUpRep.Set(rep);
         if (rating >= 0) PrefKeys::BackedUpManRating.Set(rating);
         if (badge >= 0) PrefKeys::Badge.Set(badge);
+        // On disk at once: the game may be closed before the new career's first save.
+        host::Prefs::Save();
         store->PostLogin(true, DataManager::GetSaveVersion(-1));
     }
 };

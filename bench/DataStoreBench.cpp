@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/StandInScenes.h"
@@ -13,6 +14,7 @@
 #include "host/core/SceneManager.h"
 #include "model/DataManager.h"
 #include "model/SceneID.h"
+#include "model/SlotManifest.h"
 
 namespace {
 
@@ -75,5 +77,32 @@ void BM_LoadSavedCareer(benchmark::State& state)
     Finish(folder);
 }
 BENCHMARK(BM_LoadSavedCareer)->Unit(benchmark::kMillisecond);
+
+// The check a load makes first: every file of a saved slot against the slot's manifest.
+void BM_CheckSavedSlot(benchmark::State& state)
+{
+    std::string folder;
+    if (!StartFirstRun(folder)) {
+        state.SkipWithError("the seed world did not load");
+        return;
+    }
+    DataManager& store = *DataManager::Instance;
+    store.SaveGame();
+    const std::string slot = DataManager::GetGlobalFilePath();
+    const std::optional<SlotManifest> manifest = SlotManifest::Read(slot);
+    if (!manifest) {
+        state.SkipWithError("the save wrote no manifest");
+        Finish(folder);
+        return;
+    }
+    uint64_t bytes = 0;
+    for (const SlotManifest::Entry& file : manifest->files) bytes += file.size;
+    for (auto _ : state) benchmark::DoNotOptimize(store.CheckSlot(slot, DataManager::SAVE_VERSION));
+    state.counters["files"] = static_cast<double>(manifest->files.size());
+    state.counters["slotMB"] = static_cast<double>(bytes) / 1e6;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    Finish(folder);
+}
+BENCHMARK(BM_CheckSavedSlot)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -169,10 +169,27 @@ public:
     bool Rollback();
 
     int32_t _loadFailures = 0;
+    // CurrentUser was read from a save, not made empty for a new game.
+    bool currentUserRead = false;
     bool errorsSaved = false;
     bool hasUserData = false;
     // The copy of a slot that failed to load, under "CorruptData/" (empty before any).
     std::string lastCorruptCopy;
+
+    // ---- Slots judged by their manifests
+    // The slot a first load reads: the one "LastSave" names when it holds files, else the slot of
+    // the newest save on disk, else "LastSave" as it is (0: the data folder).
+    static int ChooseStartSlot();
+    // The slot of the newest save whose files all match its manifest, leaving out the slots that
+    // failed to load in this run; none when no such slot is left.
+    std::optional<int> NewestWholeSlot() const;
+    // The highest generation of the manifests on disk (0 before the first save).
+    static int64_t NewestGeneration();
+    // Throws std::runtime_error when the slot is damaged; returns the save version to read it at
+    // (the manifest's, else saveVersion).
+    int CheckSlot(const std::string& folder, int saveVersion) const;
+    // A write cut off by a kill leaves its temporary file behind.
+    static void RemoveLeftoverTemporaryFiles();
 
     // ---- Records, ids and recycling
     int16_t GetNextFreePlayerID() const;
@@ -233,12 +250,18 @@ private:
     host::Task WaitForFlag(const std::function<bool()>& done, const char* what, bool& timedOut);
     void FinishLoad(bool newGame);
     void LoadFailed(const std::string& message);
+    // A damaged slot whose user file is whole still hands on the user's carried-over values.
+    void ReadUserOfDamagedSlot();
     // A cloud load whose data cannot be read: the store is emptied and the load and save screen
     // shows the failure; the local slots stay untouched.
     void CloudLoadFailed(const std::string& message);
 
     // Recovery.
     void BackUpCarriedOverValues(bool backUpRep);
+    void LoadRecoverySlot(int slot);
+    // Sets the local-save probes' club and date from what the finished load read.
+    void DescribeLoadedSave(bool newGame);
+    static void PrepareSlotForSave(const std::string& folder);
     void KeepCorruptCopy();
 
     ::Staff* CreateStaffMember(StaffType role);
@@ -249,6 +272,8 @@ private:
 
     std::vector<std::unique_ptr<SavedPart>> m_ownParts;
     bool m_loadRunning = false;
+    // Slot folders that failed to load in this run and were not saved again since.
+    std::vector<std::string> m_failedFolders;
     // Failed writes of WriteDataFile so far: a save checks that its JSON files were written.
     mutable int m_failedDataFileWrites = 0;
 };

@@ -17,6 +17,9 @@
 #include "model/SavedParts.h"
 #include "model/SceneID.h"
 #include "model/ScreenRequests.h"
+#include "model/SlotManifest.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -113,7 +116,10 @@ void DataManager::LoadGame(bool loadLocal, int saveVersion)
         host::Log::Warning("A load is already running");
         return;
     }
-    GlobalFilePath = GetGlobalFilePath();
+    // A first load picks its slot once the seed files are in place (LoadData1): a seed copy runs
+    // when the preferences were lost, and must not land in a saved slot.
+    if (_loadFailures != 0) GlobalFilePath = GetGlobalFilePath();
+    else if (filesCopied) GlobalFilePath = SlotFolder(ChooseStartSlot());
     StartCoroutine(LoadData1(loadLocal, saveVersion));
 }
 
@@ -136,7 +142,24 @@ void DataManager::LoadFailed(const std::string& message)
 {
     host::Log::Error("Load failed: " + message);
     m_loadRunning = false;
+    if (!currentUserRead) ReadUserOfDamagedSlot();
     ResetData(true, true);
+}
+
+void DataManager::ReadUserOfDamagedSlot()
+{
+    try {
+        const std::optional<SlotManifest> manifest = SlotManifest::Read(GlobalFilePath);
+        if (!manifest) return;
+        const SlotManifest::Entry user = SlotManifest::Describe(GlobalFilePath, kUserFile);
+        if (std::find(manifest->files.begin(), manifest->files.end(), user) == manifest->files.end()) return;
+        auto read = std::make_unique<TRVUser>();
+        read->Deserialize(host::Files::ReadBytes(GlobalFilePath + kUserFile), manifest->version);
+        CurrentUser = std::move(read);
+        currentUserRead = true;
+    } catch (const std::exception&) {
+        // Nothing whole to hand on.
+    }
 }
 
 void DataManager::CloudLoadFailed(const std::string& message)
@@ -185,7 +208,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
     m_loadRunning = true;
     co_await host::WaitUntil([this] { return filesCopied; });
 
-    if (_loadFailures == 0) GlobalFilePath = GetGlobalFilePath();
+    if (_loadFailures == 0) GlobalFilePath = SlotFolder(ChooseStartSlot());
     if (_staffOrdered.empty())
         for (int role = 0; role < static_cast<int>(StaffType::Max); ++role) _staffOrdered[static_cast<StaffType>(role)];
 
@@ -201,6 +224,10 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
     std::string step;
 
     try {
+        if (loadLocal) {
+            step = "the slot";
+            load.saveVersion = CheckSlot(load.folder, saveVersion);
+        }
         for (size_t i = 0; i < order.size(); ++i) {
             const LoadRow* row = RowFor(order[i]);
             if (SavedPart* part = PartFor(order[i])) {
@@ -264,19 +291,21 @@ void DataManager::FinishLoad(bool newGame)
     m_loadRunning = false;
     OnlineServices::Get().LoadSaveGamePanelSetOverrideTitleMsg("Load complete");
 
-    // A recovered slot becomes the current one, so the next save writes over the damaged slot and
-    // never over the one just read.
-    for (int slot = 1; slot <= 3 && _loadFailures > 0; ++slot)
+    // The slot read becomes the current one (a recovered slot, or the newest one found without
+    // the preferences), so the next save writes the other slot and never over the one just read.
+    for (int slot = 1; slot <= 3; ++slot)
         if (GlobalFilePath == SlotFolder(slot) && PrefKeys::LastSave.Get() != slot) {
             PrefKeys::LastSave.Set(slot);
             host::Prefs::Save();
         }
 
     if (newGame) {
+        DescribeLoadedSave(true);
         host::SceneManager::LoadScene(SceneName(SceneID::UserCreation));
         return;
     }
     CareerSimulation::Get().CareerLoaded();
+    DescribeLoadedSave(false);
     if (CurrentUser->_club >= 0) {
         if (world.myClub) CheckCurrentLoanPlayers();
         OnlineServices& online = OnlineServices::Get();
@@ -286,6 +315,18 @@ void DataManager::FinishLoad(bool newGame)
         }
     }
     ScreenRequests::Post(ScreenRequest::LoadScene{SceneID::Hub});
+}
+
+void DataManager::DescribeLoadedSave(bool newGame)
+{
+    // The load and save screen shows these for the save on disk; a new game has none yet.
+    const Club* club = newGame ? nullptr : world.myClub;
+    const std::string clubName = club ? club->_clubName : std::string();
+    const std::string date = newGame ? std::string() : DateManager::GetDate().ToString("d");
+    if (PrefKeys::LocalSaveClub.Get() == clubName && PrefKeys::LocalSaveGameDate.Get() == date) return;
+    PrefKeys::LocalSaveClub.Set(clubName);
+    PrefKeys::LocalSaveGameDate.Set(date);
+    host::Prefs::Save();
 }
 
 void DataManager::PostLoadStaffCheck()

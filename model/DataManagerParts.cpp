@@ -23,7 +23,11 @@ class UserPart : public SavedPart {
 public:
     explicit UserPart(DataManager& store) : SavedPart("User"), m_store(store) {}
 
-    void HardReset() override { m_store.CurrentUser.reset(); }
+    void HardReset() override
+    {
+        m_store.CurrentUser.reset();
+        m_store.currentUserRead = false;
+    }
 
     host::Task LoadLocal(PartLoad& load) override
     {
@@ -62,6 +66,7 @@ private:
         else
             load.newGame = true;
         m_store.CurrentUser = std::move(user);
+        m_store.currentUserRead = bytes.has_value();
     }
 
     DataManager& m_store;
@@ -105,6 +110,7 @@ public:
 protected:
     virtual int Deserialize(Record& record, const std::vector<uint8_t>& data, int index, int saveVersion) = 0;
     virtual const List& Records() const = 0;
+    virtual int16_t IdOf(const Record& record) const = 0;
     // Takes the records read whole into the world.
     virtual void Adopt(List read, const PartLoad& load) = 0;
     virtual void Downloaded(bool /*arrived*/) {}
@@ -125,7 +131,19 @@ private:
             index = next;
             read.push_back(std::move(record));
         }
+        ThrowOnDuplicateIds(read);
         Adopt(std::move(read), load);
+    }
+
+    // Two records of one id mean the reader lost its place in the file: the file is damaged.
+    void ThrowOnDuplicateIds(const List& read) const
+    {
+        std::vector<bool> seen(65536);
+        for (const auto& record : read) {
+            const auto slot = static_cast<uint16_t>(IdOf(*record));
+            if (seen[slot]) throw LoadError("two records have the id " + std::to_string(IdOf(*record)));
+            seen[slot] = true;
+        }
     }
 
     DataManager& m_store;
@@ -142,6 +160,7 @@ protected:
         return record.Deserialize(data, index, saveVersion);
     }
     const List& Records() const override { return TheWorld().StaffRecords(); }
+    int16_t IdOf(const Staff& record) const override { return record._staffID; }
     void Adopt(List read, const PartLoad&) override { TheWorld().AddStaff(std::move(read)); }
 };
 
@@ -160,6 +179,7 @@ protected:
         return record.Deserialize(data, index, saveVersion);
     }
     const List& Records() const override { return TheWorld().ClubRecords(); }
+    int16_t IdOf(const Club& record) const override { return record._clubID; }
     void Adopt(List read, const PartLoad&) override { TheWorld().AddClubs(std::move(read)); }
 };
 
@@ -174,6 +194,7 @@ protected:
         return record.Deserialize(data, index, saveVersion);
     }
     const List& Records() const override { return TheWorld().PlayerRecords(); }
+    int16_t IdOf(const Player& record) const override { return record._pID; }
     void Downloaded(bool arrived) override
     {
         host::Log::Info("player download complete");

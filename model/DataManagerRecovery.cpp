@@ -7,6 +7,7 @@
 #include "host/core/Log.h"
 #include "host/core/Prefs.h"
 #include "model/PrefKeys.h"
+#include "model/Restart.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
 #include "model/ScreenRequests.h"
@@ -50,7 +51,9 @@ void DataManager::KeepCorruptCopy()
 
 void DataManager::ResetData(bool failedLoad, bool backUpRep)
 {
-    if (CurrentUser) {
+    // After a failed load only a user read from the save is carried over, never a new game's
+    // empty one.
+    if (CurrentUser && (!failedLoad || currentUserRead)) {
         if (!hasUserData) {
             BackUpCarriedOverValues(backUpRep);
             hasUserData = true;
@@ -66,19 +69,19 @@ void DataManager::ResetData(bool failedLoad, bool backUpRep)
 
     KeepCorruptCopy();
     ++_loadFailures;
+    m_failedFolders.push_back(GlobalFilePath);
     const std::string dataFolder = SlotFolder(0);
 
-    if (GlobalFilePath != dataFolder && _loadFailures == 1) {
-        // The other slot.
+    // The newest slot whose files are all of one whole save, before anything older or the seed.
+    if (const std::optional<int> whole = NewestWholeSlot()) {
+        LoadRecoverySlot(*whole);
+        return;
+    }
+    if (GlobalFilePath != dataFolder && _loadFailures != 2) {
+        // After the first failure the other slot; later failures count further back.
         int next = PrefKeys::LastSave.Get() - _loadFailures;
         if (next <= 0) next += 2;
-        int version = GetSaveVersion(next);
-        GlobalFilePath = SlotFolder(next);
-        if (!host::Files::FolderExists(GlobalFilePath)) {
-            GlobalFilePath = dataFolder;
-            version = GetSaveVersion(0);
-        }
-        StartCoroutine(LoadData1(true, version));
+        LoadRecoverySlot(next);
         return;
     }
     // The seed world in the data folder was tried afresh and failed again: nothing more to try.
@@ -92,6 +95,17 @@ void DataManager::ResetData(bool failedLoad, bool backUpRep)
         return;
     }
     RestartLoadProcess();
+}
+
+void DataManager::LoadRecoverySlot(int slot)
+{
+    int version = GetSaveVersion(slot);
+    GlobalFilePath = SlotFolder(slot);
+    if (slot <= 0 || !host::Files::FolderExists(GlobalFilePath)) {
+        GlobalFilePath = SlotFolder(0);
+        version = GetSaveVersion(0);
+    }
+    StartCoroutine(LoadData1(true, version));
 }
 
 void DataManager::RestartLoadProcess()
@@ -134,6 +148,8 @@ void DataManager::Restart(bool backUpRep)
         host::Log::Error(std::string("Could not clean persistentDataPath, do you have any of the files open? : ") + e.what());
     }
     host::Log::Info("User cache cleared successfully");
+    // The controller and the other career objects stop before the store they read is reset.
+    Restart::DestroyAll();
     if (DataManager* store = Instance) {
         // The preferences were just deleted: the user who restarts is always carried over.
         if (store->CurrentUser) store->hasUserData = false;

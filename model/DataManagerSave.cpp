@@ -9,6 +9,7 @@
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
 #include "model/ScreenRequests.h"
+#include "model/SlotManifest.h"
 
 std::string DataManager::SlotFolder(int slot)
 {
@@ -36,12 +37,27 @@ void DataManager::SaveGame()
 
     try {
         for (const std::string& name : _dataFiles) EnsureFolder(GlobalFilePath + name);
+        PrepareSlotForSave(GlobalFilePath);
         if (CurrentUser) CurrentUser->lastSaveDate = DateManager::GetDate().ToString("D");
-        for (std::string_view name : SavedParts::SaveOrder())
-            if (SavedPart* part = PartFor(name)) part->Save(GlobalFilePath);
+        SlotManifest manifest;
+        manifest.version = SAVE_VERSION;
+        manifest.generation = NewestGeneration() + 1;
+        for (std::string_view name : SavedParts::SaveOrder()) {
+            SavedPart* part = PartFor(name);
+            if (!part) continue;
+            const std::string file = part->FileName();
+            // An old file the part no longer writes must not pass as this save's.
+            if (!file.empty()) host::Files::Delete(GlobalFilePath + file);
+            part->Save(GlobalFilePath);
+            if (!file.empty() && host::Files::FileExists(GlobalFilePath + file))
+                manifest.files.push_back(SlotManifest::Describe(GlobalFilePath, file));
+        }
         // The JSON files report their failures through WriteDataFile: a slot without them is not a
         // complete save either.
         if (m_failedDataFileWrites != failedWritesBefore) throw std::runtime_error("a JSON save file could not be written");
+        // Last: until it is in place the slot's old manifest no longer matches its files.
+        manifest.Write(GlobalFilePath);
+        std::erase(m_failedFolders, GlobalFilePath);
 
         // Only a complete slot becomes the current one.
         PrefKeys::LastSave.Set(target);
@@ -79,7 +95,7 @@ void DataManager::DoesLocalBinarySaveExist(const std::function<void()>& SaveExis
 {
     if (_loadFailures != 0) return;
     // Only a look: the folder in use stays as it is.
-    if (host::Files::FileExists(GetGlobalFilePath() + kUserFile)) {
+    if (host::Files::FileExists(SlotFolder(ChooseStartSlot()) + kUserFile)) {
         if (SaveExists) SaveExists();
     } else if (SaveNotFound) {
         SaveNotFound();
@@ -90,7 +106,7 @@ void DataManager::DoesLocalSaveExist(const std::function<void(int64_t)>& SaveExi
                                      const std::function<void()>& SaveNotFound)
 {
     if (_loadFailures != 0) return;
-    const std::string folder = GetGlobalFilePath();
+    const std::string folder = SlotFolder(ChooseStartSlot());
     for (const char* file : {kUserFile, TRVUser::JsonFileName}) {
         if (host::Files::FileExists(folder + file)) {
             if (SaveExists) SaveExists(host::Files::LastWriteTime(folder + file));

@@ -18,6 +18,8 @@ void Restart::RestartGame(bool backUpRep)
 
 void Restart::DestroyAll()
 {
+    // At once, tasks and all: the game controller's day loop must not run another frame on the
+    // world that the restart empties.
     for (host::GameObject* object : host::GameObject::FindGameObjectsWithTag("DestroyOnRestart"))
-        host::Object::Destroy(object);
+        host::Object::DestroyImmediate(object);
 }

@@ -9,7 +9,7 @@ public:
     static inline bool preserveRep = false;
 
     void RestartGame(bool backUpRep);
-    // Destroys every object tagged "DestroyOnRestart".
+    // Destroys every object tagged "DestroyOnRestart" at once.
     static void DestroyAll();
 
 protected:

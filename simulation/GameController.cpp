@@ -1,6 +1,7 @@
 #include "simulation/GameController.h"
 
 #include "host/core/GameObject.h"
+#include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/core/SceneManager.h"
 #include "model/Club.h"
@@ -125,6 +126,28 @@ host::Task GameController::AdvancementProcess()
 {
     StartAdvance();
     co_await host::WaitForSeconds(0.3f);
+    // A season end halted on its way to 7 June goes on from there, and stops there as it would have.
+    if (m_seasonEndDatesPending) {
+        co_await MoveThroughSeasonEnd();
+        if (!m_seasonEndDatesPending) co_await NotifiedSave();
+        FinishAdvance();
+        co_return;
+    }
+    // A new season whose preparation failed is finished first: no day is played without it.
+    if (m_newSeason) {
+        std::string failure;
+        try {
+            co_await PrepareNewSeason();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        if (!failure.empty()) {
+            host::Log::Error("The new season's preparation failed again: " + failure);
+            FinishAdvance();
+            ScreenRequests::Post(ScreenRequest::Warning{"DayAdvanceFailedTitle", "NewSeasonPreparationFailed"});
+            co_return;
+        }
+    }
     for (;;) {
         const host::Date day = DateManager::gameDate;
         DayEnd end = DayEnd::NextDay;
@@ -164,7 +187,7 @@ void GameController::RecoverFromFailedDay(const host::Date& day, const std::stri
         }
     }
     FinishAdvance();
-    ScreenRequests::Post(ScreenRequest::Warning{"DayAdvanceFailedTitle", "DayAdvanceFailed"});
+    ScreenRequests::Post(ScreenRequest::Warning{"DayAdvanceFailedTitle", m_newSeason ? "NewSeasonPreparationFailed" : "DayAdvanceFailed"});
 }
 
 host::Task GameController::AdvanceDate()
@@ -199,7 +222,7 @@ void GameController::BoardMail(MailType mailType, int expiry, const std::string&
 {
     ScreenRequest::Mail mail;
     mail.mailType = static_cast<int32_t>(mailType);
-    mail.sender = Utils::StringFormat("The Board");
+    mail.sender = host::Localisation::Get("The Board");
     mail.expiry = expiry;
     mail.fixedText = text;
     ScreenRequests::Post(std::move(mail));

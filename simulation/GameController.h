@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class Fixture;
 class Player;
 class Staff;
 class TRVUser;
+struct DayState;
 
 // The game's calendar engine, on the "Game Manager" object that lives across scene changes. One
 // request of the user runs game days one after another, every club of the world simulated in the
@@ -99,6 +101,8 @@ public:
     host::Task CheckAllLastMonthsFixturesArePlayed(host::Date today);
     host::Task CheckAllSeasonsFixturesArePlayed();
     host::Task EndOfSeason();
+    // The date moves of the season's end, from where a halt left them to 7 June.
+    host::Task MoveThroughSeasonEnd();
     host::Task PrepareNewSeason();
     static void SendManagerOfTheMonthAndTopScorersEmails(Country forCountry);
     void CheckForTelevisedFixtureTomorrow(host::Date today);
@@ -153,4 +157,14 @@ private:
     // The day the loop last stopped on for the user's match: when the next advance repeats it, the
     // day's opening steps have already run and are not run again.
     std::optional<host::Date> m_matchStopDate;
+    // The new season's preparation while it is not finished: its state and the next row of the
+    // step table to run. A stage that failed runs again at the next advance, before anything else.
+    std::shared_ptr<DayState> m_newSeason;
+    // The season's end was halted before its date reached 7 June.
+    bool m_seasonEndDatesPending = false;
+    size_t m_newSeasonNext = 0;
+
+public:
+    // The new season's preparation stopped at a failed stage and is still to be finished.
+    bool NewSeasonPending() const { return m_newSeason != nullptr; }
 };

@@ -63,7 +63,8 @@ host::Task GameController::RunDay(DayEnd& end)
             end = DayEnd::Stop;
             co_return;
         case DaySteps::Kind::SeasonEndStop:
-            co_await NotifiedSave();
+            // Saved once the season's end has reached 7 June.
+            if (!m_seasonEndDatesPending) co_await NotifiedSave();
             end = DayEnd::Stop;
             co_return;
         case DaySteps::Kind::Step:

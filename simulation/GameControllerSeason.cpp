@@ -224,9 +224,21 @@ host::Task GameController::EndOfSeason()
         if (i % EndOfSeasonClubsPerFrame == 0) co_await host::NextFrame();
     }
 
+    m_seasonEndDatesPending = true;
+    co_await MoveThroughSeasonEnd();
+}
+
+host::Task GameController::MoveThroughSeasonEnd()
+{
+    // A halt asked for on one of these days is honoured at its end: the rest of the way to 7 June
+    // is gone first thing at the next advance. One asked for before the moves is met by the stop at
+    // 7 June.
+    _haltAdvancement = false;
     do {
         co_await AdvanceDate();
+        if (_haltAdvancement && DateManager::gameDate.Day() <= 6) co_return;
     } while (DateManager::gameDate.Day() <= 6);
+    m_seasonEndDatesPending = false;
 }
 
 std::vector<Player*> GameController::FreeAgents()
@@ -253,11 +265,17 @@ void GameController::RecordSeasonGoals(int scored, int conceded, int year)
 // The stages are the new-season rows of the step table, each after one frame.
 host::Task GameController::PrepareNewSeason()
 {
-    DayState state;
-    state.controller = this;
-    state.date = DateManager::gameDate;
+    // Each stage that finished is recorded: after a failure the preparation goes on from the stage
+    // that failed, with the state the earlier stages left.
+    if (!m_newSeason) {
+        m_newSeason = std::make_shared<DayState>();
+        m_newSeason->controller = this;
+        m_newSeason->date = DateManager::gameDate;
+        m_newSeasonNext = 0;
+    }
+    DayState& state = *m_newSeason;
     const auto& table = DaySteps::Table();
-    for (size_t i = 0; i < table.size(); ++i) {
+    for (size_t i = m_newSeasonNext; i < table.size(); m_newSeasonNext = ++i) {
         const DaySteps::Row& row = table[i];
         if (row.phase != DaySteps::Phase::NewSeason || !row.when(state)) continue;
         if (row.kind == DaySteps::Kind::Frame)
@@ -267,6 +285,7 @@ host::Task GameController::PrepareNewSeason()
         else
             DaySteps::RunPlain(i, state);
     }
+    m_newSeason.reset();
 }
 
 void GameController::RegisterNewSeasonStages()

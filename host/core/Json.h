@@ -17,9 +17,10 @@ namespace host {
 // and may name its type for the "$type" entry:
 //     static constexpr const char* JsonTypeName = "Mail";
 // Written: every record and collection carries its type name (a collection as
-// {"$type":"List<Mail>","$values":[...]}), members equal to their type's default (0, false, empty,
-// enum 0, absent) are left out, one line. Read: type names are ignored and absent members keep the
-// value the record's default construction gives them. Values are held by value, so a reference
+// {"$type":"List<Mail>","$values":[...]}), a member is left out when it holds its type's default
+// (0, false, empty, enum 0, absent) and the record's default construction gives it that value too,
+// one line. Read: type names are ignored and absent members keep the value the record's default
+// construction gives them, so every value reads back as it was written. Values are held by value, so a reference
 // loop cannot arise. Supported members: integers, floats, bools, strings, enums, std::optional and
 // std::vector of these, and nested records.
 using JsonValue = nlohmann::ordered_json;
@@ -86,6 +87,10 @@ public:
         else return false; // a nested record is always written
     }
 
+    // Every member of the record's default construction, written once per type.
+    template <typename T>
+    static const JsonValue& DefaultsOf();
+
     template <typename T>
     static JsonValue Encode(const T& value);
 
@@ -102,21 +107,33 @@ private:
     static int64_t ReadInteger(const JsonValue& json, const std::string& what);
 };
 
-// Writes a record's members into a JSON object.
+// Writes a record's members into a JSON object. With the record's default construction written
+// whole (defaults), a member holding its type's default is left out only where the construction
+// gives that member the same value: a 0 whose construction is -1 is written.
 class JsonWriter {
 public:
-    explicit JsonWriter(const std::string& typeName) : m_object(JsonValue::object()) { m_object["$type"] = typeName; }
+    explicit JsonWriter(const std::string& typeName, const JsonValue* defaults = nullptr)
+        : m_object(JsonValue::object()), m_defaults(defaults)
+    {
+        m_object["$type"] = typeName;
+    }
 
     template <typename T>
     void operator()(const char* name, const T& value)
     {
-        if (!Json::IsDefault(value)) m_object[name] = Json::Encode(value);
+        JsonValue encoded = Json::Encode(value);
+        if (m_defaults && Json::IsDefault(value)) {
+            const auto it = m_defaults->find(name);
+            if (it != m_defaults->end() && *it == encoded) return;
+        }
+        m_object[name] = std::move(encoded);
     }
 
     JsonValue Take() { return std::move(m_object); }
 
 private:
     JsonValue m_object;
+    const JsonValue* m_defaults;
 };
 
 // Reads a record's members from a JSON object; absent members are left untouched.
@@ -135,6 +152,18 @@ public:
 private:
     const JsonValue& m_object;
 };
+
+template <typename T>
+const JsonValue& Json::DefaultsOf()
+{
+    static const JsonValue defaults = [] {
+        T value{};
+        JsonWriter all(TypeName<T>());
+        value.Visit(all);
+        return all.Take();
+    }();
+    return defaults;
+}
 
 template <typename T>
 JsonValue Json::Encode(const T& value)
@@ -159,7 +188,7 @@ JsonValue Json::Encode(const T& value)
         collection["$values"] = std::move(values);
         return collection;
     } else {
-        JsonWriter writer(TypeName<T>());
+        JsonWriter writer(TypeName<T>(), &DefaultsOf<T>());
         // Visit is shared with the reader and so not const; the writer only reads.
         const_cast<T&>(value).Visit(writer);
         return writer.Take();

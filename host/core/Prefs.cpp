@@ -27,8 +27,12 @@ void ReadEntry(const std::string& key, const nlohmann::json& value)
             return;
         }
     } else if (value.is_number_float()) {
-        s_values[key] = static_cast<float>(value.get<double>());
-        return;
+        // Beyond the float range it would become infinity, which the next save cannot write.
+        const double d = value.get<double>();
+        if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) {
+            s_values[key] = static_cast<float>(d);
+            return;
+        }
     } else if (value.is_string()) {
         s_values[key] = value.get<std::string>();
         return;

@@ -27,6 +27,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using host::Files;
 
@@ -238,6 +243,13 @@ protected:
     // A first run that ends with a career of the given coins saved into slot 1.
     void StartCareer(int coins)
     {
+        BeginCareer(coins);
+        Store().SaveGame();
+    }
+
+    // A first run that ends with a new career of the given coins, not saved yet.
+    void BeginCareer(int coins)
+    {
         StartApp();
         ASSERT_TRUE(RunToScene("User Creation"));
         Store().CurrentUser->_coins = coins;
@@ -247,7 +259,6 @@ protected:
         Store().CurrentUser->managerialRating = 52;
         Store().CurrentUser->coachingLevel = 3;
         m_mail.mails = coins / 100;
-        Store().SaveGame();
     }
 
     void SaveWithCoins(int coins)
@@ -258,6 +269,9 @@ protected:
     }
 
     std::string Slot(int n) const { return DataFolder() + "/" + std::to_string(n) + "/"; }
+
+    // The slot as a save written before slots had manifests: read as it is, without the check.
+    void ForgetManifest(int slot) const { Files::Delete(Slot(slot) + "SlotManifest.json"); }
 
     TestCompetitions m_competitions;
     TestFixtures m_fixtures;
@@ -383,8 +397,10 @@ TEST_F(DataStore, SavesAlternateBetweenTheTwoSlots)
 
 TEST_F(DataStore, SaveFailingAtAnyWriteLeavesTheLastSlotCurrentAndLoadable)
 {
-    // Count the writes of one save: the slot's files and the preferences.
+    // Count the writes of one save into a slot that holds a save already: the slot's files and
+    // the preferences.
     StartCareer(100);
+    SaveWithCoins(150);
     int writes = 0;
     Files::SetWriteHook([&](const std::string&, Files::WriteStage stage) {
         if (stage == Files::WriteStage::Open) ++writes;
@@ -524,8 +540,13 @@ TEST_F(DataStore, SecondFailureWithThePopUpWaitsForItsRestart)
     DamageFile(Slot(1) + "ClubsBinary.trv", kDamages[0]);
     DamageFile(Slot(2) + "ClubsBinary.trv", kDamages[0]);
     StartApp();
+    // The pop-up is part of the start-up scene, there before its store starts loading.
+    CorruptData* popup = nullptr;
+    host::SceneManager::sceneLoaded.Subscribe([&](const host::Scene& scene) {
+        if (scene.name == "Startup") popup = host::GameObject::Create("CorruptData")->AddComponent<CorruptData>();
+    });
     host::App::RunFrames(1);
-    CorruptData* popup = host::GameObject::Create("CorruptData")->AddComponent<CorruptData>();
+    ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(host::App::RunUntil([&] { return popup->IsShowing(); }, 300));
     EXPECT_EQ(Store()._loadFailures, 2);
     EXPECT_FALSE(Store().DataLoaded);
@@ -683,6 +704,7 @@ TEST_F(DataStore, SlotEdgeCasesOfTheLoad)
     // A slot without its fixture file keeps its career and gets the first season's fixtures.
     StartCareer(700);
     Files::Delete(Slot(1) + "FixturesBinary.trv");
+    ForgetManifest(1);
     StartApp();
     ASSERT_TRUE(RunToScene("Game Hub"));
     EXPECT_EQ(Store().CurrentUser->_coins, 700);
@@ -716,6 +738,7 @@ TEST_F(DataStore, ZeroByteListFileReadsAsAnEmptyList)
         WriteSyntheticSeed();
         StartCareer(300);
         Files::WriteBytes(Slot(1) + c.file, {});
+        ForgetManifest(1);
         StartApp();
         ASSERT_TRUE(RunToScene("Game Hub")) << c.file;
         EXPECT_EQ(c.count(), 0u) << c.file;
@@ -820,6 +843,396 @@ TEST_F(DataStore, UsableCloudShowsTheLoginScreenAfterTheSplash)
     EXPECT_FALSE(loadSave->activeSelf());
     EXPECT_FALSE(Store().DataLoaded); // the screens go on to PostLogin
     OnlineServices::Set(nullptr);
+}
+
+// ---- Slots that notice damage, cut-off saves and lost preferences
+
+// Every file under the data folder (slots, copies, packed seed), to put a saved state back.
+using FolderImage = std::map<std::string, std::vector<uint8_t>>;
+
+FolderImage TakeImage(const std::string& root)
+{
+    FolderImage image;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            image[std::filesystem::relative(entry.path(), root).string()] = Files::ReadBytes(entry.path().string());
+    return image;
+}
+
+// Writes only what differs, so a table of cases can start each from the same saved state.
+void PutImage(const std::string& root, const FolderImage& image)
+{
+    for (const auto& [name, bytes] : TakeImage(root))
+        if (!image.count(name)) Files::Delete(root + "/" + name);
+    for (const std::string& name : Files::ListFolder(root)) {
+        const auto inside = image.lower_bound(name + "/");
+        if (Files::FolderExists(root + "/" + name) && (inside == image.end() || !inside->first.starts_with(name + "/")))
+            Files::DeleteFolder(root + "/" + name);
+    }
+    const FolderImage now = TakeImage(root);
+    for (const auto& [name, bytes] : image) {
+        const auto it = now.find(name);
+        if (it != now.end() && it->second == bytes) continue;
+        const std::string path = root + "/" + name;
+        Files::CreateFolder(std::filesystem::path(path).parent_path().string());
+        Files::WriteBytes(path, bytes);
+    }
+}
+
+bool HasTemporaryFiles(const std::string& root)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
+    return false;
+}
+
+class SlotIntegrity : public DataStore {
+protected:
+    // A save whose every file says which save it is: the user's coins, the mail and ticker counts
+    // and the first club's fanbase.
+    void SaveAs(int coins)
+    {
+        Store().Clubs.front()->_fanbase = 100000 + coins;
+        SaveWithCoins(coins);
+    }
+
+    // The loaded world is one whole save, and which.
+    int LoadedSave()
+    {
+        const int coins = Store().CurrentUser->_coins;
+        EXPECT_EQ(m_mail.mails, coins / 100) << "mail of another save";
+        EXPECT_EQ(Store().Clubs.front()->_fanbase, 100000 + coins) << "clubs of another save";
+        return coins;
+    }
+
+    // Slot 1 holds the save with 100 coins, slot 2 the newer one with 200.
+    void TwoSaves()
+    {
+        BeginCareer(100);
+        SaveAs(100);
+        SaveAs(200);
+    }
+
+    void Flip(const std::string& path, size_t at, uint8_t mask)
+    {
+        std::vector<uint8_t> bytes = Files::ReadBytes(path);
+        bytes[at % bytes.size()] ^= mask;
+        Files::WriteBytes(path, bytes);
+    }
+};
+
+TEST_F(SlotIntegrity, DamageToAnyFileOfTheNewestSlotLoadsTheOtherAndKeepsIt)
+{
+    TwoSaves();
+    const FolderImage saved = TakeImage(DataFolder());
+    const std::vector<std::string> files = Files::ListFolder(Slot(2));
+    ASSERT_EQ(files.size(), 10u); // the nine files of the save and its manifest
+
+    struct Case {
+        std::string what;
+        std::string file;
+        std::function<void(std::vector<uint8_t>&)> damage; // none: the file goes
+    };
+    std::vector<Case> cases;
+    std::mt19937 rng(2027);
+    for (int i = 0; i < 200; ++i) {
+        const size_t at = rng();
+        const auto mask = static_cast<uint8_t>(1 + rng() % 255);
+        cases.push_back({"flip " + std::to_string(i), files[i % files.size()],
+                         [at, mask](std::vector<uint8_t>& b) { b[at % b.size()] ^= mask; }});
+    }
+    for (const std::string& file : files) {
+        cases.push_back({"one byte short", file, [](std::vector<uint8_t>& b) { b.pop_back(); }});
+        cases.push_back({"cut in half", file, [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }});
+        if (file != "SlotManifest.json") cases.push_back({"missing", file, nullptr});
+    }
+
+    for (const Case& c : cases) {
+        const std::string what = c.what + " " + c.file;
+        PutImage(DataFolder(), saved);
+        std::vector<uint8_t> damaged;
+        if (c.damage) {
+            damaged = Files::ReadBytes(Slot(2) + c.file);
+            c.damage(damaged);
+            Files::WriteBytes(Slot(2) + c.file, damaged);
+        } else {
+            Files::Delete(Slot(2) + c.file);
+        }
+        StartApp();
+        ASSERT_TRUE(RunToScene("Game Hub")) << what;
+        EXPECT_EQ(LoadedSave(), 100) << what;
+        EXPECT_EQ(Store()._loadFailures, 1) << what;
+        if (c.damage) {
+            EXPECT_EQ(Files::ReadBytes(DataFolder() + "/CorruptData/1/" + c.file), damaged) << what;
+        }
+        // The next save goes over the damaged slot, never over the good one.
+        const FolderImage before = TakeImage(Slot(1));
+        Store().SaveGame();
+        EXPECT_EQ(PrefKeys::LastSave.Get(), 2) << what;
+        EXPECT_EQ(TakeImage(Slot(1)), before) << what;
+    }
+}
+
+TEST_F(SlotIntegrity, BothSlotsDamagedStartANewGameWithTheValuesOfAWholeUserFile)
+{
+    TwoSaves();
+    const FolderImage saved = TakeImage(DataFolder());
+    struct Case {
+        const char* slot1File;
+        const char* slot2File;
+        int carriedCoins; // -1: no whole user file, nothing carried over
+    };
+    const Case cases[] = {
+        {"PlayerBinary.trv", "ClubsBinary.trv", 200},
+        {"Mailbox.txt", "UserBinary.trv", 100},
+        {"UserBinary.trv", "SlotManifest.json", -1},
+    };
+    std::mt19937 rng(7);
+    for (const Case& c : cases) {
+        PutImage(DataFolder(), saved);
+        Flip(Slot(1) + c.slot1File, rng(), 0x40);
+        Flip(Slot(2) + c.slot2File, rng(), 0x40);
+        const FolderImage damaged = TakeImage(DataFolder());
+        StartApp();
+        ASSERT_TRUE(RunToScene("User Creation")) << c.slot2File;
+        EXPECT_EQ(Store().CurrentUser->_coins, 0) << c.slot2File;
+        EXPECT_EQ(PrefKeys::BackedUpCoins.Get(-1), c.carriedCoins) << c.slot2File;
+        // Neither damaged slot was written over.
+        for (int slot : {1, 2})
+            for (const std::string& name : Files::ListFolder(Slot(slot)))
+                EXPECT_EQ(Files::ReadBytes(Slot(slot) + name), damaged.at(std::to_string(slot) + "/" + name)) << name;
+    }
+}
+
+TEST_F(SlotIntegrity, ASlotWithoutManifestIsReadAsBeforeUnlessItLacksItsUser)
+{
+    TwoSaves();
+    ForgetManifest(2);
+    StartApp();
+    ASSERT_TRUE(RunToScene("Game Hub"));
+    EXPECT_EQ(LoadedSave(), 200);
+    EXPECT_EQ(Store()._loadFailures, 0);
+
+    // Half written: files but no user record is damage, not a new game.
+    Files::Delete(Slot(2) + "UserBinary.trv");
+    StartApp();
+    ASSERT_TRUE(RunToScene("Game Hub"));
+    EXPECT_EQ(LoadedSave(), 100);
+    EXPECT_EQ(Store()._loadFailures, 1);
+}
+
+TEST_F(SlotIntegrity, LostOrDamagedPreferencesStillLoadTheNewestWholeSlot)
+{
+    TwoSaves();
+    const FolderImage saved = TakeImage(DataFolder());
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"prefs.json lost", [this] { Files::Delete(DataFolder() + "/prefs.json"); }},
+        {"prefs.json damaged", [this] { Files::WriteText(DataFolder() + "/prefs.json", "{\"LastSave\":"); }},
+        {"SaveVersion2 never written",
+         [] {
+             host::Prefs::Reset();
+             host::Prefs::DeleteKey("SaveVersion2");
+             host::Prefs::Save();
+         }},
+    };
+    for (const auto& [what, damage] : cases) {
+        PutImage(DataFolder(), saved);
+        damage();
+        StartApp();
+        ASSERT_TRUE(RunToScene("Game Hub")) << what;
+        EXPECT_EQ(LoadedSave(), 200) << what;
+        EXPECT_EQ(Store()._loadFailures, 0) << what;
+        // The slot read is the current one again: the next save writes the other.
+        EXPECT_EQ(PrefKeys::LastSave.Get(), 2) << what;
+        EXPECT_EQ(Files::ReadBytes(Slot(2) + "ClubsBinary.trv"), saved.at("2/ClubsBinary.trv")) << what;
+    }
+}
+
+// Each write of a save, in order, as paths.
+std::vector<std::string> WritesOf(const std::function<void()>& save)
+{
+    std::vector<std::string> paths;
+    Files::SetWriteHook([&](const std::string& path, Files::WriteStage stage) {
+        if (stage == Files::WriteStage::Open) paths.push_back(path);
+    });
+    save();
+    Files::SetWriteHook(nullptr);
+    return paths;
+}
+
+TEST_F(SlotIntegrity, ASaveCutOffAtAnyWriteNeverLoadsAMixture)
+{
+    enum class Cut { Failed, Killed };
+    for (int earlier : {1, 2}) {
+        const auto prepare = [&] {
+            BeginCareer(100);
+            for (int i = 1; i <= earlier; ++i) SaveAs(100 * i);
+        };
+        const int previous = 100 * earlier;
+        const int next = previous + 100;
+        ResetHost();
+        WriteSyntheticSeed();
+        prepare();
+        const FolderImage start = TakeImage(DataFolder());
+        const std::vector<std::string> writes = WritesOf([&] { SaveAs(next); });
+        const auto manifest = std::find_if(writes.rbegin(), writes.rend(),
+                                           [](const std::string& p) { return p.ends_with("SlotManifest.json"); });
+        ASSERT_NE(manifest, writes.rend());
+        const int manifestWrite = static_cast<int>(writes.rend() - manifest);
+
+        for (Cut cut : {Cut::Failed, Cut::Killed}) {
+            for (int k = 1; k <= static_cast<int>(writes.size()); ++k) {
+                const std::string what = std::to_string(earlier) + (cut == Cut::Failed ? " earlier, failed at write " : " earlier, killed at write ") + std::to_string(k);
+                PutImage(DataFolder(), start);
+                StartApp();
+                ASSERT_TRUE(RunToScene("Game Hub")) << what;
+                if (cut == Cut::Failed) {
+                    Files::FailNthWrite(k);
+                    EXPECT_THROW(SaveAs(next), std::runtime_error) << what;
+                    Files::SetWriteHook(nullptr);
+                } else {
+                    const pid_t child = fork();
+                    if (child == 0) {
+                        int n = 0;
+                        Files::SetWriteHook([&](const std::string&, Files::WriteStage stage) {
+                            if (stage == Files::WriteStage::Open) ++n;
+                            if (n == k && stage == Files::WriteStage::Written) _exit(0);
+                        });
+                        try {
+                            SaveAs(next);
+                        } catch (...) {
+                        }
+                        _exit(1);
+                    }
+                    int status = 0;
+                    waitpid(child, &status, 0);
+                    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what;
+                }
+                // The next start: the last save that reported success, and no temporary file left.
+                StartApp();
+                ASSERT_TRUE(RunToScene("Game Hub")) << what;
+                EXPECT_EQ(LoadedSave(), previous) << what;
+                EXPECT_FALSE(HasTemporaryFiles(DataFolder())) << what;
+
+                // That slot damaged: the cut-off save when it got as far as its manifest, else
+                // nothing whole is left.
+                Flip(Store().GlobalFilePath + "PlayerBinary.trv", 5, 0x10);
+                StartApp();
+                if (k > manifestWrite) {
+                    ASSERT_TRUE(RunToScene("Game Hub")) << what;
+                    EXPECT_EQ(LoadedSave(), next) << what;
+                } else {
+                    ASSERT_TRUE(RunToScene("User Creation")) << what;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SlotIntegrity, ThreeFailedLoadsInOneRunStillFindTheWholeSlot)
+{
+    TwoSaves();
+    Flip(Slot(2) + "StaffBinary.trv", 3, 0x01);
+    StartApp();
+    ASSERT_TRUE(RunToScene("Game Hub"));
+    EXPECT_EQ(LoadedSave(), 100);
+
+    // Second failure in the run: slot 1 damaged while it is read again.
+    Flip(Slot(1) + "StaffBinary.trv", 3, 0x01);
+    Store().ResetData(false, true);
+    Store().LoadGame(true, 6);
+    ASSERT_TRUE(RunToScene("User Creation"));
+    EXPECT_EQ(Store()._loadFailures, 2);
+
+    // A new career saved twice, then its newest slot damaged: the third failure loads slot 1.
+    Store().CurrentUser->_club = 1;
+    SaveAs(700);
+    SaveAs(800);
+    Flip(Slot(2) + "ClubsBinary.trv", 9, 0x02);
+    Store().ResetData(false, true);
+    Store().LoadGame(true, 6);
+    ASSERT_TRUE(RunToScene("Game Hub"));
+    EXPECT_EQ(Store()._loadFailures, 3);
+    EXPECT_EQ(LoadedSave(), 700);
+}
+
+TEST_F(SlotIntegrity, AFailedFirstLoadCarriesNothingOverFromTheEmptyNewUser)
+{
+    // The first run's load fails after its user was made empty for a new game.
+    Files::WriteText(DataFolder() + "/PlayerTransfers.txt", "not a market");
+    StartApp();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    EXPECT_EQ(Store()._loadFailures, 1);
+    // The new career starts from the standard values, not from 0 coins.
+    EXPECT_FALSE(PrefKeys::BackedUpCoins.Exists());
+    EXPECT_FALSE(PrefKeys::Badge.Exists());
+
+    // Values already carried over from an earlier restart stay as they are.
+    PrefKeys::BackedUpCoins.Set(45000);
+    host::Prefs::Save();
+    Files::WriteText(DataFolder() + "/PlayerTransfers.txt", "not a market");
+    StartApp();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    EXPECT_EQ(PrefKeys::BackedUpCoins.Get(), 45000);
+}
+
+TEST_F(SlotIntegrity, TheLocalSaveProbesDescribeWhatIsOnDisk)
+{
+    TwoSaves();
+    PrefKeys::LocalSaveClub.Set("Club 1");
+    host::Prefs::Save();
+    for (int slot : {1, 2}) Flip(Slot(slot) + "ClubsBinary.trv", 1, 0x08);
+    StartApp();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    host::Prefs::Reset();
+    EXPECT_EQ(PrefKeys::LocalSaveClub.Get(), "");
+    EXPECT_EQ(PrefKeys::LocalSaveGameDate.Get(), "");
+}
+
+TEST_F(SlotIntegrity, LeftoverTemporaryFilesGoAtStartUp)
+{
+    TwoSaves();
+    for (const std::string& folder : {DataFolder() + "/", Slot(1), Slot(2)})
+        Files::WriteText(folder + "PlayerBinary.trv.tmp-Ab12Cd", "cut off");
+    StartApp();
+    ASSERT_TRUE(RunToScene("Game Hub"));
+    EXPECT_FALSE(HasTemporaryFiles(DataFolder()));
+    EXPECT_EQ(LoadedSave(), 200);
+}
+
+
+TEST_F(SlotIntegrity, CarriedOverValuesAreOnDiskRightAfterARestart)
+{
+    StartCareer(45000);
+    Restart::preserveRep = false;
+    host::SceneManager::LoadScene("Restart");
+    scenes.clear();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    // The game is closed before the new career's first save.
+    host::Prefs::Reset();
+    EXPECT_EQ(PrefKeys::BackedUpCoins.Get(-1), 45000);
+    EXPECT_FLOAT_EQ(PrefKeys::BackedUpRep.Get(-1.0f), 0.0f);
+    EXPECT_EQ(PrefKeys::BackedUpManRating.Get(-1), 0);
+    EXPECT_EQ(PrefKeys::Badge.Get(-1), 3);
+}
+
+TEST_F(SlotIntegrity, ARecordFileReadWithTwoRecordsOfOneIdIsDamage)
+{
+    for (const char* file : {"PlayerBinary.trv", "StaffBinary.trv", "ClubsBinary.trv"}) {
+        ResetHost();
+        WriteSyntheticSeed();
+        TwoSaves();
+        // A slot from before manifests, whose list reads twice over.
+        ForgetManifest(2);
+        std::vector<uint8_t> bytes = Files::ReadBytes(Slot(2) + file);
+        const std::vector<uint8_t> once = bytes;
+        bytes.insert(bytes.end(), once.begin(), once.end());
+        Files::WriteBytes(Slot(2) + file, bytes);
+        StartApp();
+        ASSERT_TRUE(RunToScene("Game Hub")) << file;
+        EXPECT_EQ(LoadedSave(), 100) << file;
+        EXPECT_EQ(Store()._loadFailures, 1) << file;
+    }
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "simulation/SimulationWorld.h"
 
+#include "host/core/Localisation.h"
 #include "host/core/Log.h"
+#include "model/DataManager.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -73,6 +77,120 @@ TEST_F(SeasonTest, TwoSeasonsAdvanceFromANewCareer)
     EXPECT_EQ(stages, 5) << "one new season was prepared between the two";
     EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0);
     EXPECT_EQ(controller.fixturesSimulated, static_cast<int64_t>(2 * SeasonOfFriendlies(2020).size()));
+}
+
+TEST_F(SeasonTest, ANewSeasonStageThatFailsRunsAgainBeforeTheSeasonStarts)
+{
+    GameController& controller = CreateController();
+    host::Log::SetMinimumLevel(host::Log::Level::Error);
+    struct Outcome {
+        size_t fixtures = 0;
+        size_t played = 0;
+        std::vector<int> stages;
+    };
+    // From the new-season day to the first weeks of the season, with the stage failing once.
+    const auto season = [&](const std::string& failingStage) {
+        FixtureManager::HardReset();
+        FixtureManager::GenerateSeasonFixtures = [&](bool) { return SeasonOfFriendlies(2021); };
+        DateManager::SetDate({2021, 6, 7});
+        Outcome outcome;
+        const auto token = GameController::ProcessingStageChanged.Subscribe([&](int stage) { outcome.stages.push_back(stage); });
+        int failures = 0;
+        const int warningsBefore = log.Count("Warning:NewSeasonPreparationFailed");
+        log.actions.clear();
+        if (!failingStage.empty())
+            log.actions[failingStage] = [&failures] {
+                if (failures++ == 0) throw std::runtime_error("stage broken once");
+            };
+        for (int advances = 0; DateManager::gameDate < host::Date(2021, 8, 1) && advances < 100; ++advances) {
+            controller.Advance();
+            EXPECT_TRUE(RunUntilStopped());
+            if (failures == 1 && advances == 0) {
+                EXPECT_TRUE(controller.NewSeasonPending()) << failingStage;
+                EXPECT_EQ(log.Count("Warning:NewSeasonPreparationFailed"), warningsBefore + 1) << failingStage;
+            }
+        }
+        GameController::ProcessingStageChanged.Unsubscribe(token);
+        EXPECT_FALSE(controller.NewSeasonPending()) << failingStage;
+        outcome.fixtures = FixtureManager::AllFixtures.size();
+        for (const auto& f : FixtureManager::AllFixtures) outcome.played += f->_played ? 1 : 0;
+        return outcome;
+    };
+    const Outcome undisturbed = season("");
+    ASSERT_GT(undisturbed.played, 0u);
+    for (const char* stage : {"NewSeasonFixtures", "StartOfSeasonUpdate", "PlayersNewSeason"}) {
+        const Outcome retried = season(stage);
+        EXPECT_EQ(retried.fixtures, undisturbed.fixtures) << stage;
+        EXPECT_EQ(retried.played, undisturbed.played) << stage;
+        // Every stage ran to its end once: none was skipped, none done twice.
+        EXPECT_EQ(retried.stages, (std::vector<int>{1, 2, 3, 4, 5})) << stage;
+    }
+}
+
+TEST_F(SeasonTest, ARestartDuringTheNewSeasonStopsTheControllerAtOnce)
+{
+    FixtureManager::GenerateSeasonFixtures = [&](bool) { return SeasonOfFriendlies(2021); };
+    DateManager::SetDate({2021, 6, 7});
+    GameController& controller = CreateController();
+    bool preparing = false;
+    GameController::ProcessingStageChanged.Subscribe([&preparing](int) { preparing = true; });
+    controller.Advance();
+    ASSERT_TRUE(host::App::RunUntil([&] { return preparing; }, 2000));
+    ASSERT_TRUE(controller.IsAdvancing());
+
+    // The next stage would read the user that the restart frees.
+    DataManager::Restart(false);
+    EXPECT_EQ(GameController::Instance, nullptr);
+    EXPECT_EQ(store.CurrentUser, nullptr);
+    host::App::RunFrames(120);
+    EXPECT_EQ(GameController::Instance, nullptr);
+}
+
+TEST_F(SeasonTest, AHaltDuringTheSeasonEndStopsAtTheEndOfThatDay)
+{
+    GameController& controller = CreateController();
+    DateManager::SetDate({2021, 6, 4}); // the Friday of the season-end window
+    const auto token = DateManager::DateChanged.Subscribe([&controller] {
+        if (DateManager::gameDate == host::Date(2021, 6, 6)) controller.HaltAdvance();
+    });
+    controller.Advance();
+    ASSERT_TRUE(RunUntilStopped());
+    DateManager::DateChanged.Unsubscribe(token);
+    EXPECT_EQ(DateManager::gameDate, host::Date(2021, 6, 6));
+    EXPECT_EQ(log.Count("DoNotifiedSave"), 0) << "the season's end is saved once it is over";
+
+    // The next advance finishes the way to 7 June and stops there, as the season's end does.
+    controller.Advance();
+    ASSERT_TRUE(RunUntilStopped());
+    EXPECT_EQ(DateManager::gameDate, host::Date(2021, 6, 7));
+    EXPECT_EQ(log.Count("DoNotifiedSave"), 1);
+    EXPECT_EQ(log.Count("EndOfSeason"), 1);
+    EXPECT_EQ(log.Count("ClubDailyUpdate"), 0) << "no day of the window was played as a normal day";
+}
+
+TEST_F(SeasonTest, TheBoardSignsItsMailsWithTheTermsText)
+{
+    // A language whose text for the sender differs from its key.
+    const std::string packed = DataFolder() + "/packed";
+    host::Files::CreateFolder(packed + "/lang");
+    host::Files::WriteText(packed + "/lang/fr-FR.json", R"({"The Board": "Le Conseil"})");
+    host::Files::SetPackedFolder(packed);
+    host::Localisation::SetLanguage("fr-FR");
+    std::vector<std::string> senders;
+    struct Senders : ScreenRequestServer {
+        explicit Senders(std::vector<std::string>& s) : out(s) {}
+        void Serve(const ScreenRequestVariant& request) override
+        {
+            if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request)) out.push_back(mail->sender);
+        }
+        std::vector<std::string>& out;
+    } server(senders);
+    ScreenRequests::SetServer(&server);
+    CreateController();
+    RunOneDay({2021, 5, 29}); // the Saturday of the end-of-year finance mail
+    ScreenRequests::SetServer(&ui);
+    ASSERT_FALSE(senders.empty());
+    for (const std::string& sender : senders) EXPECT_EQ(sender, "Le Conseil");
 }
 
 TEST_F(SeasonTest, EndOfSeasonRunsTheDateOnToSeventhJune)

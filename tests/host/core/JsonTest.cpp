@@ -57,8 +57,10 @@ struct Mail {
 TEST(Json, DefaultsAreLeftOutAndTypeNamesWritten)
 {
     Mail empty;
+    EXPECT_EQ(Json::ToJSON(empty, "Mail"), R"({"$type":"Mail","_expiry":5,"_main":{"$type":"Attachment"}})");
+    // A 0 where the default construction is not 0 is written, or it would come back as 5.
     empty._expiry = 0;
-    EXPECT_EQ(Json::ToJSON(empty, "Mail"), R"({"$type":"Mail","_main":{"$type":"Attachment"}})");
+    EXPECT_EQ(Json::ToJSON(empty, "Mail"), R"({"$type":"Mail","_expiry":0,"_main":{"$type":"Attachment"}})");
 
     Mail m;
     m._mailID = 12;
@@ -83,7 +85,7 @@ TEST(Json, RoundTripGivesAbsentMembersTheirDefaultConstruction)
 {
     Mail m;
     m._mailID = -3;
-    m._expiry = 0; // left out, so it reads back as the default construction's 5
+    m._expiry = 0; // not the default construction's 5, so written and read back as 0
     m._value = 2.5f;
     m._type = Kind::Transfer;
     m._subject = "Ümlaut";
@@ -93,9 +95,9 @@ TEST(Json, RoundTripGivesAbsentMembersTheirDefaultConstruction)
     m._main = Attachment{8, "main"};
 
     Mail back = Json::FromJSON<Mail>(Json::ToJSON(m, "Mail"));
-    Mail expected = m;
-    expected._expiry = 5;
-    EXPECT_EQ(back, expected);
+    EXPECT_EQ(back, m);
+    // An absent member takes the default construction's value.
+    EXPECT_EQ(Json::FromJSON<Mail>(R"({"_mailID":4})")._expiry, 5);
 
     std::vector<Mail> list = {m, Mail{}};
     EXPECT_EQ(Json::FromJSON<std::vector<Mail>>(Json::ToJSON(list, "List<Mail>")).size(), 2u);

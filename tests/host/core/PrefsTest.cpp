@@ -2,6 +2,8 @@
 
 #include "support/HostFixture.h"
 
+#include <limits>
+
 using host::Files;
 using host::Prefs;
 
@@ -67,6 +69,21 @@ TEST_F(PrefsTest, DamagedFileIsReportedAndTreatedAsEmpty)
         Prefs::Reset();
         EXPECT_EQ(Prefs::GetInt("LastSave"), 1);
     }
+}
+
+TEST_F(PrefsTest, NumbersBeyondTheirRangeAreRefusedAndNeverWrittenAsNull)
+{
+    Files::WriteText(Prefs::FilePath(), R"({"big": 1e39, "small": -3.5e38, "huge": 5000000000, "fine": 0.5})");
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("big", 7.0f), 7.0f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("small", 7.0f), 7.0f);
+    EXPECT_EQ(Prefs::GetInt("huge", 7), 7);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("fine"), 0.5f);
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), 3);
+    // Set in code, an infinity is refused as well and the old value stays.
+    Prefs::SetFloat("fine", std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("fine"), 0.5f);
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(Files::ReadText(Prefs::FilePath()).find("null"), std::string::npos);
 }
 
 TEST_F(PrefsTest, FailedSaveKeepsTheOldFile)

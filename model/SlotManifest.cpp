@@ -1,0 +1,75 @@
+#include "model/SlotManifest.h"
+
+#include "host/core/Crc32.h"
+#include "host/core/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+
+SlotManifest::Entry SlotManifest::Describe(const std::string& folder, const std::string& name)
+{
+    const std::vector<uint8_t> bytes = host::Files::ReadBytes(folder + name);
+    return Entry{name, bytes.size(), host::Crc32::Of(bytes.data(), bytes.size())};
+}
+
+namespace {
+
+// The manifest carries the checksum of its own text, so a changed number in it (a version, a
+// generation, a size) is damage too and not a different save.
+uint32_t BodyCrc(const nlohmann::json& body)
+{
+    const std::string text = body.dump();
+    return host::Crc32::Of(text.data(), text.size());
+}
+
+} // namespace
+
+std::optional<SlotManifest> SlotManifest::Read(const std::string& folder)
+{
+    const std::string path = folder + FileName;
+    if (!host::Files::FileExists(path)) return std::nullopt;
+    try {
+        nlohmann::json doc = nlohmann::json::parse(host::Files::ReadText(path));
+        const uint32_t check = doc.at("check").get<uint32_t>();
+        doc.erase("check");
+        if (BodyCrc(doc) != check) throw std::runtime_error("its checksum does not match");
+        SlotManifest m;
+        m.complete = doc.at("complete").get<bool>();
+        m.version = doc.at("version").get<int32_t>();
+        m.generation = doc.at("generation").get<int64_t>();
+        for (const nlohmann::json& f : doc.at("files"))
+            m.files.push_back(Entry{f.at("name").get<std::string>(), f.at("size").get<uint64_t>(), f.at("crc").get<uint32_t>()});
+        return m;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("the slot manifest cannot be read: ") + e.what());
+    }
+}
+
+void SlotManifest::Write(const std::string& folder) const
+{
+    nlohmann::json files = nlohmann::json::array();
+    for (const Entry& e : this->files) files.push_back({{"name", e.name}, {"size", e.size}, {"crc", e.crc}});
+    nlohmann::json doc = {{"complete", complete}, {"version", version}, {"generation", generation}, {"files", std::move(files)}};
+    doc["check"] = BodyCrc(doc);
+    host::Files::WriteText(folder + FileName, doc.dump());
+}
+
+std::string SlotManifest::Mismatch(const std::string& folder) const
+{
+    for (const Entry& listed : files) {
+        if (!host::Files::FileExists(folder + listed.name)) return listed.name + " is missing";
+        try {
+            if (Describe(folder, listed.name) != listed) return listed.name + " is not the file the save wrote";
+        } catch (const std::exception& e) {
+            return listed.name + " cannot be read: " + e.what();
+        }
+    }
+    return {};
+}
+
+bool SlotManifest::Lists(const std::string& name) const
+{
+    return std::any_of(files.begin(), files.end(), [&](const Entry& e) { return e.name == name; });
+}

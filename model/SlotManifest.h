@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The last file a save writes into its slot: the save's version and generation and, for every file
+// the save wrote, its size and CRC-32. A load checks the slot against it first, so a damaged file or
+// a slot holding files of two saves is found before any record is read.
+struct SlotManifest {
+    static constexpr const char* FileName = "SlotManifest.json";
+
+    struct Entry {
+        std::string name;
+        uint64_t size = 0;
+        uint32_t crc = 0;
+        bool operator==(const Entry&) const = default;
+    };
+
+    // False for the mark a save puts into a slot that had no manifest before it writes anything:
+    // a save cut off there leaves a slot that is known to be incomplete.
+    bool complete = true;
+    int32_t version = 0;
+    // Grows by one with every save of the career, whichever slot it went to.
+    int64_t generation = 0;
+    std::vector<Entry> files;
+
+    // The file as it is on disk now; throws host::FileError when it cannot be read.
+    static Entry Describe(const std::string& folder, const std::string& name);
+    // The manifest of a slot folder; none when the folder has no manifest. A manifest that cannot
+    // be read or fails its own checksum throws std::runtime_error: the slot is damaged.
+    static std::optional<SlotManifest> Read(const std::string& folder);
+    // Written atomically into the folder; throws on failure.
+    void Write(const std::string& folder) const;
+    // Empty when every listed file is in the folder as listed; otherwise what differs first.
+    std::string Mismatch(const std::string& folder) const;
+    bool Lists(const std::string& name) const;
+};
