@@ -341,6 +341,8 @@ TEST_F(DataStore, TheLoadRepairsTheRecordsItRead)
     ASSERT_EQ(clubs[boardType], static_cast<uint8_t>(first._boardType));
     clubs[boardType] = 0;
     Files::WriteBytes(Slot(1) + "ClubsBinary.trv", clubs);
+    // A hand-edited slot, as one written before slot manifests: read as it stands.
+    ForgetManifest(1);
 
     StartApp();
     ASSERT_TRUE(RunToScene("Game Hub"));
