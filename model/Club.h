@@ -143,6 +143,34 @@ public:
     int GetExpectedFinishLowerBound() const { return GetExpectedFinishLowerBound(GetExpectedFinish(), _tier, _countryID); }
     static int GetExpectedFinishLowerBound(ExpectedFinish expectedFinish, int tier, Country country);
 
+    // ---- Promotion and relegation: the league calls SetLastSeasonRank, then Promote or Relegate.
+    bool CheckForPromotion() const;
+    bool CheckForRelegation() const;
+    void SetLastSeasonRank() { _lastSeasonRank = _leagueRank; }
+    void Promote(int newTier);
+    void Relegate(bool twoLeagueRelegation);
+    void AdjustStaffRatingsAfterPromotion();
+    void AdjustStaffRatingsAfterRelegation();
+    // Positive when the club stands below the lowest position its board accepts.
+    int GetRankDifference() const { return _leagueRank - GetExpectedFinishLowerBound(); }
+
+    // ---- Honours of the season just played.
+    bool HasWonLeague() const;
+    bool HasWonDomesticCup() const;
+    bool HasWonInternationalCup() const;
+    bool HasWonCup() const { return HasWonDomesticCup() || HasWonInternationalCup(); }
+    bool HasWonTreble() const { return HasWonLeague() && HasWonDomesticCup() && HasWonInternationalCup(); }
+
+    // ---- Fans.
+    bool CanIncreaseFanbase() const { return _fanbase < 4500000; }
+    // A change damped by the size of the fanbase, kept within minFanbase and maxFanbase.
+    void AdjustFanbase(int32_t amount);
+    // amount is a factor (1.05 for +5 %).
+    void AdjustFanbaseByPercentage(double amount, bool withDampening);
+
+    // The user's club, as the game controller keeps it.
+    bool IsUsersClub() const;
+
     // ---- Advisory messages of the user's club.
     // The daily advisory messages.
     void CheckDailyMessage() {}

@@ -43,6 +43,8 @@ public:
 
     // Sets the season's budgets from the club's own data (budget rules, filled in with them).
     void CalculateBudgets();
+    // The parachute payment of a relegated club; 0 ends it.
+    void SetSupplementaryPayment(float amount) { _supplementaryMoney = amount; }
     // 15 June: the season-ticket income of the new season.
     void FinaliseSeasonTicketSales() {}
     // The new season's sponsorship deals.

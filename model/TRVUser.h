@@ -13,6 +13,7 @@
 #include "model/UserMoraleData.h"
 #include "model/VisitArray.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -459,6 +460,12 @@ public:
     void AdvanceLoanOffers(int numDays);
     // The daily step of the retraining timers: players switch position when theirs runs out.
     void UpdateRetraining();
+    // The one way the reputation changes; the club-rating modifiers belong to the reputation rules.
+    void AdjustReputation(float amount, bool /*useModifiers*/)
+    {
+        reputation = std::clamp(reputation + amount, 0.0f, 100.0f);
+        ReputationChanged.Invoke();
+    }
     // Days in the current job.
     int GetTimeInCurrentJob() const { return 0; }
     // Whether the user may apply for the club's vacancy.
