@@ -47,8 +47,30 @@ public:
     static void UpdateClubRanks();
     // The international calendar: squads called up and released; it acts on Mondays.
     static void CheckInternationalSchedule(const host::Date& /*today*/) {}
-    // Whether the club's fixture is televised, and the television money and mail that follow.
-    static bool WillFixtureBeTelevised(Fixture* /*fixture*/, Club* /*club*/) { return false; }
+
+    // Result routing: supporters, television money, then the fixture's own competition. A
+    // fixture is reported once; a repeat is logged and ignored.
+    static void ReportMatchResult(Fixture& fixture);
+    // Whether the fixture is televised; with a club, its commercial manager mails the user.
+    static bool WillFixtureBeTelevised(Fixture* fixture, Club* club);
+    static int32_t GetBroadcastMatchTVMoney(const Fixture& fixture);
+    static void CheckForCompetitionMessages(int32_t result, Fixture& fixture, int32_t ourRank, Club* opponent,
+                                            int32_t opponentRank);
+    static bool GoToExtraTime(const Fixture& fixture);
+    static int32_t GetRevenueType(const Fixture& fixture);
+    static std::string GetFixtureVenue(const Fixture& fixture);
+    // numRounds and roundType of the fixture's cup or continental round; false for a group stage
+    // or a fixture of no cup.
+    static bool GetCupFixtureDetails(const Fixture& fixture, int32_t& numRounds, int32_t& roundType);
+    static void CheckForClubCupDrawMessages(const std::vector<Fixture*>& fixtures);
+    static bool CheckForClubCupDrawMessages(const Fixture& fixture);
+    // The season turnover: titles, promotion and relegation of every league, the cup winners and
+    // the leagues refilled. Every league is checked first; when one cannot settle its season no
+    // club moves.
+    static void HandlePromotionRelegation();
+    static int32_t GetPrematchAward(const Fixture& /*fixture*/) { return 0; }
+    static int32_t GetGuaranteedCLQualifiers(Country /*country*/) { return 0; }
+    static int32_t GetGuaranteedEuropaQualifiers(Country /*country*/) { return 0; }
     static void ResetCups();
 
     // Leagues, cups and the continental competitions are the registry's own; friendlies, youth
@@ -105,6 +127,9 @@ private:
     // The league (or its play-offs) and the cup of an id; none for an unknown or empty id.
     static std::shared_ptr<League> FindLeague(std::string_view id);
     static std::shared_ptr<CupData> FindCup(std::string_view id);
+    // The competition a result or a message of that fixture type goes to; none when not routed.
+    static Competition* RoutedCompetition(const Fixture& fixture);
+    static std::string HostGround(Country country);
     static std::string* UserCompetitionNameSlot(int32_t index);
     static std::string Term(std::string_view key);
 };

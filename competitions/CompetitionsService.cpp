@@ -127,10 +127,17 @@ bool CompetitionsService::CompetitionManagerIsInBottomTier(const Club& club)
     return CompetitionManager::IsInBottomTier(&club);
 }
 
-// The play-offs decide nobody until the league's play-off rules are built.
-int32_t CompetitionsService::LeaguePromotionPlayoffWinner(Country /*country*/, int /*tier*/) { return -1; }
+int32_t CompetitionsService::LeaguePromotionPlayoffWinner(Country country, int tier)
+{
+    const League* league = CompetitionManager::GetLeague(country, tier);
+    return league ? IdOf(league->PromotionPlayoffWinner()) : -1;
+}
 
-int32_t CompetitionsService::LeagueRelegationPlayoffLoser(Country /*country*/, int /*tier*/) { return -1; }
+int32_t CompetitionsService::LeagueRelegationPlayoffLoser(Country country, int tier)
+{
+    const League* league = CompetitionManager::GetLeague(country, tier);
+    return league ? IdOf(league->RelegationPlayoffLoser()) : -1;
+}
 
 bool CompetitionsService::LeagueAllPlayed(Country country, int tier)
 {

@@ -53,6 +53,10 @@ public:
     void CheckSponsorshipRenewals() {}
     // Daily: mails about the stadium advertisers' boards.
     void UpdateStadiumAdvertoserEmails() {}
+    // Television money into the current week's television income.
+    void AwardTvMoney(int32_t amount) { _twTVIncome += amount; }
+    // Prize money into the current week's competition income, booked by the weekly finance step.
+    void GrantAwardMoney(int32_t amount) { _twCompetitionIncome += amount; }
 
     Club* _parentClub = nullptr;
 

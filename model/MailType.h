@@ -9,6 +9,10 @@ enum class MailType : int32_t {
     TransferWindowOpenWinter = 226,
     TransferWindowClosing = 235,
     TransferWindowClosed = 236,
+    CupDraw = 257,
+    CupDrawFinal = 258,
     EndOfYearFinance = 290,
+    CupGameTV = 328,
+    CupGameAutoTV = 329,
     MonthlyAwards = 340,
 };

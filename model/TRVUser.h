@@ -442,6 +442,14 @@ public:
 
     // Cup winners and monthly awards.
     void SetDomCupWinner(const std::string& comp, int32_t clubID);
+    // A league title for the current club and manager records, and its trophy. The title
+    // achievements and the trophy reward belong to the records' rules.
+    void IncreaseLeagueTitles(const std::string& leagueID, int32_t year)
+    {
+        if (_currentClubRecords) ++_currentClubRecords->leagueTitles;
+        if (_currentManagerRecords) ++_currentManagerRecords->leagueTitles;
+        trophiesWon.emplace_back(leagueID, year);
+    }
     // -1 for a cup without a stored winner; an empty map first gets the initial winners.
     int32_t GetDomCupWinner(const std::string& cupID);
     void SetInitialDomCupWinners();
