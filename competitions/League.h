@@ -33,6 +33,8 @@ public:
     void SetClubRanks();
 
     void ReportMatchResult(Fixture& fixture) override;
+    void CheckForCompetitionMessages(int32_t result, Fixture& fixture, int32_t ourStanding, Club* opponent,
+                                     int32_t opponentStanding) override;
     bool GoToExtraTime(const Fixture& fixture) override;
     int32_t GetRevenueType(const Fixture& fixture) override;
 
@@ -59,8 +61,9 @@ public:
     int32_t GetTeamCount() const { return static_cast<int32_t>(_teams.size()); }
     int32_t GetAverageSquadRating() const;
     std::vector<Player*> GetLeaguePlayers() const;
-    // The month's best manager of the league; none until the awards are built.
-    Staff* GetManagerOfTheMonth() const { return nullptr; }
+    // The best manager of the league by points per match since the month began, and over the season.
+    Staff* GetManagerOfTheMonth() const;
+    Staff* GetManagerOfTheSeason() const;
     bool AllPlayed() const { return matchesRemaining == 0; }
     bool IsBottomLeague() const { return _bottomLeague; }
 
@@ -98,4 +101,7 @@ private:
     void SettleRelegationPlayoff();
     void SettleStandardPlayoff();
     void PromoteOutsideClubs(const Fixture* excludedTie);
+    void PlayoffMessages(const Fixture& fixture, Club& mine, const Club* opponent) const;
+    void SeasonEndMessages(const Fixture& fixture, Club& mine) const;
+    void TitleMessages(const Fixture& fixture, Club& mine) const;
 };

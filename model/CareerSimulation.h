@@ -2,6 +2,8 @@
 
 #include "host/core/Role.h"
 
+#include <string>
+
 class Club;
 class Player;
 
@@ -23,4 +25,11 @@ public:
     virtual void FindYouthAgain() {}
     // A scholar leaves the academy for a club or the pool.
     virtual void YouthRemoved(Player& /*player*/) {}
+    // MoraleManager: the squad's confidence after the user's club is promoted or wins a
+    // competition (league set for a league title; the club's tier; the competition id).
+    virtual void MoraleManagerUpdateConfidenceImmediatlyAfterPromotion() {}
+    virtual void MoraleManagerUpdateConfidenceImmediatlyAfterWinningCompetition(bool /*league*/, int /*tier*/,
+                                                                              const std::string& /*competitionID*/)
+    {
+    }
 };

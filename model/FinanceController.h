@@ -57,6 +57,8 @@ public:
     void AwardTvMoney(int32_t amount) { _twTVIncome += amount; }
     // Prize money into the current week's competition income, booked by the weekly finance step.
     void GrantAwardMoney(int32_t amount) { _twCompetitionIncome += amount; }
+    // The season-target bonus goes out with the next weekly wages.
+    void PayEndOfSeasonRewardBonus() { _payHitSeasonTargetBonus = true; }
 
     Club* _parentClub = nullptr;
 

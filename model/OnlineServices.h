@@ -69,4 +69,6 @@ public:
     virtual void RewardsListNewReward(int32_t /*rewardType*/, int /*delay*/) {}
     // AchievementManager::UnlockAchievement, an AchievementManager::Achievement value.
     virtual void AchievementManagerUnlockAchievement(int32_t /*achievement*/) {}
+    // RateAppManager::RateOurApp: the prompt to rate the game, after a title or a promotion.
+    virtual void RateAppManagerRateOurApp() {}
 };
