@@ -15,9 +15,11 @@
 #include "competitions/EuropaLeague.h"
 #include "competitions/FixtureType.h"
 #include "competitions/League.h"
+#include "model/PlayerRole.h"
 
 class Club;
 class Fixture;
+class Player;
 class TRVUser;
 
 // The game-wide registry of competitions: turns a competition id into its competition, type,
@@ -46,7 +48,40 @@ public:
     static void InitialiseCups();
     static void UpdateClubRanks();
     // The international calendar: squads called up and released; it acts on Mondays.
-    static void CheckInternationalSchedule(const host::Date& /*today*/) {}
+    static void CheckInternationalSchedule(const host::Date& today);
+    static bool IsInternationalBreak();
+    // Europe 200-399, Africa 400-499 and 800-899, the Americas 0-199; breaks and the World Cup take all.
+    static bool IsInTournamentRegion(InternationalType type, int nation);
+    static void StartInternationalBreakForAllNations();
+    static void SelectInternationalSquad(Country nation, InternationalType internationalType);
+    static void SelectInternationalPlayersForPosition(const std::vector<Player*>& eligiblePlayers, PlayerRole role,
+                                                      InternationalType internationalType, bool majorNation);
+    static std::string GetSquadStringForPositionFromPlayerList(const std::vector<Player*>& squad, PlayerRole role);
+    static std::string GetSquadStringFromPlayerList(const std::vector<Player*>& squad);
+    static void SendSquadEmail(Country nation, InternationalType internationType);
+    static void CheckForInternationalCallUpsForTournament(InternationalType internationalType);
+    static void EndInternationalBreakForNation(Country nation);
+    static void ReturnInternationalPlayersAndCheckInjures(InternationalType internationaltype);
+    static void EndInternationalBreakForAllNations(InternationalType internationaltype);
+    static void EndInternationalBreakForEuroChampionships();
+    static void EndInternationalBreakForAfricanCupNations();
+    static void EndInternationalBreakForCopaAmerica();
+
+    // The tournaments: qualifiers picked in the autumn, squads away in May, a winner in July.
+    static void SelectWorldCupQualifiers();
+    static void SelectAfricanCupOfNationsQualifiers();
+    static void SelectEuropeanChampsQualifiers();
+    static void SelectCopaAmericaQualifiers();
+    static void StartWorldCup();
+    static void EndWorldCup();
+    static void StartEuropeanChamps();
+    static void EndEuropeanChamps();
+    static void StartCopaAmerica();
+    static void EndCopaAmerica();
+    static void StartAfricanCupOfNations();
+    static void EndAfricanCupOfNations();
+    // Every duty flag still set is cleared and the qualifier list emptied.
+    static void ForceEndAllInternationals();
 
     // Result routing: supporters, television money, then the fixture's own competition. A
     // fixture is reported once; a repeat is logged and ignored.

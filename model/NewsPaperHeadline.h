@@ -11,6 +11,7 @@ enum class NewsPaperHeadline : int32_t {
     ManagerofMonth = 25,
     CupFinalLoss = 28,
     AvoidRelegation = 34,
+    TournamentWin = 95,
     ManagertoLeave = 97,
     PlayerRumour = 98,
 };

@@ -16,5 +16,6 @@ enum class TickerTapePanelType : int32_t {
     PlayerTrainedNewPos = 245,
     ShareRequest = 269,
     CommunityJoin = 270,
+    InjuredOnDuty = 320,
     LoanWatch = 338,
 };
