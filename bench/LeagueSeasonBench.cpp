@@ -11,6 +11,7 @@
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
+#include "model/Player.h"
 
 namespace {
 
@@ -96,6 +97,29 @@ void BM_SeasonGeneration(benchmark::State& state)
 }
 
 BENCHMARK(BM_SeasonGeneration)->Unit(benchmark::kMillisecond);
+
+// The start of an international break: every nation's squad chosen from a world of 25,000
+// players (goal: 5 ms).
+void BM_InternationalBreakStart(benchmark::State& state)
+{
+    BuiltInWorld world;
+    for (int i = 0; i < 25000; ++i) {
+        auto player = std::make_unique<Player>();
+        player->_pID = static_cast<int16_t>(i);
+        player->_countryID = static_cast<Country>(host::Random::Range(0, 910));
+        player->_position = static_cast<PlayingPosition>(host::Random::Range(0, 9));
+        player->_overall = host::Random::Range(40.0f, 90.0f);
+        DataManager::Instance->world.AddPlayer(std::move(player));
+    }
+    for (auto _ : state) {
+        CompetitionManager::StartInternationalBreakForAllNations();
+        state.PauseTiming();
+        CompetitionManager::ForceEndAllInternationals();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_InternationalBreakStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeagueSeasonResults)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -242,17 +242,21 @@ void CompetitionManager::SelectInternationalPlayersForPosition(const std::vector
                                                                bool majorNation)
 {
     const int minimum = majorNation ? MajorNationMinimum : MinorNationMinimum;
+    // Rating, then list position: equal ratings keep the list order. Reused, as every nation of a
+    // break passes through here in one call.
+    static std::vector<std::pair<int, size_t>> candidates;
     for (const PositionQuota& quota : Quotas) {
         if (quota.role != role) continue;
-        PlayerPtrs candidates;
-        for (Player* player : eligiblePlayers)
-            if (player->_position == quota.position && player->GetRoundedOverallRating() > minimum)
-                candidates.push_back(player);
-        std::stable_sort(candidates.begin(), candidates.end(), [](const Player* a, const Player* b) {
-            return a->GetRoundedOverallRating() > b->GetRoundedOverallRating();
-        });
+        candidates.clear();
+        for (size_t i = 0; i < eligiblePlayers.size(); ++i) {
+            const Player& player = *eligiblePlayers[i];
+            const int rating = player.GetRoundedOverallRating();
+            if (player._position == quota.position && rating > minimum) candidates.emplace_back(-rating, i);
+        }
+        std::sort(candidates.begin(), candidates.end());
         const size_t wanted = internationalType == InternationalType::Friendly ? quota.breakSquad : quota.tournamentSquad;
-        for (size_t i = 0; i < std::min(wanted, candidates.size()); ++i) candidates[i]->_onInternationalDuty = true;
+        for (size_t i = 0; i < std::min(wanted, candidates.size()); ++i)
+            eligiblePlayers[candidates[i].second]->_onInternationalDuty = true;
     }
 }
 
