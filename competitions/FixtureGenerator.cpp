@@ -13,10 +13,9 @@
 
 namespace {
 
-constexpr int Tuesday = 2;
-constexpr int Wednesday = 3;
-constexpr int Thursday = 4;
-constexpr int Saturday = 6;
+constexpr int Tuesday = FixtureGenerator::Tuesday;
+constexpr int Thursday = FixtureGenerator::Thursday;
+constexpr int Saturday = FixtureGenerator::Saturday;
 
 // Days after week one of the Tuesdays of the four international breaks (weeks 9, 14, 20, 38).
 constexpr std::array<int, 4> BreakOffsets = {56, 91, 133, 259};
@@ -56,45 +55,52 @@ host::Date NextWeekday(host::Date date, int weekday)
 
 using TargetDates = std::vector<FixtureGenerator::TargetDate>;
 
-void AddWeeks(TargetDates& dates, std::initializer_list<int> weeks, int day, int matches, uint8_t round)
+// Rows of a target-date table: one entry per week, in the order written.
+struct TargetRow {
+    std::initializer_list<int> weeks;
+    int day;
+    int matches;
+    uint8_t round;
+};
+
+TargetDates Expand(std::initializer_list<TargetRow> rows)
 {
-    for (int week : weeks) dates.emplace_back(week, day, matches, round);
+    TargetDates dates;
+    for (const TargetRow& row : rows)
+        for (int week : row.weeks) dates.emplace_back(week, row.day, row.matches, row.round);
+    return dates;
 }
+
+using W = FixtureGenerator::Weekday;
 
 TargetDates ChampionsLeagueDates()
 {
-    TargetDates dates;
-    AddWeeks(dates, {2, 3}, Tuesday, 4, 1);
-    AddWeeks(dates, {4, 5}, Tuesday, 6, 2);
-    AddWeeks(dates, {11, 13, 16, 18, 21, 23}, Tuesday, 16, 3);
-    AddWeeks(dates, {33, 36}, Tuesday, 8, 4);
-    AddWeeks(dates, {40, 41}, Tuesday, 4, 5);
-    AddWeeks(dates, {43, 44}, Wednesday, 2, 6);
-    AddWeeks(dates, {47}, Saturday, 1, 7);
-    return dates;
+    return Expand({{{2, 3}, W::Tuesday, 4, 1},
+                   {{4, 5}, W::Tuesday, 6, 2},
+                   {{11, 13, 16, 18, 21, 23}, W::Tuesday, 16, 3},
+                   {{33, 36}, W::Tuesday, 8, 4},
+                   {{40, 41}, W::Tuesday, 4, 5},
+                   {{43, 44}, W::Wednesday, 2, 6},
+                   {{47}, W::Saturday, 1, 7}});
 }
 
 TargetDates EuropaLeagueDates()
 {
-    TargetDates dates;
-    AddWeeks(dates, {11, 13, 16, 18, 21, 23}, Thursday, 24, 1);
-    AddWeeks(dates, {33, 34}, Thursday, 16, 2);
-    AddWeeks(dates, {36, 37}, Thursday, 8, 3);
-    AddWeeks(dates, {40, 41}, Thursday, 4, 4);
-    AddWeeks(dates, {43, 44}, Thursday, 2, 5);
-    AddWeeks(dates, {47}, Thursday, 1, 6);
-    return dates;
+    return Expand({{{11, 13, 16, 18, 21, 23}, W::Thursday, 24, 1},
+                   {{33, 34}, W::Thursday, 16, 2},
+                   {{36, 37}, W::Thursday, 8, 3},
+                   {{40, 41}, W::Thursday, 4, 4},
+                   {{43, 44}, W::Thursday, 2, 5},
+                   {{47}, W::Thursday, 1, 6}});
 }
 
 TargetDates CopaDates()
 {
-    TargetDates dates;
-    AddWeeks(dates, {11, 13, 16, 18, 21, 23}, Tuesday, 16, 1);
-    AddWeeks(dates, {33, 36}, Tuesday, 8, 2);
-    AddWeeks(dates, {40, 41}, Tuesday, 4, 3);
-    AddWeeks(dates, {43, 44}, Wednesday, 2, 4);
-    AddWeeks(dates, {47}, Saturday, 1, 5);
-    return dates;
+    return Expand({{{11, 13, 16, 18, 21, 23}, W::Tuesday, 16, 1},
+                   {{33, 36}, W::Tuesday, 8, 2},
+                   {{40, 41}, W::Tuesday, 4, 3},
+                   {{43, 44}, W::Wednesday, 2, 4},
+                   {{47}, W::Saturday, 1, 5}});
 }
 
 std::unique_ptr<Fixture> NewFixture(FixtureType type, const std::string& compID, const host::Date& date, int round)

@@ -22,6 +22,8 @@ public:
     using Seeds = std::vector<std::vector<std::array<int32_t, 2>>>;
 
     static constexpr int WeekCount = 49;
+    // Days of the week as target dates number them.
+    enum Weekday : int32_t { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
     struct TargetDate {
         TargetDate() = default;

@@ -13,15 +13,8 @@
 
 namespace {
 
-constexpr int Sunday = 0;
-constexpr int Monday = 1;
-constexpr int Tuesday = 2;
-constexpr int Wednesday = 3;
-constexpr int Thursday = 4;
-constexpr int Friday = 5;
-constexpr int Saturday = 6;
-
 using TargetDate = FixtureGenerator::TargetDate;
+using enum FixtureGenerator::Weekday;
 
 // (home aggregate) − (away aggregate) of the tie, seen from the first leg's home club.
 int AggregateLead(const Fixture& first, const Fixture& second)

@@ -13,11 +13,7 @@ namespace {
 using host::Date;
 using TargetDate = FixtureGenerator::TargetDate;
 
-constexpr int Monday = 1;
-constexpr int Tuesday = 2;
-constexpr int Thursday = 4;
-constexpr int Friday = 5;
-constexpr int Saturday = 6;
+using enum FixtureGenerator::Weekday;
 
 class Calendar : public ::testing::Test {
 protected:
