@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 
 #include "CompetitionsTestWorld.h"
@@ -160,6 +161,31 @@ TEST_F(Playoffs, SharedRelegationPlayoffIsFilledByTheLeagueEndingLast)
     EXPECT_EQ(first.RelegationPlayoffLoser(), nullptr); // level: no decision read
     EXPECT_EQ(second.PromotionPlayoffWinner(), nullptr);
     EXPECT_EQ(first.GetRelegationCount(false), 2);
+}
+
+TEST_F(Playoffs, RelegationAlternatesBetweenSplitLeaguesBelow)
+{
+    Build(Country::England, {{1, 8, 4, 0, PlayoffType::None, false},
+                             {2, 6, 0, 2, PlayoffType::None, true, true},
+                             {3, 6, 0, 2, PlayoffType::None, true, true}});
+    CompetitionManager::HandlePromotionRelegation();
+    const std::map<std::string, std::string> tiers = {{"1.8", "2"}, {"1.7", "3"}, {"1.6", "2"}, {"1.5", "3"},
+                                                      {"2.1", "1"}, {"2.2", "1"}, {"3.1", "1"}, {"3.2", "1"}};
+    for (const auto& [club, tier] : tiers) EXPECT_EQ(TierOf(club), tier) << club;
+}
+
+TEST_F(Playoffs, AnUnplayedTwoLeggedPlayoffSwapsNobody)
+{
+    Build(Country::Germany, {{1, 6, 1, 0, PlayoffType::OneDownOneUp, false},
+                             {2, 6, 1, 1, PlayoffType::OneUpAndOneDown, true}},
+          4);
+    CompetitionManager::HandlePromotionRelegation();
+    EXPECT_EQ(TierOf("1.5"), "1");
+    EXPECT_EQ(TierOf("2.2"), "2");
+    EXPECT_EQ(TierOf("2.5"), "2");
+    EXPECT_EQ(TierOf("2.1"), "1");
+    EXPECT_EQ(TierOf("1.6"), "2");
+    for (const auto& league : CompetitionManager::Leagues) EXPECT_EQ(league->GetTeamCount(), 6) << league->_compID;
 }
 
 TEST_F(Playoffs, ATurnoverThatCannotBeSettledMovesNoClub)

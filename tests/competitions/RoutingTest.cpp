@@ -4,6 +4,7 @@
 #include "host/core/Localisation.h"
 #include "model/FinanceController.h"
 #include "model/ScreenRequests.h"
+#include "model/Staff.h"
 
 namespace {
 
@@ -110,6 +111,63 @@ TEST_F(Routing, TelevisionMoneyByCupRoundAndCountry)
         EXPECT_EQ(CompetitionManager::WillFixtureBeTelevised(f, nullptr), c.televised) << c.what;
     }
     EXPECT_FALSE(CompetitionManager::WillFixtureBeTelevised(nullptr, &english));
+}
+
+TEST_F(Routing, EarlyRoundsPickTheWidestGapsAndTheCommercialManagerMailsTheUser)
+{
+    const int round = CompetitionManager::GetRoundCount("E_1C") - 3;
+    Club& strong = ClubOf(Country::England, 90);
+    std::vector<Fixture*> ties;
+    for (int gap : {10, 50, 0, 40, 30, 20}) {
+        Club& weak = ClubOf(Country::England, 90 - gap);
+        ties.push_back(FixtureManager::AddFixture(
+            std::make_unique<Fixture>(Match(FixtureType::DomCup, "E_1C", round, &strong, &weak)), false));
+    }
+    const std::vector<bool> picked = {false, true, false, true, true, true};
+    for (size_t i = 0; i < ties.size(); ++i)
+        EXPECT_EQ(CompetitionManager::WillFixtureBeTelevised(ties[i], nullptr), picked[i]) << "gap tie " << i;
+
+    Staff commercial;
+    commercial._name = "Commercial";
+    Club& mine = *ties[1]->_awayTeam;
+    EXPECT_TRUE(CompetitionManager::WillFixtureBeTelevised(ties[1], &mine)); // no commercial manager: no mail
+    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Mail>().empty());
+    mine._allStaff[static_cast<size_t>(StaffType::CommercialManager)] = &commercial;
+    CompetitionManager::WillFixtureBeTelevised(ties[1], &mine);
+    Fixture semi = Match(FixtureType::DomCup, "E_1C", round + 2, &strong, &mine);
+    CompetitionManager::WillFixtureBeTelevised(&semi, &mine);
+    const auto mails = ScreenRequests::RecordedOf<ScreenRequest::Mail>();
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[0].mailType, 328);
+    EXPECT_EQ(mails[0].value1, ties[1]->_gameID);
+    EXPECT_EQ(mails[0].sender, "Commercial");
+    EXPECT_EQ(mails[1].mailType, 329);
+    mine._allStaff[static_cast<size_t>(StaffType::CommercialManager)] = nullptr;
+}
+
+TEST_F(Routing, CupDrawMailsGoOnlyToTheUsersClub)
+{
+    Club& mine = ClubOf(Country::England);
+    Club& other = ClubOf(Country::England);
+    Club& third = ClubOf(Country::England);
+    world.SetMyClub(&mine);
+    const int final = CompetitionManager::GetRoundCount("E_1C");
+    Fixture elsewhere = Match(FixtureType::DomCup, "E_1C", 3, &other, &third);
+    Fixture ours = Match(FixtureType::DomCup, "E_1C", 3, &other, &mine);
+    Fixture theFinal = Match(FixtureType::DomCup, "E_1C", final, &mine, &third);
+    ours._gameID = 77;
+    CompetitionManager::CheckForClubCupDrawMessages(std::vector<Fixture*>{&elsewhere, &ours, &theFinal});
+    EXPECT_TRUE(CompetitionManager::CheckForClubCupDrawMessages(theFinal));
+    EXPECT_FALSE(CompetitionManager::CheckForClubCupDrawMessages(elsewhere));
+    const auto mails = ScreenRequests::RecordedOf<ScreenRequest::Mail>();
+    ASSERT_EQ(mails.size(), 2u); // the list form stops after the first mail
+    EXPECT_EQ(mails[0].mailType, 257);
+    EXPECT_EQ(mails[0].clubID, other._clubID);
+    EXPECT_EQ(mails[0].value2, 77);
+    EXPECT_EQ(mails[0].fixedText, "E_1C");
+    EXPECT_EQ(mails[0].actionFlag, -2);
+    EXPECT_EQ(mails[1].mailType, 258);
+    world.SetMyClub(nullptr);
 }
 
 TEST_F(Routing, VenuesOfFinalsAndNeutralGrounds)
