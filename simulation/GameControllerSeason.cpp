@@ -72,7 +72,8 @@ void PlayPlainResult(Fixture& fixture, bool forceLoss, const Club* myClub)
         fixture._awayScore = static_cast<uint8_t>(fixture._awayScore + fixture._awayPenalties);
     }
     fixture._played = true;
-    CompetitionManager::ReportMatchResult(fixture);
+    // Youth matches count for no competition, and move no supporters or money.
+    if (fixture._fixtureType != FixtureType::U23) CompetitionManager::ReportMatchResult(fixture);
 }
 
 void RecordGoals(TRVUser::ClubRecord& record, int scored, int conceded, int year)
