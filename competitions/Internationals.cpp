@@ -35,8 +35,13 @@ constexpr int ReturnFitnessFloor = 60;
 constexpr float ReturnFitnessLoss = 30.0f;
 constexpr size_t SquadSizeForInjuries = 10;
 
-bool IsBreakStart(int week) { return week == 8 || week == 13 || week == 19 || week == 37; }
-bool IsBreakEnd(int week) { return week == 9 || week == 14 || week == 20 || week == 38; }
+bool IsBreakStart(int week)
+{
+    return week == CompetitionManager::internatioalBreak1 || week == CompetitionManager::internatioalBreak2 ||
+           week == CompetitionManager::internatioalBreak3 || week == CompetitionManager::internatioalBreak4;
+}
+// A break ends on the Monday a week after it began.
+bool IsBreakEnd(int week) { return IsBreakStart(week - 1); }
 
 bool Valid(Type type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) <= 4; }
 
