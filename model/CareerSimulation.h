@@ -23,4 +23,9 @@ public:
     virtual void FindYouthAgain() {}
     // A scholar leaves the academy for a club or the pool.
     virtual void YouthRemoved(Player& /*player*/) {}
+
+    // ---- What the club's own steps ask of the season simulation (GameController and the club's
+    // squad, staff, works and markets rules).
+    // GameController::Instance exists: a career is running (not while a save is loading).
+    virtual bool GameControllerExists() { return false; }
 };

@@ -9,6 +9,10 @@ enum class MailType : int32_t {
     TransferWindowOpenWinter = 226,
     TransferWindowClosing = 235,
     TransferWindowClosed = 236,
+    TVMoney = 271,
+    TVMoneyAwarded = 274,
     EndOfYearFinance = 290,
+    PromotionWageRise = 311,
+    RelegationWageFall = 312,
     MonthlyAwards = 340,
 };

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -460,6 +461,11 @@ public:
     void AdvanceLoanOffers(int numDays);
     // The daily step of the retraining timers: players switch position when theirs runs out.
     void UpdateRetraining();
+    // The manager rating that clubs and the job market compare with club ratings.
+    float GetRating() const
+    {
+        return std::min(std::floor((reputation + static_cast<float>(std::min(managerialRating, 100))) * 0.5f), 100.0f);
+    }
     // The one way the reputation changes; the club-rating modifiers belong to the reputation rules.
     void AdjustReputation(float amount, bool /*useModifiers*/)
     {

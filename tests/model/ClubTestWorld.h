@@ -8,6 +8,7 @@
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
+#include "model/TickerTapePanelType.h"
 #include "model/World.h"
 
 #include <map>
