@@ -110,30 +110,50 @@ public:
     // The squad's rating cached again; a read that finds none calls it first.
     void UpdateClubRating();
 
-    // ---- The club's periodic work, run by the day loop. Bodies are filled with the club rules.
-    // Contracts of the new season: expiries, renewals, releases.
+    // ---- The club's periodic work, run by the day loop.
+    // Contracts of the new season: nothing of the club's own on 30 June.
     void StartOfSeasonContractsUpdate() {}
-    // Month end: the board's staff reviews and the contract rounds (not built yet), then the
-    // club's rating from its squad as it now stands.
-    void MonthlyUpdate() { UpdateClubRating(); }
-    // Weekly processing day: finances of the week, training, morale.
-    void WeeklyUpdate() {}
+    // Month end: the board's staff reviews, the contract rounds, then the club's rating.
+    void MonthlyUpdate();
+    // Weekly processing day: the week's finances.
+    void WeeklyUpdate();
     // Every day; dayOfWeek 0 is Sunday, 6 Saturday.
-    void DailyUpdate(int /*dayOfWeek*/) {}
-    // The season's last weekly update, before the end-of-year update.
-    void FinalWeeklyUpdate() {}
-    // End of season: promotion, relegation, prize money, the board's verdict.
-    void EndOfYearUpdate() {}
-    // The league's final television money.
-    void AwardFinalTvMoney() {}
-    // Clears the season's totals for the new season.
-    void ResetSeasonStats();
-    // Tells the user what the new season's television deal brings.
-    void SendTVMoneyEmail() {}
-    // New season: expected finish, fan base, stadium.
-    void StartOfSeasonUpdate() {}
+    void DailyUpdate(int dayOfWeek);
+    // The user's club's daily counts of days over its budgets; newDay false only starts or clears a count.
+    void CheckBudgets(bool newDay);
+    float GetBudgetMargin() const;
+    // A player whose injury ends his career joins the staff pool; none when no record can be had.
+    Staff* CreateStaffMemberFromPlayer(const Player& player);
+    // The season's last weekly update, with the board's review of the user's season.
+    void FinalWeeklyUpdate();
+    bool WillBoardDevelopNewStadiumAfterReview();
+    // End of season: the loans come back.
+    void EndOfYearUpdate();
+    // The league's final television money by position.
+    void AwardFinalTvMoney();
+    int32_t GetTVRewardMoney(int forRank) const;
+    // Tells the user what the new season's television deal brings; a club outside the leagues
+    // costs the user his job.
+    void SendTVMoneyEmail();
+    // New season: retirements, the user's wage mail after a tier change, youth promotions.
+    void StartOfSeasonUpdate();
     // Finds clubs that would take the user's prospects on loan.
-    void FindLoanTargetsForProspects() {}
+    void FindLoanTargetsForProspects();
+
+    // ---- The board's end-of-season review of the user's club.
+    void EndOfSeasonReview();
+    int GetSeasonReviewScore();
+    int GetSeasonReviewUpgradesScore() const;
+    bool WillBeFiredOrReleased(int score);
+    // Days from the game date to the review day, 7 June of the game year.
+    static int DaysToEndOfSeasonReview();
+
+private:
+    void FinalReviewAndStadium(bool develop);
+    void MoveExpectedRank();
+    int CurrentLeagueTeamCount() const;
+
+public:
     // The club the user founded.
     bool IsCustomClub() const;
     // Goals scored and conceded in the club's fixtures of the store.
@@ -169,6 +189,8 @@ public:
 
     // ---- Season statistics and form. result: -1 a defeat, 0 a draw, 1 a win.
     void UpdateSeasonStats(int result, int32_t attendance, bool hosting, int32_t goalsScored, const std::string& compID);
+    // Clears the season's totals for the new season.
+    void ResetSeasonStats();
     // "WonShort", "DrawnShort" or "LostShort" per fixture, newest first, three spaces apart.
     std::string GetMatchHistory(int count) const;
     // -1 when fewer than numGames fixtures have been played.
@@ -289,6 +311,10 @@ public:
     void CheckManagerTargetsAtHalfway();
 
     // ---- Advisory messages of the user's club.
+    // Monday: players whose style differs from the coach's.
+    void CheckPlayerPlayStylesAgainstCoach() {}
+    // The messages that open the new season, after `delay` days.
+    void ShowNewSeasonMessages(int /*delay*/) {}
     // The daily advisory messages.
     void CheckDailyMessage() {}
     void CheckForMonthlyMessages() {}

@@ -2,10 +2,9 @@
 
 #include "host/core/Localisation.h"
 #include "model/CareerSimulation.h"
+#include "model/ClubMessages.h"
 #include "model/CompetitionsRegistry.h"
-#include "model/ScreenRequests.h"
 #include "model/Staff.h"
-#include "model/TickerTapePanelType.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
 
@@ -38,8 +37,8 @@ void Club::CheckManagerTargetsAtHalfway()
     const Staff* manager = GetStaffMember(StaffType::Manager);
     if (!manager) return;
     if (GetClubRating() < manager->_rating - 2 && _leagueRank > GetExpectedFinishLowerBound() + 3)
-        ScreenRequests::Post(ScreenRequest::TickerFromStaff(
-            *manager, static_cast<int32_t>(TickerTapePanelType::ManagerTargetsToHard), "ButtonOkay", "ViewExpectations", 1));
+        ClubMessages::FromStaff(*manager, TickerTapePanelType::ManagerTargetsToHard, "ViewExpectations", 1, {},
+                                "ButtonOkay");
 }
 
 void Club::UpdateSeasonStats(int result, int32_t attendance, bool hosting, int32_t goalsScored, const std::string& compID)

@@ -472,8 +472,10 @@ public:
         reputation = std::clamp(reputation + amount, 0.0f, 100.0f);
         ReputationChanged.Invoke();
     }
-    // Days in the current job.
-    int GetTimeInCurrentJob() const { return 0; }
+    int32_t GetRemainingContractYears() const;
+    int GetNumLoanOffersForPlayer(const Player& player) const;
+    // Days from the current club record's start to the game date; 0 without a readable record.
+    int GetTimeInCurrentJob() const;
     // Whether the user may apply for the club's vacancy.
     bool CanApplyForJob(const Club& /*club*/) const { return true; }
     bool HasManangedClubInTheLastYear(const Club& /*club*/) const { return false; }
