@@ -19,6 +19,7 @@
 
 class Fixture;
 class League;
+struct LeagueShape;
 class Player;
 class Staff;
 class StaffController;
@@ -152,6 +153,8 @@ private:
     void FinalReviewAndStadium(bool develop);
     void MoveExpectedRank();
     int CurrentLeagueTeamCount() const;
+    // The shape of the league of the club's country and tier; all zero when there is none.
+    LeagueShape OwnLeagueShape() const;
 
 public:
     // The club the user founded.

@@ -93,11 +93,15 @@ int Club::GetPointsEarnedInLastXGames(int numGames, bool leagueOnly) const
     return points;
 }
 
+LeagueShape Club::OwnLeagueShape() const
+{
+    return CompetitionsRegistry::Get().CompetitionManagerGetLeagueShape(_countryID, _tier).value_or(LeagueShape{});
+}
+
 int Club::GetNextHighestExpectedRank() const
 {
-    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
-    if (competitions.GetLeagueCountForCountry(_countryID) < _tier) return 1;
-    const LeagueShape league = competitions.CompetitionManagerGetLeagueShape(_countryID, _tier).value_or(LeagueShape{});
+    if (IsDummy()) return 1;
+    const LeagueShape league = OwnLeagueShape();
     const int e = _expectedRank;
     const int half = league.teams / 2;
     if (_tier == 1) {
@@ -117,9 +121,8 @@ int Club::GetNextHighestExpectedRank() const
 
 int Club::GetNextLowestExpectedRank() const
 {
-    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
-    if (competitions.GetLeagueCountForCountry(_countryID) < _tier) return 1;
-    const LeagueShape league = competitions.CompetitionManagerGetLeagueShape(_countryID, _tier).value_or(LeagueShape{});
+    if (IsDummy()) return 1;
+    const LeagueShape league = OwnLeagueShape();
     const int e = _expectedRank;
     const int half = league.teams / 2;
     if (_tier == 1) {

@@ -26,6 +26,13 @@ public:
         if (it == shapes.end()) return std::nullopt;
         return it->second;
     }
+    std::vector<FixtureScore> FixtureManagerGetAllFixturesForClub(int32_t clubID) override
+    {
+        std::vector<FixtureScore> mine;
+        for (const FixtureScore& f : fixtures)
+            if (f.homeTeamID == clubID || f.awayTeamID == clubID) mine.push_back(f);
+        return mine;
+    }
     std::vector<FixtureScore> FixtureManagerGetLastXFixturesForClub(int32_t, int count) override
     {
         return Last(lastFixtures, count);
@@ -52,6 +59,8 @@ public:
     std::map<std::pair<Country, int>, std::vector<Club*>> tables;
     std::map<std::string, int32_t> winners;
     std::map<int32_t, bool> bottomTierClubs;
+    // The store's fixtures; the last ones of the club, newest first.
+    std::vector<FixtureScore> fixtures;
     std::vector<FixtureScore> lastFixtures;
     std::vector<FixtureScore> lastLeagueFixtures;
     std::string askedCompetition;
