@@ -164,6 +164,7 @@ void Club::AddLeagueResult(int32_t goalsFor, int32_t goalsAgainst)
     }
     row.goalDiff = row.goalsFor - row.goalsAgainst;
     LeagueInfoUpdated.Invoke();
+    CheckManagerTargetsAtHalfway();
 }
 
 void Club::ClearLeagueInfo()

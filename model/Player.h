@@ -88,6 +88,9 @@ public:
     void SwitchPosition(PlayingPosition newPos);
     bool IsSuspended() const { return _banDuration > 0; }
     bool IsRetiring() const { return _retiring; }
+    // The daily recovery of fitness, and whether a long injury ends the career.
+    void UpdateFitnessLevel() {}
+    bool CheckForInjuryRetirement() { return false; }
     void SetRetiring(bool retiring) { _retiring = retiring; }
     int32_t GetListedValue() const { return _listedValue; }
     void PotentialScouted() { _potentialScouted = true; }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -468,14 +469,21 @@ public:
     void AdvanceLoanOffers(int numDays);
     // The daily step of the retraining timers: players switch position when theirs runs out.
     void UpdateRetraining();
+    // The manager rating that clubs and the job market compare with club ratings.
+    float GetRating() const
+    {
+        return std::min(std::floor((reputation + static_cast<float>(std::min(managerialRating, 100))) * 0.5f), 100.0f);
+    }
     // The one way the reputation changes; the club-rating modifiers belong to the reputation rules.
     void AdjustReputation(float amount, bool /*useModifiers*/)
     {
         reputation = std::clamp(reputation + amount, 0.0f, 100.0f);
         ReputationChanged.Invoke();
     }
-    // Days in the current job.
-    int GetTimeInCurrentJob() const { return 0; }
+    int32_t GetRemainingContractYears() const;
+    int GetNumLoanOffersForPlayer(const Player& player) const;
+    // Days from the current club record's start to the game date; 0 without a readable record.
+    int GetTimeInCurrentJob() const;
     // Whether the user may apply for the club's vacancy.
     bool CanApplyForJob(const Club& /*club*/) const { return true; }
     bool HasManangedClubInTheLastYear(const Club& /*club*/) const { return false; }

@@ -8,6 +8,7 @@
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
+#include "model/TickerTapePanelType.h"
 #include "model/World.h"
 
 #include <map>
@@ -24,6 +25,13 @@ public:
         auto it = shapes.find({country, tier});
         if (it == shapes.end()) return std::nullopt;
         return it->second;
+    }
+    std::vector<FixtureScore> FixtureManagerGetAllFixturesForClub(int32_t clubID) override
+    {
+        std::vector<FixtureScore> mine;
+        for (const FixtureScore& f : fixtures)
+            if (f.homeTeamID == clubID || f.awayTeamID == clubID) mine.push_back(f);
+        return mine;
     }
     std::vector<FixtureScore> FixtureManagerGetLastXFixturesForClub(int32_t, int count) override
     {
@@ -51,6 +59,8 @@ public:
     std::map<std::pair<Country, int>, std::vector<Club*>> tables;
     std::map<std::string, int32_t> winners;
     std::map<int32_t, bool> bottomTierClubs;
+    // The store's fixtures; the last ones of the club, newest first.
+    std::vector<FixtureScore> fixtures;
     std::vector<FixtureScore> lastFixtures;
     std::vector<FixtureScore> lastLeagueFixtures;
     std::string askedCompetition;
