@@ -4,35 +4,64 @@
 
 #include "competitions/BuiltInCompetitions.h"
 #include "competitions/CompetitionManager.h"
+#include "competitions/FixtureGenerator.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
+#include "model/DateManager.h"
+#include "model/Player.h"
 
 namespace {
+
+// The 38 leagues filled with exactly their clubs, the registry built on them.
+class BuiltInWorld {
+public:
+    BuiltInWorld()
+    {
+        host::Log::SetMinimumLevel(host::Log::Level::Error);
+        DataManager::Instance = &m_store;
+        for (const auto& row : BuiltInCompetitions::LeagueRows()) {
+            for (int i = 0; i < row.teamCount; ++i) AddClub(row.country, row.tier);
+            // Clubs outside the leagues, for the bottom divisions' play-offs.
+            if (row.bottomLeague)
+                for (int i = 0; i < 4; ++i) AddClub(row.country, CompetitionManager::GetLeagueCountForCountry(row.country) + 1);
+        }
+        CompetitionManager::HardReset();
+        FixtureManager::HardReset();
+        CompetitionManager::InitialiseLeagues();
+        DateManager::SetDate(host::Date(2020, 6, 7));
+        host::Random::InitState(1);
+    }
+    ~BuiltInWorld()
+    {
+        CompetitionManager::HardReset();
+        FixtureManager::HardReset();
+        DataManager::Instance = nullptr;
+    }
+
+private:
+    void AddClub(Country country, int tier)
+    {
+        auto club = std::make_unique<Club>();
+        club->_clubID = ++m_lastID;
+        club->_clubName = "Club " + std::to_string(m_lastID);
+        club->_countryID = country;
+        club->_tier = static_cast<int8_t>(tier);
+        m_store.world.AddClub(std::move(club));
+    }
+
+    DataManager m_store;
+    int16_t m_lastID = 0;
+};
 
 // Every league result of one season of the 38 leagues, reported one by one as the day loop does.
 void BM_LeagueSeasonResults(benchmark::State& state)
 {
-    host::Log::SetMinimumLevel(host::Log::Level::Error);
-    DataManager store;
-    DataManager::Instance = &store;
-    int16_t id = 0;
-    for (const auto& row : BuiltInCompetitions::LeagueRows()) {
-        for (int i = 0; i < row.teamCount; ++i) {
-            auto club = std::make_unique<Club>();
-            club->_clubID = ++id;
-            club->_clubName = "Club " + std::to_string(id);
-            club->_countryID = row.country;
-            club->_tier = static_cast<int8_t>(row.tier);
-            store.world.AddClub(std::move(club));
-        }
-    }
-    CompetitionManager::HardReset();
-    FixtureManager::HardReset();
-    CompetitionManager::InitialiseLeagues();
-    host::Random::InitState(1);
+    BuiltInWorld world;
+    // The play-off placeholders the leagues fill when their seasons end.
+    FixtureManager::GenerateFixtures(true);
 
     Fixture fixture;
     fixture._played = true;
@@ -53,10 +82,44 @@ void BM_LeagueSeasonResults(benchmark::State& state)
         }
         state.counters["results"] = static_cast<double>(results);
     }
-    CompetitionManager::HardReset();
-    DataManager::Instance = nullptr;
 }
 
+// One season's generation: the break reservations and every league's rounds and play-offs
+// (goal: 20 ms).
+void BM_SeasonGeneration(benchmark::State& state)
+{
+    BuiltInWorld world;
+    FixtureGenerator& generator = FixtureGenerator::Shared();
+    for (auto _ : state) {
+        const FixtureGenerator::FixtureList fixtures = generator.GenerateFixtures(true);
+        state.counters["fixtures"] = static_cast<double>(fixtures.size());
+    }
+}
+
+BENCHMARK(BM_SeasonGeneration)->Unit(benchmark::kMillisecond);
+
+// The start of an international break: every nation's squad chosen from a world of 25,000
+// players (goal: 5 ms).
+void BM_InternationalBreakStart(benchmark::State& state)
+{
+    BuiltInWorld world;
+    for (int i = 0; i < 25000; ++i) {
+        auto player = std::make_unique<Player>();
+        player->_pID = static_cast<int16_t>(i);
+        player->_countryID = static_cast<Country>(host::Random::Range(0, 910));
+        player->_position = static_cast<PlayingPosition>(host::Random::Range(0, 9));
+        player->_overall = host::Random::Range(40.0f, 90.0f);
+        DataManager::Instance->world.AddPlayer(std::move(player));
+    }
+    for (auto _ : state) {
+        CompetitionManager::StartInternationalBreakForAllNations();
+        state.PauseTiming();
+        CompetitionManager::ForceEndAllInternationals();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_InternationalBreakStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeagueSeasonResults)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,9 +15,11 @@
 #include "competitions/EuropaLeague.h"
 #include "competitions/FixtureType.h"
 #include "competitions/League.h"
+#include "model/PlayerRole.h"
 
 class Club;
 class Fixture;
+class Player;
 class TRVUser;
 
 // The game-wide registry of competitions: turns a competition id into its competition, type,
@@ -46,9 +48,64 @@ public:
     static void InitialiseCups();
     static void UpdateClubRanks();
     // The international calendar: squads called up and released; it acts on Mondays.
-    static void CheckInternationalSchedule(const host::Date& /*today*/) {}
-    // Whether the club's fixture is televised, and the television money and mail that follow.
-    static bool WillFixtureBeTelevised(Fixture* /*fixture*/, Club* /*club*/) { return false; }
+    static void CheckInternationalSchedule(const host::Date& today);
+    static bool IsInternationalBreak();
+    // Europe 200-399, Africa 400-499 and 800-899, the Americas 0-199; breaks and the World Cup take all.
+    static bool IsInTournamentRegion(InternationalType type, int nation);
+    static void StartInternationalBreakForAllNations();
+    static void SelectInternationalSquad(Country nation, InternationalType internationalType);
+    static void SelectInternationalPlayersForPosition(const std::vector<Player*>& eligiblePlayers, PlayerRole role,
+                                                      InternationalType internationalType, bool majorNation);
+    static std::string GetSquadStringForPositionFromPlayerList(const std::vector<Player*>& squad, PlayerRole role);
+    static std::string GetSquadStringFromPlayerList(const std::vector<Player*>& squad);
+    static void SendSquadEmail(Country nation, InternationalType internationType);
+    static void CheckForInternationalCallUpsForTournament(InternationalType internationalType);
+    static void EndInternationalBreakForNation(Country nation);
+    static void ReturnInternationalPlayersAndCheckInjures(InternationalType internationaltype);
+    static void EndInternationalBreakForAllNations(InternationalType internationaltype);
+    static void EndInternationalBreakForEuroChampionships();
+    static void EndInternationalBreakForAfricanCupNations();
+    static void EndInternationalBreakForCopaAmerica();
+
+    // The tournaments: qualifiers picked in the autumn, squads away in May, a winner in July.
+    static void SelectWorldCupQualifiers();
+    static void SelectAfricanCupOfNationsQualifiers();
+    static void SelectEuropeanChampsQualifiers();
+    static void SelectCopaAmericaQualifiers();
+    static void StartWorldCup();
+    static void EndWorldCup();
+    static void StartEuropeanChamps();
+    static void EndEuropeanChamps();
+    static void StartCopaAmerica();
+    static void EndCopaAmerica();
+    static void StartAfricanCupOfNations();
+    static void EndAfricanCupOfNations();
+    // Every duty flag still set is cleared and the qualifier list emptied.
+    static void ForceEndAllInternationals();
+
+    // Result routing: supporters, television money, then the fixture's own competition. A
+    // fixture is reported once; a repeat is logged and ignored.
+    static void ReportMatchResult(Fixture& fixture);
+    // Whether the fixture is televised; with a club, its commercial manager mails the user.
+    static bool WillFixtureBeTelevised(Fixture* fixture, Club* club);
+    static int32_t GetBroadcastMatchTVMoney(const Fixture& fixture);
+    static void CheckForCompetitionMessages(int32_t result, Fixture& fixture, int32_t ourRank, Club* opponent,
+                                            int32_t opponentRank);
+    static bool GoToExtraTime(const Fixture& fixture);
+    static int32_t GetRevenueType(const Fixture& fixture);
+    static std::string GetFixtureVenue(const Fixture& fixture);
+    // numRounds and roundType of the fixture's cup or continental round; false for a group stage
+    // or a fixture of no cup.
+    static bool GetCupFixtureDetails(const Fixture& fixture, int32_t& numRounds, int32_t& roundType);
+    static void CheckForClubCupDrawMessages(const std::vector<Fixture*>& fixtures);
+    static bool CheckForClubCupDrawMessages(const Fixture& fixture);
+    // The season turnover: titles, promotion and relegation of every league, the cup winners and
+    // the leagues refilled. Every league is checked first; when one cannot settle its season no
+    // club moves.
+    static void HandlePromotionRelegation();
+    static int32_t GetPrematchAward(const Fixture& /*fixture*/) { return 0; }
+    static int32_t GetGuaranteedCLQualifiers(Country /*country*/) { return 0; }
+    static int32_t GetGuaranteedEuropaQualifiers(Country /*country*/) { return 0; }
     static void ResetCups();
 
     // Leagues, cups and the continental competitions are the registry's own; friendlies, youth
@@ -105,6 +162,9 @@ private:
     // The league (or its play-offs) and the cup of an id; none for an unknown or empty id.
     static std::shared_ptr<League> FindLeague(std::string_view id);
     static std::shared_ptr<CupData> FindCup(std::string_view id);
+    // The competition a result or a message of that fixture type goes to; none when not routed.
+    static Competition* RoutedCompetition(const Fixture& fixture);
+    static std::string HostGround(Country country);
     static std::string* UserCompetitionNameSlot(int32_t index);
     static std::string Term(std::string_view key);
 };

@@ -8,6 +8,7 @@
 #include "competitions/FixtureManager.h"
 #include "competitions/FixturesPart.h"
 #include "competitions/League.h"
+#include "model/Club.h"
 
 void CompetitionsService::Register()
 {
@@ -78,13 +79,80 @@ std::optional<LeagueShape> CompetitionsService::CompetitionManagerGetLeagueShape
 {
     const League* league = CompetitionManager::GetLeague(country, tier);
     if (!league) return std::nullopt;
-    return LeagueShape{league->GetTeamCount(), league->_automaticPromotion, league->_automaticRelegation};
+    const bool playoffRelegation =
+        league->_playoffs == League::PlayoffType::OneDownOneUp || league->_playoffs == League::PlayoffType::OneUpAndOneDown;
+    return LeagueShape{league->GetTeamCount(), league->_automaticPromotion, league->_automaticRelegation,
+                       playoffRelegation ? 1 : 0, league->_bottomLeague};
 }
+
+namespace {
+
+int32_t IdOf(const Club* club) { return club ? club->_clubID : -1; }
+
+std::vector<FixtureScore> ScoresOf(const std::vector<Fixture*>& fixtures)
+{
+    std::vector<FixtureScore> scores;
+    scores.reserve(fixtures.size());
+    for (const Fixture* fixture : fixtures)
+        scores.push_back({fixture->_homeTeamID, fixture->_awayTeamID, fixture->_homeScore, fixture->_awayScore,
+                          IdOf(fixture->GetWinner())});
+    return scores;
+}
+
+} // namespace
 
 std::vector<FixtureScore> CompetitionsService::FixtureManagerGetAllFixturesForClub(int32_t clubID)
 {
-    std::vector<FixtureScore> scores;
-    for (const Fixture* fixture : FixtureManager::GetAllFixturesForClub(clubID))
-        scores.push_back({fixture->_homeTeamID, fixture->_awayTeamID, fixture->_homeScore, fixture->_awayScore});
-    return scores;
+    return ScoresOf(FixtureManager::GetAllFixturesForClub(clubID));
+}
+
+std::vector<FixtureScore> CompetitionsService::FixtureManagerGetLastXFixturesForClub(int32_t clubID, int count)
+{
+    return ScoresOf(FixtureManager::GetLastXFixturesForClub(clubID, count));
+}
+
+std::vector<FixtureScore> CompetitionsService::FixtureManagerGetLastXFixturesForClubAndCompetition(
+    int32_t clubID, const std::string& competitionID, int count)
+{
+    return ScoresOf(FixtureManager::GetLastXFixturesForClubAndCompetition(clubID, competitionID, count));
+}
+
+int32_t CompetitionsService::CompetitionManagerGetCompetitionWinner(const std::string& competitionID)
+{
+    return IdOf(CompetitionManager::GetCompetitionWinner(competitionID));
+}
+
+bool CompetitionsService::CompetitionManagerIsInBottomTier(const Club& club)
+{
+    return CompetitionManager::IsInBottomTier(&club);
+}
+
+int32_t CompetitionsService::LeaguePromotionPlayoffWinner(Country country, int tier)
+{
+    const League* league = CompetitionManager::GetLeague(country, tier);
+    return league ? IdOf(league->PromotionPlayoffWinner()) : -1;
+}
+
+int32_t CompetitionsService::LeagueRelegationPlayoffLoser(Country country, int tier)
+{
+    const League* league = CompetitionManager::GetLeague(country, tier);
+    return league ? IdOf(league->RelegationPlayoffLoser()) : -1;
+}
+
+bool CompetitionsService::LeagueAllPlayed(Country country, int tier)
+{
+    const League* league = CompetitionManager::GetLeague(country, tier);
+    return league && league->AllPlayed();
+}
+
+std::vector<Club*> CompetitionsService::LeagueGetLeagueTable(Country country, int tier)
+{
+    const League* league = CompetitionManager::GetLeague(country, tier);
+    return league ? league->GetLeagueTable() : std::vector<Club*>();
+}
+
+int32_t CompetitionsService::LeagueGetAverageSquadRating(Country country, int tier)
+{
+    const League* league = CompetitionManager::GetLeague(country, tier);
+    return league ? league->GetAverageSquadRating() : 0;
 }

@@ -19,6 +19,17 @@ public:
     void CompetitionManagerUpdateClubRanks() override;
     std::optional<LeagueShape> CompetitionManagerGetLeagueShape(Country country, int tier) override;
     std::vector<FixtureScore> FixtureManagerGetAllFixturesForClub(int32_t clubID) override;
+    std::vector<FixtureScore> FixtureManagerGetLastXFixturesForClub(int32_t clubID, int count) override;
+    std::vector<FixtureScore> FixtureManagerGetLastXFixturesForClubAndCompetition(int32_t clubID,
+                                                                                const std::string& competitionID,
+                                                                                int count) override;
+    int32_t CompetitionManagerGetCompetitionWinner(const std::string& competitionID) override;
+    bool CompetitionManagerIsInBottomTier(const Club& club) override;
+    int32_t LeaguePromotionPlayoffWinner(Country country, int tier) override;
+    int32_t LeagueRelegationPlayoffLoser(Country country, int tier) override;
+    bool LeagueAllPlayed(Country country, int tier) override;
+    std::vector<Club*> LeagueGetLeagueTable(Country country, int tier) override;
+    int32_t LeagueGetAverageSquadRating(Country country, int tier) override;
     std::vector<uint8_t> CompetitionManagerSerialiseCompetitionNames() override;
     void CompetitionManagerSetCompetitionName(const std::string& id, const std::string& name) override;
 };

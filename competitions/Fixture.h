@@ -66,6 +66,8 @@ public:
     host::Date _matchDate;
     MatchStats* homeTeamStats = nullptr;
     MatchStats* awayTeamStats = nullptr;
+    // The result has gone to its competition: a second report would count it twice.
+    bool _reported = false;
 
 private:
     void ReadMatchDate();

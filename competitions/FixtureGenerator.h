@@ -1,11 +1,30 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
-// The season's fixture generator. For now only its date language: a date named by fixture week,
-// weekday, match count and round.
+#include "host/core/Date.h"
+
+class Fixture;
+class League;
+
+// The season's fixture generator. Every match date is counted from week one, the first Tuesday on
+// or after 1 July of the season's opening year; a season has 49 weeks of a mid-week slot
+// (Tuesday to Thursday) and a weekend slot (Friday to Monday). Cups, continental nights,
+// friendlies and international breaks reserve slots per league, and the league generator, which
+// runs last, keeps its rounds off them.
 class FixtureGenerator {
 public:
+    using FixtureList = std::vector<std::unique_ptr<Fixture>>;
+    using Seeds = std::vector<std::vector<std::array<int32_t, 2>>>;
+
+    static constexpr int WeekCount = 49;
+    // Days of the week as target dates number them.
+    enum Weekday : int32_t { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+
     struct TargetDate {
         TargetDate() = default;
         TargetDate(int32_t tgtWk, int32_t tgtDay, int32_t matches, uint8_t rnd)
@@ -23,4 +42,60 @@ public:
         int32_t matchCount = 0;
         uint8_t round = 0;
     };
+
+    // Becomes the shared Instance when there is none yet.
+    FixtureGenerator();
+    ~FixtureGenerator();
+    FixtureGenerator(const FixtureGenerator&) = delete;
+    FixtureGenerator& operator=(const FixtureGenerator&) = delete;
+
+    // The shared generator, made on first use.
+    static FixtureGenerator& Shared();
+
+    void Reset();
+    static host::Date GetGameDateFromTargetDate(const TargetDate& date);
+    std::vector<TargetDate> GetTargetDates(const std::string& competitionID) const;
+    void AddOccupiedDate(const host::Date& date, const std::vector<std::string>& leaguesAffected);
+    bool IsDateOccupied(const host::Date& date, const std::string& league) const;
+
+    // Every fixture of the season, in generation order, unsorted.
+    FixtureList GenerateFixtures(bool firstSeason);
+
+    FixtureList GenerateFriendlies();
+    FixtureList GenerateWinnersCups();
+    FixtureList GenerateCopaLiberatoresFixtures();
+    FixtureList GenerateChampionsLeagueFixtures();
+    FixtureList GenerateEuropaFixtures();
+    FixtureList GenerateCupFixtures();
+    FixtureList GenerateLeagueFixtures();
+
+    static Seeds GenerateMatchSeeds(int32_t teams, int32_t timesToPlayEachother);
+    static int32_t GetLeagueDuration(int32_t tier);
+    // One date per seed round, ascending; extraDates tells whether the Thursday extra dates were needed.
+    std::vector<host::Date> GetLeagueDates(const League& league, int32_t rounds, bool& extraDates) const;
+
+    // Moves both anchors to the season opening on 1 July of that year.
+    static void SetSeason(int year);
+    // The season of a loaded game: the one its earliest fixture belongs to, else the one the
+    // game date lies in (a season turns over on 7 June).
+    static void SetSeasonFromLoad(const host::Date& gameDate, const host::Date* earliestFixture);
+
+    // 0-based week of a date; throws std::out_of_range outside the 49 weeks.
+    static int WeekIndex(const host::Date& date);
+
+    static inline FixtureGenerator* Instance = nullptr;
+    static inline host::Date dayOne;
+    static inline host::Date weekOne;
+
+private:
+    using Slots = std::array<std::vector<std::string>, WeekCount>;
+
+    const std::vector<std::string>& SlotOf(const host::Date& date) const;
+    std::vector<std::string>& SlotOf(const host::Date& date);
+    void ReserveInternationalBreaks();
+    void AppendLeague(FixtureList& out, const League& league) const;
+    static void AnchorsBeforeFirstReset();
+
+    Slots _weekends;
+    Slots _midWeek;
 };

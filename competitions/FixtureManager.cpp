@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "competitions/CompetitionManager.h"
+#include "competitions/FixtureGenerator.h"
 #include "competitions/League.h"
 #include "host/core/Files.h"
 #include "host/core/Localisation.h"
@@ -49,10 +51,16 @@ void FixtureManager::LoadFixtures(const std::vector<uint8_t>& fixtureData)
         index = fixture->Deserialize(fixtureData, index);
         loaded.push_back(std::move(fixture));
     }
+    for (auto& fixture : loaded) {
+        // An unknown competition would fail every later day that reads it: refuse the file now.
+        CompetitionManager::GetCompetitionType(fixture->_compID);
+        fixture->Initialise();
+        fixture->_reported = fixture->_played;
+    }
     AllFixtures = std::move(loaded);
-    for (auto& fixture : AllFixtures) fixture->Initialise();
     SortByDate();
     Initialised = true;
+    FixtureGenerator::SetSeasonFromLoad(Today(), AllFixtures.empty() ? nullptr : &AllFixtures.front()->_matchDate);
 }
 
 void FixtureManager::SetFixtures(FixtureList fixtures)
@@ -72,9 +80,10 @@ void FixtureManager::SetFixtures(FixtureList fixtures)
 void FixtureManager::GenerateFixtures(bool firstSeason)
 {
     FixtureCount = 0;
-    if (!firstSeason && HandlePromotionRelegation) HandlePromotionRelegation();
+    if (!firstSeason) CompetitionManager::HandlePromotionRelegation();
     AllFixtures.clear();
-    if (GenerateSeasonFixtures) AddFixtures(GenerateSeasonFixtures(firstSeason));
+    AddFixtures(GenerateSeasonFixtures ? GenerateSeasonFixtures(firstSeason)
+                                       : FixtureGenerator::Shared().GenerateFixtures(firstSeason));
     if (!firstSeason) SendFixtureEmails();
 }
 

@@ -63,10 +63,7 @@ public:
     static inline bool Initialised = false;
     static inline int32_t FixtureCount = 0;
 
-    // The season's steps that the competitions provide: promotion and relegation of every league
-    // (run before a later season's list is emptied) and the fixture generator. Unset, a season
-    // simply has no fixtures.
-    static inline std::function<void()> HandlePromotionRelegation;
+    // Stands in for the fixture generator when set (tests build small seasons with it).
     static inline std::function<FixtureList(bool firstSeason)> GenerateSeasonFixtures;
 
 private:

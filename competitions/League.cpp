@@ -191,7 +191,3 @@ std::vector<Player*> League::GetLeaguePlayers() const
     }
     return players;
 }
-
-void League::FillPlayoffs(Fixture& /*fixture*/) {}
-
-void League::ReportPlayoffResult(Fixture& /*fixture*/) {}

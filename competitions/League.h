@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "competitions/Competition.h"
+#include "competitions/FixtureGenerator.h"
 
 class Club;
 class Player;
@@ -32,14 +33,37 @@ public:
     void SetClubRanks();
 
     void ReportMatchResult(Fixture& fixture) override;
+    void CheckForCompetitionMessages(int32_t result, Fixture& fixture, int32_t ourStanding, Club* opponent,
+                                     int32_t opponentStanding) override;
+    bool GoToExtraTime(const Fixture& fixture) override;
+    int32_t GetRevenueType(const Fixture& fixture) override;
+
+    // One slot per play-off fixture, in the order the generator makes them; none without play-offs.
+    std::vector<FixtureGenerator::TargetDate> GetPlayoffDates() const;
+    int32_t GetRelegationCount(bool automaticOnly) const;
+    int32_t GetPromotionCount(bool automaticOnly) const;
+    bool HasRelegationPlayoff() const;
+    // The outcome of the season's play-off, read from the current tiers: valid until the clubs move.
+    Club* PromotionPlayoffWinner() const;
+    Club* RelegationPlayoffLoser() const;
+
+    // Throws naming the league when its season cannot be settled: a Standard final missing or
+    // undecided, or too few clubs outside the leagues to refill it (`claimed` of them already
+    // promoted into another bottom league of the country this turnover).
+    void CheckPromotionRelegation(int32_t claimed) const;
+    // Clubs outside the leagues this league takes in at the turnover.
+    int32_t OutsideClubsNeeded() const;
+    // Ranks, automatic places and play-off results into club tiers; checks first.
+    void HandlePromotionRelegation();
     void CheckForLeagueTableHeadlines(const Fixture& fixture);
 
     std::vector<Club*> GetLeagueTable() const { return _teams; }
     int32_t GetTeamCount() const { return static_cast<int32_t>(_teams.size()); }
     int32_t GetAverageSquadRating() const;
     std::vector<Player*> GetLeaguePlayers() const;
-    // The month's best manager of the league; none until the awards are built.
-    Staff* GetManagerOfTheMonth() const { return nullptr; }
+    // The best manager of the league by points per match since the month began, and over the season.
+    Staff* GetManagerOfTheMonth() const;
+    Staff* GetManagerOfTheSeason() const;
     bool AllPlayed() const { return matchesRemaining == 0; }
     bool IsBottomLeague() const { return _bottomLeague; }
 
@@ -61,4 +85,23 @@ protected:
 
 private:
     int32_t CountOpenLeagueFixtures(bool& anyFixture) const;
+    // The club at a table position counted from 1; throws naming the league when there is none.
+    Club* ClubAt(int32_t position) const;
+    League* Neighbour(int32_t tierOffset) const;
+    // This league's play-off fixtures; throws naming the league unless there are exactly `expected`.
+    std::vector<Fixture*> PlayoffFixtures(const std::string& playoffID, size_t expected) const;
+    void FillStandardPlayoff();
+    void FillRelegationPlayoff();
+    void FillPlayoffOfLeagueAbove(int32_t position);
+    Club* FindChallenger() const;
+    void SetUpPlayoffFinal();
+    int32_t NonSplitTierAbove() const;
+    Fixture* PlayoffFinal() const;
+    std::vector<Club*> OutsideClubs(const Fixture* excludedTie) const;
+    void SettleRelegationPlayoff();
+    void SettleStandardPlayoff();
+    void PromoteOutsideClubs(const Fixture* excludedTie);
+    void PlayoffMessages(const Fixture& fixture, Club& mine, const Club* opponent) const;
+    void SeasonEndMessages(const Fixture& fixture, Club& mine) const;
+    void TitleMessages(const Fixture& fixture, Club& mine) const;
 };

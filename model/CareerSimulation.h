@@ -1,9 +1,15 @@
 #pragma once
 
 #include "host/core/Role.h"
+#include "model/ConstructionType.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class Club;
 class Player;
+class Staff;
 
 // What the data store and the records ask of the season simulation around a career: setting the
 // loaded world's clubs up, starting the career's calendar and keeping the academy's list. The
@@ -23,4 +29,43 @@ public:
     virtual void FindYouthAgain() {}
     // A scholar leaves the academy for a club or the pool.
     virtual void YouthRemoved(Player& /*player*/) {}
+
+    // ---- What the club's own steps ask of the season simulation (GameController and the club's
+    // squad, staff, works and markets rules).
+    // GameController::Instance exists: a career is running (not while a save is loading).
+    virtual bool GameControllerExists() { return false; }
+    // GameController::SetClub(none, false, false, false): the user loses his job.
+    virtual void GameControllerSetNoClub() {}
+    // StaffController::ProcessStaffActions(myClub).
+    virtual void StaffProcessStaffActions(Club& /*club*/, bool /*myClub*/) {}
+    // StaffController::StaffReview(reviewType): the board's review of the staff.
+    virtual void StaffReview(Club& /*club*/, int /*reviewType*/) {}
+    // StaffController::ClearSearchRequests(removeFromMarket).
+    virtual void StaffClearSearchRequests(Club& /*club*/, bool /*removeFromMarket*/) {}
+    // StaffController::Fire(staff, severance, retiring, firedByBoard).
+    virtual void StaffFire(Club& /*club*/, Staff& /*staff*/, bool /*severance*/, bool /*retiring*/, bool /*firedByBoard*/) {}
+    // SquadController::ReleasePlayer(player, severance false, movingToClub none, feePaid 0).
+    virtual void SquadReleasePlayer(Club& /*club*/, Player& /*player*/) {}
+    virtual void SquadCheckLoanedPlayersForLongInjuries(Club& /*club*/) {}
+    virtual void SquadRenegotiateContracts(Club& /*club*/) {}
+    virtual void SquadForceReleaseSurplus(Club& /*club*/) {}
+    virtual void SquadRetrieveLoans(Club& /*club*/, bool /*endOfSeason*/) {}
+    // SquadController::RetirePlayers, ResolveContracts and DetermineRetirees, in that order.
+    virtual void SquadStartOfSeasonContracts(Club& /*club*/) {}
+    // SquadController::PromoteYouthPlayer(role None, emergencyCallUp false).
+    virtual void SquadPromoteYouthPlayer(Club& /*club*/) {}
+    // SquadController::GetProspectPlayers.
+    virtual std::vector<Player*> SquadGetProspectPlayers(Club& /*club*/) { return {}; }
+    // ConstructionController::BeginNewConstructionJob(club, type, newLevel, cost, expedited, upgradeNumber).
+    virtual void ConstructionBeginNewJob(Club& /*club*/, ConstructionType /*type*/, int /*newLevel*/, int32_t /*cost*/,
+                                         bool /*expedited*/, int /*upgradeNumber*/)
+    {
+    }
+    // MoraleManager: the squad's confidence after the user's club is promoted or wins a
+    // competition (league set for a league title; the club's tier; the competition id).
+    virtual void MoraleManagerUpdateConfidenceImmediatlyAfterPromotion() {}
+    virtual void MoraleManagerUpdateConfidenceImmediatlyAfterWinningCompetition(bool /*league*/, int /*tier*/,
+                                                                              const std::string& /*competitionID*/)
+    {
+    }
 };

@@ -117,6 +117,7 @@ void Club::AddLeagueResult(int32_t goalsFor, int32_t goalsAgainst)
     }
     row.goalDiff = row.goalsFor - row.goalsAgainst;
     LeagueInfoUpdated.Invoke();
+    CheckManagerTargetsAtHalfway();
 }
 
 void Club::ClearLeagueInfo()

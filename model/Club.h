@@ -2,11 +2,13 @@
 
 #include "host/core/Date.h"
 #include "host/core/Event.h"
+#include "model/ConstructionType.h"
 #include "model/Country.h"
 #include "model/ExpectedFinish.h"
 #include "model/FinanceController.h"
 #include "model/LeagueInfo.h"
 #include "model/StaffType.h"
+#include "model/Utils.h"
 
 #include <array>
 #include <cstdint>
@@ -17,6 +19,7 @@
 
 class Fixture;
 class League;
+struct LeagueShape;
 class Player;
 class RecordStream;
 class Staff;
@@ -111,32 +114,54 @@ public:
     // The squad's rating cached again; a read that finds none calls it first.
     void UpdateClubRating();
 
-    // ---- The club's periodic work, run by the day loop. Bodies are filled with the club rules.
-    // Contracts of the new season: expiries, renewals, releases.
+    // ---- The club's periodic work, run by the day loop.
+    // Contracts of the new season: nothing of the club's own on 30 June.
     void StartOfSeasonContractsUpdate() {}
-    // Month end: the board's staff reviews and the contract rounds (not built yet), then the
-    // club's rating from its squad as it now stands.
-    void MonthlyUpdate() { UpdateClubRating(); }
-    // Weekly processing day: finances of the week, training, morale.
-    void WeeklyUpdate() {}
+    // Month end: the board's staff reviews, the contract rounds, then the club's rating.
+    void MonthlyUpdate();
+    // Weekly processing day: the week's finances.
+    void WeeklyUpdate();
     // Every day; dayOfWeek 0 is Sunday, 6 Saturday.
-    void DailyUpdate(int /*dayOfWeek*/) {}
-    // The season's last weekly update, before the end-of-year update.
-    void FinalWeeklyUpdate() {}
-    // End of season: promotion, relegation, prize money, the board's verdict.
-    void EndOfYearUpdate() {}
-    // The league's final television money.
-    void AwardFinalTvMoney() {}
-    // Clears the season's totals for the new season.
-    void ResetSeasonStats() {}
-    // Tells the user what the new season's television deal brings.
-    void SendTVMoneyEmail() {}
-    // New season: expected finish, fan base, stadium.
-    void StartOfSeasonUpdate() {}
+    void DailyUpdate(int dayOfWeek);
+    // The user's club's daily counts of days over its budgets; newDay false only starts or clears a count.
+    void CheckBudgets(bool newDay);
+    float GetBudgetMargin() const;
+    // A player whose injury ends his career joins the staff pool; none when no record can be had.
+    Staff* CreateStaffMemberFromPlayer(const Player& player);
+    // The season's last weekly update, with the board's review of the user's season.
+    void FinalWeeklyUpdate();
+    bool WillBoardDevelopNewStadiumAfterReview();
+    // End of season: the loans come back.
+    void EndOfYearUpdate();
+    // The league's final television money by position.
+    void AwardFinalTvMoney();
+    int32_t GetTVRewardMoney(int forRank) const;
+    // Tells the user what the new season's television deal brings; a club outside the leagues
+    // costs the user his job.
+    void SendTVMoneyEmail();
+    // New season: retirements, the user's wage mail after a tier change, youth promotions.
+    void StartOfSeasonUpdate();
     // Finds clubs that would take the user's prospects on loan.
-    void FindLoanTargetsForProspects() {}
-    // A club the user founded.
-    bool IsCustomClub() const { return false; }
+    void FindLoanTargetsForProspects();
+
+    // ---- The board's end-of-season review of the user's club.
+    void EndOfSeasonReview();
+    int GetSeasonReviewScore();
+    int GetSeasonReviewUpgradesScore() const;
+    bool WillBeFiredOrReleased(int score);
+    // Days from the game date to the review day, 7 June of the game year.
+    static int DaysToEndOfSeasonReview();
+
+private:
+    void FinalReviewAndStadium(bool develop);
+    void MoveExpectedRank();
+    int CurrentLeagueTeamCount() const;
+    // The shape of the league of the club's country and tier; all zero when there is none.
+    LeagueShape OwnLeagueShape() const;
+
+public:
+    // The club the user founded.
+    bool IsCustomClub() const;
     // Goals scored and conceded in the club's fixtures of the store.
     std::pair<int, int> GetGoalsScoredAndConceededThisSeason() const;
     // The band of league positions the board expects of the club.
@@ -146,7 +171,156 @@ public:
     int GetExpectedFinishLowerBound() const { return GetExpectedFinishLowerBound(GetExpectedFinish(), _tier, _countryID); }
     static int GetExpectedFinishLowerBound(ExpectedFinish expectedFinish, int tier, Country country);
 
+    // ---- Ratings and derived values; the ratings are cached, and a new one clears the job difficulty.
+    int32_t GetStaffRating();
+    // The mean rating of the occupied posts.
+    void UpdateStaffRating();
+    float GetClubSizeRating();
+    // 0 to 97: how attractive the club is to players.
+    float GetClubAttractiveness();
+    float GetFacilitiesReputation();
+    int32_t GetAcademyRating();
+    // Factor on the players' daily recovery.
+    float GetHealingModifier();
+    // The tier that prices, budgets, thresholds and television money use.
+    int GetFinancialTier() const { return std::min<int>(_tier, 5); }
+
+    // ---- Tickets.
+    // The share of the fanbase that wants a ticket for a home match.
+    float FanDesire();
+    float GetFanDesireForPlayerClub(int32_t withGatePrice) const;
+    int32_t GetTicketDemand();
+    int32_t GetTicketDemand(int32_t withGatePrice) const;
+    int32_t GetOptimalTicketPrice() const;
+
+    // ---- Season statistics and form. result: -1 a defeat, 0 a draw, 1 a win.
+    void UpdateSeasonStats(int result, int32_t attendance, bool hosting, int32_t goalsScored, const std::string& compID);
+    // Clears the season's totals for the new season.
+    void ResetSeasonStats();
+    // "WonShort", "DrawnShort" or "LostShort" per fixture, newest first, three spaces apart.
+    std::string GetMatchHistory(int count) const;
+    // -1 when fewer than numGames fixtures have been played.
+    int GetPointsEarnedInLastXGames(int numGames, bool leagueOnly) const;
+
+    // ---- Expectations one band up or down, and the position texts.
+    int GetNextHighestExpectedRank() const;
+    int GetNextLowestExpectedRank() const;
+    ExpectedFinish GetNextHighestExpectedFinish() const
+    {
+        return GetExpectedFinish(GetNextHighestExpectedRank(), _tier, _countryID);
+    }
+    // The position and its ordinal term key ("21OridnalIndicatorSt").
+    static std::string GetPositionString(int pos);
+    std::string GetExpectedRankString() const { return GetPositionString(_expectedRank); }
+    std::string GetCurrentPositionString() const { return GetPositionString(_leagueRank); }
+    std::string GetExpectedFinishAsString() const
+    {
+        return Utils::GetExpectedFinishAsString(GetExpectedFinish(), _countryID);
+    }
+
+    // ---- The squad and the league's foreign-player rule.
+    int GetNumForeignPlayers() const;
+    int GetNumNationalPlayers() const;
+    int GetNumNonEUPlayers() const;
+    // NoRestriction when the club may sign him, otherwise the policy that forbids it.
+    Utils::ForeignPlayerPolicy CanClubSignPlayer(Player& player) const;
+
+    // ---- The ground: 35 stadium levels, 7 stadium tiers of 5 seating tiers, facility levels to 6.
+    // The tier, upgrade and rating members first lower a stored level above 35.
+    static int GetMaxStadiumTier() { return 7; }
+    static int GetMaxSeatingTier() { return 5; }
+    static int GetMaxFacilityTier() { return 6; }
+    int GetStadiumTier();
+    int GetSeatingTier();
+    // The capacity of a level; 0 (logged) outside 1 to 35.
+    static int32_t GetCapacity(int level);
+    static int32_t GetCapacity(int stadiumTier, int seatingTier) { return GetCapacity(5 * stadiumTier + seatingTier - 5); }
+    // With duringSeatingWorks, four fifths while a seating job is under way.
+    int32_t GetCapacity(bool duringSeatingWorks) const;
+    // A construction job of that type is under way at the club.
+    bool ConstructionJobExists(ConstructionType type) const;
+    void SetStadiumTier(int newTier, int seatingLevel);
+    void SetSeatingTier(int seatingLevel);
+    bool CanUpgradeStadium();
+    // The cost of building stadium tier newLevel; 0 for the top tier.
+    static int32_t GetNewStadiumCost(int newLevel);
+    bool CanUpgradeSeating(int32_t& extraSeats, int32_t& cost);
+    void GetSeatingUpgradeDetails(int upgradeToSeatingTier, int32_t& extraSeats, int32_t& cost);
+    int32_t GetSeatingUpgradeCost(int upgradeToSeatingTier);
+    int32_t GetTrainingGroundUpgradeCost() const;
+    int32_t GetAcademyUpgradeCost() const;
+    int32_t GetMedicalUpgradeCost() const;
+    int32_t GetFitnessUpgradeCost() const;
+    int32_t GetFacilitiesUpgradeCost() const;
+    // One of the facility or seating upgrades costs less than the remaining transfer budget.
+    bool CanAffordUpgrade();
+    float GetMatchdayRevenuePerHead(int facilitiesLevel);
+    float GetMatchdayRevenuePerHead() { return GetMatchdayRevenuePerHead(_facilitiesLevel); }
+    // The ground's name, the naming-rights sponsor's at the user's club.
+    std::string GetGroundName() const;
+    // Term keys, or with includePrefix the texts formatted into their prefix terms.
+    std::string GetStadiumRatingString(bool includePrefix);
+    std::string GetStadiumFacilitiesRatingString(bool includePrefix);
+    std::string GetTrainingGroundRatingString(bool includePrefix);
+    std::string GetAcademyRatingString(bool includePrefix);
+    std::string GetFitnessFacilitiesRatingString(bool includePrefix) const;
+    std::string GetMedicalFacilitiesRatingString(bool includePrefix) const;
+
+    // ---- The manager's terms and how hard the job is.
+    int32_t GetMonthlyWageCalc() const;
+    int32_t GetWinBonusCalc() const;
+    int32_t GetDrawBonusCalc() const;
+    int32_t GetHitTargetBonusCalc();
+    // 1 to 100, cached; 0 (not cached) without a current league.
+    int32_t GetJobDifficulty();
+    void ResetJobDifficulty() { caclulatedJobDifficulty = -1; }
+    // The factor on the user's current terms in a new contract after the season's review.
+    static float GetNewContractScoreMultiplier(int endSeasonReviewScore, int tierChange, bool finalOffer);
+    int32_t GetNewContractMonthlyWageCalc(int endSeasonReviewScore, int tierChange, bool finalOffer) const;
+    int32_t GetNewContractWinBonusCalc(int endSeasonReviewScore, int tierChange, bool finalOffer) const;
+    int32_t GetNewContractDrawBonusCalc(int endSeasonReviewScore, int tierChange, bool finalOffer) const;
+    int32_t GetNewContractHitTargetBonusCalc(int endSeasonReviewScore, int tierChange, bool finalOffer);
+    void SetSponsorsForNewManager() { _financeController->SetSponsorsForNewManager(); }
+    // A job taken through the end-of-season offers comes with the owner's money.
+    void SetUpNewJobWithFunding();
+    // Outside the country's league pyramid.
+    bool IsDummy() const;
+
+    // ---- Promotion and relegation: the league calls SetLastSeasonRank, then Promote or Relegate.
+    bool CheckForPromotion() const;
+    bool CheckForRelegation() const;
+    void SetLastSeasonRank() { _lastSeasonRank = _leagueRank; }
+    void Promote(int newTier);
+    void Relegate(bool twoLeagueRelegation);
+    void AdjustStaffRatingsAfterPromotion();
+    void AdjustStaffRatingsAfterRelegation();
+    // Positive when the club stands below the lowest position its board accepts.
+    int GetRankDifference() const { return _leagueRank - GetExpectedFinishLowerBound(); }
+
+    // ---- Honours of the season just played.
+    bool HasWonLeague() const;
+    bool HasWonDomesticCup() const;
+    bool HasWonInternationalCup() const;
+    bool HasWonCup() const { return HasWonDomesticCup() || HasWonInternationalCup(); }
+    bool HasWonTreble() const { return HasWonLeague() && HasWonDomesticCup() && HasWonInternationalCup(); }
+
+    // ---- Fans.
+    bool CanIncreaseFanbase() const { return _fanbase < 4500000; }
+    // A change damped by the size of the fanbase, kept within minFanbase and maxFanbase.
+    void AdjustFanbase(int32_t amount);
+    // amount is a factor (1.05 for +5 %).
+    void AdjustFanbaseByPercentage(double amount, bool withDampening);
+
+    // The user's club, as the game controller keeps it.
+    bool IsUsersClub() const;
+    // Half way through the league season the user's manager may say the targets are too hard.
+    void CheckManagerTargetsAtHalfway();
+
     // ---- Advisory messages of the user's club.
+    // Monday: players whose style differs from the coach's.
+    void CheckPlayerPlayStylesAgainstCoach() {}
+    // The messages that open the new season, after `delay` days.
+    void ShowNewSeasonMessages(int /*delay*/) {}
     // The daily advisory messages.
     void CheckDailyMessage() {}
     void CheckForMonthlyMessages() {}

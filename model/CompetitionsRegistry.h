@@ -26,6 +26,10 @@ struct LeagueShape {
     int teams = 0;
     int promotion = 0;
     int relegation = 0;
+    // Places beyond the automatic ones that a relegation play-off adds (GetRelegationCount(false)).
+    int playoffRelegation = 0;
+    // The bottom league of its country: relegation leaves the pyramid.
+    bool bottomLeague = false;
 };
 
 // The two sides of a fixture of the store and its score.
@@ -34,6 +38,8 @@ struct FixtureScore {
     int32_t awayTeamID = 0;
     int homeScore = 0;
     int awayScore = 0;
+    // Fixture::GetWinner: the winning club's id (penalties count), -1 for none.
+    int32_t winnerID = -1;
 };
 
 // The competitions registry as the model sees it: the built-in world's lookups, the club ranks
@@ -61,6 +67,29 @@ public:
     virtual std::optional<LeagueShape> CompetitionManagerGetLeagueShape(Country /*country*/, int /*tier*/) { return std::nullopt; }
     // FixtureManager::GetAllFixturesForClub(clubID): every fixture of the store with the club on either side.
     virtual std::vector<FixtureScore> FixtureManagerGetAllFixturesForClub(int32_t /*clubID*/) { return {}; }
+    // FixtureManager::GetLastXFixturesForClub(clubID, count): its played fixtures, newest first.
+    virtual std::vector<FixtureScore> FixtureManagerGetLastXFixturesForClub(int32_t /*clubID*/, int /*count*/) { return {}; }
+    // FixtureManager::GetLastXFixturesForClubAndCompetition: the same within one competition.
+    virtual std::vector<FixtureScore> FixtureManagerGetLastXFixturesForClubAndCompetition(int32_t /*clubID*/,
+                                                                                        const std::string& /*competitionID*/,
+                                                                                        int /*count*/)
+    {
+        return {};
+    }
+    // CompetitionManager::GetCompetitionWinner(id): the club id of the winner of the played final, -1 for none.
+    virtual int32_t CompetitionManagerGetCompetitionWinner(const std::string& /*competitionID*/) { return -1; }
+    // CompetitionManager::IsInBottomTier(club): no current league, or the bottom league of its country.
+    virtual bool CompetitionManagerIsInBottomTier(const Club& /*club*/) { return true; }
+    // League::PromotionPlayoffWinner / RelegationPlayoffLoser of the country's league of that tier:
+    // the club's id, -1 for none (no play-off, or not decided).
+    virtual int32_t LeaguePromotionPlayoffWinner(Country /*country*/, int /*tier*/) { return -1; }
+    virtual int32_t LeagueRelegationPlayoffLoser(Country /*country*/, int /*tier*/) { return -1; }
+    // League::AllPlayed of the country's league of that tier; false when there is none.
+    virtual bool LeagueAllPlayed(Country /*country*/, int /*tier*/) { return false; }
+    // League::GetLeagueTable: the clubs in table order, leader first; empty when there is no league.
+    virtual std::vector<Club*> LeagueGetLeagueTable(Country /*country*/, int /*tier*/) { return {}; }
+    // League::GetAverageSquadRating; 0 when there is no league.
+    virtual int32_t LeagueGetAverageSquadRating(Country /*country*/, int /*tier*/) { return 0; }
     // CompetitionManager::SerialiseCompetitionNames: the competition entries of a name pack.
     virtual std::vector<uint8_t> CompetitionManagerSerialiseCompetitionNames() { return {}; }
     // CompetitionManager::SetCompetitionName(id, name): the user's name for a competition.

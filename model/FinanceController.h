@@ -31,6 +31,7 @@ public:
     using AdvertisingArray = std::array<int32_t, AdvertisingSlots>;
 
     FinanceController();
+    virtual ~FinanceController() = default;
     // The working sponsorship references point into this object: a copy would share them.
     FinanceController(const FinanceController&) = delete;
     FinanceController& operator=(const FinanceController&) = delete;
@@ -45,6 +46,32 @@ public:
 
     // Sets the season's budgets from the club's own data (budget rules, filled in with them).
     void CalculateBudgets();
+    // ---- The money rules the club's steps use; minimal until the finance rules are built, and
+    // virtual so the club's tests can record them.
+    virtual int32_t GetRemainingTransferBudget(bool /*excludeWitheld*/) const { return _transferBudget; }
+    virtual int32_t GetWeeklyWageBudget() const { return _wageBudget / 52; }
+    virtual int32_t GetTotalWageBill(bool /*includeLoanees*/) const { return 0; }
+    // The annual wage budget at an expectation modifier.
+    virtual int32_t GetWageBudget(float /*expectationsModifier*/) const { return _wageBudget; }
+    virtual float GetExpectationsModifier(int /*expectedFinish*/) const { return 1.0f; }
+    virtual int32_t GetTotalWageBudget() const { return _wageBudget; }
+    virtual int64_t GetTransferProfitLoss() const { return 0; }
+    virtual int32_t GetAnnualNet() const { return _lastYearsNet; }
+    virtual int32_t GetThreshold() const { return 0; }
+    // A larger number is worse, as the stored financial health.
+    virtual int GetCurrentFinancialHealth() const { return _financialHealth; }
+    virtual void SpendDevFunds(int32_t /*amount*/) {}
+    virtual void ProcessEndOfSeasonCosts(bool /*developStadium*/) {}
+    virtual void UpdateWeeklyFinances() {}
+    virtual void ProcessTaxAndDividends(bool /*developStadium*/) {}
+    virtual void AdjustFinancialHealth() {}
+    virtual void UpdateBalance(int64_t amount) { _balance = static_cast<int32_t>(_balance + amount); }
+    virtual void ReceiveFunds(int32_t amount) { _balance += amount; }
+    virtual void ClubInvestment(InvestmentType /*type*/) {}
+    virtual void SetSponsorsForNewManager() {}
+
+    // The parachute payment of a relegated club; 0 ends it.
+    virtual void SetSupplementaryPayment(float amount) { _supplementaryMoney = amount; }
     // 15 June: the season-ticket income of the new season.
     void FinaliseSeasonTicketSales() {}
     // The new season's sponsorship deals.
@@ -53,6 +80,12 @@ public:
     void CheckSponsorshipRenewals() {}
     // Daily: mails about the stadium advertisers' boards.
     void UpdateStadiumAdvertoserEmails() {}
+    // Television money into the current week's television income.
+    void AwardTvMoney(int32_t amount) { _twTVIncome += amount; }
+    // Prize money into the current week's competition income, booked by the weekly finance step.
+    void GrantAwardMoney(int32_t amount) { _twCompetitionIncome += amount; }
+    // The season-target bonus goes out with the next weekly wages.
+    void PayEndOfSeasonRewardBonus() { _payHitSeasonTargetBonus = true; }
 
     Club* _parentClub = nullptr;
 

@@ -32,6 +32,8 @@ public:
     virtual void TransferMarketDistributeFreeYouth() {}
     // TransferMarket::QuickLoanPlayer(player)
     virtual void TransferMarketQuickLoanPlayer(Player* /*player*/) {}
+    // TransferMarket::FindLoanTargetsForPlayer(player, delay): clubs that would take him on loan.
+    virtual void TransferMarketFindLoanTargetsForPlayer(Player& /*player*/, int /*delay*/) {}
     // TransferMarket::UpdateScoutReports
     virtual void TransferMarketUpdateScoutReports() {}
     // TransferMarket::RecommendOverseasPlayer

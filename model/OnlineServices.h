@@ -67,6 +67,8 @@ public:
     virtual void AchievementManagerUnlockAchievement(std::string_view /*achievement*/) {}
     // RewardsList::NewReward(rewardType, delay), rewardType a Reward::RewardType value.
     virtual void RewardsListNewReward(int32_t /*rewardType*/, int /*delay*/) {}
+    // RateAppManager::RateOurApp(): the app-rating prompt is offered.
+    virtual void RateAppManagerRateOurApp() {}
     // AchievementManager::UnlockAchievement, an AchievementManager::Achievement value.
     virtual void AchievementManagerUnlockAchievement(int32_t /*achievement*/) {}
 };

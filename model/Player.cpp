@@ -1,5 +1,7 @@
 #include "model/Player.h"
 
+#include <cmath>
+
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
@@ -88,6 +90,12 @@ void Player::SetClub(Club* club)
 }
 
 int Player::GetRoundedOverallRating() const { return host::Mathf::FloorToInt(_overall); }
+
+int Player::GetEstimatedDaysLeftUntilRecovery() const
+{
+    if (!IsInjured() || _fitness >= 60.0f) return 0;
+    return static_cast<int>(std::nearbyint((60.0f - _fitness) / GetDailyFitnessIncrease()));
+}
 
 PlayerRole Player::GetRole(PlayingPosition position)
 {

@@ -63,6 +63,16 @@ public:
     bool IsInjured() const { return _injuryIndex >= 0; }
     // Marks the player as refusing any renewal of his contract.
     void SetWontRenewContract() { _wontRenew = true; }
+    // The heal rates come with the injury table; until then an injury heals a point a day.
+    float GetDailyFitnessIncrease() const { return 1.0f; }
+    // 0 when fit or at 60 fitness and above; else the days to reach 60, halves to even.
+    int GetEstimatedDaysLeftUntilRecovery() const;
+    // Fitness drops to 10 with the injury; the medical centre's shorter recoveries come with the table.
+    void InjurePlayer(int injury)
+    {
+        _fitness = 10.0f;
+        _injuryIndex = static_cast<int8_t>(injury);
+    }
     // Transfer states 3 and 4 are the two loan states.
     bool IsOnLoan() const { return _transferState == 3 || _transferState == 4; }
 
@@ -82,6 +92,9 @@ public:
     void SwitchPosition(PlayingPosition newPos);
     bool IsSuspended() const { return _banDuration > 0; }
     bool IsRetiring() const { return _retiring; }
+    // The daily recovery of fitness, and whether a long injury ends the career.
+    void UpdateFitnessLevel() {}
+    bool CheckForInjuryRetirement() { return false; }
     void SetRetiring(bool retiring) { _retiring = retiring; }
     int32_t GetListedValue() const { return _listedValue; }
     void PotentialScouted() { _potentialScouted = true; }

@@ -5,5 +5,8 @@
 // The saved kinds of reward (Reward::RewardType); the values are stored with pending rewards.
 enum class RewardType : int32_t {
     ManagerOfTheMonth = 3,
+    HitSeasonTarget = 4,
+    Promotion = 5,
+    WinLeague = 6,
     MonthlyWage = 12,
 };

@@ -56,6 +56,8 @@ public:
     bool RetirementRoll() { return false; }
     // Whole 30-day months left on the contract; none for the pool.
     int GetRemainingContractMonths() const;
+    // Days left on the contract; none for the pool.
+    int GetRemainingContractDays() const;
     void AdjustMorale(float moraleChange);
     // Whole years at the game date.
     int GetAge();

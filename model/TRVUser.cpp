@@ -455,3 +455,18 @@ void TRVUser::LoanOutPlayer(const Player& player)
     data.playerID = player._pID;
     loanedPlayerData.push_back(std::move(data));
 }
+
+int32_t TRVUser::GetRemainingContractYears() const { return contractExpiry - DateManager::GetDate().Year(); }
+
+int TRVUser::GetNumLoanOffersForPlayer(const Player& player) const
+{
+    return static_cast<int>(std::count_if(loanOffers.begin(), loanOffers.end(),
+                                          [&](const LoanOffer& offer) { return offer.playerID == player._pID; }));
+}
+
+int TRVUser::GetTimeInCurrentJob() const
+{
+    if (!_currentClubRecords) return 0;
+    const std::optional<host::Date> start = host::Date::Parse(_currentClubRecords->_startDate);
+    return start ? host::Date::DaysBetween(*start, DateManager::GetDate()) : 0;
+}

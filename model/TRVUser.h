@@ -14,7 +14,9 @@
 #include "model/UserMoraleData.h"
 #include "model/VisitArray.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -447,6 +449,14 @@ public:
 
     // Cup winners and monthly awards.
     void SetDomCupWinner(const std::string& comp, int32_t clubID);
+    // A league title for the current club and manager records, and its trophy. The title
+    // achievements and the trophy reward belong to the records' rules.
+    void IncreaseLeagueTitles(const std::string& leagueID, int32_t year)
+    {
+        if (_currentClubRecords) ++_currentClubRecords->leagueTitles;
+        if (_currentManagerRecords) ++_currentManagerRecords->leagueTitles;
+        trophiesWon.emplace_back(leagueID, year);
+    }
     // -1 for a cup without a stored winner; an empty map first gets the initial winners.
     int32_t GetDomCupWinner(const std::string& cupID);
     void SetInitialDomCupWinners();
@@ -465,8 +475,21 @@ public:
     void AdvanceLoanOffers(int numDays);
     // The daily step of the retraining timers: players switch position when theirs runs out.
     void UpdateRetraining();
-    // Days in the current job.
-    int GetTimeInCurrentJob() const { return 0; }
+    // The manager rating that clubs and the job market compare with club ratings.
+    float GetRating() const
+    {
+        return std::min(std::floor((reputation + static_cast<float>(std::min(managerialRating, 100))) * 0.5f), 100.0f);
+    }
+    // The one way the reputation changes; the club-rating modifiers belong to the reputation rules.
+    void AdjustReputation(float amount, bool /*useModifiers*/)
+    {
+        reputation = std::clamp(reputation + amount, 0.0f, 100.0f);
+        ReputationChanged.Invoke();
+    }
+    int32_t GetRemainingContractYears() const;
+    int GetNumLoanOffersForPlayer(const Player& player) const;
+    // Days from the current club record's start to the game date; 0 without a readable record.
+    int GetTimeInCurrentJob() const;
     // Whether the user may apply for the club's vacancy.
     bool CanApplyForJob(const Club& /*club*/) const { return true; }
     bool HasManangedClubInTheLastYear(const Club& /*club*/) const { return false; }

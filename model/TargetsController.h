@@ -71,6 +71,10 @@ public:
     void OnHireYouthPlayer() {}
     // The board's targets for the new season.
     void SetupSeasonTargets() {}
+    // Whether the season's target in a slot, or the domestic cup target, was met; false until the
+    // target rules are built.
+    bool HasHitTarget(int /*slot*/) const { return false; }
+    bool HasHitDomesticCupTarget() const { return false; }
 
     std::vector<uint8_t> Serialize() const;
     int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion = SaveVersion::kCurrent);

@@ -62,15 +62,18 @@ void PlayPlainResult(Fixture& fixture, bool forceLoss, const Club* myClub)
         fixture._homeScore = userAtHome ? 0 : 1;
         fixture._awayScore = userAtHome ? 1 : 0;
     }
-    std::shared_ptr<Competition> competition = CompetitionManager::GetCompetition(fixture._compID);
-    // A tie that must have a winner goes to a shoot-out.
-    if (fixture._homeScore == fixture._awayScore && competition && competition->GoToExtraTime(fixture)) {
+    // A tie that must have a winner goes to a shoot-out, whose goals count in the score as at
+    // the match end.
+    if (fixture._homeScore == fixture._awayScore && CompetitionManager::GoToExtraTime(fixture)) {
         const bool homeWins = host::Random::Range(0, 2) == 0;
         fixture._homePenalties = homeWins ? 5 : 4;
         fixture._awayPenalties = homeWins ? 4 : 5;
+        fixture._homeScore = static_cast<uint8_t>(fixture._homeScore + fixture._homePenalties);
+        fixture._awayScore = static_cast<uint8_t>(fixture._awayScore + fixture._awayPenalties);
     }
     fixture._played = true;
-    if (competition) competition->ReportMatchResult(fixture);
+    // Youth matches count for no competition, and move no supporters or money.
+    if (fixture._fixtureType != FixtureType::U23) CompetitionManager::ReportMatchResult(fixture);
 }
 
 void RecordGoals(TRVUser::ClubRecord& record, int scored, int conceded, int year)

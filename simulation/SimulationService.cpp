@@ -5,6 +5,7 @@
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
 #include "model/World.h"
+#include "simulation/ConstructionController.h"
 #include "simulation/DaySteps.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
@@ -62,3 +63,82 @@ void SimulationService::CareerLoaded() { GameController::Create(); }
 void SimulationService::FindYouthAgain() { YouthManager::Load(); }
 
 void SimulationService::YouthRemoved(Player& player) { YouthManager::RemoveYouth(player); }
+
+// ---- The club steps' calls into the season simulation; a club without controllers (not yet set
+// up) skips them.
+
+bool SimulationService::GameControllerExists() { return GameController::Instance != nullptr; }
+
+void SimulationService::GameControllerSetNoClub()
+{
+    if (GameController::Instance) GameController::Instance->SetClub(nullptr);
+}
+
+void SimulationService::StaffProcessStaffActions(Club& club, bool myClub)
+{
+    if (club._staffController) club._staffController->ProcessStaffActions(myClub);
+}
+
+void SimulationService::StaffReview(Club& club, int reviewType)
+{
+    if (club._staffController) club._staffController->StaffReview(reviewType);
+}
+
+void SimulationService::StaffClearSearchRequests(Club& club, bool removeFromMarket)
+{
+    if (club._staffController) club._staffController->ClearSearchRequests(removeFromMarket);
+}
+
+void SimulationService::StaffFire(Club& club, Staff& staff, bool severance, bool retiring, bool firedByBoard)
+{
+    if (club._staffController) club._staffController->Fire(&staff, severance, retiring, firedByBoard);
+}
+
+void SimulationService::SquadReleasePlayer(Club& club, Player& player)
+{
+    if (club._squadController) club._squadController->ReleasePlayer(&player, false, nullptr, 0);
+}
+
+void SimulationService::SquadCheckLoanedPlayersForLongInjuries(Club& club)
+{
+    if (club._squadController) club._squadController->CheckLoanedPlayersForLongInjuries();
+}
+
+void SimulationService::SquadRenegotiateContracts(Club& club)
+{
+    if (club._squadController) club._squadController->RenegotiateContracts();
+}
+
+void SimulationService::SquadForceReleaseSurplus(Club& club)
+{
+    if (club._squadController) club._squadController->ForceReleaseSurplus();
+}
+
+void SimulationService::SquadRetrieveLoans(Club& club, bool endOfSeason)
+{
+    if (club._squadController) club._squadController->RetrieveLoans(endOfSeason);
+}
+
+void SimulationService::SquadStartOfSeasonContracts(Club& club)
+{
+    if (!club._squadController) return;
+    club._squadController->RetirePlayers();
+    club._squadController->ResolveContracts();
+    club._squadController->DetermineRetirees();
+}
+
+void SimulationService::SquadPromoteYouthPlayer(Club& club)
+{
+    if (club._squadController) club._squadController->PromoteYouthPlayer(0, false);
+}
+
+std::vector<Player*> SimulationService::SquadGetProspectPlayers(Club& club)
+{
+    return club._squadController ? club._squadController->GetProspectPlayers() : std::vector<Player*>();
+}
+
+void SimulationService::ConstructionBeginNewJob(Club& club, ConstructionType type, int newLevel, int32_t cost,
+                                                bool expedited, int upgradeNumber)
+{
+    ConstructionController::BeginNewConstructionJob(club, type, newLevel, cost, expedited, upgradeNumber);
+}

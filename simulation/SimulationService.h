@@ -19,4 +19,21 @@ public:
     void CareerLoaded() override;
     void FindYouthAgain() override;
     void YouthRemoved(Player& player) override;
+
+    bool GameControllerExists() override;
+    void GameControllerSetNoClub() override;
+    void StaffProcessStaffActions(Club& club, bool myClub) override;
+    void StaffReview(Club& club, int reviewType) override;
+    void StaffClearSearchRequests(Club& club, bool removeFromMarket) override;
+    void StaffFire(Club& club, Staff& staff, bool severance, bool retiring, bool firedByBoard) override;
+    void SquadReleasePlayer(Club& club, Player& player) override;
+    void SquadCheckLoanedPlayersForLongInjuries(Club& club) override;
+    void SquadRenegotiateContracts(Club& club) override;
+    void SquadForceReleaseSurplus(Club& club) override;
+    void SquadRetrieveLoans(Club& club, bool endOfSeason) override;
+    void SquadStartOfSeasonContracts(Club& club) override;
+    void SquadPromoteYouthPlayer(Club& club) override;
+    std::vector<Player*> SquadGetProspectPlayers(Club& club) override;
+    void ConstructionBeginNewJob(Club& club, ConstructionType type, int newLevel, int32_t cost, bool expedited,
+                                 int upgradeNumber) override;
 };

@@ -33,6 +33,15 @@ public:
 
     // Loans.
     void RetrieveLoans(bool /*forced*/) {}
+    void ReleasePlayer(Player* /*player*/, bool /*severance*/, Club* /*movingToClub*/, int32_t /*feePaid*/) {}
+    void CheckLoanedPlayersForLongInjuries() {}
+    void RenegotiateContracts() {}
+    void ForceReleaseSurplus() {}
+    void RetirePlayers() {}
+    void ResolveContracts() {}
+    // Promotes the best scholar; emergencyCallUp for a squad short of players.
+    void PromoteYouthPlayer(int /*role*/, bool /*emergencyCallUp*/) {}
+    std::vector<Player*> GetProspectPlayers() const { return {}; }
     int GetNumLoanedPlayers() const { return static_cast<int>(m_club->_squad._loanedOut.size()); }
     void CheckSquadSizeAndRecallLoanPlayersIfLess18() {}
     bool CanLoanOutPlayer(const Player* /*player*/) const { return false; }
@@ -46,7 +55,6 @@ public:
     void ResetTransferStates() {}
     void TransferWindowUpdate(int /*day*/) {}
     void ClearActiveSearch() {}
-    std::vector<Player*> GetProspectPlayers() const { return {}; }
 
 private:
     Club* m_club = nullptr;

@@ -23,6 +23,10 @@ public:
     void RetireRetirees(bool /*firstSeason*/) {}
     void RenegotiateContractsAndDetermineRetirees(bool /*firstSeason*/) {}
     void ProcessStaffActions(bool /*userClub*/) {}
+    // The board's review of the staff (1 November, 2 December, 3 January).
+    void StaffReview(int /*reviewType*/) {}
+    void ClearSearchRequests(bool /*removeFromMarket*/) {}
+    void Fire(Staff* /*staff*/, bool /*severance*/, bool /*retiring*/, bool /*firedByBoard*/) {}
     void ForceHireManagerIfPositionVacant() {}
     void CheckForAndWarnAboutEndingContracts() {}
 

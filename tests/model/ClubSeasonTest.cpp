@@ -1,6 +1,6 @@
 #include "model/Club.h"
 
-#include "FakeCompetitionsRegistry.h"
+#include "ClubTestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -10,27 +10,6 @@
 
 namespace {
 
-// The built-in world's counts, with leagues of chosen sizes and the club fixtures of a store.
-class ShapedCompetitions : public FakeCompetitionsRegistry {
-public:
-    std::optional<LeagueShape> CompetitionManagerGetLeagueShape(Country country, int tier) override
-    {
-        auto it = shapes.find({country, tier});
-        if (it == shapes.end()) return std::nullopt;
-        return it->second;
-    }
-    std::vector<FixtureScore> FixtureManagerGetAllFixturesForClub(int32_t clubID) override
-    {
-        std::vector<FixtureScore> mine;
-        for (const FixtureScore& f : fixtures)
-            if (f.homeTeamID == clubID || f.awayTeamID == clubID) mine.push_back(f);
-        return mine;
-    }
-
-    std::map<std::pair<Country, int>, LeagueShape> shapes;
-    std::vector<FixtureScore> fixtures;
-};
-
 class ClubSeasonTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,7 +18,7 @@ protected:
         competitions.shapes[{Country::England, 1}] = {20, 0, 3};
         competitions.shapes[{Country::England, 2}] = {24, 2, 3};
     }
-    ShapedCompetitions competitions;
+    ClubCompetitions competitions;
     ScopedCompetitionsRegistry installed{competitions};
 };
 

@@ -162,7 +162,11 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     MessageCounts::Reset();
     int64_t daysSinceSave = 0;
     Clock::time_point dayStarted = Clock::now();
+    SeasonReport report;
     const auto token = DateManager::DateChanged.Subscribe([&] {
+        // The date moves to the turnover day before its steps run, and on past it after them.
+        if (report.AwaitingTurnover()) report.AfterTurnover();
+        if (IsSeasonEnd(DateManager::gameDate)) report.BeforeTurnover(DateManager::gameDate.Year() - 1);
         const Clock::time_point now = Clock::now();
         figures.slowestDaySeconds = std::max(figures.slowestDaySeconds, std::chrono::duration<double>(now - dayStarted).count());
         dayStarted = now;
@@ -202,6 +206,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         if (seasonsDone || daysDone) break;
     }
     DateManager::DateChanged.Unsubscribe(token);
+    figures.leagueSeasons = report.Leagues();
 
     figures.gameDate = DateManager::gameDate.ToString();
     figures.fixturesPlayed = controller.fixturesSimulated;

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "SeasonReport.h"
 
 // Runs the game with no window: starts it in a data folder, makes a career at a club for a
 // scripted user who takes every default, advances days or seasons on a simulated clock (the
@@ -44,6 +47,8 @@ public:
         int64_t termsWithoutText = 0;
         bool failed = false;
         std::string failure;
+        // Per season and league: matches, champion, and the clubs moved at the turnover.
+        std::vector<SeasonReport::League> leagueSeasons;
 
         double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
         // The one line the runner prints.

@@ -1,5 +1,7 @@
 #include "tools/seedworld/ClubBuilder.h"
 
+#include "model/Club.h"
+
 #include "tools/seedworld/WorldPlan.h"
 
 #include <algorithm>
@@ -44,14 +46,7 @@ float Luminance(int r, int g, int b)
 
 } // namespace
 
-int ClubBuilder::Capacity(int stadiumLevel)
-{
-    static const int capacities[35] = {
-        1000, 2000, 3000, 4000, 5000, 6000, 7500, 9000, 10500, 12000, 13000, 15500, 18000, 20500, 23000,
-        24000, 27500, 31000, 34500, 38000, 39000, 43500, 48000, 52500, 57000, 58000, 68000, 78000, 88000,
-        98000, 120000, 120000, 120000, 120000, 120000};
-    return stadiumLevel >= 1 && stadiumLevel <= 35 ? capacities[stadiumLevel - 1] : 0;
-}
+int ClubBuilder::Capacity(int stadiumLevel) { return Club::GetCapacity(stadiumLevel); }
 
 void ClubBuilder::Build(std::vector<SeedClub>& clubs)
 {

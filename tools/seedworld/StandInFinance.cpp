@@ -1,5 +1,7 @@
 #include "tools/seedworld/StandInFinance.h"
 
+#include "model/Club.h"
+#include "model/CompetitionsRegistry.h"
 #include "model/Utils.h"
 #include "tools/seedworld/ClubBuilder.h"
 
@@ -96,21 +98,27 @@ void StandInFinance::DrawHealthAndBalance(SeedClub& club, SeedRandom& random)
 
 float StandInFinance::ExpectationsModifier(const SeedClub& club)
 {
-    if (club.IsDummy())
-        return 1.1f;   // UpperMid
-    const int T = club.leagueTeams, P = club.promoted, R = club.relegated, rank = club.record->_expectedRank;
-    if (club.record->_tier == 1) {
-        if (rank <= 1) return 1.2f;
-        if (rank <= 4) return 1.15f;
-        if (rank <= 6) return 1.1f;
-    } else {
-        if (rank <= P) return 1.2f;
-        if (rank <= P + 4) return 1.15f;
-        if (rank <= T / 2 - 2) return 1.1f;
-    }
-    if (rank <= T / 2 + 2) return 1.06f;
-    if (rank <= T - R - 1) return 1.04f;
-    return 1.0f;
+    // The club rules band the expected rank, reading the planned league of the club.
+    class PlannedLeague : public CompetitionsRegistry {
+    public:
+        explicit PlannedLeague(const SeedClub& c) : m_club(c) {}
+        int GetLeagueCountForCountry(Country) override { return m_club.leagueCount; }
+        std::optional<LeagueShape> CompetitionManagerGetLeagueShape(Country, int tier) override
+        {
+            if (tier != m_club.record->_tier) return std::nullopt;
+            return LeagueShape{m_club.leagueTeams, m_club.promoted, m_club.relegated};
+        }
+
+    private:
+        const SeedClub& m_club;
+    };
+    CompetitionsRegistry* previous = CompetitionsRegistry::IsSet() ? &CompetitionsRegistry::Get() : nullptr;
+    PlannedLeague planned(club);
+    CompetitionsRegistry::Set(&planned);
+    const ExpectedFinish finish = Club::GetExpectedFinish(club.record->_expectedRank, club.record->_tier, club.record->_countryID);
+    CompetitionsRegistry::Set(previous);
+    static constexpr float modifiers[] = {1.2f, 1.15f, 1.1f, 1.06f, 1.04f, 1.0f, 1.2f, 1.15f, 1.1f};
+    return modifiers[static_cast<int>(finish)];
 }
 
 void StandInFinance::StandInCalculateBudgets(std::vector<SeedClub>& clubs)

@@ -1,0 +1,141 @@
+#include "model/Club.h"
+
+#include "host/core/Localisation.h"
+#include "model/CareerSimulation.h"
+#include "model/ClubMessages.h"
+#include "model/CompetitionsRegistry.h"
+#include "model/Staff.h"
+#include "model/TRVUser.h"
+#include "model/World.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* OrdinalTerm(int pos)
+{
+    const int lastTwo = pos % 100;
+    if (lastTwo >= 11 && lastTwo <= 19) return "OridnalIndicatorTh";
+    switch (pos % 10) {
+    case 1: return "OridnalIndicatorSt";
+    case 2: return "OridnalIndicatorNd";
+    case 3: return "OridnalIndicatorRd";
+    default: return "OridnalIndicatorTh";
+    }
+}
+
+} // namespace
+
+void Club::CheckManagerTargetsAtHalfway()
+{
+    if (!IsUsersClub() || !CareerSimulation::Get().GameControllerExists()) return;
+    const TRVUser* user = World::CurrentUser();
+    if (!user || user->PlayingInManagerRole) return;
+    const std::optional<LeagueShape> league =
+        CompetitionsRegistry::Get().CompetitionManagerGetLeagueShape(_countryID, _tier);
+    if (!league || _leagueInfo.played != league->teams / 2) return;
+    const Staff* manager = GetStaffMember(StaffType::Manager);
+    if (!manager) return;
+    if (GetClubRating() < manager->_rating - 2 && _leagueRank > GetExpectedFinishLowerBound() + 3)
+        ClubMessages::FromStaff(*manager, TickerTapePanelType::ManagerTargetsToHard, "ViewExpectations", 1, {},
+                                "ButtonOkay");
+}
+
+void Club::UpdateSeasonStats(int result, int32_t attendance, bool hosting, int32_t goalsScored, const std::string& compID)
+{
+    SeasonStats& stats = _seasonStats;
+    ++stats.played;
+    if (hosting) {
+        stats.highestAttendance = std::max(stats.highestAttendance, attendance);
+        if (stats.lowestAttendance == 0 || attendance < stats.lowestAttendance) stats.lowestAttendance = attendance;
+    }
+    if (result == -1) ++stats.lost;
+    else if (result == 0) ++stats.drawn;
+    else if (result == 1) ++stats.won;
+    auto entry = std::find_if(stats.goalsScored.begin(), stats.goalsScored.end(),
+                              [&](const auto& e) { return e.first == compID; });
+    if (entry == stats.goalsScored.end()) stats.goalsScored.emplace_back(compID, goalsScored);
+    else entry->second += goalsScored;
+}
+
+void Club::ResetSeasonStats()
+{
+    SeasonStats& stats = _seasonStats;
+    stats.played = stats.won = stats.drawn = stats.lost = 0;
+    stats.highestAttendance = stats.lowestAttendance = 0;
+    stats.goalsScored.clear();
+}
+
+std::string Club::GetMatchHistory(int count) const
+{
+    std::string history;
+    for (const FixtureScore& fixture : CompetitionsRegistry::Get().FixtureManagerGetLastXFixturesForClub(_clubID, count)) {
+        if (!history.empty()) history += "   ";
+        history += fixture.winnerID == _clubID ? "WonShort" : fixture.winnerID == -1 ? "DrawnShort" : "LostShort";
+    }
+    return history;
+}
+
+int Club::GetPointsEarnedInLastXGames(int numGames, bool leagueOnly) const
+{
+    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
+    const std::vector<FixtureScore> fixtures =
+        leagueOnly && _currentLeague
+            ? competitions.FixtureManagerGetLastXFixturesForClubAndCompetition(
+                  _clubID, competitions.CompetitionManagerGetLeagueID(_countryID, _tier), numGames)
+            : competitions.FixtureManagerGetLastXFixturesForClub(_clubID, numGames);
+    if (static_cast<int>(fixtures.size()) < numGames) return -1;
+    int points = 0;
+    for (const FixtureScore& fixture : fixtures) {
+        if (fixture.winnerID == _clubID) points += 3;
+        else if (fixture.winnerID == -1) points += 1;
+    }
+    return points;
+}
+
+LeagueShape Club::OwnLeagueShape() const
+{
+    return CompetitionsRegistry::Get().CompetitionManagerGetLeagueShape(_countryID, _tier).value_or(LeagueShape{});
+}
+
+int Club::GetNextHighestExpectedRank() const
+{
+    if (IsDummy()) return 1;
+    const LeagueShape league = OwnLeagueShape();
+    const int e = _expectedRank;
+    const int half = league.teams / 2;
+    if (_tier == 1) {
+        if (e < 5) return 1;
+        if (e < 8) return 4;
+        if (e <= half + 2) return 7;
+    } else {
+        const int p = league.promotion;
+        if (e <= p) return 1;
+        if (e <= p + 4) return p;
+        if (e <= half - 2) return p + 4;
+        if (e <= half + 2) return half - 2;
+    }
+    const int safe = league.teams - league.relegation - league.playoffRelegation;
+    return e < safe ? half + 2 : safe - 1;
+}
+
+int Club::GetNextLowestExpectedRank() const
+{
+    if (IsDummy()) return 1;
+    const LeagueShape league = OwnLeagueShape();
+    const int e = _expectedRank;
+    const int half = league.teams / 2;
+    if (_tier == 1) {
+        if (e == 1) return 4;
+        if (e < 5) return 7;
+        if (e <= 7) return half + 2;
+    } else {
+        const int p = league.promotion;
+        if (e <= p) return p + 4;
+        if (e <= p + 4) return half - 2;
+        if (e <= half - 2) return half + 2;
+    }
+    return league.teams - league.relegation - league.playoffRelegation - 1;
+}
+
+std::string Club::GetPositionString(int pos) { return std::to_string(pos) + host::Localisation::Get(OrdinalTerm(pos)); }

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "CompetitionsTestWorld.h"
+#include "model/OnlineServices.h"
+#include "model/ScreenRequests.h"
+#include "model/Staff.h"
+
+namespace {
+
+struct RecordingOnline : OnlineServices {
+    void RewardsListNewReward(int32_t type, int) override { rewards.push_back(type); }
+    void AchievementManagerUnlockAchievement(int32_t achievement) override { achievements.push_back(achievement); }
+    std::vector<int32_t> rewards;
+    std::vector<int32_t> achievements;
+};
+
+std::vector<int32_t> Headlines()
+{
+    std::vector<int32_t> kinds;
+    for (const auto& h : ScreenRequests::RecordedOf<ScreenRequest::Headline>()) kinds.push_back(h.headline);
+    return kinds;
+}
+
+bool Has(const std::vector<int32_t>& list, int32_t value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+
+// A league of 4 clubs named by table position; the user manages one of them.
+class LeagueMessages : public ::testing::Test {
+protected:
+    void Make(Country country, int tier, League::PlayoffType playoffs = League::PlayoffType::None)
+    {
+        for (int i = 1; i <= 4; ++i) clubs.push_back(&world.AddClub(country, tier, std::to_string(i)));
+        league = std::make_shared<League>("E_2", "League", "L", country, tier, 4, 1, 1,
+                                          playoffs == League::PlayoffType::None ? "" : "E_2_P", playoffs, false, false);
+        CompetitionManager::Leagues.push_back(league);
+        for (int i = 0; i < 4; ++i) clubs[static_cast<size_t>(i)]->_leagueInfo.points = 100 - i;
+        league->SetClubRanks();
+        league->matchesRemaining = 0;
+        OnlineServices::Set(&online);
+        ScreenRequests::HardReset();
+    }
+    void TearDown() override
+    {
+        OnlineServices::Set(nullptr);
+        ScreenRequests::HardReset();
+    }
+    void Tell(Fixture& fixture, Club* opponent = nullptr) { CompetitionManager::CheckForCompetitionMessages(1, fixture, 1, opponent, 2); }
+    Fixture LeagueFixture() const
+    {
+        Fixture f;
+        f._compID = "E_2";
+        f._fixtureType = FixtureType::League;
+        return f;
+    }
+
+    CompetitionsTestWorld world;
+    std::vector<Club*> clubs;
+    std::shared_ptr<League> league;
+    RecordingOnline online;
+};
+
+TEST_F(LeagueMessages, ChampionsGetTheirTitleHeadlineRewardsAndAchievement)
+{
+    const struct {
+        Country country;
+        int achievement; // -1: none
+    } cases[] = {{Country::England, 9 /* WinE2 */}, {Country::Portugal, -1}};
+    for (const auto& c : cases) {
+        clubs.clear();
+        CompetitionManager::Leagues.clear();
+        Make(c.country, 2);
+        world.SetMyClub(clubs[0]);
+        online.achievements.clear();
+        online.rewards.clear();
+        Fixture f = LeagueFixture();
+        Tell(f);
+        EXPECT_TRUE(Has(Headlines(), 18)) << "title headline";
+        EXPECT_TRUE(Has(online.rewards, 6) && Has(online.rewards, 5)) << "WinLeague and Promotion";
+        for (int code = 8; code <= 30; ++code) EXPECT_EQ(Has(online.achievements, code), code == c.achievement) << code;
+    }
+}
+
+TEST_F(LeagueMessages, PlayoffFinalLoserGetsTheDefeatHeadlineAndNothingMidSeason)
+{
+    Make(Country::England, 2, League::PlayoffType::Standard);
+    world.SetMyClub(clubs[1]);
+    league->matchesRemaining = 5;
+    Fixture midSeason = LeagueFixture();
+    Tell(midSeason);
+    EXPECT_TRUE(Headlines().empty());
+
+    Fixture final;
+    final._compID = "E_2_P";
+    final._fixtureType = FixtureType::Playoffs;
+    final._round = 2;
+    final._played = true;
+    final._homeTeam = clubs[2];
+    final._awayTeam = clubs[1];
+    final._homeScore = 2;
+    Tell(final, clubs[2]);
+    EXPECT_EQ(Headlines(), std::vector<int32_t>{28});
+    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Headline>().back().intparam1, clubs[2]->_clubID);
+    final._round = 1;
+    Tell(final, clubs[2]);
+    EXPECT_EQ(Headlines().size(), 1u);
+}
+
+TEST_F(LeagueMessages, ManagerAwardsRankByPointsPerMatch)
+{
+    Make(Country::England, 2);
+    std::vector<std::unique_ptr<Staff>> managers;
+    for (Club* club : clubs) {
+        managers.push_back(std::make_unique<Staff>());
+        club->_allStaff[static_cast<size_t>(StaffType::Manager)] = managers.back().get();
+    }
+    DateManager::SetDate(host::Date(2020, 10, 20));
+    int day = 1;
+    auto play = [&](Club* home, Club* away, int homeGoals, int awayGoals) {
+        auto f = std::make_unique<Fixture>();
+        f->_compID = "E_2";
+        f->_homeTeam = home;
+        f->_awayTeam = away;
+        f->_homeTeamID = home->_clubID;
+        f->_awayTeamID = away->_clubID;
+        f->_homeScore = static_cast<uint8_t>(homeGoals);
+        f->_awayScore = static_cast<uint8_t>(awayGoals);
+        f->_played = true;
+        f->_matchDate = host::Date(2020, 10, day++);
+        FixtureManager::AddFixture(std::move(f), false);
+    };
+    // Club 4: two wins in two (1.0); club 3: four wins and a draw in five (0.87).
+    play(clubs[3], clubs[0], 1, 0);
+    play(clubs[3], clubs[1], 1, 0);
+    for (int i = 0; i < 4; ++i) play(clubs[2], clubs[0], 2, 0);
+    play(clubs[2], clubs[1], 0, 0);
+    EXPECT_EQ(league->GetManagerOfTheMonth(), managers[3].get());
+
+    // Level scores go to the club higher in the table.
+    FixtureManager::HardReset();
+    play(clubs[3], clubs[0], 1, 0);
+    play(clubs[3], clubs[0], 1, 0);
+    play(clubs[1], clubs[2], 1, 0);
+    play(clubs[1], clubs[2], 1, 0);
+    EXPECT_EQ(league->GetManagerOfTheMonth(), managers[1].get());
+
+    // Over the season a club needs half as many fixtures as the league has clubs (2 here).
+    FixtureManager::HardReset();
+    day = 1;
+    play(clubs[3], clubs[0], 1, 0);
+    EXPECT_EQ(league->GetManagerOfTheSeason(), nullptr);
+    play(clubs[3], clubs[1], 1, 0);
+    EXPECT_EQ(league->GetManagerOfTheSeason(), managers[3].get());
+}
+
+} // namespace

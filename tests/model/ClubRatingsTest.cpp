@@ -1,0 +1,316 @@
+#include "ClubTestWorld.h"
+
+#include "model/CareerSimulation.h"
+#include "model/Player.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ClubRatingsTest : public ::testing::Test {
+protected:
+    ClubWorld world;
+    Club& club = *world.club;
+
+    Player& Sign(Country country)
+    {
+        auto player = std::make_unique<Player>();
+        player->_pID = static_cast<int16_t>(world.store.world.PlayerRecords().size() + 1);
+        player->_countryID = country;
+        Player* held = world.store.world.AddPlayer(std::move(player));
+        club._squad._allPlayers.push_back(held);
+        return *held;
+    }
+    Player& Candidate(Country country)
+    {
+        static Player candidate;
+        candidate._countryID = country;
+        return candidate;
+    }
+};
+
+TEST_F(ClubRatingsTest, StaffRatingIsTheMeanOfTheOccupiedPostsAndClearsTheDifficulty)
+{
+    world.Hire(StaffType::Manager, 70);
+    world.Hire(StaffType::Scout, 55);
+    club.caclulatedJobDifficulty = 30;
+    EXPECT_EQ(club.GetStaffRating(), 62);
+    EXPECT_EQ(club.caclulatedJobDifficulty, -1);
+    world.Hire(StaffType::Coach, 90);
+    EXPECT_EQ(club.GetStaffRating(), 62) << "cached until updated";
+    club.UpdateStaffRating();
+    EXPECT_EQ(club.GetStaffRating(), 71);
+}
+
+TEST_F(ClubRatingsTest, SizeAcademyHealingAndFinancialTier)
+{
+    struct SizeCase {
+        int32_t rating;
+        float size;
+    };
+    for (const SizeCase& c : {SizeCase{60, 67.5f}, SizeCase{50, 64.0f}, SizeCase{70, 68.0f}}) {
+        club._clubRating = c.rating;
+        EXPECT_FLOAT_EQ(club.GetClubSizeRating(), c.size) << c.rating;
+    }
+
+    club._youthLevel = 3;
+    EXPECT_EQ(club.GetAcademyRating(), 58) << "(24 + 152) / 3 without an academy manager";
+    world.Hire(StaffType::AcademyManager, 70);
+    EXPECT_EQ(club.GetAcademyRating(), 72);
+
+    club._medicalLevel = 2;
+    EXPECT_FLOAT_EQ(club.GetHealingModifier(), 0.7f * 0.98f);
+    world.Hire(StaffType::Physiotherapist, 80);
+    EXPECT_FLOAT_EQ(club.GetHealingModifier(), 1.1f * 0.98f);
+    world.ManagedByUser();
+    world.user().trainingIntensity = 0;
+    EXPECT_FLOAT_EQ(club.GetHealingModifier(), 1.1f * 0.98f + 0.05f);
+    world.user().trainingIntensity = 2;
+    EXPECT_FLOAT_EQ(club.GetHealingModifier(), 1.1f * 0.98f - 0.05f);
+
+    for (auto [tier, financial] : {std::pair{1, 1}, {5, 5}, {8, 5}}) {
+        club._tier = static_cast<int8_t>(tier);
+        EXPECT_EQ(club.GetFinancialTier(), financial);
+    }
+}
+
+TEST_F(ClubRatingsTest, AttractivenessMovesWithTheMonthTheRankAndLastSeason)
+{
+    club._clubRating = 60;
+    club._tier = 1;
+    club._lastSeasonRank = 10;
+    auto at = [&](int month, int rank) {
+        DateManager::SetDate(host::Date(2022, month, 10));
+        club._leagueRank = static_cast<int8_t>(rank);
+        return club.GetClubAttractiveness();
+    };
+    const float base = at(6, 1);
+    EXPECT_FLOAT_EQ(at(1, 1), base + 1.0f);
+    EXPECT_FLOAT_EQ(at(5, 2), base);
+    EXPECT_FLOAT_EQ(at(3, 4), base - 0.5f);
+    EXPECT_FLOAT_EQ(at(3, 0), base) << "a rank below 1 adds nothing";
+
+    club._lastSeasonRank = 2;
+    EXPECT_FLOAT_EQ(at(6, 1), base + 3.0f) << "a major country: (8 - 2) x 0.5";
+    club._countryID = Country::Netherlands;
+    world.competitions.shapes[{Country::Netherlands, 1}] = {20, 0, 3};
+    const float dutch = at(6, 1);
+    club._lastSeasonRank = 10;
+    EXPECT_NEAR(dutch - at(6, 1), 2.0f / 1.5f, 1e-4);
+
+    club._clubRating = 200;
+    EXPECT_FLOAT_EQ(at(6, 1), 97.0f);
+}
+
+TEST_F(ClubRatingsTest, FanDesireAndTickets)
+{
+    club._seasonStats.won = 20;
+    club._seasonStats.drawn = 5;
+    club._seasonStats.lost = 5;
+    EXPECT_FLOAT_EQ(club.FanDesire(), 0.0225f * 1.05f);
+    club._seasonStats.won = 0;
+    club._seasonStats.lost = 40;
+    EXPECT_FLOAT_EQ(club.FanDesire(), 0.0225f * 0.85f);
+    EXPECT_EQ(club.GetTicketDemand(), static_cast<int32_t>(0.0225f * 0.85f * 1000000));
+
+    world.ManagedByUser();
+    world.user().userMoraleData.FansConfidenceInManager(40.0f);
+    struct PriceCase {
+        int32_t price;
+        float share;
+    };
+    for (const PriceCase& c : {PriceCase{80, 0.028f}, PriceCase{90, 0.025f}, PriceCase{100, 0.0225f},
+                               PriceCase{110, 0.020f}, PriceCase{120, 0.017f}, PriceCase{95, 0.0225f}}) {
+        EXPECT_FLOAT_EQ(club.GetFanDesireForPlayerClub(c.price), c.share) << c.price;
+    }
+    world.user().SetGatePrice(110);
+    EXPECT_FLOAT_EQ(club.FanDesire(), 0.020f);
+    world.user().userMoraleData.FansConfidenceInManager(100.0f);
+    EXPECT_EQ(club.GetTicketDemand(120), static_cast<int32_t>(0.017f * 1.3f * 1000000));
+    EXPECT_EQ(club.GetOptimalTicketPrice(), 80);
+    club._fanbase = 0;
+    EXPECT_EQ(club.GetOptimalTicketPrice(), 80);
+}
+
+TEST_F(ClubRatingsTest, EveryForeignPolicyRow)
+{
+    struct Case {
+        Country league;
+        Country squadCountry;
+        int squadSize;
+        Country candidate;
+        Utils::ForeignPlayerPolicy expected;
+    };
+    using P = Utils::ForeignPlayerPolicy;
+    const Case cases[] = {
+        {Country::Germany, Country::Brazil, 5, Country::Brazil, P::Min12NationalPlayers},
+        {Country::Germany, Country::Germany, 12, Country::Brazil, P::NoRestriction},
+        {Country::Germany, Country::Brazil, 5, Country::Germany, P::NoRestriction},
+        {Country::France, Country::Brazil, 6, Country::Brazil, P::Max6NonEU},
+        {Country::France, Country::Brazil, 5, Country::Brazil, P::NoRestriction},
+        {Country::France, Country::Brazil, 6, Country::Portugal, P::NoRestriction},
+        // In France Africans count as neither: six Nigerians leave room for a Brazilian.
+        {Country::France, Country::Nigeria, 6, Country::Brazil, P::NoRestriction},
+        {Country::Spain, Country::Nigeria, 8, Country::Brazil, P::Max8NonEU},
+        {Country::Spain, Country::Nigeria, 7, Country::Japan, P::NoRestriction},
+        {Country::Brazil, Country::Portugal, 8, Country::Portugal, P::Max8Foreign},
+        {Country::Brazil, Country::Portugal, 8, Country::Brazil, P::NoRestriction},
+        {Country::Brazil, Country::Portugal, 7, Country::Portugal, P::NoRestriction},
+        {Country::Russia, Country::Brazil, 10, Country::Brazil, P::Max10Foreign},
+        {Country::Turkey, Country::Brazil, 14, Country::Brazil, P::Max14Foreign},
+        {Country::Turkey, Country::Brazil, 13, Country::Brazil, P::NoRestriction},
+        {Country::Netherlands, Country::Brazil, 30, Country::Brazil, P::NoRestriction},
+        {Country::England, Country::Brazil, 0, Country::Portugal, P::NoRestriction},
+    };
+    for (const Case& c : cases) {
+        club._squad._allPlayers.clear();
+        club._countryID = c.league;
+        club._tier = 1;
+        for (int i = 0; i < c.squadSize; ++i) Sign(c.squadCountry);
+        EXPECT_EQ(club.CanClubSignPlayer(Candidate(c.candidate)), c.expected)
+            << static_cast<int>(c.league) << " " << static_cast<int>(c.candidate);
+    }
+    club._countryID = Country::France;
+    club._squad._allPlayers.clear();
+    Sign(Country::Nigeria);
+    Sign(Country::Brazil);
+    Sign(Country::France);
+    EXPECT_EQ(club.GetNumNonEUPlayers(), 1);
+    EXPECT_EQ(club.GetNumForeignPlayers(), 2);
+    EXPECT_EQ(club.GetNumNationalPlayers(), 1);
+}
+
+TEST_F(ClubRatingsTest, SeasonStatsCountMatchesAttendancesAndGoalsPerCompetition)
+{
+    club.UpdateSeasonStats(1, 12000, true, 3, "E_1");
+    EXPECT_EQ(club._seasonStats.highestAttendance, 12000);
+    EXPECT_EQ(club._seasonStats.lowestAttendance, 12000);
+    club.UpdateSeasonStats(0, 30000, false, 1, "E_1C");
+    EXPECT_EQ(club._seasonStats.highestAttendance, 12000) << "away matches leave the attendances";
+    club.UpdateSeasonStats(-1, 9000, true, 2, "E_1");
+    club.UpdateSeasonStats(5, 15000, true, 0, "E_1");
+    const Club::SeasonStats& stats = club._seasonStats;
+    EXPECT_EQ(stats.played, 4);
+    EXPECT_EQ(stats.won, 1);
+    EXPECT_EQ(stats.drawn, 1);
+    EXPECT_EQ(stats.lost, 1);
+    EXPECT_EQ(stats.highestAttendance, 15000);
+    EXPECT_EQ(stats.lowestAttendance, 9000);
+    using Goals = std::vector<std::pair<std::string, int32_t>>;
+    EXPECT_EQ(stats.goalsScored, (Goals{{"E_1", 5}, {"E_1C", 1}}));
+    club.ResetSeasonStats();
+    EXPECT_EQ(club._seasonStats, Club::SeasonStats());
+}
+
+TEST_F(ClubRatingsTest, TheLeagueRowAndTheManagersHalfwayWarning)
+{
+    struct Case {
+        int goalsFor;
+        int goalsAgainst;
+        LeagueInfo row;
+    };
+    const Case cases[] = {
+        {3, 1, {1, 1, 0, 0, 3, 1, 2, 3}},
+        {2, 2, {2, 1, 1, 0, 5, 3, 2, 4}},
+        {0, 1, {3, 1, 1, 1, 5, 4, 1, 4}},
+    };
+    for (const Case& c : cases) {
+        club.AddLeagueResult(c.goalsFor, c.goalsAgainst);
+        EXPECT_EQ(club.GetLeagueInfo(), c.row) << c.goalsFor << "-" << c.goalsAgainst;
+    }
+
+    // The user's club of a 20-team top division, a manager rated well above the squad, and the
+    // club far below its target.
+    struct Running : CareerSimulation {
+        bool GameControllerExists() override { return running; }
+        bool running = false;
+    } career;
+    CareerSimulation::Set(&career);
+    world.ManagedByUser();
+    club._tier = 1;
+    club._expectedRank = 4;
+    club._leagueRank = 9;
+    club._clubRating = 60;
+    const Staff& manager = world.Hire(StaffType::Manager, 70);
+    auto warnings = [] { return ScreenRequests::RecordedOf<ScreenRequest::TickerTape>(); };
+
+    club.ClearLeagueInfo();
+    for (int match = 1; match <= 10; ++match) club.AddLeagueResult(0, 1);
+    EXPECT_TRUE(warnings().empty()) << "while loading there is no game controller";
+
+    career.running = true;
+    club.ClearLeagueInfo();
+    for (int match = 1; match <= 20; ++match) {
+        club.AddLeagueResult(0, 1);
+        EXPECT_EQ(warnings().size(), match >= 10 ? 1u : 0u) << match;
+    }
+    const ScreenRequest::TickerTape ticker = warnings().front();
+    EXPECT_EQ(ticker.panelType, static_cast<int32_t>(TickerTapePanelType::ManagerTargetsToHard));
+    EXPECT_EQ(ticker.subject, ScreenRequest::TickerSubject::Staff);
+    EXPECT_EQ(ticker.subjectID, manager._staffID);
+    EXPECT_EQ(ticker.backBtnText, "ButtonOkay");
+    EXPECT_EQ(ticker.advanceBtnText, "ViewExpectations");
+    EXPECT_EQ(ticker.delay, 1);
+    EXPECT_EQ(ticker.param1, -1);
+
+    club._leagueRank = 7;  // within three of the lowest accepted position
+    club.ClearLeagueInfo();
+    for (int match = 1; match <= 10; ++match) club.AddLeagueResult(0, 1);
+    EXPECT_EQ(warnings().size(), 1u);
+    CareerSimulation::Set(nullptr);
+}
+
+TEST_F(ClubRatingsTest, FormHistoryAndPoints)
+{
+    const int32_t me = club._clubID;
+    world.competitions.lastFixtures = {{me, 3, 2, 0, me}, {4, me, 1, 1, -1}, {me, 5, 0, 2, 5}, {6, me, 0, 1, me}};
+    EXPECT_EQ(club.GetMatchHistory(3), "WonShort   DrawnShort   LostShort");
+    EXPECT_EQ(club.GetPointsEarnedInLastXGames(4, false), 7);
+    EXPECT_EQ(club.GetPointsEarnedInLastXGames(5, false), -1);
+
+    world.competitions.lastLeagueFixtures = {{me, 3, 1, 1, -1}};
+    EXPECT_EQ(club.GetPointsEarnedInLastXGames(1, true), 3) << "no current league: all competitions";
+    static char leagueToken;
+    club._currentLeague = reinterpret_cast<League*>(&leagueToken);
+    EXPECT_EQ(club.GetPointsEarnedInLastXGames(1, true), 1);
+    EXPECT_EQ(world.competitions.askedCompetition, "E_2");
+    club._currentLeague = nullptr;
+}
+
+TEST_F(ClubRatingsTest, OrdinalsAndTheNextBands)
+{
+    struct Ordinal {
+        int pos;
+        const char* term;
+    };
+    const Ordinal ordinals[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {10, "10th"}, {11, "11th"},
+                                {12, "12th"}, {13, "13th"}, {19, "19th"}, {21, "21st"}, {22, "22nd"}, {101, "101st"},
+                                {111, "111th"}};
+    for (const Ordinal& o : ordinals) EXPECT_EQ(Club::GetPositionString(o.pos), o.term);
+
+    // The top division of 20 (3 down) and the second of 24 (2 up, 3 down, a relegation play-off).
+    world.competitions.shapes[{Country::England, 2}] = {24, 2, 3, 1};
+    struct Next {
+        int tier;
+        int expected;
+        int up;
+        int down;
+    };
+    const Next cases[] = {
+        {1, 1, 1, 4},   {1, 4, 1, 7},   {1, 5, 4, 12},   {1, 7, 4, 12},  {1, 8, 7, 16},
+        {1, 12, 7, 16}, {1, 13, 12, 16}, {1, 17, 16, 16},
+        {2, 2, 1, 6},   {2, 6, 2, 10},  {2, 10, 6, 14}, {2, 14, 10, 19}, {2, 19, 14, 19}, {2, 20, 19, 19},
+        {9, 5, 1, 1},   // outside the pyramid
+    };
+    for (const Next& c : cases) {
+        club._tier = static_cast<int8_t>(c.tier);
+        club._expectedRank = static_cast<int8_t>(c.expected);
+        EXPECT_EQ(club.GetNextHighestExpectedRank(), c.up) << c.tier << "/" << c.expected;
+        EXPECT_EQ(club.GetNextLowestExpectedRank(), c.down) << c.tier << "/" << c.expected;
+    }
+    club._tier = 2;
+    club._expectedRank = 10;
+    EXPECT_EQ(club.GetNextHighestExpectedFinish(), ExpectedFinish::Playoffs);
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Each league's season as the headless run saw it: its matches and play-offs before the
+// turnover, its champion, and the clubs that went up and down at the turnover.
+class SeasonReport {
+public:
+    struct League {
+        int32_t season = 0;
+        std::string id;
+        int32_t teams = 0;
+        int32_t matches = 0;
+        // Every row of the table shows all its matches played.
+        bool tableComplete = false;
+        int32_t playoffFixtures = 0;
+        // Every play-off fixture has both clubs and was played.
+        bool playoffsSettled = true;
+        std::string champion;
+        std::vector<std::string> promoted;
+        std::vector<std::string> relegated;
+        // Clubs in the league after the turnover; -1 until it has run.
+        int32_t teamsAfter = -1;
+        // The places: automatic ones, and with those a play-off may add.
+        int32_t automaticPromotion = 0;
+        int32_t automaticRelegation = 0;
+        int32_t mostPromoted = 0;
+        int32_t mostRelegated = 0;
+        std::string Line() const;
+    };
+
+    // The last day of a season, before its turnover.
+    void BeforeTurnover(int32_t season);
+    // After the turnover: who moved, and the leagues refilled.
+    void AfterTurnover();
+    bool AwaitingTurnover() const { return m_awaiting; }
+
+    const std::vector<League>& Leagues() const { return m_leagues; }
+
+private:
+    struct ClubTier {
+        int32_t clubID;
+        int32_t tier;
+        std::string name;
+        size_t league;
+    };
+    std::vector<League> m_leagues;
+    std::vector<ClubTier> m_clubs;
+    bool m_awaiting = false;
+};
