@@ -15,7 +15,6 @@ namespace {
 
 constexpr int Tuesday = FixtureGenerator::Tuesday;
 constexpr int Thursday = FixtureGenerator::Thursday;
-constexpr int Saturday = FixtureGenerator::Saturday;
 
 // Days after week one of the Tuesdays of the four international breaks (weeks 9, 14, 20, 38).
 constexpr std::array<int, 4> BreakOffsets = {56, 91, 133, 259};

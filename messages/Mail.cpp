@@ -104,7 +104,7 @@ void Mail::SetRead()
 
 void Mail::OnDestroy()
 {
-    using enum MailType;
+    using enum ::MailType;
     TickerTapePanelType kind;
     switch (_mailType) {
     case ManagerSigningReqReserve:

@@ -233,7 +233,7 @@ void MailManager::ClearNullPlayerEmails(Mail::MailType mailType)
 
 void MailManager::ClearNullPlayerEmails()
 {
-    using enum Mail::MailType;
+    using enum ::MailType;
     static constexpr Mail::MailType types[] = {
         LoanEnquiryPlayer,         TransferOfferReceived1,    TransferOfferReceived2,   TransferOfferReceived3,
         OfferWithNoFee,            PlayerSuspended,           PlayerSuspendedManyYellows, ScoutPlayerRecommend,
