@@ -12,7 +12,8 @@ build() {
 }
 
 build build/release -DCMAKE_BUILD_TYPE=Release
-build build/asan -DCMAKE_BUILD_TYPE=Debug -DTRV_SANITIZE=ON -DTRV_BUILD_BENCH=OFF
+# The sanitizer build uses clang, so every change is built by both compilers.
+build build/asan -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTRV_SANITIZE=ON -DTRV_BUILD_BENCH=OFF
 
 # The logic must build and pass without SDL2: no SDL header below the screens, and a build that
 # cannot see the SDL2 packages.

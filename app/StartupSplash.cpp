@@ -1,28 +1,18 @@
-#include "StartupSplash.h"
+#include "app/StartupSplash.h"
 
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
 #include "host/ui/Canvas.h"
-#include "host/ui/Image.h"
-#include "host/ui/ProceduralArt.h"
-#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "model/DataManager.h"
+#include "ui/framework/DeclaredScreens.h"
+#include "ui/framework/LayoutBuilder.h"
 
-using host::Color;
-using host::RectTransform;
+using ui::At;
+using ui::Fill;
+using ui::PartKind;
 
 namespace {
-
-RectTransform* Place(const char* name, host::GameObject* parent, host::Vector2 anchor, host::Vector2 position,
-                     host::Vector2 size)
-{
-    RectTransform* rt = RectTransform::CreateObject(name, parent);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return rt;
-}
 
 // Shows the data store's current load step (a term key) in the splash's text line.
 class SplashProgress : public host::Component {
@@ -42,37 +32,40 @@ private:
     std::string m_shownKey;
 };
 
+ui::ScreenLayout MakeLayout()
+{
+    ui::ScreenLayout layout;
+    layout.name = "StartupSplash";
+    layout.root = ui::MakePart(PartKind::Rect, "Splash Canvas", Fill()).Children({
+        ui::MakePart(PartKind::Image, "Backdrop", Fill()).Style("Backdrop"),
+        ui::MakePart(PartKind::Image, "Badge", At({0.5f, 0.5f}, {0, 160}, {320, 320})).Sprite("GameBadge").Style("Badge"),
+        // The product's name, not a translated text.
+        ui::MakePart(PartKind::Text, "Title", At({0.5f, 0.5f}, {0, -90}, {1000, 140})).Fixed("Trevallo").Style("Heading"),
+        ui::MakePart(PartKind::Text, "Progress Text", At({0.5f, 0}, {0, 90}, {1000, 60})).Style("Progress"),
+    });
+    // The tall screen leaves room for a larger badge higher up.
+    layout.portrait = {
+        {"Badge", At({0.5f, 0.5f}, {0, 300}, {480, 480})},
+        {"Title", At({0.5f, 0.5f}, {0, -60}, {1000, 140})},
+    };
+    return layout;
+}
+
 } // namespace
+
+const ui::ScreenLayout& StartupSplash::Layout()
+{
+    static const ui::ScreenLayout layout = MakeLayout();
+    return layout;
+}
+
+void StartupSplash::Register() { ui::DeclaredScreens::Register(Layout()); }
 
 host::Text* StartupSplash::Build()
 {
-    RectTransform* root = RectTransform::CreateObject("Splash Canvas");
-    root->gameObject()->AddComponent<host::Canvas>();
-
-    RectTransform* backdrop = RectTransform::CreateObject("Backdrop", root->gameObject());
-    backdrop->SetAnchors({0, 0}, {1, 1});
-    backdrop->SetSizeDelta({0, 0});
-    backdrop->gameObject()->AddComponent<host::Image>()->SetColor(Color::FromBytes(0x1B, 0x26, 0x3B));
-
-    const Color gold = Color::FromBytes(0xF2, 0xB1, 0x34);
-    RectTransform* badge = Place("Badge", root->gameObject(), {0.5f, 0.5f}, {0, 160}, {320, 320});
-    auto* badgeImage = badge->gameObject()->AddComponent<host::Image>();
-    badgeImage->SetSprite(host::ProceduralArt::Badge(Color::FromBytes(0x2F, 0x6F, 0xD6), gold, 256));
-
-    RectTransform* title = Place("Title", root->gameObject(), {0.5f, 0.5f}, {0, -90}, {1000, 140});
-    auto* titleText = title->gameObject()->AddComponent<host::Text>();
-    titleText->SetText("Trevallo");  // the product name, not a translated text
-    titleText->SetFontSize(110);
-    titleText->SetFontStyle(host::Text::FontStyle::Bold);
-    titleText->SetAlignment(host::TextAnchor::MiddleCenter);
-    titleText->SetColor(Color::White());
-    titleText->SetHorizontalOverflow(host::Text::HorizontalWrapMode::Overflow);
-
-    RectTransform* progress = Place("Progress Text", root->gameObject(), {0.5f, 0}, {0, 120}, {1000, 60});
-    auto* progressText = progress->gameObject()->AddComponent<host::Text>();
-    progressText->SetFontSize(40);
-    progressText->SetAlignment(host::TextAnchor::MiddleCenter);
-    progressText->SetColor(gold);
-    progress->gameObject()->AddComponent<SplashProgress>();
-    return progressText;
+    const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(), nullptr, DataManager::IsLandscape());
+    built.root()->AddComponent<host::Canvas>();
+    host::GameObject* progress = built.Find("Progress Text");
+    progress->AddComponent<SplashProgress>();
+    return progress->GetComponent<host::Text>();
 }

@@ -1,5 +1,7 @@
+#include "app/AppScreens.h"
 #include "app/GameServices.h"
 #include "app/StandInScenes.h"
+#include "app/StartupSplash.h"
 #include "host/core/App.h"
 #include "host/core/CommandLine.h"
 #include "host/core/Files.h"
@@ -22,8 +24,8 @@
 #include "host/ui/UiSystem.h"
 #include "model/DataManager.h"
 #include "model/SceneID.h"
-
-#include "StartupSplash.h"
+#include "ui/framework/PanelRequestServer.h"
+#include "ui/framework/SoundManager.h"
 
 #include <filesystem>
 #include <memory>
@@ -58,6 +60,10 @@ void RegisterScenes()
 {
     // "Startup" first: the data store, which takes the game on from there.
     StandInScenes::Register();
+    // The declared screens and the scenes that replace the stand-ins.
+    AppScreens::Register();
+    // Screen requests reach the scene's panel manager where there is one.
+    ui::PanelRequestServer::Install();
 }
 
 } // namespace
@@ -97,9 +103,12 @@ int main(int argc, char** argv)
 
     host::SceneManager::sceneLoaded.Subscribe(
         [](const host::Scene& scene) { host::Log::Info("Scene loaded: " + scene.name); });
-    // The start-up scene shows the splash while the data store loads.
+    // The start-up scene shows the splash while the data store loads, and makes the sound player
+    // that every later scene uses.
     host::SceneManager::sceneLoaded.Subscribe([](const host::Scene& scene) {
-        if (IsScene(scene.name, SceneID::Startup)) StartupSplash::Build();
+        if (!IsScene(scene.name, SceneID::Startup)) return;
+        StartupSplash::Build();
+        if (!SoundManager::Get()) SoundManager::CreateInstance();
     });
     GameServices::Install();
     RegisterScenes();

@@ -1,8 +1,7 @@
 #include "competitions/Fixture.h"
 
 #include "host/core/Log.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/RecordStream.h"
 #include "model/Club.h"
 #include "model/Player.h"
 #include "model/World.h"
@@ -42,42 +41,26 @@ void Fixture::ReadMatchDate()
     }
 }
 
-std::vector<uint8_t> Fixture::Serialize() const
+std::vector<uint8_t> Fixture::Serialize() const { return WriteRecord(*this); }
+
+int Fixture::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryWriter w;
-    w.WriteString(_compID);
-    w.WriteInt32(_gameID);
-    w.WriteString(_dateString);
-    w.WriteByte(_round);
-    w.WriteInt32(_replay);
-    w.WriteBool(_played);
-    w.WriteByte(_homeScore);
-    w.WriteByte(_awayScore);
-    w.WriteByte(_homePenalties);
-    w.WriteByte(_awayPenalties);
-    w.WriteInt32(_homeTeamID);
-    w.WriteInt32(_awayTeamID);
-    w.WriteByte(static_cast<uint8_t>(static_cast<int32_t>(_fixtureType) & 0xFF));
-    return w.Take();
+    return ReadRecord(*this, data, index, saveVersion);
 }
 
-int Fixture::Deserialize(const std::vector<uint8_t>& data, int index)
+void Fixture::Serialise(RecordStream& s)
 {
-    BinaryReader r(data, index);
-    _compID = r.ReadString();
-    _gameID = r.ReadInt32();
-    _dateString = r.ReadString();
-    _round = r.ReadByte();
-    _replay = r.ReadInt32();
-    _played = r.ReadBool();
-    _homeScore = r.ReadByte();
-    _awayScore = r.ReadByte();
-    _homePenalties = r.ReadByte();
-    _awayPenalties = r.ReadByte();
-    _homeTeamID = r.ReadInt32();
-    _awayTeamID = r.ReadInt32();
-    _fixtureType = static_cast<FixtureType>(r.ReadByte());
-    return r.Position();
+    s.String(_compID);
+    s.Int32(_gameID);
+    s.String(_dateString);
+    s.Byte(_round);
+    s.Int32(_replay);
+    s.Bool(_played);
+    for (uint8_t* goals : {&_homeScore, &_awayScore, &_homePenalties, &_awayPenalties}) s.Byte(*goals);
+    s.Int32(_homeTeamID);
+    s.Int32(_awayTeamID);
+    // One byte: the type's low byte.
+    s.As<uint8_t>(_fixtureType);
 }
 
 Club* Fixture::GetWinner() const

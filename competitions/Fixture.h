@@ -7,10 +7,12 @@
 
 #include "competitions/FixtureType.h"
 #include "host/core/Date.h"
+#include "model/SaveVersions.h"
 
 class Club;
 class MatchStats;
 class Player;
+class RecordStream;
 
 // One match of any competition. The clubs are linked by id in the file and by pointer after
 // loading; the date is kept as its "M/d/yyyy" text and parsed into _matchDate by Initialise.
@@ -24,7 +26,8 @@ public:
 
     std::vector<uint8_t> Serialize() const;
     // Returns the index after the record; a record cut short throws RecordError.
-    int Deserialize(const std::vector<uint8_t>& data, int index);
+    int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion = SaveVersion::kCurrent);
+    void Serialise(RecordStream& s);
 
     // Not played, or level on score and penalties: none.
     Club* GetWinner() const;

@@ -2,8 +2,7 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/RecordStream.h"
 #include "model/CareerSimulation.h"
 #include "model/CompetitionsRegistry.h"
 #include "model/Player.h"
@@ -28,6 +27,13 @@ std::string TermForLevel(const char* const (&terms)[5], int value)
     return terms[value - 1];
 }
 
+void CheckGoalsListedOnce(const std::vector<std::pair<std::string, int32_t>>& entries, int16_t clubID)
+{
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        if (std::any_of(entries.begin(), it, [&](const auto& e) { return e.first == it->first; }))
+            throw RecordError("Club " + std::to_string(clubID) + " lists the goals of " + it->first + " twice");
+}
+
 } // namespace
 
 Club::Club()
@@ -35,92 +41,39 @@ Club::Club()
 {
 }
 
-std::vector<uint8_t> Club::Serialize() const
-{
-    BinaryWriter writer;
-    writer.WriteInt16(_clubID);
-    writer.WriteString(_clubName);
-    writer.WriteInt16(static_cast<int16_t>(_countryID));
-    writer.WriteByte(static_cast<uint8_t>(_tier));
-    writer.WriteByte(static_cast<uint8_t>(_lastTier));
-    writer.WriteString(_ground);
-    writer.WriteByte(static_cast<uint8_t>(_boardStyle));
-    writer.WriteByte(static_cast<uint8_t>(_boardType));
-    writer.WriteByte(static_cast<uint8_t>(_playingStyle));
-    writer.WriteByte(static_cast<uint8_t>(_stadiumLevel));
-    writer.WriteByte(static_cast<uint8_t>(_facilitiesLevel));
-    writer.WriteByte(static_cast<uint8_t>(_trainingLevel));
-    writer.WriteByte(static_cast<uint8_t>(_youthLevel));
-    writer.WriteByte(static_cast<uint8_t>(_fitnessLevel));
-    writer.WriteByte(static_cast<uint8_t>(_medicalLevel));
-    writer.WriteByte(static_cast<uint8_t>(_kitStyle));
-    writer.WriteString(_color1);
-    writer.WriteString(_color2);
-    writer.WriteInt32(_fanbase);
-    writer.WriteByte(static_cast<uint8_t>(_expectedRank));
-    writer.WriteByte(static_cast<uint8_t>(_oldRank));
-    writer.WriteByte(static_cast<uint8_t>(_lastSeasonRank));
-    writer.WriteByte(static_cast<uint8_t>(_seasonStats.played));
-    writer.WriteByte(static_cast<uint8_t>(_seasonStats.won));
-    writer.WriteByte(static_cast<uint8_t>(_seasonStats.drawn));
-    writer.WriteByte(static_cast<uint8_t>(_seasonStats.lost));
-    writer.WriteInt32(_seasonStats.highestAttendance);
-    writer.WriteInt32(_seasonStats.lowestAttendance);
-    writer.WriteCount8(_seasonStats.goalsScored.size(), "goals scored per competition");
-    for (const auto& [compID, goals] : _seasonStats.goalsScored) {
-        writer.WriteString(compID);
-        writer.WriteInt16(static_cast<int16_t>(goals));
-    }
-    writer.WriteBytes(_financeController->Serialize());
-    return writer.Take();
-}
+std::vector<uint8_t> Club::Serialize() const { return WriteRecord(*this); }
 
 int Club::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryReader reader(data, index);
-    _clubID = reader.ReadInt16();
-    _clubName = reader.ReadString();
-    _countryID = static_cast<Country>(reader.ReadInt16());
-    _tier = reader.ReadSByte();
-    _lastTier = reader.ReadSByte();
-    _ground = reader.ReadString();
-    _boardStyle = reader.ReadSByte();
-    _boardType = reader.ReadSByte();
-    if (_boardType <= 0) _boardType = static_cast<int8_t>(host::Random::Range(1, 6));
-    _playingStyle = reader.ReadSByte();
-    _stadiumLevel = reader.ReadSByte();
-    _facilitiesLevel = reader.ReadSByte();
-    _trainingLevel = reader.ReadSByte();
-    _youthLevel = reader.ReadSByte();
-    _fitnessLevel = reader.ReadSByte();
-    _medicalLevel = reader.ReadSByte();
-    _kitStyle = reader.ReadSByte();
-    _color1 = reader.ReadString();
-    _color2 = reader.ReadString();
-    _fanbase = reader.ReadInt32();
-    _expectedRank = reader.ReadSByte();
-    _oldRank = reader.ReadSByte();
-    _lastSeasonRank = reader.ReadSByte();
+    return ReadRecord(*this, data, index, saveVersion);
+}
 
-    _seasonStats = SeasonStats();
-    _seasonStats.played = reader.ReadSByte();
-    _seasonStats.won = reader.ReadSByte();
-    _seasonStats.drawn = reader.ReadSByte();
-    _seasonStats.lost = reader.ReadSByte();
-    _seasonStats.highestAttendance = reader.ReadInt32();
-    _seasonStats.lowestAttendance = reader.ReadInt32();
-    const int goalsEntries = reader.ReadByte();
-    reader.CheckCount(goalsEntries, MinGoalsEntryBytes, "goals scored per competition");
-    _seasonStats.goalsScored.reserve(static_cast<size_t>(goalsEntries));
-    for (int i = 0; i < goalsEntries; ++i) {
-        std::string compID = reader.ReadString();
-        const int16_t goals = reader.ReadInt16();
-        const auto& entries = _seasonStats.goalsScored;
-        if (std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.first == compID; }))
-            throw RecordError("Club " + std::to_string(_clubID) + " lists the goals of " + compID + " twice");
-        _seasonStats.goalsScored.emplace_back(std::move(compID), goals);
-    }
-    return _financeController->Deserialize(data, reader.Position(), saveVersion);
+void Club::Serialise(RecordStream& s)
+{
+    s.Int16(_clubID);
+    s.String(_clubName);
+    s.As<int16_t>(_countryID);
+    for (int8_t* field : {&_tier, &_lastTier}) s.SByte(*field);
+    s.String(_ground);
+    for (int8_t* field : {&_boardStyle, &_boardType, &_playingStyle, &_stadiumLevel, &_facilitiesLevel, &_trainingLevel,
+                          &_youthLevel, &_fitnessLevel, &_medicalLevel, &_kitStyle})
+        s.SByte(*field);
+    s.String(_color1);
+    s.String(_color2);
+    s.Int32(_fanbase);
+    for (int8_t* field : {&_expectedRank, &_oldRank, &_lastSeasonRank, &_seasonStats.played, &_seasonStats.won,
+                          &_seasonStats.drawn, &_seasonStats.lost})
+        s.SByte(*field);
+    s.Int32(_seasonStats.highestAttendance);
+    s.Int32(_seasonStats.lowestAttendance);
+    auto& goals = _seasonStats.goalsScored;
+    const int entries = s.Count8(goals.size(), MinGoalsEntryBytes, "goals scored per competition");
+    s.Elements(goals, entries, [](RecordStream& e, std::pair<std::string, int32_t>& entry) {
+        e.String(entry.first);
+        e.As<int16_t>(entry.second);
+    });
+    if (s.Reading()) CheckGoalsListedOnce(goals, _clubID);
+    s.Record(*_financeController);
 }
 
 void Club::Initialise(bool newGame)
@@ -238,15 +191,28 @@ std::string Club::GetBoardTypeString() const { return TermForLevel(BoardTypeTerm
 
 void Club::HardReset() { LeagueInfoUpdated.Clear(); }
 
+namespace {
+
+// The editor's export entry of a club: id, name, ground, kit style and colours.
+void EditorEntry(RecordStream& s, int16_t& clubID, std::string& name, std::string& groundName, int8_t& kitStyle,
+                 std::string& colour1, std::string& colour2)
+{
+    s.Int16(clubID);
+    s.String(name);
+    s.String(groundName);
+    s.SByte(kitStyle);
+    s.String(colour1);
+    s.String(colour2);
+}
+
+} // namespace
+
 std::vector<uint8_t> Club::SerializeEditorExportData(const Club& club)
 {
     BinaryWriter w;
-    w.WriteInt16(club._clubID);
-    w.WriteString(club._clubName);
-    w.WriteString(club._ground);
-    w.WriteByte(static_cast<uint8_t>(club._kitStyle));
-    w.WriteString(club._color1);
-    w.WriteString(club._color2);
+    RecordStream s(w, SaveVersion::kCurrent);
+    Club& entry = const_cast<Club&>(club);
+    EditorEntry(s, entry._clubID, entry._clubName, entry._ground, entry._kitStyle, entry._color1, entry._color2);
     return w.Take();
 }
 
@@ -255,12 +221,8 @@ int Club::DeserializeEditorExportData(const std::vector<uint8_t>& data, int inde
                                       std::string& colour2)
 {
     BinaryReader r(data, index);
-    clubID = r.ReadInt16();
-    name = r.ReadString();
-    groundName = r.ReadString();
-    kitStyle = r.ReadSByte();
-    colour1 = r.ReadString();
-    colour2 = r.ReadString();
+    RecordStream s(r, SaveVersion::kCurrent);
+    EditorEntry(s, clubID, name, groundName, kitStyle, colour1, colour2);
     return r.Position();
 }
 

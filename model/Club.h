@@ -21,6 +21,7 @@ class Fixture;
 class League;
 struct LeagueShape;
 class Player;
+class RecordStream;
 class Staff;
 class StaffController;
 class SquadController;
@@ -80,6 +81,8 @@ public:
     std::vector<uint8_t> Serialize() const;
     // Reads the club and its finance record; returns the index after the finance record.
     int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
+    // The record's fields in file order, read or written; the finance record follows them.
+    void Serialise(RecordStream& s);
 
     // Load-time step of every club; the season simulation then sets up its controllers.
     void Initialise(bool newGame);

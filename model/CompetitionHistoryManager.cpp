@@ -1,8 +1,7 @@
 #include "model/CompetitionHistoryManager.h"
 
 #include "host/core/Log.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/RecordStream.h"
 #include "model/CompetitionsRegistry.h"
 #include "model/CountryTable.h"
 
@@ -70,29 +69,25 @@ bool WonThisSeason(const std::optional<std::vector<CompetitionHistoryManager::Wi
            flags[index];
 }
 
-void WriteLists(BinaryWriter& w, const std::vector<CompetitionHistoryManager::WinnerList>& lists, const std::vector<bool>& flags)
+void SerialiseLists(RecordStream& s, std::optional<std::vector<CompetitionHistoryManager::WinnerList>>& lists,
+                    std::vector<bool>& flags, int count, const char* what)
 {
-    for (const auto& list : lists) {
-        w.WriteInt32(static_cast<int32_t>(list.size()));
-        for (int32_t club : list) w.WriteInt32(club);
+    if (s.Reading()) {
+        s.CheckCount(count, kMinBytesPerList, what);
+        // The stored count decides how many lists follow, whatever the arrays held before.
+        if (!lists || static_cast<int>(lists->size()) != count) Initialise(lists, flags, count);
+        flags.resize(static_cast<size_t>(count), false);
     }
-    for (size_t i = 0; i < lists.size(); ++i) w.WriteBool(i < flags.size() && flags[i]);
-}
-
-void ReadLists(BinaryReader& r, std::optional<std::vector<CompetitionHistoryManager::WinnerList>>& lists,
-               std::vector<bool>& flags, int count, const char* what)
-{
-    r.CheckCount(count, kMinBytesPerList, what);
-    // The stored count decides how many lists follow, whatever the arrays held before.
-    if (!lists || static_cast<int>(lists->size()) != count) Initialise(lists, flags, count);
-    flags.resize(static_cast<size_t>(count), false);
+    if (!lists) return;
     for (auto& list : *lists) {
-        const int n = r.ReadInt32();
-        r.CheckCount(n, 4, what);
-        list.assign(static_cast<size_t>(n), 0);
-        for (int32_t& club : list) club = r.ReadInt32();
+        const int n = s.Count32(list.size(), 4, what);
+        s.Elements(list, n, [](RecordStream& e, int32_t& club) { e.Int32(club); });
     }
-    for (int i = 0; i < count; ++i) flags[i] = r.ReadBool();
+    for (int i = 0; i < count; ++i) {
+        bool won = i < static_cast<int>(flags.size()) && flags[i];
+        s.Bool(won);
+        if (s.Reading()) flags[i] = won;
+    }
 }
 
 } // namespace
@@ -185,21 +180,21 @@ std::vector<uint8_t> CompetitionHistoryManager::Serialize()
 {
     if (!leagueWinners) InitialiseLeagueWinners(GetNumManageableLeagues());
     if (!cupWinners) InitialiseCupWinners(GetNumManageableCups());
-    BinaryWriter w;
-    // The counts written are those of the lists that follow, so the record always reads back.
-    w.WriteInt32(static_cast<int32_t>(leagueWinners->size()));
-    w.WriteInt32(static_cast<int32_t>(cupWinners->size()));
-    WriteLists(w, *leagueWinners, leagueWonThisSeason);
-    WriteLists(w, *cupWinners, cupWonThisSeason);
-    return w.Take();
+    return WriteRecord(*this);
 }
 
-int CompetitionHistoryManager::Deserialize(const std::vector<uint8_t>& data, int index)
+int CompetitionHistoryManager::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryReader r(data, index);
-    const int leagues = r.ReadInt32();
-    const int cups = r.ReadInt32();
-    ReadLists(r, leagueWinners, leagueWonThisSeason, leagues, "league winner lists");
-    ReadLists(r, cupWinners, cupWonThisSeason, cups, "cup winner lists");
-    return r.Position();
+    return ReadRecord(*this, data, index, saveVersion);
+}
+
+void CompetitionHistoryManager::Serialise(RecordStream& s)
+{
+    // The counts written are those of the lists that follow, so the record always reads back.
+    int32_t leagues = leagueWinners ? static_cast<int32_t>(leagueWinners->size()) : 0;
+    int32_t cups = cupWinners ? static_cast<int32_t>(cupWinners->size()) : 0;
+    s.Int32(leagues);
+    s.Int32(cups);
+    SerialiseLists(s, leagueWinners, leagueWonThisSeason, leagues, "league winner lists");
+    SerialiseLists(s, cupWinners, cupWonThisSeason, cups, "cup winner lists");
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "model/Country.h"
+#include "model/SaveVersions.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+class RecordStream;
 
 // Past winners of every built-in league and cup, oldest first, with a flag per competition telling
 // whether this season's winner is already the last entry. Saved inside the user record.
@@ -43,7 +46,8 @@ public:
     void StartNewSeason();
 
     std::vector<uint8_t> Serialize();
-    int Deserialize(const std::vector<uint8_t>& data, int index);
+    int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion = SaveVersion::kCurrent);
+    void Serialise(RecordStream& s);
 
     static constexpr const char* JsonTypeName = "CompetitionHistoryManager";
 

@@ -1,7 +1,6 @@
 #include "model/ConstructionJob.h"
 
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/RecordStream.h"
 
 ConstructionJob::ConstructionJob(int32_t clubID, ConstructionType type, int16_t duration, int8_t newLevel, bool expedited)
     : _clubID(clubID), _jobType(type), _jobLength(duration), _daysPassed(0), _expedited(expedited), _newLevel(newLevel)
@@ -27,26 +26,19 @@ int ConstructionJob::GetRemainingJobDuration() const
     return left / GetDaysPerUpdate();
 }
 
-std::vector<uint8_t> ConstructionJob::Serialize() const
+std::vector<uint8_t> ConstructionJob::Serialize() const { return WriteRecord(*this); }
+
+int ConstructionJob::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryWriter w;
-    w.WriteInt32(_clubID);
-    w.WriteByte(static_cast<uint8_t>(_jobType));
-    w.WriteInt16(_jobLength);
-    w.WriteInt16(_daysPassed);
-    w.WriteBool(_expedited);
-    w.WriteByte(static_cast<uint8_t>(_newLevel));
-    return w.Take();
+    return ReadRecord(*this, data, index, saveVersion);
 }
 
-int ConstructionJob::Deserialize(const std::vector<uint8_t>& data, int index)
+void ConstructionJob::Serialise(RecordStream& s)
 {
-    BinaryReader r(data, index);
-    _clubID = r.ReadInt32();
-    _jobType = static_cast<ConstructionType>(r.ReadByte());
-    _jobLength = r.ReadInt16();
-    _daysPassed = r.ReadInt16();
-    _expedited = r.ReadBool();
-    _newLevel = r.ReadSByte();
-    return r.Position();
+    s.Int32(_clubID);
+    s.As<uint8_t>(_jobType);
+    s.Int16(_jobLength);
+    s.Int16(_daysPassed);
+    s.Bool(_expedited);
+    s.SByte(_newLevel);
 }

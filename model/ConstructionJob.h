@@ -1,9 +1,12 @@
 #pragma once
 
 #include "model/ConstructionType.h"
+#include "model/SaveVersions.h"
 
 #include <cstdint>
 #include <vector>
+
+class RecordStream;
 
 // One building work in progress at a club; kept and saved in the user record.
 class ConstructionJob {
@@ -27,7 +30,8 @@ public:
     int GetRemainingJobDuration() const;
 
     std::vector<uint8_t> Serialize() const;
-    int Deserialize(const std::vector<uint8_t>& data, int index);
+    int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion = SaveVersion::kCurrent);
+    void Serialise(RecordStream& s);
 
     static constexpr const char* JsonTypeName = "ConstructionJob";
 

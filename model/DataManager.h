@@ -6,6 +6,7 @@
 #include "model/Club.h"
 #include "model/Player.h"
 #include "model/PlayerRole.h"
+#include "model/SaveVersions.h"
 #include "model/Staff.h"
 #include "model/StaffType.h"
 #include "model/TRVUser.h"
@@ -28,7 +29,7 @@ class UserMoraleData;
 // into the two alternating slots and recovers from a damaged save.
 class DataManager : public host::Component {
 public:
-    static constexpr int SAVE_VERSION = 6;
+    static constexpr int SAVE_VERSION = SaveVersion::kCurrent;
     // The number of alternating save slots.
     static constexpr int SaveCount = 2;
     // The culture every stored date text is read and written in.

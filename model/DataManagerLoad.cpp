@@ -7,6 +7,7 @@
 #include "host/core/Prefs.h"
 #include "host/core/SceneManager.h"
 #include "host/core/Time.h"
+#include "model/AfterLoad.h"
 #include "model/CareerSimulation.h"
 #include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
@@ -224,6 +225,8 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
                 if (const LoadRow* next = RowFor(order[i + 1]); next && next->progressTerm) _progressText = next->progressTerm;
             if (row->frameAfter) co_await host::NextFrame();
         }
+        step = "the repairs after loading";
+        AfterLoad::Run(world, CurrentUser.get());
         step = "the clubs' set-up";
         for (const auto& club : Clubs) club->Initialise(load.newGame);
         CareerSimulation::Get().ClubsLoaded();

@@ -137,9 +137,9 @@ public:
     void HardReset() override { TheWorld().ClearStaff(); }
 
 protected:
-    int Deserialize(Staff& record, const std::vector<uint8_t>& data, int index, int) override
+    int Deserialize(Staff& record, const std::vector<uint8_t>& data, int index, int saveVersion) override
     {
-        return record.Deserialize(data, index);
+        return record.Deserialize(data, index, saveVersion);
     }
     const List& Records() const override { return TheWorld().StaffRecords(); }
     void Adopt(List read, const PartLoad&) override { TheWorld().AddStaff(std::move(read)); }

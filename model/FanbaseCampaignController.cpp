@@ -1,7 +1,6 @@
 #include "model/FanbaseCampaignController.h"
 
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/RecordStream.h"
 
 bool FanbaseCampaignController::IsCampaignRuning(CampaignType campaign) const
 {
@@ -13,34 +12,20 @@ bool FanbaseCampaignController::IsCampaignRuning(CampaignType campaign) const
     }
 }
 
-std::vector<uint8_t> FanbaseCampaignController::Serialize() const
+std::vector<uint8_t> FanbaseCampaignController::Serialize() const { return WriteRecord(*this); }
+
+int FanbaseCampaignController::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryWriter w;
-    w.WriteBool(socialMediaCampaignRunning);
-    w.WriteInt32(socialMediaCampaignMonthlyFanbase);
-    w.WriteInt32(socialMediaCampaignTotalFanbase);
-    w.WriteBool(communityCampaignRunning);
-    w.WriteInt32(communityCampaignMonthlyFanbase);
-    w.WriteInt32(communityCampaignTotalFanbase);
-    w.WriteInt32(emergingMarketsCampaignDaysLeft);
-    w.WriteInt32(emergingMarketsCampaignWeeklyFanbase);
-    w.WriteInt32(emergingMarketsCampaignTotalFanbase);
-    w.WriteInt32(lastMonthsFanbase);
-    return w.Take();
+    return ReadRecord(*this, data, index, saveVersion);
 }
 
-int FanbaseCampaignController::Deserialize(const std::vector<uint8_t>& data, int index)
+void FanbaseCampaignController::Serialise(RecordStream& s)
 {
-    BinaryReader r(data, index);
-    socialMediaCampaignRunning = r.ReadBool();
-    socialMediaCampaignMonthlyFanbase = r.ReadInt32();
-    socialMediaCampaignTotalFanbase = r.ReadInt32();
-    communityCampaignRunning = r.ReadBool();
-    communityCampaignMonthlyFanbase = r.ReadInt32();
-    communityCampaignTotalFanbase = r.ReadInt32();
-    emergingMarketsCampaignDaysLeft = r.ReadInt32();
-    emergingMarketsCampaignWeeklyFanbase = r.ReadInt32();
-    emergingMarketsCampaignTotalFanbase = r.ReadInt32();
-    lastMonthsFanbase = r.ReadInt32();
-    return r.Position();
+    s.Bool(socialMediaCampaignRunning);
+    s.Int32(socialMediaCampaignMonthlyFanbase);
+    s.Int32(socialMediaCampaignTotalFanbase);
+    s.Bool(communityCampaignRunning);
+    for (int32_t* v : {&communityCampaignMonthlyFanbase, &communityCampaignTotalFanbase, &emergingMarketsCampaignDaysLeft,
+                       &emergingMarketsCampaignWeeklyFanbase, &emergingMarketsCampaignTotalFanbase, &lastMonthsFanbase})
+        s.Int32(*v);
 }

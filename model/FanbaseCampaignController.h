@@ -1,13 +1,15 @@
 #pragma once
 
 #include "host/core/Event.h"
+#include "model/SaveVersions.h"
 
 #include <cstdint>
 #include <vector>
 
-// The user's marketing campaigns for the fanbase of the current club; saved inside the user record.
 class Club;
+class RecordStream;
 
+// The user's marketing campaigns for the fanbase of the current club; saved inside the user record.
 class FanbaseCampaignController {
 public:
     enum class CampaignType : int32_t { SocialMedia = 0, Community = 1, EmergingMarkets = 2, Max = 3 };
@@ -38,7 +40,8 @@ public:
     void EndOfSeason(Club* /*club*/) {}
 
     std::vector<uint8_t> Serialize() const;
-    int Deserialize(const std::vector<uint8_t>& data, int index);
+    int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion = SaveVersion::kCurrent);
+    void Serialise(RecordStream& s);
 
     static constexpr const char* JsonTypeName = "FanbaseCampaignController";
 

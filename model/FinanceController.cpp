@@ -1,7 +1,6 @@
 #include "model/FinanceController.h"
 
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/RecordStream.h"
 
 #include <string>
 
@@ -93,18 +92,6 @@ constexpr LedgerField LastYearFields[] = {
     &FinanceController::_lastYearsCompetitionIncome,
 };
 
-template <size_t N>
-void WriteArray(BinaryWriter& writer, const std::array<int32_t, N>& values)
-{
-    for (int32_t v : values) writer.WriteInt32(v);
-}
-
-template <size_t N>
-void ReadArray(BinaryReader& reader, std::array<int32_t, N>& values)
-{
-    for (int32_t& v : values) v = reader.ReadInt32();
-}
-
 } // namespace
 
 FinanceController::FinanceController()
@@ -131,55 +118,32 @@ void FinanceController::Initialise(Club* parentClub)
     sponsorshipRevenueWeekly = &_sponsorshipRevenueWeekly;
 }
 
-std::vector<uint8_t> FinanceController::Serialize() const
+std::vector<uint8_t> FinanceController::Serialize() const { return WriteRecord(*this); }
+
+int FinanceController::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryWriter writer;
-    writer.WriteByte(static_cast<uint8_t>(_financialHealth));
-    writer.WriteInt32(_balance);
-    writer.WriteInt32(_wageBudget);
-    writer.WriteInt32(_devBudget);
-    writer.WriteInt32(_initialTransferBudget);
-    writer.WriteInt32(_transferBudget);
-    writer.WriteFloat(_tvMoney);
-    writer.WriteFloat(_supplementaryMoney);
-    for (LedgerField field : LedgerFields) writer.WriteInt32(this->*field);
-    for (LedgerField field : LastYearFields) writer.WriteInt32(this->*field);
-    writer.WriteBool(_payHitSeasonTargetBonus);
-    WriteArray(writer, _sponsorshipIds);
-    WriteArray(writer, _sponsorshipExpiryYears);
-    WriteArray(writer, _sponsorshipRevenueWeekly);
-    WriteArray(writer, _stadiumAdvertisingIds);
-    WriteArray(writer, _stadiumAdvertisingRevenue);
-    for (LedgerField field : TailFields) writer.WriteInt32(this->*field);
-    return writer.Take();
+    return ReadRecord(*this, data, index, saveVersion);
 }
 
-int FinanceController::Deserialize(const std::vector<uint8_t>& data, int index, int /*saveVersion*/)
+void FinanceController::Serialise(RecordStream& s)
 {
-    BinaryReader reader(data, index);
     // Checked up front so a short record leaves the controller as it was.
-    if (reader.Remaining() < RecordSize)
-        throw RecordError("Finance record cut short at byte " + std::to_string(index) + ": " +
-                          std::to_string(reader.Remaining()) + " of 470 bytes");
-
-    _financialHealth = reader.ReadSByte();
-    _balance = reader.ReadInt32();
-    _wageBudget = reader.ReadInt32();
-    _devBudget = reader.ReadInt32();
-    _initialTransferBudget = reader.ReadInt32();
-    _transferBudget = reader.ReadInt32();
-    _tvMoney = reader.ReadFloat();
-    _supplementaryMoney = reader.ReadFloat();
-    for (LedgerField field : LedgerFields) this->*field = reader.ReadInt32();
-    for (LedgerField field : LastYearFields) this->*field = reader.ReadInt32();
-    _payHitSeasonTargetBonus = reader.ReadBool();
-    ReadArray(reader, _sponsorshipIds);
-    ReadArray(reader, _sponsorshipExpiryYears);
-    ReadArray(reader, _sponsorshipRevenueWeekly);
-    ReadArray(reader, _stadiumAdvertisingIds);
-    ReadArray(reader, _stadiumAdvertisingRevenue);
-    for (LedgerField field : TailFields) this->*field = reader.ReadInt32();
-    return reader.Position();
+    if (s.Reading() && s.Remaining() < RecordSize)
+        throw RecordError("Finance record cut short at byte " + std::to_string(s.Position()) + ": " +
+                          std::to_string(s.Remaining()) + " of 470 bytes");
+    s.SByte(_financialHealth);
+    for (int32_t* field : {&_balance, &_wageBudget, &_devBudget, &_initialTransferBudget, &_transferBudget})
+        s.Int32(*field);
+    s.Float(_tvMoney);
+    s.Float(_supplementaryMoney);
+    for (LedgerField field : LedgerFields) s.Int32(this->*field);
+    for (LedgerField field : LastYearFields) s.Int32(this->*field);
+    s.Bool(_payHitSeasonTargetBonus);
+    for (auto* values : {&_sponsorshipIds, &_sponsorshipExpiryYears, &_sponsorshipRevenueWeekly})
+        s.Each(*values, [](RecordStream& e, int32_t& v) { e.Int32(v); });
+    for (auto* values : {&_stadiumAdvertisingIds, &_stadiumAdvertisingRevenue})
+        s.Each(*values, [](RecordStream& e, int32_t& v) { e.Int32(v); });
+    for (LedgerField field : TailFields) s.Int32(this->*field);
 }
 
 void FinanceController::CalculateBudgets()

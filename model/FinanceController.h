@@ -6,6 +6,7 @@
 #include <vector>
 
 class Club;
+class RecordStream;
 
 // A club's money: balance, budgets, the this-week / last-week / season ledgers, financial health,
 // sponsorship slots and stadium advertising boards. Its fixed-length record follows the club's own
@@ -41,6 +42,7 @@ public:
     std::vector<uint8_t> Serialize() const;
     // Reads the 470-byte record at index; the save version does not change the layout.
     int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
+    void Serialise(RecordStream& s);
 
     // Sets the season's budgets from the club's own data (budget rules, filled in with them).
     void CalculateBudgets();

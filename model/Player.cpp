@@ -4,8 +4,7 @@
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
 #include "model/AgeInYears.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/RecordStream.h"
 #include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
@@ -14,115 +13,58 @@
 
 #include <algorithm>
 
-std::vector<uint8_t> Player::Serialize() const
+std::vector<uint8_t> Player::Serialize() const { return WriteRecord(*this); }
+
+int Player::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryWriter writer;
-    writer.WriteInt16(_pID);
-    writer.WriteString(_playerName);
-    writer.WriteString(_dateOfBirth);
-    writer.WriteInt16(static_cast<int16_t>(_countryID));
-    writer.WriteString(_nationality);
-    writer.WriteInt16(_clubID);
-    writer.WriteInt32(_wages);
-    writer.WriteString(_contractStart);
-    writer.WriteString(_contractEnd);
-    writer.WriteByte(static_cast<uint8_t>(_position));
-    writer.WriteByte(static_cast<uint8_t>(_preferredPlaystyle));
-    writer.WriteFloat(_morale);
-    writer.WriteFloat(_moraleChange);
-    writer.WriteBool(_potentialScouted);
-    writer.WriteFloat(_aggression);
-    writer.WriteFloat(_potential);
-    writer.WriteFloat(_fitness);
-    writer.WriteByte(static_cast<uint8_t>(_matchSharpness));
-    writer.WriteFloat(_goalkeeping);
-    writer.WriteFloat(_defending);
-    writer.WriteFloat(_midfielding);
-    writer.WriteFloat(_attacking);
-    writer.WriteFloat(_finishing);
-    writer.WriteFloat(_cumulativeGrowth);
-    writer.WriteInt32(_avatarID);
-    writer.WriteInt32(_listedValue);
-    writer.WriteByte(static_cast<uint8_t>(_transferState));
-    writer.WriteFloat(_overall);
-    writer.WriteInt32(_lastClubID);
-    writer.WriteByte(static_cast<uint8_t>(_squadStatus));
-    writer.WriteByte(static_cast<uint8_t>(_banDuration));
-    writer.WriteBool(_retiring);
-    writer.WriteBool(_wontRenew);
-    writer.WriteInt32(_lastFitnessUpdate);
-    writer.WriteByte(static_cast<uint8_t>(_injuryIndex));
-    _seasonStats.WriteTo(writer);
-    for (int16_t rating : _matchRating) writer.WriteInt16(rating);
-    writer.WriteFloat(_personality);
-    writer.WriteFloat(_behaviour);
-    writer.WriteFloat(_workRate);
-    writer.WriteBool(_canRecallFromLoan);
-    writer.WriteBool(_optionToBuy);
-    writer.WriteByte(static_cast<uint8_t>(_loanExpiryMonth));
-    writer.WriteBool(_onInternationalDuty);
-    writer.WriteInt32(_totalMatchesPlayedForClub);
-    return writer.Take();
+    return ReadRecord(*this, data, index, saveVersion);
 }
 
-int Player::Deserialize(const std::vector<uint8_t>& data, int index, int /*saveVersion*/)
+void Player::Serialise(RecordStream& s)
 {
-    BinaryReader reader(data, index);
-    _pID = reader.ReadInt16();
-    _playerName = reader.ReadString();
-    _dateOfBirth = reader.ReadString();
-    _dobInitialised = false;
-    _countryID = static_cast<Country>(reader.ReadInt16());
-    _nationality = reader.ReadString();
-    _clubID = reader.ReadInt16();
-    _wage(reader.ReadInt32());
-    _contractStart = reader.ReadString();
-    _contractEnd = reader.ReadString();
-    _position = static_cast<PlayingPosition>(reader.ReadByte());
-    _preferredPlaystyle = reader.ReadSByte();
-    if (_preferredPlaystyle == 0) _preferredPlaystyle = static_cast<int8_t>(host::Random::Range(1, 5));
-    _morale = reader.ReadFloat();
-    _moraleChange = reader.ReadFloat();
-    _potentialScouted = reader.ReadBool();
-    _aggression = reader.ReadFloat();
-    _potential = reader.ReadFloat();
-    _fitness = reader.ReadFloat();
-    _matchSharpness = reader.ReadSByte();
-    _goalkeeping = reader.ReadFloat();
-    _defending = reader.ReadFloat();
-    _midfielding = reader.ReadFloat();
-    _attacking = reader.ReadFloat();
-    _finishing = reader.ReadFloat();
-    _cumulativeGrowth = reader.ReadFloat();
-    _avatarID = reader.ReadInt32();
-    _listedValue = reader.ReadInt32();
-    _transferState = reader.ReadSByte();
-    _overall = reader.ReadFloat();
-    _lastClubID = reader.ReadInt32();
-    _squadStatus = static_cast<SquadStatus>(reader.ReadByte());
-    _banDuration = reader.ReadSByte();
-    _retiring = reader.ReadBool();
-    _wontRenew = reader.ReadBool();
-    _lastFitnessUpdate = reader.ReadInt32();
-    _injuryIndex = reader.ReadSByte();
-    ResetSeasonStats();
-    _seasonStats.ReadFrom(reader);
-    for (int16_t& rating : _matchRating) rating = reader.ReadInt16();
-    _personality = reader.ReadFloat();
-    if (_personality <= 0.0f) _personality = host::Random::Range(20.0f, 95.0f);
-    _behaviour = reader.ReadFloat();
-    if (_behaviour <= 0.0f) _behaviour = host::Random::Range(20.0f, _personality + 5.0f);
-    if (_aggression <= 0.0f) _aggression = host::Random::Range(20.0f, std::min(_behaviour + 10.0f, 100.0f));
-    _workRate = reader.ReadFloat();
-    _canRecallFromLoan = reader.ReadBool();
-    _optionToBuy = reader.ReadBool();
-    _loanExpiryMonth = reader.ReadSByte();
-    _onInternationalDuty = reader.ReadBool();
-    _totalMatchesPlayedForClub = reader.ReadInt32();
-    return reader.Position();
+    s.Int16(_pID);
+    s.String(_playerName);
+    s.String(_dateOfBirth);
+    if (s.Reading()) _dobInitialised = false;
+    s.As<int16_t>(_countryID);
+    s.String(_nationality);
+    s.Int16(_clubID);
+    int32_t wages = _wages;
+    s.Int32(wages);
+    if (s.Reading()) _wage(wages);
+    s.String(_contractStart);
+    s.String(_contractEnd);
+    s.As<uint8_t>(_position);
+    s.SByte(_preferredPlaystyle);
+    s.Float(_morale);
+    s.Float(_moraleChange);
+    s.Bool(_potentialScouted);
+    for (float* field : {&_aggression, &_potential, &_fitness}) s.Float(*field);
+    s.SByte(_matchSharpness);
+    for (float* field : {&_goalkeeping, &_defending, &_midfielding, &_attacking, &_finishing, &_cumulativeGrowth})
+        s.Float(*field);
+    s.Int32(_avatarID);
+    s.Int32(_listedValue);
+    s.SByte(_transferState);
+    s.Float(_overall);
+    s.Int32(_lastClubID);
+    s.As<uint8_t>(_squadStatus);
+    s.SByte(_banDuration);
+    s.Bool(_retiring);
+    s.Bool(_wontRenew);
+    s.Int32(_lastFitnessUpdate);
+    s.SByte(_injuryIndex);
+    s.Record(_seasonStats);
+    s.Each(_matchRating, [](RecordStream& e, int16_t& rating) { e.Int16(rating); });
+    for (float* field : {&_personality, &_behaviour, &_workRate}) s.Float(*field);
+    s.Bool(_canRecallFromLoan);
+    s.Bool(_optionToBuy);
+    s.SByte(_loanExpiryMonth);
+    s.Bool(_onInternationalDuty);
+    s.Int32(_totalMatchesPlayedForClub);
 }
 
-void Player::_wage(int32_t value) { _wages = static_cast<int32_t>(Utils::RoundToSignificantFigure(value)); }
+void Player::_wage(int32_t value) { _wages = host::Mathf::ClampToInt<int32_t>(Utils::RoundToSignificantFigure(value)); }
 
 void Player::NewSeason()
 {

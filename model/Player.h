@@ -17,6 +17,7 @@
 
 class Club;
 class MatchSquad;
+class RecordStream;
 
 // One footballer of the world: a club's player, a member of the pool of unattached players (club
 // id 5000), one of the user's youth scholars (-20, -10) or a recycled record (-4 to 0). The data
@@ -47,6 +48,7 @@ public:
     std::vector<uint8_t> Serialize() const;
     // The save version does not change the layout.
     int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
+    void Serialise(RecordStream& s);
 
     // The wage; every value written is rounded to its significant figure.
     int32_t _wage() const { return _wages; }

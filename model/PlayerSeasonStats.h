@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-class BinaryReader;
-class BinaryWriter;
+class RecordStream;
 
 // A player's statistics of the current season, written inside the player record.
 class PlayerSeasonStats {
@@ -12,8 +11,7 @@ public:
     static constexpr int RecordSize = 23;
 
     std::vector<uint8_t> Serialize() const;
-    void WriteTo(BinaryWriter& writer) const;
-    void ReadFrom(BinaryReader& reader);
+    void Serialise(RecordStream& s);
 
     bool operator==(const PlayerSeasonStats&) const = default;
 

@@ -1,6 +1,7 @@
 #include "model/ScreenRequests.h"
 
 #include "model/Club.h"
+#include "model/Player.h"
 #include "model/Staff.h"
 
 namespace ScreenRequest {
@@ -30,6 +31,12 @@ TickerTape TickerFromStaff(const Staff& staff, int32_t panelType, std::string ba
                            int32_t delay)
 {
     return Ticker(TickerSubject::Staff, staff._staffID, panelType, std::move(backBtnText), std::move(advanceBtnText), delay);
+}
+
+TickerTape TickerAboutPlayer(const Player& player, int32_t panelType, std::string backBtnText,
+                             std::string advanceBtnText, int32_t delay)
+{
+    return Ticker(TickerSubject::Player, player._pID, panelType, std::move(backBtnText), std::move(advanceBtnText), delay);
 }
 
 TickerTape TickerFromAgent(int32_t agent, int32_t panelType, std::string backBtnText, std::string advanceBtnText,

@@ -8,6 +8,7 @@
 #include <variant>
 
 class Club;
+class Player;
 class Staff;
 
 // What the game logic asks of the screens. The logic posts a request on the one channel; the
@@ -19,6 +20,13 @@ namespace ScreenRequest {
 struct Warning {
     std::string title;
     std::string text;
+    // The avatar seed of the face shown, -1 for none; isPlayer dresses it in the user's colours.
+    int32_t avatar = -1;
+    bool isPlayer = false;
+    bool offerTierUpgrade = false;
+    // The player or staff member the warning concerns, -1 for none.
+    int32_t playerID = -1;
+    int32_t staffID = -1;
 };
 
 // Who a ticker-tape message is from or about.
@@ -37,6 +45,7 @@ struct TickerTape {
     int32_t param1 = -1;
     int32_t param2 = -1;
     int32_t param3 = -1;
+    bool showInstQuit = false;
 };
 
 // A phone call (callType a PhoneCallPopUp::PhoneCallType value); -1 where the call names nobody.
@@ -112,6 +121,8 @@ TickerTape TickerAboutClub(const Club& club, int32_t panelType, std::string back
                            int32_t delay = 0);
 TickerTape TickerFromStaff(const Staff& staff, int32_t panelType, std::string backBtnText, std::string advanceBtnText,
                            int32_t delay = 0);
+TickerTape TickerAboutPlayer(const Player& player, int32_t panelType, std::string backBtnText,
+                             std::string advanceBtnText, int32_t delay = 0);
 TickerTape TickerFromAgent(int32_t agent, int32_t panelType, std::string backBtnText, std::string advanceBtnText,
                            int32_t delay = 0);
 

@@ -4,8 +4,7 @@
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
 #include "model/AgeInYears.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/RecordStream.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/OnlineServices.h"
@@ -16,67 +15,43 @@
 
 #include <algorithm>
 
-std::vector<uint8_t> Staff::Serialize() const
+std::vector<uint8_t> Staff::Serialize() const { return WriteRecord(*this); }
+
+int Staff::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryWriter writer;
-    writer.WriteInt16(_staffID);
-    writer.WriteString(_name);
-    writer.WriteString(_dateOfBirth);
-    writer.WriteByte(static_cast<uint8_t>(_position));
-    writer.WriteInt16(_clubID);
-    writer.WriteInt32(wage);
-    writer.WriteString(_nationality);
-    writer.WriteByte(static_cast<uint8_t>(_personality));
-    writer.WriteByte(static_cast<uint8_t>(_preferredFormation));
-    // The member's own style: writing the effective one would save the user's forced style as his.
-    writer.WriteByte(static_cast<uint8_t>(preferredPlayStyle));
-    writer.WriteByte(static_cast<uint8_t>(_mentality));
-    writer.WriteByte(static_cast<uint8_t>(_tactic));
-    writer.WriteByte(static_cast<uint8_t>(_rating));
-    writer.WriteInt32(_avatarID);
-    writer.WriteFloat(_morale);
-    writer.WriteString(_contractStart);
-    writer.WriteInt16(static_cast<int16_t>(_contractEnd));
-    writer.WriteInt32(_lastClub);
-    writer.WriteBool(_wontRenew);
-    writer.WriteBool(_retiring);
-    return writer.Take();
+    return ReadRecord(*this, data, index, saveVersion);
 }
 
-int Staff::Deserialize(const std::vector<uint8_t>& data, int index)
+void Staff::Serialise(RecordStream& s)
 {
-    BinaryReader reader(data, index);
-    _staffID = reader.ReadInt16();
-    _name = reader.ReadString();
-    _dateOfBirth = reader.ReadString();
-    const uint8_t role = reader.ReadByte();
+    s.Int16(_staffID);
+    s.String(_name);
+    s.String(_dateOfBirth);
+    s.As<uint8_t>(_position);
     // The role indexes the store's per-role lists: a byte naming no role is damage.
-    if (role >= static_cast<uint8_t>(StaffType::Max))
-        throw RecordError("Staff " + std::to_string(_staffID) + " has no valid role (" + std::to_string(role) + ")");
-    _position = static_cast<StaffType>(role);
-    _clubID = reader.ReadInt16();
-    _wage(reader.ReadInt32());
-    _nationality = reader.ReadString();
-    _personality = reader.ReadSByte();
-    _preferredFormation = static_cast<FormationID>(reader.ReadByte());
-    preferredPlayStyle = reader.ReadSByte();
-    // A record without a style (0) gets Counter. The stored style is what is tested: no game runs
-    // while files are read, and a forced style must not hide a missing one.
-    if (preferredPlayStyle == 0) preferredPlayStyle = static_cast<int8_t>(PlayStyle::Counter);
-    _mentality = reader.ReadSByte();
-    _tactic = reader.ReadSByte();
-    _rating = reader.ReadSByte();
-    _avatarID = reader.ReadInt32();
-    _morale = reader.ReadFloat();
-    _contractStart = reader.ReadString();
-    _contractEnd = reader.ReadUInt16();
-    _lastClub = reader.ReadInt32();
-    _wontRenew = reader.ReadBool();
-    _retiring = reader.ReadBool();
-    return reader.Position();
+    if (s.Reading() && (static_cast<int>(_position) < 0 || _position >= StaffType::Max))
+        throw RecordError("Staff " + std::to_string(_staffID) + " has no valid role (" +
+                          std::to_string(static_cast<int>(_position)) + ")");
+    s.Int16(_clubID);
+    int32_t stored = wage;
+    s.Int32(stored);
+    if (s.Reading()) _wage(stored);
+    s.String(_nationality);
+    s.SByte(_personality);
+    s.As<uint8_t>(_preferredFormation);
+    // The member's own style: writing the effective one would save the user's forced style as his.
+    s.SByte(preferredPlayStyle);
+    for (int8_t* field : {&_mentality, &_tactic, &_rating}) s.SByte(*field);
+    s.Int32(_avatarID);
+    s.Float(_morale);
+    s.String(_contractStart);
+    s.UInt16(_contractEnd);
+    s.Int32(_lastClub);
+    s.Bool(_wontRenew);
+    s.Bool(_retiring);
 }
 
-void Staff::_wage(int32_t value) { wage = static_cast<int32_t>(Utils::RoundToSignificantFigure(value)); }
+void Staff::_wage(int32_t value) { wage = host::Mathf::ClampToInt<int32_t>(Utils::RoundToSignificantFigure(value)); }
 
 int8_t Staff::GetPreferredPlaystyle(bool withoutIntervention) const
 {

@@ -2,6 +2,7 @@
 
 #include "host/core/Date.h"
 #include "model/FormationID.h"
+#include "model/SaveVersions.h"
 #include "model/StaffType.h"
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class Club;
+class RecordStream;
 
 // One staff member of the world: the holder of a club post, a member of the pool of unattached
 // staff (club id 5000), a retired record waiting for reuse, a caretaker (id -1) or the user as
@@ -25,7 +27,8 @@ public:
     Staff() = default;
 
     std::vector<uint8_t> Serialize() const;
-    int Deserialize(const std::vector<uint8_t>& data, int index);
+    int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion = SaveVersion::kCurrent);
+    void Serialise(RecordStream& s);
 
     // Weekly wage; every value written is rounded to its significant figure.
     int32_t _wage() const { return wage; }

@@ -3,8 +3,7 @@
 #include "host/core/Json.h"
 #include "host/core/Log.h"
 #include "host/core/Prefs.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/RecordStream.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
@@ -30,31 +29,12 @@ constexpr int kRetrainingTimerBytes = 5;
 constexpr int kMinTrophyBytes = 2 + 4;
 constexpr int kMinCupWinnerBytes = 2 + 4;
 
-// Lets a nested record read from the reader's position and moves the reader past it.
-template <typename ReadFn>
-void ReadNested(BinaryReader& r, ReadFn read)
+// A competition id and a 32-bit club or year, as the cup winners and trophies store them.
+template <typename Entry>
+void IdAndNumber(RecordStream& s, std::string& id, Entry& number)
 {
-    const int next = read(r.Position());
-    r.Skip(next - r.Position());
-}
-
-void WriteCount16LowByte(BinaryWriter& w, size_t count, const char* what)
-{
-    // Read back by its low byte only, so a longer list could never be read again.
-    w.WriteCount8(count, what);
-    w.WriteByte(0);
-}
-
-int ReadCount16LowByte(BinaryReader& r)
-{
-    const int count = r.ReadByte();
-    r.Skip(1);
-    return count;
-}
-
-void WriteCount32(BinaryWriter& w, size_t count)
-{
-    w.WriteInt32(static_cast<int32_t>(count));
+    s.String(id);
+    s.Int32(number);
 }
 
 } // namespace
@@ -103,165 +83,105 @@ void TRVUser::ClubRecord::AddToRecord(const ClubRecord& o)
     transfersOutValue += o.transfersOutValue;
 }
 
-std::vector<uint8_t> TRVUser::ClubRecord::Serialize() const
+std::vector<uint8_t> TRVUser::ClubRecord::Serialize() const { return WriteRecord(*this); }
+
+int TRVUser::ClubRecord::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryWriter w;
-    for (int32_t v : {_played, _won, _drawn, _lost, _goalsFor, _goalsAgainst, _leaguePlayed, _points, _clubID})
-        w.WriteInt32(v);
-    w.WriteString(_startDate);
-    w.WriteString(_endDate);
-    for (int32_t v : {leagueTitles, cupWins, promotions, relegations, transfersInValue, transfersOutValue,
-                      highestAttendanceAmount, highestAttendanceSeason, highestAttendanceOpponent, recordWinOpponent,
-                      recordWinHomeScore, recordWinAwayScore, recordWinSeason, recordLossOpponent, recordLossHomeScore,
-                      recordLossAwayScore, recordLossSeason, leadingScorerAvatar})
-        w.WriteInt32(v);
-    w.WriteString(leadingScorerName);
-    for (int32_t v : {leadingScorerGoals, leadingScorerSeason, mostGoalsScoredAmount, mostGoalsScoredSeason,
-                      leastGoalsConceededAmount, leastGoalsConceededSeason, mostPlayedGamesAvatar})
-        w.WriteInt32(v);
-    w.WriteString(mostPlayedGamesName);
-    w.WriteInt32(mostPlayedGamesAmount);
-    w.WriteInt32(longestManagerAvatar);
-    w.WriteString(longestManagerName);
-    w.WriteInt32(longestManagerGames);
-    w.WriteInt32(recordSigningAvatar);
-    w.WriteString(recordSigningName);
-    w.WriteInt32(recordSigningFee);
-    w.WriteInt32(recordSaleAvatar);
-    w.WriteString(recordSaleName);
-    for (int32_t v : {recordSaleFee, longestwinningStreak, longestwinningStreakSeason, longestUnbeatenStreak,
-                      longestUnbeatenStreakSeason, mostSuccessfulManagerAvatar})
-        w.WriteInt32(v);
-    w.WriteString(mostSuccessfulManagerName);
-    w.WriteFloat(mostSuccessfulManagerPtsPerGame);
-    return w.Take();
+    return ReadRecord(*this, data, index, saveVersion);
 }
 
-int TRVUser::ClubRecord::Deserialize(const std::vector<uint8_t>& data, int index)
+void TRVUser::ClubRecord::Serialise(RecordStream& s)
 {
-    BinaryReader r(data, index);
     for (int32_t* v : {&_played, &_won, &_drawn, &_lost, &_goalsFor, &_goalsAgainst, &_leaguePlayed, &_points, &_clubID})
-        *v = r.ReadInt32();
-    _startDate = r.ReadString();
-    _endDate = r.ReadString();
+        s.Int32(*v);
+    s.String(_startDate);
+    s.String(_endDate);
     for (int32_t* v : {&leagueTitles, &cupWins, &promotions, &relegations, &transfersInValue, &transfersOutValue,
                        &highestAttendanceAmount, &highestAttendanceSeason, &highestAttendanceOpponent, &recordWinOpponent,
                        &recordWinHomeScore, &recordWinAwayScore, &recordWinSeason, &recordLossOpponent,
                        &recordLossHomeScore, &recordLossAwayScore, &recordLossSeason, &leadingScorerAvatar})
-        *v = r.ReadInt32();
-    leadingScorerName = r.ReadString();
+        s.Int32(*v);
+    s.String(leadingScorerName);
     for (int32_t* v : {&leadingScorerGoals, &leadingScorerSeason, &mostGoalsScoredAmount, &mostGoalsScoredSeason,
                        &leastGoalsConceededAmount, &leastGoalsConceededSeason, &mostPlayedGamesAvatar})
-        *v = r.ReadInt32();
-    mostPlayedGamesName = r.ReadString();
-    mostPlayedGamesAmount = r.ReadInt32();
-    longestManagerAvatar = r.ReadInt32();
-    longestManagerName = r.ReadString();
-    longestManagerGames = r.ReadInt32();
-    recordSigningAvatar = r.ReadInt32();
-    recordSigningName = r.ReadString();
-    recordSigningFee = r.ReadInt32();
-    recordSaleAvatar = r.ReadInt32();
-    recordSaleName = r.ReadString();
+        s.Int32(*v);
+    s.String(mostPlayedGamesName);
+    s.Int32(mostPlayedGamesAmount);
+    s.Int32(longestManagerAvatar);
+    s.String(longestManagerName);
+    s.Int32(longestManagerGames);
+    s.Int32(recordSigningAvatar);
+    s.String(recordSigningName);
+    s.Int32(recordSigningFee);
+    s.Int32(recordSaleAvatar);
+    s.String(recordSaleName);
     for (int32_t* v : {&recordSaleFee, &longestwinningStreak, &longestwinningStreakSeason, &longestUnbeatenStreak,
                        &longestUnbeatenStreakSeason, &mostSuccessfulManagerAvatar})
-        *v = r.ReadInt32();
-    mostSuccessfulManagerName = r.ReadString();
-    mostSuccessfulManagerPtsPerGame = r.ReadFloat();
-    return r.Position();
+        s.Int32(*v);
+    s.String(mostSuccessfulManagerName);
+    s.Float(mostSuccessfulManagerPtsPerGame);
 }
 
 // ---- LoanOffer ----
 
 int TRVUser::LoanOffer::StoredBytes(int saveVersion)
 {
-    if (saveVersion <= 4) return 12;
-    if (saveVersion == 5) return 16;
+    if (saveVersion < SaveVersion::kMonthlyAwardsVersion) return 12;
+    if (saveVersion < SaveVersion::kLoanOfferTermsVersion) return 16;
     return RecordBytes;
 }
 
-std::vector<uint8_t> TRVUser::LoanOffer::Serialize() const
-{
-    BinaryWriter w;
-    for (int32_t v : {playerID, clubID, daysRemaining, expiryMonth, baseWage, increments, maxOffer}) w.WriteInt32(v);
-    return w.Take();
-}
+std::vector<uint8_t> TRVUser::LoanOffer::Serialize() const { return WriteRecord(*this); }
 
 int TRVUser::LoanOffer::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryReader r(data, index);
+    return ReadRecord(*this, data, index, saveVersion);
+}
+
+void TRVUser::LoanOffer::Serialise(RecordStream& s)
+{
     int32_t* fields[] = {&playerID, &clubID, &daysRemaining, &expiryMonth, &baseWage, &increments, &maxOffer};
-    const int stored = StoredBytes(saveVersion) / 4;
-    for (int i = 0; i < stored; ++i) *fields[i] = r.ReadInt32();
-    return r.Position();
+    const int stored = StoredBytes(s.Version()) / 4;
+    for (int i = 0; i < stored; ++i) s.Int32(*fields[i]);
 }
 
 // ---- LoanedPlayerData ----
 
-std::vector<uint8_t> TRVUser::LoanedPlayerData::Serialize() const
+std::vector<uint8_t> TRVUser::LoanedPlayerData::Serialize() const { return WriteRecord(*this); }
+
+int TRVUser::LoanedPlayerData::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryWriter w;
-    w.WriteInt32(playerID);
-    WriteCount16LowByte(w, matchStats.size(), "loan matches");
-    for (const LoanedPlayerMatchStats& m : matchStats) {
-        w.WriteInt32(m.minutesPlayed);
-        w.WriteInt32(m.goals);
-        w.WriteInt32(m.assists);
-        w.WriteBool(m.startPlayer);
-        w.WriteFloat(m.rating);
-    }
-    return w.Take();
+    return ReadRecord(*this, data, index, saveVersion);
 }
 
-int TRVUser::LoanedPlayerData::Deserialize(const std::vector<uint8_t>& data, int index, int /*saveVersion*/)
+void TRVUser::LoanedPlayerData::Serialise(RecordStream& s)
 {
-    BinaryReader r(data, index);
-    playerID = r.ReadInt32();
-    const int count = ReadCount16LowByte(r);
-    r.CheckCount(count, LoanedPlayerMatchStats::RecordBytes, "loan matches");
-    for (int i = 0; i < count; ++i) {
-        LoanedPlayerMatchStats m;
-        m.minutesPlayed = r.ReadInt32();
-        m.goals = r.ReadInt32();
-        m.assists = r.ReadInt32();
-        m.startPlayer = r.ReadBool();
-        m.rating = r.ReadFloat();
-        matchStats.push_back(m);
-    }
-    return r.Position();
+    s.Int32(playerID);
+    const int count = s.Count16LowByte(matchStats.size(), LoanedPlayerMatchStats::RecordBytes, "loan matches");
+    s.Elements(matchStats, count, [](RecordStream& e, LoanedPlayerMatchStats& m) {
+        for (int32_t* v : {&m.minutesPlayed, &m.goals, &m.assists}) e.Int32(*v);
+        e.Bool(m.startPlayer);
+        e.Float(m.rating);
+    });
 }
 
 // ---- MonthlyLeagueAwards ----
 
-std::vector<uint8_t> TRVUser::MonthlyLeagueAwards::Serialize() const
+std::vector<uint8_t> TRVUser::MonthlyLeagueAwards::Serialize() const { return WriteRecord(*this); }
+
+int TRVUser::MonthlyLeagueAwards::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryWriter w;
-    w.WriteString(competitionId);
-    w.WriteInt32(managerOfTheMonthID);
-    WriteCount16LowByte(w, topScorerInfo.size(), "top scorers");
-    for (const TopScorerInfo& t : topScorerInfo) {
-        w.WriteInt32(t.playerID);
-        w.WriteInt32(t.leagueGoals);
-        w.WriteInt32(t.totalGoals);
-    }
-    return w.Take();
+    return ReadRecord(*this, data, index, saveVersion);
 }
 
-int TRVUser::MonthlyLeagueAwards::Deserialize(const std::vector<uint8_t>& data, int index)
+void TRVUser::MonthlyLeagueAwards::Serialise(RecordStream& s)
 {
-    BinaryReader r(data, index);
-    competitionId = r.ReadString();
-    managerOfTheMonthID = r.ReadInt32();
-    const int count = ReadCount16LowByte(r);
-    r.CheckCount(count, TopScorerInfo::RecordBytes, "top scorers");
-    for (int i = 0; i < count; ++i) {
-        TopScorerInfo t;
-        t.playerID = r.ReadInt32();
-        t.leagueGoals = r.ReadInt32();
-        t.totalGoals = r.ReadInt32();
-        topScorerInfo.push_back(t);
-    }
-    return r.Position();
+    s.String(competitionId);
+    s.Int32(managerOfTheMonthID);
+    const int count = s.Count16LowByte(topScorerInfo.size(), TopScorerInfo::RecordBytes, "top scorers");
+    s.Elements(topScorerInfo, count, [](RecordStream& e, TopScorerInfo& t) {
+        for (int32_t* v : {&t.playerID, &t.leagueGoals, &t.totalGoals}) e.Int32(*v);
+    });
 }
 
 // ---- TRVUser: simple operations ----
@@ -375,227 +295,118 @@ std::vector<uint8_t> TRVUser::Serialize()
 {
     _gameDate = DateManager::gameDate.ToString();
     GatePrice();
-    if (!_currentManagerRecords) _currentManagerRecords.emplace();
-    if (!_currentClubRecords) _currentClubRecords.emplace();
+    // Assigned rather than emplaced: clang judges the nested record not default-constructible here
+    // (its member defaults are settled after the enclosing class) and refuses emplace().
+    if (!_currentManagerRecords) _currentManagerRecords = ClubRecord();
+    if (!_currentClubRecords) _currentClubRecords = ClubRecord();
     if (!_playerClubRecords) _playerClubRecords.emplace();
-
-    BinaryWriter w;
-    w.WriteString(_firstName);
-    w.WriteString(_lastName);
-    w.WriteString(_nationality);
-    w.WriteString(_gameDate);
-    w.WriteInt16(static_cast<int16_t>(_prefCountry));
-    for (int32_t v : {_avatar, _coins, _club, _clubBadge, _wage, contractExpiry, coachingLevel, experience,
-                      managerialRating, playerSales, playerPurchases})
-        w.WriteInt32(v);
-    w.WriteFloat(reputation);
-    w.WriteInt32(repBoosts);
-    w.WriteInt32(gatePrice);
-    w.WriteByte(PreferredPlaystyle);
-    w.WriteFloat(hittingTargetBonus);
-    w.WriteInt32(ForceManagerToMatchYourPlayStyle);
-    w.WriteInt32(ForceCoachToMatchYourPlayStyle);
-    w.WriteInt32(CustomClub);
-    w.WriteBool(HitTargets);
-    w.WriteBool(FinanceSuitableForJobOffers);
-    w.WriteBool(DailyBonusStarted);
-    w.WriteString(lastSaveDate);
-    w.WriteInt32(TrainingFocus);
-    w.WriteBool(RelegatedLastSeason);
-    w.WriteInt32(ConsecutiveDaysPlayed);
-
-    w.WriteCount8(constructionJobs.size(), "construction jobs");
-    for (const ConstructionJob& job : constructionJobs) w.WriteBytes(job.Serialize());
-    w.WriteBytes(_currentManagerRecords->Serialize());
-    w.WriteBytes(_currentClubRecords->Serialize());
-    w.WriteCount16(_playerClubRecords->size(), "former club records");
-    for (const ClubRecord& record : *_playerClubRecords) w.WriteBytes(record.Serialize());
-    w.WriteBytes(targets.Serialize());
-
-    // Champions first, although the class declares the second competition first.
-    w.WriteInt32(champsWinner);
-    w.WriteInt32(uefaWinner);
-    w.WriteInt32(copaWinner);
-    w.WriteCount8(domCupWinners.size(), "domestic cup winners");
-    for (const auto& [cup, club] : domCupWinners) {
-        w.WriteString(cup);
-        w.WriteInt32(club);
-    }
-    w.WriteInt32(currentAgent);
-    w.WriteInt32(LastPromotionYear);
-    w.WriteInt32(PlayersSigned);
-    for (bool given : achievementAwardGiven) w.WriteBool(given);
-    for (const std::string& name : competitionNames) w.WriteString(name);
-    for (int32_t v : {TeamMeddlingCostToDate, agentContractExpireYear, monthlyWage, winBonus, hitTargetBonus})
-        w.WriteInt32(v);
-    w.WriteBool(restPlayersForNextMatch);
-    w.WriteBool(playingAnyClubMode);
-    w.WriteInt32(trainingIntensity);
-
-    w.WriteCount8(_retrainingTimers.size(), "retraining timers");
-    for (const PlayerRetrainingTimer& t : _retrainingTimers) {
-        w.WriteInt16(t.pID);
-        w.WriteInt16(t.countdown);
-        w.WriteByte(static_cast<uint8_t>(t.newPos));
-    }
-    w.WriteInt32(U23OpponentClubID);
-    w.WriteCount8(trophiesWon.size(), "trophies");
-    for (const TrophiesWon& t : trophiesWon) {
-        w.WriteString(t.competitionID);
-        w.WriteInt32(t.year);
-    }
-    w.WriteBool(AnyClubModePurchased);
-    for (bool upgraded : upgradesThisSeason) w.WriteBool(upgraded);
-    w.WriteBool(PlayingInManagerRole);
-    w.WriteInt32(LastSeasonTargetRankDiff);
-    WriteCount32(w, IntTournamentQualifiers ? IntTournamentQualifiers->size() : 0);
-    if (IntTournamentQualifiers)
-        for (Country c : *IntTournamentQualifiers) w.WriteInt32(static_cast<int32_t>(c));
-
-    w.WriteBytes(campaignController.Serialize());
-    w.WriteBytes(competitionHistoryManager.Serialize());
-    w.WriteBool(leaveAddBoardsToStaff);
-    w.WriteBool(leaveLoaningOutPlayersToStaff);
-    for (int32_t v : {matchSpeed, highlightMode, reviewScoreOneYearAgo, reviewScoreTwoYearsAgo}) w.WriteInt32(v);
-    w.WriteBytes(userMessageData.Serialize());
-    w.WriteBytes(userMoraleData.Serialize());
-
-    WriteCount32(w, loanedPlayerData.size());
-    for (const LoanedPlayerData& loan : loanedPlayerData) w.WriteBytes(loan.Serialize());
-    WriteCount32(w, loanOffers.size());
-    for (const LoanOffer& offer : loanOffers) w.WriteBytes(offer.Serialize());
-    WriteCount32(w, monthlyLeagueAwards.size());
-    for (const MonthlyLeagueAwards& award : monthlyLeagueAwards) w.WriteBytes(award.Serialize());
-    return w.Take();
+    return WriteRecord(*this);
 }
 
-void TRVUser::Deserialize(const std::vector<uint8_t>& data, int saveVersion)
+void TRVUser::Deserialize(const std::vector<uint8_t>& data, int saveVersion) { ReadRecord(*this, data, 0, saveVersion); }
+
+void TRVUser::Serialise(RecordStream& s)
 {
-    BinaryReader r(data, 0);
-    _firstName = r.ReadString();
-    _lastName = r.ReadString();
-    _nationality = r.ReadString();
-    _gameDate = r.ReadString();
-    _prefCountry = static_cast<Country>(r.ReadInt16());
-    _avatar = r.ReadInt32();
-    _coins += r.ReadInt32();  // added to what the object holds
-    _club = r.ReadInt32();
-    _clubBadge = r.ReadInt32();
-    _wage = r.ReadInt32();
-    contractExpiry = r.ReadInt32();
-    coachingLevel = r.ReadInt32();
-    experience = r.ReadInt32();
-    managerialRating = std::max(managerialRating, r.ReadInt32());
-    playerSales = r.ReadInt32();
-    playerPurchases = r.ReadInt32();
-    reputation = r.ReadFloat();
-    repBoosts = r.ReadInt32();
-    gatePrice = r.ReadInt32();
-    PreferredPlaystyle = r.ReadByte();
-    if (PreferredPlaystyle == 0) PreferredPlaystyle = 4;  // Counter
-    hittingTargetBonus = r.ReadFloat();
-    ForceManagerToMatchYourPlayStyle = r.ReadInt32();
-    ForceCoachToMatchYourPlayStyle = r.ReadInt32();
-    CustomClub = r.ReadInt32();
-    HitTargets = r.ReadBool();
-    FinanceSuitableForJobOffers = r.ReadBool();
-    DailyBonusStarted = r.ReadBool();
-    lastSaveDate = r.ReadString();
-    TrainingFocus = r.ReadInt32();
-    RelegatedLastSeason = r.ReadBool();
-    ConsecutiveDaysPlayed = r.ReadInt32();
+    for (std::string* text : {&_firstName, &_lastName, &_nationality, &_gameDate}) s.String(*text);
+    s.As<int16_t>(_prefCountry);
+    s.Int32(_avatar);
+    // The stored coins are added to what the object holds.
+    int32_t coins = s.Reading() ? 0 : _coins;
+    s.Int32(coins);
+    if (s.Reading()) _coins += coins;
+    for (int32_t* v : {&_club, &_clubBadge, &_wage, &contractExpiry, &coachingLevel, &experience}) s.Int32(*v);
+    // The larger of the stored rating and the one the object holds.
+    int32_t rating = managerialRating;
+    s.Int32(rating);
+    managerialRating = std::max(managerialRating, rating);
+    s.Int32(playerSales);
+    s.Int32(playerPurchases);
+    s.Float(reputation);
+    s.Int32(repBoosts);
+    s.Int32(gatePrice);
+    s.Byte(PreferredPlaystyle);
+    s.Float(hittingTargetBonus);
+    for (int32_t* v : {&ForceManagerToMatchYourPlayStyle, &ForceCoachToMatchYourPlayStyle, &CustomClub}) s.Int32(*v);
+    for (bool* b : {&HitTargets, &FinanceSuitableForJobOffers, &DailyBonusStarted}) s.Bool(*b);
+    s.String(lastSaveDate);
+    s.Int32(TrainingFocus);
+    s.Bool(RelegatedLastSeason);
+    s.Int32(ConsecutiveDaysPlayed);
 
-    const int jobs = r.ReadByte();
-    r.CheckCount(jobs, ConstructionJob::RecordBytes, "construction jobs");
-    for (int i = 0; i < jobs; ++i) {
-        ConstructionJob job;
-        ReadNested(r, [&](int at) { return job.Deserialize(data, at); });
-        constructionJobs.push_back(job);
+    const int jobs = s.Count8(constructionJobs.size(), ConstructionJob::RecordBytes, "construction jobs");
+    s.Elements(constructionJobs, jobs, [](RecordStream& e, ConstructionJob& job) { e.Record(job); });
+    if (s.Reading()) {
+        _currentManagerRecords = ClubRecord();
+        _currentClubRecords = ClubRecord();
+        _playerClubRecords.emplace();
     }
-    ReadNested(r, [&](int at) { return _currentManagerRecords.emplace().Deserialize(data, at); });
-    ReadNested(r, [&](int at) { return _currentClubRecords.emplace().Deserialize(data, at); });
-    const int formerClubs = r.ReadInt16();
-    r.CheckCount(formerClubs, ClubRecord::FixedBytes, "former club records");
-    if (!_playerClubRecords) _playerClubRecords.emplace();
-    for (int i = 0; i < formerClubs; ++i)
-        ReadNested(r, [&](int at) { return _playerClubRecords->emplace_back().Deserialize(data, at); });
-    ReadNested(r, [&](int at) { return targets.Deserialize(data, at); });
+    s.Record(*_currentManagerRecords);
+    s.Record(*_currentClubRecords);
+    const int formerClubs = s.Count16(_playerClubRecords->size(), ClubRecord::FixedBytes, "former club records");
+    s.Elements(*_playerClubRecords, formerClubs, [](RecordStream& e, ClubRecord& record) { e.Record(record); });
+    s.Record(targets);
 
-    champsWinner = r.ReadInt32();
-    uefaWinner = r.ReadInt32();
-    copaWinner = r.ReadInt32();
-    const int cupWinners = r.ReadByte();
-    r.CheckCount(cupWinners, kMinCupWinnerBytes, "domestic cup winners");
-    for (int i = 0; i < cupWinners; ++i) {
-        const std::string cup = r.ReadString();
-        const int32_t club = r.ReadInt32();
-        if (!cup.empty()) SetDomCupWinner(cup, club);
-    }
-    currentAgent = r.ReadInt32();
-    LastPromotionYear = r.ReadInt32();
-    PlayersSigned = r.ReadInt32();
-    for (bool& given : achievementAwardGiven) given = r.ReadBool();
-    for (std::string& name : competitionNames) name = r.ReadString();
+    // Champions first, although the class declares the second competition first.
+    for (int32_t* v : {&champsWinner, &uefaWinner, &copaWinner}) s.Int32(*v);
+    SerialiseCupWinners(s);
+    for (int32_t* v : {&currentAgent, &LastPromotionYear, &PlayersSigned}) s.Int32(*v);
+    s.Each(achievementAwardGiven, [](RecordStream& e, bool& given) { e.Bool(given); });
+    s.Each(competitionNames, [](RecordStream& e, std::string& name) { e.String(name); });
     for (int32_t* v : {&TeamMeddlingCostToDate, &agentContractExpireYear, &monthlyWage, &winBonus, &hitTargetBonus})
-        *v = r.ReadInt32();
-    restPlayersForNextMatch = r.ReadBool();
-    playingAnyClubMode = r.ReadBool();
-    trainingIntensity = r.ReadInt32();
+        s.Int32(*v);
+    s.Bool(restPlayersForNextMatch);
+    s.Bool(playingAnyClubMode);
+    s.Int32(trainingIntensity);
 
-    const int timers = r.ReadByte();
-    r.CheckCount(timers, kRetrainingTimerBytes, "retraining timers");
-    for (int i = 0; i < timers; ++i) {
-        PlayerRetrainingTimer t;
-        t.pID = r.ReadInt16();
-        t.countdown = r.ReadInt16();
-        t.newPos = static_cast<PlayingPosition>(r.ReadByte());
-        _retrainingTimers.push_back(t);
-    }
-    U23OpponentClubID = r.ReadInt32();
-    const int trophies = r.ReadByte();
-    r.CheckCount(trophies, kMinTrophyBytes, "trophies");
-    for (int i = 0; i < trophies; ++i) {
-        std::string competition = r.ReadString();
-        const int32_t year = r.ReadInt32();
-        trophiesWon.emplace_back(std::move(competition), year);
-    }
-    AnyClubModePurchased = r.ReadBool();
-    for (bool& upgraded : upgradesThisSeason) upgraded = r.ReadBool();
-    PlayingInManagerRole = r.ReadBool();
-    LastSeasonTargetRankDiff = r.ReadInt32();
-    const int qualifiers = r.ReadInt32();
-    r.CheckCount(qualifiers, 4, "tournament qualifiers");
-    IntTournamentQualifiers.emplace();
-    for (int i = 0; i < qualifiers; ++i) IntTournamentQualifiers->push_back(static_cast<Country>(r.ReadInt32()));
+    const int timers = s.Count8(_retrainingTimers.size(), kRetrainingTimerBytes, "retraining timers");
+    s.Elements(_retrainingTimers, timers, [](RecordStream& e, PlayerRetrainingTimer& t) {
+        e.Int16(t.pID);
+        e.Int16(t.countdown);
+        e.As<uint8_t>(t.newPos);
+    });
+    s.Int32(U23OpponentClubID);
+    const int trophies = s.Count8(trophiesWon.size(), kMinTrophyBytes, "trophies");
+    s.Elements(trophiesWon, trophies, [](RecordStream& e, TrophiesWon& t) { IdAndNumber(e, t.competitionID, t.year); });
+    s.Bool(AnyClubModePurchased);
+    s.Each(upgradesThisSeason, [](RecordStream& e, bool& upgraded) { e.Bool(upgraded); });
+    s.Bool(PlayingInManagerRole);
+    s.Int32(LastSeasonTargetRankDiff);
+    if (s.Reading()) IntTournamentQualifiers.emplace();
+    std::vector<Country> noQualifiers;
+    auto& qualifying = IntTournamentQualifiers ? *IntTournamentQualifiers : noQualifiers;
+    const int qualifiers = s.Count32(qualifying.size(), 4, "tournament qualifiers");
+    s.Elements(qualifying, qualifiers, [](RecordStream& e, Country& c) { e.As<int32_t>(c); });
 
-    ReadNested(r, [&](int at) { return campaignController.Deserialize(data, at); });
-    ReadNested(r, [&](int at) { return competitionHistoryManager.Deserialize(data, at); });
-    leaveAddBoardsToStaff = r.ReadBool();
-    leaveLoaningOutPlayersToStaff = r.ReadBool();
-    for (int32_t* v : {&matchSpeed, &highlightMode, &reviewScoreOneYearAgo, &reviewScoreTwoYearsAgo}) *v = r.ReadInt32();
-    ReadNested(r, [&](int at) { return userMessageData.Deserialize(data, at, saveVersion); });
-    ReadNested(r, [&](int at) { return userMoraleData.Deserialize(data, at, saveVersion); });
+    s.Record(campaignController);
+    s.Record(competitionHistoryManager);
+    s.Bool(leaveAddBoardsToStaff);
+    s.Bool(leaveLoaningOutPlayersToStaff);
+    for (int32_t* v : {&matchSpeed, &highlightMode, &reviewScoreOneYearAgo, &reviewScoreTwoYearsAgo}) s.Int32(*v);
+    s.Record(userMessageData);
+    s.Record(userMoraleData);
 
-    if (saveVersion < 3) return;
-    const int loans = r.ReadInt32();
-    r.CheckCount(loans, LoanedPlayerData::MinBytes, "loaned players");
-    loanedPlayerData.clear();
-    for (int i = 0; i < loans; ++i)
-        ReadNested(r, [&](int at) { return loanedPlayerData.emplace_back().Deserialize(data, at, saveVersion); });
+    if (s.Version() < SaveVersion::kLoanedPlayersVersion) return;
+    const int loans = s.Count32(loanedPlayerData.size(), LoanedPlayerData::MinBytes, "loaned players");
+    s.Elements(loanedPlayerData, loans, [](RecordStream& e, LoanedPlayerData& loan) { e.Record(loan); });
 
-    if (saveVersion < 4) return;
-    const int offers = r.ReadInt32();
-    r.CheckCount(offers, LoanOffer::StoredBytes(saveVersion), "loan offers");
-    loanOffers.clear();
-    for (int i = 0; i < offers; ++i)
-        ReadNested(r, [&](int at) { return loanOffers.emplace_back().Deserialize(data, at, saveVersion); });
+    if (s.Version() < SaveVersion::kLoanOffersVersion) return;
+    const int offers = s.Count32(loanOffers.size(), LoanOffer::StoredBytes(s.Version()), "loan offers");
+    s.Elements(loanOffers, offers, [](RecordStream& e, LoanOffer& offer) { e.Record(offer); });
 
-    if (saveVersion < 5) return;
-    const int awards = r.ReadInt32();
-    r.CheckCount(awards, MonthlyLeagueAwards::MinBytes, "monthly awards");
-    monthlyLeagueAwards.clear();
-    for (int i = 0; i < awards; ++i)
-        ReadNested(r, [&](int at) { return monthlyLeagueAwards.emplace_back().Deserialize(data, at); });
+    if (s.Version() < SaveVersion::kMonthlyAwardsVersion) return;
+    const int awards = s.Count32(monthlyLeagueAwards.size(), MonthlyLeagueAwards::MinBytes, "monthly awards");
+    s.Elements(monthlyLeagueAwards, awards, [](RecordStream& e, MonthlyLeagueAwards& award) { e.Record(award); });
+}
+
+void TRVUser::SerialiseCupWinners(RecordStream& s)
+{
+    // Read through SetDomCupWinner: an id listed twice keeps its last winner, an empty id none.
+    std::vector<std::pair<std::string, int32_t>> read;
+    auto& list = s.Reading() ? read : domCupWinners;
+    const int count = s.Count8(list.size(), kMinCupWinnerBytes, "domestic cup winners");
+    s.Elements(list, count, [](RecordStream& e, std::pair<std::string, int32_t>& w) { IdAndNumber(e, w.first, w.second); });
+    for (const auto& [cup, club] : read)
+        if (!cup.empty()) SetDomCupWinner(cup, club);
 }
 
 // ---- TRVUser: the JSON form ----

@@ -6,6 +6,7 @@
 #include "model/Country.h"
 #include "model/FanbaseCampaignController.h"
 #include "model/PlayerRetrainingTimer.h"
+#include "model/SaveVersions.h"
 #include "model/Staff.h"
 #include "model/TargetsController.h"
 #include "model/TrophiesWon.h"
@@ -28,6 +29,7 @@
 // loans of the user's club, settings and the owned sub-records. One per game, saved alone in
 // "UserBinary.trv".
 class Player;
+class RecordStream;
 
 class TRVUser {
 public:
@@ -101,7 +103,8 @@ public:
         void AddToRecord(const ClubRecord& oldRecord);
 
         std::vector<uint8_t> Serialize() const;
-        int Deserialize(const std::vector<uint8_t>& data, int index);
+        int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion = SaveVersion::kCurrent);
+        void Serialise(RecordStream& s);
 
         static constexpr const char* JsonTypeName = "ClubRecord";
         template <class V>
@@ -184,6 +187,7 @@ public:
 
         std::vector<uint8_t> Serialize() const;
         int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
+        void Serialise(RecordStream& s);
 
         static constexpr const char* JsonTypeName = "LoanOffer";
         template <class V>
@@ -243,6 +247,7 @@ public:
 
         std::vector<uint8_t> Serialize() const;
         int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
+        void Serialise(RecordStream& s);
 
         static constexpr const char* JsonTypeName = "LoanedPlayerData";
         template <class V>
@@ -296,7 +301,8 @@ public:
         }
 
         std::vector<uint8_t> Serialize() const;
-        int Deserialize(const std::vector<uint8_t>& data, int index);
+        int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion = SaveVersion::kCurrent);
+        void Serialise(RecordStream& s);
 
         static constexpr const char* JsonTypeName = "MonthlyLeagueAwards";
         template <class V>
@@ -486,6 +492,8 @@ public:
     std::vector<uint8_t> Serialize();
     // Reads the whole file from its first byte; older versions end earlier.
     void Deserialize(const std::vector<uint8_t>& data, int saveVersion);
+    // The whole file in record order, read or written.
+    void Serialise(RecordStream& s);
 
     // The older JSON form "User.txt" of the slot in use.
     void SaveClassObject(const std::function<void(bool)>& callback);
@@ -581,6 +589,7 @@ public:
     }
 
 private:
+    void SerialiseCupWinners(RecordStream& s);
     // One cup winner of the JSON form.
     struct CupWinnerEntry {
         std::string Key;

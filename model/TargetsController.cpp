@@ -1,7 +1,6 @@
 #include "model/TargetsController.h"
 
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/RecordStream.h"
 
 TargetsController::TargetsController() { ClearTargets(); }
 
@@ -47,18 +46,15 @@ void TargetsController::OnStartFanbaseCampaign(FanbaseCampaignController::Campai
 
 void TargetsController::OnLeaveJob() { ClearTargets(); }
 
-std::vector<uint8_t> TargetsController::Serialize() const
+std::vector<uint8_t> TargetsController::Serialize() const { return WriteRecord(*this); }
+
+int TargetsController::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryWriter w;
-    for (TargetType t : targets) w.WriteInt32(static_cast<int32_t>(t));
-    for (int32_t v : targetValues) w.WriteInt32(v);
-    return w.Take();
+    return ReadRecord(*this, data, index, saveVersion);
 }
 
-int TargetsController::Deserialize(const std::vector<uint8_t>& data, int index)
+void TargetsController::Serialise(RecordStream& s)
 {
-    BinaryReader r(data, index);
-    for (TargetType& t : targets) t = static_cast<TargetType>(r.ReadInt32());
-    for (int32_t& v : targetValues) v = r.ReadInt32();
-    return r.Position();
+    s.Each(targets, [](RecordStream& e, TargetType& t) { e.As<int32_t>(t); });
+    s.Each(targetValues, [](RecordStream& e, int32_t& v) { e.Int32(v); });
 }

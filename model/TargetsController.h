@@ -1,11 +1,14 @@
 #pragma once
 
 #include "model/FanbaseCampaignController.h"
+#include "model/SaveVersions.h"
 #include "model/VisitArray.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
+
+class RecordStream;
 
 // The board's season targets for the user's club: five slots of a target and its value.
 class TargetsController {
@@ -74,7 +77,8 @@ public:
     bool HasHitDomesticCupTarget() const { return false; }
 
     std::vector<uint8_t> Serialize() const;
-    int Deserialize(const std::vector<uint8_t>& data, int index);
+    int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion = SaveVersion::kCurrent);
+    void Serialise(RecordStream& s);
 
     static constexpr const char* JsonTypeName = "TargetsController";
 

@@ -1,7 +1,6 @@
 #include "model/UserMessageData.h"
 
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/RecordStream.h"
 
 #include <span>
 
@@ -80,42 +79,37 @@ void Clear(M& m, std::span<const Field> fields, bool Field::*when)
     }
 }
 
-void Write(const M& m, BinaryWriter& w, std::span<const Field> fields)
+void Transfer(M& m, RecordStream& s, std::span<const Field> fields)
 {
     for (const Field& f : fields) {
-        if (f.number) w.WriteInt32(m.*f.number);
-        else w.WriteBool(m.*f.flag);
+        if (f.number) s.Int32(m.*f.number);
+        else s.Bool(m.*f.flag);
     }
 }
 
-void Read(M& m, BinaryReader& r, std::span<const Field> fields)
+void Headline(RecordStream& s, NewspaperData& n)
 {
-    for (const Field& f : fields) {
-        if (f.number) m.*f.number = r.ReadInt32();
-        else m.*f.flag = r.ReadBool();
-    }
+    for (int32_t* v : {&n.PendingNewsPaperHeadline, &n.PendingNewsIntPaperParam1, &n.PendingNewsIntPaperParam2,
+                       &n.PendingNewsIntPaperParam3})
+        s.Int32(*v);
+    s.String(n.PendingNewsStringPaperParam1);
+    s.Int32(n.PendingNewsDayIdx);
 }
 
-void WriteHeadline(BinaryWriter& w, const NewspaperData& n)
+// The one pending headline that the first format kept in the flags themselves.
+void SinglePendingHeadline(M& m, RecordStream& s)
 {
-    w.WriteInt32(n.PendingNewsPaperHeadline);
-    w.WriteInt32(n.PendingNewsIntPaperParam1);
-    w.WriteInt32(n.PendingNewsIntPaperParam2);
-    w.WriteInt32(n.PendingNewsIntPaperParam3);
-    w.WriteString(n.PendingNewsStringPaperParam1);
-    w.WriteInt32(n.PendingNewsDayIdx);
-}
-
-NewspaperData ReadHeadline(BinaryReader& r)
-{
-    NewspaperData n;
-    n.PendingNewsPaperHeadline = r.ReadInt32();
-    n.PendingNewsIntPaperParam1 = r.ReadInt32();
-    n.PendingNewsIntPaperParam2 = r.ReadInt32();
-    n.PendingNewsIntPaperParam3 = r.ReadInt32();
-    n.PendingNewsStringPaperParam1 = r.ReadString();
-    n.PendingNewsDayIdx = r.ReadInt32();
-    return n;
+    NewspaperData n{m.PendingNewsPaperHeadline,  m.PendingNewsIntPaperParam1,    m.PendingNewsIntPaperParam2,
+                    m.PendingNewsIntPaperParam3, m.PendingNewsStringPaperParam1, m.PendingNewsDayIdx};
+    Headline(s, n);
+    if (!s.Reading()) return;
+    m.PendingNewsPaperHeadline = n.PendingNewsPaperHeadline;
+    m.PendingNewsIntPaperParam1 = n.PendingNewsIntPaperParam1;
+    m.PendingNewsIntPaperParam2 = n.PendingNewsIntPaperParam2;
+    m.PendingNewsIntPaperParam3 = n.PendingNewsIntPaperParam3;
+    m.PendingNewsStringPaperParam1 = n.PendingNewsStringPaperParam1;
+    m.PendingNewsDayIdx = n.PendingNewsDayIdx;
+    m.newspaperData->push_back(std::move(n));
 }
 
 } // namespace
@@ -136,40 +130,24 @@ void UserMessageData::NewClub()
     Clear(*this, kTail, &Field::club);
 }
 
-std::vector<uint8_t> UserMessageData::Serialize() const
-{
-    BinaryWriter w;
-    Write(*this, w, kHead);
-    const size_t count = newspaperData ? newspaperData->size() : 0;
-    // Read back by its low byte only, so more than 255 could never be read again.
-    w.WriteCount8(count, "pending headlines");
-    w.WriteByte(0);
-    if (newspaperData)
-        for (const NewspaperData& n : *newspaperData) WriteHeadline(w, n);
-    Write(*this, w, kTail);
-    return w.Take();
-}
+std::vector<uint8_t> UserMessageData::Serialize() const { return WriteRecord(*this); }
 
 int UserMessageData::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryReader r(data, index);
-    Read(*this, r, kHead);
-    if (!newspaperData) newspaperData.emplace();
-    if (saveVersion >= 2) {
-        const int count = r.ReadByte();
-        r.Skip(1);
-        r.CheckCount(count, kMinHeadlineBytes, "pending headlines");
-        for (int i = 0; i < count; ++i) newspaperData->push_back(ReadHeadline(r));
+    return ReadRecord(*this, data, index, saveVersion);
+}
+
+void UserMessageData::Serialise(RecordStream& s)
+{
+    Transfer(*this, s, kHead);
+    if (s.Reading()) newspaperData.emplace();
+    if (s.Version() >= SaveVersion::kHeadlineListVersion) {
+        std::vector<NewspaperData> none;
+        auto& headlines = newspaperData ? *newspaperData : none;
+        const int count = s.Count16LowByte(headlines.size(), kMinHeadlineBytes, "pending headlines");
+        s.Elements(headlines, count, Headline);
     } else {
-        NewspaperData n = ReadHeadline(r);
-        PendingNewsPaperHeadline = n.PendingNewsPaperHeadline;
-        PendingNewsIntPaperParam1 = n.PendingNewsIntPaperParam1;
-        PendingNewsIntPaperParam2 = n.PendingNewsIntPaperParam2;
-        PendingNewsIntPaperParam3 = n.PendingNewsIntPaperParam3;
-        PendingNewsStringPaperParam1 = n.PendingNewsStringPaperParam1;
-        PendingNewsDayIdx = n.PendingNewsDayIdx;
-        newspaperData->push_back(std::move(n));
+        SinglePendingHeadline(*this, s);
     }
-    Read(*this, r, kTail);
-    return r.Position();
+    Transfer(*this, s, kTail);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "model/NewspaperData.h"
+#include "model/SaveVersions.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+class RecordStream;
 
 // What the game has already told the user (week stamps of messages, headlines and press
 // questions) and a few counters of the career at the current club. Saved inside the user record.
@@ -126,6 +129,7 @@ public:
 
     std::vector<uint8_t> Serialize() const;
     int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
+    void Serialise(RecordStream& s);
 
     static constexpr const char* JsonTypeName = "UserMessageData";
 

@@ -1,7 +1,6 @@
 #include "model/UserMoraleData.h"
 
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/RecordStream.h"
 
 namespace {
 
@@ -43,42 +42,23 @@ void UserMoraleData::AdjustBoardMorale(float change)
     BoardMoraleChange = change;
 }
 
-std::vector<uint8_t> UserMoraleData::Serialize() const
+std::vector<uint8_t> UserMoraleData::Serialize() const { return WriteRecord(*this); }
+
+int UserMoraleData::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
-    BinaryWriter w;
-    w.WriteFloat(fansConfidenceInYou);
-    w.WriteFloat(fansConfidenceInManager);
-    w.WriteFloat(boardConfidenceInYou);
-    w.WriteFloat(boardConfidenceInFinances);
-    w.WriteFloat(boardConfidenceInManager);
-    w.WriteInt32(BoardConfidenceInStaff);
-    w.WriteFloat(boardMorale);
-    w.WriteFloat(BoardMoraleChange);
-    w.WriteInt32(ManagerConfidenceInYou);
-    w.WriteInt32(ManagerConfidenceInSquad);
-    w.WriteInt32(ManagerConfidenceInStaff);
-    w.WriteInt32(ManagerConfidenceInTransfers);
-    w.WriteInt32(ManagerConfidenceInTrainingFacilities);
-    for (float agent : agentConfidenceInYou) w.WriteFloat(agent);
-    return w.Take();
+    return ReadRecord(*this, data, index, saveVersion);
 }
 
-int UserMoraleData::Deserialize(const std::vector<uint8_t>& data, int index, int /*saveVersion*/)
+void UserMoraleData::Serialise(RecordStream& s)
 {
-    BinaryReader r(data, index);
-    fansConfidenceInYou = r.ReadFloat();
-    fansConfidenceInManager = r.ReadFloat();
-    boardConfidenceInYou = r.ReadFloat();
-    boardConfidenceInFinances = r.ReadFloat();
-    boardConfidenceInManager = r.ReadFloat();
-    BoardConfidenceInStaff = r.ReadInt32();
-    boardMorale = r.ReadFloat();
-    BoardMoraleChange = r.ReadFloat();
-    ManagerConfidenceInYou = r.ReadInt32();
-    ManagerConfidenceInSquad = r.ReadInt32();
-    ManagerConfidenceInStaff = r.ReadInt32();
-    ManagerConfidenceInTransfers = r.ReadInt32();
-    ManagerConfidenceInTrainingFacilities = r.ReadInt32();
-    for (float& agent : agentConfidenceInYou) agent = r.ReadFloat();
-    return r.Position();
+    for (float* v : {&fansConfidenceInYou, &fansConfidenceInManager, &boardConfidenceInYou, &boardConfidenceInFinances,
+                     &boardConfidenceInManager})
+        s.Float(*v);
+    s.Int32(BoardConfidenceInStaff);
+    s.Float(boardMorale);
+    s.Float(BoardMoraleChange);
+    for (int32_t* v : {&ManagerConfidenceInYou, &ManagerConfidenceInSquad, &ManagerConfidenceInStaff,
+                       &ManagerConfidenceInTransfers, &ManagerConfidenceInTrainingFacilities})
+        s.Int32(*v);
+    s.Each(agentConfidenceInYou, [](RecordStream& e, float& agent) { e.Float(agent); });
 }

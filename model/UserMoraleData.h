@@ -1,10 +1,13 @@
 #pragma once
 
+#include "model/SaveVersions.h"
 #include "model/VisitArray.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
+
+class RecordStream;
 
 // How much the fans, the board and the agents trust the user, and the hired manager's
 // confidence; saved inside the user record.
@@ -49,6 +52,7 @@ public:
 
     std::vector<uint8_t> Serialize() const;
     int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
+    void Serialise(RecordStream& s);
 
     static constexpr const char* JsonTypeName = "UserMoraleData";
 

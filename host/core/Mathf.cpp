@@ -5,26 +5,16 @@
 
 namespace host {
 
-namespace {
-int ToIntSaturated(double v)
-{
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(v);
-}
-} // namespace
-
 double Mathf::Round(double value) { return std::nearbyint(value); }
 
 int Mathf::RoundToInt(double value)
 {
     // nearbyint follows the default rounding mode, round-half-to-even.
-    return ToIntSaturated(std::nearbyint(value));
+    return ClampToInt<int>(std::nearbyint(value));
 }
 
-int Mathf::FloorToInt(double value) { return ToIntSaturated(std::floor(value)); }
-int Mathf::CeilToInt(double value) { return ToIntSaturated(std::ceil(value)); }
+int Mathf::FloorToInt(double value) { return ClampToInt<int>(std::floor(value)); }
+int Mathf::CeilToInt(double value) { return ClampToInt<int>(std::ceil(value)); }
 
 int Mathf::Clamp(int value, int min, int max)
 {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cmath>
+#include <concepts>
+#include <limits>
+
 namespace host {
 
 // The host's rounding and clamping rules. Game code rounds only through these.
@@ -22,6 +26,17 @@ public:
     static float Max(float a, float b) { return a > b ? a : b; }
     static int Min(int a, int b) { return a < b ? a : b; }
     static int Max(int a, int b) { return a > b ? a : b; }
+
+    // Truncates toward zero into T's range: a value beyond it gives T's nearest limit and NaN
+    // gives 0, so a damaged number read from a file never makes an out-of-range conversion.
+    template <std::integral T>
+    static T ClampToInt(double value)
+    {
+        if (std::isnan(value)) return 0;
+        if (value >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+        if (value <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+        return static_cast<T>(value);
+    }
 };
 
 } // namespace host

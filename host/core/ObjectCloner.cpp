@@ -17,8 +17,10 @@ void Pair(const GameObject& original, GameObject& copy, ReferenceMap& map)
     const std::vector<Component*> to = copy.GetAllComponents();
     size_t j = 0;
     for (Component* c : from) {
-        if (j < to.size() && typeid(*c) == typeid(*to[j])) {
-            map.Add(c, to[j]);
+        if (j >= to.size()) break;
+        Component* other = to[j];
+        if (typeid(*c) == typeid(*other)) {
+            map.Add(c, other);
             ++j;
         }
     }

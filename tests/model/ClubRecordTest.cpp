@@ -3,6 +3,7 @@
 #include "RecordBytes.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "model/AfterLoad.h"
 #include "model/CareerSimulation.h"
 #include "model/Player.h"
 
@@ -168,6 +169,7 @@ TEST_F(ClubRecord, BoardTypeOfZeroOrBelowIsRepairedOnRead)
             data[boardTypeOffset] = c.stored;
             Club read;
             read.Deserialize(data, 0, 6);
+            AfterLoad::RepairClub(read);
             if (c.repaired) {
                 EXPECT_GE(read._boardType, 1) << int(c.stored);
                 EXPECT_LE(read._boardType, 5) << int(c.stored);

@@ -310,6 +310,31 @@ TEST_F(DataStore, BuiltSeedWorldStartsSavesAndLoadsAgain)
         EXPECT_EQ(Files::ReadBytes(Slot(1) + name), Files::ReadPacked(name)) << name;
 }
 
+TEST_F(DataStore, TheLoadRepairsTheRecordsItRead)
+{
+    const char* assets = std::getenv("TREVALLO_ASSETS");
+    if (!assets) GTEST_SKIP() << "no built assets";
+    Files::SetPackedFolder(assets);
+    StartApp();
+    ASSERT_TRUE(RunToScene("User Creation"));
+    const Club& first = *Store().Clubs.front();
+    Store().CurrentUser->_club = first._clubID;
+    // The board-type byte of the first club: id, name, country, tier, last tier, ground, board style.
+    const size_t boardType = 2 + (2 + first._clubName.size()) + 2 + 1 + 1 + (2 + first._ground.size()) + 1;
+    Store().SaveGame();
+
+    std::vector<uint8_t> clubs = Files::ReadBytes(Slot(1) + "ClubsBinary.trv");
+    ASSERT_EQ(clubs[boardType], static_cast<uint8_t>(first._boardType));
+    clubs[boardType] = 0;
+    Files::WriteBytes(Slot(1) + "ClubsBinary.trv", clubs);
+
+    StartApp();
+    ASSERT_TRUE(RunToScene("Game Hub"));
+    EXPECT_EQ(Store()._loadFailures, 0);
+    EXPECT_GE(Store().Clubs.front()->_boardType, 1);
+    EXPECT_LE(Store().Clubs.front()->_boardType, 5);
+}
+
 TEST_F(DataStore, SavedCareerLoadsIntoTheHubThroughLoading)
 {
     StartCareer(4200);

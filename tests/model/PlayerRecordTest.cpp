@@ -2,6 +2,7 @@
 
 #include "RecordBytes.h"
 #include "host/core/Random.h"
+#include "model/AfterLoad.h"
 #include "model/CareerSimulation.h"
 #include "model/Club.h"
 
@@ -232,6 +233,7 @@ TEST_F(PlayerRecord, ReadRepairsMissingStyleAndCharacter)
         withFloat(data, TailStart() + Behaviour, 0.0f);
         Player read;
         read.Deserialize(data, 0, 6);
+        AfterLoad::RepairPlayer(read);
         EXPECT_GE(read._preferredPlaystyle, 1);
         EXPECT_LE(read._preferredPlaystyle, 4);
         EXPECT_GE(read._personality, 20.0f);
@@ -244,6 +246,7 @@ TEST_F(PlayerRecord, ReadRepairsMissingStyleAndCharacter)
     // Values that are set stay as they are.
     Player read;
     read.Deserialize(bytes, 0, 6);
+    AfterLoad::RepairPlayer(read);
     EXPECT_EQ(read._preferredPlaystyle, 2);
     EXPECT_FLOAT_EQ(read._aggression, 55.0f);
     EXPECT_FLOAT_EQ(read._personality, 60.0f);

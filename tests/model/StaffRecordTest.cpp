@@ -3,6 +3,7 @@
 #include "RecordBytes.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "model/AfterLoad.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
@@ -122,6 +123,7 @@ TEST_F(StaffRecord, PlayStyleOfZeroReadsAsCounter)
         data[PlayStyleOffset] = c.stored;
         Staff read;
         read.Deserialize(data, 0);
+        AfterLoad::RepairStaff(read);
         EXPECT_EQ(read.GetPreferredPlaystyle(true), c.read) << int(c.stored);
         EXPECT_EQ(read.Serialize()[PlayStyleOffset], static_cast<uint8_t>(c.read));
     }

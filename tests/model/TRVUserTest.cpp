@@ -1,6 +1,7 @@
 #include "model/TRVUser.h"
 
 #include "UserFileFixture.h"
+#include "model/AfterLoad.h"
 #include "model/DateManager.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,7 @@ TEST_F(TRVUserTest, WritesTheCurrentLayout)
     for (int version = 2; version <= 6; ++version) {
         TRVUser u;
         u.Deserialize(UserFileImage(version).bytes(), version);
+        AfterLoad::RepairUser(u);
         std::vector<uint8_t> written = u.Serialize();
         if (version == 6) {
             EXPECT_EQ(written, canonical.bytes());
@@ -188,6 +190,7 @@ TEST_F(TRVUserTest, ReadTimeRepairs)
         image[styleAt] = s.stored;
         TRVUser u;
         u.Deserialize(image, 6);
+        AfterLoad::RepairUser(u);
         EXPECT_EQ(u.PreferredPlaystyle, s.read);
     }
 

@@ -154,7 +154,7 @@ TEST_F(TransferWindowTest, SpringRumoursNameTheBestLeavingManager)
     AddStaff(*clubs[3], StaffType::Manager, 70);
     Staff& second = AddStaff(*clubs[2], StaffType::Manager, 83);
     Staff& best = AddStaff(*clubs[1], StaffType::Manager, 85);
-    auto contractMonths = [this](int months) {
+    auto contractMonths = [](int months) {
         for (const auto& staff : World::StaffList()) staff->_contractEndDate = DateManager::gameDate.AddDays(months * 30 + 10);
     };
     DateManager::SetDate({2021, 3, 5});

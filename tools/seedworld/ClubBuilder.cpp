@@ -52,7 +52,7 @@ void ClubBuilder::Build(std::vector<SeedClub>& clubs)
 {
     for (SeedClub& club : clubs) {
         NameClub(club);
-        club.fanbase = Fanbase(club);
+        club.record->_fanbase = Fanbase(club);
         Stadium(club);
         Board(club);
         Kit(club);
@@ -61,12 +61,12 @@ void ClubBuilder::Build(std::vector<SeedClub>& clubs)
 
 void ClubBuilder::NameClub(SeedClub& club)
 {
-    const Culture culture = SeedCountries::GetCulture(club.countryID);
+    const Culture culture = SeedCountries::GetCulture(club.Country());
     if (club.youthPool) {
         const std::string town = m_names.TownName(culture);
-        club.clubName = town + " Youth";
-        club.ground = m_names.GroundName(culture, town);
-        m_clubNames.insert(club.clubName);
+        club.record->_clubName = town + " Youth";
+        club.record->_ground = m_names.GroundName(culture, town);
+        m_clubNames.insert(club.record->_clubName);
         return;
     }
     // League tables sort on the name before a ball is kicked: names must be unique.
@@ -76,8 +76,8 @@ void ClubBuilder::NameClub(SeedClub& club)
         if (attempt > 20)
             name += " " + std::to_string(attempt);
         if (m_clubNames.insert(name).second) {
-            club.clubName = name;
-            club.ground = m_names.GroundName(culture, town);
+            club.record->_clubName = name;
+            club.record->_ground = m_names.GroundName(culture, town);
             return;
         }
     }
@@ -86,12 +86,12 @@ void ClubBuilder::NameClub(SeedClub& club)
 int32_t ClubBuilder::Fanbase(const SeedClub& club)
 {
     double bottom, top, bottomRating, topRating;
-    if (const LeagueCountrySpec* spec = WorldPlan::FindLeagueCountry(club.countryID)) {
-        const LeagueSpec* bottomLeague = WorldPlan::FindLeague(club.countryID, spec->leagueCount);
+    if (const LeagueCountrySpec* spec = WorldPlan::FindLeagueCountry(club.Country())) {
+        const LeagueSpec* bottomLeague = WorldPlan::FindLeague(club.Country(), spec->leagueCount);
         bottom = spec->bottomFanbase;
         bottomRating = bottomLeague->ratingLow;
-        top = TopFanbase(club.countryID);
-        topRating = TopRating(club.countryID);
+        top = TopFanbase(club.Country());
+        topRating = TopRating(club.Country());
     } else {
         bottom = 100000;
         bottomRating = 60;
@@ -107,7 +107,7 @@ void ClubBuilder::Stadium(SeedClub& club)
 {
     // Capacity about the ticket demand at season start over 0.9..1.3: rated "Excellent" and
     // not yet short enough of seats for the board to build.
-    const double demand = 0.0225 * club.fanbase;
+    const double demand = 0.0225 * club.record->_fanbase;
     const double wanted = demand / m_random.Range(0.9f, 1.3f);
     int level = 0;
     for (int l = 1; l <= 35; ++l) {
@@ -119,40 +119,40 @@ void ClubBuilder::Stadium(SeedClub& club)
     for (int l = 1; l <= 35; ++l)
         if (level == 0 && (l == 1 || Capacity(l) <= demand / 0.9) && (l == 35 || Capacity(l + 1) > demand / 0.9))
             level = l;
-    club.stadiumLevel = level;
+    club.record->_stadiumLevel = level;
     const int stadiumTier = (level - 1) / 5 + 1;
     auto facility = [&] { return std::clamp(stadiumTier + m_random.Range(-1, 2), 1, 6); };
     const bool top = club.targetRating >= 80;
-    club.facilitiesLevel = top ? m_random.Range(5, 7) : facility();
-    club.trainingLevel = top ? m_random.Range(5, 7) : facility();
-    club.youthLevel = top ? m_random.Range(5, 7) : facility();
-    club.fitnessLevel = top ? m_random.Range(5, 7) : facility();
-    club.medicalLevel = top ? m_random.Range(5, 7) : facility();
+    club.record->_facilitiesLevel = top ? m_random.Range(5, 7) : facility();
+    club.record->_trainingLevel = top ? m_random.Range(5, 7) : facility();
+    club.record->_youthLevel = top ? m_random.Range(5, 7) : facility();
+    club.record->_fitnessLevel = top ? m_random.Range(5, 7) : facility();
+    club.record->_medicalLevel = top ? m_random.Range(5, 7) : facility();
 }
 
 void ClubBuilder::Board(SeedClub& club)
 {
-    club.boardStyle = m_random.Range(1, 6);
+    club.record->_boardStyle = m_random.Range(1, 6);
     // Big clubs may have rich owners, small ones are often owned by their supporters.
-    if (club.fanbase > 2500000 && m_random.Chance(0.5f))
-        club.boardType = m_random.Range(4, 6);
-    else if (club.fanbase < 150000 && m_random.Chance(0.5f))
-        club.boardType = 1;
+    if (club.record->_fanbase > 2500000 && m_random.Chance(0.5f))
+        club.record->_boardType = m_random.Range(4, 6);
+    else if (club.record->_fanbase < 150000 && m_random.Chance(0.5f))
+        club.record->_boardType = 1;
     else
-        club.boardType = m_random.Chance(0.6f) ? 2 : m_random.Range(1, 5);
-    club.playingStyle = m_random.Range(1, 5);
+        club.record->_boardType = m_random.Chance(0.6f) ? 2 : m_random.Range(1, 5);
+    club.record->_playingStyle = m_random.Range(1, 5);
 }
 
 void ClubBuilder::Kit(SeedClub& club)
 {
-    club.kitStyle = m_random.Range(1, 8);
+    club.record->_kitStyle = m_random.Range(1, 8);
     // Two colours far enough apart in brightness to read against each other.
     for (;;) {
         const int r1 = m_random.Range(0, 256), g1 = m_random.Range(0, 256), b1 = m_random.Range(0, 256);
         const int r2 = m_random.Range(0, 256), g2 = m_random.Range(0, 256), b2 = m_random.Range(0, 256);
         if (std::abs(Luminance(r1, g1, b1) - Luminance(r2, g2, b2)) >= 90.0f) {
-            club.color1 = Hex(r1, g1, b1);
-            club.color2 = Hex(r2, g2, b2);
+            club.record->_color1 = Hex(r1, g1, b1);
+            club.record->_color2 = Hex(r2, g2, b2);
             return;
         }
     }

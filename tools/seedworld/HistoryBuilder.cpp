@@ -37,9 +37,9 @@ std::vector<int> HistoryBuilder::Candidates(const ListSpec& spec) const
             continue;
         bool fits;
         if (spec.country == 0)
-            fits = club.countryID >= 200 && club.countryID <= 399 && club.tier == 1;
+            fits = club.Country() >= 200 && club.Country() <= 399 && club.record->_tier == 1;
         else
-            fits = club.countryID == spec.country && (spec.cup ? club.tier <= 2 : std::abs(club.tier - spec.tier) <= 1);
+            fits = club.Country() == spec.country && (spec.cup ? club.record->_tier <= 2 : std::abs(club.record->_tier - spec.tier) <= 1);
         if (fits)
             candidates.push_back(static_cast<int>(i));
     }
@@ -55,16 +55,16 @@ int HistoryBuilder::Draw(const std::vector<int>& candidates, const std::vector<d
     for (size_t i = 0; i < candidates.size(); ++i) {
         roll -= weights[i];
         if (roll <= 0)
-            return m_clubs[candidates[i]].clubID;
+            return m_clubs[candidates[i]].record->_clubID;
     }
-    return m_clubs[candidates.back()].clubID;
+    return m_clubs[candidates.back()].record->_clubID;
 }
 
 int HistoryBuilder::RankOneOf(int country, int tier) const
 {
     for (const SeedClub& club : m_clubs)
-        if (club.countryID == country && club.tier == tier && club.lastSeasonRank == 1 && !club.IsDummy())
-            return club.clubID;
+        if (club.Country() == country && club.record->_tier == tier && club.record->_lastSeasonRank == 1 && !club.IsDummy())
+            return club.record->_clubID;
     return kMissing;
 }
 
@@ -166,8 +166,8 @@ std::vector<WinnersList> HistoryBuilder::Build()
         std::vector<double> weights;
         for (int index : candidates) {
             const SeedClub& club = m_clubs[index];
-            const double tierPenalty = spec.cup ? (club.tier == 1 ? 1.0 : 0.15) : (club.tier == spec.tier ? 1.0 : 0.25);
-            weights.push_back(std::exp((club.targetRating - 60) / 3.5) * std::sqrt(club.fanbase / 100000.0) * tierPenalty);
+            const double tierPenalty = spec.cup ? (club.record->_tier == 1 ? 1.0 : 0.15) : (club.record->_tier == spec.tier ? 1.0 : 0.25);
+            weights.push_back(std::exp((club.targetRating - 60) / 3.5) * std::sqrt(club.record->_fanbase / 100000.0) * tierPenalty);
         }
         int previous = 0;
         for (int i = 0; i < n; ++i) {

@@ -167,7 +167,12 @@ std::string Fill(const char* pattern, const std::string& value)
 std::string NameGenerator::Surname(Culture culture)
 {
     const CultureTable& t = Table(culture);
-    return std::string(m_random.Pick(t.surnameStart)) + m_random.Pick(t.surnameMiddle) + m_random.Pick(t.surnameEnd);
+    // One draw per statement, last part first: the order the seed world was first made in, and
+    // the same with every compiler.
+    const auto& end = m_random.Pick(t.surnameEnd);
+    const auto& middle = m_random.Pick(t.surnameMiddle);
+    const auto& start = m_random.Pick(t.surnameStart);
+    return std::string(start) + middle + end;
 }
 
 std::string NameGenerator::PersonName(Culture culture)
@@ -181,7 +186,9 @@ std::string NameGenerator::PersonName(Culture culture)
 std::string NameGenerator::TownName(Culture culture)
 {
     const CultureTable& t = Table(culture);
-    return std::string(m_random.Pick(t.townStart)) + m_random.Pick(t.townEnd);
+    const auto& end = m_random.Pick(t.townEnd);
+    const auto& start = m_random.Pick(t.townStart);
+    return std::string(start) + end;
 }
 
 std::string NameGenerator::ClubName(Culture culture, const std::string& town)

@@ -11,7 +11,7 @@ namespace {
 
 int Rounded(const SeedPlayer& p)
 {
-    return static_cast<int>(std::floor(p.overall));
+    return static_cast<int>(std::floor(p._overall));
 }
 
 bool IsFavourite(int country)
@@ -26,11 +26,11 @@ bool IsFavourite(int country)
 // without a rule, and France for African players, whom it does not count.
 bool LeagueAllows(const SeedClub& club, int nation)
 {
-    if (club.countryID == nation || club.youthPool)
+    if (club.Country() == nation || club.youthPool)
         return false;
     if (club.leagueCount == 0)
         return true;
-    switch (club.countryID) {
+    switch (club.Country()) {
     case SeedCountries::Netherlands: case SeedCountries::Portugal:
         return true;
     case SeedCountries::France:
@@ -56,27 +56,27 @@ void NationalTeamBalancer::Balance(const std::vector<SeedClub>& clubs, std::vect
 {
     std::map<int, const SeedClub*> byID;
     for (const SeedClub& club : clubs)
-        byID[club.clubID] = &club;
+        byID[club.record->_clubID] = &club;
 
     std::map<int, std::array<int, 4>> have;
     for (const SeedPlayer& p : players)
-        if (byID.count(p.clubID) && Rounded(p) >= CallUpRating && IsFavourite(p.countryID))
-            ++have[p.countryID][PlayerGenerator::RoleOf(p.position)];
+        if (byID.count(p._clubID) && Rounded(p) >= CallUpRating && IsFavourite(p.Country()))
+            ++have[p.Country()][PlayerGenerator::RoleOf(p.Position())];
 
     for (int nation : Favourites()) {
         for (int role = 0; role < 4; ++role) {
             for (SeedPlayer& p : players) {
                 if (have[nation][role] >= Needed[role])
                     break;
-                auto club = byID.find(p.clubID);
-                if (club == byID.end() || Rounded(p) < CallUpRating || PlayerGenerator::RoleOf(p.position) != role)
+                auto club = byID.find(p._clubID);
+                if (club == byID.end() || Rounded(p) < CallUpRating || PlayerGenerator::RoleOf(p.Position()) != role)
                     continue;
                 // Only players already foreign at their club, and never one a favourite needs.
-                if (p.countryID == club->second->countryID || IsFavourite(p.countryID) || !LeagueAllows(*club->second, nation))
+                if (p.Country() == club->second->Country() || IsFavourite(p.Country()) || !LeagueAllows(*club->second, nation))
                     continue;
-                p.countryID = nation;
-                p.nationality = SeedCountries::GetNationality(nation);
-                p.playerName = m_names.PersonName(SeedCountries::GetCulture(nation));
+                p.SetCountry(nation);
+                p._nationality = SeedCountries::GetNationality(nation);
+                p._playerName = m_names.PersonName(SeedCountries::GetCulture(nation));
                 ++have[nation][role];
             }
         }

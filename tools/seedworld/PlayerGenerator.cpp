@@ -22,7 +22,7 @@ RowWeights Weights(int row)
 float BaseRating(const SeedPlayer& p, int row)
 {
     const RowWeights w = Weights(row);
-    return (w.defending * p.defending + w.midfielding * p.midfielding + w.attacking * (p.attacking + p.finishing) / 2) / 97;
+    return (w.defending * p._defending + w.midfielding * p._midfielding + w.attacking * (p._attacking + p._finishing) / 2) / 97;
 }
 
 float GrowthPercent(int growthMonth)
@@ -42,11 +42,11 @@ float GrowthPercent(int growthMonth)
 
 void ScaleSkills(SeedPlayer& p, float factor)
 {
-    p.goalkeeping *= factor;
-    p.defending *= factor;
-    p.midfielding *= factor;
-    p.attacking *= factor;
-    p.finishing *= factor;
+    p._goalkeeping *= factor;
+    p._defending *= factor;
+    p._midfielding *= factor;
+    p._attacking *= factor;
+    p._finishing *= factor;
 }
 
 } // namespace
@@ -66,7 +66,7 @@ float PlayerGenerator::RatingForPosition(const SeedPlayer& p, int position)
     // The model spot of each position; every position stands on its own side, so +2.
     static const int rows[] = {0, 6, 8, 12, 14, 15, 16, 19, 21};
     if (position == GK)
-        return p.goalkeeping + 2;
+        return p._goalkeeping + 2;
     if (position < 0 || position > CF)
         return 0;
     return BaseRating(p, rows[position]) + 2;
@@ -77,45 +77,45 @@ void PlayerGenerator::StandInGenerateAsNewPlayer(SeedPlayer& p, float targetPote
     SeedRandom& r = m_random;
     const float t = std::clamp(targetPotential, 45.0f, 89.0f);
     if (role == GoalKeeper) {
-        p.goalkeeping = r.Range(t - 6, t + 5);
-        p.defending = r.Range(15.0f, 35.0f);
-        p.midfielding = r.Range(15.0f, 35.0f);
-        p.attacking = r.Range(15.0f, 35.0f);
-        p.finishing = r.Range(15.0f, 35.0f);
-        p.position = GK;
-        p.potential = p.goalkeeping + 2;
+        p._goalkeeping = r.Range(t - 6, t + 5);
+        p._defending = r.Range(15.0f, 35.0f);
+        p._midfielding = r.Range(15.0f, 35.0f);
+        p._attacking = r.Range(15.0f, 35.0f);
+        p._finishing = r.Range(15.0f, 35.0f);
+        p.SetPosition(GK);
+        p._potential = p._goalkeeping + 2;
     } else {
-        p.goalkeeping = r.Range(15.0f, 35.0f);
+        p._goalkeeping = r.Range(15.0f, 35.0f);
         if (role == Defender) {
             const float d = r.Range(t - 2, t + 6);
-            p.defending = d;
-            p.midfielding = r.Range(0.4f * d, d - 1);
-            p.attacking = r.Range(0.4f * d, d - 5);
-            p.finishing = r.Range(0.4f * d, d - 5);
+            p._defending = d;
+            p._midfielding = r.Range(0.4f * d, d - 1);
+            p._attacking = r.Range(0.4f * d, d - 5);
+            p._finishing = r.Range(0.4f * d, d - 5);
         } else if (role == Midfielder) {
             const float m = r.Range(t - 2, t + 6);
-            p.midfielding = m;
+            p._midfielding = m;
             switch (r.Range(0, 3)) {
             case 0:
-                p.defending = r.Range(0.85f * m, m - 1);
-                p.attacking = r.Range(0.3f * m, 0.5f * m);
+                p._defending = r.Range(0.85f * m, m - 1);
+                p._attacking = r.Range(0.3f * m, 0.5f * m);
                 break;
             case 1:
-                p.defending = r.Range(0.4f * m, m - 1);
-                p.attacking = r.Range(0.4f * m, m - 1);
+                p._defending = r.Range(0.4f * m, m - 1);
+                p._attacking = r.Range(0.4f * m, m - 1);
                 break;
             default:
-                p.defending = r.Range(0.3f * m, 0.5f * m);
-                p.attacking = r.Range(0.85f * m, m - 1);
+                p._defending = r.Range(0.3f * m, 0.5f * m);
+                p._attacking = r.Range(0.85f * m, m - 1);
                 break;
             }
-            p.finishing = r.Range(p.attacking - 5, std::min(p.attacking + 5, m - 1));
+            p._finishing = r.Range(p._attacking - 5, std::min(p._attacking + 5, m - 1));
         } else {
-            p.attacking = r.Range(t - 2, t + 6);
-            p.finishing = r.Range(t - 2, t + 6);
-            const float f = (p.attacking + p.finishing) / 2;
-            p.defending = r.Range(0.4f * f, f - 5);
-            p.midfielding = r.Range(0.4f * f, f - 1);
+            p._attacking = r.Range(t - 2, t + 6);
+            p._finishing = r.Range(t - 2, t + 6);
+            const float f = (p._attacking + p._finishing) / 2;
+            p._defending = r.Range(0.4f * f, f - 5);
+            p._midfielding = r.Range(0.4f * f, f - 1);
         }
 
         static const int rows[] = {7, 9, 12, 14, 16, 19, 21};
@@ -129,61 +129,61 @@ void PlayerGenerator::StandInGenerateAsNewPlayer(SeedPlayer& p, float targetPote
             }
         }
         switch (bestRow) {
-        case 7: p.position = r.Range(0, 7) > 2 ? CB : FB; break;
-        case 9: p.position = FB; break;
-        case 12: p.position = CDM; break;
-        case 14: p.position = r.Range(0, 8) <= 2 ? WM : CM; break;
+        case 7: p.SetPosition(r.Range(0, 7) > 2 ? CB : FB); break;
+        case 9: p.SetPosition(FB); break;
+        case 12: p.SetPosition(CDM); break;
+        case 14: p.SetPosition(r.Range(0, 8) <= 2 ? WM : CM); break;
         case 16:
             if (r.Range(0, 4) != 0)
-                p.position = CAM;
+                p.SetPosition(CAM);
             else
-                p.position = (p.attacking + p.finishing) / 2 > p.midfielding ? WF : WM;
+                p.SetPosition((p._attacking + p._finishing) / 2 > p._midfielding ? WF : WM);
             break;
-        case 19: p.position = WF; break;
-        default: p.position = r.Range(0, 8) <= 2 ? WF : CF; break;
+        case 19: p.SetPosition(WF); break;
+        default: p.SetPosition(r.Range(0, 8) <= 2 ? WF : CF); break;
         }
-        p.potential = RatingForPosition(p, p.position);
+        p._potential = RatingForPosition(p, p.Position());
     }
 
     const SeedDate born = SeedDate::Start().AddDays(-(r.Range(50, 300) + 365L * age));
-    p.dateOfBirth = born.ToText();
+    p._dateOfBirth = born.ToText();
 
     const float h = t > 75 ? r.Range(0.45f, 0.75f) : (t > 60 ? r.Range(0.5f, 0.8f) : r.Range(0.75f, 0.9f));
-    p.overall = h * (p.potential - 2) + 2;
+    p._overall = h * (p._potential - 2) + 2;
     ScaleSkills(p, h);
 
-    p.cumulativeGrowth = 0;
-    p.wages = 0;
-    p.fitness = 100;
-    p.morale = static_cast<float>(r.Range(70, 81));
+    p._cumulativeGrowth = 0;
+    p._wage(0);
+    p._fitness = 100;
+    p._morale = static_cast<float>(r.Range(70, 81));
 
-    p.personality = static_cast<float>(r.Range(20, 95));
-    p.behaviour = r.Range(std::max(p.personality - 5, 20.0f), std::min(p.personality + 10, 95.0f));
-    p.aggression = r.Range(20.0f, std::min(p.behaviour + 10, 100.0f));
-    p.preferredPlaystyle = r.Range(1, 5);
-    p.clubID = 5000;
+    p._personality = static_cast<float>(r.Range(20, 95));
+    p._behaviour = r.Range(std::max(p._personality - 5, 20.0f), std::min(p._personality + 10, 95.0f));
+    p._aggression = r.Range(20.0f, std::min(p._behaviour + 10, 100.0f));
+    p._preferredPlaystyle = static_cast<int8_t>(r.Range(1, 5));
+    p._clubID = 5000;
 
     const SeedDate start = SeedDate::Start();
     const int growthMonth = std::max(0, start.year - born.year) * 12 + start.month - born.month + 1;
     for (int month = 192; month < growthMonth; ++month)
         ApplyGenerationGrowth(p, month);
 
-    p.avatarID = r.Range(0, INT_MAX);
-    p.totalMatchesPlayedForClub = 0;
+    p._avatarID = r.Range(0, INT_MAX);
+    p._totalMatchesPlayedForClub = 0;
     p.age = age;
 }
 
 void PlayerGenerator::ApplyGenerationGrowth(SeedPlayer& p, int month)
 {
-    if (p.cumulativeGrowth >= 1)
+    if (p._cumulativeGrowth >= 1)
         return;
     // Without a club the coaching level is potential - 10, the same as the reference.
-    const float coaching = p.potential - 10;
-    const float reference = p.potential - 10;
-    const float span = std::max((p.potential - p.overall) / (1 - p.cumulativeGrowth), 0.0f);
-    const float start = p.potential - span;
-    p.cumulativeGrowth = std::min(p.cumulativeGrowth + coaching / reference * GrowthPercent(month), 1.0f);
-    const float newOverall = start + span * p.cumulativeGrowth;
-    ScaleSkills(p, (newOverall - 2) / (p.overall - 2));
-    p.overall = newOverall;
+    const float coaching = p._potential - 10;
+    const float reference = p._potential - 10;
+    const float span = std::max((p._potential - p._overall) / (1 - p._cumulativeGrowth), 0.0f);
+    const float start = p._potential - span;
+    p._cumulativeGrowth = std::min(p._cumulativeGrowth + coaching / reference * GrowthPercent(month), 1.0f);
+    const float newOverall = start + span * p._cumulativeGrowth;
+    ScaleSkills(p, (newOverall - 2) / (p._overall - 2));
+    p._overall = newOverall;
 }

@@ -3,6 +3,7 @@
 #include "competitions/CompetitionManager.h"
 #include "host/core/Random.h"
 #include "model/DataManager.h"
+#include "model/SaveVersions.h"
 #include "tools/seedworld/ClubBuilder.h"
 #include "tools/seedworld/NameGenerator.h"
 #include "tools/seedworld/NationalTeamBalancer.h"
@@ -41,9 +42,9 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
     NameGenerator staffNames(staffRandom);
     world.staff = StaffBuilder(staffRandom, staffNames).Build(world.clubs);
     std::map<int, int> formationOf;
-    for (const SeedStaff& s : world.staff)
-        if (s.position == 0 && s.clubID > 0 && s.clubID != StaffBuilder::FreeAgent)
-            formationOf[s.clubID] = s.preferredFormation;
+    for (const Staff& s : world.staff)
+        if (s._position == StaffType::Manager && s._clubID > 0 && s._clubID != StaffBuilder::FreeAgent)
+            formationOf[s._clubID] = static_cast<int>(s._preferredFormation);
 
     // Record 0 is a free record, so no real player has the id every "paid to approach" flag starts at.
     SeedRandom playerRandom(seed + 3);
@@ -51,7 +52,7 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
     SquadBuilder squads(playerRandom, playerNames);
     world.players = squads.BuildFreeRecords(1);
     for (SeedClub& club : world.clubs) {
-        std::vector<SeedPlayer> squad = squads.BuildSquad(club, formationOf[club.clubID]);
+        std::vector<SeedPlayer> squad = squads.BuildSquad(club, formationOf[club.record->_clubID]);
         world.players.insert(world.players.end(), squad.begin(), squad.end());
     }
     NationalTeamBalancer(playerNames).Balance(world.clubs, world.players);
@@ -60,7 +61,7 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
     const std::vector<SeedPlayer> free = squads.BuildFreeRecords(SquadBuilder::FreeRecordCount);
     world.players.insert(world.players.end(), free.begin(), free.end());
     for (size_t i = 0; i < world.players.size(); ++i)
-        world.players[i].pID = static_cast<int16_t>(i);
+        world.players[i]._pID = static_cast<int16_t>(i);
 
     SeedRandom moneyRandom(seed + 4);
     world.SettleMoney(moneyRandom);
@@ -78,11 +79,11 @@ void SeedWorld::PlanScoutsAndUnder23Managers()
     std::vector<SeedClub*> second;
     int count = 0;
     for (SeedClub& club : clubs) {
-        if (club.tier == 1 && club.leagueCount > 0) {
+        if (club.record->_tier == 1 && club.leagueCount > 0) {
             club.hasOverseasScout = true;
             club.hasU23Manager = true;
             ++count;
-        } else if (club.tier == 2 && club.leagueCount >= 2) {
+        } else if (club.record->_tier == 2 && club.leagueCount >= 2) {
             second.push_back(&club);
         }
     }
@@ -101,32 +102,32 @@ void SeedWorld::SettleMoney(SeedRandom& random)
     StandInFinance::StandInCalculateBudgets(clubs);
     std::map<int, SeedClub*> byID;
     for (SeedClub& club : clubs)
-        byID[club.clubID] = &club;
+        byID[club.record->_clubID] = &club;
 
     // Player wages and minimum fees at their clubs, with the stand-in squad statuses: the best
     // eleven first string, the next eleven reserves, young players beyond them prospects.
     std::map<int, std::vector<SeedPlayer*>> squads;
     for (SeedPlayer& p : players)
-        if (byID.count(p.clubID))
-            squads[p.clubID].push_back(&p);
+        if (byID.count(p._clubID))
+            squads[p._clubID].push_back(&p);
     for (auto& [id, squad] : squads) {
         const SeedClub& club = *byID[id];
         std::stable_sort(squad.begin(), squad.end(),
-                         [](const SeedPlayer* a, const SeedPlayer* b) { return a->overall > b->overall; });
+                         [](const SeedPlayer* a, const SeedPlayer* b) { return a->_overall > b->_overall; });
         int weekly = 0;
         for (size_t rank = 0; rank < squad.size(); ++rank) {
             SeedPlayer& p = *squad[rank];
-            p.wages = StandInFinance::StandInGetWageEstimateForClub(p, club, random);
-            weekly += p.wages;
+            p._wage(StandInFinance::StandInGetWageEstimateForClub(p, club, random));
+            weekly += p._wage();
             const int status = rank < 11 ? 1 : rank < 22 ? 2 : p.age <= 21 ? 3 : 4;
-            p.listedValue = StandInFinance::StandInMinTransferFee(p, club, status);
+            p._listedValue = StandInFinance::StandInMinTransferFee(p, club, status);
         }
         StandInFinance::EstimateLastSeason(*byID[id], weekly);
     }
 
-    for (SeedStaff& s : staff)
-        if (byID.count(s.clubID))
-            s.wage = StandInFinance::StandInInitialiseWage(s, *byID[s.clubID]);
+    for (Staff& s : staff)
+        if (byID.count(s._clubID))
+            s._wage(StandInFinance::StandInInitialiseWage(s, *byID[s._clubID]));
 }
 
 std::string SeedWorld::Manifest(const std::vector<uint8_t>& clubsFile, const std::vector<uint8_t>& playersFile,
@@ -135,7 +136,7 @@ std::string SeedWorld::Manifest(const std::vector<uint8_t>& clubsFile, const std
     std::ostringstream out;
     out << "{\n"
         << "  \"seed\": " << seed << ",\n"
-        << "  \"saveVersion\": 6,\n"
+        << "  \"saveVersion\": " << SaveVersion::kCurrent << ",\n"
         << "  \"clubs\": " << clubs.size() << ",\n"
         << "  \"players\": " << players.size() << ",\n"
         << "  \"staff\": " << staff.size() << ",\n"
@@ -153,7 +154,7 @@ void SeedWorld::CheckLeaguesBuild(const std::vector<uint8_t>& clubsFile)
     DataManager store;
     for (int index = 0; index < static_cast<int>(clubsFile.size());) {
         auto club = std::make_unique<Club>();
-        index = club->Deserialize(clubsFile, index, 6);
+        index = club->Deserialize(clubsFile, index, SaveVersion::kCurrent);
         store.world.AddClub(std::move(club));
     }
     DataManager* previous = DataManager::Instance;

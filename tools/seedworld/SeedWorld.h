@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/Staff.h"
 #include "tools/seedworld/HistoryBuilder.h"
 #include "tools/seedworld/SeedClub.h"
 #include "tools/seedworld/SeedPlayer.h"
-#include "tools/seedworld/SeedStaff.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +16,7 @@ public:
 
     uint64_t seed = DefaultSeed;
     std::vector<SeedClub> clubs;       // ascending id
-    std::vector<SeedStaff> staff;      // id = index
+    std::vector<Staff> staff;          // id = index
     std::vector<SeedPlayer> players;   // id = index
     std::vector<WinnersList> history;
 

@@ -14,128 +14,26 @@ void Append(std::vector<uint8_t>& file, const std::vector<uint8_t>& record)
     file.insert(file.end(), record.begin(), record.end());
 }
 
-void FillFinance(FinanceController& f, const SeedClub::Finance& seed)
-{
-    f._financialHealth = static_cast<int8_t>(seed.financialHealth);
-    f._balance = seed.balance;
-    f._wageBudget = seed.wageBudget;
-    f._initialTransferBudget = seed.initialTransferBudget;
-    f._transferBudget = seed.transferBudget;
-    f._tvMoney = seed.tvMoney;
-    f._additionalBudgetFromFunds = seed.additionalBudgetFromFunds;
-    f._netCommercialIncome = seed.netCommercialIncome;
-    f._netMerchIncome = seed.netMerchIncome;
-    f._netSponsorshipIncome = seed.netSponsorshipIncome;
-    f._netTVIncome = seed.netTVIncome;
-    f._netGateIncome = seed.netGateIncome;
-    f._netWageCosts = seed.netWageCosts;
-    f._netOperatingCosts = seed.netOperatingCosts;
-    f._netStadCosts = seed.netStadCosts;
-    f._netTrainingCosts = seed.netTrainingCosts;
-    f._netAcademyCosts = seed.netAcademyCosts;
-}
-
 } // namespace
 
 std::vector<uint8_t> SeedWriter::ClubsFile(const std::vector<SeedClub>& clubs)
 {
     std::vector<uint8_t> file;
-    for (const SeedClub& seed : clubs) {
-        Club club;
-        club._clubID = seed.clubID;
-        club._clubName = seed.clubName;
-        club._countryID = static_cast<Country>(seed.countryID);
-        club._tier = static_cast<int8_t>(seed.tier);
-        club._lastTier = static_cast<int8_t>(seed.tier);
-        club._ground = seed.ground;
-        club._boardStyle = static_cast<int8_t>(seed.boardStyle);
-        club._boardType = static_cast<int8_t>(seed.boardType);
-        club._playingStyle = static_cast<int8_t>(seed.playingStyle);
-        club._stadiumLevel = static_cast<int8_t>(seed.stadiumLevel);
-        club._facilitiesLevel = static_cast<int8_t>(seed.facilitiesLevel);
-        club._trainingLevel = static_cast<int8_t>(seed.trainingLevel);
-        club._youthLevel = static_cast<int8_t>(seed.youthLevel);
-        club._fitnessLevel = static_cast<int8_t>(seed.fitnessLevel);
-        club._medicalLevel = static_cast<int8_t>(seed.medicalLevel);
-        club._kitStyle = static_cast<int8_t>(seed.kitStyle);
-        club._color1 = seed.color1;
-        club._color2 = seed.color2;
-        club._fanbase = seed.fanbase;
-        club._expectedRank = static_cast<int8_t>(seed.expectedRank);
-        club._oldRank = 0;
-        club._lastSeasonRank = static_cast<int8_t>(seed.lastSeasonRank);
-        FillFinance(club.GetFinanceController(), seed.finance);
-        Append(file, club.Serialize());
-    }
+    for (const SeedClub& club : clubs) Append(file, club.record->Serialize());
     return file;
 }
 
 std::vector<uint8_t> SeedWriter::PlayersFile(const std::vector<SeedPlayer>& players)
 {
     std::vector<uint8_t> file;
-    for (const SeedPlayer& seed : players) {
-        Player p;
-        p._pID = seed.pID;
-        p._playerName = seed.playerName;
-        p._dateOfBirth = seed.dateOfBirth;
-        p._countryID = static_cast<Country>(seed.countryID);
-        p._nationality = seed.nationality;
-        p._clubID = seed.clubID;
-        p._wage(seed.wages);
-        p._contractStart = seed.contractStart;
-        p._contractEnd = seed.contractEnd;
-        p._position = static_cast<PlayingPosition>(seed.position);
-        p._preferredPlaystyle = static_cast<int8_t>(seed.preferredPlaystyle);
-        p._morale = seed.morale;
-        p._aggression = seed.aggression;
-        p._potential = seed.potential;
-        p._fitness = seed.fitness;
-        p._matchSharpness = static_cast<int8_t>(seed.matchSharpness);
-        p._goalkeeping = seed.goalkeeping;
-        p._defending = seed.defending;
-        p._midfielding = seed.midfielding;
-        p._attacking = seed.attacking;
-        p._finishing = seed.finishing;
-        p._cumulativeGrowth = seed.cumulativeGrowth;
-        p._avatarID = seed.avatarID;
-        p._listedValue = seed.listedValue;
-        p._overall = seed.overall;
-        p._lastClubID = seed.lastClubID;
-        p._squadStatus = static_cast<SquadStatus>(seed.squadStatus);
-        p._lastFitnessUpdate = seed.lastFitnessUpdate;
-        p._personality = seed.personality;
-        p._behaviour = seed.behaviour;
-        p._totalMatchesPlayedForClub = seed.totalMatchesPlayedForClub;
-        Append(file, p.Serialize());
-    }
+    for (const SeedPlayer& p : players) Append(file, p.Serialize());
     return file;
 }
 
-std::vector<uint8_t> SeedWriter::StaffFile(const std::vector<SeedStaff>& staff)
+std::vector<uint8_t> SeedWriter::StaffFile(const std::vector<Staff>& staff)
 {
     std::vector<uint8_t> file;
-    for (const SeedStaff& seed : staff) {
-        Staff s;
-        s._staffID = seed.staffID;
-        s._name = seed.name;
-        s._dateOfBirth = seed.dateOfBirth;
-        s._position = static_cast<StaffType>(seed.position);
-        s._clubID = seed.clubID;
-        s._wage(seed.wage);
-        s._nationality = seed.nationality;
-        s._personality = static_cast<int8_t>(seed.personality);
-        s._preferredFormation = static_cast<FormationID>(seed.preferredFormation);
-        s._preferredPlaystyle(static_cast<int8_t>(seed.preferredPlaystyle));
-        s._mentality = static_cast<int8_t>(seed.mentality);
-        s._tactic = static_cast<int8_t>(seed.tactic);
-        s._rating = static_cast<int8_t>(seed.rating);
-        s._avatarID = seed.avatarID;
-        s._morale = seed.morale;
-        s._contractStart = seed.contractStart;
-        s._contractEnd = seed.contractEnd;
-        s._lastClub = seed.lastClub;
-        Append(file, s.Serialize());
-    }
+    for (const Staff& s : staff) Append(file, s.Serialize());
     return file;
 }
 

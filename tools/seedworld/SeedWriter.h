@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/Staff.h"
 #include "tools/seedworld/SeedClub.h"
 #include "tools/seedworld/SeedPlayer.h"
-#include "tools/seedworld/SeedStaff.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@ class SeedWriter {
 public:
     static std::vector<uint8_t> ClubsFile(const std::vector<SeedClub>& clubs);
     static std::vector<uint8_t> PlayersFile(const std::vector<SeedPlayer>& players);
-    static std::vector<uint8_t> StaffFile(const std::vector<SeedStaff>& staff);
+    static std::vector<uint8_t> StaffFile(const std::vector<Staff>& staff);
 
     // Writes the whole file, replacing an old one; throws when it cannot.
     static void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);

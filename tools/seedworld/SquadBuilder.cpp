@@ -51,7 +51,7 @@ int PositionForPoint(Point p)
 
 int Rounded(const SeedPlayer& p)
 {
-    return static_cast<int>(std::floor(p.overall));
+    return static_cast<int>(std::floor(p._overall));
 }
 
 } // namespace
@@ -68,7 +68,7 @@ int SquadBuilder::ClubRating(const std::vector<SeedPlayer>& squad)
 {
     std::vector<float> overall;
     for (const SeedPlayer& p : squad)
-        overall.push_back(p.overall);
+        overall.push_back(p._overall);
     std::sort(overall.begin(), overall.end(), std::greater<float>());
     const size_t n = std::min<size_t>(15, overall.size());
     if (n == 0)
@@ -92,17 +92,17 @@ SeedPlayer SquadBuilder::Generate(const Wanted& w)
         SeedPlayer p;
         m_generator.StandInGenerateAsNewPlayer(p, target, role, age);
         const int rounded = Rounded(p);
-        const bool inBand = rounded >= w.low && rounded <= w.high && p.potential >= w.minPotential;
-        if (p.position == w.position && inBand)
+        const bool inBand = rounded >= w.low && rounded <= w.high && p._potential >= w.minPotential;
+        if (p.Position() == w.position && inBand)
             return p;
-        const float shortfall = std::max(0.0f, w.minPotential - p.potential);
-        const float miss = std::abs(p.overall - mid) + shortfall * 10 + (p.position == w.position ? 0.0f : 100.0f);
+        const float shortfall = std::max(0.0f, w.minPotential - p._potential);
+        const float miss = std::abs(p._overall - mid) + shortfall * 10 + (p.Position() == w.position ? 0.0f : 100.0f);
         if (miss < bestMiss) {
             bestMiss = miss;
             best = p;
         }
-        if (p.position == w.position)
-            target = std::clamp(target + (mid - p.overall) * 0.8f + shortfall, 45.0f, 89.0f);
+        if (p.Position() == w.position)
+            target = std::clamp(target + (mid - p._overall) * 0.8f + shortfall, 45.0f, 89.0f);
     }
     return best;
 }
@@ -113,11 +113,11 @@ int SquadBuilder::SquadSize(const SeedClub& club)
         return 25;
     if (club.leagueCount == 0)
         return m_random.Range(20, 22);
-    if (club.IsDummy() || club.tier >= 6)
+    if (club.IsDummy() || club.record->_tier >= 6)
         return m_random.Range(21, 23);
-    if (club.tier == 1)
+    if (club.record->_tier == 1)
         return club.hasU23Manager ? 33 : m_random.Range(27, 31);
-    if (club.tier == 2)
+    if (club.record->_tier == 2)
         return m_random.Range(24, 26);
     return m_random.Range(22, 25);
 }
@@ -184,14 +184,14 @@ void SquadBuilder::Calibrate(SeedClub& club, std::vector<SeedPlayer>& squad, con
         std::vector<int> order(squad.size());
         for (size_t i = 0; i < order.size(); ++i)
             order[i] = static_cast<int>(i);
-        std::sort(order.begin(), order.end(), [&](int a, int b) { return squad[a].overall > squad[b].overall; });
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return squad[a]._overall > squad[b]._overall; });
         const int counted = std::min<int>(15, static_cast<int>(order.size()));
         Wanted w;
         int index;
         if (rating < club.targetRating) {
             index = order[counted - 1];
             const int now = Rounded(squad[index]);
-            w = {squad[index].position, now + 2, now + 7, plan[index].ageLow, plan[index].ageHigh, 0};
+            w = {squad[index].Position(), now + 2, now + 7, plan[index].ageLow, plan[index].ageHigh, 0};
         } else {
             index = order[0];
             for (int k = 0; k < counted; ++k) {
@@ -204,7 +204,7 @@ void SquadBuilder::Calibrate(SeedClub& club, std::vector<SeedPlayer>& squad, con
             // must stay beyond them.
             const int now = Rounded(squad[index]);
             const int low = std::max(now - 7, plan[index].low);
-            w = {squad[index].position, low, std::max(low, now - 2), plan[index].ageLow, plan[index].ageHigh, 0};
+            w = {squad[index].Position(), low, std::max(low, now - 2), plan[index].ageLow, plan[index].ageHigh, 0};
         }
         squad[index] = Generate(w);
     }
@@ -217,10 +217,10 @@ void SquadBuilder::KeepYoungstersBeyondTheFirstTwoElevens(std::vector<SeedPlayer
     const size_t elevens = std::min<size_t>(22, squad.size());
     float weakest = 1000;
     for (size_t i = 0; i < elevens; ++i)
-        weakest = std::min(weakest, squad[i].overall);
+        weakest = std::min(weakest, squad[i]._overall);
     const int ceiling = static_cast<int>(std::floor(weakest)) - 1;
     for (size_t i = elevens; i < squad.size(); ++i) {
-        for (int attempt = 0; attempt < 10 && squad[i].overall >= weakest; ++attempt) {
+        for (int attempt = 0; attempt < 10 && squad[i]._overall >= weakest; ++attempt) {
             Wanted w = plan[i];
             w.high = std::min(w.high, ceiling);
             w.low = std::min(w.low, w.high);
@@ -250,13 +250,13 @@ int SquadBuilder::ForeignCountry(int home)
 
 void SquadBuilder::SetCountry(SeedPlayer& p, int country)
 {
-    p.countryID = country;
-    p.nationality = SeedCountries::GetNationality(country);
+    p.SetCountry(country);
+    p._nationality = SeedCountries::GetNationality(country);
 }
 
 void SquadBuilder::AssignNationalities(const SeedClub& club, std::vector<SeedPlayer>& squad)
 {
-    const int home = club.countryID;
+    const int home = club.Country();
     float domestic;
     if (club.youthPool)
         domestic = 1.0f;
@@ -264,12 +264,12 @@ void SquadBuilder::AssignNationalities(const SeedClub& club, std::vector<SeedPla
         domestic = m_random.Range(0.85f, 0.95f);
     else if (home == SeedCountries::Argentina || home == SeedCountries::Brazil)
         domestic = 0.9f;
-    else if (club.tier == 1 && home == SeedCountries::England)
+    else if (club.record->_tier == 1 && home == SeedCountries::England)
         domestic = 0.45f;
-    else if (club.tier == 1 && (home == SeedCountries::Spain || home == SeedCountries::Italy ||
+    else if (club.record->_tier == 1 && (home == SeedCountries::Spain || home == SeedCountries::Italy ||
                                 home == SeedCountries::Germany || home == SeedCountries::France))
         domestic = m_random.Range(0.55f, 0.65f);
-    else if (club.tier == 1)
+    else if (club.record->_tier == 1)
         domestic = 0.75f;
     else
         domestic = m_random.Range(0.8f, 0.95f);
@@ -278,16 +278,16 @@ void SquadBuilder::AssignNationalities(const SeedClub& club, std::vector<SeedPla
         SetCountry(p, m_random.Chance(domestic) ? home : ForeignCountry(home));
     EnforceForeignPolicy(club, squad);
     for (SeedPlayer& p : squad)
-        p.playerName = m_names.PersonName(SeedCountries::GetCulture(p.countryID));
+        p._playerName = m_names.PersonName(SeedCountries::GetCulture(p.Country()));
 }
 
 void SquadBuilder::EnforceForeignPolicy(const SeedClub& club, std::vector<SeedPlayer>& squad)
 {
-    const int home = club.countryID;
+    const int home = club.Country();
     auto limitForeign = [&](auto isCounted, int limit) {
         int count = 0;
         for (SeedPlayer& p : squad) {
-            if (p.countryID != home && isCounted(p) && ++count > limit)
+            if (p.Country() != home && isCounted(p) && ++count > limit)
                 SetCountry(p, home);
         }
     };
@@ -295,11 +295,11 @@ void SquadBuilder::EnforceForeignPolicy(const SeedClub& club, std::vector<SeedPl
     case SeedCountries::Germany: {
         int germans = 0;
         for (const SeedPlayer& p : squad)
-            germans += p.countryID == home;
+            germans += p.Country() == home;
         for (SeedPlayer& p : squad) {
             if (germans >= 12)
                 break;
-            if (p.countryID != home) {
+            if (p.Country() != home) {
                 SetCountry(p, home);
                 ++germans;
             }
@@ -307,10 +307,10 @@ void SquadBuilder::EnforceForeignPolicy(const SeedClub& club, std::vector<SeedPl
         break;
     }
     case SeedCountries::France:
-        limitForeign([](const SeedPlayer& p) { return !SeedCountries::IsEU(p.countryID) && !SeedCountries::IsAfrican(p.countryID); }, 6);
+        limitForeign([](const SeedPlayer& p) { return !SeedCountries::IsEU(p.Country()) && !SeedCountries::IsAfrican(p.Country()); }, 6);
         break;
     case SeedCountries::Spain:
-        limitForeign([](const SeedPlayer& p) { return !SeedCountries::IsEU(p.countryID); }, 8);
+        limitForeign([](const SeedPlayer& p) { return !SeedCountries::IsEU(p.Country()); }, 8);
         break;
     case SeedCountries::Argentina: case SeedCountries::Brazil:
         limitForeign([](const SeedPlayer&) { return true; }, 8);
@@ -324,10 +324,10 @@ void SquadBuilder::EnforceForeignPolicy(const SeedClub& club, std::vector<SeedPl
     case SeedCountries::England: case SeedCountries::Scotland:
         // A non-EU player must be good enough for a work permit, now and by his potential.
         for (SeedPlayer& p : squad) {
-            if (SeedCountries::IsEU(p.countryID))
+            if (SeedCountries::IsEU(p.Country()))
                 continue;
-            const int needed = SeedCountries::WorkPermitRating(p.countryID);
-            if (Rounded(p) <= needed || static_cast<int>(p.potential) <= needed)
+            const int needed = SeedCountries::WorkPermitRating(p.Country());
+            if (Rounded(p) <= needed || static_cast<int>(p._potential) <= needed)
                 SetCountry(p, home);
         }
         break;
@@ -338,8 +338,8 @@ void SquadBuilder::EnforceForeignPolicy(const SeedClub& club, std::vector<SeedPl
 
 void SquadBuilder::SignForClub(SeedPlayer& p, const SeedClub& club)
 {
-    p.clubID = club.clubID;
-    p.contractStart = "7/1/" + std::to_string(m_random.Range(2015, 2020));
+    p._clubID = club.record->_clubID;
+    p._contractStart = "7/1/" + std::to_string(m_random.Range(2015, 2020));
     int end;
     if (p.age >= 33) {
         end = 2021;
@@ -349,11 +349,11 @@ void SquadBuilder::SignForClub(SeedPlayer& p, const SeedClub& club)
         if (p.age <= 21)
             end = std::max(end, m_random.Range(2022, 2026));
     }
-    p.contractEnd = "06/30/" + std::to_string(end);
-    p.morale = static_cast<float>(m_random.Range(60, 86));
-    p.lastFitnessUpdate = 0;
-    p.lastClubID = 0;
-    p.totalMatchesPlayedForClub = m_random.Range(0, 40) * std::max(0, p.age - 18) / 4;
+    p._contractEnd = "06/30/" + std::to_string(end);
+    p._morale = static_cast<float>(m_random.Range(60, 86));
+    p._lastFitnessUpdate = 0;
+    p._lastClubID = 0;
+    p._totalMatchesPlayedForClub = m_random.Range(0, 40) * std::max(0, p.age - 18) / 4;
 }
 
 std::vector<SeedPlayer> SquadBuilder::BuildFreeAgents(const std::vector<SeedClub>& clubs)
@@ -390,13 +390,13 @@ std::vector<SeedPlayer> SquadBuilder::BuildFreeAgents(const std::vector<SeedClub
         int country = countries[i];
         if (country == 0) {
             const SeedClub& any = clubs[m_random.Range(0, static_cast<int>(clubs.size()))];
-            country = m_random.Chance(0.7f) ? any.countryID : ForeignCountry(any.countryID);
+            country = m_random.Chance(0.7f) ? any.Country() : ForeignCountry(any.Country());
         }
         SetCountry(p, country);
-        p.playerName = m_names.PersonName(SeedCountries::GetCulture(country));
-        p.clubID = FreeAgent;
-        p.lastClubID = clubs[m_random.Range(0, static_cast<int>(clubs.size()))].clubID;
-        p.morale = static_cast<float>(m_random.Range(60, 86));
+        p._playerName = m_names.PersonName(SeedCountries::GetCulture(country));
+        p._clubID = FreeAgent;
+        p._lastClubID = clubs[m_random.Range(0, static_cast<int>(clubs.size()))].record->_clubID;
+        p._morale = static_cast<float>(m_random.Range(60, 86));
         agents.push_back(p);
     }
     return agents;
@@ -408,11 +408,14 @@ std::vector<SeedPlayer> SquadBuilder::BuildFreeRecords(int count)
     for (int k = 0; k < count; ++k) {
         SeedPlayer p;
         const SeedRole role = static_cast<SeedRole>(m_random.Range(0, 4));
-        m_generator.StandInGenerateAsNewPlayer(p, static_cast<float>(m_random.Range(50, 70)), role, m_random.Range(17, 30));
+        // The age is drawn before the potential, in separate statements so every compiler agrees.
+        const int age = m_random.Range(17, 30);
+        const float potential = static_cast<float>(m_random.Range(50, 70));
+        m_generator.StandInGenerateAsNewPlayer(p, potential, role, age);
         const int country = m_random.Pick(WorldPlan::LeagueCountries()).country;
         SetCountry(p, country);
-        p.playerName = m_names.PersonName(SeedCountries::GetCulture(country));
-        p.clubID = 0;
+        p._playerName = m_names.PersonName(SeedCountries::GetCulture(country));
+        p._clubID = 0;
         records.push_back(p);
     }
     return records;

@@ -26,43 +26,43 @@ int StaffBuilder::ForeignCountry()
     return m_random.Pick(SeedCountries::OtherPool());
 }
 
-SeedStaff StaffBuilder::MakeStaff(int role, int rating, int country)
+Staff StaffBuilder::MakeStaff(int role, int rating, int country)
 {
-    SeedStaff s;
-    s.position = role;
-    s.rating = std::clamp(rating, 40, 95);
-    s.nationality = SeedCountries::GetNationality(country);
-    s.name = m_names.PersonName(SeedCountries::GetCulture(country));
+    Staff s;
+    s._position = static_cast<StaffType>(role);
+    s._rating = static_cast<int8_t>(std::clamp(rating, 40, 95));
+    s._nationality = SeedCountries::GetNationality(country);
+    s._name = m_names.PersonName(SeedCountries::GetCulture(country));
     const int age = m_random.Range(32, 65);
-    s.dateOfBirth = SeedDate::Start().AddDays(-(365L * age + m_random.Range(0, 365))).ToText();
-    s.personality = m_random.Range(1, 6);
-    s.preferredFormation = m_random.Range(0, 16);
-    s.preferredPlaystyle = m_random.Range(1, 5);
-    s.mentality = m_random.Range(0, 3);
-    s.tactic = m_random.Range(0, 3);
-    s.morale = m_random.Range(50.0f, 75.0f);
-    s.avatarID = m_random.Range(0, INT_MAX);
-    s.clubID = FreeAgent;
+    s._dateOfBirth = SeedDate::Start().AddDays(-(365L * age + m_random.Range(0, 365))).ToText();
+    s._personality = static_cast<int8_t>(m_random.Range(1, 6));
+    s._preferredFormation = static_cast<FormationID>(m_random.Range(0, 16));
+    s._preferredPlaystyle(static_cast<int8_t>(m_random.Range(1, 5)));
+    s._mentality = static_cast<int8_t>(m_random.Range(0, 3));
+    s._tactic = static_cast<int8_t>(m_random.Range(0, 3));
+    s._morale = m_random.Range(50.0f, 75.0f);
+    s._avatarID = m_random.Range(0, INT_MAX);
+    s._clubID = FreeAgent;
     return s;
 }
 
-void StaffBuilder::SignForClub(SeedStaff& s, const SeedClub& club, const std::vector<SeedClub>& clubs)
+void StaffBuilder::SignForClub(Staff& s, const SeedClub& club, const std::vector<SeedClub>& clubs)
 {
-    s.clubID = club.clubID;
+    s._clubID = club.record->_clubID;
     // Most contracts began long enough ago for rivals to approach the holder.
     const int daysAgo = m_random.Chance(0.85f) ? m_random.Range(241, 1800) : m_random.Range(30, 241);
-    s.contractStart = SeedDate::Start().AddDays(-daysAgo).ToText();
-    s.contractEnd = static_cast<uint16_t>(m_random.Range(2021, 2025));
-    s.lastClub = m_random.Chance(0.5f) ? clubs[m_random.Range(0, static_cast<int>(clubs.size()))].clubID : 0;
-    if (s.lastClub == club.clubID)
-        s.lastClub = 0;
+    s._contractStart = SeedDate::Start().AddDays(-daysAgo).ToText();
+    s._contractEnd = static_cast<uint16_t>(m_random.Range(2021, 2025));
+    s._lastClub = m_random.Chance(0.5f) ? clubs[m_random.Range(0, static_cast<int>(clubs.size()))].record->_clubID : 0;
+    if (s._lastClub == club.record->_clubID)
+        s._lastClub = 0;
 }
 
-std::vector<SeedStaff> StaffBuilder::Build(const std::vector<SeedClub>& clubs)
+std::vector<Staff> StaffBuilder::Build(const std::vector<SeedClub>& clubs)
 {
-    std::vector<SeedStaff> staff;
-    SeedStaff free = MakeStaff(0, 50, SeedCountries::England);
-    free.clubID = 0;
+    std::vector<Staff> staff;
+    Staff free = MakeStaff(0, 50, SeedCountries::England);
+    free._clubID = 0;
     staff.push_back(free);
 
     int held[RoleCount] = {};
@@ -71,14 +71,14 @@ std::vector<SeedStaff> StaffBuilder::Build(const std::vector<SeedClub>& clubs)
         for (int role = 0; role < RoleCount; ++role) {
             if ((role == 8 && !club.hasOverseasScout) || (role == 9 && !club.hasU23Manager))
                 continue;
-            const int country = m_random.Chance(0.85f) ? club.countryID : ForeignCountry();
+            const int country = m_random.Chance(0.85f) ? club.Country() : ForeignCountry();
             // Managers of the best clubs are among the best; everyone else sits around the club.
             const int spread = role == 0 && club.targetRating >= 80 ? m_random.Range(0, 6) : m_random.Range(-6, 7);
-            SeedStaff s = MakeStaff(role, club.targetRating + spread, country);
+            Staff s = MakeStaff(role, club.targetRating + spread, country);
             if (role == 0)
-                managerStyle = s.preferredPlaystyle;
+                managerStyle = s.GetPreferredPlaystyle(true);
             else if ((role == 1 || role == 2 || role == 4) && m_random.Chance(0.6f))
-                s.preferredPlaystyle = managerStyle;
+                s._preferredPlaystyle(static_cast<int8_t>(managerStyle));
             SignForClub(s, club, clubs);
             staff.push_back(s);
             ++held[role];
@@ -95,14 +95,14 @@ std::vector<SeedStaff> StaffBuilder::Build(const std::vector<SeedClub>& clubs)
         else
             pool = std::max(n * 5 / 100, RoleTarget(role, n) - held[role] + 10);
         for (int k = 0; k < pool; ++k) {
-            const int country = m_random.Chance(0.5f) ? clubs[m_random.Range(0, n)].countryID : ForeignCountry();
-            SeedStaff s = MakeStaff(role, m_random.Range(45, 81), country);
-            s.lastClub = m_random.Chance(0.7f) ? clubs[m_random.Range(0, n)].clubID : 0;
+            const int country = m_random.Chance(0.5f) ? clubs[m_random.Range(0, n)].Country() : ForeignCountry();
+            Staff s = MakeStaff(role, m_random.Range(45, 81), country);
+            s._lastClub = m_random.Chance(0.7f) ? clubs[m_random.Range(0, n)].record->_clubID : 0;
             staff.push_back(s);
         }
     }
 
     for (size_t i = 0; i < staff.size(); ++i)
-        staff[i].staffID = static_cast<int16_t>(i);
+        staff[i]._staffID = static_cast<int16_t>(i);
     return staff;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/Staff.h"
 #include "tools/seedworld/NameGenerator.h"
 #include "tools/seedworld/SeedClub.h"
 #include "tools/seedworld/SeedRandom.h"
-#include "tools/seedworld/SeedStaff.h"
 
 #include <vector>
 
@@ -18,13 +18,13 @@ public:
     StaffBuilder(SeedRandom& random, NameGenerator& names) : m_random(random), m_names(names) {}
 
     // Staff for every club (in club order), then the pool.
-    std::vector<SeedStaff> Build(const std::vector<SeedClub>& clubs);
+    std::vector<Staff> Build(const std::vector<SeedClub>& clubs);
     // The game's per-role totals it recycles up to at a new season.
     static int RoleTarget(int role, int clubCount);
 
 private:
-    SeedStaff MakeStaff(int role, int rating, int country);
-    void SignForClub(SeedStaff& staff, const SeedClub& club, const std::vector<SeedClub>& clubs);
+    Staff MakeStaff(int role, int rating, int country);
+    void SignForClub(Staff& staff, const SeedClub& club, const std::vector<SeedClub>& clubs);
     int ForeignCountry();
 
     SeedRandom& m_random;

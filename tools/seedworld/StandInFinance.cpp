@@ -62,7 +62,7 @@ int32_t StandInFinance::RoundToSignificantFigure(double amount)
 
 int64_t StandInFinance::Threshold(const SeedClub& club)
 {
-    return static_cast<int64_t>(club.fanbase) * (FinancialTier(club) == 1 ? 20 : 5);
+    return static_cast<int64_t>(club.record->_fanbase) * (FinancialTier(club) == 1 ? 20 : 5);
 }
 
 int StandInFinance::HealthForBalance(int64_t balance, int64_t t)
@@ -92,8 +92,8 @@ void StandInFinance::DrawHealthAndBalance(SeedClub& club, SeedRandom& random)
     high = std::clamp(high, -limit, limit);
     const double unit = random.Range(0.0f, 1.0f);
     const int64_t balance = low + static_cast<int64_t>(unit * static_cast<double>(high - low));
-    club.finance.balance = static_cast<int32_t>(balance);
-    club.finance.financialHealth = HealthForBalance(balance, t);
+    club.Finance()._balance = static_cast<int32_t>(balance);
+    club.Finance()._financialHealth = HealthForBalance(balance, t);
 }
 
 float StandInFinance::ExpectationsModifier(const SeedClub& club)
@@ -105,7 +105,7 @@ float StandInFinance::ExpectationsModifier(const SeedClub& club)
         int GetLeagueCountForCountry(Country) override { return m_club.leagueCount; }
         std::optional<LeagueShape> CompetitionManagerGetLeagueShape(Country, int tier) override
         {
-            if (tier != m_club.tier) return std::nullopt;
+            if (tier != m_club.record->_tier) return std::nullopt;
             return LeagueShape{m_club.leagueTeams, m_club.promoted, m_club.relegated};
         }
 
@@ -115,7 +115,7 @@ float StandInFinance::ExpectationsModifier(const SeedClub& club)
     CompetitionsRegistry* previous = CompetitionsRegistry::IsSet() ? &CompetitionsRegistry::Get() : nullptr;
     PlannedLeague planned(club);
     CompetitionsRegistry::Set(&planned);
-    const ExpectedFinish finish = Club::GetExpectedFinish(club.expectedRank, club.tier, static_cast<Country>(club.countryID));
+    const ExpectedFinish finish = club.record->GetExpectedFinish();
     CompetitionsRegistry::Set(previous);
     static constexpr float modifiers[] = {1.2f, 1.15f, 1.1f, 1.06f, 1.04f, 1.0f, 1.2f, 1.15f, 1.1f};
     return modifiers[static_cast<int>(finish)];
@@ -125,45 +125,45 @@ void StandInFinance::StandInCalculateBudgets(std::vector<SeedClub>& clubs)
 {
     // Peers: the clubs of the same country and tier; a pool club counts with the bottom league.
     std::map<std::pair<int, int>, double> peerFans;
-    auto peerTier = [](const SeedClub& c) { return c.tier > c.leagueCount ? c.leagueCount : c.tier; };
+    auto peerTier = [](const SeedClub& c) { return c.record->_tier > c.leagueCount ? c.leagueCount : c.record->_tier; };
     for (const SeedClub& club : clubs)
         if (club.leagueCount > 0 && !club.IsDummy())
-            peerFans[{club.countryID, club.tier}] += club.fanbase;
+            peerFans[{club.Country(), club.record->_tier}] += club.record->_fanbase;
 
     for (SeedClub& club : clubs) {
-        SeedClub::Finance& f = club.finance;
+        FinanceController& f = club.Finance();
         const int ft = FinancialTier(club);
         const float m = ExpectationsModifier(club);
-        auto it = peerFans.find({club.countryID, peerTier(club)});
+        auto it = peerFans.find({club.Country(), peerTier(club)});
         const double tv = it == peerFans.end() ? 0.0 : TVFactor(ft) * it->second;
-        f.tvMoney = static_cast<float>(RoundToSignificantFigure(tv));
+        f._tvMoney = static_cast<float>(RoundToSignificantFigure(tv));
 
-        const double wageBudget = WageHealthModifier(f.financialHealth) *
-                                  (WageShare(ft) * club.fanbase * 52.0 + f.tvMoney * 0.4) * m;
-        f.wageBudget = RoundToSignificantFigure(static_cast<int64_t>(wageBudget) / 52) * 52;
+        const double wageBudget = WageHealthModifier(f._financialHealth) *
+                                  (WageShare(ft) * club.record->_fanbase * 52.0 + f._tvMoney * 0.4) * m;
+        f._wageBudget = RoundToSignificantFigure(static_cast<int64_t>(wageBudget) / 52) * 52;
 
         const int64_t t = Threshold(club);
-        f.additionalBudgetFromFunds = 0;
-        if (f.balance > 2.5 * static_cast<double>(t))
-            f.additionalBudgetFromFunds = RoundToSignificantFigure(
-                static_cast<int64_t>((12 - club.boardStyle) * 2 / 100.0 * f.balance));
+        f._additionalBudgetFromFunds = 0;
+        if (f._balance > 2.5 * static_cast<double>(t))
+            f._additionalBudgetFromFunds = RoundToSignificantFigure(
+                static_cast<int64_t>((12 - club.record->_boardStyle) * 2 / 100.0 * f._balance));
 
-        const double transfer = TransferHealthModifier(f.financialHealth) *
-                                    (TransferFactor(ft) * club.fanbase + f.tvMoney * 0.35) * m +
-                                f.additionalBudgetFromFunds;
-        f.transferBudget = f.initialTransferBudget = RoundToSignificantFigure(transfer);
+        const double transfer = TransferHealthModifier(f._financialHealth) *
+                                    (TransferFactor(ft) * club.record->_fanbase + f._tvMoney * 0.35) * m +
+                                f._additionalBudgetFromFunds;
+        f._transferBudget = f._initialTransferBudget = RoundToSignificantFigure(transfer);
     }
 }
 
 int32_t StandInFinance::AverageWage(const SeedClub& club)
 {
-    const int d = 31 - club.finance.financialHealth;
-    return club.finance.wageBudget / ((d + 7) * 52);
+    const int d = 31 - club.Finance()._financialHealth;
+    return club.Finance()._wageBudget / ((d + 7) * 52);
 }
 
 int32_t StandInFinance::StandInGetWageEstimateForClub(const SeedPlayer& player, const SeedClub& club, SeedRandom& random)
 {
-    const float O = player.overall, CR = static_cast<float>(club.clubRating);
+    const float O = player._overall, CR = static_cast<float>(club.clubRating);
     float m, s, low, high;
     if (O > CR - 1) {
         m = random.Range(1.4f, 1.5f);
@@ -180,19 +180,19 @@ int32_t StandInFinance::StandInGetWageEstimateForClub(const SeedPlayer& player, 
     return RoundToSignificantFigure(v);
 }
 
-int32_t StandInFinance::StandInInitialiseWage(const SeedStaff& staff, const SeedClub& club)
+int32_t StandInFinance::StandInInitialiseWage(const Staff& staff, const SeedClub& club)
 {
-    const float term = std::max((staff.rating - club.clubRating) * 0.0025f, -0.03f) + 0.065f;
-    const float weekly = term * club.finance.wageBudget / 52.0f * RoleShare(staff.position);
+    const float term = std::max((staff._rating - club.clubRating) * 0.0025f, -0.03f) + 0.065f;
+    const float weekly = term * club.Finance()._wageBudget / 52.0f * RoleShare(static_cast<int>(staff._position));
     return RoundToSignificantFigure(std::trunc(weekly));
 }
 
 int32_t StandInFinance::StandInMinTransferFee(const SeedPlayer& player, const SeedClub& club, int status)
 {
-    const float O = player.overall, P = player.potential, CR = static_cast<float>(club.clubRating);
+    const float O = player._overall, P = player._potential, CR = static_cast<float>(club.clubRating);
     const float T = std::min(0, 29 - player.age) * 0.05f;
-    const int d = 31 - club.finance.financialHealth;
-    const float W = std::trunc(std::min(club.finance.wageBudget / ((d + 7) * 52.0f), 200000.0f));
+    const int d = 31 - club.Finance()._financialHealth;
+    const float W = std::trunc(std::min(club.Finance()._wageBudget / ((d + 7) * 52.0f), 200000.0f));
     const int RO = static_cast<int>(std::floor(O));
     const bool star = RO > 84 || RO >= club.clubRating + 5;
 
@@ -215,19 +215,19 @@ int32_t StandInFinance::StandInMinTransferFee(const SeedPlayer& player, const Se
 
 void StandInFinance::EstimateLastSeason(SeedClub& club, int squadWages)
 {
-    SeedClub::Finance& f = club.finance;
+    FinanceController& f = club.Finance();
     const int ft = FinancialTier(club);
-    const int capacity = ClubBuilder::Capacity(club.stadiumLevel);
-    const double attendance = std::min(0.0225 * club.fanbase, static_cast<double>(capacity));
+    const int capacity = ClubBuilder::Capacity(club.record->_stadiumLevel);
+    const double attendance = std::min(0.0225 * club.record->_fanbase, static_cast<double>(capacity));
     const double ticket = 50.0 - 7.0 * ft;
-    f.netGateIncome = static_cast<int32_t>(attendance * ticket * 20);
-    f.netTVIncome = static_cast<int32_t>(f.tvMoney);
-    f.netMerchIncome = static_cast<int32_t>(club.fanbase * (6.0 - ft));
-    f.netCommercialIncome = static_cast<int32_t>(club.fanbase * (3.0 - 0.4 * ft));
-    f.netSponsorshipIncome = static_cast<int32_t>(club.fanbase * (8.0 - ft));
-    f.netWageCosts = squadWages * 52;
-    f.netOperatingCosts = static_cast<int32_t>(capacity * 40.0);
-    f.netStadCosts = static_cast<int32_t>(capacity * 25.0);
-    f.netTrainingCosts = club.trainingLevel * 150000 / ft;
-    f.netAcademyCosts = club.youthLevel * 100000 / ft;
+    f._netGateIncome = static_cast<int32_t>(attendance * ticket * 20);
+    f._netTVIncome = static_cast<int32_t>(f._tvMoney);
+    f._netMerchIncome = static_cast<int32_t>(club.record->_fanbase * (6.0 - ft));
+    f._netCommercialIncome = static_cast<int32_t>(club.record->_fanbase * (3.0 - 0.4 * ft));
+    f._netSponsorshipIncome = static_cast<int32_t>(club.record->_fanbase * (8.0 - ft));
+    f._netWageCosts = squadWages * 52;
+    f._netOperatingCosts = static_cast<int32_t>(capacity * 40.0);
+    f._netStadCosts = static_cast<int32_t>(capacity * 25.0);
+    f._netTrainingCosts = club.record->_trainingLevel * 150000 / ft;
+    f._netAcademyCosts = club.record->_youthLevel * 100000 / ft;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/Staff.h"
 #include "tools/seedworld/SeedClub.h"
 #include "tools/seedworld/SeedPlayer.h"
 #include "tools/seedworld/SeedRandom.h"
-#include "tools/seedworld/SeedStaff.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@
 class StandInFinance {
 public:
     static int32_t RoundToSignificantFigure(double amount);
-    static int FinancialTier(const SeedClub& club) { return club.tier < 5 ? club.tier : 5; }
+    static int FinancialTier(const SeedClub& club) { return club.record->_tier < 5 ? club.record->_tier : 5; }
     static int64_t Threshold(const SeedClub& club);
     // 1 very good .. 5 very poor, from the balance against the threshold.
     static int HealthForBalance(int64_t balance, int64_t threshold);
@@ -24,7 +24,7 @@ public:
     // Budgets of every club: television money from the peers' fanbases, then wage and transfer budgets.
     static void StandInCalculateBudgets(std::vector<SeedClub>& clubs);
     static int32_t StandInGetWageEstimateForClub(const SeedPlayer& player, const SeedClub& club, SeedRandom& random);
-    static int32_t StandInInitialiseWage(const SeedStaff& staff, const SeedClub& club);
+    static int32_t StandInInitialiseWage(const Staff& staff, const SeedClub& club);
     // The minimum fee of an unlisted player at his club, with his squad status (1..4).
     static int32_t StandInMinTransferFee(const SeedPlayer& player, const SeedClub& club, int squadStatus);
     // A plausible last season for the "last year" figures.

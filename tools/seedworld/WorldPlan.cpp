@@ -1,10 +1,13 @@
 #include "tools/seedworld/WorldPlan.h"
 
+#include "competitions/BuiltInCompetitions.h"
 #include "tools/seedworld/SeedCountries.h"
 
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 using C = SeedCountries;
 
@@ -127,34 +130,49 @@ std::vector<int> NoisyRanks(SeedRandom& random, int n, int spread)
     return ranks;
 }
 
+// The rating band of each league's clubs: the part of a league the seed adds to the game's rows.
+struct RatingBand {
+    std::string_view compID;
+    int low, high;
+};
+
+const RatingBand kRatingBands[] = {
+    {"A_1", 68, 80}, {"A_2", 63, 69}, {"B_1", 68, 80},
+    {"B_2", 63, 69}, {"E_1", 70, 84}, {"E_2", 65, 71},
+    {"E_3", 61, 66}, {"E_4", 58, 62}, {"E_5", 55, 59},
+    {"E_6", 52, 57}, {"E_7", 52, 57}, {"F_1", 69, 83},
+    {"F_2", 63, 69}, {"F_3", 57, 63}, {"G_1", 70, 84},
+    {"G_2", 63, 69}, {"G_3", 57, 63}, {"I_1", 70, 84},
+    {"I_2", 63, 69}, {"I_3", 57, 63}, {"M_1", 68, 76},
+    {"M_2", 63, 69}, {"N_1", 68, 80}, {"N_2", 63, 69},
+    {"P_1", 68, 80}, {"P_2", 63, 69}, {"R_1", 67, 77},
+    {"R_2", 62, 67}, {"SC1", 62, 76}, {"SC2", 61, 65},
+    {"SC3", 58, 63}, {"S_1", 70, 84}, {"S_2", 63, 69},
+    {"S_3", 57, 63}, {"T_1", 68, 80}, {"T_2", 63, 69},
+    {"U_1", 66, 74}, {"U_2", 63, 69},
+};
+
+const RatingBand& BandOf(std::string_view compID)
+{
+    for (const RatingBand& band : kRatingBands)
+        if (band.compID == compID) return band;
+    throw std::runtime_error("no rating band for league " + std::string(compID));
+}
+
 } // namespace
 
 const std::vector<LeagueSpec>& WorldPlan::Leagues()
 {
-    static const std::vector<LeagueSpec> leagues = {
-        {"A_1", C::Argentina, 1, 24, 2, 0, 68, 80}, {"A_2", C::Argentina, 2, 28, 2, 2, 63, 69},
-        {"B_1", C::Brazil, 1, 20, 4, 0, 68, 80}, {"B_2", C::Brazil, 2, 20, 2, 4, 63, 69},
-        {"E_1", C::England, 1, 20, 3, 0, 70, 84}, {"E_2", C::England, 2, 24, 3, 2, 65, 71},
-        {"E_3", C::England, 3, 24, 4, 2, 61, 66}, {"E_4", C::England, 4, 24, 2, 3, 58, 62},
-        {"E_5", C::England, 5, 24, 4, 1, 55, 59}, {"E_6", C::England, 6, 22, 2, 1, 52, 57},
-        {"E_7", C::England, 7, 22, 2, 1, 52, 57},
-        {"F_1", C::France, 1, 20, 3, 0, 69, 83}, {"F_2", C::France, 2, 20, 3, 2, 63, 69},
-        {"F_3", C::France, 3, 18, 4, 2, 57, 63},
-        {"G_1", C::Germany, 1, 18, 2, 0, 70, 84}, {"G_2", C::Germany, 2, 18, 2, 2, 63, 69},
-        {"G_3", C::Germany, 3, 20, 2, 2, 57, 63},
-        {"I_1", C::Italy, 1, 20, 3, 0, 70, 84}, {"I_2", C::Italy, 2, 20, 3, 2, 63, 69},
-        {"I_3", C::Italy, 3, 22, 3, 2, 57, 63},
-        {"M_1", C::Mexico, 1, 18, 3, 0, 68, 76}, {"M_2", C::Mexico, 2, 16, 2, 2, 63, 69},
-        {"N_1", C::Netherlands, 1, 18, 3, 0, 68, 80}, {"N_2", C::Netherlands, 2, 18, 3, 2, 63, 69},
-        {"P_1", C::Portugal, 1, 18, 2, 0, 68, 80}, {"P_2", C::Portugal, 2, 18, 1, 1, 63, 69},
-        {"R_1", C::Russia, 1, 16, 2, 0, 67, 77}, {"R_2", C::Russia, 2, 18, 0, 2, 62, 67},
-        {"SC1", C::Scotland, 1, 12, 2, 0, 62, 76}, {"SC2", C::Scotland, 2, 10, 2, 1, 61, 65},
-        {"SC3", C::Scotland, 3, 10, 0, 1, 58, 63},
-        {"S_1", C::Spain, 1, 20, 3, 0, 70, 84}, {"S_2", C::Spain, 2, 22, 4, 2, 63, 69},
-        {"S_3", C::Spain, 3, 22, 4, 3, 57, 63},
-        {"T_1", C::Turkey, 1, 18, 3, 0, 68, 80}, {"T_2", C::Turkey, 2, 18, 3, 2, 63, 69},
-        {"U_1", C::US, 1, 16, 3, 0, 66, 74}, {"U_2", C::US, 2, 16, 2, 2, 63, 69},
-    };
+    // The game's own league rows, each with the rating band the tool gives its clubs.
+    static const std::vector<LeagueSpec> leagues = [] {
+        std::vector<LeagueSpec> out;
+        for (const BuiltInCompetitions::LeagueRow& row : BuiltInCompetitions::LeagueRows()) {
+            const RatingBand& band = BandOf(row.id);
+            out.push_back({row.id, static_cast<int>(row.country), row.tier, row.teamCount, row.automaticRelegation,
+                           row.automaticPromotion, band.low, band.high});
+        }
+        return out;
+    }();
     return leagues;
 }
 
@@ -282,15 +300,16 @@ std::vector<SeedClub> WorldPlan::Build(SeedRandom& random)
     for (size_t s = 0; s < slots.size(); ++s) {
         const Group& group = groups[slots[s].group];
         SeedClub& club = clubs[s];
-        club.clubID = static_cast<int16_t>(slots[s].id);
-        club.countryID = slots[s].country;
-        club.tier = slots[s].tier;
-        const LeagueCountrySpec* leagueCountry = FindLeagueCountry(club.countryID);
+        club.record->_clubID = static_cast<int16_t>(slots[s].id);
+        club.SetCountry(slots[s].country);
+        club.record->_tier = static_cast<int8_t>(slots[s].tier);
+        club.record->_lastTier = club.record->_tier;
+        const LeagueCountrySpec* leagueCountry = FindLeagueCountry(club.Country());
         club.leagueCount = leagueCountry ? leagueCountry->leagueCount : 0;
         club.leagueTeams = group.teams;
         club.promoted = group.promoted;
         club.relegated = group.relegated;
-        club.youthPool = club.clubID == YouthPoolClubID;
+        club.youthPool = club.record->_clubID == YouthPoolClubID;
     }
 
     for (Group& group : groups) {
@@ -307,9 +326,9 @@ std::vector<SeedClub> WorldPlan::Build(SeedRandom& random)
             for (int k = 0; k < n; ++k) {
                 SeedClub& club = clubs[members[k]];
                 club.strength = k;
-                club.expectedRank = k + 1;
+                club.record->_expectedRank = k + 1;
                 const bool champion = k < spec->rankOneClubs;
-                club.lastSeasonRank = club.youthPool ? 0 : (champion ? 1 : k + 2 - spec->rankOneClubs);
+                club.record->_lastSeasonRank = club.youthPool ? 0 : (champion ? 1 : k + 2 - spec->rankOneClubs);
                 const int low = champion ? spec->championsRatingLow : spec->othersRatingLow;
                 const int high = champion ? spec->championsRatingHigh : spec->othersRatingHigh;
                 club.ratingLow = low;
@@ -341,11 +360,11 @@ std::vector<SeedClub> WorldPlan::Build(SeedRandom& random)
                 std::swap(last[k], last[(k + 1) % n]);
         }
         for (int k = 0; k < n; ++k) {
-            clubs[members[k]].expectedRank = expected[k];
-            clubs[members[k]].lastSeasonRank = last[k];
+            clubs[members[k]].record->_expectedRank = expected[k];
+            clubs[members[k]].record->_lastSeasonRank = last[k];
         }
     }
 
-    std::sort(clubs.begin(), clubs.end(), [](const SeedClub& a, const SeedClub& b) { return a.clubID < b.clubID; });
+    std::sort(clubs.begin(), clubs.end(), [](const SeedClub& a, const SeedClub& b) { return a.record->_clubID < b.record->_clubID; });
     return clubs;
 }

@@ -5,11 +5,12 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One league of the built-in pyramid as the seed needs it: size, places and strength band.
 struct LeagueSpec {
-    const char* compID;
+    std::string_view compID;
     int country;
     int tier;
     int teams;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 using host::Mathf;
 using host::Random;
 
@@ -24,6 +27,27 @@ TEST(Mathf, FloorCeilClampLerp)
     EXPECT_FLOAT_EQ(Mathf::Clamp01(1.5f), 1.0f);
     EXPECT_FLOAT_EQ(Mathf::Lerp(10.0f, 20.0f, 0.25f), 12.5f);
     EXPECT_FLOAT_EQ(Mathf::Lerp(10.0f, 20.0f, 2.0f), 20.0f);
+}
+
+TEST(Mathf, ClampToIntTruncatesIntoTheTargetRange)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case { double in; int16_t to16; int32_t to32; int64_t to64; };
+    const Case cases[] = {
+        {3.9, 3, 3, 3},
+        {-3.9, -3, -3, -3},
+        {40000.0, INT16_MAX, 40000, 40000},
+        {-2150000000.0, INT16_MIN, INT32_MIN, -2150000000LL},
+        {2147483647.0, INT16_MAX, INT32_MAX, 2147483647LL},
+        {1e30, INT16_MAX, INT32_MAX, INT64_MAX},
+        {-1e30, INT16_MIN, INT32_MIN, INT64_MIN},
+        {nan, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Mathf::ClampToInt<int16_t>(c.in), c.to16) << c.in;
+        EXPECT_EQ(Mathf::ClampToInt<int32_t>(c.in), c.to32) << c.in;
+        EXPECT_EQ(Mathf::ClampToInt<int64_t>(c.in), c.to64) << c.in;
+    }
 }
 
 TEST(Random, IntRangeExcludesMaxAndCoversAll)

@@ -1,3 +1,4 @@
+#include "support/GoldenImage.h"
 #include "support/UiFixture.h"
 
 #include "host/sdl/SdlRenderBackend.h"
@@ -23,14 +24,6 @@ using host::Text;
 using host::Vector2;
 
 namespace {
-
-std::filesystem::path OutputDir()
-{
-    const char* dir = std::getenv("TREVALLO_TEST_OUTPUT");
-    std::filesystem::path out = dir && *dir ? dir : std::filesystem::temp_directory_path() / "trevallo-test-output";
-    std::filesystem::create_directories(out);
-    return out;
-}
 
 std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
 
@@ -193,26 +186,6 @@ void BuildDemo(host::GameObject* canvas)
     }
 }
 
-// Share of pixels whose channels differ by more than `tolerance` levels; -1 when sizes differ.
-double DifferentPixelShare(SDL_Surface* a, SDL_Surface* b, int tolerance)
-{
-    if (a->w != b->w || a->h != b->h) return -1;
-    long different = 0;
-    for (int y = 0; y < a->h; ++y) {
-        const auto* pa = static_cast<const uint8_t*>(a->pixels) + y * a->pitch;
-        const auto* pb = static_cast<const uint8_t*>(b->pixels) + y * b->pitch;
-        for (int x = 0; x < a->w * 4; x += 4) {
-            for (int c = 0; c < 4; ++c) {
-                if (std::abs(pa[x + c] - pb[x + c]) > tolerance) {
-                    ++different;
-                    break;
-                }
-            }
-        }
-    }
-    return static_cast<double>(different) / (static_cast<double>(a->w) * a->h);
-}
-
 } // namespace
 
 class ScreenshotTest : public UiFixture, public ::testing::WithParamInterface<bool> {
@@ -238,25 +211,13 @@ TEST_P(ScreenshotTest, DemoSceneMatchesStoredImage)
     host::App::RunFrames(2);
 
     const std::string name = portrait ? "demo-portrait.png" : "demo-landscape.png";
-    const std::filesystem::path rendered = OutputDir() / name;
-    ASSERT_TRUE(backend.SavePng(rendered.string()));
-
     // The frame is drawn: the title bar's navy and the button's gold are where they belong.
     const Color barPixel = backend.ReadPixel(portrait ? 500 : 900, 10);
     EXPECT_NEAR(barPixel.b, 0x3B / 255.0f, 0.02f);
     const Color buttonPixel = backend.ReadPixel(portrait ? 540 - 20 : 960 - 20, portrait ? 960 - 40 : 540 - 40);
     EXPECT_NEAR(buttonPixel.r, 0xF2 / 255.0f, 0.02f);
 
-    const std::filesystem::path golden = GoldenDir() / name;
-    if (std::getenv("TREVALLO_UPDATE_GOLDEN")) std::filesystem::copy_file(rendered, golden,
-                                                                          std::filesystem::copy_options::overwrite_existing);
-    ASSERT_TRUE(std::filesystem::exists(golden)) << "no stored image " << golden;
-    auto expected = host::Texture::Load(golden.string());
-    auto actual = host::Texture::Load(rendered.string());
-    ASSERT_TRUE(expected && actual);
-    const double share = DifferentPixelShare(expected->Surface(), actual->Surface(), 24);
-    EXPECT_GE(share, 0.0) << "sizes differ";
-    EXPECT_LT(share, 0.005) << "see " << rendered;
+    golden::ExpectMatchesGolden(backend, GoldenDir(), name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, ScreenshotTest, ::testing::Values(false, true),

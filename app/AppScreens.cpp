@@ -1,0 +1,12 @@
+#include "app/AppScreens.h"
+
+#include "app/StandInHub.h"
+#include "app/StartupSplash.h"
+#include "ui/framework/StandInWarningPopUp.h"
+
+void AppScreens::Register()
+{
+    StartupSplash::Register();
+    ui::StandInWarningPopUp::Register();
+    StandInHub::Register();
+}

@@ -1,0 +1,85 @@
+#include "ui/framework/LayoutStyles.h"
+
+#include "host/ui/ProceduralArt.h"
+
+#include <array>
+#include <string_view>
+
+using host::Color;
+using host::ProceduralArt;
+
+namespace ui {
+
+namespace {
+
+constexpr Color Navy = Color::FromBytes(0x1B, 0x26, 0x3B);
+constexpr Color Blue = Color::FromBytes(0x2F, 0x6F, 0xD6);
+constexpr Color Gold = Color::FromBytes(0xF2, 0xB1, 0x34);
+constexpr Color Paper = Color::FromBytes(0xEE, 0xF1, 0xF5);
+
+struct NamedStyle {
+    std::string_view name;
+    PartStyle style;
+};
+
+const std::array<NamedStyle, 12> Styles = {{
+    {"Backdrop", {Navy, 40, false, host::TextAnchor::MiddleCenter}},
+    {"Paper", {Paper, 40, false, host::TextAnchor::MiddleCenter}},
+    {"Scrim", {Color(0, 0, 0, 0.55f), 40, false, host::TextAnchor::MiddleCenter}},
+    {"Badge", {Color::White(), 40, false, host::TextAnchor::MiddleCenter}},
+    {"TitleBar", {Navy, 40, false, host::TextAnchor::MiddleCenter}},
+    {"Heading", {Color::White(), 110, true, host::TextAnchor::MiddleCenter}},
+    {"Title", {Color::White(), 56, true, host::TextAnchor::MiddleLeft}},
+    {"Body", {Navy, 40, false, host::TextAnchor::MiddleCenter}},
+    {"Progress", {Gold, 40, false, host::TextAnchor::MiddleCenter}},
+    {"ButtonGold", {Gold, 44, true, host::TextAnchor::MiddleCenter}},
+    {"ButtonBlue", {Blue, 44, true, host::TextAnchor::MiddleCenter}},
+    {"Card", {Color::White(), 40, false, host::TextAnchor::MiddleCenter}},
+}};
+
+enum class SpriteKind { Panel, GameBadge, Icon };
+struct NamedSprite {
+    std::string_view name;
+    SpriteKind kind;
+    ProceduralArt::Icon icon;
+};
+
+const std::array<NamedSprite, 5> Sprites = {{
+    {"RoundedPanel", SpriteKind::Panel, ProceduralArt::Icon::Count},
+    {"GameBadge", SpriteKind::GameBadge, ProceduralArt::Icon::Count},
+    {"IconBack", SpriteKind::Icon, ProceduralArt::Icon::Back},
+    {"IconClose", SpriteKind::Icon, ProceduralArt::Icon::Close},
+    {"IconHome", SpriteKind::Icon, ProceduralArt::Icon::Home},
+}};
+
+template <typename Table>
+auto FindIn(const Table& table, std::string_view name) -> decltype(&table[0])
+{
+    for (const auto& entry : table)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+} // namespace
+
+const PartStyle* LayoutStyles::Find(std::string_view name)
+{
+    const NamedStyle* found = FindIn(Styles, name);
+    return found ? &found->style : nullptr;
+}
+
+bool LayoutStyles::HasSprite(std::string_view name) { return FindIn(Sprites, name) != nullptr; }
+
+std::shared_ptr<host::Sprite> LayoutStyles::Sprite(std::string_view name)
+{
+    const NamedSprite* found = FindIn(Sprites, name);
+    if (!found) return nullptr;
+    switch (found->kind) {
+    case SpriteKind::Panel: return ProceduralArt::RoundedPanel(16);
+    case SpriteKind::GameBadge: return ProceduralArt::Badge(Blue, Gold, 256);
+    case SpriteKind::Icon: return ProceduralArt::IconSprite(found->icon);
+    }
+    return nullptr;
+}
+
+} // namespace ui

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "ui/framework/PanelGroup.h"
+#include "ui/framework/ScreenKind.h"
+
+#include "host/core/Component.h"
+#include "host/core/ObjectRef.h"
+#include "model/Mailbox.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class BasePanel;
+class Club;
+namespace ui {
+class NotificationScreen;
+}
+class Player;
+class Staff;
+
+// The screen registry of one scene: its panel groups, the well-known screens found below it, and
+// the doors through which game logic reaches the user.
+class PanelManager : public host::Component {
+public:
+    // The manager of the current scene; absent once its object is destroyed.
+    static inline host::ObjectRef<PanelManager> Instance;
+
+    // Configured; a deque, so the panels' references to their groups stay put.
+    std::deque<PanelGroup> m_panelGroups;
+
+    // A configured reference: the getters return it while its object lives.
+    void SetScreen(ui::ScreenKind kind, BasePanel* panel);
+
+    PanelGroup* GetPanelGroup(std::string_view id);
+    PanelGroup* GetGroupContainingPanel(const BasePanel* panel);
+    void MoveToLastPanel(std::string_view groupID);
+    void MoveToNextPanel(std::string_view groupID);
+    BasePanel* GetPanelByName(std::string_view panelName);
+
+    static bool IsPopUpGroup(std::string_view groupID);
+    static bool IsUserCreationWarningGroup(std::string_view groupID);
+    bool IsPopUpActive() const;
+    bool IsUserCreationWarningActive() const;
+    // Whether a pop-up was in front when this frame's back-key checks began: every per-frame
+    // hook asks this instead of IsPopUpActive, so a pop-up that one press dismisses does not
+    // also let the screen behind it go back in the same frame.
+    static bool PopUpInFront();
+
+    void EnableNavButtons(bool enable);
+    void GoToHomeScreenPanel();
+    void GoToLoginPanel();
+
+    // The cached getters: the configured reference, else the first screen of that kind below
+    // the manager (inactive ones included), found again once its object is destroyed.
+    BasePanel* GetWarningPopUp() { return Cached(ui::ScreenKind::WarningsPopUp); }
+    BasePanel* GetTickerTapePopUp() { return Cached(ui::ScreenKind::TickerTapePopUp); }
+    BasePanel* GetRewardsPopUp() { return Cached(ui::ScreenKind::RewardsPopUp); }
+    BasePanel* GetRateAppPopUp() { return Cached(ui::ScreenKind::RateAppPopUp); }
+    BasePanel* GetBadgeAchievementRewardsPopUp() { return Cached(ui::ScreenKind::BadgeAchievementRewardPopUp); }
+    BasePanel* GetAchievementPanel() { return Cached(ui::ScreenKind::AchievementPanel); }
+    BasePanel* GetMailDisplayPanel() { return Cached(ui::ScreenKind::MailDisplayPanel); }
+    BasePanel* GetLoanOffersPanel() { return Cached(ui::ScreenKind::LoanOffersPanel); }
+    BasePanel* GetMonthlyAwardsPanel() { return Cached(ui::ScreenKind::MonthlyAwardsPanel); }
+    BasePanel* GetHintsAndTipsPanel() { return Cached(ui::ScreenKind::HintsAndTipsPanel); }
+    BasePanel* GetYouthAcademyPanel() { return Cached(ui::ScreenKind::YouthAcademyPanel); }
+    BasePanel* GetForceTacticsPopUp() { return Cached(ui::ScreenKind::ForceTacticsPopUp, "Force Tactics popup does not exist"); }
+    BasePanel* GetManagersAdvicePanel() { return Cached(ui::ScreenKind::ManagerAdvicePanel, "Managers Advice Panel does not exist"); }
+    BasePanel* GetRecordsPanel() { return Cached(ui::ScreenKind::RecordsPanel, "Records Panel does not exist"); }
+    BasePanel* GetPurchaseCoinsPanel() { return Cached(ui::ScreenKind::PurchaseCoinsPopUp, "Purchase Coins Panel does not exist"); }
+    BasePanel* GetEarnCoinsPanel() { return Cached(ui::ScreenKind::EarnCoinsPanel, "Earn Coins Panel does not exist"); }
+    // The squad screen on the panel named "Team Main"; the staff screen on "Staff Main".
+    BasePanel* GetSquadListPanel();
+    BasePanel* GetStaffPanel();
+    // The squad screen on the 37th panel of "MainNav"; logged and none without one.
+    BasePanel* GetSquadListEditorPanel();
+    // Every newspaper below the manager, searched on each call.
+    std::vector<BasePanel*> GetNewsPapers() const;
+
+    // Notices, through the notice pop-up.
+    static void DoNotifiedSave();
+    static void ShowProcessingMessage();
+    static void ShowImportingMessage();
+    static void ShowExportingMessage();
+    static void DismissProcessingMessage();
+    void ShowProcessingPanel();
+    // A notified save asked for has not been written yet.
+    static bool NotifiedSavePending();
+
+    // Doors of the message queues.
+    void ShowWarning(const std::string& title, const std::string& message, int32_t avatar, bool isPlayer,
+                     bool offerTierUpgrade);
+    void ShowWarning(const std::string& title, const std::string& message, int32_t avatar, bool isPlayer,
+                     bool offerTierUpgrade, Player* player);
+    void ShowWarning(const std::string& title, const std::string& message, int32_t avatar, bool isPlayer,
+                     bool offerTierUpgrade, Staff* staff);
+    // The four forms (a staff member, a player, a club or an agent's number as the subject).
+    template <typename Subject>
+    void ShowTickerTapeMessage(Subject subject, int32_t panelType, const std::string& backBtnText,
+                               const std::string& advanceBtnText, int32_t delay, int32_t param1, int32_t param2,
+                               int32_t param3, bool showInstQuit)
+    {
+        TickerTapeMessage message;
+        message.panelType = panelType;
+        message.backBtnText = backBtnText;
+        message.advanceBtnText = advanceBtnText;
+        message.delay = delay;
+        message.param1 = param1;
+        message.param2 = param2;
+        message.param3 = param3;
+        message.showInstQuit = showInstQuit;
+        PostTicker(subject, message);
+    }
+    void StartPhoneCall(int32_t callType);
+    void StartPhoneCall(int32_t callType, Staff* staffCaller, Player* playerArg, int32_t arg1, int32_t arg2,
+                        int32_t arg3, int32_t arg4);
+    void StartPhoneCall(int32_t callType, int32_t callerArg, int32_t arg1, int32_t arg2, int32_t arg3, int32_t arg4);
+
+    // Openers of pop-ups and screens.
+    void ShowTextEntryPopUp(Club* editClub, bool mainName);
+    void ShowTextEntryPopUp(Player* editPlayer);
+    void ShowTextEntryPopUp(Staff* editStaff);
+    void ShowTextEntryPopUp(int32_t competitionID);
+    void ShowTextEntryPopUp(bool surname);
+    void ShowAvatarEditorPopUp(Player* player);
+    void ShowAvatarEditorPopUp(Staff* staff);
+    void ShowAvatarEditorPopUp();
+    void ShowSimpleQuestionPopUp(int32_t question);
+    void ShowJobScreenPanel();
+    void ShowAwardsPanel(bool immediate);
+    void ShowClubOverviewPanel(Club* editClub);
+    void ShowKitEditor(Club* club);
+    void ShowStaffEditorPanel(Club* club);
+    void ShowAdvancingPopUp();
+    void HideAdvancingPopUp();
+    void ShowFixtures();
+    void ShowBuyCoinsPanel(bool notEnoughCoinsError);
+    void ShowEarnCoinsPanel();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    // The screen of that kind: cached, else found below the manager; logs `missing` when none.
+    BasePanel* Cached(ui::ScreenKind kind, std::string_view missing = {});
+    BasePanel* FindBelow(ui::ScreenKind kind, std::string_view nameContains = {}) const;
+    // The cached screen of that kind cast to the interface the door hands its subject to.
+    template <typename Screen>
+    Screen* Opener(ui::ScreenKind kind, std::string_view missing)
+    {
+        return dynamic_cast<Screen*>(Cached(kind, missing));
+    }
+    static ui::NotificationScreen* Notice();
+    // Finds the screen, hands it its subject through `hand` and brings it in.
+    template <typename Screen, typename Hand>
+    void Open(ui::ScreenKind kind, std::string_view missing, Hand&& hand);
+    void PostWarning(const WarningEntry& warning);
+    void PostCall(const PhoneCallStart& call);
+    static BasePanel* KindOn(const BasePanel* panel, ui::ScreenKind kind);
+    static PanelManager* Current();
+    void PostTicker(Staff* staff, TickerTapeMessage message);
+    void PostTicker(Player* player, TickerTapeMessage message);
+    void PostTicker(Club* club, TickerTapeMessage message);
+    void PostTicker(int32_t agent, TickerTapeMessage message);
+    void PostTicker(const char* subjectKind, bool hasSubject, const TickerTapeMessage& message);
+
+    std::array<host::ObjectRef<BasePanel>, ui::ScreenKindCount> m_screens;
+    host::ObjectRef<BasePanel> m_squadListPanelEditor;
+    host::ObjectRef<BasePanel> m_staffEditorPanel;
+    host::ObjectRef<BasePanel> m_clubOverviewPanel;
+};

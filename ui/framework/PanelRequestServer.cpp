@@ -1,0 +1,108 @@
+#include "ui/framework/PanelRequestServer.h"
+
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/ScreenInterfaces.h"
+
+#include "model/World.h"
+
+namespace ui {
+
+namespace {
+
+PanelRequestServer s_server;
+
+void ServeWarning(PanelManager& manager, const ScreenRequest::Warning& w)
+{
+    if (w.playerID >= 0)
+        manager.ShowWarning(w.title, w.text, w.avatar, w.isPlayer, w.offerTierUpgrade, World::PlayerByID(w.playerID));
+    else if (w.staffID >= 0)
+        manager.ShowWarning(w.title, w.text, w.avatar, w.isPlayer, w.offerTierUpgrade, World::StaffByID(w.staffID));
+    else
+        manager.ShowWarning(w.title, w.text, w.avatar, w.isPlayer, w.offerTierUpgrade);
+}
+
+void ServeTicker(PanelManager& manager, const ScreenRequest::TickerTape& t)
+{
+    // An id that names no record reaches the door as a missing subject, which drops it.
+    auto post = [&](auto subject) {
+        manager.ShowTickerTapeMessage(subject, t.panelType, t.backBtnText, t.advanceBtnText, t.delay, t.param1, t.param2,
+                                      t.param3, t.showInstQuit);
+    };
+    switch (t.subject) {
+    case ScreenRequest::TickerSubject::Club: post(World::ClubByID(t.subjectID)); break;
+    case ScreenRequest::TickerSubject::Staff: post(World::StaffByID(t.subjectID)); break;
+    case ScreenRequest::TickerSubject::Player: post(World::PlayerByID(t.subjectID)); break;
+    case ScreenRequest::TickerSubject::Agent: post(t.subjectID); break;
+    }
+}
+
+void ServeCall(PanelManager& manager, const ScreenRequest::PhoneCall& c)
+{
+    if (c.staffCallerID >= 0 || c.playerID >= 0)
+        manager.StartPhoneCall(c.callType, World::StaffByID(c.staffCallerID), World::PlayerByID(c.playerID), c.arg1, c.arg2,
+                               c.arg3, c.arg4);
+    else if (c.callerArg >= 0)
+        manager.StartPhoneCall(c.callType, c.callerArg, c.arg1, c.arg2, c.arg3, c.arg4);
+    else
+        manager.StartPhoneCall(c.callType);
+}
+
+void ServePanel(PanelManager& manager, const ScreenRequest::ShowPanel& p)
+{
+    switch (p.panel) {
+    case ScreenRequest::Panel::Awards: manager.ShowAwardsPanel(p.flag); break;
+    case ScreenRequest::Panel::Processing: manager.ShowProcessingPanel(); break;
+    case ScreenRequest::Panel::JobScreen: manager.ShowJobScreenPanel(); break;
+    case ScreenRequest::Panel::Fixtures: manager.ShowFixtures(); break;
+    case ScreenRequest::Panel::BuyCoins: manager.ShowBuyCoinsPanel(p.flag); break;
+    }
+}
+
+} // namespace
+
+void PanelRequestServer::Install()
+{
+    ScreenRequestServer* current = ScreenRequests::Server();
+    if (current != &s_server) s_server.m_fallback = current;
+    ScreenRequests::SetServer(&s_server);
+}
+
+void PanelRequestServer::Uninstall()
+{
+    if (ScreenRequests::Server() == &s_server) ScreenRequests::SetServer(s_server.m_fallback);
+    s_server.m_fallback = nullptr;
+}
+
+void PanelRequestServer::PassOn(const ScreenRequestVariant& request)
+{
+    if (m_fallback) m_fallback->Serve(request);
+    else ScreenRequests::Record(request);
+}
+
+void PanelRequestServer::Serve(const ScreenRequestVariant& request)
+{
+    PanelManager* manager = PanelManager::Instance.Get();
+    if (!manager) {
+        // Awards asked for while no scene can show them are kept for the scene that can.
+        if (const auto* panel = std::get_if<ScreenRequest::ShowPanel>(&request);
+            panel && panel->panel == ScreenRequest::Panel::Awards)
+            AwardsScreen::SetAwardsPending();
+        PassOn(request);
+        return;
+    }
+    if (const auto* warning = std::get_if<ScreenRequest::Warning>(&request)) ServeWarning(*manager, *warning);
+    else if (const auto* ticker = std::get_if<ScreenRequest::TickerTape>(&request)) ServeTicker(*manager, *ticker);
+    else if (const auto* call = std::get_if<ScreenRequest::PhoneCall>(&request)) ServeCall(*manager, *call);
+    else if (std::holds_alternative<ScreenRequest::NotifiedSave>(request)) PanelManager::DoNotifiedSave();
+    else if (const auto* panel = std::get_if<ScreenRequest::ShowPanel>(&request)) ServePanel(*manager, *panel);
+    else PassOn(request);
+}
+
+bool PanelRequestServer::CalendarStripActive() { return m_fallback && m_fallback->CalendarStripActive(); }
+
+bool PanelRequestServer::NotifiedSavePending()
+{
+    return PanelManager::NotifiedSavePending() || (m_fallback && m_fallback->NotifiedSavePending());
+}
+
+} // namespace ui

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Club;
+class Player;
+class Staff;
+
+namespace ui {
+
+// What the panel manager's doors hand to the screens of later folders. A screen derives from
+// BasePanel and from the interface of its kind; the door finds it by kind and casts.
+
+class TextEntryScreen {
+public:
+    virtual ~TextEntryScreen() = default;
+    virtual void SetClub(Club* club, bool mainName) = 0;
+    virtual void SetPlayer(Player* player) = 0;
+    virtual void SetPlayer(Staff* staff) = 0;
+    virtual void SetCompetition(int32_t compID) = 0;
+    virtual void SetUserName(bool surname) = 0;
+};
+
+class AvatarEditorScreen {
+public:
+    virtual ~AvatarEditorScreen() = default;
+    virtual void SetPlayer(Player* player) = 0;
+    virtual void SetStaff(Staff* staff) = 0;
+    // The user's own avatar.
+    virtual void SetUser() = 0;
+};
+
+class SimpleQuestionScreen {
+public:
+    virtual ~SimpleQuestionScreen() = default;
+    // SimpleQuestionPopUp::SimpleQuestions
+    virtual void SetQuestion(int32_t question) = 0;
+};
+
+class AwardsScreen {
+public:
+    virtual ~AwardsScreen() = default;
+    // SeasonAwardsPanel::StartAwards: does nothing while awards are already running.
+    virtual void StartAwards() = 0;
+
+    // SeasonAwardsPanel::SetAwardsPending: kept across scenes, so awards asked for while another
+    // scene is up are shown when the awards screen is next there.
+    static void SetAwardsPending() { s_awardsPending = true; }
+    static bool AwardsPending() { return s_awardsPending; }
+    static void ClearAwardsPending() { s_awardsPending = false; }
+
+private:
+    static inline bool s_awardsPending = false;
+};
+
+class ClubOverviewScreen {
+public:
+    virtual ~ClubOverviewScreen() = default;
+    virtual void SetClubEditor(Club* club) = 0;
+};
+
+class KitEditorScreen {
+public:
+    virtual ~KitEditorScreen() = default;
+    virtual void SetEditClub(Club* club) = 0;
+};
+
+class StaffEditorScreen {
+public:
+    virtual ~StaffEditorScreen() = default;
+    // Staff_Panel::SetUpStaffEditor: setupForClub becomes the club and editorMode true.
+    virtual void SetUpStaffEditor(Club* club) = 0;
+};
+
+class PurchaseCoinsScreen {
+public:
+    virtual ~PurchaseCoinsScreen() = default;
+    // Records the flag and brings itself in.
+    virtual void ShowPurchaseCoins(bool notEnoughCoinsError) = 0;
+};
+
+class HomeNavigation {
+public:
+    virtual ~HomeNavigation() = default;
+    virtual void EnableNavButtons(bool enable) = 0;
+};
+
+// The notice pop-up (NotificationPopUp).
+class NotificationScreen {
+public:
+    virtual ~NotificationScreen() = default;
+    virtual void DoNotificationSave() = 0;
+    virtual void ShowProcessingMessage() = 0;
+    virtual void ShowImportingMessage() = 0;
+    virtual void ShowExportingMessage() = 0;
+    virtual void DismissProcessingMessage() = 0;
+    // A notified save asked for has not been written yet.
+    virtual bool SavePending() const = 0;
+};
+
+} // namespace ui
