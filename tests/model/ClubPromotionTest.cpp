@@ -87,9 +87,9 @@ TEST_F(ClubPromotionTest, PromotionGrowsTheFanbaseByTheNewTier)
 TEST_F(ClubPromotionTest, PromotionSetsTheExpectationParachuteStaffAndTheUsersRecords)
 {
     world.ManagedByUser();
-    world.user()._currentClubRecords = TRVUser::ClubRecord{};
-    world.user()._currentManagerRecords = TRVUser::ClubRecord{};
-    world.user()._playerClubRecords.emplace(1);
+    world.user()._currentClubRecords = TRVUser::ClubRecord();
+    world.user()._currentManagerRecords = TRVUser::ClubRecord();
+    world.user()._playerClubRecords = std::vector<TRVUser::ClubRecord>(1);
     (*world.user()._playerClubRecords)[0].promotions = 2;
     world.user().LastPromotionYear = 2021;
     world.user().reputation = 50.0f;
@@ -159,7 +159,7 @@ TEST_F(ClubPromotionTest, RelegationMovesTheTierAndPaysTheParachuteIntoTierTwo)
 TEST_F(ClubPromotionTest, RelegationAtTheUsersClub)
 {
     world.ManagedByUser();
-    world.user()._currentClubRecords = TRVUser::ClubRecord{};
+    world.user()._currentClubRecords = TRVUser::ClubRecord();
     world.user().reputation = 50.0f;
     struct Case {
         int fromTier;

@@ -73,7 +73,7 @@ protected:
         CareerSimulation::Set(&career);
         world.ManagedByUser();
         // The user's spell began the summer before; a top division of 20, the board expecting mid-table.
-        world.user()._currentClubRecords = TRVUser::ClubRecord{};
+        world.user()._currentClubRecords = TRVUser::ClubRecord();
         world.user()._currentClubRecords->_startDate = "7/1/2021";
         world.user().contractExpiry = 2024;
         club._tier = 1;

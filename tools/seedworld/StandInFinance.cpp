@@ -115,7 +115,7 @@ float StandInFinance::ExpectationsModifier(const SeedClub& club)
     CompetitionsRegistry* previous = CompetitionsRegistry::IsSet() ? &CompetitionsRegistry::Get() : nullptr;
     PlannedLeague planned(club);
     CompetitionsRegistry::Set(&planned);
-    const ExpectedFinish finish = Club::GetExpectedFinish(club.record->_expectedRank, club.record->_tier, club.record->_countryID);
+    const ExpectedFinish finish = club.record->GetExpectedFinish();
     CompetitionsRegistry::Set(previous);
     static constexpr float modifiers[] = {1.2f, 1.15f, 1.1f, 1.06f, 1.04f, 1.0f, 1.2f, 1.15f, 1.1f};
     return modifiers[static_cast<int>(finish)];
