@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/core/Component.h"
+
+#include <cstdint>
+
+namespace host {
+class Text;
+}
+
+// The game's date in the long format, rewritten whenever the date moves while shown.
+class GameDate_Display : public host::Component {
+public:
+    // Configured; the text on this object when not.
+    host::Text* _textField = nullptr;
+
+    void UpdateDisplay();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    uint64_t m_dateToken = 0;
+};
