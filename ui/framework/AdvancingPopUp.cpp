@@ -1,5 +1,6 @@
 #include "ui/framework/AdvancingPopUp.h"
 
+#include "ui/framework/CardLayout.h"
 #include "ui/framework/DeclaredScreens.h"
 
 #include "host/ui/Text.h"
@@ -11,21 +12,10 @@ ui::ScreenLayout MakeLayout()
 {
     using ui::MakePart;
     using ui::PartKind;
-    ui::ScreenLayout layout;
-    layout.name = "AdvancingPopUp";
-    layout.root = MakePart(PartKind::Image, "Advancing PopUp", ui::Fill()).Style("Scrim").Children({
-        MakePart(PartKind::Image, "Advancing Card", ui::At({0.5f, 0.5f}, {0, 0}, {900, 300}))
-            .Sprite("RoundedPanel")
-            .Style("Paper")
-            .Children({
-                MakePart(PartKind::Text, "Advancing Title", ui::At({0.5f, 1}, {0, -40}, {820, 100}))
-                    .Term("Advancing")
-                    .Style("Body"),
-                MakePart(PartKind::Text, "Advancing Date", ui::At({0.5f, 0}, {0, 40}, {820, 100})).Style("Body"),
-            }),
-    });
-    layout.portrait = {{"Advancing Card", ui::At({0.5f, 0.5f}, {0, 0}, {900, 400})}};
-    return layout;
+    return ui::CardLayout(
+        "AdvancingPopUp", "Advancing PopUp", "Advancing Card",
+        {MakePart(PartKind::Text, "Advancing Title", ui::At({0.5f, 1}, {0, -40}, {820, 100})).Term("Advancing").Style("Body"),
+         MakePart(PartKind::Text, "Advancing Date", ui::At({0.5f, 0}, {0, 40}, {820, 100})).Style("Body")});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/framework/ProcessingPanel.h"
 
+#include "ui/framework/CardLayout.h"
 #include "ui/framework/DeclaredScreens.h"
 
 #include "host/core/Localisation.h"
@@ -12,22 +13,10 @@ constexpr int32_t kLastStage = 5;
 
 ui::ScreenLayout MakeLayout()
 {
-    using ui::MakePart;
-    using ui::PartKind;
-    ui::ScreenLayout layout;
-    layout.name = "ProcessingPanel";
-    layout.root = MakePart(PartKind::Image, "Processing Panel", ui::Fill()).Style("Scrim").Children({
-        MakePart(PartKind::Image, "Processing Card", ui::At({0.5f, 0.5f}, {0, 0}, {900, 300}))
-            .Sprite("RoundedPanel")
-            .Style("Paper")
-            .Children({
-                MakePart(PartKind::Text, "Processing Stage", ui::At({0.5f, 0.5f}, {0, 0}, {820, 200}))
-                    .Term("Preparing Fixtures")
-                    .Style("Body"),
-            }),
-    });
-    layout.portrait = {{"Processing Card", ui::At({0.5f, 0.5f}, {0, 0}, {900, 400})}};
-    return layout;
+    return ui::CardLayout("ProcessingPanel", "Processing Panel", "Processing Card",
+                          {ui::MakePart(ui::PartKind::Text, "Processing Stage", ui::At({0.5f, 0.5f}, {0, 0}, {820, 200}))
+                               .Term("Preparing Fixtures")
+                               .Style("Body")});
 }
 
 } // namespace
