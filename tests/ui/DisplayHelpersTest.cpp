@@ -1,6 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "host/core/Localisation.h"
+#include "host/core/ObjectCloner.h"
 #include "host/sdl/Font.h"
 #include "host/sdl/Sprite.h"
 #include "host/ui/Image.h"
@@ -266,4 +267,33 @@ TEST_F(TextOverflowTest, ANewSizeSplitsTheWholeTextAgain)
     host::App::Step();
     EXPECT_EQ(text->text(), "eeee ffff");
     EXPECT_EQ(text->overflowBox->text(), " gggg");
+}
+
+// List rows are copies of a template: each copy keeps its helpers, pointing at its own widgets.
+TEST_F(DisplayHelpersTest, CopiedRowsKeepTheirHelpersOnTheirOwnWidgets)
+{
+    host::Image* card = ImageBox("Row", nullptr, 0, 0, 100, 50);
+    host::Text* rating = TextBox("Rating", card->gameObject());
+    host::Text* wage = TextBox("Wage", card->gameObject());
+    auto* ratingColour = rating->gameObject()->AddComponent<RatingColour>();
+    ratingColour->rating = rating;
+    ratingColour->imageToColour = card;
+    wage->gameObject()->AddComponent<ProfitLossTextColour>()->amountText = wage;
+    rating->gameObject()->AddComponent<FontUtility>()->textfield = rating;
+
+    host::GameObject* copy = host::ObjectCloner::Instantiate(*card->gameObject());
+    host::GameObject* copyRating = copy->GetChild(0);
+    host::GameObject* copyWage = copy->GetChild(1);
+    ASSERT_NE(copyRating->GetComponent<RatingColour>(), nullptr);
+    ASSERT_NE(copyWage->GetComponent<ProfitLossTextColour>(), nullptr);
+    EXPECT_EQ(copyRating->GetComponent<FontUtility>()->GetTextField(), copyRating->GetComponent<host::Text>());
+    card->SetColor(host::Color::Black());
+    copyRating->GetComponent<RatingColour>()->SetRating(90);
+    copyWage->GetComponent<ProfitLossTextColour>()->SetAmount(-5);
+    EXPECT_EQ(copy->GetComponent<host::Image>()->color(), Utils::HexToColor("006A01"));
+    EXPECT_EQ(copyRating->GetComponent<host::Text>()->text(), "90");
+    EXPECT_EQ(copyWage->GetComponent<host::Text>()->color(), Utils::HexToColor("CD0400"));
+    EXPECT_EQ(card->color(), host::Color::Black());
+    EXPECT_EQ(rating->text(), "");
+    EXPECT_EQ(wage->text(), "");
 }

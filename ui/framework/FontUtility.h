@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Component.h"
+#include "host/core/ObjectCloner.h"
 
 #include <memory>
 #include <vector>
@@ -12,7 +13,7 @@ class Text;
 
 // Gives its text the font of the current language: Chinese and Korean have fonts of their own,
 // every other language the standard one (also when the language's font is not installed).
-class FontUtility : public host::Component {
+class FontUtility : public host::Component, public host::IReferenceRemap {
 public:
     FontUtility();
 
@@ -32,6 +33,7 @@ public:
     static std::shared_ptr<host::Font> PackagedFont(const std::string& languageCode);
 
     std::unique_ptr<host::Component> Clone() const override { return std::make_unique<FontUtility>(*this); }
+    void RemapReferences(const host::ReferenceMap& map) override { textfield = map.Map(textfield); }
 
 protected:
     void OnEnable() override;

@@ -16,6 +16,13 @@ void GameDate_Display::OnDisable()
     m_dateToken = 0;
 }
 
+std::unique_ptr<host::Component> GameDate_Display::Clone() const
+{
+    auto copy = std::make_unique<GameDate_Display>(*this);
+    copy->m_dateToken = 0;
+    return copy;
+}
+
 void GameDate_Display::UpdateDisplay()
 {
     if (_textField) _textField->SetText(DateManager::gameDate.ToString("D"));

@@ -5,6 +5,12 @@
 #include "host/ui/Text.h"
 #include "model/Utils.h"
 
+void RatingColour::RemapReferences(const host::ReferenceMap& map)
+{
+    rating = map.Map(rating);
+    imageToColour = map.Map(imageToColour);
+}
+
 host::Text* RatingColour::RatingText()
 {
     if (!rating) rating = GetComponent<host::Text>();

@@ -2,6 +2,7 @@
 
 #include "host/core/Color.h"
 #include "host/core/Component.h"
+#include "host/core/ObjectCloner.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +13,7 @@ class Text;
 } // namespace host
 
 // A rating number on a background coloured by its band.
-class RatingColour : public host::Component {
+class RatingColour : public host::Component, public host::IReferenceRemap {
 public:
     // Configured; found when not (the text on this object; the image as each operation says).
     host::Text* rating = nullptr;
@@ -23,6 +24,10 @@ public:
     void SetText(const std::string& ratingStr);
     void UpdateColour(int32_t newRating);
     static host::Color GetRatingColour(int32_t rating);
+
+    // Rows copied from a template keep their helper, pointing at the copy's widgets.
+    std::unique_ptr<host::Component> Clone() const override { return std::make_unique<RatingColour>(*this); }
+    void RemapReferences(const host::ReferenceMap& map) override;
 
 private:
     host::Text* RatingText();
