@@ -2,11 +2,15 @@
 
 #include "app/StandInHub.h"
 #include "app/StartupSplash.h"
+#include "ui/framework/AdvancingPopUp.h"
+#include "ui/framework/ProcessingPanel.h"
 #include "ui/framework/StandInWarningPopUp.h"
 
 void AppScreens::Register()
 {
     StartupSplash::Register();
     ui::StandInWarningPopUp::Register();
+    ProcessingPanel::Register();
+    AdvancingPopUp::Register();
     StandInHub::Register();
 }

@@ -41,6 +41,18 @@ std::shared_ptr<Font> Font::Get(const std::string& family)
     return font;
 }
 
+std::shared_ptr<Font> Font::GetFile(const std::string& path)
+{
+    auto& families = Families();
+    auto it = families.find(path);
+    if (it != families.end()) return it->second;
+    if (!std::filesystem::exists(path)) return nullptr;
+    auto font = std::make_shared<Font>(std::filesystem::path(path).stem().string());
+    font->m_file = path;
+    families[path] = font;
+    return font;
+}
+
 std::string Font::FontDirectory()
 {
     if (const char* dir = std::getenv("TREVALLO_FONTS"); dir && *dir) return dir;
@@ -69,6 +81,7 @@ void Font::CloseFaces()
 
 std::string Font::FilePath(bool bold, bool italic) const
 {
+    if (!m_file.empty()) return m_file;
     // DejaVu names: Sans-Bold, Sans-Oblique, Sans-BoldOblique; Serif uses Italic.
     const bool serif = m_family.rfind("DejaVuSerif", 0) == 0;
     std::string suffix;

@@ -17,6 +17,9 @@ class Font {
 public:
     // "DejaVuSans" (the default), "DejaVuSansCondensed", "DejaVuSerif", "DejaVuSansMono".
     static std::shared_ptr<Font> Get(const std::string& family = "DejaVuSans");
+    // A font of one file (any style draws from it), such as a packaged font for a script DejaVu
+    // lacks; null when the file is not there.
+    static std::shared_ptr<Font> GetFile(const std::string& path);
     static std::string FontDirectory();
     // Closes every open font file (app shutdown, test teardown).
     static void CloseAll();
@@ -41,6 +44,7 @@ private:
     std::string FilePath(bool bold, bool italic) const;
 
     std::string m_family;
+    std::string m_file;  // set: every style comes from this file
     std::map<std::tuple<int, bool, bool>, _TTF_Font*> m_faces;
     bool m_warned = false;
 };

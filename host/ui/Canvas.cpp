@@ -3,6 +3,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/Screen.h"
 #include "host/ui/LayoutRebuilder.h"
+#include "host/ui/RectSizeNotice.h"
 #include "host/ui/RectMath.h"
 #include "host/ui/RectTransform.h"
 
@@ -103,6 +104,7 @@ void Canvas::ForceUpdateCanvases()
         canvas->UpdateRootRect();
         LayoutRebuilder::RebuildTree(canvas->gameObject());
     }
+    RectSizeNotice::Dispatch();
 }
 
 } // namespace host

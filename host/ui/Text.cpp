@@ -162,6 +162,14 @@ int Text::DrawnFontSize()
 
 const TextLayoutResult& Text::CurrentLayout() { return LayoutFor(m_drawCache, DrawnFontSize(), WrapWidth()).layout; }
 
+int Text::VisibleCharacterCount()
+{
+    const TextLayoutResult& layout = CurrentLayout();
+    const RectTransform* rt = rectTransform();
+    if (m_verticalOverflow == VerticalWrapMode::Overflow || !rt) return layout.lines.empty() ? 0 : layout.lines.back().end;
+    return layout.LeadingCharactersWithin(rt->rect().height);
+}
+
 void Text::Draw(UiDrawList& list, float alpha)
 {
     const RectTransform* rt = rectTransform();

@@ -53,6 +53,10 @@ public:
     // The layout for the current rectangle (lines, widths, characters that fit).
     const TextLayoutResult& CurrentLayout();
 
+    // How many characters from the start of the text the rectangle shows when laid out: all of
+    // them unless lines are cut off at the bottom.
+    int VisibleCharacterCount();
+
     // Width of the longest line without wrapping; height of the text wrapped to the current width.
     float preferredWidth() const override;
     float preferredHeight() const override;

@@ -32,6 +32,7 @@ private:
         size_t i = 0;
         while (i < text.size()) {
             if (text[i] == '\n') {
+                ++m_consumed;
                 FinishLine();
                 ++i;
                 continue;
@@ -53,7 +54,10 @@ private:
 
     void AddSpaces(int run, const std::string& spaces)
     {
-        if (m_wrapped && m_line.segments.empty()) return;  // no leading spaces on a wrapped line
+        if (m_wrapped && m_line.segments.empty()) {  // no leading spaces on a wrapped line
+            m_consumed += static_cast<int>(spaces.size());
+            return;
+        }
         Append(run, spaces, Measure(run, spaces), false);
     }
 
@@ -101,7 +105,9 @@ private:
             m_x += width;
         }
         if (isWord) m_hasWord = true;
-        m_line.characters += static_cast<int>(Utf8::CharacterCount(s));
+        const int count = static_cast<int>(Utf8::CharacterCount(s));
+        m_line.characters += count;
+        m_consumed += count;
         const TextRun& r = m_runs[run];
         m_line.height = std::max(m_line.height, m_font.LineHeight(r.size, r.bold, r.italic) * m_lineSpacing);
         m_line.ascent = std::max(m_line.ascent, m_font.Ascent(r.size, r.bold, r.italic));
@@ -130,6 +136,7 @@ private:
             m_line.ascent = m_font.Ascent(m_baseSize);
         }
         m_line.top = m_result.height;
+        m_line.end = m_consumed;
         m_result.height += m_line.height;
         m_result.width = std::max(m_result.width, m_line.width);
         m_result.lines.push_back(std::move(m_line));
@@ -149,6 +156,7 @@ private:
     float m_x = 0.0f;
     bool m_hasWord = false;
     bool m_wrapped = false;
+    int m_consumed = 0;
 };
 
 } // namespace
@@ -161,6 +169,16 @@ int TextLayoutResult::CharactersWithin(float height) const
         n += line.characters;
     }
     return n;
+}
+
+int TextLayoutResult::LeadingCharactersWithin(float height) const
+{
+    int end = 0;
+    for (const TextLine& line : lines) {
+        if (line.top + line.height > height + 0.01f) break;
+        end = line.end;
+    }
+    return end;
 }
 
 TextLayoutResult TextLayout::Layout(const std::vector<TextRun>& runs, Font& font, float maxWidth, float lineSpacing,

@@ -24,6 +24,8 @@ struct TextLine {
     float ascent = 0.0f;
     float top = 0.0f;  // distance from the layout's top edge
     int characters = 0;  // code points on the line, spaces included
+    // Code points of the input up to the end of this line, the line break and dropped spaces included.
+    int end = 0;
 };
 
 struct TextLayoutResult {
@@ -32,6 +34,9 @@ struct TextLayoutResult {
     float height = 0.0f;  // all lines
     // Code points on the lines whose bottom lies within `height` (what a box of that height shows).
     int CharactersWithin(float height) const;
+    // How many characters from the start of the input those lines hold: the index of the first
+    // character that does not show (line breaks and spaces dropped at a wrap count as shown).
+    int LeadingCharactersWithin(float height) const;
 };
 
 // Breaks styled runs into lines: at new-line characters, and between words when `maxWidth` is

@@ -8,6 +8,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/ImmediateGui.h"
+#include "host/ui/RectSizeNotice.h"
 #include "host/ui/UiRenderer.h"
 
 #include <cmath>
@@ -77,6 +78,7 @@ void UiSystem::Reset()
     Input::Reset();
     EventSystem::Reset();
     TextTextureCache::Clear();
+    RectSizeNotice::Reset();
     s_drawCalls = 0;
 }
 

@@ -146,3 +146,32 @@ TEST_F(TextWidgetTest, TextsThatCannotShowAreNotRendered)
     EXPECT_EQ(host::TextTextureCache::RenderCount(), oneRow + 1);
     host::UiSystem::Uninstall();
 }
+
+// What a box shows counts from the start of the text: a cut word counts its shown letters, a line
+// break and the spaces before a wrapped line count as shown, and an unbounded box shows it all.
+TEST_F(UiFixture, VisibleCharactersCountFromTheStartOfTheText)
+{
+    Font& font = *Font::Get("DejaVuSansMono");
+    ASSERT_TRUE(font.HasFaces());
+    const float letter = font.Width("a", 20, false, false);
+    const float line = font.LineHeight(20);
+    struct Case { const char* text; float letters; float lines; int shown; };
+    const Case cases[] = {
+        {"aaaa bbbb cccc", 10.2f, 1, 10},   // "aaaa bbbb " then "cccc" below
+        {"aaaaaaaaaaaaaaa", 6.2f, 1, 6},   // one long word broken inside
+        {"ab\ncd\nef", 10, 2, 6},          // two lines and their breaks
+        {"aaaa bbbb cccc", 3.5f, 2, 5},    // "aaa", then "a " before "bbbb" wraps
+        {"short", 20, 1, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        host::RectTransform* rt = Box("Words", nullptr, 0, 0, c.letters * letter, c.lines * line + 0.5f);
+        auto* text = rt->gameObject()->AddComponent<Text>();
+        text->SetFont(Font::Get("DejaVuSansMono"));
+        text->SetFontSize(20);
+        text->SetText(c.text);
+        EXPECT_EQ(text->VisibleCharacterCount(), c.shown);
+        text->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
+        EXPECT_EQ(text->VisibleCharacterCount(), static_cast<int>(std::string(c.text).size()));
+    }
+}
