@@ -176,12 +176,7 @@ void CompetitionHistoryManager::StartNewSeason()
     std::fill(cupWonThisSeason.begin(), cupWonThisSeason.end(), false);
 }
 
-std::vector<uint8_t> CompetitionHistoryManager::Serialize()
-{
-    if (!leagueWinners) InitialiseLeagueWinners(GetNumManageableLeagues());
-    if (!cupWinners) InitialiseCupWinners(GetNumManageableCups());
-    return WriteRecord(*this);
-}
+std::vector<uint8_t> CompetitionHistoryManager::Serialize() { return WriteRecord(*this); }
 
 int CompetitionHistoryManager::Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion)
 {
@@ -190,6 +185,12 @@ int CompetitionHistoryManager::Deserialize(const std::vector<uint8_t>& data, int
 
 void CompetitionHistoryManager::Serialise(RecordStream& s)
 {
+    // Lists never set up are written as the empty lists of every manageable competition, also when
+    // the user record writes this one inside itself.
+    if (!s.Reading()) {
+        if (!leagueWinners) InitialiseLeagueWinners(GetNumManageableLeagues());
+        if (!cupWinners) InitialiseCupWinners(GetNumManageableCups());
+    }
     // The counts written are those of the lists that follow, so the record always reads back.
     int32_t leagues = leagueWinners ? static_cast<int32_t>(leagueWinners->size()) : 0;
     int32_t cups = cupWinners ? static_cast<int32_t>(cupWinners->size()) : 0;

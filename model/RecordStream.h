@@ -139,8 +139,9 @@ void RecordStream::Write(const T& v)
     else static_assert(!sizeof(T), "no stored form for this type");
 }
 
-// The thin Serialize/Deserialize of a record over its Serialise. Writing never changes the record;
-// Serialise is one function for both directions, so it is called on a non-const record.
+// The thin Serialize/Deserialize of a record over its Serialise. Writing changes no stored value
+// (a record whose Serialize is not const may set up what it writes); Serialise is one function for
+// both directions, so it is called on a non-const record.
 template <typename R>
 std::vector<uint8_t> WriteRecord(const R& record, int version = SaveVersion::kCurrent)
 {

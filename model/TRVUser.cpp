@@ -30,8 +30,7 @@ constexpr int kMinTrophyBytes = 2 + 4;
 constexpr int kMinCupWinnerBytes = 2 + 4;
 
 // A competition id and a 32-bit club or year, as the cup winners and trophies store them.
-template <typename Entry>
-void IdAndNumber(RecordStream& s, std::string& id, Entry& number)
+void IdAndNumber(RecordStream& s, std::string& id, int32_t& number)
 {
     s.String(id);
     s.Int32(number);

@@ -2,6 +2,7 @@
 
 #include "FakeCompetitionsRegistry.h"
 #include "RecordTestSupport.h"
+#include "model/TRVUser.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,21 @@ TEST_F(CompetitionHistoryTest, EmptyAndFilledSizesInTheBuiltInWorld)
     CompetitionHistoryManager read;
     EXPECT_EQ(read.Deserialize(bytes, 0), static_cast<int>(bytes.size()));
     EXPECT_EQ(read, h);
+}
+
+TEST_F(CompetitionHistoryTest, TheUserRecordWritesUnsetListsAsTheWorldsEmptyLists)
+{
+    // Written inside the user record, as on its own: 38 + 20 empty lists, not none.
+    TRVUser user;
+    TRVUser read;
+    read.Deserialize(user.Serialize(), SaveVersion::kCurrent);
+    ASSERT_TRUE(read.competitionHistoryManager.leagueWinners);
+    ASSERT_TRUE(read.competitionHistoryManager.cupWinners);
+    EXPECT_EQ(read.competitionHistoryManager.leagueWinners->size(), 38u);
+    EXPECT_EQ(read.competitionHistoryManager.cupWinners->size(), 20u);
+    // So a winner after the load has his list.
+    read.competitionHistoryManager.AddLeagueWinner("E_1", 26, true);
+    EXPECT_TRUE(read.competitionHistoryManager.LeagueWonThisSeason("E_1"));
 }
 
 TEST_F(CompetitionHistoryTest, StoredCountsDecideWhatIsReadAndWritten)

@@ -21,6 +21,7 @@
 #include "model/Restart.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
+#include "model/SlotManifest.h"
 
 #include "support/HostFixture.h"
 
@@ -341,8 +342,11 @@ TEST_F(DataStore, TheLoadRepairsTheRecordsItRead)
     ASSERT_EQ(clubs[boardType], static_cast<uint8_t>(first._boardType));
     clubs[boardType] = 0;
     Files::WriteBytes(Slot(1) + "ClubsBinary.trv", clubs);
-    // A hand-edited slot, as one written before slot manifests: read as it stands.
-    ForgetManifest(1);
+    // The slot's manifest names the file as changed, so the load reads it rather than recovering.
+    SlotManifest manifest = *SlotManifest::Read(Slot(1));
+    for (SlotManifest::Entry& entry : manifest.files)
+        if (entry.name == "ClubsBinary.trv") entry = SlotManifest::Describe(Slot(1), entry.name);
+    manifest.Write(Slot(1));
 
     StartApp();
     ASSERT_TRUE(RunToScene("Game Hub"));

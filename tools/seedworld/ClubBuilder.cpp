@@ -100,7 +100,7 @@ int32_t ClubBuilder::Fanbase(const SeedClub& club)
     }
     const double position = (club.targetRating - bottomRating) / (topRating - bottomRating);
     const double fans = bottom * std::pow(top / bottom, position) * m_random.Range(0.85f, 1.15f);
-    return static_cast<int32_t>(std::clamp(fans, 50000.0, 5000000.0));
+    return static_cast<int32_t>(std::clamp(fans, double{Club::minFanbase}, double{Club::maxFanbase}));
 }
 
 void ClubBuilder::Stadium(SeedClub& club)

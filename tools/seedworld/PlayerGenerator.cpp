@@ -1,5 +1,6 @@
 #include "tools/seedworld/PlayerGenerator.h"
 
+#include "model/Club.h"
 #include "tools/seedworld/SeedDate.h"
 
 #include <algorithm>
@@ -161,7 +162,7 @@ void PlayerGenerator::StandInGenerateAsNewPlayer(SeedPlayer& p, float targetPote
     p._behaviour = r.Range(std::max(p._personality - 5, 20.0f), std::min(p._personality + 10, 95.0f));
     p._aggression = r.Range(20.0f, std::min(p._behaviour + 10, 100.0f));
     p._preferredPlaystyle = static_cast<int8_t>(r.Range(1, 5));
-    p._clubID = 5000;
+    p._clubID = Club::FREE_AGENT;
 
     const SeedDate start = SeedDate::Start();
     const int growthMonth = std::max(0, start.year - born.year) * 12 + start.month - born.month + 1;

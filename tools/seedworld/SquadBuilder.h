@@ -13,7 +13,7 @@
 // free agents and the free records.
 class SquadBuilder {
 public:
-    static constexpr int FreeAgent = 5000;
+    static constexpr int FreeAgent = Club::FREE_AGENT;
     static constexpr int FreeAgentCount = 1500;
     static constexpr int FreeRecordCount = 600;
 

@@ -12,8 +12,8 @@
 // Record 0 is a free record, and every id is the record's index.
 class StaffBuilder {
 public:
-    static constexpr int RoleCount = 10;
-    static constexpr int FreeAgent = 5000;
+    static constexpr int RoleCount = static_cast<int>(StaffType::Max);
+    static constexpr int FreeAgent = Club::FREE_AGENT;
 
     StaffBuilder(SeedRandom& random, NameGenerator& names) : m_random(random), m_names(names) {}
 
