@@ -12,6 +12,7 @@
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
+#include "simulation/GameController.h"
 #include "ui/framework/PanelRequestServer.h"
 #include "ui/framework/StandInWarningPopUp.h"
 
@@ -275,9 +276,13 @@ TEST_F(DoorsTest, TwoWarningsInOneFrameAreShownInTheOrderPosted)
     auto* popUp = ui::StandInWarningPopUp::Create(root, true);
     AddGroup("WarningPopUp", {popUp});
     Bind();
+    auto* controller = host::GameObject::Create("Game Manager")->AddComponent<GameController>();
+    controller->Initialise();
+    controller->_advancing = true;
     manager->ShowWarning("SaveFailedTitle", "disk full", -1, false, false);
     manager->ShowWarning("DayAdvanceFailedTitle", "DayAdvanceFailed", -1, false, false);
 
+    EXPECT_TRUE(controller->_haltAdvancement) << "a shown warning stops the day";
     EXPECT_EQ(popUp->ShownTitle(), "SaveFailedTitle");
     EXPECT_EQ(popUp->ShownMessage(), "disk full");
     EXPECT_EQ(popUp->Waiting(), 1u);
@@ -288,6 +293,7 @@ TEST_F(DoorsTest, TwoWarningsInOneFrameAreShownInTheOrderPosted)
     popUp->Dismiss();
     EXPECT_FALSE(popUp->IsActive());
     EXPECT_EQ(Queues().RecordedWarnings().size(), 2u);
+    host::Object::DestroyImmediate(controller->gameObject());
 }
 
 TEST_F(DoorsTest, InstalledMessagesWithoutAWarningQueueLeaveTheWarningsToTheStandIn)

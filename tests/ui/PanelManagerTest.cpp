@@ -110,11 +110,16 @@ TEST_F(PanelManagerTest, SquadAndStaffScreensAreFoundOnTheirNamedPanels)
     auto* staff = AddPanel<StaffProbe>("Staff Main");
     AddGroup("Short", {AddPanel("Only")});
     AddGroup("Hub", {squad, staff});
+    EXPECT_EQ(manager->GetSquadListEditorPanel(), nullptr) << "no MainNav";
+    EXPECT_EQ(LastError(), "Squad list editor panel does not exist");
     PanelGroup& group = AddGroup("MainNav", nav);
     Bind();
     EXPECT_EQ(manager->GetSquadListPanel(), squad);
     EXPECT_EQ(manager->GetStaffPanel(), staff);
+    const int errors = Errors();
     EXPECT_EQ(manager->GetSquadListEditorPanel(), nullptr) << "36 panels: no 37th";
+    EXPECT_EQ(Errors(), errors + 1);
+    EXPECT_EQ(LastError(), "Squad list editor panel does not exist");
 
     group.m_panels.push_back(editor);
     EXPECT_EQ(manager->GetSquadListEditorPanel(), editor);

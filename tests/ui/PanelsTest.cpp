@@ -146,7 +146,7 @@ TEST_F(PanelsTest, ToggleShowsHidesAndIgnoresAnotherGroupsPanel)
 TEST_F(PanelsTest, SharedBackdropStaysUpUntilTheLastGroupHides)
 {
     auto* backdropObject = host::GameObject::Create("Backdrop", root);
-    AddFade(backdropObject, 0.2f);
+    TransitionManager* backdropMoves = AddFade(backdropObject, 0.2f);
     auto* backdrop = backdropObject->AddComponent<PanelBackground>();
     BasePanel* a = AddPanel("A");
     BasePanel* b = AddPanel("B");
@@ -156,7 +156,9 @@ TEST_F(PanelsTest, SharedBackdropStaysUpUntilTheLastGroupHides)
     auto* fade = backdropObject->GetComponent<host::CanvasGroup>();
 
     a->BringIn();
+    host::App::RunFrames(20);
     b->BringIn();
+    EXPECT_FALSE(backdropMoves->IsTransitioning()) << "a backdrop already up is not brought in again";
     EXPECT_TRUE(backdrop->IsUp());
     EXPECT_EQ(backdrop->ShowCount(), 2);
     host::App::RunFrames(20);
