@@ -202,7 +202,7 @@ int32_t CompetitionManager::GetRevenueType(const Fixture& fixture)
 std::string CompetitionManager::HostGround(Country country)
 {
     const Club* best = GetTopRatedClubFromCountry(country);
-    return best ? best->_ground : Term("NationalStadium");
+    return best ? best->GetGroundName() : Term("NationalStadium");
 }
 
 std::string CompetitionManager::GetFixtureVenue(const Fixture& fixture)
@@ -218,7 +218,7 @@ std::string CompetitionManager::GetFixtureVenue(const Fixture& fixture)
         return HostGround(EitherFrom(fixture, Country::Argentina) ? Country::Uruguay : Country::Argentina);
     }
     if (GetRevenueType(fixture) == 2) return Term("NationalStadium");
-    return fixture._homeTeam ? fixture._homeTeam->_ground : std::string();
+    return fixture._homeTeam ? fixture._homeTeam->GetGroundName() : std::string();
 }
 
 bool CompetitionManager::GetCupFixtureDetails(const Fixture& fixture, int32_t& numRounds, int32_t& roundType)
