@@ -208,7 +208,9 @@ std::string CompetitionManager::HostGround(Country country)
 std::string CompetitionManager::GetFixtureVenue(const Fixture& fixture)
 {
     const FixtureType type = fixture._fixtureType;
-    const bool isFinal = fixture._round == GetRoundCount(fixture._compID);
+    // Only the continental competitions have a final on a host's ground; nothing else has a round count to ask.
+    const bool continental = type == FixtureType::Euro || type == FixtureType::Champs || type == FixtureType::Copa;
+    const bool isFinal = continental && fixture._round == GetRoundCount(fixture._compID);
     if ((type == FixtureType::Euro || type == FixtureType::Champs) && isFinal) {
         if (!EitherFrom(fixture, Country::Italy)) return HostGround(Country::Italy);
         return HostGround(EitherFrom(fixture, Country::Spain) ? Country::England : Country::Spain);
