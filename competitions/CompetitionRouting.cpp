@@ -202,13 +202,15 @@ int32_t CompetitionManager::GetRevenueType(const Fixture& fixture)
 std::string CompetitionManager::HostGround(Country country)
 {
     const Club* best = GetTopRatedClubFromCountry(country);
-    return best ? best->_ground : Term("NationalStadium");
+    return best ? best->GetGroundName() : Term("NationalStadium");
 }
 
 std::string CompetitionManager::GetFixtureVenue(const Fixture& fixture)
 {
     const FixtureType type = fixture._fixtureType;
-    const bool isFinal = fixture._round == GetRoundCount(fixture._compID);
+    // Only the continental competitions have a final on a host's ground; nothing else has a round count to ask.
+    const bool continental = type == FixtureType::Euro || type == FixtureType::Champs || type == FixtureType::Copa;
+    const bool isFinal = continental && fixture._round == GetRoundCount(fixture._compID);
     if ((type == FixtureType::Euro || type == FixtureType::Champs) && isFinal) {
         if (!EitherFrom(fixture, Country::Italy)) return HostGround(Country::Italy);
         return HostGround(EitherFrom(fixture, Country::Spain) ? Country::England : Country::Spain);
@@ -218,7 +220,7 @@ std::string CompetitionManager::GetFixtureVenue(const Fixture& fixture)
         return HostGround(EitherFrom(fixture, Country::Argentina) ? Country::Uruguay : Country::Argentina);
     }
     if (GetRevenueType(fixture) == 2) return Term("NationalStadium");
-    return fixture._homeTeam ? fixture._homeTeam->_ground : std::string();
+    return fixture._homeTeam ? fixture._homeTeam->GetGroundName() : std::string();
 }
 
 bool CompetitionManager::GetCupFixtureDetails(const Fixture& fixture, int32_t& numRounds, int32_t& roundType)

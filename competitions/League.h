@@ -47,6 +47,15 @@ public:
     Club* PromotionPlayoffWinner() const;
     Club* RelegationPlayoffLoser() const;
 
+    // A two-legged tie seen from the first leg's home club: its aggregate lead, the club through
+    // (on a level aggregate the first leg's away club, the higher placed) and the other.
+    struct TieOutcome {
+        int lead;
+        Club* winner;
+        Club* loser;
+    };
+    static TieOutcome TwoLegOutcome(const Fixture& first, const Fixture& second);
+
     // Throws naming the league when its season cannot be settled: a Standard final missing or
     // undecided, or too few clubs outside the leagues to refill it (`claimed` of them already
     // promoted into another bottom league of the country this turnover).

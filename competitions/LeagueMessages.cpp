@@ -131,9 +131,9 @@ void League::PlayoffMessages(const Fixture& fixture, Club& mine, const Club* opp
     if (!HasRelegationPlayoff()) return;
     const std::vector<Fixture*> legs = FixtureManager::GetAllFixturesForCompetition(_playoffID);
     if (legs.size() < 2 || !legs[0]->_played || !legs[1]->_played) return;
-    const int lead = (legs[0]->_homeScore + legs[1]->_awayScore) - (legs[0]->_awayScore + legs[1]->_homeScore);
-    Club* winner = lead > 0 ? legs[0]->_homeTeam : legs[0]->_awayTeam;
-    Club* loser = lead > 0 ? legs[0]->_awayTeam : legs[0]->_homeTeam;
+    const TieOutcome tie = TwoLegOutcome(*legs[0], *legs[1]);
+    Club* winner = tie.winner;
+    Club* loser = tie.loser;
     if (!winner || !loser || winner->GetTier(true) <= loser->GetTier(true)) return;
     if (loser == &mine) DefeatHeadline(fixture, opponent);
     else if (winner == &mine && winner->GetTier(false) > loser->GetTier(false)) PromotionMessages(fixture);

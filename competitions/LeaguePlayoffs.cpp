@@ -16,18 +16,6 @@ namespace {
 using TargetDate = FixtureGenerator::TargetDate;
 using enum FixtureGenerator::Weekday;
 
-// (home aggregate) − (away aggregate) of the tie, seen from the first leg's home club.
-int AggregateLead(const Fixture& first, const Fixture& second)
-{
-    return (first._homeScore + second._awayScore) - (first._awayScore + second._homeScore);
-}
-
-// On a level aggregate the first leg's away club, the higher placed, goes through.
-Club* TieWinner(const Fixture& first, const Fixture& second)
-{
-    return AggregateLead(first, second) > 0 ? first._homeTeam : first._awayTeam;
-}
-
 void SetClubs(Fixture& fixture, Club* home, Club* away)
 {
     fixture._homeTeam = home;
@@ -54,6 +42,12 @@ bool SharesLeagueAbove(League::PlayoffType type)
 }
 
 } // namespace
+
+League::TieOutcome League::TwoLegOutcome(const Fixture& first, const Fixture& second)
+{
+    const int lead = (first._homeScore + second._awayScore) - (first._awayScore + second._homeScore);
+    return lead > 0 ? TieOutcome{lead, first._homeTeam, first._awayTeam} : TieOutcome{lead, first._awayTeam, first._homeTeam};
+}
 
 std::vector<FixtureGenerator::TargetDate> League::GetPlayoffDates() const
 {
@@ -192,7 +186,7 @@ void League::SetUpPlayoffFinal()
     const bool s3FollowsS1 = s[0]->_homeTeamID == s[2]->_awayTeamID;
     Fixture* secondOfFirst = s3FollowsS1 ? s[2] : s[3];
     Fixture* secondOfSecond = s3FollowsS1 ? s[3] : s[2];
-    SetClubs(*s[4], TieWinner(*s[0], *secondOfFirst), TieWinner(*s[1], *secondOfSecond));
+    SetClubs(*s[4], TwoLegOutcome(*s[0], *secondOfFirst).winner, TwoLegOutcome(*s[1], *secondOfSecond).winner);
 }
 
 bool League::GoToExtraTime(const Fixture& fixture)
@@ -201,12 +195,12 @@ bool League::GoToExtraTime(const Fixture& fixture)
     if (SharesLeagueAbove(_playoffs)) {
         if (fixture._replay < 0) return false;
         const std::vector<Fixture*> legs = FixtureManager::GetAllFixturesForCompetition(fixture._compID);
-        return legs.size() >= 2 && AggregateLead(*legs[0], *legs[1]) == 0;
+        return legs.size() >= 2 && TwoLegOutcome(*legs[0], *legs[1]).lead == 0;
     }
     if (fixture._round != 1) return fixture._homeScore == fixture._awayScore;
     if (fixture._replay < 0) return false;
     const Fixture* first = FixtureManager::GetFixture(fixture._replay);
-    return first && first->_compID == fixture._compID && AggregateLead(*first, fixture) == 0;
+    return first && first->_compID == fixture._compID && TwoLegOutcome(*first, fixture).lead == 0;
 }
 
 int32_t League::GetRevenueType(const Fixture& fixture)
@@ -222,12 +216,9 @@ std::pair<Club*, Club*> PlayoffSides(const std::string& playoffID, bool winner)
 {
     const std::vector<Fixture*> legs = FixtureManager::GetAllFixturesForCompetition(playoffID);
     if (legs.size() < 2) return {nullptr, nullptr};
-    const int lead = AggregateLead(*legs[0], *legs[1]);
-    if (lead == 0) return {nullptr, nullptr};
-    Club* home = legs[0]->_homeTeam;
-    Club* away = legs[0]->_awayTeam;
-    const bool homeAhead = lead > 0;
-    return homeAhead == winner ? std::pair{home, away} : std::pair{away, home};
+    const League::TieOutcome tie = League::TwoLegOutcome(*legs[0], *legs[1]);
+    if (tie.lead == 0) return {nullptr, nullptr};
+    return winner ? std::pair{tie.winner, tie.loser} : std::pair{tie.loser, tie.winner};
 }
 
 } // namespace

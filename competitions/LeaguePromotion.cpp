@@ -98,9 +98,9 @@ void League::SettleRelegationPlayoff()
     if (!decided) {
         host::Log::Warning("Play-off " + _playoffID + " of " + _displayName + " was not played: nobody moves");
     } else {
-        const int lead = (first->_homeScore + second->_awayScore) - (first->_awayScore + second->_homeScore);
-        Club* winner = lead > 0 ? first->_homeTeam : first->_awayTeam;
-        Club* loser = lead > 0 ? first->_awayTeam : first->_homeTeam;
+        const TieOutcome tie = TwoLegOutcome(*first, *second);
+        Club* winner = tie.winner;
+        Club* loser = tie.loser;
         if (winner->GetTier(true) > loser->GetTier(true)) {
             winner->Promote(_tier);
             loser->Relegate(false);

@@ -23,16 +23,16 @@ std::vector<int32_t> Headlines()
 
 bool Has(const std::vector<int32_t>& list, int32_t value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
-// A league of 4 clubs named by table position; the user manages one of them.
+// A league of clubs named by table position (4 unless told); the user manages one of them.
 class LeagueMessages : public ::testing::Test {
 protected:
-    void Make(Country country, int tier, League::PlayoffType playoffs = League::PlayoffType::None)
+    void Make(Country country, int tier, League::PlayoffType playoffs = League::PlayoffType::None, int teams = 4)
     {
-        for (int i = 1; i <= 4; ++i) clubs.push_back(&world.AddClub(country, tier, std::to_string(i)));
-        league = std::make_shared<League>("E_2", "League", "L", country, tier, 4, 1, 1,
+        for (int i = 1; i <= teams; ++i) clubs.push_back(&world.AddClub(country, tier, std::to_string(i)));
+        league = std::make_shared<League>("E_2", "League", "L", country, tier, teams, 1, 1,
                                           playoffs == League::PlayoffType::None ? "" : "E_2_P", playoffs, false, false);
         CompetitionManager::Leagues.push_back(league);
-        for (int i = 0; i < 4; ++i) clubs[static_cast<size_t>(i)]->_leagueInfo.points = 100 - i;
+        for (int i = 0; i < teams; ++i) clubs[static_cast<size_t>(i)]->_leagueInfo.points = 100 - i;
         league->SetClubRanks();
         league->matchesRemaining = 0;
         OnlineServices::Set(&online);
@@ -52,10 +52,36 @@ protected:
         return f;
     }
 
+    // Every club gets a manager of its own.
+    void GiveManagers()
+    {
+        for (Club* club : clubs) {
+            managers.push_back(std::make_unique<Staff>());
+            club->_allStaff[static_cast<size_t>(StaffType::Manager)] = managers.back().get();
+        }
+    }
+    // A played league fixture, each on the next day of October 2020.
+    void Play(Club* home, Club* away, int homeGoals, int awayGoals)
+    {
+        auto f = std::make_unique<Fixture>();
+        f->_compID = "E_2";
+        f->_homeTeam = home;
+        f->_awayTeam = away;
+        f->_homeTeamID = home->_clubID;
+        f->_awayTeamID = away->_clubID;
+        f->_homeScore = static_cast<uint8_t>(homeGoals);
+        f->_awayScore = static_cast<uint8_t>(awayGoals);
+        f->_played = true;
+        f->_matchDate = host::Date(2020, 10, day++);
+        FixtureManager::AddFixture(std::move(f), false);
+    }
+
     CompetitionsTestWorld world;
     std::vector<Club*> clubs;
+    std::vector<std::unique_ptr<Staff>> managers;
     std::shared_ptr<League> league;
     RecordingOnline online;
+    int day = 1;
 };
 
 TEST_F(LeagueMessages, ChampionsGetTheirTitleHeadlineRewardsAndAchievement)
@@ -107,48 +133,43 @@ TEST_F(LeagueMessages, PlayoffFinalLoserGetsTheDefeatHeadlineAndNothingMidSeason
 TEST_F(LeagueMessages, ManagerAwardsRankByPointsPerMatch)
 {
     Make(Country::England, 2);
-    std::vector<std::unique_ptr<Staff>> managers;
-    for (Club* club : clubs) {
-        managers.push_back(std::make_unique<Staff>());
-        club->_allStaff[static_cast<size_t>(StaffType::Manager)] = managers.back().get();
-    }
+    GiveManagers();
     DateManager::SetDate(host::Date(2020, 10, 20));
-    int day = 1;
-    auto play = [&](Club* home, Club* away, int homeGoals, int awayGoals) {
-        auto f = std::make_unique<Fixture>();
-        f->_compID = "E_2";
-        f->_homeTeam = home;
-        f->_awayTeam = away;
-        f->_homeTeamID = home->_clubID;
-        f->_awayTeamID = away->_clubID;
-        f->_homeScore = static_cast<uint8_t>(homeGoals);
-        f->_awayScore = static_cast<uint8_t>(awayGoals);
-        f->_played = true;
-        f->_matchDate = host::Date(2020, 10, day++);
-        FixtureManager::AddFixture(std::move(f), false);
-    };
     // Club 4: two wins in two (1.0); club 3: four wins and a draw in five (0.87).
-    play(clubs[3], clubs[0], 1, 0);
-    play(clubs[3], clubs[1], 1, 0);
-    for (int i = 0; i < 4; ++i) play(clubs[2], clubs[0], 2, 0);
-    play(clubs[2], clubs[1], 0, 0);
+    Play(clubs[3], clubs[0], 1, 0);
+    Play(clubs[3], clubs[1], 1, 0);
+    for (int i = 0; i < 4; ++i) Play(clubs[2], clubs[0], 2, 0);
+    Play(clubs[2], clubs[1], 0, 0);
     EXPECT_EQ(league->GetManagerOfTheMonth(), managers[3].get());
 
     // Level scores go to the club higher in the table.
     FixtureManager::HardReset();
-    play(clubs[3], clubs[0], 1, 0);
-    play(clubs[3], clubs[0], 1, 0);
-    play(clubs[1], clubs[2], 1, 0);
-    play(clubs[1], clubs[2], 1, 0);
+    Play(clubs[3], clubs[0], 1, 0);
+    Play(clubs[3], clubs[0], 1, 0);
+    Play(clubs[1], clubs[2], 1, 0);
+    Play(clubs[1], clubs[2], 1, 0);
     EXPECT_EQ(league->GetManagerOfTheMonth(), managers[1].get());
 
     // Over the season a club needs half as many fixtures as the league has clubs (2 here).
     FixtureManager::HardReset();
     day = 1;
-    play(clubs[3], clubs[0], 1, 0);
+    Play(clubs[3], clubs[0], 1, 0);
     EXPECT_EQ(league->GetManagerOfTheSeason(), nullptr);
-    play(clubs[3], clubs[1], 1, 0);
+    Play(clubs[3], clubs[1], 1, 0);
     EXPECT_EQ(league->GetManagerOfTheSeason(), managers[3].get());
+}
+
+TEST_F(LeagueMessages, TheManagerOfTheSeasonInALeagueOfTwentyNeedsTenFixtures)
+{
+    Make(Country::England, 2, League::PlayoffType::None, 20);
+    GiveManagers();
+    DateManager::SetDate(host::Date(2020, 10, 31));
+    for (int i = 1; i <= 9; ++i) Play(clubs[0], clubs[static_cast<size_t>(i)], 1, 0);
+    for (int i = 0; i < 10; ++i) Play(clubs[18], clubs[19], 0, 0);
+    // Nine wins out of nine do not count; ten draws do, the higher of the two level clubs first.
+    EXPECT_EQ(league->GetManagerOfTheSeason(), managers[18].get());
+    Play(clubs[0], clubs[10], 1, 0);
+    EXPECT_EQ(league->GetManagerOfTheSeason(), managers[0].get());
 }
 
 } // namespace

@@ -174,6 +174,34 @@ TEST_F(Playoffs, RelegationAlternatesBetweenSplitLeaguesBelow)
     for (const auto& [club, tier] : tiers) EXPECT_EQ(TierOf(club), tier) << club;
 }
 
+TEST_F(Playoffs, ADecidedRelegationPlayoffNamesItsWinnerAndLoserAndSwapsThem)
+{
+    Build(Country::Germany, {{1, 6, 2, 0, PlayoffType::OneDownOneUp, false},
+                             {2, 6, 1, 2, PlayoffType::OneUpAndOneDown, true}},
+          4);
+    League& first = *CompetitionManager::GetLeagueByID("E_1");
+    League& second = *CompetitionManager::GetLeagueByID("E_2");
+    EXPECT_EQ(first.GetRelegationCount(false), 3);
+    EXPECT_EQ(second.GetPromotionCount(false), 3);
+
+    std::vector<Fixture*> top = Legs("E_1_P");
+    std::vector<Fixture*> bottom = Legs("E_2_P");
+    ASSERT_EQ(Pairing(*top[0]), "2.3 v 1.4");
+    Play(*top[0], 2, 0);
+    Play(*top[1], 1, 0); // 2.3 through on aggregate, 2-1
+    Play(*bottom[0], 0, 1);
+    Play(*bottom[1], 0, 0); // the tier-2 club keeps its place
+    EXPECT_EQ(first.RelegationPlayoffLoser(), &Named("1.4"));
+    EXPECT_EQ(second.PromotionPlayoffWinner(), &Named("2.3"));
+    EXPECT_EQ(second.RelegationPlayoffLoser(), nullptr);
+
+    CompetitionManager::HandlePromotionRelegation();
+    for (const char* up : {"2.1", "2.2", "2.3"}) EXPECT_EQ(TierOf(up), "1") << up;
+    for (const char* down : {"1.4", "1.5", "1.6", "2.5"}) EXPECT_EQ(TierOf(down), "2") << down;
+    EXPECT_EQ(TierOf("2.6"), std::to_string(OutsideTier(Country::Germany)));
+    for (const auto& league : CompetitionManager::Leagues) EXPECT_EQ(league->GetTeamCount(), 6) << league->_compID;
+}
+
 TEST_F(Playoffs, AnUnplayedTwoLeggedPlayoffSwapsNobody)
 {
     Build(Country::Germany, {{1, 6, 1, 0, PlayoffType::OneDownOneUp, false},

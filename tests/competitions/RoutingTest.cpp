@@ -2,6 +2,7 @@
 
 #include "CompetitionsTestWorld.h"
 #include "host/core/Localisation.h"
+#include "host/core/Log.h"
 #include "model/FinanceController.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
@@ -190,8 +191,11 @@ TEST_F(Routing, VenuesOfFinalsAndNeutralGrounds)
         {Match(FixtureType::Copa, "COPA_1", copaFinal, &brazilian, &argentine), uruguayan._ground},
         {Match(FixtureType::Champs, "UEFA_1", 4, &italian, &spanish), italian._ground},
         {Match(FixtureType::Playoffs, "E_2_P", 2, &english, &otherEnglish), host::Localisation::Get("NationalStadium")},
+        {Match(FixtureType::League, "E_1", 38, &english, &otherEnglish), english._ground},
     };
+    host::Log::ResetCounts();
     for (const auto& c : cases) EXPECT_EQ(CompetitionManager::GetFixtureVenue(c.fixture), c.venue) << c.fixture._compID;
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0) << host::Log::LastMessage(host::Log::Level::Error);
 }
 
 TEST_F(Routing, CupFixtureDetails)

@@ -36,6 +36,7 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
         EXPECT_TRUE(league.tableComplete) << what;
         EXPECT_TRUE(league.playoffsSettled) << what;
         EXPECT_FALSE(league.champion.empty()) << what;
+        EXPECT_TRUE(league.championRecorded) << what;
         matches[league.season] += league.matches;
         playoffs[league.season] += league.playoffFixtures;
 

@@ -119,6 +119,8 @@ void HeadlessRunner::CreateCareer()
     user->currentAgent = -1;
     user->_club = club ? club->_clubID : TRVUser::Unemployed;
     user->_gameDate = DateManager::gameDate.ToString();
+    // A new career starts with the built-in honours lists, so each title is kept after them.
+    user->competitionHistoryManager.SetupHistoryForNewGame();
     store.CurrentUser = std::move(user);
     GameController::Create();
     GoToScene(SceneID::Hub);

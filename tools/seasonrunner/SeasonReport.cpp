@@ -4,6 +4,7 @@
 #include "competitions/FixtureManager.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
+#include "model/TRVUser.h"
 
 namespace {
 
@@ -12,6 +13,13 @@ std::string Joined(const std::vector<std::string>& names)
     std::string text;
     for (const std::string& name : names) text += (text.empty() ? "" : ",") + name;
     return text.empty() ? "-" : text;
+}
+
+bool IsNewestWinner(const std::string& leagueID, int32_t clubID)
+{
+    TRVUser* user = DataManager::Instance->CurrentUser.get();
+    const auto* winners = user ? user->competitionHistoryManager.GetLeagueWinners(leagueID) : nullptr;
+    return winners && !winners->empty() && winners->back() == clubID;
 }
 
 } // namespace
@@ -50,7 +58,10 @@ void SeasonReport::BeforeTurnover(int32_t season)
                 row.playoffsSettled = row.playoffsSettled && fixture->_played && fixture->_homeTeam && fixture->_awayTeam;
             }
         }
-        if (!league->_teams.empty()) row.champion = league->_teams.front()->_clubName;
+        if (!league->_teams.empty()) {
+            row.champion = league->_teams.front()->_clubName;
+            row.championRecorded = IsNewestWinner(league->_compID, league->_teams.front()->_clubID);
+        }
         m_leagues.push_back(std::move(row));
     }
     m_awaiting = true;

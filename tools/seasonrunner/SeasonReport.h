@@ -19,6 +19,8 @@ public:
         // Every play-off fixture has both clubs and was played.
         bool playoffsSettled = true;
         std::string champion;
+        // The champion is the newest entry of the league's honours list.
+        bool championRecorded = false;
         std::vector<std::string> promoted;
         std::vector<std::string> relegated;
         // Clubs in the league after the turnover; -1 until it has run.
