@@ -38,9 +38,12 @@ void FixtureManager::SaveFixtureListBinary(const std::string& filePath, const st
     host::Files::WriteBytes(filePath, w.Bytes());
 }
 
-void FixtureManager::LoadFixtures(const std::string& filePath) { LoadFixtures(host::Files::ReadBytes(filePath)); }
+void FixtureManager::LoadFixtures(const std::string& filePath, int saveVersion)
+{
+    LoadFixtures(host::Files::ReadBytes(filePath), saveVersion);
+}
 
-void FixtureManager::LoadFixtures(const std::vector<uint8_t>& fixtureData)
+void FixtureManager::LoadFixtures(const std::vector<uint8_t>& fixtureData, int saveVersion)
 {
     AllFixtures.clear();
     // Read into a local list first: a damaged file leaves the store empty, never half filled.
@@ -48,7 +51,7 @@ void FixtureManager::LoadFixtures(const std::vector<uint8_t>& fixtureData)
     int index = 0;
     while (index < static_cast<int>(fixtureData.size())) {
         auto fixture = std::make_unique<Fixture>();
-        index = fixture->Deserialize(fixtureData, index);
+        index = fixture->Deserialize(fixtureData, index, saveVersion);
         loaded.push_back(std::move(fixture));
     }
     for (auto& fixture : loaded) {

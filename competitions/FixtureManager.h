@@ -24,8 +24,8 @@ public:
     // Writes every fixture, in store order, as the whole file. The callback is not called.
     static void SaveFixtureListBinary(const std::string& filePath, const std::function<void(bool)>& callback);
     // A file that is missing, unreadable or ends inside a record throws to the caller.
-    static void LoadFixtures(const std::string& filePath);
-    static void LoadFixtures(const std::vector<uint8_t>& fixtureData);
+    static void LoadFixtures(const std::string& filePath, int saveVersion = SaveVersion::kCurrent);
+    static void LoadFixtures(const std::vector<uint8_t>& fixtureData, int saveVersion = SaveVersion::kCurrent);
     // Adopts the list; throws on an unplayed fixture dated before the game date.
     static void SetFixtures(FixtureList fixtures);
 

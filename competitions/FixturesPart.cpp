@@ -25,7 +25,7 @@ host::Task FixturesPart::LoadLocal(PartLoad& load)
         GenerateFirstSeason();
         co_return;
     }
-    FixtureManager::LoadFixtures(load.folder + FileName());
+    FixtureManager::LoadFixtures(load.folder + FileName(), load.saveVersion);
     co_await Loaded();
 }
 
@@ -44,7 +44,7 @@ host::Task FixturesPart::LoadCloud(PartLoad& load)
         load.nothingFromCloud = true;
         co_return;
     }
-    FixtureManager::LoadFixtures(*bytes);
+    FixtureManager::LoadFixtures(*bytes, load.saveVersion);
     co_await Loaded();
 }
 
