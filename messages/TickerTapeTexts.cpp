@@ -407,7 +407,8 @@ std::optional<std::string> Special(const Context& c, bool& handled)
     case K::ManagerRequestsBonus: {
         Club* club = managerRole ? e.CachedClub() : (e.CachedStaff() ? e.CachedStaff()->GetClub() : nullptr);
         if (!club || club != c.myClub) return std::nullopt;
-        const auto finish = Club::GetExpectedFinish(e.param1, club->GetTier(), club->GetCountry());
+        // The first value is the expected finish itself, as the board set it, not a rank.
+        const auto finish = static_cast<ExpectedFinish>(e.param1);
         return Worded(managerRole ? "ManagerRequestsBonusManager" : "ManagerRequestsBonus",
                       {Utils::GetExpectedFinishAsString(finish, club->GetCountry())});
     }

@@ -29,6 +29,7 @@ protected:
                 {"ContractOfferAgentImprove", "ContractOfferAgentImprove|{0}|{1}|{2}|{3}"},
                 {"FriendlyGameSelect", "FriendlyGameSelect|{0}"},
                 {"BoardBudgetsSet", "BoardBudgetsSet|{0}|{1}"},
+                {"ManagerRequestsBonus", "ManagerRequestsBonus|{0}"},
             };
             auto it = withFills.find(key);
             return it == withFills.end() ? key : it->second;
@@ -158,6 +159,16 @@ TEST_F(TickerTapeWordingTest, CalendarAndBudgetFillsReadTheSeasonAndTheFinances)
     finance._wageBudget = 1000003;
     finance._transferBudget = 250000;
     EXPECT_EQ(Wording(K::BoardBudgetsSet, manager), "BoardBudgetsSet|\u00a319,230|\u00a3250,000");
+}
+
+TEST_F(TickerTapeWordingTest, TheBonusRequestNamesTheFinishTheBoardExpects)
+{
+    for (ExpectedFinish finish : {ExpectedFinish::Win, ExpectedFinish::AvoidRelegation, ExpectedFinish::Playoffs}) {
+        SCOPED_TRACE(static_cast<int>(finish));
+        EXPECT_EQ(Wording(K::ManagerRequestsBonus, manager, static_cast<int32_t>(finish)),
+                  "ManagerRequestsBonus|" + Utils::GetExpectedFinishAsString(finish, mine->GetCountry()));
+    }
+    EXPECT_EQ(Wording(K::ManagerRequestsBonus, stranger, 0), std::nullopt);
 }
 
 } // namespace
