@@ -4,6 +4,7 @@
 #include "messages/MessageTexts.h"
 
 #include "competitions/CompetitionManager.h"
+#include "competitions/FixtureGenerator.h"
 #include "competitions/League.h"
 #include "host/core/Log.h"
 #include "model/Club.h"
@@ -175,8 +176,9 @@ std::string Mail::GetHeader()
     }
     if (InRange(type, 319, 322)) {
         static const std::array<const char*, 4> tournaments = {"WorldCup", "AfricanNations", "EuroChamps", "CopaAmerica"};
-        // The tournament is played at the end of the season.
-        const int year = DateManager::GetEndOfSeasonDate().Year();
+        // The finals start on the Friday of the week after the season's last.
+        const FixtureGenerator::TargetDate finals(50, FixtureGenerator::Friday, 1, 1);
+        const int year = FixtureGenerator::GetGameDateFromTargetDate(finals).Year();
         return Utils::StringFormat(MessageTexts::Term("EH_QTeams"), year,
                                    MessageTexts::Term(tournaments[static_cast<size_t>(type - 319)]));
     }
@@ -320,13 +322,14 @@ std::string Mail::GetManagerAtClubAddressLine(Club* managersClub)
 
 namespace {
 
-// The face of whoever holds a role at the user's club; -1 without a club or a holder.
-int32_t RoleFace(StaffType role)
+// The face of whoever holds a role at a club; -1 without a club or a holder.
+int32_t ClubRoleFace(Club* club, StaffType role)
 {
-    Club* myClub = World::MyClub();
-    const Staff* holder = myClub ? myClub->GetStaffMember(role) : nullptr;
+    const Staff* holder = club ? club->GetStaffMember(role) : nullptr;
     return holder ? holder->_avatarID : -1;
 }
+
+int32_t RoleFace(StaffType role) { return ClubRoleFace(World::MyClub(), role); }
 
 StaffType ByRole(bool managerRole, StaffType inManagerRole) { return managerRole ? inManagerRole : StaffType::Manager; }
 
@@ -356,16 +359,24 @@ int32_t Mail::GetAvatar()
     if (t == 60) return RoleFace(ByRole(managerRole, StaffType::AcademyManager));
     if (Listed(t, {79, 94, 95, 96, 111, 118, 119, 190}, {{131, 139}})) return -1;
     if (Listed(t, {99, 327, 328, 329, 331}, {{237, 246}, {276, 286}})) return RoleFace(StaffType::CommercialManager);
-    if (Listed(t, {156, 157, 158, 159, 165, 166, 168, 302})) {
-        Club* club = GetClub();
-        const Staff* manager = club ? club->GetStaffMember(StaffType::Manager) : nullptr;
-        return manager ? manager->_avatarID : -1;
-    }
+    if (Listed(t, {156, 157, 158, 159, 165, 166, 168, 302})) return ClubRoleFace(GetClub(), StaffType::Manager);
     if (Listed(t, {172, 173, 177, 183, 184, 185, 186})) {
         Player* player = GetPlayer();
-        Club* club = player ? player->_currentClub : nullptr;
-        const Staff* manager = club ? club->GetStaffMember(StaffType::Manager) : nullptr;
-        return manager ? manager->_avatarID : -1;
+        return ClubRoleFace(player ? player->_currentClub : nullptr, StaffType::Manager);
+    }
+    // The board's face for a vacant role comes with the face catalogue.
+    if (t == 191) {
+        Staff* staff = GetStaff();
+        return ClubRoleFace(staff ? staff->GetClub() : nullptr, StaffType::CommercialManager);
+    }
+    if (t == 214) return ClubRoleFace(GetClub(), StaffType::CommercialManager);
+    // Overseas players are told apart, and answered by the overseas scout, once the market can say who they are.
+    if (t == 314) return GetPlayer() ? RoleFace(StaffType::Scout) : -1;
+    // A player without a club speaks through his agent, whose face comes with the face catalogue; the
+    // saved sender is left as posted.
+    if (t == 316) {
+        Player* player = GetPlayer();
+        return player && player->_currentClub ? ClubRoleFace(GetClub(), StaffType::Manager) : -1;
     }
     if (Listed(t, {287, 289, 300, 301})) {
         const int32_t face = RoleFace(StaffType::U23Manager);

@@ -7,6 +7,7 @@
 
 #include "competitions/CompetitionManager.h"
 #include "competitions/Fixture.h"
+#include "competitions/FixtureGenerator.h"
 #include "competitions/FixtureManager.h"
 #include "model/Club.h"
 #include "model/FinanceController.h"
@@ -305,6 +306,22 @@ int32_t CampaignCost(const Club& club, int32_t campaign)
     }
 }
 
+// The date the user picks a pre-season friendly for: the Saturday before the season's first week.
+std::string FriendlyDate()
+{
+    const FixtureGenerator::TargetDate date(0, FixtureGenerator::Saturday, 1, 0);
+    return FixtureGenerator::GetGameDateFromTargetDate(date).ToString("D");
+}
+
+// A new contract's monthly wage, win, draw and target bonuses for the review score P1 and tier change P2.
+std::vector<FormatArg> ContractTerms(Club& club, const TickerTapeEntry& e, bool finalOffer)
+{
+    return {club.GetNewContractMonthlyWageCalc(e.param1, e.param2, finalOffer),
+            club.GetNewContractWinBonusCalc(e.param1, e.param2, finalOffer),
+            club.GetNewContractDrawBonusCalc(e.param1, e.param2, finalOffer),
+            club.GetNewContractHitTargetBonusCalc(e.param1, e.param2, finalOffer)};
+}
+
 std::string StaffName(const Staff* staff) { return staff ? staff->_name : std::string(); }
 
 std::string HolderName(const Club* club, StaffType role)
@@ -390,15 +407,16 @@ std::optional<std::string> Special(const Context& c, bool& handled)
     case K::ManagerRequestsBonus: {
         Club* club = managerRole ? e.CachedClub() : (e.CachedStaff() ? e.CachedStaff()->GetClub() : nullptr);
         if (!club || club != c.myClub) return std::nullopt;
-        const auto finish = Club::GetExpectedFinish(e.param1, club->GetTier(), club->GetCountry());
+        // The first value is the expected finish itself, as the board set it, not a rank.
+        const auto finish = static_cast<ExpectedFinish>(e.param1);
         return Worded(managerRole ? "ManagerRequestsBonusManager" : "ManagerRequestsBonus",
                       {Utils::GetExpectedFinishAsString(finish, club->GetCountry())});
     }
     case K::BoardBudgetsSet: {
         if (!c.myClub) return std::nullopt;
         const FinanceController& finance = c.myClub->GetFinanceController();
-        return Worded("BoardBudgetsSet", {Utils::GetFormattedCurrency(finance._wageBudget / 52),
-                                          Utils::GetFormattedCurrency(finance._transferBudget)});
+        return Worded("BoardBudgetsSet", {Utils::GetFormattedCurrency(finance.GetTotalWageBudget() / 52),
+                                          Utils::GetFormattedCurrency(finance.GetRemainingTransferBudget(true))});
     }
     case K::BoardDisapointedCupExit:
     case K::BoardDelightedCupWin: {
@@ -426,6 +444,14 @@ std::optional<std::string> Special(const Context& c, bool& handled)
         return Worded("BoardTargetsIntro", {c.user ? c.user->_firstName : std::string(),
                                             FinancialHealthText(c.myClub->GetFinanceController()._financialHealth)});
     case K::AgentRenewal: return Worded("AgentRenewal", {AgentCost(e.agent)});
+    case K::FriendlyGameSelect: return Worded("FriendlyGameSelect", {FriendlyDate()});
+    case K::ContractOfferWithAgent:
+    case K::ContractOfferWithoutAgent:
+    case K::ChooseAnyClubSalary:
+    case K::ContractOfferAgentImprove:
+        if (!c.myClub) return std::nullopt;
+        return Worded(std::string(KindNames::TickerKindName(e.panelType)),
+                      ContractTerms(*c.myClub, e, e.panelType == K::ContractOfferAgentImprove));
     case K::PromoteAssistantManagerToManager:
     case K::PromoteAssistantManagerToManagerAllSeason: {
         if (!c.myClub) return std::nullopt;

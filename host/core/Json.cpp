@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -33,12 +34,43 @@ JsonValue Json::Parse(const std::string& text)
     }
 }
 
-void Json::WrongKind(const std::string& what, const char* expected)
+std::string Json::JsonWhere::Describe() const { return member ? "member '" + std::string(member) + "'" : *text; }
+
+void Json::WriteString(std::string& out, const std::string& value)
 {
-    throw std::runtime_error("JSON text could not be read: " + what + " should be " + expected + ".");
+    // Plain printable ASCII needs no escaping; anything else takes the library's own escaping and
+    // its replacement of bad UTF-8, so both paths give the text Dump gives.
+    const bool plain = std::all_of(value.begin(), value.end(),
+                                   [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (!plain) {
+        out += Dump(JsonValue(value));
+        return;
+    }
+    out += '"';
+    out += value;
+    out += '"';
 }
 
-int64_t Json::ReadInteger(const JsonValue& json, const std::string& what)
+void Json::WriteInteger(std::string& out, int64_t value)
+{
+    char text[24];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    out.append(text, result.ptr);
+}
+
+void Json::WriteUnsigned(std::string& out, uint64_t value)
+{
+    char text[24];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    out.append(text, result.ptr);
+}
+
+void Json::WrongKind(const JsonWhere& where, const char* expected)
+{
+    throw std::runtime_error("JSON text could not be read: " + where.Describe() + " should be " + expected + ".");
+}
+
+int64_t Json::ReadInteger(const JsonValue& json, const JsonWhere& what)
 {
     // An unsigned value above the signed range would wrap to a negative number.
     if (json.is_number_unsigned() && json.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))

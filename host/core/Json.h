@@ -42,11 +42,18 @@ public:
         return Dump(doc);
     }
 
+    // Written straight into the text, without building the document first: the same text as
+    // Dump(Encode(value)), at a fraction of the cost for the long lists of the message files.
     template <typename T>
     static std::string ToJSON(const T& value)
     {
-        return Dump(Encode(value));
+        std::string text;
+        Write(text, value);
+        return text;
     }
+
+    template <typename T>
+    static void Write(std::string& out, const T& value);
 
     // Throws std::runtime_error on malformed text or a member of the wrong kind.
     template <typename T>
@@ -95,16 +102,33 @@ public:
     static JsonValue Encode(const T& value);
 
     template <typename T>
-    static void Decode(const JsonValue& json, T& value, const std::string& what);
+    static void Decode(const JsonValue& json, T& value, const std::string& what)
+    {
+        DecodeAt(json, value, JsonWhere{&what, nullptr});
+    }
+
+    // Where a value sits, for the message of a failed read; a member's text is made only then.
+    struct JsonWhere {
+        const std::string* text;
+        const char* member;
+        std::string Describe() const;
+    };
+
+    template <typename T>
+    static void DecodeAt(const JsonValue& json, T& value, const JsonWhere& where);
 
     // The double whose shortest text is the float's shortest text (0.1f is written "0.1").
     static double ShortestDouble(float value);
     static std::string Dump(const JsonValue& doc);
     static JsonValue Parse(const std::string& text);
 
+    static void WriteString(std::string& out, const std::string& value);
+    static void WriteInteger(std::string& out, int64_t value);
+    static void WriteUnsigned(std::string& out, uint64_t value);
+
 private:
-    [[noreturn]] static void WrongKind(const std::string& what, const char* expected);
-    static int64_t ReadInteger(const JsonValue& json, const std::string& what);
+    [[noreturn]] static void WrongKind(const JsonWhere& where, const char* expected);
+    static int64_t ReadInteger(const JsonValue& json, const JsonWhere& where);
 };
 
 // Writes a record's members into a JSON object. With the record's default construction written
@@ -136,6 +160,29 @@ private:
     const JsonValue* m_defaults;
 };
 
+// Writes a record's members straight into the text, with the same rule for defaults as JsonWriter.
+class JsonTextWriter {
+public:
+    JsonTextWriter(std::string& out, const JsonValue& defaults) : m_out(out), m_defaults(defaults) {}
+
+    template <typename T>
+    void operator()(const char* name, const T& value)
+    {
+        if (Json::IsDefault(value)) {
+            const auto it = m_defaults.find(name);
+            if (it != m_defaults.end() && *it == Json::Encode(value)) return;
+        }
+        m_out += ",\"";
+        m_out += name;
+        m_out += "\":";
+        Json::Write(m_out, value);
+    }
+
+private:
+    std::string& m_out;
+    const JsonValue& m_defaults;
+};
+
 // Reads a record's members from a JSON object; absent members are left untouched.
 class JsonReader {
 public:
@@ -144,13 +191,31 @@ public:
     template <typename T>
     void operator()(const char* name, T& value)
     {
-        auto it = m_object.find(name);
-        if (it == m_object.end() || it->is_null()) return;
-        Json::Decode(*it, value, std::string("member '") + name + "'");
+        const JsonValue* member = Find(name);
+        if (!member || member->is_null()) return;
+        Json::DecodeAt(*member, value, Json::JsonWhere{nullptr, name});
     }
 
 private:
+    // Members mostly come in the order the record visits them, so the search starts after the last one found.
+    const JsonValue* Find(const char* name)
+    {
+        if (!m_object.is_object()) return nullptr;
+        const auto& members = m_object.get_ref<const JsonValue::object_t&>();
+        const size_t count = members.size();
+        for (size_t k = 0; k < count; ++k) {
+            const size_t i = m_next + k < count ? m_next + k : m_next + k - count;
+            const auto& member = members.begin()[static_cast<std::ptrdiff_t>(i)];
+            if (member.first == name) {
+                m_next = i + 1;
+                return &member.second;
+            }
+        }
+        return nullptr;
+    }
+
     const JsonValue& m_object;
+    size_t m_next = 0;
 };
 
 template <typename T>
@@ -196,7 +261,45 @@ JsonValue Json::Encode(const T& value)
 }
 
 template <typename T>
-void Json::Decode(const JsonValue& json, T& value, const std::string& what)
+void Json::Write(std::string& out, const T& value)
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteInteger(out, static_cast<int64_t>(static_cast<std::underlying_type_t<T>>(value)));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        out += Dump(Encode(value));
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        WriteInteger(out, value);
+    } else if constexpr (std::is_integral_v<T>) {
+        WriteUnsigned(out, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        WriteString(out, value);
+    } else if constexpr (json_detail::IsOptional<T>::value) {
+        if (value) Write(out, *value);
+        else out += "null";
+    } else if constexpr (json_detail::IsVector<T>::value) {
+        out += "{\"$type\":";
+        WriteString(out, TypeName<T>());
+        out += ",\"$values\":[";
+        bool first = true;
+        for (typename T::const_reference element : value) {
+            if (!first) out += ',';
+            first = false;
+            Write<typename T::value_type>(out, element);
+        }
+        out += "]}";
+    } else {
+        out += "{\"$type\":";
+        WriteString(out, TypeName<T>());
+        JsonTextWriter writer(out, DefaultsOf<T>());
+        const_cast<T&>(value).Visit(writer);
+        out += '}';
+    }
+}
+
+template <typename T>
+void Json::DecodeAt(const JsonValue& json, T& value, const JsonWhere& what)
 {
     if constexpr (std::is_same_v<T, bool>) {
         if (!json.is_boolean()) WrongKind(what, "true or false");
@@ -216,7 +319,7 @@ void Json::Decode(const JsonValue& json, T& value, const std::string& what)
         value = json.get<std::string>();
     } else if constexpr (json_detail::IsOptional<T>::value) {
         typename T::value_type inner{};
-        Decode(json, inner, what);
+        DecodeAt(json, inner, what);
         value = std::move(inner);
     } else if constexpr (json_detail::IsVector<T>::value) {
         const JsonValue* values = &json;
@@ -230,7 +333,7 @@ void Json::Decode(const JsonValue& json, T& value, const std::string& what)
         value.reserve(values->size());
         for (const auto& element : *values) {
             typename T::value_type item{};
-            Decode(element, item, what);
+            DecodeAt(element, item, what);
             value.push_back(std::move(item));
         }
     } else {

@@ -1,5 +1,6 @@
 #include "MessagesWorld.h"
 
+#include "competitions/FixtureGenerator.h"
 #include "messages/MessageTexts.h"
 
 namespace {
@@ -73,6 +74,18 @@ TEST_F(MailTextsTest, HeadersByTypeAndWhatTheMailNames)
     }
 }
 
+TEST_F(MailTextsTest, TournamentHeadersNameTheYearOfTheFinalsOfTheSeasonPlayed)
+{
+    MessageTexts::Localise = [](const std::string& key) { return key == "EH_QTeams" ? "{1} {0}" : key; };
+    // The season's calendar, not the game date, decides the year: the finals follow the season's end.
+    DateManager::SetDate(host::Date(2030, 9, 1));
+    FixtureGenerator::SetSeason(2030);
+    EXPECT_EQ(Header(MT::WorldCup, nullptr, nullptr, nullptr), "WorldCup 2031");
+    EXPECT_EQ(Header(MT::CopaAmerica, nullptr, nullptr, nullptr), "CopaAmerica 2031");
+    FixtureGenerator::SetSeason(2024);
+    EXPECT_EQ(Header(MT::EuropeanChampionships, nullptr, nullptr, nullptr), "EuroChamps 2025");
+}
+
 TEST_F(MailTextsTest, BodiesByTypeWithTheirExceptions)
 {
     using Texts = std::optional<std::vector<std::string>>;
@@ -124,6 +137,43 @@ TEST_F(MailTextsTest, FacesComeFromTheRoleThatSpeaks)
     EXPECT_EQ(request.GetAvatar(), 55);
     // An under-23 mail without an under-23 manager has the face 0, not none.
     EXPECT_EQ(Mail(MT::U23ManagerSigningReq, "x", 7).GetAvatar(), 0);
+}
+
+TEST_F(MailTextsTest, FacesOfOtherClubsAndOfPlayersOnTheirWay)
+{
+    Club& other = AddClub();
+    Staff& theirCommercial = AddStaff(other, StaffType::CommercialManager);
+    Staff& theirManager = AddStaff(other, StaffType::Manager);
+    Staff& ourScout = AddStaff(*club, StaffType::Scout);
+    Staff& approached = AddStaff(other, StaffType::Coach);
+    Player& clubless = AddPlayer(nullptr);
+    theirCommercial._avatarID = 61;
+    theirManager._avatarID = 62;
+    ourScout._avatarID = 63;
+    struct Case {
+        MT type;
+        Player* player;
+        Staff* staff;
+        Club* mailClub;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        // The approached staff member's own club answers, not the club the mail names.
+        {MT::StaffOfferAccepted, nullptr, &approached, club, 61},
+        {MT::StaffOfferAccepted, nullptr, nullptr, &other, -1},
+        {MT::StaffApproachRequest, nullptr, nullptr, &other, 61},
+        {MT::StaffApproachRequest, nullptr, &approached, nullptr, -1},
+        {MT::ScoutReportComp, player, nullptr, nullptr, 63},
+        {MT::ScoutReportComp, nullptr, nullptr, nullptr, -1},
+        {MT::LoanToBuy, player, nullptr, &other, 62},
+        {MT::LoanToBuy, &clubless, nullptr, &other, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Mail mail(c.type, "Posted sender", 7, -2, 0, c.player, c.staff, c.mailClub);
+        EXPECT_EQ(mail.GetAvatar(), c.expected);
+        EXPECT_EQ(mail._sender, "Posted sender");
+    }
 }
 
 } // namespace

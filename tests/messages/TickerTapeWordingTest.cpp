@@ -1,6 +1,8 @@
 #include "MessagesWorld.h"
 
+#include "competitions/FixtureGenerator.h"
 #include "messages/MessageTexts.h"
+#include "model/FinanceController.h"
 
 #include <map>
 
@@ -23,6 +25,11 @@ protected:
                 {"PlayerDislikesManager", "PlayerDislikesManager|{0}"},
                 {"PlayerDislikesManagerManager", "PlayerDislikesManagerManager|{0}"},
                 {"E_LoanWatch", "E_LoanWatch {0}"},
+                {"ContractOfferWithAgent", "ContractOfferWithAgent|{0}|{1}|{2}|{3}"},
+                {"ContractOfferAgentImprove", "ContractOfferAgentImprove|{0}|{1}|{2}|{3}"},
+                {"FriendlyGameSelect", "FriendlyGameSelect|{0}"},
+                {"BoardBudgetsSet", "BoardBudgetsSet|{0}|{1}"},
+                {"ManagerRequestsBonus", "ManagerRequestsBonus|{0}"},
             };
             auto it = withFills.find(key);
             return it == withFills.end() ? key : it->second;
@@ -122,6 +129,46 @@ TEST_F(TickerTapeWordingTest, AgentVariantsFollowWhetherTheUserHasAnAgent)
     EXPECT_EQ(entry.GetMessage(), "EndSeasonExpireNewDeal1Year");
     user().currentAgent = 2;
     EXPECT_EQ(entry.GetMessage(), "EndSeasonExpireNewDeal1YearWithAgent");
+}
+
+TEST_F(TickerTapeWordingTest, ContractOffersShowTheTermsTheUsersClubWorksOut)
+{
+    user().monthlyWage = 1000;
+    user().winBonus = 200;
+    user().hitTargetBonus = 800;
+    auto terms = [&](const char* key, bool finalOffer) {
+        return std::string(key) + "|" + std::to_string(mine->GetNewContractMonthlyWageCalc(30, 1, finalOffer)) + "|" +
+               std::to_string(mine->GetNewContractWinBonusCalc(30, 1, finalOffer)) + "|" +
+               std::to_string(mine->GetNewContractDrawBonusCalc(30, 1, finalOffer)) + "|" +
+               std::to_string(mine->GetNewContractHitTargetBonusCalc(30, 1, finalOffer));
+    };
+    // The improved offer is the final one, so its terms differ from the first offer's.
+    ASSERT_NE(terms("", false), terms("", true));
+    EXPECT_EQ(Wording(K::ContractOfferWithAgent, manager, 30, 1), terms("ContractOfferWithAgent", false));
+    EXPECT_EQ(Wording(K::ContractOfferAgentImprove, manager, 30, 1), terms("ContractOfferAgentImprove", true));
+    World::SetMyClub(nullptr);
+    EXPECT_EQ(Wording(K::ContractOfferWithAgent, manager, 30, 1), std::nullopt);
+}
+
+TEST_F(TickerTapeWordingTest, CalendarAndBudgetFillsReadTheSeasonAndTheFinances)
+{
+    // Week one of 2030 starts on Tuesday 2 July; the friendly's Saturday is the one before it.
+    FixtureGenerator::SetSeason(2030);
+    EXPECT_EQ(Wording(K::FriendlyGameSelect, manager), "FriendlyGameSelect|" + host::Date(2030, 6, 29).ToString("D"));
+    FinanceController& finance = mine->GetFinanceController();
+    finance._wageBudget = 1000003;
+    finance._transferBudget = 250000;
+    EXPECT_EQ(Wording(K::BoardBudgetsSet, manager), "BoardBudgetsSet|\u00a319,230|\u00a3250,000");
+}
+
+TEST_F(TickerTapeWordingTest, TheBonusRequestNamesTheFinishTheBoardExpects)
+{
+    for (ExpectedFinish finish : {ExpectedFinish::Win, ExpectedFinish::AvoidRelegation, ExpectedFinish::Playoffs}) {
+        SCOPED_TRACE(static_cast<int>(finish));
+        EXPECT_EQ(Wording(K::ManagerRequestsBonus, manager, static_cast<int32_t>(finish)),
+                  "ManagerRequestsBonus|" + Utils::GetExpectedFinishAsString(finish, mine->GetCountry()));
+    }
+    EXPECT_EQ(Wording(K::ManagerRequestsBonus, stranger, 0), std::nullopt);
 }
 
 } // namespace

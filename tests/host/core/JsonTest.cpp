@@ -128,3 +128,35 @@ TEST(Json, MalformedOrMismatchedTextThrows)
     };
     for (const char* text : bad) EXPECT_THROW(Json::FromJSON<Mail>(text), std::runtime_error) << text;
 }
+
+// The text is written straight from the records; it must be exactly what the document would dump,
+// escapes, bad UTF-8, floats, unsigned numbers and absent values included.
+TEST(Json, DirectTextIsTheDocumentsText)
+{
+    Mail mail;
+    mail._mailID = -3;
+    mail._expiry = 0;
+    mail._value = 0.1f;
+    mail._read = true;
+    mail._type = Kind::Board;
+    mail._values = {1, -2};
+    mail._attachments = {{4, "plain"}, {0, ""}};
+    mail._reply = 0;
+    mail._main = {9, "tab\there \"q\" \\ \x01 caf\xc3\xa9 bad\xff"};
+    const std::vector<Mail> cases = {mail, Mail{}};
+    for (const Mail& m : cases) {
+        EXPECT_EQ(Json::ToJSON(m), Json::Dump(Json::Encode(m)));
+        EXPECT_EQ(Json::FromJSON<Mail>(Json::ToJSON(m))._main._playerID, m._main._playerID);
+    }
+    EXPECT_EQ(Json::ToJSON(cases), Json::Dump(Json::Encode(cases)));
+    EXPECT_EQ(Json::ToJSON(std::vector<Mail>{}), Json::Dump(Json::Encode(std::vector<Mail>{})));
+    const std::vector<uint32_t> big = {4000000000u};
+    EXPECT_EQ(Json::ToJSON(big), Json::Dump(Json::Encode(big)));
+}
+
+// Members may come in any order; a reader that looks from the last member found still finds them.
+TEST(Json, MembersAreFoundInAnyOrder)
+{
+    const Attachment read = Json::FromJSON<Attachment>(R"({"_note":"n","x":1,"_playerID":12})");
+    EXPECT_EQ(read, (Attachment{12, "n"}));
+}
