@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -1021,6 +1022,45 @@ TEST_F(SlotIntegrity, ASlotWithoutManifestIsReadAsBeforeUnlessItLacksItsUser)
     ASSERT_TRUE(RunToScene("Game Hub"));
     EXPECT_EQ(LoadedSave(), 100);
     EXPECT_EQ(Store()._loadFailures, 1);
+}
+
+TEST_F(SlotIntegrity, ARecordFileThatDoesNotReadWholeIsDamageWithoutAManifest)
+{
+    // Each damage changes one list file of a slot that has no manifest to catch it.
+    const auto replaceFirst = [](const std::string& from, const std::string& to) {
+        return [from, to](std::vector<uint8_t>& b) {
+            const auto at = std::search(b.begin(), b.end(), from.begin(), from.end());
+            ASSERT_NE(at, b.end()) << from;
+            std::copy(to.begin(), to.end(), at);
+        };
+    };
+    const std::pair<const char*, std::function<void(std::vector<uint8_t>&)>> damages[] = {
+        {"three bytes after the last record", [](std::vector<uint8_t>& b) { b.insert(b.end(), 3, 0x01); }},
+        {"half a record after the last", [](std::vector<uint8_t>& b) { b.insert(b.end(), b.begin(), b.begin() + 20); }},
+        {"the last record cut short", [](std::vector<uint8_t>& b) { b.pop_back(); }},
+        {"a record of bytes 0xff after the last", [](std::vector<uint8_t>& b) { b.insert(b.end(), b.size(), 0xff); }},
+    };
+    const std::pair<const char*, std::function<void(std::vector<uint8_t>&)>> dates[] = {
+        {"PlayerBinary.trv", replaceFirst("5/5/1995", "5x5/1995")},
+        {"StaffBinary.trv", replaceFirst("1/1/1970", "1/1/19+0")},
+    };
+    TwoSaves();
+    const FolderImage saved = TakeImage(DataFolder());
+    const auto loadsTheOtherSlot = [&](const std::string& what, const std::string& file,
+                                       const std::function<void(std::vector<uint8_t>&)>& damage) {
+        PutImage(DataFolder(), saved);
+        ForgetManifest(2);
+        std::vector<uint8_t> bytes = Files::ReadBytes(Slot(2) + file);
+        damage(bytes);
+        Files::WriteBytes(Slot(2) + file, bytes);
+        StartApp();
+        ASSERT_TRUE(RunToScene("Game Hub")) << what;
+        EXPECT_EQ(LoadedSave(), 100) << what;
+        EXPECT_EQ(Store()._loadFailures, 1) << what;
+    };
+    for (const char* file : {"PlayerBinary.trv", "StaffBinary.trv", "ClubsBinary.trv"})
+        for (const auto& [what, damage] : damages) loadsTheOtherSlot(std::string(what) + " " + file, file, damage);
+    for (const auto& [file, damage] : dates) loadsTheOtherSlot(std::string("a date of birth that is no date in ") + file, file, damage);
 }
 
 TEST_F(SlotIntegrity, LostOrDamagedPreferencesStillLoadTheNewestWholeSlot)
