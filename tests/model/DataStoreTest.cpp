@@ -1173,29 +1173,46 @@ TEST_F(SlotIntegrity, ASaveCutOffAtAnyWriteNeverLoadsAMixture)
 
 TEST_F(SlotIntegrity, ThreeFailedLoadsInOneRunStillFindTheWholeSlot)
 {
-    TwoSaves();
-    Flip(Slot(2) + "StaffBinary.trv", 3, 0x01);
-    StartApp();
-    ASSERT_TRUE(RunToScene("Game Hub"));
-    EXPECT_EQ(LoadedSave(), 100);
+    // With manifests the newest whole slot is found; without them (older saves) the slot rule
+    // counts back by the failures of the run.
+    for (const bool manifests : {true, false}) {
+        ResetHost();
+        WriteSyntheticSeed();
+        const auto damage = [&](int slot, const char* file, size_t at, uint8_t mask) {
+            if (manifests) {
+                Flip(Slot(slot) + file, at, mask);
+                return;
+            }
+            ForgetManifest(1);
+            ForgetManifest(2);
+            std::vector<uint8_t> bytes = Files::ReadBytes(Slot(slot) + file);
+            bytes.pop_back();
+            Files::WriteBytes(Slot(slot) + file, bytes);
+        };
+        TwoSaves();
+        damage(2, "StaffBinary.trv", 3, 0x01);
+        StartApp();
+        ASSERT_TRUE(RunToScene("Game Hub")) << manifests;
+        EXPECT_EQ(LoadedSave(), 100) << manifests;
 
-    // Second failure in the run: slot 1 damaged while it is read again.
-    Flip(Slot(1) + "StaffBinary.trv", 3, 0x01);
-    Store().ResetData(false, true);
-    Store().LoadGame(true, 6);
-    ASSERT_TRUE(RunToScene("User Creation"));
-    EXPECT_EQ(Store()._loadFailures, 2);
+        // Second failure in the run: slot 1 damaged while it is read again.
+        damage(1, "StaffBinary.trv", 3, 0x01);
+        Store().ResetData(false, true);
+        Store().LoadGame(true, 6);
+        ASSERT_TRUE(RunToScene("User Creation")) << manifests;
+        EXPECT_EQ(Store()._loadFailures, 2) << manifests;
 
-    // A new career saved twice, then its newest slot damaged: the third failure loads slot 1.
-    Store().CurrentUser->_club = 1;
-    SaveAs(700);
-    SaveAs(800);
-    Flip(Slot(2) + "ClubsBinary.trv", 9, 0x02);
-    Store().ResetData(false, true);
-    Store().LoadGame(true, 6);
-    ASSERT_TRUE(RunToScene("Game Hub"));
-    EXPECT_EQ(Store()._loadFailures, 3);
-    EXPECT_EQ(LoadedSave(), 700);
+        // A new career saved twice, then its newest slot damaged: the third failure loads slot 1.
+        Store().CurrentUser->_club = 1;
+        SaveAs(700);
+        SaveAs(800);
+        damage(2, "ClubsBinary.trv", 9, 0x02);
+        Store().ResetData(false, true);
+        Store().LoadGame(true, 6);
+        ASSERT_TRUE(RunToScene("Game Hub")) << manifests;
+        EXPECT_EQ(Store()._loadFailures, 3) << manifests;
+        EXPECT_EQ(LoadedSave(), 700) << manifests;
+    }
 }
 
 TEST_F(SlotIntegrity, AFailedFirstLoadCarriesNothingOverFromTheEmptyNewUser)
