@@ -34,6 +34,9 @@ public:
     // squad, staff, works and markets rules).
     // GameController::Instance exists: a career is running (not while a save is loading).
     virtual bool GameControllerExists() { return false; }
+    // The new season's preparation failed part way and waits for the next advance: the world is
+    // between two seasons and only in memory.
+    virtual bool SeasonPreparationPending() { return false; }
     // GameController::SetClub(none, false, false, false): the user loses his job.
     virtual void GameControllerSetNoClub() {}
     // StaffController::ProcessStaffActions(myClub).

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "host/core/Date.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "model/BinaryWriter.h"
@@ -72,6 +73,8 @@ private:
     DataManager& m_store;
 };
 
+bool ReadsAsDate(const std::string& text) { return host::Date::Parse(text).has_value(); }
+
 // One list file of records, read whole into the world. Each list's part says how its records are
 // read, where they live and what else its reset and load do.
 template <typename Record>
@@ -111,6 +114,8 @@ protected:
     virtual int Deserialize(Record& record, const std::vector<uint8_t>& data, int index, int saveVersion) = 0;
     virtual const List& Records() const = 0;
     virtual int16_t IdOf(const Record& record) const = 0;
+    // False for a record whose date of birth does not read as a date.
+    virtual bool BirthDateReads(const Record& /*record*/) const { return true; }
     // Takes the records read whole into the world.
     virtual void Adopt(List read, const PartLoad& load) = 0;
     virtual void Downloaded(bool /*arrived*/) {}
@@ -131,18 +136,21 @@ private:
             index = next;
             read.push_back(std::move(record));
         }
-        ThrowOnDuplicateIds(read);
+        ThrowOnLostPlace(read);
         Adopt(std::move(read), load);
     }
 
-    // Two records of one id mean the reader lost its place in the file: the file is damaged.
-    void ThrowOnDuplicateIds(const List& read) const
+    // Two records of one id, or a date of birth that is no date, mean the reader lost its place
+    // in the file: the file is damaged.
+    void ThrowOnLostPlace(const List& read) const
     {
         std::vector<bool> seen(65536);
         for (const auto& record : read) {
             const auto slot = static_cast<uint16_t>(IdOf(*record));
             if (seen[slot]) throw LoadError("two records have the id " + std::to_string(IdOf(*record)));
             seen[slot] = true;
+            if (!BirthDateReads(*record))
+                throw LoadError("the record of id " + std::to_string(IdOf(*record)) + " has no date of birth");
         }
     }
 
@@ -161,6 +169,7 @@ protected:
     }
     const List& Records() const override { return TheWorld().StaffRecords(); }
     int16_t IdOf(const Staff& record) const override { return record._staffID; }
+    bool BirthDateReads(const Staff& record) const override { return ReadsAsDate(record._dateOfBirth); }
     void Adopt(List read, const PartLoad&) override { TheWorld().AddStaff(std::move(read)); }
 };
 
@@ -195,6 +204,7 @@ protected:
     }
     const List& Records() const override { return TheWorld().PlayerRecords(); }
     int16_t IdOf(const Player& record) const override { return record._pID; }
+    bool BirthDateReads(const Player& record) const override { return ReadsAsDate(record._dateOfBirth); }
     void Downloaded(bool arrived) override
     {
         host::Log::Info("player download complete");

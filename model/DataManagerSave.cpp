@@ -1,4 +1,5 @@
 // Saving the game into the two alternating slots, and the probes for a local save.
+#include "model/CareerSimulation.h"
 #include "model/DataManager.h"
 
 #include "host/core/Files.h"
@@ -36,6 +37,10 @@ void DataManager::SaveGame()
     const int failedWritesBefore = m_failedDataFileWrites;
 
     try {
+        // A world between two seasons would load as a season without its preparation: the last
+        // save, from before the new-season day, stays the current one and replays that day.
+        if (CareerSimulation::Get().SeasonPreparationPending())
+            throw std::runtime_error("the new season is still being prepared");
         for (const std::string& name : _dataFiles) EnsureFolder(GlobalFilePath + name);
         PrepareSlotForSave(GlobalFilePath);
         if (CurrentUser) CurrentUser->lastSaveDate = DateManager::GetDate().ToString("D");

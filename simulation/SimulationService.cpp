@@ -69,6 +69,11 @@ void SimulationService::YouthRemoved(Player& player) { YouthManager::RemoveYouth
 
 bool SimulationService::GameControllerExists() { return GameController::Instance != nullptr; }
 
+bool SimulationService::SeasonPreparationPending()
+{
+    return GameController::Instance && GameController::Instance->NewSeasonPending();
+}
+
 void SimulationService::GameControllerSetNoClub()
 {
     if (GameController::Instance) GameController::Instance->SetClub(nullptr);

@@ -27,6 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -1027,6 +1028,45 @@ TEST_F(SlotIntegrity, ASlotWithoutManifestIsReadAsBeforeUnlessItLacksItsUser)
     EXPECT_EQ(Store()._loadFailures, 1);
 }
 
+TEST_F(SlotIntegrity, ARecordFileThatDoesNotReadWholeIsDamageWithoutAManifest)
+{
+    // Each damage changes one list file of a slot that has no manifest to catch it.
+    const auto replaceFirst = [](const std::string& from, const std::string& to) {
+        return [from, to](std::vector<uint8_t>& b) {
+            const auto at = std::search(b.begin(), b.end(), from.begin(), from.end());
+            ASSERT_NE(at, b.end()) << from;
+            std::copy(to.begin(), to.end(), at);
+        };
+    };
+    const std::pair<const char*, std::function<void(std::vector<uint8_t>&)>> damages[] = {
+        {"three bytes after the last record", [](std::vector<uint8_t>& b) { b.insert(b.end(), 3, 0x01); }},
+        {"half a record after the last", [](std::vector<uint8_t>& b) { b.insert(b.end(), b.begin(), b.begin() + 20); }},
+        {"the last record cut short", [](std::vector<uint8_t>& b) { b.pop_back(); }},
+        {"a record of bytes 0xff after the last", [](std::vector<uint8_t>& b) { b.insert(b.end(), b.size(), 0xff); }},
+    };
+    const std::pair<const char*, std::function<void(std::vector<uint8_t>&)>> dates[] = {
+        {"PlayerBinary.trv", replaceFirst("5/5/1995", "5x5/1995")},
+        {"StaffBinary.trv", replaceFirst("1/1/1970", "1/1/19+0")},
+    };
+    TwoSaves();
+    const FolderImage saved = TakeImage(DataFolder());
+    const auto loadsTheOtherSlot = [&](const std::string& what, const std::string& file,
+                                       const std::function<void(std::vector<uint8_t>&)>& damage) {
+        PutImage(DataFolder(), saved);
+        ForgetManifest(2);
+        std::vector<uint8_t> bytes = Files::ReadBytes(Slot(2) + file);
+        damage(bytes);
+        Files::WriteBytes(Slot(2) + file, bytes);
+        StartApp();
+        ASSERT_TRUE(RunToScene("Game Hub")) << what;
+        EXPECT_EQ(LoadedSave(), 100) << what;
+        EXPECT_EQ(Store()._loadFailures, 1) << what;
+    };
+    for (const char* file : {"PlayerBinary.trv", "StaffBinary.trv", "ClubsBinary.trv"})
+        for (const auto& [what, damage] : damages) loadsTheOtherSlot(std::string(what) + " " + file, file, damage);
+    for (const auto& [file, damage] : dates) loadsTheOtherSlot(std::string("a date of birth that is no date in ") + file, file, damage);
+}
+
 TEST_F(SlotIntegrity, LostOrDamagedPreferencesStillLoadTheNewestWholeSlot)
 {
     TwoSaves();
@@ -1137,29 +1177,46 @@ TEST_F(SlotIntegrity, ASaveCutOffAtAnyWriteNeverLoadsAMixture)
 
 TEST_F(SlotIntegrity, ThreeFailedLoadsInOneRunStillFindTheWholeSlot)
 {
-    TwoSaves();
-    Flip(Slot(2) + "StaffBinary.trv", 3, 0x01);
-    StartApp();
-    ASSERT_TRUE(RunToScene("Game Hub"));
-    EXPECT_EQ(LoadedSave(), 100);
+    // With manifests the newest whole slot is found; without them (older saves) the slot rule
+    // counts back by the failures of the run.
+    for (const bool manifests : {true, false}) {
+        ResetHost();
+        WriteSyntheticSeed();
+        const auto damage = [&](int slot, const char* file, size_t at, uint8_t mask) {
+            if (manifests) {
+                Flip(Slot(slot) + file, at, mask);
+                return;
+            }
+            ForgetManifest(1);
+            ForgetManifest(2);
+            std::vector<uint8_t> bytes = Files::ReadBytes(Slot(slot) + file);
+            bytes.pop_back();
+            Files::WriteBytes(Slot(slot) + file, bytes);
+        };
+        TwoSaves();
+        damage(2, "StaffBinary.trv", 3, 0x01);
+        StartApp();
+        ASSERT_TRUE(RunToScene("Game Hub")) << manifests;
+        EXPECT_EQ(LoadedSave(), 100) << manifests;
 
-    // Second failure in the run: slot 1 damaged while it is read again.
-    Flip(Slot(1) + "StaffBinary.trv", 3, 0x01);
-    Store().ResetData(false, true);
-    Store().LoadGame(true, 6);
-    ASSERT_TRUE(RunToScene("User Creation"));
-    EXPECT_EQ(Store()._loadFailures, 2);
+        // Second failure in the run: slot 1 damaged while it is read again.
+        damage(1, "StaffBinary.trv", 3, 0x01);
+        Store().ResetData(false, true);
+        Store().LoadGame(true, 6);
+        ASSERT_TRUE(RunToScene("User Creation")) << manifests;
+        EXPECT_EQ(Store()._loadFailures, 2) << manifests;
 
-    // A new career saved twice, then its newest slot damaged: the third failure loads slot 1.
-    Store().CurrentUser->_club = 1;
-    SaveAs(700);
-    SaveAs(800);
-    Flip(Slot(2) + "ClubsBinary.trv", 9, 0x02);
-    Store().ResetData(false, true);
-    Store().LoadGame(true, 6);
-    ASSERT_TRUE(RunToScene("Game Hub"));
-    EXPECT_EQ(Store()._loadFailures, 3);
-    EXPECT_EQ(LoadedSave(), 700);
+        // A new career saved twice, then its newest slot damaged: the third failure loads slot 1.
+        Store().CurrentUser->_club = 1;
+        SaveAs(700);
+        SaveAs(800);
+        damage(2, "ClubsBinary.trv", 9, 0x02);
+        Store().ResetData(false, true);
+        Store().LoadGame(true, 6);
+        ASSERT_TRUE(RunToScene("Game Hub")) << manifests;
+        EXPECT_EQ(Store()._loadFailures, 3) << manifests;
+        EXPECT_EQ(LoadedSave(), 700) << manifests;
+    }
 }
 
 TEST_F(SlotIntegrity, AFailedFirstLoadCarriesNothingOverFromTheEmptyNewUser)

@@ -1,8 +1,10 @@
 #include "simulation/SimulationWorld.h"
 
+#include "host/core/Files.h"
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "model/DataManager.h"
+#include "model/PrefKeys.h"
 
 #include <stdexcept>
 
@@ -125,6 +127,41 @@ TEST_F(SeasonTest, ANewSeasonStageThatFailsRunsAgainBeforeTheSeasonStarts)
         // Every stage ran to its end once: none was skipped, none done twice.
         EXPECT_EQ(retried.stages, (std::vector<int>{1, 2, 3, 4, 5})) << stage;
     }
+}
+
+TEST_F(SeasonTest, NoSaveIsWrittenBetweenAFailedNewSeasonStageAndItsRetry)
+{
+    FixtureManager::GenerateSeasonFixtures = [&](bool) { return SeasonOfFriendlies(2021); };
+    DateManager::SetDate({2021, 6, 7});
+    GameController& controller = CreateController();
+    host::Log::SetMinimumLevel(host::Log::Level::Error);
+    store.SaveGame();
+    ASSERT_EQ(PrefKeys::LastSave.Get(), 1);
+    const std::vector<uint8_t> saved = host::Files::ReadBytes(store.GlobalFilePath + "UserBinary.trv");
+    const std::string other = DataManager::SlotFolder(2) + "UserBinary.trv";
+    const auto bytesOf = [](const std::string& path) {
+        return host::Files::FileExists(path) ? host::Files::ReadBytes(path) : std::vector<uint8_t>();
+    };
+    const std::vector<uint8_t> otherBefore = bytesOf(other);
+    int failures = 0;
+    log.actions["StartOfSeasonUpdate"] = [&failures] {
+        if (failures++ == 0) throw std::runtime_error("stage broken once");
+    };
+    controller.Advance();
+    ASSERT_TRUE(RunUntilStopped());
+    ASSERT_TRUE(controller.NewSeasonPending());
+
+    // The slot on disk stays the one from before the new-season day, which a load replays.
+    EXPECT_THROW(store.SaveGame(), std::runtime_error);
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 1);
+    EXPECT_EQ(bytesOf(other), otherBefore);
+    EXPECT_EQ(host::Files::ReadBytes(DataManager::SlotFolder(1) + "UserBinary.trv"), saved);
+
+    controller.Advance();
+    ASSERT_TRUE(RunUntilStopped());
+    ASSERT_FALSE(controller.NewSeasonPending());
+    store.SaveGame();
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 2);
 }
 
 TEST_F(SeasonTest, ARestartDuringTheNewSeasonStopsTheControllerAtOnce)
