@@ -121,6 +121,9 @@ void HeadlessRunner::CreateCareer()
     user->currentAgent = -1;
     user->_club = club ? club->_clubID : TRVUser::Unemployed;
     user->_gameDate = DateManager::gameDate.ToString();
+    // In the job from today, so the board reviews his seasons.
+    user->_currentClubRecords = TRVUser::ClubRecord();
+    user->_currentClubRecords->_startDate = user->_gameDate;
     store.CurrentUser = std::move(user);
     GameController::Create();
     GoToScene(SceneID::Hub);
