@@ -11,6 +11,7 @@
 #include <functional>
 
 host::Event<> Club::LeagueInfoUpdated;
+host::Event<int32_t> Club::ContractDecided;
 
 namespace {
 

@@ -72,6 +72,9 @@ public:
 
     // Raised whenever any club's league row changes.
     static host::Event<> LeagueInfoUpdated;
+    // Raised with the message kind when the season review decides the user's contract; its
+    // subscribers (the headless runner's count) outlive a reset of the records.
+    static host::Event<int32_t> ContractDecided;
 
     Club();
     // The controllers point back at their club: a club is never copied.
@@ -158,6 +161,8 @@ private:
     int CurrentLeagueTeamCount() const;
     // The shape of the league of the club's country and tier; all zero when there is none.
     LeagueShape OwnLeagueShape() const;
+    // Lowers a stored stadium level above 35 (only a damaged file holds one) to 35.
+    void LowerStadiumLevel() { _stadiumLevel = std::min(_stadiumLevel, maxStadiumLevel); }
 
 public:
     // The club the user founded.

@@ -38,13 +38,13 @@ const char* AdequateWhen(bool adequate) { return adequate ? "Adequate" : "Inadeq
 
 int Club::GetStadiumTier()
 {
-    _stadiumLevel = std::min(_stadiumLevel, maxStadiumLevel);
+    LowerStadiumLevel();
     return (_stadiumLevel - 1) / 5 + 1;
 }
 
 int Club::GetSeatingTier()
 {
-    _stadiumLevel = std::min(_stadiumLevel, maxStadiumLevel);
+    LowerStadiumLevel();
     return (_stadiumLevel - 1) % 5 + 1;
 }
 
@@ -91,7 +91,7 @@ void Club::SetSeatingTier(int seatingLevel)
 
 bool Club::CanUpgradeStadium()
 {
-    _stadiumLevel = std::min(_stadiumLevel, maxStadiumLevel);
+    LowerStadiumLevel();
     return _stadiumLevel <= 30;
 }
 
@@ -173,6 +173,7 @@ std::string Club::GetGroundName() const { return _ground; }
 
 std::string Club::GetStadiumRatingString(bool includePrefix)
 {
+    LowerStadiumLevel();
     const double ratio = static_cast<double>(GetTicketDemand()) / GetCapacity(false);
     const char* rating = ratio >= 2.0 ? "Inadequate" : ratio < 0.9 ? "Adequate" : "Excellent";
     return RatingText(rating, "ClubsStadiumRatedAs", includePrefix);

@@ -196,8 +196,8 @@ void Club::EndOfSeasonReview()
     const bool promoted = CheckForPromotion();
     const bool relegated = CheckForRelegation();
     bool targetsMet = rank <= lowerBound || promoted;
-    // Germany's 16th plays off to stay up: only winning it meets the targets.
-    if (_countryID == Country::Germany && _tier == 1 && rank == 16) targetsMet = !relegated;
+    // Germany's 16th plays off to stay up: losing it misses the targets whatever the lower bound.
+    if (_countryID == Country::Germany && _tier == 1 && rank == 16 && relegated) targetsMet = false;
     const bool droppedOut = CompetitionsRegistry::Get().CompetitionManagerIsInBottomTier(*this) && relegated;
     bool financeGood = false;
 
@@ -239,6 +239,7 @@ void Club::EndOfSeasonReview()
 
         if (droppedOut) {
             okay(Type::EndSeasonExpireDismiss);
+            ContractDecided.Invoke(static_cast<int32_t>(Type::EndSeasonExpireDismiss));
         } else {
             float history = 0.0f;
             if (user->reviewScoreOneYearAgo >= 1) history += 0.5f * user->reviewScoreOneYearAgo;
@@ -258,6 +259,7 @@ void Club::EndOfSeasonReview()
                 ClubMessages::FromClub(*this, decision.type, "Accept", delay, decision.params, "Decline");
             else
                 okay(decision.type, decision.params);
+            ContractDecided.Invoke(static_cast<int32_t>(decision.type));
         }
     }
 

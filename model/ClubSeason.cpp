@@ -71,7 +71,9 @@ std::string Club::GetMatchHistory(int count) const
     std::string history;
     for (const FixtureScore& fixture : CompetitionsRegistry::Get().FixtureManagerGetLastXFixturesForClub(_clubID, count)) {
         if (!history.empty()) history += "   ";
-        history += fixture.winnerID == _clubID ? "WonShort" : fixture.winnerID == -1 ? "DrawnShort" : "LostShort";
+        history += host::Localisation::Get(fixture.winnerID == _clubID ? "WonShort"
+                                           : fixture.winnerID == -1    ? "DrawnShort"
+                                                                       : "LostShort");
     }
     return history;
 }

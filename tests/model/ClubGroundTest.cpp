@@ -1,5 +1,6 @@
 #include "ClubTestWorld.h"
 
+#include "host/core/Log.h"
 #include "model/ConstructionJob.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,11 @@ TEST_F(ClubGroundTest, TheCapacityTableAndItsBadLevels)
                                   57000, 58000, 68000, 78000, 88000, 98000, 120000, 120000, 120000, 120000, 120000};
     for (int level = 1; level <= 35; ++level) EXPECT_EQ(Club::GetCapacity(level), expected[level - 1]) << level;
     EXPECT_EQ(Club::GetCapacity(3, 2), 15500);
-    for (int bad : {0, -1, 36, 100}) EXPECT_EQ(Club::GetCapacity(bad), 0) << bad;
+    for (int bad : {0, -1, 36, 100}) {
+        host::Log::ResetCounts();
+        EXPECT_EQ(Club::GetCapacity(bad), 0) << bad;
+        EXPECT_EQ(host::Log::LastMessage(host::Log::Level::Error), "Invalid stadium level") << bad;
+    }
 
     club._stadiumLevel = 40;
     EXPECT_EQ(club.GetCapacity(false), 0) << "the capacity does not lower a stored level";
@@ -168,6 +173,10 @@ TEST_F(ClubGroundTest, RevenuePerHeadAndTheRatingTexts)
         EXPECT_EQ(club.GetStadiumRatingString(false), c.rating) << c.fanbase;
     }
     EXPECT_EQ(club.GetStadiumRatingString(true), "The board rates the stadium as Inadequate");
+    club._stadiumLevel = 40;  // rated as the largest stadium, 120,000 seats
+    EXPECT_EQ(club.GetStadiumRatingString(false), "Adequate");
+    EXPECT_EQ(club._stadiumLevel, 35);
+    club._stadiumLevel = 14;
 
     club._facilitiesLevel = 3;
     club._trainingLevel = 2;

@@ -264,7 +264,7 @@ TEST_F(ClubRatingsTest, FormHistoryAndPoints)
 {
     const int32_t me = club._clubID;
     world.competitions.lastFixtures = {{me, 3, 2, 0, me}, {4, me, 1, 1, -1}, {me, 5, 0, 2, 5}, {6, me, 0, 1, me}};
-    EXPECT_EQ(club.GetMatchHistory(3), "WonShort   DrawnShort   LostShort");
+    EXPECT_EQ(club.GetMatchHistory(3), "W   D   L") << "the terms' texts, newest first";
     EXPECT_EQ(club.GetPointsEarnedInLastXGames(4, false), 7);
     EXPECT_EQ(club.GetPointsEarnedInLastXGames(5, false), -1);
 

@@ -217,8 +217,11 @@ TEST_F(ClubReviewTest, TheContractDecisionAtEveryBoardStyle)
         cases.push_back({style, 2, 8 + 2 * style, Type::EndSeasonContractNoDeal, false, {2}});
         cases.push_back({style, 0, 10 + 2 * style, Type::EndSeasonContractNewDeal, true, {}});
     }
+    int32_t decided = -1;
+    const auto token = Club::ContractDecided.Subscribe([&](int32_t kind) { decided = kind; });
     for (const Case& c : cases) {
         ScreenRequests::HardReset();
+        decided = -1;
         world.user().reviewScoreOneYearAgo = 0;
         world.user().reviewScoreTwoYearsAgo = 0;
         club._boardStyle = static_cast<int8_t>(c.style);
@@ -237,7 +240,9 @@ TEST_F(ClubReviewTest, TheContractDecisionAtEveryBoardStyle)
         EXPECT_EQ(decision.param3, c.params.param3);
         EXPECT_EQ(decision.delay, 8) << "30 May to 7 June";
         EXPECT_EQ(world.user().reviewScoreOneYearAgo, c.score);
+        EXPECT_EQ(decided, T(c.message)) << "the decision is announced";
     }
+    Club::ContractDecided.Unsubscribe(token);
 }
 
 TEST_F(ClubReviewTest, TheReviewHistoryCanSaveAManager)
@@ -375,8 +380,11 @@ TEST_F(ClubReviewTest, AUserHiredAfterFebruaryGetsNoReviewButHisFlags)
     club._expectedRank = 4;
     club._leagueRank = 3;
     finance->net = 100;
+    int decisions = 0;
+    const auto token = Club::ContractDecided.Subscribe([&](int32_t) { ++decisions; });
     club.EndOfSeasonReview();
     EXPECT_TRUE(Tickers().empty());
+    EXPECT_EQ(decisions, 0);
     EXPECT_TRUE(world.user().HitTargets);
     EXPECT_FALSE(world.user().FinanceSuitableForJobOffers);
     EXPECT_EQ(world.user().reviewScoreOneYearAgo, 0) << "no score without a review";
@@ -387,6 +395,8 @@ TEST_F(ClubReviewTest, AUserHiredAfterFebruaryGetsNoReviewButHisFlags)
     club.EndOfSeasonReview();
     EXPECT_EQ(Tickers().back().panelType, T(Type::EndSeasonExpireDismiss));
     EXPECT_FALSE(world.user().HitTargets);
+    EXPECT_EQ(decisions, 1);
+    Club::ContractDecided.Unsubscribe(token);
 }
 
 TEST_F(ClubReviewTest, GermanysSixteenthMeetsItsTargetsOnlyByStayingUp)
@@ -400,6 +410,11 @@ TEST_F(ClubReviewTest, GermanysSixteenthMeetsItsTargetsOnlyByStayingUp)
     world.competitions.playoffLoser = club._clubID;
     club.EndOfSeasonReview();
     EXPECT_FALSE(world.user().HitTargets) << "lost the relegation play-off";
+
+    world.competitions.playoffLoser = -1;
+    club._expectedRank = 10;  // the lowest accepted position is 11
+    club.EndOfSeasonReview();
+    EXPECT_FALSE(world.user().HitTargets) << "staying up does not meet a target of 11th";
 }
 
 TEST_F(ClubReviewTest, TheManagerMindsABudgetCut)

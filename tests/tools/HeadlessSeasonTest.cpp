@@ -27,6 +27,7 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
     const HeadlessRunner::Figures figures = RunPastTwoTurnovers();
     ASSERT_FALSE(figures.failed) << figures.failure;
     EXPECT_EQ(figures.fixturesPlayed, 28598);
+    EXPECT_EQ(figures.contractDecisions, 2) << "each season's review decides the user's contract";
 
     std::map<int, int> matches, playoffs;
     for (const SeasonReport::League& league : figures.leagueSeasons) {

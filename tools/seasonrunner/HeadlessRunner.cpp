@@ -15,6 +15,7 @@
 #include "messages/MailManager.h"
 #include "messages/MessageCounts.h"
 #include "messages/TickerTapeList.h"
+#include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/Mailbox.h"
@@ -64,13 +65,14 @@ std::string HeadlessRunner::Figures::Line() const
     std::snprintf(line, sizeof line,
                   "date=%s days=%lld seasons=%lld fixtures=%lld saves=%lld wall=%.3fs advancing=%.3fs "
                   "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB mails=%lld ticker=%lld "
-                  "headlines=%lld terms_without_text=%lld%s%s",
+                  "headlines=%lld terms_without_text=%lld contract_decisions=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
                   static_cast<long long>(peakMemoryKB), static_cast<long long>(mails),
                   static_cast<long long>(tickerMessages), static_cast<long long>(headlines),
-                  static_cast<long long>(termsWithoutText), failed ? " failed=" : "", failure.c_str());
+                  static_cast<long long>(termsWithoutText), static_cast<long long>(contractDecisions),
+                  failed ? " failed=" : "", failure.c_str());
     return line;
 }
 
@@ -121,6 +123,9 @@ void HeadlessRunner::CreateCareer()
     user->_gameDate = DateManager::gameDate.ToString();
     // A new career starts with the built-in honours lists, so each title is kept after them.
     user->competitionHistoryManager.SetupHistoryForNewGame();
+    // In the job from today, so the board reviews his seasons.
+    user->_currentClubRecords = TRVUser::ClubRecord();
+    user->_currentClubRecords->_startDate = user->_gameDate;
     store.CurrentUser = std::move(user);
     GameController::Create();
     GoToScene(SceneID::Hub);
@@ -165,6 +170,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     int64_t daysSinceSave = 0;
     Clock::time_point dayStarted = Clock::now();
     SeasonReport report;
+    const auto decisionToken = Club::ContractDecided.Subscribe([&figures](int32_t) { ++figures.contractDecisions; });
     const auto token = DateManager::DateChanged.Subscribe([&] {
         // The date moves to the turnover day before its steps run, and on past it after them.
         if (report.AwaitingTurnover()) report.AfterTurnover();
@@ -208,6 +214,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         if (seasonsDone || daysDone) break;
     }
     DateManager::DateChanged.Unsubscribe(token);
+    Club::ContractDecided.Unsubscribe(decisionToken);
     figures.leagueSeasons = report.Leagues();
 
     figures.gameDate = DateManager::gameDate.ToString();

@@ -45,6 +45,8 @@ public:
         int64_t tickerMessages = 0;
         int64_t headlines = 0;
         int64_t termsWithoutText = 0;
+        // The season reviews' decisions on the user's contract (offers, no deals, dismissals).
+        int64_t contractDecisions = 0;
         bool failed = false;
         std::string failure;
         // Per season and league: matches, champion, and the clubs moved at the turnover.
