@@ -207,8 +207,36 @@ bool Date::IsValid(int year, int month, int day)
     return day >= 1 && day <= DaysInMonth(year, month);
 }
 
+// The form the game writes ("M/d/yyyy"), read without tokens: every record on a load carries
+// dates in it. Anything else takes the general path, which gives the same answer for this form.
+static std::optional<Date> ParseStoredForm(std::string_view text, bool& matched)
+{
+    int numbers[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    int part = 0;
+    matched = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            numbers[part] = numbers[part] * 10 + (c - '0');
+            if (++digits[part] > 4) return std::nullopt;
+        } else if (c == '/' && part < 2) {
+            ++part;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (part != 2 || digits[0] < 1 || digits[0] > 2 || digits[1] < 1 || digits[1] > 2 || digits[2] != 4)
+        return std::nullopt;
+    matched = true;
+    return MakeDate(numbers[2], numbers[0], numbers[1]);
+}
+
 std::optional<Date> Date::Parse(std::string_view text)
 {
+    bool stored = false;
+    std::optional<Date> quick = ParseStoredForm(text, stored);
+    if (stored) return quick;
+
     std::vector<Token> tokens;
     if (!Tokenize(text, tokens) || !StripTime(tokens)) return std::nullopt;
 
