@@ -51,14 +51,7 @@ bool MessagesService::TickerTapeListNewMessage(const ScreenRequest::TickerTape& 
                          std::to_string(m.panelType));
         return true;
     }
-    message.panelType = m.panelType;
-    message.backBtnText = m.backBtnText;
-    message.advanceBtnText = m.advanceBtnText;
-    message.delay = m.delay;
-    message.param1 = m.param1;
-    message.param2 = m.param2;
-    message.param3 = m.param3;
-    message.showInstQuit = m.showInstQuit;
+    static_cast<ScreenRequest::TickerTapeText&>(message) = m;
     TickerTapeListNewMessage(message);
     return true;
 }

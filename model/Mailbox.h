@@ -26,19 +26,11 @@ struct WarningEntry {
 
 // A ticker-tape message as TickerTapeList::NewMessage takes it: one of staff, player and club is
 // the subject, or none of them in the agent form.
-struct TickerTapeMessage {
+struct TickerTapeMessage : ScreenRequest::TickerTapeText {
     Staff* staff = nullptr;
     Player* player = nullptr;
     Club* club = nullptr;
     int32_t agent = -1;
-    int32_t panelType = 0;
-    std::string backBtnText;
-    std::string advanceBtnText;
-    int32_t delay = 0;
-    int32_t param1 = -1;
-    int32_t param2 = -1;
-    int32_t param3 = -1;
-    bool showInstQuit = false;
 };
 
 // A call as PhoneCallPopUp::StartPhoneCall takes it, in one of its three forms.

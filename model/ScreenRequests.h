@@ -32,12 +32,9 @@ struct Warning {
 // Who a ticker-tape message is from or about.
 enum class TickerSubject { Club, Staff, Player, Agent };
 
-// A ticker-tape message (panelType a TickerTapeEntry::TickerTapePanelType value). An empty button
-// text means no button; the message is shown after `delay` days.
-struct TickerTape {
-    TickerSubject subject = TickerSubject::Club;
-    // The club's, staff member's or player's id, or the agent's number.
-    int32_t subjectID = -1;
+// What a ticker-tape message says (panelType a TickerTapeEntry::TickerTapePanelType value). An
+// empty button text means no button; the message is shown after `delay` days.
+struct TickerTapeText {
     int32_t panelType = 0;
     std::string backBtnText;
     std::string advanceBtnText;
@@ -46,6 +43,13 @@ struct TickerTape {
     int32_t param2 = -1;
     int32_t param3 = -1;
     bool showInstQuit = false;
+};
+
+// A ticker-tape message, its speaker named by id.
+struct TickerTape : TickerTapeText {
+    TickerSubject subject = TickerSubject::Club;
+    // The club's, staff member's or player's id, or the agent's number.
+    int32_t subjectID = -1;
 };
 
 // A phone call (callType a PhoneCallPopUp::PhoneCallType value); -1 where the call names nobody.

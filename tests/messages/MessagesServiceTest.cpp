@@ -73,7 +73,7 @@ TEST_F(MessagesServiceTest, ThePanelManagersDoorQueuesWithTheSpeakerItWasGiven)
     EXPECT_EQ(TickerTapeList::Messages()[0]->CachedClub(), &club);
     EXPECT_EQ(TickerTapeList::Messages()[0]->clubID, club._clubID);
     // A request that names a speaker who is not there queues nothing.
-    ScreenRequests::Post(ScreenRequest::TickerTape{ScreenRequest::TickerSubject::Staff, 77, 38, "", "ButtonOkay", 0});
+    ScreenRequests::Post(ScreenRequest::TickerTape{{38, "", "ButtonOkay", 0}, ScreenRequest::TickerSubject::Staff, 77});
     EXPECT_EQ(TickerTapeList::Messages().size(), 1u);
 }
 
