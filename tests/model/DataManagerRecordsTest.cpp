@@ -139,6 +139,8 @@ TEST_F(RecordLists, StaffListHasEmployedAndUnattachedOnly)
 
 TEST_F(RecordLists, RecyclingSwapsIdentitiesAndBringsStaffBack)
 {
+    // The new players the recycling makes leave the reused records' identities as they are.
+    DataManager::PlayerGenerateAsNewPlayer = [](Player&, float, PlayerRole, Club*, int) {};
     AddClub(1);
     Player* best = AddPlayer(1, -4, 80.0f, "P.Best");
     Player* second = AddPlayer(2, -4, 70.0f, "P.Second");

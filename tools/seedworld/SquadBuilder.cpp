@@ -90,7 +90,7 @@ SeedPlayer SquadBuilder::Generate(const Wanted& w)
     float bestMiss = 1e9f;
     for (int attempt = 0; attempt < 60; ++attempt) {
         SeedPlayer p;
-        m_generator.StandInGenerateAsNewPlayer(p, target, role, age);
+        m_generator.GenerateAsNewPlayer(p, target, role, age);
         const int rounded = Rounded(p);
         const bool inBand = rounded >= w.low && rounded <= w.high && p._potential >= w.minPotential;
         if (p.Position() == w.position && inBand)
@@ -411,7 +411,7 @@ std::vector<SeedPlayer> SquadBuilder::BuildFreeRecords(int count)
         // The age is drawn before the potential, in separate statements so every compiler agrees.
         const int age = m_random.Range(17, 30);
         const float potential = static_cast<float>(m_random.Range(50, 70));
-        m_generator.StandInGenerateAsNewPlayer(p, potential, role, age);
+        m_generator.GenerateAsNewPlayer(p, potential, role, age);
         const int country = m_random.Pick(WorldPlan::LeagueCountries()).country;
         SetCountry(p, country);
         p._playerName = m_names.PersonName(SeedCountries::GetCulture(country));
