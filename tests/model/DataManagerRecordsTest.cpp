@@ -192,6 +192,24 @@ TEST_F(RecordLists, RecyclingNewPlayerCountFollowsRetirements)
     }
 }
 
+TEST_F(RecordLists, RecyclingFillsTheNewPlayersWithTheGamesGenerator)
+{
+    for (int i = 0; i < 350; ++i) AddPlayer(static_cast<int16_t>(i), -4);
+    store.BuildStaffOrdered();
+    store.StaffAndPlayerRecycling();
+    int generated = 0;
+    for (const auto& p : store.Players) {
+        if (p->_clubID != Club::FREE_AGENT) continue;
+        ++generated;
+        EXPECT_GE(p->GetAge(), 17) << p->_pID;
+        EXPECT_LE(p->GetAge(), 28) << p->_pID;
+        EXPECT_GT(p->_overall, 2.0f) << p->_pID;
+        EXPECT_LE(p->_overall, p->_potential + 0.01f) << p->_pID;
+        EXPECT_FLOAT_EQ(p->_fitness, 100.0f);
+    }
+    EXPECT_EQ(generated, 200);
+}
+
 TEST_F(RecordLists, RecyclingTopsUpRolesWithUniqueIds)
 {
     AddClub(1);
