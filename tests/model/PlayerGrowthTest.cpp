@@ -1,4 +1,5 @@
 #include "ClubTestWorld.h"
+#include "PlayerWithSkills.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "host/core/Utf8.h"
@@ -56,18 +57,13 @@ protected:
     // Potential 80, overall 60 and the skills of a midfielder at that level, growth as given.
     static Player Growing(const char* born, float growth, int16_t clubID = Club::FREE_AGENT)
     {
-        Player p;
+        Player p = PlayerWithSkills(CM, 20.0f, 50.0f, 62.0f, 48.0f, 44.0f);
         p._playerName = "A.Grower";
         p._dateOfBirth = born;
         p._clubID = clubID;
         p._potential = 80.0f;
         p._overall = 60.0f;
         p._cumulativeGrowth = growth;
-        p._goalkeeping = 20.0f;
-        p._defending = 50.0f;
-        p._midfielding = 62.0f;
-        p._attacking = 48.0f;
-        p._finishing = 44.0f;
         return p;
     }
 

@@ -1,4 +1,5 @@
 #include "ClubTestWorld.h"
+#include "PlayerWithSkills.h"
 #include "model/FormationManager.h"
 #include "model/Player.h"
 
@@ -13,13 +14,7 @@ using enum PlayingPosition;
 // Defending 60, midfielding 70 and attacking with finishing averaging 60.
 Player Midfielder(PlayingPosition position)
 {
-    Player p;
-    p._position = position;
-    p._goalkeeping = 20.0f;
-    p._defending = 60.0f;
-    p._midfielding = 70.0f;
-    p._attacking = 50.0f;
-    p._finishing = 70.0f;
+    Player p = PlayerWithSkills(position, 20.0f, 60.0f, 70.0f, 50.0f, 70.0f);
     p._overall = 66.0f;
     p._matchSharpness = 80;
     p._fitness = 90.0f;
@@ -85,10 +80,7 @@ TEST(PlayerRatingsTest, TheSideOfTheSpotMovesLocationActiveAndSelectionRatingsDi
 
 TEST(PlayerRatingsTest, TheKeepersSpotIsHisGoalkeepingWithoutModifiers)
 {
-    Player keeper;
-    keeper._position = GK;
-    keeper._goalkeeping = 70.0f;
-    keeper._defending = keeper._midfielding = keeper._attacking = keeper._finishing = 20.0f;
+    Player keeper = PlayerWithSkills(GK, 70.0f, 20.0f, 20.0f, 20.0f, 20.0f);
     keeper._statModifier = 1.1f;
     keeper._fitness = 100.0f;
     const PitchCoord goal(10, 0);
@@ -126,12 +118,7 @@ TEST(PlayerRatingsTest, SelectionAddsThePreferenceTerms)
 
 TEST(PlayerRatingsTest, PositionsRateAtTheirModelSpots)
 {
-    Player cb;
-    cb._position = CB;
-    cb._goalkeeping = 25.0f;
-    cb._defending = 70.0f;
-    cb._midfielding = 60.0f;
-    cb._attacking = cb._finishing = 50.0f;
+    Player cb = PlayerWithSkills(CB, 25.0f, 70.0f, 60.0f, 50.0f, 50.0f);
     const float row7 = 6750.0f / 97.0f;
     cb._overall = row7 + 2.0f;
     struct Case {
@@ -292,11 +279,7 @@ TEST(PlayerRatingsTest, RetrainingSuggestsTheBestSpotsOfEitherSideOnlyBelowTheOv
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Player p;
-        p._position = c.position;
-        p._defending = c.defending;
-        p._midfielding = c.midfielding;
-        p._attacking = p._finishing = c.attackAndFinish;
+        Player p = PlayerWithSkills(c.position, 20.0f, c.defending, c.midfielding, c.attackAndFinish, c.attackAndFinish);
         p._overall = c.overall;
         const Player::PotentialPositions got = p.GetPotentialPositions();
         EXPECT_EQ(got.option1, c.expected.option1);
