@@ -15,35 +15,12 @@
 #include "model/DataManager.h"
 #include "model/SceneID.h"
 #include "model/SlotManifest.h"
+#include "SeedWorldStore.h"
 
 namespace {
 
-// The seed world loaded headless in a fresh data folder, as a first run does; false on failure.
-bool StartFirstRun(std::string& folder)
-{
-    host::Log::SetMinimumLevel(host::Log::Level::Error);
-    char pattern[] = "/tmp/trv-bench-XXXXXX";
-    if (!mkdtemp(pattern)) return false;
-    folder = pattern;
-    host::Files::SetDataFolder(folder);
-    CompetitionsService::Register();
-    host::SceneManager::Reset();
-    StandInScenes::Register();
-    host::SceneManager::LoadScene(SceneName(SceneID::Startup));
-    return host::App::RunUntil([] { return DataManager::Instance && DataManager::Instance->DataLoaded; }, 2000);
-}
-
-void Finish(const std::string& folder)
-{
-    // The registries hold pointers into the store's lists: empty them with the store.
-    if (DataManager::Instance) DataManager::Instance->ResetData(false, false);
-    host::GameObject::DestroyAll();
-    host::SceneManager::Reset();
-    host::App::Reset();
-    host::Prefs::Reset();
-    host::Files::DeleteFolder(folder);
-    DataManager::Instance = nullptr;
-}
+using seedworldstore::Finish;
+using seedworldstore::StartFirstRun;
 
 // One save of the whole seed world into the next slot.
 void BM_SaveWholeWorld(benchmark::State& state)

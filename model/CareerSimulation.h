@@ -43,6 +43,9 @@ public:
     virtual void StaffProcessStaffActions(Club& /*club*/, bool /*myClub*/) {}
     // StaffController::StaffReview(reviewType): the board's review of the staff.
     virtual void StaffReview(Club& /*club*/, int /*reviewType*/) {}
+    // StaffController::GetCoachingLevel(): what the club's coaching gives its players' growth.
+    // Without the staff rules there is no coaching.
+    virtual float StaffGetCoachingLevel(Club& /*club*/) { return 0.0f; }
     // StaffController::ClearSearchRequests(removeFromMarket).
     virtual void StaffClearSearchRequests(Club& /*club*/, bool /*removeFromMarket*/) {}
     // StaffController::Fire(staff, severance, retiring, firedByBoard).

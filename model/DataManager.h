@@ -209,8 +209,8 @@ public:
     ::Staff* FindStaff(int32_t staffID) const { return world.FindStaff(staffID); }
     Club* FindClub(int32_t clubID) const { return world.FindClub(clubID); }
 
-    // Player::GenerateAsNewPlayer(targetPotential, targetRole, club, age): the player generator,
-    // set by the code that owns it; unset, a reused record keeps its old values.
+    // Stands in for Player::GenerateAsNewPlayer(targetPotential, targetRole, club, age) where a test
+    // watches what the store asks for; unset, the game's generator fills the record.
     static inline std::function<void(Player&, float, PlayerRole, Club*, int)> PlayerGenerateAsNewPlayer;
 
     // ---- Name packs

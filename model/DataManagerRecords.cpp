@@ -134,6 +134,7 @@ void DataManager::DrawNewPlayer(bool recycling)
     const int age = host::Random::Range(band->ageLow, band->ageHigh);
     Player* player = GetEmptyPlayer(nullptr);
     if (PlayerGenerateAsNewPlayer) PlayerGenerateAsNewPlayer(*player, static_cast<float>(value), role, nullptr, age);
+    else player->GenerateAsNewPlayer(static_cast<float>(value), role, false, age);
 }
 
 void DataManager::CreateNewPlayers(int32_t amount)

@@ -9,6 +9,7 @@
 #include "model/PlayerRole.h"
 #include "model/PlayerSeasonStats.h"
 #include "model/PlayingPosition.h"
+#include "model/SelectionPreference.h"
 #include "model/SquadStatus.h"
 
 #include <array>
@@ -74,8 +75,8 @@ public:
     bool IsOnLoan() const { return _transferState == 3 || _transferState == 4; }
 
     // ---- Periodic work of the day loop; bodies are filled with the player rules.
-    // Month end: growth of the attributes towards the potential.
-    void ApplyGrowth() {}
+    // Month end: growth of the attributes towards the potential, decline from the age of 30.
+    void ApplyGrowth();
     // A day of recovery from an injury.
     void UpdateRecovery();
     // A free agent may retire, more readily when the world is crowded.
@@ -107,6 +108,70 @@ public:
     void SetAsUserYouth(int scholarYear);
     int GetLastActiveIndex() const { return _lastActiveIndex; }
     PitchCoord GetLastActivePosition() const { return _lastActivePos; }
+
+    // ---- Ratings, selection, match multipliers, generation and growth.
+    // Skill weights of a pitch row (rows below 7 count as 7, above 21 as 21); each row's sum to 100.
+    static int GetDefenseWeighting(int row);
+    static int GetMidfieldWeighting(int row);
+    static int GetAttackWeighting(int row);
+    // The weights of the row of his last line-up slot.
+    int GetDefenseWeighting() const { return GetDefenseWeighting(_lastActivePos.y); }
+    int GetMidfieldWeighting() const { return GetMidfieldWeighting(_lastActivePos.y); }
+    int GetAttackWeighting() const { return GetAttackWeighting(_lastActivePos.y); }
+    // The row-weighted skills over 97, not 100: the base of every rating at a spot.
+    float GetBaseRating(int row) const;
+
+    float GetRatingForLocation(PitchCoord coord, bool withMods) const;
+    float GetRatingForLocation(PitchCoord coord) const { return GetRatingForLocation(coord, false); }
+    // At the position's model spot; 0 for None or a value outside the positions.
+    float GetRatingForPosition(PlayingPosition pos, bool withMods) const;
+    float GetRatingForPosition(PlayingPosition pos) const { return GetRatingForPosition(pos, false); }
+    float GetPositionalEffectiveness(PlayingPosition pos) const;
+    // The match line-up slot he takes and its rating.
+    void SetActivePosition(int index, PitchCoord coord);
+    void UpdateActiveRating(PitchCoord coord);
+    float GetActiveRating();
+    int GetSelectionRating(PitchCoord coord, SelectionPreference preference) const;
+
+    float GetWorkRate() const;
+    float GetWorkRateModifier() const { return GetWorkRate() / 100.0f; }
+    float Condition() const { return (3.0f * _fitness + static_cast<float>(_matchSharpness)) / 4.0f; }
+    // Before a match: fitness brought up to date and the multiplier of his skills set.
+    void UpdateMatchModifiers();
+    float GetReceiverValue(int zone, float matchMod) const;
+
+    // The skills; with modifiers scaled for the match and, for the user's own players, by his
+    // training focus.
+    float GetGoalkeeping(bool withMods) const { return GetGoalkeeping(withMods, 1.0f); }
+    float GetGoalkeeping(bool withMods, float matchMod) const;
+    float GetDefense(bool withMods) const { return GetDefense(withMods, 1.0f); }
+    float GetDefense(bool withMods, float matchMod) const;
+    float GetPossession(bool withMods) const { return GetPossession(withMods, 1.0f); }
+    float GetPossession(bool withMods, float matchMod) const;
+    float GetAttacking(bool withMods) const { return GetAttacking(withMods, 1.0f); }
+    float GetAttacking(bool withMods, float matchMod) const;
+    float GetFinishing(bool withMods) const { return GetFinishing(withMods, 1.0f); }
+    float GetFinishing(bool withMods, float matchMod) const;
+    float GetTrainingFocusMultiplier() const;
+
+    // Fills the record as a new unattached player; the caller sets club, contract and status.
+    // myClub does not change the result.
+    void GenerateAsNewPlayer(float targetPotential, PlayerRole targetRole, bool myClub, int age);
+    // Months of age counted from the birth month, the birth month itself being month 1.
+    int GetGrowthMonth();
+    static float GetGrowthPercent(int growthMonth);
+    // One month of the catch-up growth of a newly generated player.
+    void ApplyGrowth(int month);
+
+    // The two retraining suggestions: the best position of the other side (option 1) and of his
+    // own side (option 2), each None with rating 0 when there is none worth making.
+    struct PotentialPositions {
+        PlayingPosition option1 = PlayingPosition::None;
+        int option1Rating = 0;
+        PlayingPosition option2 = PlayingPosition::None;
+        int option2Rating = 0;
+    };
+    PotentialPositions GetPotentialPositions() const;
 
     // Whole years at the game date.
     int GetAge();

@@ -89,6 +89,11 @@ void SimulationService::StaffReview(Club& club, int reviewType)
     if (club._staffController) club._staffController->StaffReview(reviewType);
 }
 
+float SimulationService::StaffGetCoachingLevel(Club& club)
+{
+    return club._staffController ? club._staffController->GetCoachingLevel() : 0.0f;
+}
+
 void SimulationService::StaffClearSearchRequests(Club& club, bool removeFromMarket)
 {
     if (club._staffController) club._staffController->ClearSearchRequests(removeFromMarket);

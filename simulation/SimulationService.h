@@ -25,6 +25,7 @@ public:
     void GameControllerSetNoClub() override;
     void StaffProcessStaffActions(Club& club, bool myClub) override;
     void StaffReview(Club& club, int reviewType) override;
+    float StaffGetCoachingLevel(Club& club) override;
     void StaffClearSearchRequests(Club& club, bool removeFromMarket) override;
     void StaffFire(Club& club, Staff& staff, bool severance, bool retiring, bool firedByBoard) override;
     void SquadReleasePlayer(Club& club, Player& player) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Club.h"
+#include "model/SelectionPreference.h"
 
 #include <vector>
 
@@ -11,6 +12,8 @@ class Player;
 // itself never changes.
 class SquadController {
 public:
+    using SelectionPreference = ::SelectionPreference;
+
     void Initialise(Club& club) { m_club = &club; }
     Club* GetClub() const { return m_club; }
 

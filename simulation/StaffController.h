@@ -18,6 +18,8 @@ public:
     // The holder of a post; none while it is vacant.
     Staff* GetStaffMember(StaffType type) const;
     void SetStaffMember(StaffType type, Staff* staff);
+    // The coach's rating; without a coach, three quarters of the manager's; 0 with neither.
+    float GetCoachingLevel() const;
 
     void FinalStaffContractsExpiringReminder() {}
     void RetireRetirees(bool /*firstSeason*/) {}

@@ -139,6 +139,8 @@ TEST_F(RecordLists, StaffListHasEmployedAndUnattachedOnly)
 
 TEST_F(RecordLists, RecyclingSwapsIdentitiesAndBringsStaffBack)
 {
+    // The new players the recycling makes leave the reused records' identities as they are.
+    DataManager::PlayerGenerateAsNewPlayer = [](Player&, float, PlayerRole, Club*, int) {};
     AddClub(1);
     Player* best = AddPlayer(1, -4, 80.0f, "P.Best");
     Player* second = AddPlayer(2, -4, 70.0f, "P.Second");
@@ -188,6 +190,24 @@ TEST_F(RecordLists, RecyclingNewPlayerCountFollowsRetirements)
         store.StaffAndPlayerRecycling();
         EXPECT_EQ(generated, c.created) << c.retired << " retired";
     }
+}
+
+TEST_F(RecordLists, RecyclingFillsTheNewPlayersWithTheGamesGenerator)
+{
+    for (int i = 0; i < 350; ++i) AddPlayer(static_cast<int16_t>(i), -4);
+    store.BuildStaffOrdered();
+    store.StaffAndPlayerRecycling();
+    int generated = 0;
+    for (const auto& p : store.Players) {
+        if (p->_clubID != Club::FREE_AGENT) continue;
+        ++generated;
+        EXPECT_GE(p->GetAge(), 17) << p->_pID;
+        EXPECT_LE(p->GetAge(), 28) << p->_pID;
+        EXPECT_GT(p->_overall, 2.0f) << p->_pID;
+        EXPECT_LE(p->_overall, p->_potential + 0.01f) << p->_pID;
+        EXPECT_FLOAT_EQ(p->_fitness, 100.0f);
+    }
+    EXPECT_EQ(generated, 200);
 }
 
 TEST_F(RecordLists, RecyclingTopsUpRolesWithUniqueIds)

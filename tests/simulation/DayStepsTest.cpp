@@ -121,6 +121,37 @@ TEST_F(DayStepsTest, TheMonthEndRatesEveryClubAgainFromItsSquad)
     }
 }
 
+TEST_F(DayStepsTest, TheMonthEndGrowsEveryPlayerWithHisClubsCoaching)
+{
+    // The first club has a manager rated 70 (coaching 52.5); the second a coach rated 35 and no
+    // manager; a third club has no staff at all.
+    Club& coached = *store.Clubs[1];
+    AddStaff(coached, StaffType::Coach, 35);
+    Club& unstaffed = AddClub();
+    struct Case {
+        Club* club;
+        float coaching;
+    };
+    const std::vector<Case> cases = {{store.Clubs[0].get(), 52.5f}, {&coached, 35.0f}, {&unstaffed, 0.0f}, {nullptr, 70.0f}};
+    std::vector<Player*> players;
+    for (const Case& c : cases) {
+        Player& p = AddPlayer(c.club);
+        p._dateOfBirth = "6/1/2001"; // 20 at the end of September 2021
+        p._potential = 80.0f;
+        p._overall = 60.0f;
+        p._cumulativeGrowth = 0.5f;
+        p._defending = p._midfielding = p._attacking = p._finishing = 58.0f;
+        players.push_back(&p);
+    }
+    CreateController();
+    RunOneDay({2021, 9, 30});
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        // Potential 80, overall 60, half grown: the climb from 44 over 36 is 16 / 36 done.
+        EXPECT_FLOAT_EQ(players[i]->_cumulativeGrowth, 16.0f / 36.0f + 0.0125f * cases[i].coaching / 70.0f);
+    }
+}
+
 TEST_F(DayStepsTest, WithoutAClubTheUserStepsAreSkippedButTheWorldRuns)
 {
     user()._club = TRVUser::Unemployed;

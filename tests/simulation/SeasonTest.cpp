@@ -344,6 +344,8 @@ namespace {
 
 TEST_F(SeasonTest, TheNewSeasonRunsItsStagesInOrder)
 {
+    // The season's new players stay blank records here, out of the pool of free agents.
+    DataManager::PlayerGenerateAsNewPlayer = [](Player&, float, PlayerRole, Club*, int) {};
     CreateController();
     AddPlayer(rivalA);
     AddPlayer(nullptr); // a free agent

@@ -52,6 +52,7 @@ protected:
         ResetRegistries();
         DataManager::Instance = nullptr;
         DaySteps::Observer = nullptr;
+        DataManager::PlayerGenerateAsNewPlayer = nullptr;
         MarketsService::Set(nullptr);
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();

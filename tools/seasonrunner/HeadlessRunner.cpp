@@ -21,6 +21,8 @@
 #include "model/Mailbox.h"
 #include "model/SceneID.h"
 #include "model/ScreenRequests.h"
+#include "model/Player.h"
+#include "model/World.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
 
@@ -57,21 +59,40 @@ bool IsSeasonEnd(const host::Date& date)
            date.Year() > DateManager::startYear;
 }
 
+// Over the players at a club or in the pool; free and retired records do not count.
+double WorldMeanOverall()
+{
+    double sum = 0.0;
+    int64_t count = 0;
+    for (const auto& player : World::Players()) {
+        if (player->_clubID <= 0) continue;
+        sum += player->_overall;
+        ++count;
+    }
+    return count > 0 ? sum / static_cast<double>(count) : 0.0;
+}
+
 } // namespace
 
 std::string HeadlessRunner::Figures::Line() const
 {
-    char line[512];
+    std::string means;
+    for (double mean : meanOverall) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%s%.2f", means.empty() ? "" : ",", mean);
+        means += value;
+    }
+    char line[768];
     std::snprintf(line, sizeof line,
                   "date=%s days=%lld seasons=%lld fixtures=%lld saves=%lld wall=%.3fs advancing=%.3fs "
                   "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB mails=%lld ticker=%lld "
-                  "headlines=%lld terms_without_text=%lld contract_decisions=%lld%s%s",
+                  "headlines=%lld terms_without_text=%lld contract_decisions=%lld mean_overall=%s%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
                   static_cast<long long>(peakMemoryKB), static_cast<long long>(mails),
                   static_cast<long long>(tickerMessages), static_cast<long long>(headlines),
-                  static_cast<long long>(termsWithoutText), static_cast<long long>(contractDecisions),
+                  static_cast<long long>(termsWithoutText), static_cast<long long>(contractDecisions), means.c_str(),
                   failed ? " failed=" : "", failure.c_str());
     return line;
 }
@@ -167,6 +188,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     if (m_options.started) m_options.started();
 
     MessageCounts::Reset();
+    figures.meanOverall.push_back(WorldMeanOverall());
     int64_t daysSinceSave = 0;
     Clock::time_point dayStarted = Clock::now();
     SeasonReport report;
@@ -208,7 +230,10 @@ HeadlessRunner::Figures HeadlessRunner::Run()
             break;
         }
         figures.advanceSeconds += std::chrono::duration<double>(Clock::now() - advanceStarted).count();
-        if (IsSeasonEnd(DateManager::gameDate) && !controller.IsMatchDay()) ++figures.seasonsCompleted;
+        if (IsSeasonEnd(DateManager::gameDate) && !controller.IsMatchDay()) {
+            ++figures.seasonsCompleted;
+            figures.meanOverall.push_back(WorldMeanOverall());
+        }
         if (m_options.saveEveryDays > 0 && daysSinceSave >= m_options.saveEveryDays) {
             if (DataManager::Instance->TrySaveGame()) ++figures.saves;
             daysSinceSave = 0;

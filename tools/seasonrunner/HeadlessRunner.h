@@ -50,6 +50,8 @@ public:
         int64_t contractDecisions = 0;
         bool failed = false;
         std::string failure;
+        // The world's mean overall rating at the start and at each season's end.
+        std::vector<double> meanOverall;
         // Per season and league: matches, champion, and the clubs moved at the turnover.
         std::vector<SeasonReport::League> leagueSeasons;
         // Per season: the players injured and retired.

@@ -3,10 +3,12 @@
 #include "competitions/CompetitionManager.h"
 #include "host/core/Random.h"
 #include "model/DataManager.h"
+#include "model/DateManager.h"
 #include "model/SaveVersions.h"
 #include "tools/seedworld/ClubBuilder.h"
 #include "tools/seedworld/NameGenerator.h"
 #include "tools/seedworld/NationalTeamBalancer.h"
+#include "tools/seedworld/SeedDate.h"
 #include "tools/seedworld/SeedRandom.h"
 #include "tools/seedworld/SeedWriter.h"
 #include "tools/seedworld/Sha256.h"
@@ -23,8 +25,11 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
 {
     SeedWorld world;
     world.seed = seed;
-    // Game code the generator runs draws from the host's source: seed it too.
+    // Game code the generator runs draws from the host's source and reads the game date: seed it
+    // too, and date the world's birth dates from its first day.
     host::Random::InitState(seed);
+    const host::Date previousDate = DateManager::gameDate;
+    DateManager::gameDate = host::Date(SeedDate::Start().year, SeedDate::Start().month, SeedDate::Start().day);
 
     // Each step draws from its own stream, so changing one step leaves the others, and the ids
     // that name packs refer to, as they were.
@@ -67,6 +72,7 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
     world.SettleMoney(moneyRandom);
     SeedRandom historyRandom(seed + 5);
     world.history = HistoryBuilder(historyRandom, world.clubs).Build();
+    DateManager::gameDate = previousDate;
     return world;
 }
 
@@ -146,6 +152,43 @@ std::string SeedWorld::Manifest(const std::vector<uint8_t>& clubsFile, const std
         << "    \"StaffBinary.trv\": {\"bytes\": " << staffFile.size() << ", \"sha256\": \"" << Sha256::HexDigest(staffFile) << "\"}\n"
         << "  }\n"
         << "}\n";
+    return out.str();
+}
+
+std::string SeedWorld::Summary() const
+{
+    static const char* const positions[] = {"GK", "CB", "FB", "CDM", "CM", "WM", "CAM", "WF", "CF"};
+    struct Totals {
+        int count = 0;
+        double overall = 0, potential = 0;
+    };
+    std::map<int, int> tierOf;
+    for (const SeedClub& club : clubs)
+        tierOf[club.record->_clubID] = club.record->_tier;
+    std::map<int, int> perPosition;
+    std::map<int, Totals> perTier;   // tier 0: the unattached pool
+    for (const SeedPlayer& p : players) {
+        if (p._clubID == 0)
+            continue;
+        ++perPosition[p.Position()];
+        const auto tier = tierOf.find(p._clubID);
+        Totals& totals = perTier[tier == tierOf.end() ? 0 : tier->second];
+        ++totals.count;
+        totals.overall += p._overall;
+        totals.potential += p._potential;
+    }
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(1);
+    out << "players per position:";
+    for (const auto& [position, count] : perPosition)
+        out << ' ' << (position >= 0 && position <= 8 ? positions[position] : "?") << ' ' << count;
+    out << '\n';
+    for (const auto& [tier, totals] : perTier) {
+        out << (tier == 0 ? std::string("unattached") : "tier " + std::to_string(tier)) << ": " << totals.count
+            << " players, mean overall " << totals.overall / totals.count << ", mean potential "
+            << totals.potential / totals.count << '\n';
+    }
     return out.str();
 }
 

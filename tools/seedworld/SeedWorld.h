@@ -26,6 +26,9 @@ public:
     void WriteSeedFiles(const std::string& folder) const;
     // Builds the game's leagues from the clubs file; throws the league's error on a miscount.
     static void CheckLeaguesBuild(const std::vector<uint8_t>& clubsFile);
+    // Players per position, and mean overall and potential per tier of their clubs (then the pool
+    // of unattached players), one line each.
+    std::string Summary() const;
     std::string Manifest(const std::vector<uint8_t>& clubsFile, const std::vector<uint8_t>& playersFile,
                          const std::vector<uint8_t>& staffFile) const;
 

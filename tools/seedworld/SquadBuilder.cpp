@@ -1,5 +1,6 @@
 #include "tools/seedworld/SquadBuilder.h"
 
+#include "model/FormationManager.h"
 #include "tools/seedworld/SeedCountries.h"
 #include "tools/seedworld/WorldPlan.h"
 
@@ -32,23 +33,6 @@ const Point kFormations[16][10] = {
     {{10, 6}, {5, 6}, {15, 6}, {1, 7}, {19, 7}, {8, 13}, {12, 13}, {4, 15}, {16, 15}, {10, 22}},
 };
 
-// The position a pitch point stands for.
-int PositionForPoint(Point p)
-{
-    const bool central = p.x >= 4 && p.x <= 16;
-    if (p.y < 10)
-        return central ? CB : FB;
-    if (p.y < 13)
-        return CDM;
-    if (p.y < 16)
-        return central ? CM : WM;
-    if (p.y >= 21)
-        return CF;
-    if (central)
-        return CAM;
-    return p.y < 18 ? WM : WF;
-}
-
 int Rounded(const SeedPlayer& p)
 {
     return static_cast<int>(std::floor(p._overall));
@@ -60,7 +44,7 @@ std::vector<int> SquadBuilder::SlotPositions(int formation)
 {
     std::vector<int> positions;
     for (const Point& p : kFormations[std::clamp(formation, 0, 15)])
-        positions.push_back(PositionForPoint(p));
+        positions.push_back(static_cast<int>(FormationManager::GetPosForPitchCoord(PitchCoord(p.x, p.y))));
     return positions;
 }
 
@@ -90,7 +74,7 @@ SeedPlayer SquadBuilder::Generate(const Wanted& w)
     float bestMiss = 1e9f;
     for (int attempt = 0; attempt < 60; ++attempt) {
         SeedPlayer p;
-        m_generator.StandInGenerateAsNewPlayer(p, target, role, age);
+        m_generator.GenerateAsNewPlayer(p, target, role, age);
         const int rounded = Rounded(p);
         const bool inBand = rounded >= w.low && rounded <= w.high && p._potential >= w.minPotential;
         if (p.Position() == w.position && inBand)
@@ -411,7 +395,7 @@ std::vector<SeedPlayer> SquadBuilder::BuildFreeRecords(int count)
         // The age is drawn before the potential, in separate statements so every compiler agrees.
         const int age = m_random.Range(17, 30);
         const float potential = static_cast<float>(m_random.Range(50, 70));
-        m_generator.StandInGenerateAsNewPlayer(p, potential, role, age);
+        m_generator.GenerateAsNewPlayer(p, potential, role, age);
         const int country = m_random.Pick(WorldPlan::LeagueCountries()).country;
         SetCountry(p, country);
         p._playerName = m_names.PersonName(SeedCountries::GetCulture(country));

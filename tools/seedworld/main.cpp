@@ -42,6 +42,7 @@ int main(int argc, char** argv)
 
     try {
         const SeedWorld world = SeedWorld::Generate(seed);
+        std::fputs(world.Summary().c_str(), stdout);
         if (!out.empty()) {
             std::filesystem::create_directories(out);
             world.WriteSeedFiles(out);
