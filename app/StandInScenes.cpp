@@ -71,15 +71,17 @@ public:
     }
 };
 
-void BuildStartup()
+} // namespace
+
+void StandInScenes::BuildStartup()
 {
     host::GameObject* store = host::GameObject::Create("DataManager");
     store->AddComponent<DataManager>();
     host::GameObject::Create("LoadSaveGamePanel")->AddComponent<StandInLoadSavePanel>();
 }
 
+namespace {
 void Empty() {}
-
 } // namespace
 
 void StandInScenes::Register()

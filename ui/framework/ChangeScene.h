@@ -14,6 +14,13 @@ public:
     // A change of scene through the loading scene, which saves on the way.
     static void GoToScene(SceneID target);
 
+    // Serves the logic's scene changes and screen turns (over the server installed before, which
+    // gets every other request). A warning raised while no scene can show it, such as a save that
+    // failed in the loading scene, is held until the next scene with a panel manager.
+    static void ServeSceneRequests();
+    // Turns the screen to the layout's orientation.
+    static void TurnScreen(bool landscape);
+
     std::unique_ptr<host::Component> Clone() const override { return std::make_unique<ChangeScene>(*this); }
 
 protected:
