@@ -49,13 +49,13 @@ bool IsAdvancing()
 // Starts the load of a scene; a scene the game does not have is logged and the hub loaded instead.
 std::shared_ptr<host::AsyncOperation> StartLoad(const std::string& sceneName, bool landscape)
 {
-    if (auto load = host::SceneManager::LoadSceneAsync(sceneName)) return load;
+    if (host::SceneManager::HasScene(sceneName)) return host::SceneManager::LoadSceneAsync(sceneName);
     host::Log::Error(sceneName + " does not exist");
     const std::string& hub = SceneName(SceneID::Hub, landscape);
     if (sceneName == hub) return nullptr;
-    auto load = host::SceneManager::LoadSceneAsync(hub);
-    if (!load) host::Log::Error(hub + " does not exist");
-    return load;
+    if (host::SceneManager::HasScene(hub)) return host::SceneManager::LoadSceneAsync(hub);
+    host::Log::Error(hub + " does not exist");
+    return nullptr;
 }
 
 } // namespace
@@ -126,5 +126,6 @@ host::Task LoadingScene::Load()
     const std::shared_ptr<host::AsyncOperation> load = StartLoad(sceneName, landscape);
     if (!load) co_return;
     load->allowSceneActivation = true;
-    co_await host::WaitUntil([load] { return load->isDone; });
+    // A plain loop: the scene's activation destroys this task, and no awaiter may own the load then.
+    while (!load->isDone) co_await host::NextFrame();
 }
