@@ -24,6 +24,7 @@
 #include "host/ui/Text.h"
 #include "host/ui/UiSystem.h"
 #include "model/DataManager.h"
+#include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "simulation/NewCareer.h"
 #include "ui/framework/ChangeScene.h"
@@ -100,6 +101,8 @@ int main(int argc, char** argv)
         StandInTargets::newCareerClub = options.newCareerClub;
     }
     if (options.portrait) {
+        // Kept as the layout button keeps it: the data store takes the layout from it.
+        PrefKeys::Orientation.Set(1);
         host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
         DataManager::Landscape = false;
     }

@@ -1,7 +1,10 @@
 #include "support/UiFixture.h"
 
 #include "app/StandInTargets.h"
+#include "competitions/CompetitionManager.h"
 #include "competitions/Fixture.h"
+#include "competitions/League.h"
+#include "simulation/SimulationService.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 #include "model/Club.h"
@@ -248,6 +251,39 @@ TEST_F(LoadingSceneTest, TheMatchStandInPlaysTheFixtureAndClearsTheForcedLoss)
     EXPECT_EQ(engine.played, 1) << "played once";
     GameController::Instance->_todaysFixture = nullptr;
     MatchSimulation::Set(nullptr);
+}
+
+// One press on the user creation's button makes the career at the club it names; the hub follows
+// through the loading scene, which saves the new career.
+TEST_F(LoadingSceneTest, TheUserCreationButtonStartsACareerAndSavesOnTheWayToTheHub)
+{
+    DataManager& store = *DataManager::Instance;
+    store.DataLoaded = true;
+    auto owned = std::make_unique<Club>();
+    owned->_clubID = 7;
+    owned->_clubName = "Harbour Town";
+    owned->_countryID = Country::England;
+    owned->_tier = 1;
+    SimulationService::AttachControllers(*owned);
+    Club* club = store.world.AddClub(std::move(owned));
+    League league("L0", "League", "L", Country::England, 1, 1, 0, 0, "", League::PlayoffType::None, false, false);
+    club->SetCurrentLeague(&league);
+    host::SceneManager::RegisterScene("User Creation", StandInTargets::BuildUserCreation);
+    host::SceneManager::LoadScene("User Creation");
+    host::App::RunFrames(2);
+    EXPECT_EQ(host::GameObject::Find("Scene Result")->GetComponent<host::Text>()->text(), "Harbour Town");
+    EXPECT_FALSE(Saved());
+
+    host::GameObject::Find("Scene Button")->GetComponent<host::Button>()->onClick.Invoke();
+    host::App::RunFrames(12);
+    EXPECT_EQ(Current(), "Game Hub");
+    EXPECT_TRUE(Saved());
+    ASSERT_NE(GameController::Instance, nullptr);
+    EXPECT_EQ(GameController::Instance->GetMyClub(), club);
+    EXPECT_EQ(store.CurrentUser->_club, 7);
+    host::GameObject::DestroyAll();
+    club->SetCurrentLeague(nullptr);
+    CompetitionManager::HardReset();
 }
 
 } // namespace

@@ -26,10 +26,10 @@ ui::ScreenLayout MakeLayout()
     layout.root = ui::MakePart(PartKind::Rect, "Loading Canvas", Fill()).Children({
         ui::MakePart(PartKind::Image, "Backdrop", Fill()).Style("Backdrop"),
         ui::MakePart(PartKind::Image, "Badge", At({0.5f, 0.5f}, {0, 80}, {320, 320})).Sprite("GameBadge").Style("Badge"),
-        ui::MakePart(PartKind::Text, "Loading Text", At({0.5f, 0.5f}, {0, -160}, {1000, 100})).Term("Loading").Style("Heading"),
+        ui::MakePart(PartKind::Text, "Loading Text", At({0.5f, 0.5f}, {0, -170}, {1000, 160})).Term("Loading").Style("Heading"),
     });
     layout.portrait = {{"Badge", At({0.5f, 0.5f}, {0, 160}, {480, 480})},
-                       {"Loading Text", At({0.5f, 0.5f}, {0, -180}, {1000, 100})}};
+                       {"Loading Text", At({0.5f, 0.5f}, {0, -200}, {1000, 160})}};
     return layout;
 }
 
