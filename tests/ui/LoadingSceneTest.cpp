@@ -1,5 +1,6 @@
 #include "support/UiFixture.h"
 
+#include "app/CorruptData.h"
 #include "app/StandInTargets.h"
 #include "competitions/CompetitionManager.h"
 #include "competitions/Fixture.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelRequestServer.h"
 #include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/UIManager.h"
 
 #include <string>
 #include <vector>
@@ -284,6 +286,26 @@ TEST_F(LoadingSceneTest, TheUserCreationButtonStartsACareerAndSavesOnTheWayToThe
     host::GameObject::DestroyAll();
     club->SetCurrentLeague(nullptr);
     CompetitionManager::HardReset();
+}
+
+// The start-up scene runs in landscape, with an input lock, the warnings and the corrupt-data
+// pop-up, which the data store then asks for instead of reloading the seed world by itself.
+TEST_F(LoadingSceneTest, TheStartupScreensTurnToLandscapeAndHoldTheCorruptDataPopUp)
+{
+    Start(false, ScreenOrientation::Portrait);
+    StandInTargets::BuildStartupScreens();
+    host::App::RunFrames(2);
+    EXPECT_EQ(host::Screen::orientation(), ScreenOrientation::LandscapeLeft);
+    ASSERT_NE(UIManager::Instance(), nullptr);
+    ASSERT_NE(PanelManager::Instance.Get(), nullptr);
+    EXPECT_NE(PanelManager::Instance->GetWarningPopUp(), nullptr);
+    ASSERT_NE(CorruptData::Instance, nullptr);
+    EXPECT_TRUE(DataManager::Instance->corruptDataPopupPresent);
+    host::GameObject* popUp = CorruptData::Instance->popUp;
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_FALSE(popUp->activeSelf());
+    CorruptData::Instance->BringIn();
+    EXPECT_TRUE(popUp->activeSelf());
 }
 
 } // namespace
