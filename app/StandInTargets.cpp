@@ -154,6 +154,8 @@ StandInTargets::Screens StandInTargets::BuildScreens(bool landscape, const ui::S
     canvas->gameObject()->AddComponent<host::Canvas>();
     canvas->gameObject()->AddComponent<host::CanvasGroup>();
     canvas->gameObject()->AddComponent<UIManager>();
+    // A scene opened without the data store goes back to the start-up.
+    canvas->gameObject()->AddComponent<ChangeScene>();
     // Built first, so that the warnings show over it.
     if (card) built.card = ui::LayoutBuilder::Build(*card, canvas->gameObject(), landscape);
     host::RectTransform* screens = host::RectTransform::CreateObject("Panel Manager", canvas->gameObject());

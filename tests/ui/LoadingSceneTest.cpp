@@ -308,4 +308,18 @@ TEST_F(LoadingSceneTest, TheStartupScreensTurnToLandscapeAndHoldTheCorruptDataPo
     EXPECT_TRUE(popUp->activeSelf());
 }
 
+// A scene started on its own, with no data store, goes back to the first scene of the build.
+TEST_F(LoadingSceneTest, AStandInSceneWithoutTheDataStoreGoesBackToTheStartup)
+{
+    host::SceneManager::Reset();
+    loaded.clear();
+    host::SceneManager::sceneLoaded.Subscribe([this](const host::Scene& scene) { loaded.push_back(scene.name); });
+    host::SceneManager::RegisterScene("Startup", [] {});
+    host::SceneManager::RegisterScene("Stadium", [] { StandInTargets::BuildStandIn("Stadium", false); });
+    host::Object::DestroyImmediate(DataManager::Instance->gameObject());
+    host::SceneManager::LoadScene("Stadium");
+    host::App::RunFrames(3);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Stadium", "Startup"}));
+}
+
 } // namespace
