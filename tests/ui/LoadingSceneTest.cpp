@@ -283,7 +283,7 @@ TEST_F(LoadingSceneTest, TheUserCreationButtonStartsACareerAndSavesOnTheWayToThe
     ASSERT_NE(GameController::Instance, nullptr);
     EXPECT_EQ(GameController::Instance->GetMyClub(), club);
     EXPECT_EQ(store.CurrentUser->_club, 7);
-    host::GameObject::DestroyAll();
+    // The league goes before the store that owns the club.
     club->SetCurrentLeague(nullptr);
     CompetitionManager::HardReset();
 }
