@@ -1,8 +1,10 @@
 #include "app/AppScreens.h"
 
 #include "app/StandInHub.h"
+#include "app/StandInTargets.h"
 #include "app/StartupSplash.h"
 #include "ui/framework/AdvancingPopUp.h"
+#include "ui/framework/LoadingScene.h"
 #include "ui/framework/ProcessingPanel.h"
 #include "ui/framework/StandInWarningPopUp.h"
 
@@ -13,4 +15,6 @@ void AppScreens::Register()
     ProcessingPanel::Register();
     AdvancingPopUp::Register();
     StandInHub::Register();
+    LoadingScene::Register();
+    StandInTargets::Register();
 }

@@ -1,0 +1,325 @@
+#include "support/UiFixture.h"
+
+#include "app/CorruptData.h"
+#include "app/StandInTargets.h"
+#include "competitions/CompetitionManager.h"
+#include "competitions/Fixture.h"
+#include "competitions/League.h"
+#include "simulation/SimulationService.h"
+#include "host/ui/Button.h"
+#include "host/ui/Text.h"
+#include "model/Club.h"
+#include "model/MatchSimulation.h"
+#include "host/core/Files.h"
+#include "host/core/Screen.h"
+#include "model/DataManager.h"
+#include "model/PrefKeys.h"
+#include "model/ScreenRequests.h"
+#include "model/TRVUser.h"
+#include "simulation/GameController.h"
+#include "ui/framework/ChangeScene.h"
+#include "ui/framework/CommonButtonFunctions.h"
+#include "ui/framework/LoadingScene.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/PanelRequestServer.h"
+#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/UIManager.h"
+
+#include <string>
+#include <vector>
+
+using host::ScreenOrientation;
+
+namespace {
+
+// A data store with an empty career, the loading scene and every target it may load (each an empty
+// scene, or with the warnings' screens), on the scene requests' real server.
+class LoadingSceneTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        Start(true, ScreenOrientation::LandscapeLeft);
+    }
+
+    void TearDown() override
+    {
+        ui::PanelRequestServer::Uninstall();
+        ScreenRequests::SetServer(nullptr);
+        ScreenRequests::HardReset();
+        host::Screen::Reset();
+        UiFixture::TearDown();
+    }
+
+    void Start(bool landscape, ScreenOrientation screen, std::vector<std::string> missing = {})
+    {
+        ResetHost();
+        ScreenRequests::SetServer(nullptr);
+        ScreenRequests::HardReset();
+        // As the game chains them: the panels' server in front of the scenes'.
+        ui::PanelRequestServer::Uninstall();
+        ChangeScene::ServeSceneRequests();
+        ui::PanelRequestServer::Install();
+        host::Screen::Reset();
+        PrefKeys::Orientation.Set(landscape ? 0 : 1);
+        host::GameObject* object = host::GameObject::Create("DataManager");
+        host::Object::DontDestroyOnLoad(object);
+        auto* store = object->AddComponent<DataManager>();
+        store->CurrentUser = std::make_unique<TRVUser>();
+        // A store that has loaded its game: its own load never starts.
+        store->SetEnabled(false);
+        host::Screen::SetOrientation(screen);
+        loaded.clear();
+        host::SceneManager::sceneLoaded.Subscribe([this](const host::Scene& scene) { loaded.push_back(scene.name); });
+        LoadingScene::Register();
+        for (const char* name : {"Startup", "User Creation", "Game Hub", "Game Hub Port", "Unemployment", "Unemployment Port",
+                                 "Match Day", "Match Day Port", "Post Match", "Post Match Port", "Stadium"}) {
+            if (std::find(missing.begin(), missing.end(), name) != missing.end()) continue;
+            host::SceneManager::RegisterScene(name, [] { StandInTargets::BuildScreens(true, nullptr); });
+        }
+    }
+
+    void GoTo(SceneID target)
+    {
+        ChangeScene::GoToScene(target);
+        host::App::RunFrames(12);
+    }
+
+    static bool Saved() { return PrefKeys::LastSave.Get() != 0; }
+    std::string Current() const { return loaded.empty() ? std::string() : loaded.back(); }
+
+    std::vector<std::string> loaded;
+};
+
+TEST_F(LoadingSceneTest, EachTargetLoadsItsLayoutsSceneTurnedAndSavedAsTheTableSays)
+{
+    constexpr ScreenOrientation Left = ScreenOrientation::LandscapeLeft;
+    constexpr ScreenOrientation Right = ScreenOrientation::LandscapeRight;
+    constexpr ScreenOrientation Tall = ScreenOrientation::Portrait;
+    struct Case {
+        SceneID target;
+        bool landscape;
+        ScreenOrientation before;
+        const char* scene;
+        ScreenOrientation after;
+        int sleep;
+    };
+    const int system = host::Screen::SystemSetting;
+    const std::vector<Case> cases = {
+        {SceneID::MatchDay, false, Left, "Match Day Port", Tall, host::Screen::NeverSleep},
+        {SceneID::MatchDay, true, Left, "Match Day", Left, host::Screen::NeverSleep},
+        {SceneID::Hub, false, Left, "Game Hub Port", Tall, system},
+        {SceneID::Hub, true, Left, "Game Hub", Left, system},
+        {SceneID::PostMatch, false, Right, "Post Match Port", Tall, system},
+        {SceneID::Unemployment, false, Tall, "Unemployment Port", Tall, system},
+        // The stadium is one scene for both layouts and never turns the screen.
+        {SceneID::Stadium, false, Left, "Stadium", Left, system},
+        {SceneID::Stadium, true, Tall, "Stadium", Tall, system},
+        // The landscape-only scenes turn a tall screen, and leave either landscape as it is.
+        {SceneID::UserCreation, false, Tall, "User Creation", Left, system},
+        {SceneID::Startup, false, Right, "Startup", Right, system},
+        // The landscape layout never turns the screen.
+        {SceneID::Hub, true, Tall, "Game Hub", Tall, system},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + (c.landscape ? " landscape" : " portrait"));
+        Start(c.landscape, c.before);
+        // Kept awake by the match before: the way back lets the screen sleep again.
+        host::Screen::SetSleepTimeout(host::Screen::NeverSleep);
+        GoTo(c.target);
+        EXPECT_EQ(Current(), c.scene);
+        EXPECT_EQ(host::Screen::orientation(), c.after);
+        EXPECT_EQ(host::Screen::sleepTimeout(), c.sleep);
+        EXPECT_TRUE(Saved());
+        EXPECT_EQ(PrefKeys::ForceLoss.Get(), c.target == SceneID::MatchDay ? 1 : 0);
+        EXPECT_EQ(LoadingScene::s_nextScene, c.target) << "the target is kept";
+    }
+}
+
+TEST_F(LoadingSceneTest, AfterTheLoginNothingIsSavedNorLoaded)
+{
+    GoTo(SceneID::PostLogin);
+    host::App::RunFrames(60);
+    EXPECT_EQ(Current(), "Loading");
+    EXPECT_FALSE(Saved());
+}
+
+TEST_F(LoadingSceneTest, TheLayoutButtonSavesAndReloadsTheHubInPortrait)
+{
+    CommonButtonFunctions::ChangeOrientation();
+    host::App::RunFrames(12);
+    EXPECT_EQ(Current(), "Game Hub Port");
+    EXPECT_TRUE(Saved());
+    EXPECT_EQ(PrefKeys::Orientation.Get(), 1);
+    EXPECT_FALSE(DataManager::IsLandscape());
+    EXPECT_EQ(host::Screen::orientation(), ScreenOrientation::Portrait);
+}
+
+// The save waits for the advance to stop; a controller destroyed meanwhile (a restart) is no
+// longer waited for.
+TEST_F(LoadingSceneTest, TheSaveWaitsForARunningAdvance)
+{
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed);
+        Start(true, ScreenOrientation::LandscapeLeft);
+        GameController::Create();
+        GameController::Instance->_advancing = true;
+        GoTo(SceneID::Hub);
+        host::App::RunFrames(30);
+        EXPECT_FALSE(Saved());
+        EXPECT_EQ(Current(), "Loading");
+        if (destroyed) host::Object::DestroyImmediate(GameController::Instance->gameObject());
+        else GameController::Instance->_advancing = false;
+        host::App::RunFrames(12);
+        EXPECT_TRUE(Saved());
+        EXPECT_EQ(Current(), "Game Hub");
+    }
+}
+
+// A failed save is warned of in the next scene that can show it, and the target still loads.
+TEST_F(LoadingSceneTest, AFailedSaveIsWarnedOfAndTheTargetStillLoads)
+{
+    host::Files::FailNthWrite(1);
+    GoTo(SceneID::Hub);
+    EXPECT_EQ(Current(), "Game Hub");
+    EXPECT_FALSE(Saved());
+    host::App::RunFrames(3);
+    ASSERT_NE(PanelManager::Instance.Get(), nullptr);
+    auto* popUp = dynamic_cast<ui::StandInWarningPopUp*>(PanelManager::Instance->GetWarningPopUp());
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->ShownTitle(), "SaveFailedTitle");
+    EXPECT_EQ(popUp->ShownMessage().rfind("Game save failed due to: ", 0), 0u) << popUp->ShownMessage();
+}
+
+TEST_F(LoadingSceneTest, AMissingTargetIsLoggedAndTheHubLoaded)
+{
+    Start(false, ScreenOrientation::LandscapeLeft, {"Match Day Port"});
+    const int errors = host::Log::Count(host::Log::Level::Error);
+    GoTo(SceneID::MatchDay);
+    EXPECT_EQ(Current(), "Game Hub Port");
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), errors + 1);
+
+    // With no hub either, nothing is loaded and the loading scene waits for no load.
+    Start(true, ScreenOrientation::LandscapeLeft, {"Stadium", "Game Hub"});
+    const int before = host::Log::Count(host::Log::Level::Error);
+    GoTo(SceneID::Stadium);
+    EXPECT_EQ(Current(), "Loading");
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), before + 2) << "the target and the hub";
+    EXPECT_TRUE(Saved());
+}
+
+// The match's stand-in plays the user's fixture by the quick simulation and settles it, so the
+// forced loss the loading scene armed is not applied; its button goes back to the hub.
+TEST_F(LoadingSceneTest, TheMatchStandInPlaysTheFixtureAndClearsTheForcedLoss)
+{
+    struct QuickSim : MatchSimulation {
+        int played = 0;
+        bool forced = false;
+        bool MatchEngineQuickSimFixture(Fixture& fixture, bool forceLoss) override
+        {
+            ++played;
+            forced = forceLoss;
+            fixture._homeScore = 3;
+            fixture._awayScore = 1;
+            fixture._played = true;
+            return true;
+        }
+    } engine;
+    MatchSimulation::Set(&engine);
+    host::SceneManager::RegisterScene("Match Day", [] { StandInTargets::BuildStandIn("Match Day", true); });
+    Club home;
+    home._clubName = "Harbour Town";
+    Club away;
+    away._clubName = "Vale Rovers";
+    Fixture fixture;
+    fixture._homeTeam = &home;
+    fixture._awayTeam = &away;
+    GameController::Create();
+    GameController::Instance->_todaysFixture = &fixture;
+
+    GoTo(SceneID::MatchDay);
+    EXPECT_EQ(Current(), "Match Day");
+    EXPECT_TRUE(fixture._played);
+    EXPECT_EQ(engine.played, 1);
+    EXPECT_FALSE(engine.forced);
+    EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0);
+    host::GameObject* result = host::GameObject::Find("Scene Result");
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->GetComponent<host::Text>()->text(), "Harbour Town 3 - 1 Vale Rovers");
+
+    host::GameObject::Find("Scene Button")->GetComponent<host::Button>()->onClick.Invoke();
+    host::App::RunFrames(12);
+    EXPECT_EQ(Current(), "Game Hub");
+    EXPECT_EQ(engine.played, 1) << "played once";
+    GameController::Instance->_todaysFixture = nullptr;
+    MatchSimulation::Set(nullptr);
+}
+
+// One press on the user creation's button makes the career at the club it names; the hub follows
+// through the loading scene, which saves the new career.
+TEST_F(LoadingSceneTest, TheUserCreationButtonStartsACareerAndSavesOnTheWayToTheHub)
+{
+    DataManager& store = *DataManager::Instance;
+    store.DataLoaded = true;
+    auto owned = std::make_unique<Club>();
+    owned->_clubID = 7;
+    owned->_clubName = "Harbour Town";
+    owned->_countryID = Country::England;
+    owned->_tier = 1;
+    SimulationService::AttachControllers(*owned);
+    Club* club = store.world.AddClub(std::move(owned));
+    League league("L0", "League", "L", Country::England, 1, 1, 0, 0, "", League::PlayoffType::None, false, false);
+    club->SetCurrentLeague(&league);
+    host::SceneManager::RegisterScene("User Creation", StandInTargets::BuildUserCreation);
+    host::SceneManager::LoadScene("User Creation");
+    host::App::RunFrames(2);
+    EXPECT_EQ(host::GameObject::Find("Scene Result")->GetComponent<host::Text>()->text(), "Harbour Town");
+    EXPECT_FALSE(Saved());
+
+    host::GameObject::Find("Scene Button")->GetComponent<host::Button>()->onClick.Invoke();
+    host::App::RunFrames(12);
+    EXPECT_EQ(Current(), "Game Hub");
+    EXPECT_TRUE(Saved());
+    ASSERT_NE(GameController::Instance, nullptr);
+    EXPECT_EQ(GameController::Instance->GetMyClub(), club);
+    EXPECT_EQ(store.CurrentUser->_club, 7);
+    // The league goes before the store that owns the club.
+    club->SetCurrentLeague(nullptr);
+    CompetitionManager::HardReset();
+}
+
+// The start-up scene runs in landscape, with an input lock, the warnings and the corrupt-data
+// pop-up, which the data store then asks for instead of reloading the seed world by itself.
+TEST_F(LoadingSceneTest, TheStartupScreensTurnToLandscapeAndHoldTheCorruptDataPopUp)
+{
+    Start(false, ScreenOrientation::Portrait);
+    StandInTargets::BuildStartupScreens();
+    host::App::RunFrames(2);
+    EXPECT_EQ(host::Screen::orientation(), ScreenOrientation::LandscapeLeft);
+    ASSERT_NE(UIManager::Instance(), nullptr);
+    ASSERT_NE(PanelManager::Instance.Get(), nullptr);
+    EXPECT_NE(PanelManager::Instance->GetWarningPopUp(), nullptr);
+    ASSERT_NE(CorruptData::Instance, nullptr);
+    EXPECT_TRUE(DataManager::Instance->corruptDataPopupPresent);
+    host::GameObject* popUp = CorruptData::Instance->popUp;
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_FALSE(popUp->activeSelf());
+    CorruptData::Instance->BringIn();
+    EXPECT_TRUE(popUp->activeSelf());
+}
+
+// A scene started on its own, with no data store, goes back to the first scene of the build.
+TEST_F(LoadingSceneTest, AStandInSceneWithoutTheDataStoreGoesBackToTheStartup)
+{
+    host::SceneManager::Reset();
+    loaded.clear();
+    host::SceneManager::sceneLoaded.Subscribe([this](const host::Scene& scene) { loaded.push_back(scene.name); });
+    host::SceneManager::RegisterScene("Startup", [] {});
+    host::SceneManager::RegisterScene("Stadium", [] { StandInTargets::BuildStandIn("Stadium", false); });
+    host::Object::DestroyImmediate(DataManager::Instance->gameObject());
+    host::SceneManager::LoadScene("Stadium");
+    host::App::RunFrames(3);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Stadium", "Startup"}));
+}
+
+} // namespace
