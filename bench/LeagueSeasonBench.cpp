@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "competitions/BuiltInCompetitions.h"
@@ -121,5 +122,42 @@ void BM_InternationalBreakStart(benchmark::State& state)
 
 BENCHMARK(BM_InternationalBreakStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeagueSeasonResults)->Unit(benchmark::kMillisecond);
+
+// The FA Cup's largest draw, its "Round 3": 20 clubs through and 44 entrants of the top two
+// tiers into 32 ties, in a store holding a whole season's league fixtures (goal: 1 ms).
+void BM_CupDraw(benchmark::State& state)
+{
+    BuiltInWorld world;
+    CompetitionManager::InitialiseCups();
+    FixtureManager::GenerateFixtures(true);
+    auto& store = FixtureManager::AllFixtures;
+    store.erase(std::remove_if(store.begin(), store.end(), [](const auto& f) { return f->_compID == "E_1C"; }),
+                store.end());
+    auto& cup = static_cast<CupData&>(*CompetitionManager::GetCompetition("E_1C"));
+    CupData::Round& finished = *cup.GetRound(4);
+    std::vector<Club*> lowerClubs;
+    for (const auto& club : World::Clubs())
+        if (club->GetCountry() == Country::England && (club->GetTier(false) == 3 || club->GetTier(false) == 4))
+            lowerClubs.push_back(club.get());
+    auto add = [](int round, Club* home, Club* away) {
+        auto fixture = std::make_unique<Fixture>();
+        fixture->_compID = "E_1C";
+        fixture->_fixtureType = FixtureType::DomCup;
+        fixture->_round = static_cast<uint8_t>(round);
+        fixture->_homeTeam = home;
+        fixture->_awayTeam = away;
+        fixture->_homeTeamID = home ? home->_clubID : -1;
+        fixture->_awayTeamID = away ? away->_clubID : -1;
+        fixture->_played = home != nullptr;
+        fixture->_homeScore = 1;
+        FixtureManager::AddFixture(std::move(fixture), false);
+    };
+    for (int i = 0; i < finished._matchCount; ++i) add(4, lowerClubs[2 * i], lowerClubs[2 * i + 1]);
+    for (int i = 0; i < cup.GetRound(5)->_matchCount; ++i) add(5, nullptr, nullptr);
+    for (auto _ : state) cup.RoundComplete(&finished, false);
+    state.counters["store"] = static_cast<double>(store.size());
+}
+
+BENCHMARK(BM_CupDraw)->Unit(benchmark::kMicrosecond);
 
 } // namespace

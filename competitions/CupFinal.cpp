@@ -24,29 +24,23 @@ namespace {
 constexpr int32_t kBoardRatingGap = 7;
 constexpr int32_t kLowRankedDefeatGap = 10;
 
+// The country achievement of a cup win: every country's main cup, and each of England's cups.
 struct CupAchievement {
     Country country;
-    // By cup tier; only England's further cups have achievements of their own.
-    std::array<Achievement, 4> byTier;
+    int32_t cupTier;
+    Achievement achievement;
 };
 
-constexpr Achievement None = static_cast<Achievement>(-1);
-
-constexpr std::array<CupAchievement, 14> CupAchievements = {{
-    {Country::Argentina, {Achievement::WinAC1, None, None, None}},
-    {Country::Brazil, {Achievement::WinBC1, None, None, None}},
-    {Country::Mexico, {Achievement::WinMC1, None, None, None}},
-    {Country::Netherlands, {Achievement::WinNC1, None, None, None}},
-    {Country::Portugal, {Achievement::WinPC1, None, None, None}},
-    {Country::Russia, {Achievement::WinRC1, None, None, None}},
-    {Country::Scotland, {Achievement::WinScoC1, None, None, None}},
-    {Country::Turkey, {Achievement::WinTC1, None, None, None}},
-    {Country::US, {Achievement::WinUSC1, None, None, None}},
-    {Country::France, {Achievement::WinFC1, None, None, None}},
-    {Country::Germany, {Achievement::WinGC1, None, None, None}},
-    {Country::Italy, {Achievement::WinIC1, None, None, None}},
-    {Country::Spain, {Achievement::WinSC1, None, None, None}},
-    {Country::England, {Achievement::WinEC1, Achievement::WinEC2, Achievement::WinEC3, Achievement::WinEC4}},
+constexpr std::array<CupAchievement, 17> CupAchievements = {{
+    {Country::Argentina, 1, Achievement::WinAC1}, {Country::Brazil, 1, Achievement::WinBC1},
+    {Country::Mexico, 1, Achievement::WinMC1},    {Country::Netherlands, 1, Achievement::WinNC1},
+    {Country::Portugal, 1, Achievement::WinPC1},  {Country::Russia, 1, Achievement::WinRC1},
+    {Country::Scotland, 1, Achievement::WinScoC1}, {Country::Turkey, 1, Achievement::WinTC1},
+    {Country::US, 1, Achievement::WinUSC1},       {Country::France, 1, Achievement::WinFC1},
+    {Country::Germany, 1, Achievement::WinGC1},   {Country::Italy, 1, Achievement::WinIC1},
+    {Country::Spain, 1, Achievement::WinSC1},     {Country::England, 1, Achievement::WinEC1},
+    {Country::England, 2, Achievement::WinEC2},   {Country::England, 3, Achievement::WinEC3},
+    {Country::England, 4, Achievement::WinEC4},
 }};
 
 void Unlock(Achievement achievement)
@@ -54,12 +48,10 @@ void Unlock(Achievement achievement)
     OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(achievement));
 }
 
-void UnlockCupAchievement(Country country, int32_t tier)
+void UnlockCupAchievement(Country country, int32_t cupTier)
 {
-    if (tier < 1 || tier > 4) return;
     for (const CupAchievement& row : CupAchievements)
-        if (row.country == country && row.byTier[static_cast<size_t>(tier - 1)] != None)
-            Unlock(row.byTier[static_cast<size_t>(tier - 1)]);
+        if (row.country == country && row.cupTier == cupTier) Unlock(row.achievement);
 }
 
 void Headline(NewsPaperHeadline kind, int32_t param, const std::string& compID)

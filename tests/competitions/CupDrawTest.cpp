@@ -280,12 +280,7 @@ TEST(CupDraw, ABrokenFixtureSetFailsTheDrawAndChangesNothing)
         const auto before = Snapshot();
         std::vector<int32_t> remaining;
         for (const auto& r : kit.cup->_rounds) remaining.push_back(r->_matchesRemaining);
-        try {
-            kit.cup->RoundComplete(round, false);
-            ADD_FAILURE() << "no exception";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message);
-        }
+        ExpectFailure([&] { kit.cup->RoundComplete(round, false); }, c.message);
         EXPECT_EQ(Snapshot(), before);
         std::vector<int32_t> after;
         for (const auto& r : kit.cup->_rounds) after.push_back(r->_matchesRemaining);

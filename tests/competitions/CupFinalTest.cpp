@@ -167,27 +167,9 @@ TEST(CupFinal, AFinalThatCannotBeFoundOrHasNoWinnerIsAnError)
 {
     CupKit kit;
     Final final(kit, "E_C3", 3);
-    EXPECT_THROW(
-        {
-            try {
-                kit.cup->CupFinalDecided();
-            } catch (const std::runtime_error& e) {
-                EXPECT_STREQ(e.what(), "Cup finished but unable to find final: E_C3");
-                throw;
-            }
-        },
-        std::runtime_error);
+    ExpectFailure([&] { kit.cup->CupFinalDecided(); }, "Cup finished but unable to find final: E_C3");
     CupKit::Score(*final.fixture, 1, 1);
-    EXPECT_THROW(
-        {
-            try {
-                kit.cup->CupFinalDecided();
-            } catch (const std::runtime_error& e) {
-                EXPECT_STREQ(e.what(), "Cup has no winner: E_C3");
-                throw;
-            }
-        },
-        std::runtime_error);
+    ExpectFailure([&] { kit.cup->CupFinalDecided(); }, "Cup has no winner: E_C3");
     EXPECT_TRUE(kit.world.user.competitionHistoryManager.GetCupWinners("E_C3")->empty());
 }
 
@@ -240,15 +222,9 @@ TEST(CupFinal, TheBoardAndThePapersReactToTheUsersCupMatches)
         Club& opponent = kit.world.AddClub(Country::England, c.opponentTier);
         kit.world.SetMyClub(&mine);
         auto fixture = [&](Club& home, Club& away, int homeGoals, int awayGoals, int replay) -> Fixture& {
-            auto f = std::make_unique<Fixture>();
-            f->_compID = c.cup;
-            f->_fixtureType = FixtureType::DomCup;
-            f->_round = static_cast<uint8_t>(c.round);
-            f->_replay = replay;
-            f->_homeTeam = &home;
-            f->_awayTeam = &away;
-            CupKit::Score(*f, homeGoals, awayGoals);
-            return *FixtureManager::AddFixture(std::move(f), false);
+            Fixture& f = CupKit::Store(c.cup, FixtureType::DomCup, c.round, &home, &away, CupKit::Tuesday(10), replay);
+            CupKit::Score(f, homeGoals, awayGoals);
+            return f;
         };
         Fixture* match = nullptr;
         if (c.linkedHome == kNone) {

@@ -6,30 +6,9 @@ namespace {
 
 using RoundType = CupData::RoundType;
 
-// Throws, and the message starts with the text given.
-template <typename F>
-void ExpectFailure(F&& call, const std::string& message)
-{
-    try {
-        call();
-        ADD_FAILURE() << "no exception, wanted: " << message;
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message);
-    }
-}
-
 Fixture& AddLeagueFixture(Club& home, Club& away, host::Date date)
 {
-    auto fixture = std::make_unique<Fixture>();
-    fixture->_compID = "E_3";
-    fixture->_fixtureType = FixtureType::League;
-    fixture->_homeTeam = &home;
-    fixture->_awayTeam = &away;
-    fixture->_homeTeamID = home._clubID;
-    fixture->_awayTeamID = away._clubID;
-    fixture->_matchDate = date;
-    fixture->_dateString = date.ToString();
-    return *FixtureManager::AddFixture(std::move(fixture), false);
+    return CupKit::Store("E_3", FixtureType::League, 1, &home, &away, date);
 }
 
 TEST(CupResults, ADrawnMatchIsReplayedOnceAndTheReplaysWinnerIsPaidAsAnyWinner)
@@ -161,28 +140,26 @@ TEST(CupResults, PrizesFollowTheCupTierAndTheRoundsToTheFinal)
         const char* cup;
         int round;
         FixtureType type;
-        int32_t winner;
-        int32_t loser;
+        std::pair<int32_t, int32_t> paid; // winner, loser
     };
     const Case cases[] = {
-        {"E_1C", 10, FixtureType::DomCup, 1800000, 900000}, {"E_1C", 9, FixtureType::DomCup, 900000, 450000},
-        {"E_1C", 8, FixtureType::DomCup, 360000, 0},        {"E_1C", 1, FixtureType::DomCup, 18000, 0},
-        {"E_C2", 7, FixtureType::DomCup, 100000, 50000},    {"E_C2", 6, FixtureType::DomCup, 25000, 0},
-        {"E_C3", 3, FixtureType::DomCup, 7000, 0},          {"E_C4", 4, FixtureType::DomCup, 1000, 0},
-        {"E_C4", 1, FixtureType::DomCup, 1000, 0},          {"E_C4", 8, FixtureType::DomCup, 25000, 12500},
-        {"E_1C", 10, FixtureType::League, 0, 0},            {"E_1C", 10, FixtureType::Friendly, 0, 0},
+        {"E_1C", 10, FixtureType::DomCup, {1800000, 900000}}, {"E_1C", 9, FixtureType::DomCup, {900000, 450000}},
+        {"E_1C", 8, FixtureType::DomCup, {360000, 0}},        {"E_1C", 1, FixtureType::DomCup, {18000, 0}},
+        {"E_C2", 7, FixtureType::DomCup, {100000, 50000}},    {"E_C2", 6, FixtureType::DomCup, {25000, 0}},
+        {"E_C3", 3, FixtureType::DomCup, {7000, 0}},          {"E_C4", 4, FixtureType::DomCup, {1000, 0}},
+        {"E_C4", 1, FixtureType::DomCup, {1000, 0}},          {"E_C4", 8, FixtureType::DomCup, {25000, 12500}},
+        {"E_1C", 10, FixtureType::League, {0, 0}},            {"E_1C", 10, FixtureType::Friendly, {0, 0}},
     };
+    CompetitionsTestWorld world;
+    CompetitionManager::InitialiseCups();
     for (const Case& c : cases) {
-        CompetitionsTestWorld world;
-        CompetitionManager::InitialiseCups();
         Club& winner = world.AddClub(Country::England, 1);
         Club& loser = world.AddClub(Country::England, 1);
         Fixture fixture;
         fixture._round = static_cast<uint8_t>(c.round);
         fixture._fixtureType = c.type;
         static_cast<CupData&>(*CompetitionManager::GetCompetition(c.cup)).GiveResultAward(fixture, &winner, &loser);
-        EXPECT_EQ(CupKit::Prize(&winner), c.winner) << c.cup << " round " << c.round;
-        EXPECT_EQ(CupKit::Prize(&loser), c.loser) << c.cup << " round " << c.round;
+        EXPECT_EQ(std::pair(CupKit::Prize(&winner), CupKit::Prize(&loser)), c.paid) << c.cup << " round " << c.round;
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,18 @@
 #include "model/CareerSimulation.h"
 #include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
+
+// Throws a runtime error whose message starts with the text given.
+template <typename F>
+void ExpectFailure(F&& call, const std::string& message)
+{
+    try {
+        call();
+        ADD_FAILURE() << "no exception, wanted: " << message;
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message);
+    }
+}
 
 // Records what a cup asks of the online services and the career.
 struct RecordingCupOnline : OnlineServices {
@@ -84,12 +99,13 @@ public:
         return clubs;
     }
 
-    // A fixture of the cup; without clubs a placeholder.
-    Fixture& Add(int round, Club* home, Club* away, host::Date date, int replay = -1)
+    // A fixture of any competition; without clubs a placeholder.
+    static Fixture& Store(const std::string& compID, FixtureType type, int round, Club* home, Club* away,
+                          host::Date date, int replay = -1)
     {
         auto fixture = std::make_unique<Fixture>();
-        fixture->_compID = cup->_compID;
-        fixture->_fixtureType = FixtureType::DomCup;
+        fixture->_compID = compID;
+        fixture->_fixtureType = type;
         fixture->_round = static_cast<uint8_t>(round);
         fixture->_replay = replay;
         fixture->_homeTeam = home;
@@ -99,6 +115,11 @@ public:
         fixture->_matchDate = date;
         fixture->_dateString = date.ToString();
         return *FixtureManager::AddFixture(std::move(fixture), false);
+    }
+    // A fixture of the kit's cup.
+    Fixture& Add(int round, Club* home, Club* away, host::Date date, int replay = -1)
+    {
+        return Store(cup->_compID, FixtureType::DomCup, round, home, away, date, replay);
     }
 
     // Placeholders for every tie of a round, as the calendar makes them: first legs then second legs.
