@@ -1,5 +1,7 @@
 #include "competitions/CupData.h"
 
+#include <stdexcept>
+
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
@@ -32,6 +34,9 @@ void CupData::AddRound(int32_t roundIndex, std::string roundName, RoundType roun
                        std::vector<std::string> participatingLeagues,
                        std::vector<FixtureGenerator::TargetDate> targetDates, std::vector<Participants> addedParticipants)
 {
+    // A first round comes from the calendar without the link from second leg to first.
+    if (roundIndex == 1 && roundType == RoundType::TwoLeg)
+        throw std::runtime_error("A cup cannot open with a two-legged round: " + _displayName + " round 1");
     auto round = std::make_unique<Round>();
     round->_roundIndex = roundIndex;
     round->_roundName = std::move(roundName);
