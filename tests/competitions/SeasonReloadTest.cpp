@@ -26,6 +26,7 @@ TEST(SeasonReload, AGameSavedInMidSeasonReloadsItsTablesPlayoffsAndCalendar)
 {
     CompetitionsTestWorld world;
     world.AddLeagueClubs();
+    world.AddBelowLeagueClubs();
     CompetitionManager::InitialiseLoadedGame(true);
     DateManager::SetDate(host::Date(2020, 6, 7));
     host::Random::InitState(3);

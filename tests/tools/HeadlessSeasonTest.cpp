@@ -1,9 +1,12 @@
 #include "tools/seasonrunner/HeadlessRunner.h"
 
+#include "competitions/CompetitionManager.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -26,7 +29,10 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
 {
     const HeadlessRunner::Figures figures = RunPastTwoTurnovers();
     ASSERT_FALSE(figures.failed) << figures.failure;
-    EXPECT_EQ(figures.fixturesPlayed, 28598);
+    // The league and play-off matches, and every other competition's as the report counts them.
+    int otherMatches = 0;
+    for (const SeasonReport::Competition& competition : figures.competitionSeasons) otherMatches += competition.matches;
+    EXPECT_EQ(figures.fixturesPlayed, 28598 + otherMatches);
     EXPECT_EQ(figures.contractDecisions, 2) << "each season's review decides the user's contract";
 
     std::map<int, int> matches, playoffs;
@@ -56,11 +62,58 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
         EXPECT_EQ(playoffs[season], 103) << season;
     }
 
+    // Each season: three friendlies for every league club, the super cups of the stored cup
+    // winners, every cup tie with a draw played (and its replays), the continental placeholders
+    // left for their competitions.
+    struct Season {
+        int friendlies = 0, superCups = 0, cups = 0, cupFixtures = 0, replays = 0, continental = 0;
+        std::set<std::string> superCupIDs;
+    };
+    std::map<int, Season> seasons;
+    for (const SeasonReport::Competition& c : figures.competitionSeasons) {
+        Season& season = seasons[c.season];
+        const std::string what = std::to_string(c.season) + " " + c.id;
+        if (c.id == "F") {
+            season.friendlies += c.matches;
+            EXPECT_EQ(c.fixtures, c.matches) << what;
+        } else if (CompetitionManager::IsWinnersCup(c.id)) {
+            season.superCups += c.matches;
+            season.superCupIDs.insert(c.id);
+            EXPECT_EQ(c.matches, 1) << what;
+            EXPECT_FALSE(c.winner.empty()) << what;
+        } else if (c.cup) {
+            ++season.cups;
+            season.cupFixtures += c.fixtures;
+            season.replays += c.replays;
+            EXPECT_EQ(c.matches + c.waiting, c.fixtures) << what << ": a drawn tie was left unplayed";
+            if (!c.winner.empty()) {
+                EXPECT_TRUE(c.winnerRecorded) << what;
+                EXPECT_TRUE(c.winnerStored) << what;
+            }
+        } else {
+            EXPECT_EQ(c.matches, 0) << what;
+            EXPECT_EQ(c.waiting, c.fixtures) << what;
+            season.continental += c.fixtures;
+        }
+    }
+    for (int year : {2020, 2021}) {
+        const Season& season = seasons[year];
+        EXPECT_EQ(season.friendlies, 1145) << year;
+        EXPECT_EQ(season.cups, 17) << year;
+        EXPECT_EQ(season.cupFixtures, 963 + season.replays) << year;
+        EXPECT_EQ(season.continental, 475) << year;
+    }
+    EXPECT_EQ(seasons[2020].superCupIDs, (std::set<std::string>{"AS", "BS", "ES", "FS", "GS", "IS", "SS"}));
+    EXPECT_GE(seasons[2021].superCups, 7);
+
     // One seed, one result.
     const HeadlessRunner::Figures again = RunPastTwoTurnovers();
     ASSERT_EQ(again.leagueSeasons.size(), figures.leagueSeasons.size());
     for (size_t i = 0; i < figures.leagueSeasons.size(); ++i)
         EXPECT_EQ(again.leagueSeasons[i].Line(), figures.leagueSeasons[i].Line());
+    ASSERT_EQ(again.competitionSeasons.size(), figures.competitionSeasons.size());
+    for (size_t i = 0; i < figures.competitionSeasons.size(); ++i)
+        EXPECT_EQ(again.competitionSeasons[i].Line(), figures.competitionSeasons[i].Line());
 }
 
 } // namespace

@@ -216,6 +216,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     DateManager::DateChanged.Unsubscribe(token);
     Club::ContractDecided.Unsubscribe(decisionToken);
     figures.leagueSeasons = report.Leagues();
+    figures.competitionSeasons = report.Competitions();
 
     figures.gameDate = DateManager::gameDate.ToString();
     figures.fixturesPlayed = controller.fixturesSimulated;

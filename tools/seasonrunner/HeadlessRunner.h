@@ -51,6 +51,8 @@ public:
         std::string failure;
         // Per season and league: matches, champion, and the clubs moved at the turnover.
         std::vector<SeasonReport::League> leagueSeasons;
+        // Per season and cup, super cup, friendlies and continental competition.
+        std::vector<SeasonReport::Competition> competitionSeasons;
 
         double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
         // The one line the runner prints.
