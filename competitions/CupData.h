@@ -45,6 +45,8 @@ public:
                   std::vector<std::string> participatingLeagues, std::vector<FixtureGenerator::TargetDate> targetDates,
                   std::vector<Participants> addedParticipants);
 
+    // Throws for a table the draws cannot play: a first round over two legs.
+    void CheckRounds() const;
     Round* GetRound(int32_t roundIndex);
     int32_t GetRoundCount() const { return static_cast<int32_t>(_rounds.size()); }
     std::string GetRoundName(int32_t roundIndex) const;

@@ -217,12 +217,11 @@ TEST(CupResults, AFixtureThatFitsNoRoundOrLegIsRefusedAndChangesNothing)
     EXPECT_EQ(cup.GetRound(2)->_matchesRemaining, 1);
     EXPECT_EQ(CupKit::Prize(c[0]) + CupKit::Prize(c[1]), 0);
 
+    // The built-in tables are checked as the cups are built; no built-in cup opens with two legs.
     CupData opensWithTwoLegs("X_1C", "Broken Cup", "BC", Country::England, 1);
-    ExpectFailure(
-        [&] {
-            opensWithTwoLegs.AddRound(1, "Round 1", RoundType::TwoLeg, {}, {{6, 2, 1, 0}, {8, 2, 1, 0}}, {});
-        },
-        "A cup cannot open with a two-legged round: Broken Cup round 1");
+    opensWithTwoLegs.AddRound(1, "Round 1", RoundType::TwoLeg, {}, {{6, 2, 1, 0}, {8, 2, 1, 0}}, {});
+    ExpectFailure([&] { opensWithTwoLegs.CheckRounds(); }, "A cup cannot open with a two-legged round: Broken Cup round 1");
+    EXPECT_NO_THROW(CompetitionManager::InitialiseCups());
 }
 
 } // namespace
