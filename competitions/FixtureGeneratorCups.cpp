@@ -148,10 +148,9 @@ FixtureGenerator::FixtureList FixtureGenerator::GenerateFixturesForCup(CupData& 
                 if (twoLeg) fixtures.push_back(NewPlaceholder(FixtureType::DomCup, cup._compID, date2, round->_roundIndex));
                 continue;
             }
-            Club* home = entrants[static_cast<size_t>(2 * m)];
-            Club* away = entrants[static_cast<size_t>(2 * m + 1)];
-            fixtures.push_back(NewMatch(FixtureType::DomCup, cup._compID, date1, target.round, home, away));
-            if (twoLeg) fixtures.push_back(NewMatch(FixtureType::DomCup, cup._compID, date2, target.round, away, home));
+            // The cups refuse a two-legged first round, so round 1 is one match per tie.
+            fixtures.push_back(NewMatch(FixtureType::DomCup, cup._compID, date1, target.round,
+                                        entrants[static_cast<size_t>(2 * m)], entrants[static_cast<size_t>(2 * m + 1)]));
         }
     }
     return fixtures;

@@ -35,7 +35,8 @@ TEST(SeasonReload, AGameSavedInMidSeasonReloadsItsTablesPlayoffsAndCalendar)
     const host::Date week31 = FixtureGenerator::GetGameDateFromTargetDate({31, 2, 1, 1});
     DateManager::SetDate(week31);
     for (const auto& f : FixtureManager::AllFixtures) {
-        if (f->_matchDate >= week31 || !f->_homeTeam) continue;
+        // Cup ties need a winner; the cups' own tests play them.
+        if (f->_matchDate >= week31 || !f->_homeTeam || f->_fixtureType == FixtureType::DomCup) continue;
         f->_homeScore = static_cast<uint8_t>(host::Random::Range(0, 4));
         f->_awayScore = static_cast<uint8_t>(host::Random::Range(0, 3));
         f->_played = true;
