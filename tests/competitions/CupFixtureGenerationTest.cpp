@@ -149,7 +149,7 @@ TEST_F(CupGeneration, TooFewClubsForTheFirstRoundFailBeforeAnyFixtureOrReservati
         const char* message;
     } cases[] = {
         {2, 5, "Not enough clubs to fill out tournament: Short Cup round 1 from Germany tier 2"},
-        {3, 4, "Not enough clubs to fill out tournament: Short Cup round 1: 4 entrants for 3 ties"},
+        {3, 4, "Not enough clubs to fill out tournament: Short Cup round 1, 4 clubs for 3 ties"},
     };
     for (const auto& c : cases) {
         CupData cup("X_4C", "Short Cup", "SC", Country::Germany, 1);
