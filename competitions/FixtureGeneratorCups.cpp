@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -17,7 +18,6 @@
 namespace {
 
 using RoundType = CupData::RoundType;
-using RankPref = CupData::RankPref;
 
 struct SuperCup {
     Country country;
@@ -53,49 +53,15 @@ const std::vector<std::string>& CopaLeagues()
     return ids;
 }
 
-std::string NotEnoughClubs(const CupData& cup, const std::string& detail)
-{
-    return "Not enough clubs to fill out tournament: " + cup._displayName + " round 1" + detail;
-}
-
-// The clubs an entry of the first round takes, best-placed (Top) or worst-placed (Bottom) of
-// last season first; ties keep the store's order.
-void AddEntrants(const CupData& cup, const CupData::Participants& entry, std::vector<Club*>& entrants)
-{
-    std::vector<Club*> candidates;
-    for (const auto& club : World::Clubs())
-        if (club->_countryID == entry._country && club->GetTier(false) == entry._tier) candidates.push_back(club.get());
-    if (static_cast<int32_t>(candidates.size()) < entry._count)
-        throw std::runtime_error(NotEnoughClubs(cup, " from " + CompetitionManager::GetCountryEnumName(entry._country) +
-                                                         " tier " + std::to_string(entry._tier)));
-    switch (entry._rankPref) {
-    case RankPref::Top:
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const Club* a, const Club* b) { return a->_lastSeasonRank < b->_lastSeasonRank; });
-        break;
-    case RankPref::Bottom:
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const Club* a, const Club* b) { return a->_lastSeasonRank > b->_lastSeasonRank; });
-        break;
-    case RankPref::Random:
-        Utils::Shuffle(candidates);
-        break;
-    default:
-        return;
-    }
-    entrants.insert(entrants.end(), candidates.begin(), candidates.begin() + entry._count);
-}
-
 // Round 1's clubs in drawn order, checked against its ties before any fixture is made.
 std::vector<Club*> DrawFirstRound(const CupData& cup, const CupData::Round& round)
 {
-    std::vector<Club*> entrants;
-    for (const CupData::Participants& entry : round._addParticipants) AddEntrants(cup, entry, entrants);
+    std::vector<Club*> entrants = cup.DrawEntrants(round, {});
     Utils::Shuffle(entrants);
     const int32_t ties = round._targetDates.empty() ? 0 : round._targetDates[0].matchCount;
     if (static_cast<int32_t>(entrants.size()) < 2 * ties)
-        throw std::runtime_error(NotEnoughClubs(cup, ": " + std::to_string(entrants.size()) + " entrants for " +
-                                                         std::to_string(ties) + " ties"));
+        throw std::runtime_error("Not enough clubs to fill out tournament: " + cup._displayName + " round 1, " +
+                                 std::to_string(entrants.size()) + " clubs for " + std::to_string(ties) + " ties");
     return entrants;
 }
 
@@ -148,10 +114,9 @@ FixtureGenerator::FixtureList FixtureGenerator::GenerateFixturesForCup(CupData& 
                 if (twoLeg) fixtures.push_back(NewPlaceholder(FixtureType::DomCup, cup._compID, date2, round->_roundIndex));
                 continue;
             }
-            Club* home = entrants[static_cast<size_t>(2 * m)];
-            Club* away = entrants[static_cast<size_t>(2 * m + 1)];
-            fixtures.push_back(NewMatch(FixtureType::DomCup, cup._compID, date1, target.round, home, away));
-            if (twoLeg) fixtures.push_back(NewMatch(FixtureType::DomCup, cup._compID, date2, target.round, away, home));
+            // The cups refuse a two-legged first round, so round 1 is one match per tie.
+            fixtures.push_back(NewMatch(FixtureType::DomCup, cup._compID, date1, target.round,
+                                        entrants[static_cast<size_t>(2 * m)], entrants[static_cast<size_t>(2 * m + 1)]));
         }
     }
     return fixtures;

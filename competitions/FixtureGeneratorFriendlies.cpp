@@ -1,7 +1,9 @@
 // The three pre-season friendlies of every league club, drawn from a fixed plan of pots.
 #include "competitions/FixtureGenerator.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "competitions/CompetitionManager.h"
 #include "competitions/Fixture.h"

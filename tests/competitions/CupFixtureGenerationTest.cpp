@@ -121,25 +121,6 @@ TEST_F(CupGeneration, RoundOneIsDrawnByLastSeasonsPlacesAndLaterRoundsWaitWithTh
     for (const auto& s : slots) EXPECT_EQ(generator.IsDateOccupied(s.date, s.league), s.reserved) << s.date << " " << s.league;
 }
 
-TEST_F(CupGeneration, ATwoLeggedFirstRoundAlternatesLegsWithVenuesSwapped)
-{
-    for (int i = 0; i < 4; ++i) Ranked(Country::Italy, 1, i + 1);
-    CupData cup("X_2C", "Leg Cup", "LC", Country::Italy, 1);
-    cup.AddRound(1, "Round 1", RoundType::TwoLeg, {"I_1"}, {TargetDate(20, Tuesday, 2, 0), TargetDate(22, Wednesday, 2, 0)},
-                 {P(1, Country::Italy, 4, RankPref::Top)});
-    const FixtureGenerator::FixtureList fixtures = generator.GenerateFixturesForCup(cup);
-    ASSERT_EQ(fixtures.size(), 4u);
-    for (size_t leg = 0; leg < 4; leg += 2) {
-        const Fixture& first = *fixtures[leg];
-        const Fixture& second = *fixtures[leg + 1];
-        EXPECT_EQ(first._matchDate, Day(20, Tuesday));
-        EXPECT_EQ(second._matchDate, Day(22, Wednesday));
-        EXPECT_EQ(second._homeTeam, first._awayTeam);
-        EXPECT_EQ(second._awayTeam, first._homeTeam);
-    }
-    EXPECT_EQ(ClubsOf(fixtures, 1).size(), 4u);
-}
-
 TEST_F(CupGeneration, RandomEntrantsChangeFromDrawToDrawWhileTopOnesStay)
 {
     for (int i = 0; i < 8; ++i) Ranked(Country::France, 4, i + 1);
@@ -168,7 +149,7 @@ TEST_F(CupGeneration, TooFewClubsForTheFirstRoundFailBeforeAnyFixtureOrReservati
         const char* message;
     } cases[] = {
         {2, 5, "Not enough clubs to fill out tournament: Short Cup round 1 from Germany tier 2"},
-        {3, 4, "Not enough clubs to fill out tournament: Short Cup round 1: 4 entrants for 3 ties"},
+        {3, 4, "Not enough clubs to fill out tournament: Short Cup round 1, 4 clubs for 3 ties"},
     };
     for (const auto& c : cases) {
         CupData cup("X_4C", "Short Cup", "SC", Country::Germany, 1);

@@ -63,8 +63,8 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
     }
 
     // Each season: three friendlies for every league club, the super cups of the stored cup
-    // winners, every cup tie with a draw played (and its replays), the continental placeholders
-    // left for their competitions.
+    // winners, every cup round drawn and played with its replays and the final's winner kept,
+    // the continental placeholders left for their competitions.
     struct Season {
         int friendlies = 0, superCups = 0, cups = 0, cupFixtures = 0, replays = 0, continental = 0;
         std::set<std::string> superCupIDs;
@@ -85,11 +85,11 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
             ++season.cups;
             season.cupFixtures += c.fixtures;
             season.replays += c.replays;
-            EXPECT_EQ(c.matches + c.waiting, c.fixtures) << what << ": a drawn tie was left unplayed";
-            if (!c.winner.empty()) {
-                EXPECT_TRUE(c.winnerRecorded) << what;
-                EXPECT_TRUE(c.winnerStored) << what;
-            }
+            EXPECT_EQ(c.waiting, 0) << what << ": a round was never drawn";
+            EXPECT_EQ(c.matches, c.fixtures) << what;
+            EXPECT_FALSE(c.winner.empty()) << what;
+            EXPECT_TRUE(c.winnerRecorded) << what;
+            EXPECT_TRUE(c.winnerStored) << what;
         } else {
             EXPECT_EQ(c.matches, 0) << what;
             EXPECT_EQ(c.waiting, c.fixtures) << what;
@@ -104,7 +104,8 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
         EXPECT_EQ(season.continental, 475) << year;
     }
     EXPECT_EQ(seasons[2020].superCupIDs, (std::set<std::string>{"AS", "BS", "ES", "FS", "GS", "IS", "SS"}));
-    EXPECT_GE(seasons[2021].superCups, 7);
+    EXPECT_EQ(seasons[2020].superCups, 7);
+    EXPECT_EQ(seasons[2021].superCups, 11);
 
     // One seed, one result.
     const HeadlessRunner::Figures again = RunPastTwoTurnovers();

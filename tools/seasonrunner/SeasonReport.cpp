@@ -62,7 +62,9 @@ std::string SeasonReport::Competition::Line() const
                        " matches=" + std::to_string(matches) + " replays=" + std::to_string(replays) +
                        " waiting=" + std::to_string(waiting);
     if (!winner.empty()) line += " winner=\"" + winner + "\"";
-    if (cup) line += std::string(" recorded=") + (winnerRecorded ? "yes" : "no") + " stored=" + (winnerStored ? "yes" : "no");
+    if (cup)
+        line += std::string(" recorded=") + (winnerRecorded ? "yes" : "no") +
+                " stored=" + (!turnedOver ? "pending" : winnerStored ? "yes" : "no");
     return line;
 }
 
@@ -151,6 +153,7 @@ void SeasonReport::AfterTurnover()
     if (TRVUser* user = User()) {
         for (size_t i = m_seasonCompetitions; i < m_competitions.size(); ++i) {
             Competition& row = m_competitions[i];
+            row.turnedOver = true;
             row.winnerStored = row.cup && row.winnerID >= 0 && user->GetDomCupWinner(row.id) == row.winnerID;
         }
     }

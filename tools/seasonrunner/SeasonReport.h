@@ -52,6 +52,7 @@ public:
         // it as the last winner once the season has turned over.
         bool winnerRecorded = false;
         bool winnerStored = false;
+        bool turnedOver = false;
         std::string Line() const;
     };
 
