@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "competitions/BuiltInCompetitions.h"
@@ -12,25 +13,43 @@
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/Player.h"
+#include "model/TRVUser.h"
 
 namespace {
 
-// The 38 leagues filled with exactly their clubs, the registry built on them.
+// The friendlies' guest clubs, by id.
+constexpr int16_t kGuests[] = {48,  65,  77,  104, 106, 131, 161, 188, 212, 218, 224, 237, 247,
+                               252, 261, 264, 265, 267, 268, 272, 275, 276, 278, 285, 308, 338,
+                               349, 355, 517, 518, 666, 768, 771, 843, 844, 845, 846};
+
+// The 38 leagues filled with exactly their clubs ranked by last season, the clubs below them,
+// the friendlies' guests and a career whose records hold the cup winners; the registry built
+// on them.
 class BuiltInWorld {
 public:
     BuiltInWorld()
     {
         host::Log::SetMinimumLevel(host::Log::Level::Error);
         DataManager::Instance = &m_store;
+        m_store.CurrentUser = std::make_unique<TRVUser>();
+        for (int16_t id : kGuests) AddClub(id, Country::Wales, 1, 1);
+        int16_t id = 1000;
         for (const auto& row : BuiltInCompetitions::LeagueRows()) {
-            for (int i = 0; i < row.teamCount; ++i) AddClub(row.country, row.tier);
-            // Clubs outside the leagues, for the bottom divisions' play-offs.
-            if (row.bottomLeague)
-                for (int i = 0; i < 4; ++i) AddClub(row.country, CompetitionManager::GetLeagueCountForCountry(row.country) + 1);
+            for (int i = 0; i < row.teamCount; ++i) AddClub(id++, row.country, row.tier, i + 1);
+            // Clubs outside the leagues, for the bottom divisions' play-offs and the cups' first rounds.
+            const int below = CompetitionManager::GetLeagueCountForCountry(row.country) + 1;
+            if (row.tier == below - 1)
+                for (int i = 0; i < 8; ++i) AddClub(id++, row.country, below, 0);
         }
         CompetitionManager::HardReset();
         FixtureManager::HardReset();
         CompetitionManager::InitialiseLeagues();
+        CompetitionManager::InitialiseCups();
+        // Each cup won last season by its country's runner-up, so every super cup is played.
+        for (const auto& cup : CompetitionManager::Cups)
+            for (const auto& club : m_store.world.ClubRecords())
+                if (club->_countryID == cup->_country && club->_tier == 1 && club->_lastSeasonRank == 2)
+                    m_store.CurrentUser->SetDomCupWinner(cup->_compID, club->_clubID);
         DateManager::SetDate(host::Date(2020, 6, 7));
         host::Random::InitState(1);
     }
@@ -42,18 +61,18 @@ public:
     }
 
 private:
-    void AddClub(Country country, int tier)
+    void AddClub(int16_t id, Country country, int tier, int lastSeasonRank)
     {
         auto club = std::make_unique<Club>();
-        club->_clubID = ++m_lastID;
-        club->_clubName = "Club " + std::to_string(m_lastID);
+        club->_clubID = id;
+        club->_clubName = "Club " + std::to_string(id);
         club->_countryID = country;
         club->_tier = static_cast<int8_t>(tier);
+        club->_lastSeasonRank = static_cast<int8_t>(lastSeasonRank);
         m_store.world.AddClub(std::move(club));
     }
 
     DataManager m_store;
-    int16_t m_lastID = 0;
 };
 
 // Every league result of one season of the 38 leagues, reported one by one as the day loop does.
@@ -84,8 +103,8 @@ void BM_LeagueSeasonResults(benchmark::State& state)
     }
 }
 
-// One season's generation: the break reservations and every league's rounds and play-offs
-// (goal: 20 ms).
+// One season's generation: the break reservations, the friendlies, super cups, continental
+// placeholders, cups and every league's rounds and play-offs (goal: 25 ms).
 void BM_SeasonGeneration(benchmark::State& state)
 {
     BuiltInWorld world;
@@ -121,5 +140,42 @@ void BM_InternationalBreakStart(benchmark::State& state)
 
 BENCHMARK(BM_InternationalBreakStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeagueSeasonResults)->Unit(benchmark::kMillisecond);
+
+// The FA Cup's largest draw, its "Round 3": 20 clubs through and 44 entrants of the top two
+// tiers into 32 ties, in a store holding a whole season's league fixtures (goal: 1 ms).
+void BM_CupDraw(benchmark::State& state)
+{
+    BuiltInWorld world;
+    CompetitionManager::InitialiseCups();
+    FixtureManager::GenerateFixtures(true);
+    auto& store = FixtureManager::AllFixtures;
+    store.erase(std::remove_if(store.begin(), store.end(), [](const auto& f) { return f->_compID == "E_1C"; }),
+                store.end());
+    auto& cup = static_cast<CupData&>(*CompetitionManager::GetCompetition("E_1C"));
+    CupData::Round& finished = *cup.GetRound(4);
+    std::vector<Club*> lowerClubs;
+    for (const auto& club : World::Clubs())
+        if (club->GetCountry() == Country::England && (club->GetTier(false) == 3 || club->GetTier(false) == 4))
+            lowerClubs.push_back(club.get());
+    auto add = [](int round, Club* home, Club* away) {
+        auto fixture = std::make_unique<Fixture>();
+        fixture->_compID = "E_1C";
+        fixture->_fixtureType = FixtureType::DomCup;
+        fixture->_round = static_cast<uint8_t>(round);
+        fixture->_homeTeam = home;
+        fixture->_awayTeam = away;
+        fixture->_homeTeamID = home ? home->_clubID : -1;
+        fixture->_awayTeamID = away ? away->_clubID : -1;
+        fixture->_played = home != nullptr;
+        fixture->_homeScore = 1;
+        FixtureManager::AddFixture(std::move(fixture), false);
+    };
+    for (int i = 0; i < finished._matchCount; ++i) add(4, lowerClubs[2 * i], lowerClubs[2 * i + 1]);
+    for (int i = 0; i < cup.GetRound(5)->_matchCount; ++i) add(5, nullptr, nullptr);
+    for (auto _ : state) cup.RoundComplete(&finished, false);
+    state.counters["store"] = static_cast<double>(store.size());
+}
+
+BENCHMARK(BM_CupDraw)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -149,6 +149,7 @@ void CompetitionManager::InitialiseCups()
                           std::vector<std::string>(row.participatingLeagues.begin(), row.participatingLeagues.end()),
                           TargetDates(row), Participants(row, cupRow.country));
         }
+        cup->CheckRounds();
         Cups.push_back(std::move(cup));
     }
 }

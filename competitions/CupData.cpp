@@ -1,5 +1,7 @@
 #include "competitions/CupData.h"
 
+#include <stdexcept>
+
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
@@ -53,6 +55,14 @@ void CupData::AddRound(int32_t roundIndex, std::string roundName, RoundType roun
             round->_matchesRemaining = CountOpenFixtures(roundIndex, true);
     }
     _rounds.push_back(std::move(round));
+}
+
+void CupData::CheckRounds() const
+{
+    // A first round comes from the calendar without the link from second leg to first.
+    if (!_rounds.empty() && _rounds.front()->_roundType == RoundType::TwoLeg)
+        throw std::runtime_error("A cup cannot open with a two-legged round: " + _displayName + " round " +
+                                 std::to_string(_rounds.front()->_roundIndex));
 }
 
 CupData::Round* CupData::GetRound(int32_t roundIndex)

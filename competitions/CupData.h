@@ -45,6 +45,8 @@ public:
                   std::vector<std::string> participatingLeagues, std::vector<FixtureGenerator::TargetDate> targetDates,
                   std::vector<Participants> addedParticipants);
 
+    // Throws for a table the draws cannot play: a first round over two legs.
+    void CheckRounds() const;
     Round* GetRound(int32_t roundIndex);
     int32_t GetRoundCount() const { return static_cast<int32_t>(_rounds.size()); }
     std::string GetRoundName(int32_t roundIndex) const;
@@ -55,9 +57,45 @@ public:
 
     int32_t GetRevenueType(const Fixture& fixture) override;
 
+    // Settles the tie of a played fixture: replays a drawn match of a replay round, pays the
+    // prize of a decided tie and draws the next round once the last tie is settled.
+    void ReportMatchResult(Fixture& fixture) override;
+    // Whether a match level at the end goes to extra time (asked again after it: penalties).
+    bool GoToExtraTime(const Fixture& fixture) override;
+    // The prize money of a settled tie, by cup tier and rounds still to the final.
+    void GiveResultAward(const Fixture& fixture, Club* winner, Club* loser);
+
+    // The clubs through from the finished round and the new entrants, shuffled into the next
+    // round's fixtures; the final's round decides the cup instead. Without a round, round 1 is
+    // drawn from its entrants. Everything is checked before a fixture changes.
+    void RoundComplete(Round* round, bool skipChecks);
+    void CupFinalDecided();
+    // The board's reaction and the headlines after a cup match of the user's club.
+    void CheckForCompetitionMessages(int32_t result, Fixture& fixture, int32_t ourRank, Club* opponent,
+                                     int32_t opponentRank) override;
+
+    // The clubs a round's entries add, in entry order, none of them already in `participants`.
+    // Throws "Not enough clubs to fill out tournament: " when an entry cannot be filled.
+    std::vector<Club*> DrawEntrants(const Round& round, const std::vector<Club*>& participants) const;
+
     std::vector<std::unique_ptr<Round>> _rounds;
 
 private:
     int32_t CountOpenFixtures(int32_t roundIndex, bool secondLegsOnly) const;
     void RecountOpenTies(Round& round) const;
+
+    // A two-legged tie on aggregate, the second leg's shoot-out only when level; no away goals.
+    struct Tie {
+        Club* winner = nullptr;
+        Club* loser = nullptr;
+    };
+    static Tie TwoLegTie(const Fixture& firstLeg, const Fixture& secondLeg);
+    // The round of a fixture of this cup; throws for a round the cup lacks.
+    Round& RoundOf(const Fixture& fixture);
+    // The first leg a second leg names; throws when the store has none in this round.
+    const Fixture& FirstLegOf(const Fixture& secondLeg, int32_t roundIndex) const;
+    void CreateReplay(const Fixture& drawn);
+    std::vector<Club*> Qualifiers(const Round& round) const;
+    std::string RoundText(int32_t roundIndex) const;
+    [[noreturn]] void FailDraw(const std::string& what, int32_t roundIndex) const;
 };

@@ -102,7 +102,19 @@ TargetDates CopaDates()
                    {{47}, W::Saturday, 1, 5}});
 }
 
-std::unique_ptr<Fixture> NewFixture(FixtureType type, const std::string& compID, const host::Date& date, int round)
+// Which rounds are not split over two days.
+bool PlayedOnOneDay(const League& league, bool extraDates, const host::Date& date)
+{
+    if (league._country == Country::England && league._tier >= 3) return true;
+    if (!extraDates) return false;
+    const int week = RawWeekIndex(date);
+    return std::find(ExtraDateWeeks.begin(), ExtraDateWeeks.end(), week) != ExtraDateWeeks.end();
+}
+
+} // namespace
+
+std::unique_ptr<Fixture> FixtureGenerator::NewFixture(FixtureType type, const std::string& compID,
+                                                      const host::Date& date, int round)
 {
     auto fixture = std::make_unique<Fixture>();
     fixture->_fixtureType = type;
@@ -115,16 +127,25 @@ std::unique_ptr<Fixture> NewFixture(FixtureType type, const std::string& compID,
     return fixture;
 }
 
-// Which rounds are not split over two days.
-bool PlayedOnOneDay(const League& league, bool extraDates, const host::Date& date)
+std::unique_ptr<Fixture> FixtureGenerator::NewMatch(FixtureType type, const std::string& compID, const host::Date& date,
+                                                    int round, Club* home, Club* away)
 {
-    if (league._country == Country::England && league._tier >= 3) return true;
-    if (!extraDates) return false;
-    const int week = RawWeekIndex(date);
-    return std::find(ExtraDateWeeks.begin(), ExtraDateWeeks.end(), week) != ExtraDateWeeks.end();
+    auto fixture = NewFixture(type, compID, date, round);
+    fixture->_homeTeam = home;
+    fixture->_awayTeam = away;
+    fixture->_homeTeamID = home->_clubID;
+    fixture->_awayTeamID = away->_clubID;
+    return fixture;
 }
 
-} // namespace
+std::unique_ptr<Fixture> FixtureGenerator::NewPlaceholder(FixtureType type, const std::string& compID,
+                                                          const host::Date& date, int round)
+{
+    auto fixture = NewFixture(type, compID, date, round);
+    fixture->_homeTeamID = -1;
+    fixture->_awayTeamID = -1;
+    return fixture;
+}
 
 FixtureGenerator::FixtureGenerator()
 {
@@ -251,15 +272,6 @@ FixtureGenerator::FixtureList FixtureGenerator::GenerateFixtures(bool /*firstSea
     return all;
 }
 
-// The cup, continental and friendly generators come with their competitions; until then their
-// seasons have no fixtures and reserve no dates.
-FixtureGenerator::FixtureList FixtureGenerator::GenerateFriendlies() { return {}; }
-FixtureGenerator::FixtureList FixtureGenerator::GenerateWinnersCups() { return {}; }
-FixtureGenerator::FixtureList FixtureGenerator::GenerateCopaLiberatoresFixtures() { return {}; }
-FixtureGenerator::FixtureList FixtureGenerator::GenerateChampionsLeagueFixtures() { return {}; }
-FixtureGenerator::FixtureList FixtureGenerator::GenerateEuropaFixtures() { return {}; }
-FixtureGenerator::FixtureList FixtureGenerator::GenerateCupFixtures() { return {}; }
-
 FixtureGenerator::Seeds FixtureGenerator::GenerateMatchSeeds(int32_t teams, int32_t timesToPlayEachother)
 {
     const int32_t m = teams % 2 == 0 ? teams : teams + 1;
@@ -357,24 +369,15 @@ void FixtureGenerator::AppendLeague(FixtureList& out, const League& league) cons
         for (size_t j = 0; j < round.size(); ++j) {
             const auto [a, b] = round[j];
             if (a >= count || b >= count) continue;
-            auto fixture = NewFixture(FixtureType::League, league._compID, oneDay || j % 2 == 1 ? date : nextDay, i + 1);
-            Club* home = clubs[static_cast<size_t>(a)];
-            Club* away = clubs[static_cast<size_t>(b)];
-            fixture->_homeTeam = home;
-            fixture->_awayTeam = away;
-            fixture->_homeTeamID = home->_clubID;
-            fixture->_awayTeamID = away->_clubID;
-            out.push_back(std::move(fixture));
+            out.push_back(NewMatch(FixtureType::League, league._compID, oneDay || j % 2 == 1 ? date : nextDay, i + 1,
+                                   clubs[static_cast<size_t>(a)], clubs[static_cast<size_t>(b)]));
         }
     }
 
     const std::vector<TargetDate> playoffDates = league.GetPlayoffDates();
     for (size_t k = 0; k < playoffDates.size(); ++k) {
-        auto fixture = NewFixture(FixtureType::Playoffs, league._playoffID,
-                                  GetGameDateFromTargetDate(playoffDates[k]), k < 4 ? 1 : 2);
-        fixture->_homeTeamID = -1;
-        fixture->_awayTeamID = -1;
-        out.push_back(std::move(fixture));
+        out.push_back(NewPlaceholder(FixtureType::Playoffs, league._playoffID,
+                                     GetGameDateFromTargetDate(playoffDates[k]), k < 4 ? 1 : 2));
     }
 }
 

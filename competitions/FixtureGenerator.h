@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "competitions/FixtureType.h"
 #include "host/core/Date.h"
 
+class Club;
+class CupData;
 class Fixture;
 class League;
 
@@ -69,6 +72,12 @@ public:
     FixtureList GenerateCupFixtures();
     FixtureList GenerateLeagueFixtures();
 
+    // One cup's season: its rounds' dates reserved, round 1 drawn, later rounds as placeholders.
+    FixtureList GenerateFixturesForCup(CupData& cup);
+    // One pairing of friendly pots; shuffles both pots and sets gameDate to the round's Saturday.
+    FixtureList GenerateFixturesForFriendlyPots(const TargetDate& date, std::vector<Club*>& pot1,
+                                                std::vector<Club*>& pot2, host::Date& gameDate);
+
     static Seeds GenerateMatchSeeds(int32_t teams, int32_t timesToPlayEachother);
     static int32_t GetLeagueDuration(int32_t tier);
     // One date per seed round, ascending; extraDates tells whether the Thursday extra dates were needed.
@@ -89,6 +98,17 @@ public:
 
 private:
     using Slots = std::array<std::vector<std::string>, WeekCount>;
+
+    static std::unique_ptr<Fixture> NewFixture(FixtureType type, const std::string& compID, const host::Date& date,
+                                               int round);
+    // A match between two clubs, ids set from them.
+    static std::unique_ptr<Fixture> NewMatch(FixtureType type, const std::string& compID, const host::Date& date,
+                                             int round, Club* home, Club* away);
+    // A fixture whose clubs its competition fills in later.
+    static std::unique_ptr<Fixture> NewPlaceholder(FixtureType type, const std::string& compID, const host::Date& date,
+                                                   int round);
+    FixtureList GenerateContinentalPlaceholders(const std::string& id, FixtureType type,
+                                                const std::vector<std::string>& leagues);
 
     const std::vector<std::string>& SlotOf(const host::Date& date) const;
     std::vector<std::string>& SlotOf(const host::Date& date);

@@ -8,5 +8,7 @@ enum class RewardType : int32_t {
     HitSeasonTarget = 4,
     Promotion = 5,
     WinLeague = 6,
+    WinMinorCup = 7,
+    WinMajorCup = 8,
     MonthlyWage = 12,
 };

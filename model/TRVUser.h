@@ -462,6 +462,13 @@ public:
         if (_currentManagerRecords) ++_currentManagerRecords->leagueTitles;
         trophiesWon.emplace_back(leagueID, year);
     }
+    // A cup win for the current club and manager records, and its trophy.
+    void IncreaseCupWins(const std::string& cupID, int32_t year)
+    {
+        if (_currentClubRecords) ++_currentClubRecords->cupWins;
+        if (_currentManagerRecords) ++_currentManagerRecords->cupWins;
+        trophiesWon.emplace_back(cupID, year);
+    }
     // -1 for a cup without a stored winner; an empty map first gets the initial winners.
     int32_t GetDomCupWinner(const std::string& cupID);
     void SetInitialDomCupWinners();

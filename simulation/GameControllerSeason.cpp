@@ -63,8 +63,9 @@ void PlayPlainResult(Fixture& fixture, bool forceLoss, const Club* myClub)
         fixture._awayScore = userAtHome ? 1 : 0;
     }
     // A tie that must have a winner goes to a shoot-out, whose goals count in the score as at
-    // the match end.
-    if (fixture._homeScore == fixture._awayScore && CompetitionManager::GoToExtraTime(fixture)) {
+    // the match end. A second leg can be level on aggregate without being level itself.
+    const bool mayBeLevel = fixture._homeScore == fixture._awayScore || fixture._replay >= 0;
+    if (mayBeLevel && CompetitionManager::GoToExtraTime(fixture)) {
         const bool homeWins = host::Random::Range(0, 2) == 0;
         fixture._homePenalties = homeWins ? 5 : 4;
         fixture._awayPenalties = homeWins ? 4 : 5;

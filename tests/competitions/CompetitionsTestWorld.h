@@ -56,6 +56,19 @@ public:
         }
     }
 
+    // Clubs below each country's lowest league, as the cups' first rounds take some.
+    void AddBelowLeagueClubs(int perCountry = 8)
+    {
+        for (const auto& row : BuiltInCompetitions::LeagueRows()) {
+            const int below = CompetitionManager::GetLeagueCountForCountry(row.country) + 1;
+            if (row.tier == below - 1)
+                for (int i = 0; i < perCountry; ++i) AddClub(row.country, below);
+        }
+    }
+
+    // The next club added takes this id, and the ones after it count on from there.
+    void SetNextID(int id) { m_lastID = id - 1; }
+
     DataManager& Store() { return m_store; }
     void SetMyClub(Club* club) { World::SetMyClub(club); }
 

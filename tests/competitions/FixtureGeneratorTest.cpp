@@ -230,10 +230,14 @@ TEST_F(Calendar, ASeasonHoldsEveryLeagueFixtureOnItsDaysAndThePlayoffPlaceholder
 {
     world.AddLeagueClubs();
     CompetitionManager::InitialiseLeagues();
-    const FixtureGenerator::FixtureList fixtures = generator.GenerateFixtures(true);
+    const FixtureGenerator::FixtureList generated = generator.GenerateFixtures(true);
+    // Friendlies and the continental placeholders are checked with their own generators.
+    std::vector<const Fixture*> fixtures;
+    for (const auto& f : generated)
+        if (f->_fixtureType == FixtureType::League || f->_fixtureType == FixtureType::Playoffs) fixtures.push_back(f.get());
 
     std::map<std::string, std::vector<const Fixture*>> byCompetition;
-    for (const auto& f : fixtures) byCompetition[f->_compID].push_back(f.get());
+    for (const Fixture* f : fixtures) byCompetition[f->_compID].push_back(f);
     int leagueFixtures = 0;
     for (const auto& league : CompetitionManager::Leagues) {
         const int n = league->GetTeamCount();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "CompetitionsTestWorld.h"
@@ -26,6 +27,7 @@ TEST(SeasonReload, AGameSavedInMidSeasonReloadsItsTablesPlayoffsAndCalendar)
 {
     CompetitionsTestWorld world;
     world.AddLeagueClubs();
+    world.AddBelowLeagueClubs();
     CompetitionManager::InitialiseLoadedGame(true);
     DateManager::SetDate(host::Date(2020, 6, 7));
     host::Random::InitState(3);
@@ -33,12 +35,25 @@ TEST(SeasonReload, AGameSavedInMidSeasonReloadsItsTablesPlayoffsAndCalendar)
 
     const host::Date week31 = FixtureGenerator::GetGameDateFromTargetDate({31, 2, 1, 1});
     DateManager::SetDate(week31);
-    for (const auto& f : FixtureManager::AllFixtures) {
-        if (f->_matchDate >= week31 || !f->_homeTeam) continue;
-        f->_homeScore = static_cast<uint8_t>(host::Random::Range(0, 4));
-        f->_awayScore = static_cast<uint8_t>(host::Random::Range(0, 3));
-        f->_played = true;
-        CompetitionManager::ReportMatchResult(*f);
+    // Day by day, as the season plays: a cup's draw and its replays make fixtures of later days.
+    host::Date day = week31;
+    for (const auto& f : FixtureManager::AllFixtures) day = std::min(day, f->_matchDate);
+    for (; day < week31; day = day.AddDays(1)) {
+        for (Fixture* f : FixtureManager::GetFixturesForDate(day)) {
+            if (!f->_homeTeam || f->_played) continue;
+            f->_homeScore = static_cast<uint8_t>(host::Random::Range(0, 4));
+            f->_awayScore = static_cast<uint8_t>(host::Random::Range(0, 3));
+            // A tie settled now goes to a shoot-out, its goals counted in the score.
+            const bool mayBeLevel = f->_homeScore == f->_awayScore || f->_replay >= 0;
+            if (mayBeLevel && CompetitionManager::GoToExtraTime(*f)) {
+                f->_homePenalties = 5;
+                f->_awayPenalties = 4;
+                f->_homeScore = static_cast<uint8_t>(f->_homeScore + 5);
+                f->_awayScore = static_cast<uint8_t>(f->_awayScore + 4);
+            }
+            f->_played = true;
+            CompetitionManager::ReportMatchResult(*f);
+        }
     }
     const auto tables = Tables();
     const host::Date weekOne = FixtureGenerator::weekOne;

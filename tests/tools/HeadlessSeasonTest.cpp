@@ -1,9 +1,12 @@
 #include "tools/seasonrunner/HeadlessRunner.h"
 
+#include "competitions/CompetitionManager.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -26,7 +29,10 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
 {
     const HeadlessRunner::Figures figures = RunPastTwoTurnovers();
     ASSERT_FALSE(figures.failed) << figures.failure;
-    EXPECT_EQ(figures.fixturesPlayed, 28598);
+    // The league and play-off matches, and every other competition's as the report counts them.
+    int otherMatches = 0;
+    for (const SeasonReport::Competition& competition : figures.competitionSeasons) otherMatches += competition.matches;
+    EXPECT_EQ(figures.fixturesPlayed, 28598 + otherMatches);
     EXPECT_EQ(figures.contractDecisions, 2) << "each season's review decides the user's contract";
 
     std::map<int, int> matches, playoffs;
@@ -64,6 +70,50 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
         EXPECT_GT(season.injuries, 0) << season.Line();
         EXPECT_GT(season.retirements, 0) << season.Line();
     }
+    // Each season: three friendlies for every league club, the super cups of the stored cup
+    // winners, every cup round drawn and played with its replays and the final's winner kept,
+    // the continental placeholders left for their competitions.
+    struct Season {
+        int friendlies = 0, superCups = 0, cups = 0, cupFixtures = 0, replays = 0, continental = 0;
+        std::set<std::string> superCupIDs;
+    };
+    std::map<int, Season> seasons;
+    for (const SeasonReport::Competition& c : figures.competitionSeasons) {
+        Season& season = seasons[c.season];
+        const std::string what = std::to_string(c.season) + " " + c.id;
+        if (c.id == "F") {
+            season.friendlies += c.matches;
+            EXPECT_EQ(c.fixtures, c.matches) << what;
+        } else if (CompetitionManager::IsWinnersCup(c.id)) {
+            season.superCups += c.matches;
+            season.superCupIDs.insert(c.id);
+            EXPECT_EQ(c.matches, 1) << what;
+            EXPECT_FALSE(c.winner.empty()) << what;
+        } else if (c.cup) {
+            ++season.cups;
+            season.cupFixtures += c.fixtures;
+            season.replays += c.replays;
+            EXPECT_EQ(c.waiting, 0) << what << ": a round was never drawn";
+            EXPECT_EQ(c.matches, c.fixtures) << what;
+            EXPECT_FALSE(c.winner.empty()) << what;
+            EXPECT_TRUE(c.winnerRecorded) << what;
+            EXPECT_TRUE(c.winnerStored) << what;
+        } else {
+            EXPECT_EQ(c.matches, 0) << what;
+            EXPECT_EQ(c.waiting, c.fixtures) << what;
+            season.continental += c.fixtures;
+        }
+    }
+    for (int year : {2020, 2021}) {
+        const Season& season = seasons[year];
+        EXPECT_EQ(season.friendlies, 1145) << year;
+        EXPECT_EQ(season.cups, 17) << year;
+        EXPECT_EQ(season.cupFixtures, 963 + season.replays) << year;
+        EXPECT_EQ(season.continental, 475) << year;
+    }
+    EXPECT_EQ(seasons[2020].superCupIDs, (std::set<std::string>{"AS", "BS", "ES", "FS", "GS", "IS", "SS"}));
+    EXPECT_EQ(seasons[2020].superCups, 7);
+    EXPECT_EQ(seasons[2021].superCups, 11);
 
     // One seed, one result.
     const HeadlessRunner::Figures again = RunPastTwoTurnovers();
@@ -73,6 +123,9 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
     ASSERT_EQ(again.peopleSeasons.size(), figures.peopleSeasons.size());
     for (size_t i = 0; i < figures.peopleSeasons.size(); ++i)
         EXPECT_EQ(again.peopleSeasons[i].Line(), figures.peopleSeasons[i].Line());
+    ASSERT_EQ(again.competitionSeasons.size(), figures.competitionSeasons.size());
+    for (size_t i = 0; i < figures.competitionSeasons.size(); ++i)
+        EXPECT_EQ(again.competitionSeasons[i].Line(), figures.competitionSeasons[i].Line());
 }
 
 } // namespace

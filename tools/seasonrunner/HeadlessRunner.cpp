@@ -231,6 +231,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     Club::ContractDecided.Unsubscribe(decisionToken);
     figures.leagueSeasons = report.Leagues();
     figures.peopleSeasons = people.Seasons();
+    figures.competitionSeasons = report.Competitions();
 
     figures.gameDate = DateManager::gameDate.ToString();
     figures.fixturesPlayed = controller.fixturesSimulated;

@@ -56,6 +56,8 @@ public:
         std::vector<SeasonReport::League> leagueSeasons;
         // Per season: the players injured and retired.
         std::vector<SeasonPeople::Season> peopleSeasons;
+        // Per season and cup, super cup, friendlies and continental competition.
+        std::vector<SeasonReport::Competition> competitionSeasons;
 
         double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
         // The one line the runner prints.

@@ -1,5 +1,7 @@
 #include "SeasonReport.h"
 
+#include <algorithm>
+
 #include "competitions/CompetitionManager.h"
 #include "competitions/FixtureManager.h"
 #include "model/Club.h"
@@ -15,11 +17,33 @@ std::string Joined(const std::vector<std::string>& names)
     return text.empty() ? "-" : text;
 }
 
+TRVUser* User() { return DataManager::Instance->CurrentUser.get(); }
+
+bool IsNewest(const CompetitionHistoryManager::WinnerList* winners, int32_t clubID)
+{
+    return winners && !winners->empty() && winners->back() == clubID;
+}
+
 bool IsNewestWinner(const std::string& leagueID, int32_t clubID)
 {
-    TRVUser* user = DataManager::Instance->CurrentUser.get();
-    const auto* winners = user ? user->competitionHistoryManager.GetLeagueWinners(leagueID) : nullptr;
-    return winners && !winners->empty() && winners->back() == clubID;
+    TRVUser* user = User();
+    return user && IsNewest(user->competitionHistoryManager.GetLeagueWinners(leagueID), clubID);
+}
+
+bool IsReplay(const Fixture& fixture)
+{
+    if (fixture._fixtureType != FixtureType::DomCup || fixture._replay < 0) return false;
+    for (const auto& cup : CompetitionManager::Cups) {
+        if (cup->_compID != fixture._compID) continue;
+        const CupData::Round* round = cup->GetRound(fixture._round);
+        return round && round->_roundType == CupData::RoundType::ReplayOnDraw;
+    }
+    return false;
+}
+
+bool IsLeagueFixture(const Fixture& fixture)
+{
+    return fixture._fixtureType == FixtureType::League || fixture._fixtureType == FixtureType::Playoffs;
 }
 
 } // namespace
@@ -32,8 +56,57 @@ std::string SeasonReport::League::Line() const
            " playoffs=" + std::to_string(playoffFixtures) + " champion=\"" + champion + "\"" + moves;
 }
 
+std::string SeasonReport::Competition::Line() const
+{
+    std::string line = "season=" + std::to_string(season) + " competition=" + id + " fixtures=" + std::to_string(fixtures) +
+                       " matches=" + std::to_string(matches) + " replays=" + std::to_string(replays) +
+                       " waiting=" + std::to_string(waiting);
+    if (!winner.empty()) line += " winner=\"" + winner + "\"";
+    if (cup)
+        line += std::string(" recorded=") + (winnerRecorded ? "yes" : "no") +
+                " stored=" + (!turnedOver ? "pending" : winnerStored ? "yes" : "no");
+    return line;
+}
+
+void SeasonReport::CollectCompetitions(int32_t season)
+{
+    m_seasonCompetitions = m_competitions.size();
+    for (const auto& fixture : FixtureManager::AllFixtures) {
+        if (IsLeagueFixture(*fixture)) continue;
+        auto row = std::find_if(m_competitions.begin() + static_cast<std::ptrdiff_t>(m_seasonCompetitions),
+                                m_competitions.end(), [&](const Competition& c) { return c.id == fixture->_compID; });
+        if (row == m_competitions.end()) {
+            m_competitions.push_back({});
+            row = m_competitions.end() - 1;
+            row->season = season;
+            row->id = fixture->_compID;
+        }
+        ++row->fixtures;
+        row->matches += fixture->_played ? 1 : 0;
+        row->replays += fixture->_played && IsReplay(*fixture) ? 1 : 0;
+        row->waiting += !fixture->_homeTeam || !fixture->_awayTeam ? 1 : 0;
+        if (fixture->_fixtureType == FixtureType::WinnersCup && fixture->_played) {
+            if (const Club* winner = fixture->GetWinner()) {
+                row->winner = winner->_clubName;
+                row->winnerID = winner->_clubID;
+            }
+        }
+    }
+    TRVUser* user = User();
+    for (auto row = m_competitions.begin() + static_cast<std::ptrdiff_t>(m_seasonCompetitions); row != m_competitions.end(); ++row) {
+        row->cup = CompetitionManager::GetCompetitionType(row->id) == FixtureType::DomCup;
+        if (!row->cup) continue;
+        const Club* winner = CompetitionManager::GetCompetitionWinner(row->id);
+        if (!winner) continue;
+        row->winner = winner->_clubName;
+        row->winnerID = winner->_clubID;
+        row->winnerRecorded = user && IsNewest(user->competitionHistoryManager.GetCupWinners(row->id), winner->_clubID);
+    }
+}
+
 void SeasonReport::BeforeTurnover(int32_t season)
 {
+    CollectCompetitions(season);
     m_clubs.clear();
     for (const auto& league : CompetitionManager::Leagues) {
         League row;
@@ -76,6 +149,13 @@ void SeasonReport::AfterTurnover()
         if (!club || club->GetTier(false) == before.tier) continue;
         League& row = m_leagues[before.league];
         (club->GetTier(false) < before.tier ? row.promoted : row.relegated).push_back(before.name);
+    }
+    if (TRVUser* user = User()) {
+        for (size_t i = m_seasonCompetitions; i < m_competitions.size(); ++i) {
+            Competition& row = m_competitions[i];
+            row.turnedOver = true;
+            row.winnerStored = row.cup && row.winnerID >= 0 && user->GetDomCupWinner(row.id) == row.winnerID;
+        }
     }
     const size_t first = m_leagues.size() - CompetitionManager::Leagues.size();
     for (size_t i = 0; i < CompetitionManager::Leagues.size(); ++i)

@@ -33,6 +33,29 @@ public:
         std::string Line() const;
     };
 
+    // Each other competition's season: cups, super cups, friendlies and the continental
+    // placeholders, in the order their first fixture lies in the store.
+    struct Competition {
+        int32_t season = 0;
+        std::string id;
+        int32_t fixtures = 0;
+        int32_t matches = 0;
+        // Replays of drawn ties (a cup's second legs are matches, not replays).
+        int32_t replays = 0;
+        // Fixtures still without clubs.
+        int32_t waiting = 0;
+        // A domestic cup, whose winner the career's records keep.
+        bool cup = false;
+        std::string winner;
+        int32_t winnerID = -1;
+        // A cup's winner is the newest entry of its history list, and the user's record keeps
+        // it as the last winner once the season has turned over.
+        bool winnerRecorded = false;
+        bool winnerStored = false;
+        bool turnedOver = false;
+        std::string Line() const;
+    };
+
     // The last day of a season, before its turnover.
     void BeforeTurnover(int32_t season);
     // After the turnover: who moved, and the leagues refilled.
@@ -40,6 +63,7 @@ public:
     bool AwaitingTurnover() const { return m_awaiting; }
 
     const std::vector<League>& Leagues() const { return m_leagues; }
+    const std::vector<Competition>& Competitions() const { return m_competitions; }
 
 private:
     struct ClubTier {
@@ -48,7 +72,12 @@ private:
         std::string name;
         size_t league;
     };
+    void CollectCompetitions(int32_t season);
+
     std::vector<League> m_leagues;
+    std::vector<Competition> m_competitions;
+    // Where this season's competitions start in m_competitions.
+    size_t m_seasonCompetitions = 0;
     std::vector<ClubTier> m_clubs;
     bool m_awaiting = false;
 };

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "CompetitionsTestWorld.h"
+#include "competitions/FixtureGenerator.h"
+#include "model/CareerSimulation.h"
+#include "model/OnlineServices.h"
+#include "model/ScreenRequests.h"
+
+// Throws a runtime error whose message starts with the text given.
+template <typename F>
+void ExpectFailure(F&& call, const std::string& message)
+{
+    try {
+        call();
+        ADD_FAILURE() << "no exception, wanted: " << message;
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message);
+    }
+}
+
+// Records what a cup asks of the online services and the career.
+struct RecordingCupOnline : OnlineServices {
+    void RewardsListNewReward(int32_t type, int) override { rewards.push_back(type); }
+    void AchievementManagerUnlockAchievement(int32_t achievement) override { achievements.push_back(achievement); }
+    void RateAppManagerRateOurApp() override { ++ratePrompts; }
+    std::vector<int32_t> rewards;
+    std::vector<int32_t> achievements;
+    int ratePrompts = 0;
+};
+
+struct RecordingCupCareer : CareerSimulation {
+    void MoraleManagerUpdateConfidenceImmediatlyAfterWinningCompetition(bool league, int tier,
+                                                                        const std::string& id) override
+    {
+        confidence.push_back({league, tier, id});
+    }
+    struct Call {
+        bool league;
+        int tier;
+        std::string id;
+    };
+    std::vector<Call> confidence;
+};
+
+// A test world with a cup of its own making, registered with the competitions, and fixtures set
+// down by hand the way the calendar and the draw leave them.
+class CupKit {
+public:
+    struct RoundSpec {
+        CupData::RoundType type;
+        int ties;
+        std::vector<CupData::Participants> entrants = {};
+        // Target week of the round (and of its second legs); cup rounds are on Tuesdays.
+        int week = 10;
+        int secondLegWeek = 0;
+    };
+
+    CupKit()
+    {
+        FixtureGenerator::SetSeason(2020);
+        OnlineServices::Set(&online);
+        CareerSimulation::Set(&career);
+        ScreenRequests::HardReset();
+    }
+    ~CupKit()
+    {
+        OnlineServices::Set(nullptr);
+        CareerSimulation::Set(nullptr);
+        ScreenRequests::HardReset();
+    }
+
+    CupData& MakeCup(const std::vector<RoundSpec>& rounds, int tier = 1, Country country = Country::England,
+                     const std::string& id = "T_CUP")
+    {
+        cup = std::make_shared<CupData>(id, "Test Cup", "TC", country, tier);
+        int index = 1;
+        for (const RoundSpec& spec : rounds) {
+            std::vector<FixtureGenerator::TargetDate> dates{{spec.week, 2, spec.ties, 0}};
+            if (spec.type == CupData::RoundType::TwoLeg) dates.emplace_back(spec.secondLegWeek, 2, spec.ties, 0);
+            const bool last = index == static_cast<int>(rounds.size());
+            cup->AddRound(index, last ? "Final" : "Round " + std::to_string(index), spec.type, {}, dates, spec.entrants);
+            ++index;
+        }
+        CompetitionManager::Cups.push_back(cup);
+        return *cup;
+    }
+
+    std::vector<Club*> Clubs(int count, int tier = 3, Country country = Country::England)
+    {
+        std::vector<Club*> clubs;
+        for (int i = 0; i < count; ++i) clubs.push_back(&world.AddClub(country, tier));
+        return clubs;
+    }
+
+    // A fixture of any competition; without clubs a placeholder.
+    static Fixture& Store(const std::string& compID, FixtureType type, int round, Club* home, Club* away,
+                          host::Date date, int replay = -1)
+    {
+        auto fixture = std::make_unique<Fixture>();
+        fixture->_compID = compID;
+        fixture->_fixtureType = type;
+        fixture->_round = static_cast<uint8_t>(round);
+        fixture->_replay = replay;
+        fixture->_homeTeam = home;
+        fixture->_awayTeam = away;
+        fixture->_homeTeamID = home ? home->_clubID : -1;
+        fixture->_awayTeamID = away ? away->_clubID : -1;
+        fixture->_matchDate = date;
+        fixture->_dateString = date.ToString();
+        return *FixtureManager::AddFixture(std::move(fixture), false);
+    }
+    // A fixture of the kit's cup.
+    Fixture& Add(int round, Club* home, Club* away, host::Date date, int replay = -1)
+    {
+        return Store(cup->_compID, FixtureType::DomCup, round, home, away, date, replay);
+    }
+
+    // Placeholders for every tie of a round, as the calendar makes them: first legs then second legs.
+    std::vector<Fixture*> Placeholders(int round)
+    {
+        const CupData::Round& r = *cup->GetRound(round);
+        std::vector<Fixture*> made;
+        for (const auto& date : r._targetDates)
+            for (int i = 0; i < r._matchCount; ++i)
+                made.push_back(&Add(round, nullptr, nullptr, FixtureGenerator::GetGameDateFromTargetDate(date)));
+        return made;
+    }
+
+    static void Score(Fixture& fixture, int home, int away, int homePenalties = 0, int awayPenalties = 0)
+    {
+        fixture._homeScore = static_cast<uint8_t>(home + homePenalties);
+        fixture._awayScore = static_cast<uint8_t>(away + awayPenalties);
+        fixture._homePenalties = static_cast<uint8_t>(homePenalties);
+        fixture._awayPenalties = static_cast<uint8_t>(awayPenalties);
+        fixture._played = true;
+    }
+
+    // Plays a fixture and hands it to the cup.
+    void Play(Fixture& fixture, int home, int away, int homePenalties = 0, int awayPenalties = 0)
+    {
+        Score(fixture, home, away, homePenalties, awayPenalties);
+        cup->ReportMatchResult(fixture);
+    }
+
+    // The Tuesday of a target week of the 2020/21 season.
+    static host::Date Tuesday(int week) { return FixtureGenerator::GetGameDateFromTargetDate({week, 2, 1, 1}); }
+
+    static int32_t Prize(const Club* club) { return club->GetFinanceController()._twCompetitionIncome; }
+
+    static std::vector<int32_t> HeadlineKinds()
+    {
+        std::vector<int32_t> kinds;
+        for (const auto& h : ScreenRequests::RecordedOf<ScreenRequest::Headline>()) kinds.push_back(h.headline);
+        return kinds;
+    }
+    static std::vector<int32_t> TickerKinds()
+    {
+        std::vector<int32_t> kinds;
+        for (const auto& t : ScreenRequests::RecordedOf<ScreenRequest::TickerTape>()) kinds.push_back(t.panelType);
+        return kinds;
+    }
+    static std::deque<ScreenRequest::Mail> Mails() { return ScreenRequests::RecordedOf<ScreenRequest::Mail>(); }
+
+    CompetitionsTestWorld world;
+    RecordingCupOnline online;
+    RecordingCupCareer career;
+    std::shared_ptr<CupData> cup;
+};
