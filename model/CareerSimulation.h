@@ -57,6 +57,12 @@ public:
     virtual void SquadStartOfSeasonContracts(Club& /*club*/) {}
     // SquadController::PromoteYouthPlayer(role None, emergencyCallUp false).
     virtual void SquadPromoteYouthPlayer(Club& /*club*/) {}
+    // SquadController::UpdateSquadStatuses: the valuations read a status still None after it.
+    virtual void SquadUpdateSquadStatuses(Club& /*club*/) {}
+    // GameController::IsTransferWindowOpen.
+    virtual bool IsTransferWindowOpen() { return false; }
+    // MoraleManager::UpdateStaffMoraleAfterTrainingComplete.
+    virtual void MoraleManagerUpdateStaffMoraleAfterTrainingComplete(Staff& /*staff*/) {}
     // SquadController::GetProspectPlayers.
     virtual std::vector<Player*> SquadGetProspectPlayers(Club& /*club*/) { return {}; }
     // ConstructionController::BeginNewConstructionJob(club, type, newLevel, cost, expedited, upgradeNumber).
