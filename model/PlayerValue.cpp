@@ -142,7 +142,9 @@ int32_t Player::GetBaseValueToClub(Club* club)
 double Player::GetMinimumWage()
 {
     if (IsUserYouth()) return GetWageEstimateForClub(World::MyClub());
-    const double x = std::clamp((_overall - 40.0) / 30.0, 0.0, 1.6) - 1.4;
+    // A damaged overall that is not a number asks the least wage rather than writing NaN.
+    const double overall = std::isnan(_overall) ? 0.0 : _overall;
+    const double x = std::clamp((overall - 40.0) / 30.0, 0.0, 1.6) - 1.4;
     const double a = std::pow(2.0, 10 * x);
     const double amount = x < 0 ? std::max(50000 * a + 50, 250.0) : std::max(20000 * (a + 2), 100.0);
     return std::clamp(Utils::RoundToSignificantFigure(amount), amount, 270000.0);
@@ -219,7 +221,7 @@ int Player::GetAttractiveness(Club* club)
     if (club == nullptr) return 0;
     const int age = GetAgeForRules();
     const int ageTerm = age > 28 ? (age - 28) / 3 : (age - 28) / 5;
-    return static_cast<int>(club->GetClubAttractiveness()) + ageTerm;
+    return host::Mathf::ClampToInt<int>(club->GetClubAttractiveness()) + ageTerm;
 }
 
 namespace {

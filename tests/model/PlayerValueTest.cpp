@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Records the squad assessments the valuations ask for and gives the player a status then.
@@ -143,6 +145,23 @@ TEST_F(PlayerValueTest, MinimumWageByOverall)
     }
 }
 
+TEST_F(PlayerValueTest, ADamagedRatingWritesNoGarbageMoney)
+{
+    player._overall = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(player.GetGenericPlayerValuation(), 0);
+    EXPECT_EQ(player.GetMinTransferFee(false), 0);
+    EXPECT_EQ(player.GetBaseValueToClub(world.club), 0);
+    EXPECT_EQ(player.GetMinimumWage(), 250.0);
+    int32_t agent = -1, minWage = -1;
+    player.GetNewMinimumAndAgentDemands(world.club, agent, minWage);
+    EXPECT_GE(agent, 0);
+    EXPECT_GE(minWage, 0);
+
+    player._overall = 70.0f;
+    player._potential = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(player.GetMinTransferFee(false), INT32_MAX) << "clamped, not wrapped";
+}
+
 TEST(PlayerWageRounding, TiesGoToTheEvenMultipleOfFifty)
 {
     struct Case {
@@ -200,7 +219,7 @@ TEST_F(PlayerValueTest, AttractivenessAgeTerms)
     struct Case {
         int age;
         int term;
-    } cases[] = {{27, 0}, {23, -1}, {31, 1}, {34, 2}, {18, -2}};
+    } cases[] = {{27, 0}, {23, -1}, {31, 1}, {34, 2}, {18, -2}, {-3, -5} /* born in the future: age 1 */};
     for (const Case& c : cases) {
         SetPlayer(70, 74, c.age);
         EXPECT_EQ(player.GetAttractiveness(world.club) - base, c.term) << c.age;
