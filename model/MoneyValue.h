@@ -2,6 +2,7 @@
 
 #include "host/core/Mathf.h"
 #include "model/Utils.h"
+#include "model/World.h"
 
 #include <algorithm>
 
@@ -26,15 +27,30 @@ inline void SettleDemands(double offer, int32_t agent, double minimumWage, float
     agentDemands = ToMoney(Utils::RoundToSignificantFigure(agent));
 }
 
-// Runs compute(ratingModifier, renewing) for a demand at the modifier: a renewal is asked again
-// within 1.1 to 1.25 when the user's club would otherwise pay 400,001 or more.
-template <typename Compute>
-void DemandsAtModifier(float modifier, bool renewing, bool userClub, const int32_t& minWage, Compute compute)
+// How far a person's demands follow his rating over the bidding club's.
+struct DemandBounds {
+    float gapCap;
+    float minWageModFloor;
+};
+
+// The demands of a player or staff member at the bidding club, his rating that many points above
+// the club's: a renewal is asked again within 1.1 to 1.25 when the user's club would otherwise pay
+// 400,001 or more.
+template <typename Person>
+void AskDemands(Person& person, Club* biddingClub, int ratingGap, DemandBounds bounds, bool renewing, double base,
+                int32_t& agentDemands, int32_t& minWage)
 {
+    const float d = std::clamp(ratingGap * 0.05f, -0.4f, bounds.gapCap);
+    const float minWageMod = std::clamp(d / 3, bounds.minWageModFloor, 0.28f);
+    auto ask = [&](float low, float high, bool renew) {
+        const float modifier = std::clamp(d + person.baseRatingModifier, low, high);
+        person.SetPlayerMinWageFromModifier(biddingClub, modifier, minWageMod, renew, base, agentDemands, minWage);
+    };
     if (!renewing) {
-        compute(std::clamp(modifier, 1.3f, 2.5f), false);
+        ask(1.3f, 2.5f, false);
         return;
     }
-    compute(std::clamp(modifier, 1.2f, 2.5f), true);
-    if (userClub && minWage >= 400001) compute(std::clamp(modifier, 1.1f, 1.25f), true);
+    ask(1.2f, 2.5f, true);
+    const bool userClub = person._currentClub != nullptr && person._currentClub == World::MyClub();
+    if (userClub && minWage >= 400001) ask(1.1f, 1.25f, true);
 }

@@ -183,18 +183,13 @@ void Player::GetNewMinimumAndAgentDemands(Club* biddingClub, int32_t& agentDeman
     } else {
         base = GetMinimumWage() * ((rounded - 40) / -55.0 + 2);
     }
-    const float d = std::clamp((rounded - biddingClub->GetClubRating()) * 0.05f, -0.4f, 0.45f);
-    const float minWageMod = std::clamp(d / 3, 0.05f, 0.28f);
-    const bool userClub = _currentClub != nullptr && _currentClub == World::MyClub();
-    DemandsAtModifier(d + baseRatingModifier, renewing, userClub, minWage, [&](float modifier, bool renew) {
-        SetPlayerMinWageFromModifier(biddingClub, modifier, minWageMod, renew, base, agentDemands, minWage);
-    });
+    AskDemands(*this, biddingClub, rounded - biddingClub->GetClubRating(), {0.45f, 0.05f}, renewing, base, agentDemands,
+               minWage);
 }
 
-void Player::SetPlayerMinWageFromModifier(Club* biddingClub, float ratingModifier, float minWageMod, bool renewing,
-                                          double basePlayerOrStaffMinMin, int32_t& agentDemands, int32_t& minWage)
+void Player::SetPlayerMinWageFromModifier(Club* biddingClub, float rm, float minWageMod, bool renewing, double base,
+                                          int32_t& agentDemands, int32_t& minWage)
 {
-    const double base = basePlayerOrStaffMinMin, rm = ratingModifier;
     const double diff = GetWageEstimateForClub(biddingClub) - base;
     const double gap = renewing ? std::max(diff / 2.2, 0.0) : diff / 1.75;
     const double k = renewing ? (rm - 1) / 5 : (rm - 1) * 0.25;

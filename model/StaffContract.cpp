@@ -151,18 +151,13 @@ void Staff::GetNewMinimumAndAgentDemands(Club* biddingClub, int32_t& agentDemand
         baseRatingModifier = 1.2f;
     else
         base = GetMinimumWage() * ((_rating - 40) / -50.0 + 2.1);
-    const float a = std::clamp((_rating - biddingClub->GetClubRating()) * 0.05f, -0.4f, 0.35f);
-    const float minWageMod = std::clamp(a / 3, 0.08f, 0.28f);
-    const bool userClub = _currentClub != nullptr && _currentClub == World::MyClub();
-    DemandsAtModifier(a + baseRatingModifier, renewing, userClub, minWage, [&](float modifier, bool renew) {
-        SetPlayerMinWageFromModifier(biddingClub, modifier, minWageMod, renew, base, agentDemands, minWage);
-    });
+    AskDemands(*this, biddingClub, _rating - biddingClub->GetClubRating(), {0.35f, 0.08f}, renewing, base, agentDemands,
+               minWage);
 }
 
-void Staff::SetPlayerMinWageFromModifier(Club* biddingClub, float ratingModifier, float minWageMod, bool renewing,
-                                         double basePlayerOrStaffMinMin, int32_t& agentDemands, int32_t& minWage)
+void Staff::SetPlayerMinWageFromModifier(Club* biddingClub, float r, float minWageMod, bool renewing, double base,
+                                         int32_t& agentDemands, int32_t& minWage)
 {
-    const double base = basePlayerOrStaffMinMin, r = ratingModifier;
     const double recommended = biddingClub != nullptr
                                    ? FinanceController::GetBoardRecommendWageForStaffFromClub(*this, *biddingClub)
                                    : base;
