@@ -117,6 +117,31 @@ TEST_F(PlayerValueTest, MinimumFeeListedAndUnlisted)
     EXPECT_EQ(player._listedValue, 5) << "a listed player keeps his asking price";
 }
 
+TEST_F(PlayerValueTest, WorthToABuyingClubByAge)
+{
+    // Top term 1/6; at 31, e = max(0 * 0.07 - 0.1, -0.96) and m = 5.5; at 20, r = 72 and e = 0.
+    EXPECT_EQ(player.GetBaseValueToClub(world.club), 357000);
+    SetPlayer(70, 74, 20);
+    EXPECT_EQ(player.GetBaseValueToClub(world.club), 444000);
+    EXPECT_EQ(player.GetBaseValueToClub(nullptr), 0);
+}
+
+TEST_F(PlayerValueTest, SmallestAcceptedFeeFollowsTheContractLeft)
+{
+    const int32_t fee = player.GetMinTransferFee(false);
+    struct Case {
+        int monthsLeft;
+        double k;
+    } cases[] = {{0, 0.5}, {12, 0.75}, {24, 1.0}, {60, 1.25}};
+    for (const Case& c : cases) {
+        player._contractEndDate = DateManager::gameDate.AddDays(c.monthsLeft * 30 + 5);
+        EXPECT_EQ(player.GetMinFeeThatTheClubWillAccept(), Player::RoundWage(c.k * fee)) << c.monthsLeft;
+    }
+    player._transferState = Player::kListed;
+    player._listedValue = 1000;
+    EXPECT_EQ(player.GetMinFeeThatTheClubWillAccept(), 1000) << "never above his asking price";
+}
+
 TEST_F(PlayerValueTest, StarPlayers)
 {
     struct Case {
@@ -243,6 +268,45 @@ TEST_F(PlayerValueTest, AReleasedPlayerIsNotDrawnBackWithoutAnOption)
     player._overall = 99.0f;
     EXPECT_TRUE(player.IsPlayerAttractedToClub(world.club)) << "his option draws him back whatever his rating";
     EXPECT_FALSE(player.CanPlayerBePersuadedToJoinClub(world.club));
+}
+
+class WindowCareer : public AssessingCareer {
+public:
+    bool IsTransferWindowOpen() override { return open; }
+    bool open = true;
+};
+
+TEST_F(PlayerValueTest, LoanableOnlyWhenListedShortOrYoungAndInTheWindow)
+{
+    WindowCareer window;
+    CareerSimulation::Set(&window);
+    player._overall = 1.0f;  // any club draws him
+    struct Case {
+        int8_t state;
+        SquadStatus status;
+        int age, daysLeft;
+        bool withProspects, loanable, byClub;
+    } cases[] = {
+        {Player::kListed, SquadStatus::FirstString, 25, 365, false, true, true},
+        {Player::kListed, SquadStatus::FirstString, 25, 366, false, false, false},
+        {Player::kListed, SquadStatus::FirstString, 20, 900, false, true, true},
+        {Player::kUnlisted, SquadStatus::Prospects, 25, 900, false, false, false},
+        {Player::kUnlisted, SquadStatus::Prospects, 25, 900, true, false, true},
+        {Player::kUnlisted, SquadStatus::Reserves, 19, 100, true, false, false},
+        {Player::kOnLoan, SquadStatus::Prospects, 19, 100, true, false, false},
+    };
+    for (const Case& c : cases) {
+        player._transferState = c.state;
+        player._squadStatus = c.status;
+        SetPlayer(1, 74, c.age);
+        player._contractEndDate = DateManager::gameDate.AddDays(c.daysLeft);
+        EXPECT_EQ(player.IsPlayerLoanable(), c.loanable) << c.age << " " << c.daysLeft;
+        EXPECT_EQ(player.IsPlayerLoanableByClub(world.club, c.withProspects), c.byClub) << c.age << " " << c.daysLeft;
+    }
+    window.open = false;
+    player._transferState = Player::kListed;
+    EXPECT_FALSE(player.IsPlayerLoanableByClub(world.club, false));
+    CareerSimulation::Set(&career);
 }
 
 } // namespace
