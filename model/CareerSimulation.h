@@ -63,6 +63,8 @@ public:
     virtual bool IsTransferWindowOpen() { return false; }
     // MoraleManager::UpdateStaffMoraleAfterTrainingComplete.
     virtual void MoraleManagerUpdateStaffMoraleAfterTrainingComplete(Staff& /*staff*/) {}
+    // SquadController::GetCaptain: none until the squad has one.
+    virtual Player* SquadGetCaptain(Club& /*club*/) { return nullptr; }
     // SquadController::GetProspectPlayers.
     virtual std::vector<Player*> SquadGetProspectPlayers(Club& /*club*/) { return {}; }
     // ConstructionController::BeginNewConstructionJob(club, type, newLevel, cost, expedited, upgradeNumber).

@@ -68,19 +68,7 @@ void Player::Serialise(RecordStream& s)
 
 void Player::_wage(int32_t value) { _wages = host::Mathf::ClampToInt<int32_t>(Utils::RoundToSignificantFigure(value)); }
 
-void Player::NewSeason()
-{
-    ResetSeasonStats();
-    _fitness = 40.0f;
-}
-
 int Player::GetRoundedOverallRating() const { return host::Mathf::FloorToInt(_overall); }
-
-int Player::GetEstimatedDaysLeftUntilRecovery() const
-{
-    if (!IsInjured() || _fitness >= 60.0f) return 0;
-    return static_cast<int>(std::nearbyint((60.0f - _fitness) / GetDailyFitnessIncrease()));
-}
 
 PlayerRole Player::GetRole(PlayingPosition position)
 {

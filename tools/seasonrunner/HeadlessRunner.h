@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SeasonPeople.h"
 #include "SeasonReport.h"
 
 // Runs the game with no window: starts it in a data folder, makes a career at a club for a
@@ -51,6 +52,8 @@ public:
         std::string failure;
         // Per season and league: matches, champion, and the clubs moved at the turnover.
         std::vector<SeasonReport::League> leagueSeasons;
+        // Per season: the players injured and retired.
+        std::vector<SeasonPeople::Season> peopleSeasons;
 
         double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
         // The one line the runner prints.
