@@ -60,6 +60,12 @@ public:
     virtual void SquadStartOfSeasonContracts(Club& /*club*/) {}
     // SquadController::PromoteYouthPlayer(role None, emergencyCallUp false).
     virtual void SquadPromoteYouthPlayer(Club& /*club*/) {}
+    // SquadController::UpdateSquadStatuses: the valuations read a status still None after it.
+    virtual void SquadUpdateSquadStatuses(Club& /*club*/) {}
+    // GameController::IsTransferWindowOpen.
+    virtual bool IsTransferWindowOpen() { return false; }
+    // MoraleManager::UpdateStaffMoraleAfterTrainingComplete.
+    virtual void MoraleManagerUpdateStaffMoraleAfterTrainingComplete(Staff& /*staff*/) {}
     // SquadController::GetCaptain: none until the squad has one.
     virtual Player* SquadGetCaptain(Club& /*club*/) { return nullptr; }
     // SquadController::GetProspectPlayers.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -7,6 +8,7 @@
 
 class Club;
 class RecordStream;
+class Staff;
 
 // A club's money: balance, budgets, the this-week / last-week / season ledgers, financial health,
 // sponsorship slots and stadium advertising boards. Its fixed-length record follows the club's own
@@ -68,6 +70,24 @@ public:
     virtual void UpdateBalance(int64_t amount) { _balance = static_cast<int32_t>(_balance + amount); }
     virtual void ReceiveFunds(int32_t amount) { _balance += amount; }
     virtual void ClubInvestment(InvestmentType /*type*/) {}
+    // ---- Values and payments the player and staff contracts use.
+    // The squad's mean weekly wage budget: d is the default target squad size (31 - health).
+    int32_t GetAverageWage() const
+    {
+        const int divisor = (31 - _financialHealth + 7) * 52;
+        return divisor == 0 ? 0 : _wageBudget / divisor;
+    }
+    int32_t GetAverageWageForValuations() const
+    {
+        const double divisor = (31 - _financialHealth + 7) * 52.0;
+        return divisor == 0 ? 0 : static_cast<int32_t>(std::min(_wageBudget / divisor, 200000.0));
+    }
+    // Minimal until the finance rules are built; the bodies are in model/PlayerContract.cpp.
+    virtual void PayAgentFee(int32_t wage, int32_t term);
+    virtual void PaySigningOnFee(int32_t wage, int32_t term, bool signingFromAnotherClub);
+    virtual void PaySigningOnFee(int32_t amount);
+    // The weekly wage the club's board advises for a staff member; body in model/StaffContract.cpp.
+    static int32_t GetBoardRecommendWageForStaffFromClub(const Staff& staff, Club& fromClub);
     virtual void SetSponsorsForNewManager() {}
 
     // The parachute payment of a relegated club; 0 ends it.

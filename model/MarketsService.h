@@ -12,6 +12,9 @@ class Player;
 // the defaults do nothing, so a season runs without markets.
 class MarketsService : public host::Role<MarketsService> {
 public:
+    // TransferMarket::ListPlayer and UnlistPlayer: the market's transfer list.
+    virtual void TransferMarketListPlayer(Player& /*player*/) {}
+    virtual void TransferMarketUnlistPlayer(Player& /*player*/) {}
     // TransferMarket::DailyUpdate
     virtual void TransferMarketDailyUpdate() {}
     // StaffTransferMarket::DailyUpdate

@@ -68,21 +68,6 @@ void Player::Serialise(RecordStream& s)
 
 void Player::_wage(int32_t value) { _wages = host::Mathf::ClampToInt<int32_t>(Utils::RoundToSignificantFigure(value)); }
 
-void Player::SetClub(Club* club)
-{
-    if (_clubID < -9) CareerSimulation::Get().YouthRemoved(*this);
-    if (club != nullptr) {
-        if (_clubID != Club::FREE_AGENT && _clubID != club->_clubID) _lastClubID = _clubID;
-        _clubID = club->_clubID;
-    } else {
-        _lastClubID = _clubID;
-        _clubID = Club::FREE_AGENT;
-        _morale = static_cast<float>(host::Random::Range(40, 61));
-        _wage(0);
-    }
-    _currentClub = club;
-}
-
 int Player::GetRoundedOverallRating() const { return host::Mathf::FloorToInt(_overall); }
 
 PlayerRole Player::GetRole(PlayingPosition position)
@@ -142,8 +127,6 @@ void Player::IncrementClubID()
 
 void Player::SetAsUserYouth(int scholarYear) { _clubID = scholarYear == 1 ? -20 : -10; }
 
-int32_t Player::GetWageEstimateForClub(const Club* /*club*/) const { return _wages; }
-
 int Player::GetAge() { return AgeInYears(GetDateOfBirth(), DateManager::gameDate); }
 
 const host::Date& Player::GetDateOfBirth()
@@ -160,12 +143,6 @@ const host::Date& Player::GetDateOfBirth()
     return _dob;
 }
 
-void Player::InitialiseContract()
-{
-    _contractStartDate = host::Date::Parse(_contractStart).value_or(host::Date());
-    _contractEndDate = host::Date::Parse(_contractEnd).value_or(host::Date());
-}
-
 std::vector<uint8_t> Player::SerializeEditorExportData(const Player& SerialisePlayer)
 {
     return PersonNameEntry::Serialize(SerialisePlayer._pID, SerialisePlayer._playerName, SerialisePlayer._avatarID);
@@ -175,10 +152,4 @@ int Player::DeserializeEditorExportData(const std::vector<uint8_t>& data, int in
                                         std::string& name, int32_t& avatarID)
 {
     return PersonNameEntry::Deserialize(data, index, playerID, name, avatarID);
-}
-
-int Player::GetRemainingContractMonths() const
-{
-    if (_clubID == Club::FREE_AGENT) return 0;
-    return std::max(host::Date::DaysBetween(DateManager::gameDate, _contractEndDate), 0) / 30;
 }

@@ -12,6 +12,7 @@
 #include "model/SelectionPreference.h"
 #include "model/SquadStatus.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -180,8 +181,83 @@ public:
     // Parses the contract texts; a text that is no date leaves its date at the zero value.
     void InitialiseContract();
 
-    // The wage this player would be paid at the club (wage rules).
-    int32_t GetWageEstimateForClub(const Club* club) const;
+    // ---- Value, wages, contract, transfer state and attraction.
+    // Transfer states, as saved in _transferState.
+    static constexpr int8_t kUnlisted = 0, kListed = 1, kNotForSale = 2, kOnLoan = 3, kOnLoanNotForSale = 4;
+
+    // Below 1 (a birth date in the future) counts as 1 for every rule.
+    int GetAgeForRules() { return std::max(GetAge(), 1); }
+    bool IsUnattached() const;
+    // Club id -10 or below.
+    bool IsUserYouth() const { return _clubID <= -10; }
+    // The wage before the loan while out on loan, else the wage.
+    int32_t GetCurrentWage() const { return IsOnLoan() ? _listedValue : _wages; }
+
+    bool IsStarPlayer();
+    int32_t GetGenericPlayerValuation();
+    int32_t GetMinTransferFee(bool listed);
+    int32_t GetMinFeeThatTheClubWillAccept();
+    int32_t GetBaseValueToClub(Club* club);
+    void UpdateValue();
+    void ClearValue() { _listedValue = 0; }
+    double GetMinimumWage();
+    // Draws from the host source: the wage this player would be paid at the club.
+    int32_t GetWageEstimateForClub(Club* club) const;
+    void GetNewMinimumAndAgentDemands(Club* biddingClub, int32_t& agentDemands, int32_t& minWage);
+    void SetPlayerMinWageFromModifier(Club* biddingClub, float ratingModifier, float minWageMod, bool renewing,
+                                      double basePlayerOrStaffMinMin, int32_t& agentDemands, int32_t& minWage);
+    int32_t GetDisgruntledWageDemand(Club* interestedClub);
+    // The nearest multiple of 50, a half to the even one; roundBy does not enter.
+    static int32_t RoundWage(double wage, int roundBy = 50);
+
+    void SetContract(const host::Date& startDate, const host::Date& endDate);
+    void ExtendContract(int years, int32_t withAlternateSigningOnFee);
+    int GetRemainingContractDays() const;
+    int GetRemainingContractWeeks() const { return GetRemainingContractDays() / 7; }
+    // Days before the end of the contract inside which he no longer renews.
+    int GetDaysToContractDeadline();
+    const host::Date& GetContractExpiry() const { return _contractEndDate; }
+    int GetContractExpiryYear() const { return _contractEndDate.Year(); }
+    std::string GetContractExpiryYearString() const;
+    const host::Date& ContractStartDate() const { return _contractStartDate; }
+    int GetTimeInJob() const;
+    bool GetWontRenewContract() const { return _wontRenew || _retiring; }
+
+    void TransferListPlayer(int32_t askingPrice);
+    void Unlist();
+    void BlockTransfers();
+    void ClearTransferState() { _transferState = kUnlisted; }
+    void ResetPlayerTransferState();
+    void LoanOut();
+    void RemoveFromLoan();
+    bool IsTransferListed() const { return _transferState == kListed; }
+    bool IsTransferLocked() const
+    {
+        return _transferState == kNotForSale || _transferState == kOnLoanNotForSale || _retiring;
+    }
+    bool IsPoachable() const { return _transferState == kUnlisted && !_retiring; }
+    host::Date GetLoanExpiryDate() const;
+
+    int GetAttractiveness(Club* club);
+    bool IsPlayerAttractedToClub(Club* club);
+    bool CanPlayerBePersuadedToJoinClub(Club* club);
+    bool IsPlayerAttractedToNewContract();
+    bool IsPlayerLoanable();
+    bool IsPlayerLoanableByClub(Club* club, bool includeUnlistedProspects);
+    host::Color GetAttractedColour(Club* club);
+
+    // Term keys.
+    std::string GetContractStatusString();
+    std::string GetSquadStatusString() const;
+    std::string GetRoleString() const { return GetRoleString(_position); }
+    static std::string GetRoleString(PlayingPosition position);
+    static std::string GetExactRoleString(PlayingPosition position);
+    std::string GetPersonaliyString() const;
+    std::string GetBehaviourString() const;
+    std::string GetAgressionString() const;
+    std::string GetWorkRateString() const;
+    int GetKitStyle() const;
+    host::Color GetKitColor(int index) const;
 
     // ---- Fitness, injuries, bans and retirement.
     // Raised for every player injured and every player retired (the headless runner counts them).
@@ -238,10 +314,6 @@ public:
     void ApplyMoraleChange(float change);
     // The match multiplier from morale and condition, without the work rate.
     float MatchMultiplierWithoutWorkRate() const;
-
-    // Contract days (contract rules; minimal forms until those are built).
-    int GetRemainingContractDays() const;
-    int GetDaysToContractDeadline() const;
 
     // Saved fields, in record order.
     int16_t _pID = 0;

@@ -151,11 +151,3 @@ void Player::ApplyMoraleChange(float change)
     _moraleChange = change;
     _statModifier = MatchMultiplierWithoutWorkRate();
 }
-
-// Minimal forms until the contract rules are built: the days to the contract's end, and no deadline.
-int Player::GetRemainingContractDays() const
-{
-    return std::max(host::Date::DaysBetween(DateManager::gameDate, _contractEndDate), 0);
-}
-
-int Player::GetDaysToContractDeadline() const { return 0; }

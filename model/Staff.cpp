@@ -158,11 +158,3 @@ int Staff::GetAge()
     }
     return AgeInYears(birth.value_or(host::Date()), DateManager::gameDate);
 }
-
-int Staff::GetRemainingContractMonths() const { return GetRemainingContractDays() / 30; }
-
-int Staff::GetRemainingContractDays() const
-{
-    if (_clubID == Club::FREE_AGENT) return 0;
-    return std::max(host::Date::DaysBetween(DateManager::gameDate, _contractEndDate), 0);
-}

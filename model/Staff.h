@@ -5,6 +5,7 @@
 #include "model/SaveVersions.h"
 #include "model/StaffType.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -52,12 +53,64 @@ public:
     Club* GetClub() const;
     void IncrementClubID();
     void Retire();
-    // Whether a free staff member retires this summer.
-    bool RetirementRoll() { return false; }
+    // Whether a free staff member retires this summer: from 60, ten in a hundred more each year.
+    bool RetirementRoll();
     // Whole 30-day months left on the contract; none for the pool.
     int GetRemainingContractMonths() const;
     // Days left on the contract; none for the pool.
     int GetRemainingContractDays() const;
+
+    // ---- Contract, wages, qualifications and attraction.
+    // Load time: the dates from the saved texts.
+    void InitialiseContract();
+    void SetContract(const host::Date& startDate, const host::Date& endDate);
+    void ExtendContract(int years, int32_t withAlternateSigningOnFee);
+    const host::Date& GetContractExpiry() const { return _contractEndDate; }
+    const host::Date& ContractStartDate() const { return _contractStartDate; }
+    int GetContractExpiryYear() const { return _contractEndDate.Year(); }
+    int GetTimeInJob() const;
+    // Whole weeks left on the contract.
+    int GetRemainingContract() const { return GetRemainingContractDays() / 7; }
+    // Remaining days below which he no longer wants to renew.
+    int GetDaysToContractDeadline() { return _rating + std::max(GetAge(), 1) - 20; }
+    void SetWontRenewContract() { _wontRenew = true; }
+    bool GetWontRenewContract() const { return _wontRenew; }
+    void SetRetiring(bool retiring) { _retiring = retiring; }
+    bool IsRetiring() const { return _retiring; }
+
+    std::string GetContractExpiryYearString() const;
+    std::string GetContractExpiryDateString() const;
+    std::string GetContractExpiryMonthYearString() const;
+    std::string GetContractStartDateString();
+    // A term key.
+    std::string GetContractStatusString();
+
+    double GetMinimumWage() const;
+    static float GetWageModifier(StaffType position);
+    void GetNewMinimumAndAgentDemands(Club* biddingClub, int32_t& agentDemands, int32_t& minWage);
+    void SetPlayerMinWageFromModifier(Club* biddingClub, float ratingModifier, float minWageMod, bool renewing,
+                                      double basePlayerOrStaffMinMin, int32_t& agentDemands, int32_t& minWage);
+    // The nearest multiple of 50, a half to the even one; roundBy does not enter.
+    static int32_t RoundWage(double wage, int roundBy = 50);
+    int32_t GetCompensationValue(Club* biddingClub) const;
+    int32_t GetDefaultSeverence() const;
+
+    // 0 below 46 up to 5 from 86.
+    static int GetCoachingLevelFromRating(int rating);
+    static std::string GetCoachingQualification(int rating);
+    static std::string GetPhysioQualification(int rating);
+    // Level 1 to 6; none otherwise.
+    static std::string GetCoachingStringForLevel(int level);
+    static std::string GetNextCoachingQualification(int rating);
+    static std::string GetNextPhysioQualification(int rating);
+    static std::string GetNextQualification(const Staff& staff);
+    void IncreaseStaffRatingAfterTraining();
+
+    bool IsStaffMemberAtractedToNewContract();
+    float GetAtrractivenessWithMorale();
+    bool IsStaffMemberAtractedToClub(Club* interestedClub) const;
+    bool CanPlayerBePersuadedToJoinClub(Club* interestedClub) const;
+    bool AreFacilitiesGoodEnoughForStaff(const Club* interestedClub) const;
     void AdjustMorale(float moraleChange);
     // Whole years at the game date.
     int GetAge();

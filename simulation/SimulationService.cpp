@@ -69,6 +69,8 @@ void SimulationService::YouthRemoved(Player& player) { YouthManager::RemoveYouth
 
 bool SimulationService::GameControllerExists() { return GameController::Instance != nullptr; }
 
+bool SimulationService::IsTransferWindowOpen() { return GameController::IsTransferWindowOpen(); }
+
 bool SimulationService::SeasonPreparationPending()
 {
     return GameController::Instance && GameController::Instance->NewSeasonPending();

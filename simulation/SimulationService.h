@@ -21,6 +21,7 @@ public:
     void YouthRemoved(Player& player) override;
 
     bool GameControllerExists() override;
+    bool IsTransferWindowOpen() override;
     bool SeasonPreparationPending() override;
     void GameControllerSetNoClub() override;
     void StaffProcessStaffActions(Club& club, bool myClub) override;

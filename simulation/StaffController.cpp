@@ -23,3 +23,10 @@ float StaffController::GetCoachingLevel() const
     const Staff* manager = GetStaffMember(StaffType::Manager);
     return manager ? 0.75f * static_cast<float>(manager->_rating) : 0.0f;
 }
+
+void StaffController::Initialise(Club& club)
+{
+    m_club = &club;
+    for (Staff* staff : club._allStaff)
+        if (staff != nullptr) staff->InitialiseContract();
+}

@@ -9,7 +9,8 @@ class Staff;
 // The day loop calls these steps; their work is filled in as the staff rules are built.
 class StaffController {
 public:
-    void Initialise(Club& club) { m_club = &club; }
+    // Load time: binds the club and rebuilds the contract dates of the posts' holders.
+    void Initialise(Club& club);
     Club* GetClub() const { return m_club; }
 
     // Load of a new game: every holder without a wage gets a first one.

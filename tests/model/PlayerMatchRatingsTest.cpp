@@ -220,6 +220,8 @@ TEST_F(PlayerMatchRatings, MoraleBetweenMatches)
         player._morale = c.morale;
         player._squadStatus = c.status;
         player._wontRenew = c.refusing;
+        // Years left on his contract: well before his deadline.
+        player._contractEndDate = DateManager::gameDate.AddYears(3);
         player.AdjustMorale(c.change);
         EXPECT_FLOAT_EQ(player._morale, c.expected);
         EXPECT_FLOAT_EQ(player._moraleChange, c.change);

@@ -106,6 +106,8 @@ void SeedWorld::PlanScoutsAndUnder23Managers()
 void SeedWorld::SettleMoney(SeedRandom& random)
 {
     StandInFinance::StandInCalculateBudgets(clubs);
+    // The game's wage rules draw from the host's source: its own stream for this step.
+    host::Random::InitState(random.Next());
     std::map<int, SeedClub*> byID;
     for (SeedClub& club : clubs)
         byID[club.record->_clubID] = &club;
@@ -117,16 +119,18 @@ void SeedWorld::SettleMoney(SeedRandom& random)
         if (byID.count(p._clubID))
             squads[p._clubID].push_back(&p);
     for (auto& [id, squad] : squads) {
-        const SeedClub& club = *byID[id];
+        SeedClub& club = *byID[id];
         std::stable_sort(squad.begin(), squad.end(),
                          [](const SeedPlayer* a, const SeedPlayer* b) { return a->_overall > b->_overall; });
         int weekly = 0;
         for (size_t rank = 0; rank < squad.size(); ++rank) {
             SeedPlayer& p = *squad[rank];
-            p._wage(StandInFinance::StandInGetWageEstimateForClub(p, club, random));
+            const SquadStatus status = rank < 11   ? SquadStatus::FirstString
+                                       : rank < 22 ? SquadStatus::Reserves
+                                       : p.age <= 21 ? SquadStatus::Prospects
+                                                     : SquadStatus::Surplus;
+            StandInFinance::PricePlayerAtClub(p, club, status);
             weekly += p._wage();
-            const int status = rank < 11 ? 1 : rank < 22 ? 2 : p.age <= 21 ? 3 : 4;
-            p._listedValue = StandInFinance::StandInMinTransferFee(p, club, status);
         }
         StandInFinance::EstimateLastSeason(*byID[id], weekly);
     }

@@ -2,6 +2,7 @@
 
 #include "model/Club.h"
 #include "model/CompetitionsRegistry.h"
+#include "model/DateManager.h"
 #include "model/Utils.h"
 #include "tools/seedworld/ClubBuilder.h"
 
@@ -155,31 +156,6 @@ void StandInFinance::StandInCalculateBudgets(std::vector<SeedClub>& clubs)
     }
 }
 
-int32_t StandInFinance::AverageWage(const SeedClub& club)
-{
-    const int d = 31 - club.Finance()._financialHealth;
-    return club.Finance()._wageBudget / ((d + 7) * 52);
-}
-
-int32_t StandInFinance::StandInGetWageEstimateForClub(const SeedPlayer& player, const SeedClub& club, SeedRandom& random)
-{
-    const float O = player._overall, CR = static_cast<float>(club.clubRating);
-    float m, s, low, high;
-    if (O > CR - 1) {
-        m = random.Range(1.4f, 1.5f);
-        s = random.Range(0.15f, 0.2f);
-        low = 0.1f;
-        high = 3.0f;
-    } else {
-        m = random.Range(1.2f, 1.24f);
-        s = random.Range(0.05f, 0.06f);
-        low = 0.15f;
-        high = 1.9f;
-    }
-    const float v = std::max(200.0f, std::trunc(m * AverageWage(club) * std::clamp(s * (O - CR) + 1, low, high) * 0.7f));
-    return RoundToSignificantFigure(v);
-}
-
 int32_t StandInFinance::StandInInitialiseWage(const Staff& staff, const SeedClub& club)
 {
     const float term = std::max((staff._rating - club.clubRating) * 0.0025f, -0.03f) + 0.065f;
@@ -187,30 +163,26 @@ int32_t StandInFinance::StandInInitialiseWage(const Staff& staff, const SeedClub
     return RoundToSignificantFigure(std::trunc(weekly));
 }
 
-int32_t StandInFinance::StandInMinTransferFee(const SeedPlayer& player, const SeedClub& club, int status)
+void StandInFinance::PricePlayerAtClub(SeedPlayer& player, SeedClub& club, SquadStatus status)
 {
-    const float O = player._overall, P = player._potential, CR = static_cast<float>(club.clubRating);
-    const float T = std::min(0, 29 - player.age) * 0.05f;
-    const int d = 31 - club.Finance()._financialHealth;
-    const float W = std::trunc(std::min(club.Finance()._wageBudget / ((d + 7) * 52.0f), 200000.0f));
-    const int RO = static_cast<int>(std::floor(O));
-    const bool star = RO > 84 || RO >= club.clubRating + 5;
+    // The rules read the club's rating, the player's status and the game date: set them for the
+    // call, leaving the stored status (None until the game's squad rules assess him) as it was.
+    Club& record = *club.record;
+    const int32_t cachedRating = record._clubRating;
+    const SquadStatus storedStatus = player._squadStatus;
+    const host::Date today = DateManager::gameDate;
+    record._clubRating = club.clubRating;
+    player._squadStatus = status;
+    player._currentClub = &record;
+    DateManager::gameDate = DateManager::GetGameStartDate();
 
-    float f;
-    const float Q = (O + 2 * P) / 3 - CR;
-    if (status == 3)
-        f = std::max(Q * 0.04f + 1, 0.04f);
-    else if (O > CR)
-        f = std::min(Q * 0.04f + 1 + T, 1.3f);
-    else
-        f = std::max(Q * 0.06f + 1 + T, 0.04f);
-    f *= 0.9f;
+    player._wage(player.GetWageEstimateForClub(&record));
+    player._listedValue = player.GetMinTransferFee(false);
 
-    const float R = status == 4 ? O : (O + 2 * P) / 3;
-    static const float starFactor[] = {1, 1.8f, 1.5f, 1.4f, 1.4f};
-    static const float multiplier[] = {0, 8, 6, 4, 4};
-    const float s = star ? starFactor[status] : 1.0f;
-    return RoundToSignificantFigure(std::trunc(s * f * R * W * multiplier[status]));
+    DateManager::gameDate = today;
+    player._currentClub = nullptr;
+    player._squadStatus = storedStatus;
+    record._clubRating = cachedRating;
 }
 
 void StandInFinance::EstimateLastSeason(SeedClub& club, int squadWages)

@@ -8,9 +8,8 @@
 #include <vector>
 
 // The game's money rules that the seed must already satisfy, followed as written: budgets,
-// first wages and the minimum fee. They stand in for FinanceController::CalculateBudgets,
-// Player::GetWageEstimateForClub, StaffController::InitialiseWages and Player::UpdateValue
-// until the tool can call the game's own.
+// first staff wages. They stand in for FinanceController::CalculateBudgets and
+// StaffController::InitialiseWages until the tool can call the game's own.
 class StandInFinance {
 public:
     static int32_t RoundToSignificantFigure(double amount);
@@ -23,13 +22,12 @@ public:
     static void DrawHealthAndBalance(SeedClub& club, SeedRandom& random);
     // Budgets of every club: television money from the peers' fanbases, then wage and transfer budgets.
     static void StandInCalculateBudgets(std::vector<SeedClub>& clubs);
-    static int32_t StandInGetWageEstimateForClub(const SeedPlayer& player, const SeedClub& club, SeedRandom& random);
     static int32_t StandInInitialiseWage(const Staff& staff, const SeedClub& club);
-    // The minimum fee of an unlisted player at his club, with his squad status (1..4).
-    static int32_t StandInMinTransferFee(const SeedPlayer& player, const SeedClub& club, int squadStatus);
+    // The first wage and the minimum fee of a player at his club through the game's own rules, with
+    // the squad status the generator gives him; the wage draws from the host's random source.
+    static void PricePlayerAtClub(SeedPlayer& player, SeedClub& club, SquadStatus status);
     // A plausible last season for the "last year" figures.
     static void EstimateLastSeason(SeedClub& club, int squadWages);
 
     static float ExpectationsModifier(const SeedClub& club);
-    static int32_t AverageWage(const SeedClub& club);
 };
