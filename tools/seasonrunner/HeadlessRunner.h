@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FinanceReport.h"
 #include "SeasonReport.h"
 
 // Runs the game with no window: starts it in a data folder, makes a career at a club for a
@@ -51,6 +52,8 @@ public:
         std::string failure;
         // Per season and league: matches, champion, and the clubs moved at the turnover.
         std::vector<SeasonReport::League> leagueSeasons;
+        // Per season: every club's money at its end.
+        std::vector<FinanceReport::Season> financeSeasons;
 
         double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
         // The one line the runner prints.
