@@ -57,6 +57,8 @@ public:
     virtual void SquadStartOfSeasonContracts(Club& /*club*/) {}
     // SquadController::PromoteYouthPlayer(role None, emergencyCallUp false).
     virtual void SquadPromoteYouthPlayer(Club& /*club*/) {}
+    // SquadController::GetCaptain: none until the squad has one.
+    virtual Player* SquadGetCaptain(Club& /*club*/) { return nullptr; }
     // SquadController::GetProspectPlayers.
     virtual std::vector<Player*> SquadGetProspectPlayers(Club& /*club*/) { return {}; }
     // ConstructionController::BeginNewConstructionJob(club, type, newLevel, cost, expedited, upgradeNumber).

@@ -84,6 +84,8 @@ public:
     virtual void TickerTapeListRemoveEntriesFromPlayer(const Player* /*player*/) {}
     virtual void TickerTapeListRemoveEntriesFromStaff(const Staff* /*staff*/) {}
     virtual bool TickerTapeListIsTickerTapePending(int32_t /*panelType*/) { return false; }
+    // MailManager::ClearMailForPlayer: every mail of that type about the player, delivered or pending.
+    virtual void MailManagerClearMailForPlayer(int32_t /*mailType*/, const Player* /*player*/) {}
     // NotificationPopUp::s_lossForced
     virtual bool NotificationPopUpGetLossForced() { return m_lossForced; }
     virtual void NotificationPopUpSetLossForced(bool value) { m_lossForced = value; }

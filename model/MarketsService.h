@@ -34,6 +34,8 @@ public:
     virtual void TransferMarketQuickLoanPlayer(Player* /*player*/) {}
     // TransferMarket::FindLoanTargetsForPlayer(player, delay): clubs that would take him on loan.
     virtual void TransferMarketFindLoanTargetsForPlayer(Player& /*player*/, int /*delay*/) {}
+    // TransferMarket::RemoveScoutReportForRetiredPlayer(playerID): the first report on him.
+    virtual void TransferMarketRemoveScoutReportForRetiredPlayer(int32_t /*playerID*/) {}
     // TransferMarket::UpdateScoutReports
     virtual void TransferMarketUpdateScoutReports() {}
     // TransferMarket::RecommendOverseasPlayer

@@ -68,12 +68,6 @@ void Player::Serialise(RecordStream& s)
 
 void Player::_wage(int32_t value) { _wages = host::Mathf::ClampToInt<int32_t>(Utils::RoundToSignificantFigure(value)); }
 
-void Player::NewSeason()
-{
-    ResetSeasonStats();
-    _fitness = 40.0f;
-}
-
 void Player::SetClub(Club* club)
 {
     if (_clubID < -9) CareerSimulation::Get().YouthRemoved(*this);
@@ -90,12 +84,6 @@ void Player::SetClub(Club* club)
 }
 
 int Player::GetRoundedOverallRating() const { return host::Mathf::FloorToInt(_overall); }
-
-int Player::GetEstimatedDaysLeftUntilRecovery() const
-{
-    if (!IsInjured() || _fitness >= 60.0f) return 0;
-    return static_cast<int>(std::nearbyint((60.0f - _fitness) / GetDailyFitnessIncrease()));
-}
 
 PlayerRole Player::GetRole(PlayingPosition position)
 {

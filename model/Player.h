@@ -2,6 +2,7 @@
 
 #include "host/core/Color.h"
 #include "host/core/Date.h"
+#include "host/core/Event.h"
 #include "model/Country.h"
 #include "model/PitchCoord.h"
 #include "model/PlayerMatchStats.h"
@@ -63,16 +64,12 @@ public:
     bool IsInjured() const { return _injuryIndex >= 0; }
     // Marks the player as refusing any renewal of his contract.
     void SetWontRenewContract() { _wontRenew = true; }
-    // The heal rates come with the injury table; until then an injury heals a point a day.
-    float GetDailyFitnessIncrease() const { return 1.0f; }
+    // The injury's heal rate times the club's healing modifier (1 without a club).
+    float GetDailyFitnessIncrease() const;
     // 0 when fit or at 60 fitness and above; else the days to reach 60, halves to even.
     int GetEstimatedDaysLeftUntilRecovery() const;
-    // Fitness drops to 10 with the injury; the medical centre's shorter recoveries come with the table.
-    void InjurePlayer(int injury)
-    {
-        _fitness = 10.0f;
-        _injuryIndex = static_cast<int8_t>(injury);
-    }
+    // Fitness drops to 10; a good medical centre halves a long recovery at once.
+    void InjurePlayer(int injury);
     // Transfer states 3 and 4 are the two loan states.
     bool IsOnLoan() const { return _transferState == 3 || _transferState == 4; }
 
@@ -80,9 +77,9 @@ public:
     // Month end: growth of the attributes towards the potential.
     void ApplyGrowth() {}
     // A day of recovery from an injury.
-    void UpdateRecovery() {}
+    void UpdateRecovery();
     // A free agent may retire, more readily when the world is crowded.
-    void FreeAgentRetirementCheck(bool /*overPopulated*/) {}
+    void FreeAgentRetirementCheck(bool beAggressive);
     // The new season: statistics cleared, fitness 40.
     void NewSeason();
     void ResetSeasonStats() { _seasonStats = PlayerSeasonStats(); }
@@ -93,8 +90,8 @@ public:
     bool IsSuspended() const { return _banDuration > 0; }
     bool IsRetiring() const { return _retiring; }
     // The daily recovery of fitness, and whether a long injury ends the career.
-    void UpdateFitnessLevel() {}
-    bool CheckForInjuryRetirement() { return false; }
+    void UpdateFitnessLevel();
+    bool CheckForInjuryRetirement();
     void SetRetiring(bool retiring) { _retiring = retiring; }
     int32_t GetListedValue() const { return _listedValue; }
     void PotentialScouted() { _potentialScouted = true; }
@@ -120,6 +117,66 @@ public:
 
     // The wage this player would be paid at the club (wage rules).
     int32_t GetWageEstimateForClub(const Club* club) const;
+
+    // ---- Fitness, injuries, bans and retirement.
+    // Raised for every player injured and every player retired (the headless runner counts them).
+    static inline host::Event<const Player&> Injured;
+    static inline host::Event<const Player&> Retired;
+    // In a match: fitness moves within 0 to 100 and the match multiplier follows it.
+    void ApplyFitnessChange(float change);
+    // Running costs more without the ball, and more the closer he is to it.
+    void ApplyFitnessChange(float distanceFromBall, bool inPoss);
+    void DecrementFitness();
+    void DecrementFitness(int matchEvents);
+    void DropFitnessAfterBadBehaviour();
+    void AdjustMatchSharpness(int amount);
+    int GetMatchSharpness() const { return _matchSharpness; }
+    // Term texts: within a week, in weeks, or beyond 90 days in months.
+    std::string GetEstimatedDaysLeftUntilRecoveryString() const;
+    // "M/d/yyyy" of the game date plus the estimated days.
+    std::string GetReturnDate() const;
+    // Fitness half way to 60 at once (a rehabilitation); the manager's rehab request is dropped.
+    void HalfDaysToRecovery();
+    bool WillReturnToTrainingThisWeek() const;
+    // Adds to the ban; the board writes to the user about his own players' longer bans.
+    void SuspendPlayer(int matchCount, bool includesCurrentMatch, bool dueToNumYellowCards);
+    // One match of the ban served.
+    void DecrementSuspension();
+    int GetBanDuration() const { return _banDuration; }
+    // Leaves the game: his mails, scout reports and loan offers go, the record waits for reuse.
+    void Retire();
+
+    // ---- Match ratings, season statistics and morale.
+    // A new match: the last two ratings move back, the current one starts at 6.50.
+    void NewMatchRating();
+    void AdjustMatchRating(MatchRatingEvent source);
+    // Sets the current rating (times 100).
+    void ForceSetMatchRating(int16_t amount) { _matchRating[0] = amount; }
+    // The mean of the last three ratings on the 0 to 10 scale.
+    float GetAverageMatchRating() const;
+    std::string GetAverageMatchRatingString() const;
+    host::Color GetAverageMatchRatingColor() const { return GetAverageMatchRatingColor(GetAverageMatchRating()); }
+    // Red to green for a rating on the 0 to 10 scale.
+    static host::Color GetAverageMatchRatingColor(float rating);
+    void ClearLastMatchStats() { _lastMatchStats = PlayerMatchStats(); }
+    // The last match added to the season; the flags and the duration do not count here.
+    void UpdateSeasonStats(bool wasLeague, bool wasStarPlayer, int matchDuration);
+    void UpdateAvailabilityStat();
+    void IncrementStarPlayerStat() { ++_seasonStats._starPlayer; }
+    // A player the user's club has loaned out: his match goes to the user's loan records.
+    void UpdateLoanPlayerStats(bool wasStarPlayer, int matchDuration);
+    bool IsCaptain() const;
+    // Between matches: morale within 0 to 100, and what a very low or a rising morale does to
+    // his wish to renew.
+    void AdjustMorale(float moraleChange);
+    // In a match: morale within 0 to 100 and the match multiplier follows it.
+    void ApplyMoraleChange(float change);
+    // The match multiplier from morale and condition, without the work rate.
+    float MatchMultiplierWithoutWorkRate() const;
+
+    // Contract days (contract rules; minimal forms until those are built).
+    int GetRemainingContractDays() const;
+    int GetDaysToContractDeadline() const;
 
     // Saved fields, in record order.
     int16_t _pID = 0;

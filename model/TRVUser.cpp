@@ -455,6 +455,21 @@ void TRVUser::LoanOutPlayer(const Player& player)
     loanedPlayerData.push_back(std::move(data));
 }
 
+void TRVUser::AddLoanedPlayerMatchData(const Player& player, int32_t minsPlayed, int32_t goalsScored,
+                                       int32_t assistsMade, bool wasStartPlayer, float matchRating)
+{
+    for (LoanedPlayerData& data : loanedPlayerData) {
+        if (data.playerID != player._pID) continue;
+        data.AddMatchStats(LoanedPlayerMatchStats(minsPlayed, goalsScored, assistsMade, wasStartPlayer, matchRating));
+        return;
+    }
+}
+
+void TRVUser::ClearLoanOffersForPlayer(const Player& player)
+{
+    std::erase_if(loanOffers, [&](const LoanOffer& offer) { return offer.playerID == player._pID; });
+}
+
 int32_t TRVUser::GetRemainingContractYears() const { return contractExpiry - DateManager::GetDate().Year(); }
 
 int TRVUser::GetNumLoanOffersForPlayer(const Player& player) const

@@ -469,8 +469,13 @@ public:
     void ClearLoanPlayerData() { loanedPlayerData.clear(); }
     // Starts the match records of a player the user's club has loaned out; once per player.
     void LoanOutPlayer(const Player& player);
+    // One match of a player on loan from the user's club; nothing without his loan record.
+    void AddLoanedPlayerMatchData(const Player& player, int32_t minsPlayed, int32_t goalsScored, int32_t assistsMade,
+                                  bool wasStartPlayer, float matchRating);
     std::vector<LoanOffer>& GetLoanOffers() { return loanOffers; }
     void ClearLoanOffers() { loanOffers.clear(); }
+    // Every offer for the player (he was loaned, sold, released or retired).
+    void ClearLoanOffersForPlayer(const Player& player);
     // Ages every offer; an offer whose days run out is withdrawn.
     void AdvanceLoanOffers(int numDays);
     // The daily step of the retraining timers: players switch position when theirs runs out.

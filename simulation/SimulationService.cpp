@@ -137,6 +137,11 @@ void SimulationService::SquadPromoteYouthPlayer(Club& club)
     if (club._squadController) club._squadController->PromoteYouthPlayer(0, false);
 }
 
+Player* SimulationService::SquadGetCaptain(Club& club)
+{
+    return club._squadController ? club._squadController->GetCaptain() : nullptr;
+}
+
 std::vector<Player*> SimulationService::SquadGetProspectPlayers(Club& club)
 {
     return club._squadController ? club._squadController->GetProspectPlayers() : std::vector<Player*>();

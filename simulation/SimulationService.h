@@ -34,6 +34,7 @@ public:
     void SquadRetrieveLoans(Club& club, bool endOfSeason) override;
     void SquadStartOfSeasonContracts(Club& club) override;
     void SquadPromoteYouthPlayer(Club& club) override;
+    Player* SquadGetCaptain(Club& club) override;
     std::vector<Player*> SquadGetProspectPlayers(Club& club) override;
     void ConstructionBeginNewJob(Club& club, ConstructionType type, int newLevel, int32_t cost, bool expedited,
                                  int upgradeNumber) override;

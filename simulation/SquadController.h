@@ -42,6 +42,8 @@ public:
     // Promotes the best scholar; emergencyCallUp for a squad short of players.
     void PromoteYouthPlayer(int /*role*/, bool /*emergencyCallUp*/) {}
     std::vector<Player*> GetProspectPlayers() const { return {}; }
+    // The squad's captain; none until the squad rules choose one.
+    Player* GetCaptain() const { return nullptr; }
     int GetNumLoanedPlayers() const { return static_cast<int>(m_club->_squad._loanedOut.size()); }
     void CheckSquadSizeAndRecallLoanPlayersIfLess18() {}
     bool CanLoanOutPlayer(const Player* /*player*/) const { return false; }

@@ -56,11 +56,23 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
         EXPECT_EQ(playoffs[season], 103) << season;
     }
 
+    // Players are injured through each season, and free agents retire at each turnover.
+    ASSERT_GE(figures.peopleSeasons.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const SeasonPeople::Season& season = figures.peopleSeasons[i];
+        EXPECT_EQ(season.season, 2020 + static_cast<int>(i));
+        EXPECT_GT(season.injuries, 0) << season.Line();
+        EXPECT_GT(season.retirements, 0) << season.Line();
+    }
+
     // One seed, one result.
     const HeadlessRunner::Figures again = RunPastTwoTurnovers();
     ASSERT_EQ(again.leagueSeasons.size(), figures.leagueSeasons.size());
     for (size_t i = 0; i < figures.leagueSeasons.size(); ++i)
         EXPECT_EQ(again.leagueSeasons[i].Line(), figures.leagueSeasons[i].Line());
+    ASSERT_EQ(again.peopleSeasons.size(), figures.peopleSeasons.size());
+    for (size_t i = 0; i < figures.peopleSeasons.size(); ++i)
+        EXPECT_EQ(again.peopleSeasons[i].Line(), figures.peopleSeasons[i].Line());
 }
 
 // Two seasons of every club's money: no damage, no club at the balance's limit, every health the

@@ -171,12 +171,14 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     Clock::time_point dayStarted = Clock::now();
     SeasonReport report;
     FinanceReport finance;
+    SeasonPeople people;
     const auto decisionToken = Club::ContractDecided.Subscribe([&figures](int32_t) { ++figures.contractDecisions; });
     const auto token = DateManager::DateChanged.Subscribe([&] {
         // The date moves to the turnover day before its steps run, and on past it after them.
         if (report.AwaitingTurnover()) {
             report.AfterTurnover();
             finance.AfterNewSeason();
+            people.CloseSeason();
         }
         if (IsSeasonEnd(DateManager::gameDate)) {
             report.BeforeTurnover(DateManager::gameDate.Year() - 1);
@@ -224,6 +226,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     Club::ContractDecided.Unsubscribe(decisionToken);
     figures.leagueSeasons = report.Leagues();
     figures.financeSeasons = finance.Seasons();
+    figures.peopleSeasons = people.Seasons();
 
     figures.gameDate = DateManager::gameDate.ToString();
     figures.fixturesPlayed = controller.fixturesSimulated;

@@ -1,0 +1,93 @@
+// A player's fitness between and during matches, and his match sharpness.
+#include "model/Player.h"
+
+#include "model/Club.h"
+#include "model/DateManager.h"
+#include "model/Staff.h"
+#include "model/TRVUser.h"
+#include "model/World.h"
+
+#include <algorithm>
+
+namespace {
+
+// The user's training intensities (TRVUser::trainingIntensity); Balanced (1) changes nothing.
+constexpr int32_t VeryIntense = 0;
+constexpr int32_t Relaxed = 2;
+
+float TrainingIntensityTerm()
+{
+    const TRVUser* user = World::CurrentUser();
+    if (!user) return 0.0f;
+    if (user->trainingIntensity == VeryIntense) return 0.025f;
+    if (user->trainingIntensity == Relaxed) return -0.025f;
+    return 0.0f;
+}
+
+// Fitness regained per day and per 105 / age, before the user's training.
+float RecoveryRate(Club* club)
+{
+    if (!club) return 0.9f;
+    float rate = 0.9f;
+    if (const Staff* scientist = club->GetStaffMember(StaffType::SportsScientist)) {
+        const float edge = static_cast<float>(scientist->_rating) - 0.005f * static_cast<float>(club->GetClubRating());
+        rate = 1.0f + std::clamp(edge, -0.05f, 0.05f);
+    }
+    return rate * (static_cast<float>(club->_fitnessLevel) * 0.015f + 0.965f);
+}
+
+} // namespace
+
+void Player::UpdateFitnessLevel()
+{
+    // An injured player's fitness moves only with his recovery.
+    if (IsInjured()) return;
+    const int32_t today = DateManager::GetDayIndex();
+    // The day index starts again each season.
+    if (today < _lastFitnessUpdate) _lastFitnessUpdate -= 365;
+    float rate = RecoveryRate(_currentClub);
+    // The user's training reaches his own players, or the unattached while he has no club.
+    if (_currentClub == World::MyClub()) rate += TrainingIntensityTerm();
+    const float age = static_cast<float>(std::max(GetAge(), 1));
+    const float days = static_cast<float>(today - _lastFitnessUpdate);
+    _fitness = std::min(_fitness + 105.0f / age * days * rate, 100.0f);
+    _lastFitnessUpdate = today;
+}
+
+float Player::MatchMultiplierWithoutWorkRate() const
+{
+    const float condition = (3.0f * _fitness + static_cast<float>(_matchSharpness)) / 4.0f;
+    return (_morale * 0.00125f + 0.9f) * (condition * 0.00075f + 0.925f);
+}
+
+void Player::ApplyFitnessChange(float change)
+{
+    _fitness = std::clamp(_fitness + change, 0.0f, 100.0f);
+    _statModifier = MatchMultiplierWithoutWorkRate();
+}
+
+void Player::ApplyFitnessChange(float distanceFromBall, bool inPoss)
+{
+    const float effort = std::max(50.0f - distanceFromBall, 1.0f) * _fitnessDecrement;
+    ApplyFitnessChange(effort / (inPoss ? 700.0f : 340.0f));
+}
+
+void Player::DecrementFitness() { ApplyFitnessChange(_fitnessDecrement); }
+
+void Player::DecrementFitness(int matchEvents) { ApplyFitnessChange(_fitnessDecrement * static_cast<float>(matchEvents)); }
+
+void Player::DropFitnessAfterBadBehaviour()
+{
+    if (!IsInjured() && _fitness > 50.0f) _fitness = 50.0f;
+}
+
+void Player::AdjustMatchSharpness(int amount)
+{
+    _matchSharpness = static_cast<int8_t>(std::clamp(_matchSharpness + amount, 0, 100));
+}
+
+void Player::NewSeason()
+{
+    ResetSeasonStats();
+    _fitness = 40.0f;
+}
