@@ -236,9 +236,3 @@ host::Color Player::GetKitColor(int index) const
     if (club == nullptr) return index == 1 ? host::Color(0.5f, 0.5f, 0.5f, 1.0f) : host::Color::White();
     return Utils::HexToColor(index == 1 ? club->_color1 : club->_color2);
 }
-
-// ---- Finance rules these contracts call, minimal until the finance rules are built (they belong
-// with FinanceController).
-void FinanceController::PayAgentFee(int32_t /*wage*/, int32_t /*term*/) {}
-void FinanceController::PaySigningOnFee(int32_t /*wage*/, int32_t /*term*/, bool /*signingFromAnotherClub*/) {}
-void FinanceController::PaySigningOnFee(int32_t /*amount*/) {}

@@ -320,12 +320,3 @@ bool Staff::AreFacilitiesGoodEnoughForStaff(const Club* interestedClub) const
     const int needed = _rating <= 55 ? 2 : _rating <= 65 ? 3 : _rating <= 75 ? 4 : _rating <= 85 ? 5 : 6;
     return level >= needed;
 }
-
-// ---- The board's advice on a staff wage, minimal until the budget rules are built (it belongs
-// with FinanceController).
-int32_t FinanceController::GetBoardRecommendWageForStaffFromClub(const Staff& staff, Club& fromClub)
-{
-    const float gap = std::clamp(static_cast<float>(staff._rating - fromClub.GetClubRating()), -22.0f, 25.0f);
-    return ToMoney((gap * 0.0025f + 0.06f) * fromClub.GetFinanceController()._wageBudget / 52.0f *
-                   Staff::GetWageModifier(staff._position));
-}

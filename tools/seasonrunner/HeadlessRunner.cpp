@@ -177,15 +177,20 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     int64_t daysSinceSave = 0;
     Clock::time_point dayStarted = Clock::now();
     SeasonReport report;
+    FinanceReport finance;
     SeasonPeople people;
     const auto decisionToken = Club::ContractDecided.Subscribe([&figures](int32_t) { ++figures.contractDecisions; });
     const auto token = DateManager::DateChanged.Subscribe([&] {
         // The date moves to the turnover day before its steps run, and on past it after them.
         if (report.AwaitingTurnover()) {
             report.AfterTurnover();
+            finance.AfterNewSeason();
             people.CloseSeason();
         }
-        if (IsSeasonEnd(DateManager::gameDate)) report.BeforeTurnover(DateManager::gameDate.Year() - 1);
+        if (IsSeasonEnd(DateManager::gameDate)) {
+            report.BeforeTurnover(DateManager::gameDate.Year() - 1);
+            finance.SeasonEnd(DateManager::gameDate.Year() - 1);
+        }
         const Clock::time_point now = Clock::now();
         figures.slowestDaySeconds = std::max(figures.slowestDaySeconds, std::chrono::duration<double>(now - dayStarted).count());
         dayStarted = now;
@@ -230,6 +235,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     DateManager::DateChanged.Unsubscribe(token);
     Club::ContractDecided.Unsubscribe(decisionToken);
     figures.leagueSeasons = report.Leagues();
+    figures.financeSeasons = finance.Seasons();
     figures.peopleSeasons = people.Seasons();
     figures.competitionSeasons = report.Competitions();
 

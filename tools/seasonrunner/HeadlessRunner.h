@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FinanceReport.h"
 #include "SeasonPeople.h"
 #include "SeasonReport.h"
 
@@ -54,6 +55,8 @@ public:
         std::vector<double> meanOverall;
         // Per season and league: matches, champion, and the clubs moved at the turnover.
         std::vector<SeasonReport::League> leagueSeasons;
+        // Per season: every club's money at its end.
+        std::vector<FinanceReport::Season> financeSeasons;
         // Per season: the players injured and retired.
         std::vector<SeasonPeople::Season> peopleSeasons;
         // Per season and cup, super cup, friendlies and continental competition.

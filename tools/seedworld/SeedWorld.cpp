@@ -122,7 +122,6 @@ void SeedWorld::SettleMoney(SeedRandom& random)
         SeedClub& club = *byID[id];
         std::stable_sort(squad.begin(), squad.end(),
                          [](const SeedPlayer* a, const SeedPlayer* b) { return a->_overall > b->_overall; });
-        int weekly = 0;
         for (size_t rank = 0; rank < squad.size(); ++rank) {
             SeedPlayer& p = *squad[rank];
             const SquadStatus status = rank < 11   ? SquadStatus::FirstString
@@ -130,9 +129,7 @@ void SeedWorld::SettleMoney(SeedRandom& random)
                                        : p.age <= 21 ? SquadStatus::Prospects
                                                      : SquadStatus::Surplus;
             StandInFinance::PricePlayerAtClub(p, club, status);
-            weekly += p._wage();
         }
-        StandInFinance::EstimateLastSeason(*byID[id], weekly);
     }
 
     for (Staff& s : staff)
