@@ -5,6 +5,7 @@
 #include "ui/framework/AdvancingPopUp.h"
 #include "ui/framework/ProcessingPanel.h"
 #include "ui/framework/StandInWarningPopUp.h"
+#include "ui/hub/CalendarDisplay.h"
 
 void AppScreens::Register()
 {
@@ -12,5 +13,6 @@ void AppScreens::Register()
     ui::StandInWarningPopUp::Register();
     ProcessingPanel::Register();
     AdvancingPopUp::Register();
+    CalendarDisplay::Register();
     StandInHub::Register();
 }
