@@ -1,11 +1,10 @@
 #include "app/AppScreens.h"
 
-#include "app/StandInHub.h"
 #include "app/StartupSplash.h"
 #include "ui/framework/AdvancingPopUp.h"
 #include "ui/framework/ProcessingPanel.h"
 #include "ui/framework/StandInWarningPopUp.h"
-#include "ui/hub/CalendarDisplay.h"
+#include "ui/hub/GameHubScene.h"
 
 void AppScreens::Register()
 {
@@ -13,6 +12,5 @@ void AppScreens::Register()
     ui::StandInWarningPopUp::Register();
     ProcessingPanel::Register();
     AdvancingPopUp::Register();
-    CalendarDisplay::Register();
-    StandInHub::Register();
+    GameHubScene::Register();
 }

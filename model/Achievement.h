@@ -31,6 +31,7 @@ enum class Achievement : int32_t {
     WinB1 = 29,
     WinM1 = 30,
     WinLeagueAndCupDouble = 50,
+    Play100ConsecutiveDays = 62,
     Play10Seasons = 63,
     Play20Seasons = 64,
     SeasonUnbeaten = 70,
