@@ -16,6 +16,7 @@ protected:
     void SetUp() override
     {
         HubWorld::SetUp();
+        MakeScreens();
         mine = &AddClub();
         rivalA = &AddClub();
         rivalB = &AddClub();

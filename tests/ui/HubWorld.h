@@ -26,6 +26,13 @@ protected:
         host::UiSystem::Reset();
         host::UiSystem::Install(nullptr);
         host::Input::Reset();
+        ui::PanelRequestServer::Install();
+        CalendarDisplay::ClearActive();
+    }
+
+    // A canvas with the input lock and a panel manager, for screens made one by one.
+    void MakeScreens()
+    {
         canvasRect = host::RectTransform::CreateObject("Canvas");
         canvasRect->gameObject()->AddComponent<host::Canvas>()->UpdateRootRect();
         canvasRect->gameObject()->AddComponent<host::CanvasGroup>();
@@ -34,8 +41,6 @@ protected:
         screens->SetAnchors({0, 0}, {1, 1});
         screens->SetSizeDelta({0, 0});
         manager = screens->gameObject()->AddComponent<PanelManager>();
-        ui::PanelRequestServer::Install();
-        CalendarDisplay::ClearActive();
     }
 
     void TearDown() override
