@@ -20,10 +20,12 @@ void CorruptData::BringIn()
 {
     m_showing = true;
     gameObject()->SetActive(true);
+    if (popUp) popUp->SetActive(true);
 }
 
 void CorruptData::RestartPressed()
 {
-    if (DataManager::Instance) DataManager::Instance->RestartLoadProcess();
     m_showing = false;
+    if (popUp) popUp->SetActive(false);
+    if (DataManager::Instance) DataManager::Instance->RestartLoadProcess();
 }

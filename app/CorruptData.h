@@ -9,6 +9,8 @@ class CorruptData : public host::Component {
 public:
     // The pop-up of the current start-up scene, if it has one.
     static inline CorruptData* Instance = nullptr;
+    // The pop-up's screen, shown and hidden with it; none where the scene has no screens.
+    host::GameObject* popUp = nullptr;
 
     void BringIn();
     // The restart button: a new game from the seed world.

@@ -11,6 +11,7 @@
 #include "model/Restart.h"
 #include "model/SceneID.h"
 #include "model/ScreenRequests.h"
+#include "ui/framework/LoadingScene.h"
 
 namespace {
 
@@ -40,16 +41,13 @@ protected:
     }
 };
 
-// Where the loading scene goes next.
-SceneID s_nextScene = SceneID::Startup;
-
 // The loading scene goes on to its target at once; it neither saves nor waits.
 class StandInLoading : public host::Component {
 protected:
     void Start() override
     {
-        if (s_nextScene == SceneID::Hub || s_nextScene == SceneID::UserCreation)
-            host::SceneManager::LoadScene(SceneName(s_nextScene, DataManager::IsLandscape()));
+        if (LoadingScene::s_nextScene == SceneID::Hub || LoadingScene::s_nextScene == SceneID::UserCreation)
+            host::SceneManager::LoadScene(SceneName(LoadingScene::s_nextScene, DataManager::IsLandscape()));
     }
 };
 
@@ -60,7 +58,7 @@ public:
     void Serve(const ScreenRequestVariant& request) override
     {
         if (const auto* load = std::get_if<ScreenRequest::LoadScene>(&request)) {
-            s_nextScene = load->scene;
+            LoadingScene::s_nextScene = load->scene;
             const std::string& loading = SceneName(SceneID::Loading);
             if (host::SceneManager::HasScene(loading)) host::SceneManager::LoadScene(loading);
             return;
@@ -73,15 +71,17 @@ public:
     }
 };
 
-void BuildStartup()
+} // namespace
+
+void StandInScenes::BuildStartup()
 {
     host::GameObject* store = host::GameObject::Create("DataManager");
     store->AddComponent<DataManager>();
     host::GameObject::Create("LoadSaveGamePanel")->AddComponent<StandInLoadSavePanel>();
 }
 
+namespace {
 void Empty() {}
-
 } // namespace
 
 void StandInScenes::Register()

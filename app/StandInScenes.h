@@ -7,4 +7,6 @@
 class StandInScenes {
 public:
     static void Register();
+    // The start-up scene's objects: the data store and the load and save screen's restart.
+    static void BuildStartup();
 };

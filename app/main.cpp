@@ -1,6 +1,7 @@
 #include "app/AppScreens.h"
 #include "app/GameServices.h"
 #include "app/StandInScenes.h"
+#include "app/StandInTargets.h"
 #include "app/StartupSplash.h"
 #include "host/core/App.h"
 #include "host/core/CommandLine.h"
@@ -24,6 +25,8 @@
 #include "host/ui/UiSystem.h"
 #include "model/DataManager.h"
 #include "model/SceneID.h"
+#include "simulation/NewCareer.h"
+#include "ui/framework/ChangeScene.h"
 #include "ui/framework/PanelRequestServer.h"
 #include "ui/framework/SoundManager.h"
 
@@ -62,6 +65,8 @@ void RegisterScenes()
     StandInScenes::Register();
     // The declared screens and the scenes that replace the stand-ins.
     AppScreens::Register();
+    // Scene changes and screen turns go through the loading scene and the screen, not the stand-ins.
+    ChangeScene::ServeSceneRequests();
     // Screen requests reach the scene's panel manager where there is one.
     ui::PanelRequestServer::Install();
 }
@@ -85,6 +90,15 @@ int main(int argc, char** argv)
     host::Files::SetDataFolder(host::Files::ResolveDataFolder(options.dataDir));
     host::Log::Info("Data folder: " + host::Files::DataFolder());
 
+    if (options.newCareer) {
+        if (NewCareer::CareerSaved()) {
+            std::fprintf(stderr, "trevallo: --new-career refused: a career is already saved in %s; nothing was changed\n",
+                         host::Files::DataFolder().c_str());
+            return 2;
+        }
+        StandInTargets::newCareerAtStart = true;
+        StandInTargets::newCareerClub = options.newCareerClub;
+    }
     if (options.portrait) {
         host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
         DataManager::Landscape = false;
@@ -135,6 +149,11 @@ int main(int argc, char** argv)
         else status = 1;
     }
 
+    if (!StandInTargets::newCareerRefusal.empty()) {
+        std::fprintf(stderr, "trevallo: --new-career refused: %s; nothing was changed\n",
+                     StandInTargets::newCareerRefusal.c_str());
+        status = 2;
+    }
     host::Prefs::Save();
     host::Log::Info("trevallo stopped after " + std::to_string(host::Time::frameCount) + " frames");
     host::GameObject::DestroyAll();

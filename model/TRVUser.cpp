@@ -232,6 +232,18 @@ int32_t TRVUser::GetDomCupWinner(const std::string& cupID)
     return -1;
 }
 
+void TRVUser::ResetForNewJob()
+{
+    userMoraleData.ResetConfidenceForNewJob();
+    gatePrice = static_cast<int32_t>(GatePriceEnum::Medium);
+}
+
+void TRVUser::Initialise()
+{
+    SetInitialDomCupWinners();
+    managerialRating = std::min(managerialRating, 100);
+}
+
 void TRVUser::SetInitialDomCupWinners()
 {
     for (const auto& [cup, club] : kInitialDomCupWinners) SetDomCupWinner(cup, club);

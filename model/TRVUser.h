@@ -422,6 +422,11 @@ public:
     // The avatar editor and user creation store the user's face seed.
     void SetAvatarID(int32_t id) { _avatar = id; }
 
+    // A new job (and a new career): the confidence values start again and the gate price is medium.
+    void ResetForNewJob();
+    // A new career's record after its starting values: the initial cup winners, the rating capped.
+    void Initialise();
+
     std::vector<ConstructionJob>& GetConstructionJobs() { return constructionJobs; }
     void RegisterConstructionJob(const ConstructionJob& newJob) { constructionJobs.push_back(newJob); }
 

@@ -7,12 +7,13 @@ namespace host {
 namespace {
 CommandLine s_current;
 
-bool ParseFrames(const std::string& text, int& frames)
+// A whole number of at least `least`, and nothing after it.
+bool ParseWhole(const std::string& text, int least, int& into)
 {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 0) return false;
-    frames = value;
+    if (ec != std::errc() || end != text.data() + text.size() || value < least) return false;
+    into = value;
     return true;
 }
 } // namespace
@@ -41,8 +42,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
         } else if (arg == "--frames") {
             std::string text;
             value(text);
-            if (options.error.empty() && !ParseFrames(text, options.frames))
+            if (options.error.empty() && !ParseWhole(text, 0, options.frames))
                 options.error = "--frames needs a whole number of 0 or more, not '" + text + "'";
+        } else if (arg == "--new-career") {
+            options.newCareer = true;
+            // The club id is optional: a following option is not one.
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                const std::string& text = args[++i];
+                if (!ParseWhole(text, 1, options.newCareerClub))
+                    options.error = "--new-career takes a club id, a whole number above 0, not '" + text + "'";
+            }
         } else {
             options.error = "unknown option '" + arg + "'";
         }
@@ -60,11 +69,15 @@ CommandLine CommandLine::Parse(int argc, char** argv)
 const char* CommandLine::Usage()
 {
     return "Usage: trevallo [--headless] [--data-dir DIR] [--frames N] [--portrait] [--screenshot FILE]\n"
+           "                [--new-career [CLUB_ID]]\n"
            "  --headless         run without a window\n"
            "  --data-dir DIR     keep saves and preferences in DIR\n"
            "  --frames N         stop after N frames\n"
            "  --portrait         start in the portrait layout\n"
-           "  --screenshot FILE  write the last frame to FILE\n";
+           "  --screenshot FILE  write the last frame to FILE\n"
+           "  --new-career [CLUB_ID]\n"
+           "                     on a data folder without a career, start one at once at the club\n"
+           "                     (by default the first club with a league)\n";
 }
 
 const CommandLine& CommandLine::Current() { return s_current; }

@@ -7,12 +7,15 @@ namespace host {
 
 // The options of the game's command line:
 //   trevallo [--headless] [--data-dir DIR] [--frames N] [--portrait] [--screenshot FILE]
+//            [--new-career [CLUB_ID]]
 class CommandLine {
 public:
     bool headless = false;
     bool portrait = false;
     bool showHelp = false;
     int frames = -1;          // -1: run until closed
+    bool newCareer = false;   // start a career at once instead of showing the user creation
+    int newCareerClub = 0;    // the club of that career; 0: the default club
     std::string dataDir;      // empty: the default data folder
     std::string screenshot;   // empty: none
     std::string error;        // why the line was refused; empty when it was fine

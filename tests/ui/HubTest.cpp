@@ -11,6 +11,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
 #include "model/Utils.h"
+#include "ui/framework/LoadingScene.h"
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/hub/FormSlot.h"
 #include "ui/hub/GameHubScene.h"
@@ -231,8 +232,11 @@ TEST_F(HubTest, TheNavigationOpensEachPlaceholderAndBackReturnsHome)
     }
     EXPECT_EQ(dynamic_cast<PlaceholderPanel*>(Shown("Club Board"))->SubjectClub(), mine);
     EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0) << host::Log::LastMessage(host::Log::Level::Error);
+    host::SceneManager::RegisterScene(SceneName(SceneID::Loading), [] {});
     Press("Stadium Shortcut");
-    EXPECT_EQ(log.Count("LoadScene:7"), 1);
+    host::App::Step();
+    EXPECT_EQ(LoadingScene::s_nextScene, SceneID::Stadium);
+    EXPECT_EQ(host::SceneManager::GetActiveScene().name, SceneName(SceneID::Loading));
 }
 
 TEST_F(HubTest, TheBackKeyQuitsOnlyWithNoPopUpUp)

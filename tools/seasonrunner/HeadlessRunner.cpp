@@ -23,6 +23,7 @@
 #include "model/ScreenRequests.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
+#include "simulation/NewCareer.h"
 
 #include <sys/resource.h>
 
@@ -98,37 +99,21 @@ bool HeadlessRunner::StartGame(Figures& figures)
         figures.failure = "the game did not load";
         return false;
     }
-    if (!GameController::Instance) CreateCareer();
+    if (!GameController::Instance) {
+        if (const std::string refusal = CreateCareer(); !refusal.empty()) {
+            figures.failed = true;
+            figures.failure = "no career started: " + refusal;
+            return false;
+        }
+    }
     host::App::RunFrames(3);
     return GameController::Instance != nullptr;
 }
 
 // The scripted user: a new manager with the starting values, at the chosen club.
-void HeadlessRunner::CreateCareer()
+std::string HeadlessRunner::CreateCareer()
 {
-    DataManager& store = *DataManager::Instance;
-    Club* club = m_options.clubID != 0 ? store.FindClub(m_options.clubID) : nullptr;
-    for (size_t i = 0; !club && i < store.Clubs.size(); ++i)
-        if (store.Clubs[i]->GetCurrentLeague()) club = store.Clubs[i].get();
-
-    auto user = std::make_unique<TRVUser>();
-    user->_firstName = "Headless";
-    user->_lastName = "Runner";
-    user->_coins = 30000;
-    user->reputation = 50.0f;
-    user->managerialRating = 45;
-    user->experience = 40;
-    user->currentAgent = -1;
-    user->_club = club ? club->_clubID : TRVUser::Unemployed;
-    user->_gameDate = DateManager::gameDate.ToString();
-    // A new career starts with the built-in honours lists, so each title is kept after them.
-    user->competitionHistoryManager.SetupHistoryForNewGame();
-    // In the job from today, so the board reviews his seasons.
-    user->_currentClubRecords = TRVUser::ClubRecord();
-    user->_currentClubRecords->_startDate = user->_gameDate;
-    store.CurrentUser = std::move(user);
-    GameController::Create();
-    GoToScene(SceneID::Hub);
+    return NewCareer::Start(m_options.clubID, "Headless", "Runner");
 }
 
 // The scripted user opens every mail that waits for him and answers it with its default, as the

@@ -62,7 +62,8 @@ public:
 
 private:
     bool StartGame(Figures& figures);
-    void CreateCareer();
+    // Empty, or why no career could start.
+    std::string CreateCareer();
     void PlayUsersMatch();
     static void AnswerMails();
     static void Shutdown();

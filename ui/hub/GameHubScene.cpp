@@ -1,6 +1,7 @@
 #include "ui/hub/GameHubScene.h"
 
 #include "ui/framework/AdvancingPopUp.h"
+#include "ui/framework/CommonButtonFunctions.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/LayoutStyles.h"
@@ -27,11 +28,8 @@
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
-#include "model/DataManager.h"
-#include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "simulation/GameController.h"
-#include "model/ScreenRequests.h"
 #include "ui/framework/GameDate_Display.h"
 
 #include <array>
@@ -256,15 +254,6 @@ void AddGroup(PanelManager& manager, const char* id, std::vector<BasePanel*> pan
     manager.m_panelGroups.push_back(group);
 }
 
-// The layout button: the other orientation, saved on the way as every change of scene is.
-void ChangeOrientation()
-{
-    DataManager::Landscape = !DataManager::Landscape;
-    PrefKeys::Orientation.Set(DataManager::Landscape ? 0 : 1);
-    ScreenRequests::Post(ScreenRequest::Orientation{DataManager::Landscape});
-    ScreenRequests::Post(ScreenRequest::LoadScene{SceneID::Hub});
-}
-
 // The home screen with its parts; the screens it opens are handed to it once they are built.
 HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
 {
@@ -308,7 +297,7 @@ HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
     built.Find("Hub Date")->AddComponent<GameDate_Display>();
 
     built.Bind("Advance Button", [home] { home->AdvancePressed(); });
-    built.Bind("Layout Button", [] { ChangeOrientation(); });
+    built.Bind("Layout Button", [] { CommonButtonFunctions::ChangeOrientation(); });
     built.Bind("Squad Shortcut", [home] { home->ShowSquadList(); });
     built.Bind("Stadium Shortcut", [home] { home->GoToStadium(); });
     built.Bind("Manager Role Toggle", [home] { home->OnToggleManagerRole(); });

@@ -1,5 +1,6 @@
 #include "ui/hub/HomeScreen_Panel.h"
 
+#include "ui/framework/ChangeScene.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/ClubBadge.h"
@@ -272,7 +273,7 @@ void HomeScreen_Panel::ShowSquadList()
     squadListPanel->BringIn();
 }
 
-void HomeScreen_Panel::GoToStadium() { ScreenRequests::Post(ScreenRequest::LoadScene{SceneID::Stadium}); }
+void HomeScreen_Panel::GoToStadium() { ChangeScene::GoToScene(SceneID::Stadium); }
 
 // ---- The daily coin bonus.
 

@@ -33,6 +33,29 @@ TEST(CommandLine, RefusesBadLines)
         {"--data-dir", ""},
         {"--screenshot"},
         {"headless"},
+        {"--new-career", "0"},
+        {"--new-career", "-4"},
+        {"--new-career", "12a"},
     };
     for (const auto& args : bad) EXPECT_FALSE(CommandLine::Parse(args).error.empty()) << args[0];
+}
+
+// The club id is optional, so the option may stand last or before another option.
+TEST(CommandLine, NewCareerTakesAnOptionalClub)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int club;
+        bool headless;
+    };
+    for (const Case& c : {Case{{"--new-career"}, 0, false}, Case{{"--new-career", "--headless"}, 0, true},
+                          Case{{"--new-career", "17", "--headless"}, 17, true}}) {
+        const CommandLine o = CommandLine::Parse(c.args);
+        SCOPED_TRACE(c.args.size());
+        EXPECT_TRUE(o.error.empty()) << o.error;
+        EXPECT_TRUE(o.newCareer);
+        EXPECT_EQ(o.newCareerClub, c.club);
+        EXPECT_EQ(o.headless, c.headless);
+    }
+    EXPECT_FALSE(CommandLine::Parse(std::vector<std::string>{"--headless"}).newCareer);
 }

@@ -1,0 +1,212 @@
+#include "app/StandInTargets.h"
+
+#include "app/CorruptData.h"
+#include "app/StandInScenes.h"
+#include "competitions/Fixture.h"
+#include "host/core/App.h"
+#include "host/core/GameObject.h"
+#include "host/core/Localisation.h"
+#include "host/core/Log.h"
+#include "host/core/SceneManager.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "model/Club.h"
+#include "model/DataManager.h"
+#include "model/PrefKeys.h"
+#include "model/SceneID.h"
+#include "model/Utils.h"
+#include "simulation/GameController.h"
+#include "simulation/NewCareer.h"
+#include "ui/framework/ChangeScene.h"
+#include "ui/framework/CommonButtonFunctions.h"
+#include "ui/framework/DeclaredScreens.h"
+#include "ui/framework/LayoutBuilder.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/ResetToLandscapeOnEnable.h"
+#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/UIManager.h"
+
+#include <functional>
+
+using ui::At;
+using ui::Fill;
+using ui::MakePart;
+using ui::PartKind;
+
+namespace {
+
+// A card on the backdrop: a title, a note, a line for a result and one button.
+ui::ScreenLayout CardLayout(const char* name, const char* noteTerm, const char* buttonTerm)
+{
+    ui::ScreenLayout layout;
+    layout.name = name;
+    layout.root = MakePart(PartKind::Image, "Scene Backdrop", Fill()).Style("Backdrop").Children({
+        MakePart(PartKind::Image, "Scene Card", At({0.5f, 0.5f}, {0, 0}, {1100, 640})).Sprite("RoundedPanel").Style("Paper").Children({
+            MakePart(PartKind::Text, "Scene Title", At({0.5f, 1}, {0, -40}, {1000, 100})).Style("Body"),
+            MakePart(PartKind::Text, "Scene Note", At({0.5f, 0.5f}, {0, 60}, {1000, 180})).Term(noteTerm).Style("Body"),
+            MakePart(PartKind::Text, "Scene Result", At({0.5f, 0.5f}, {0, -80}, {1000, 90})).Style("Body"),
+            MakePart(PartKind::Button, "Scene Button", At({0.5f, 0}, {0, 40}, {520, 110}))
+                .Term(buttonTerm)
+                .Sprite("RoundedPanel")
+                .Style("ButtonGold"),
+        }),
+    });
+    layout.portrait = {{"Scene Card", At({0.5f, 0.5f}, {0, 0}, {1000, 820})},
+                       {"Scene Note", At({0.5f, 0.5f}, {0, 80}, {900, 300})}};
+    layout.handlers = {"Scene Button"};
+    return layout;
+}
+
+ui::ScreenLayout MakeCorruptDataLayout()
+{
+    ui::ScreenLayout layout;
+    layout.name = "CorruptDataPopUp";
+    layout.root = MakePart(PartKind::Image, "Corrupt Data PopUp", Fill()).Style("Scrim").Children({
+        MakePart(PartKind::Image, "Corrupt Data Card", At({0.5f, 0.5f}, {0, 0}, {1000, 560})).Sprite("RoundedPanel").Style("Paper").Children({
+            MakePart(PartKind::Text, "Corrupt Data Title", At({0.5f, 1}, {0, -30}, {920, 90})).Term("CorruptDataTitle").Style("Body"),
+            MakePart(PartKind::Text, "Corrupt Data Text", At({0.5f, 0.5f}, {0, 10}, {920, 260})).Term("CorruptDataText").Style("Body"),
+            MakePart(PartKind::Button, "Corrupt Data Restart", At({0.5f, 0}, {0, 30}, {420, 100}))
+                .Term("CorruptDataRestart")
+                .Sprite("RoundedPanel")
+                .Style("ButtonGold"),
+        }),
+    });
+    layout.portrait = {{"Corrupt Data Card", At({0.5f, 0.5f}, {0, 0}, {1000, 700})},
+                       {"Corrupt Data Text", At({0.5f, 0.5f}, {0, 20}, {920, 400})}};
+    layout.handlers = {"Corrupt Data Restart"};
+    return layout;
+}
+
+// The card's one button; its sound is the common one.
+void BindButton(const ui::BuiltLayout& card, std::function<void()> action)
+{
+    auto* sound = card.Find("Scene Button")->AddComponent<CommonButtonFunctions>();
+    card.Bind("Scene Button", [sound, action = std::move(action)] {
+        sound->PlayButtonSound();
+        action();
+    });
+}
+
+// The user's fixture of today, played now as the match screens would end it.
+std::string PlayUsersMatch()
+{
+    GameController* controller = GameController::Instance;
+    Fixture* fixture = controller ? controller->GetTodaysFixture() : nullptr;
+    if (!fixture) return {};
+    if (!fixture->_played) controller->QuickSimFixture(*fixture, false);
+    const std::string home = fixture->_homeTeam ? fixture->_homeTeam->_clubName : std::string();
+    const std::string away = fixture->_awayTeam ? fixture->_awayTeam->_clubName : std::string();
+    return Utils::StringFormat("{0} {1} - {2} {3}", home, static_cast<int>(fixture->_homeScore),
+                               static_cast<int>(fixture->_awayScore), away);
+}
+
+// The career of the user creation's button, or of the command line.
+void StartCareer(int clubID, host::Text* result)
+{
+    const std::string refusal = NewCareer::Start(clubID, "New", "Manager");
+    if (refusal.empty()) return;
+    host::Log::Error("No career started: " + refusal);
+    if (result) result->SetText(refusal);
+}
+
+} // namespace
+
+const ui::ScreenLayout& StandInTargets::Layout()
+{
+    static const ui::ScreenLayout layout = CardLayout("StandInScene", "SceneNotBuiltYet", "SceneBackToHub");
+    return layout;
+}
+
+const ui::ScreenLayout& StandInTargets::UserCreationLayout()
+{
+    static const ui::ScreenLayout layout = CardLayout("StandInUserCreation", "NewCareerNote", "NewCareerStart");
+    return layout;
+}
+
+const ui::ScreenLayout& StandInTargets::CorruptDataLayout()
+{
+    static const ui::ScreenLayout layout = MakeCorruptDataLayout();
+    return layout;
+}
+
+void StandInTargets::Register()
+{
+    for (const ui::ScreenLayout* layout : {&Layout(), &UserCreationLayout(), &CorruptDataLayout()})
+        ui::DeclaredScreens::Register(*layout);
+    host::SceneManager::RegisterScene(SceneName(SceneID::Startup), [] {
+        StandInScenes::BuildStartup();
+        BuildStartupScreens();
+    });
+    host::SceneManager::RegisterScene(SceneName(SceneID::UserCreation), BuildUserCreation);
+    for (const SceneID scene : {SceneID::Unemployment, SceneID::MatchDay, SceneID::PostMatch, SceneID::Stadium})
+        for (const bool landscape : {true, false}) {
+            const std::string& name = SceneName(scene, landscape);
+            host::SceneManager::RegisterScene(name, [name, scene] { BuildStandIn(name, scene == SceneID::MatchDay); });
+        }
+}
+
+StandInTargets::Screens StandInTargets::BuildScreens(bool landscape, const ui::ScreenLayout* card)
+{
+    Screens built;
+    host::RectTransform* canvas = host::RectTransform::CreateObject("Scene Canvas");
+    canvas->gameObject()->AddComponent<host::Canvas>();
+    canvas->gameObject()->AddComponent<host::CanvasGroup>();
+    canvas->gameObject()->AddComponent<UIManager>();
+    // Built first, so that the warnings show over it.
+    if (card) built.card = ui::LayoutBuilder::Build(*card, canvas->gameObject(), landscape);
+    host::RectTransform* screens = host::RectTransform::CreateObject("Panel Manager", canvas->gameObject());
+    screens->SetAnchors({0, 0}, {1, 1});
+    screens->SetSizeDelta({0, 0});
+    built.manager = screens->gameObject()->AddComponent<PanelManager>();
+    PanelGroup warnings;
+    warnings.m_groupID = "WarningPopUp";
+    warnings.m_panels = {ui::StandInWarningPopUp::Create(screens->gameObject(), landscape)};
+    built.manager->m_panelGroups.push_back(warnings);
+    return built;
+}
+
+void StandInTargets::BuildStartupScreens()
+{
+    PanelManager* manager = BuildScreens(true, nullptr).manager;
+    manager->gameObject()->AddComponent<ResetToLandscapeOnEnable>();
+    const ui::BuiltLayout popUp = ui::LayoutBuilder::Build(CorruptDataLayout(), manager->gameObject(), true);
+    popUp.root()->SetActive(false);
+    host::GameObject* holder = host::GameObject::Create("CorruptData", manager->gameObject());
+    auto* corrupt = holder->AddComponent<CorruptData>();
+    corrupt->popUp = popUp.root();
+    popUp.Bind("Corrupt Data Restart", [corrupt] { corrupt->RestartPressed(); });
+}
+
+void StandInTargets::BuildUserCreation()
+{
+    const Screens screens = BuildScreens(true, &UserCreationLayout());
+    screens.manager->gameObject()->AddComponent<ResetToLandscapeOnEnable>();
+    const ui::BuiltLayout& card = screens.card;
+    card.Get<host::Text>("Scene Title")->SetText(host::Localisation::Get("NewCareerTitle"));
+    host::Text* result = card.Get<host::Text>("Scene Result");
+    if (const Club* club = NewCareer::DefaultClub()) result->SetText(club->_clubName);
+    BindButton(card, [result] { StartCareer(0, result); });
+    if (!newCareerAtStart) return;
+    // Once only: a later visit of the scene waits for the click.
+    newCareerAtStart = false;
+    newCareerRefusal = NewCareer::Refusal(newCareerClub);
+    if (!newCareerRefusal.empty()) {
+        host::App::Quit();
+        return;
+    }
+    StartCareer(newCareerClub, result);
+}
+
+void StandInTargets::BuildStandIn(const std::string& sceneName, bool matchDay)
+{
+    const Screens screens = BuildScreens(DataManager::IsLandscape(), &Layout());
+    const ui::BuiltLayout& card = screens.card;
+    card.Get<host::Text>("Scene Title")->SetText(sceneName);
+    BindButton(card, [] { ChangeScene::GoToScene(SceneID::Hub); });
+    if (!matchDay) return;
+    card.Get<host::Text>("Scene Result")->SetText(PlayUsersMatch());
+    // As the post-match scene will: the match is settled, not to be counted as a forced loss.
+    PrefKeys::ForceLoss.Set(0);
+}

@@ -1,0 +1,106 @@
+#include "simulation/NewCareer.h"
+
+#include "host/core/Files.h"
+#include "host/core/Log.h"
+#include "model/Club.h"
+#include "model/DataManager.h"
+#include "model/DateManager.h"
+#include "model/PrefKeys.h"
+#include "model/ScreenRequests.h"
+#include "model/TRVUser.h"
+#include "simulation/GameController.h"
+#include "simulation/JobManager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kContractExpiryYear = 2020;
+constexpr int32_t kMatchSpeedFast = 2;
+constexpr int32_t kHighlightsOn = 0;
+
+Club* ClubToJoin(const DataManager& store, int32_t clubID)
+{
+    Club* club = clubID == 0 ? NewCareer::DefaultClub() : store.FindClub(clubID);
+    return club && club->GetCurrentLeague() ? club : nullptr;
+}
+
+// The starting profile, with what a restart carried over.
+void FillProfile(TRVUser& user, const Club& club, const std::string& firstName, const std::string& lastName)
+{
+    user._firstName = firstName;
+    user._lastName = lastName;
+    user._prefCountry = club._countryID;
+    user._gameDate = DateManager::gameDate.ToString();
+    if (PrefKeys::BackedUpCoins.Exists()) user.OverrideCoinBalance(PrefKeys::BackedUpCoins.Get());
+    else user.AddCoins(NewCareer::StartingCoins, false);
+    user.reputation = std::max(NewCareer::StartingReputation, PrefKeys::BackedUpRep.Get());
+    user.managerialRating = std::max(NewCareer::StartingManagerialRating, PrefKeys::BackedUpManRating.Get());
+    user.experience = NewCareer::StartingExperience;
+    user._currentManagerRecords = TRVUser::ClubRecord();
+    user._currentClubRecords = TRVUser::ClubRecord();
+    user.ResetForNewJob();
+    // A new career starts with the built-in honours lists, so each title is kept after them.
+    user.competitionHistoryManager.SetupHistoryForNewGame();
+    user._club = TRVUser::Unemployed;
+    user.contractExpiry = kContractExpiryYear;
+    user.currentAgent = -1;
+    user.leaveAddBoardsToStaff = false;
+    user.leaveLoaningOutPlayersToStaff = false;
+    user.matchSpeed = kMatchSpeedFast;
+    user.highlightMode = kHighlightsOn;
+    user.Initialise();
+}
+
+} // namespace
+
+Club* NewCareer::DefaultClub()
+{
+    const DataManager* store = DataManager::Instance;
+    if (!store) return nullptr;
+    for (const auto& club : store->Clubs)
+        if (club->GetCurrentLeague()) return club.get();
+    return nullptr;
+}
+
+std::string NewCareer::Refusal(int32_t clubID)
+{
+    const DataManager* store = DataManager::Instance;
+    if (!store || !store->DataLoaded) return "the game has not finished loading";
+    if (GameController::Instance || store->currentUserRead) return "a career is already saved in the data folder";
+    if (ClubToJoin(*store, clubID)) return {};
+    if (clubID == 0) return "no club of the world plays in a league";
+    if (!store->FindClub(clubID)) return "no club has the id " + std::to_string(clubID);
+    return "club " + std::to_string(clubID) + " plays in no league";
+}
+
+bool NewCareer::CareerSaved()
+{
+    // The data store's folder may not be set yet: the slots are looked for in the data folder.
+    const std::string folder = host::Files::DataFolder() + "/";
+    for (const std::string& slot : {std::string(), std::string("1/"), std::string("2/"), std::string("3/")})
+        if (host::Files::FileExists(folder + slot + DataManager::kUserFile)) return true;
+    return false;
+}
+
+std::string NewCareer::Start(int32_t clubID, const std::string& firstName, const std::string& lastName)
+{
+    std::string refusal = Refusal(clubID);
+    if (!refusal.empty()) return refusal;
+    DataManager& store = *DataManager::Instance;
+    Club* club = ClubToJoin(store, clubID);
+    if (!store.CurrentUser) store.CurrentUser = std::make_unique<TRVUser>();
+    TRVUser& user = *store.CurrentUser;
+    FillProfile(user, *club, firstName, lastName);
+    JobManager::GenerateVacancies();
+    // Marked before the controller is made: a new manager's reputation is not raised to his club's.
+    PrefKeys::RepFixed.Set(1);
+    GameController::Create();
+
+    // The job, from today.
+    user._currentClubRecords->_startDate = user._gameDate;
+    GameController::Instance->SetClub(club);
+    host::Log::Info("New career at " + club->_clubName);
+    ScreenRequests::Post(ScreenRequest::LoadScene{SceneID::Hub});
+    return {};
+}
