@@ -5,6 +5,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hub/CalendarEntry.h"
 #include "ui/hub/ClubBadge.h"
+#include "ui/hub/FitTexts.h"
 
 #include "host/core/Input.h"
 #include "host/core/Log.h"
@@ -83,6 +84,7 @@ CalendarDisplay* CalendarDisplay::Create(host::GameObject* parent, bool landscap
     host::GameObject* container = built.Find("Calendar Container");
     container->AddComponent<host::Mask>();
     strip->_calendarContainer = host::RectTransform::Of(container);
+    FitTexts(built.root());
     for (int i = 0; i < DefaultCells; ++i) {
         host::GameObject* cell = built.Find(Numbered("Calendar Cell", i));
         auto* entry = cell->AddComponent<CalendarEntry>();

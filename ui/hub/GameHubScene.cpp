@@ -12,6 +12,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/ClubBadge.h"
+#include "ui/hub/FitTexts.h"
 #include "ui/hub/FormSlot.h"
 #include "ui/hub/HomeScreen_Panel.h"
 #include "ui/hub/MyClub_QuickDisplay.h"
@@ -366,6 +367,7 @@ void GameHubScene::Build(bool landscape)
     hubManager->resignPopUp = p.resign;
     hubManager->orientationBtn = built.Find("Layout Button");
     BindNav(built, home, p, hubManager);
+    FitTexts(root);
 
     AddGroup(*manager, "MainNav", {home, p.inbox, p.squad, p.staff, p.jobs, p.club, p.finances, p.fixtures, p.transfers, p.youth});
     AddGroup(*manager, "Calendar", {strip});
