@@ -17,12 +17,7 @@ protected:
     {
         HubWorld::SetUp();
         MakeScreens();
-        mine = &AddClub();
-        rivalA = &AddClub();
-        rivalB = &AddClub();
-        league = &AddLeague({mine, rivalA, rivalB});
-        SetMyClub(*mine);
-        DateManager::SetDate(today);
+        MakeLeagueOfThree(today);
         DateManager::DateChanged.Subscribe([this] { days.push_back({DateManager::gameDate, strip && strip->Tweening()}); });
     }
 
@@ -71,10 +66,6 @@ protected:
         bool duringStep;
     };
     const host::Date today{2020, 7, 28};
-    Club* mine = nullptr;
-    Club* rivalA = nullptr;
-    Club* rivalB = nullptr;
-    League* league = nullptr;
     CalendarDisplay* strip = nullptr;
     std::vector<Day> days;
     int steps = 0;

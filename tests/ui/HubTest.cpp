@@ -28,12 +28,7 @@ protected:
     {
         HubWorld::SetUp();
         Mailbox::Set(&mailService);
-        mine = &AddClub();
-        rivalA = &AddClub();
-        rivalB = &AddClub();
-        league = &AddLeague({mine, rivalA, rivalB});
-        SetMyClub(*mine);
-        DateManager::SetDate(today);
+        MakeLeagueOfThree(today);
         user()._coins = 1000;
     }
 
@@ -73,10 +68,6 @@ protected:
 
     const host::Date today{2020, 9, 14};
     MessagesService mailService;
-    Club* mine = nullptr;
-    Club* rivalA = nullptr;
-    Club* rivalB = nullptr;
-    League* league = nullptr;
     HomeScreen_Panel* home = nullptr;
 };
 

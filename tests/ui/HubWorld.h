@@ -2,6 +2,8 @@
 
 #include "simulation/SimulationWorld.h"
 
+#include "PanelFixture.h"
+
 #include "host/core/Clock.h"
 #include "host/core/Input.h"
 #include "host/core/Screen.h"
@@ -60,8 +62,8 @@ protected:
         if (fade > 0) {
             strip->gameObject()->AddComponent<host::CanvasGroup>();
             auto* transitions = strip->gameObject()->AddComponent<TransitionManager>();
-            transitions->Transitions(TransitionPlacement::BringIn) = {Fade(0, 1, fade)};
-            transitions->Transitions(TransitionPlacement::Dismiss) = {Fade(1, 0, fade)};
+            transitions->Transitions(TransitionPlacement::BringIn) = {FadeTransition(0, 1, fade)};
+            transitions->Transitions(TransitionPlacement::Dismiss) = {FadeTransition(1, 0, fade)};
         }
         PanelGroup group;
         group.m_groupID = "Calendar";
@@ -70,14 +72,15 @@ protected:
         return strip;
     }
 
-    static Transition Fade(float from, float to, float seconds)
+    // The user's club and two rivals in one league, on `date`.
+    void MakeLeagueOfThree(const host::Date& date)
     {
-        Transition t;
-        t.m_type = Transition::TransitionType::Fade;
-        t.m_startValue = from;
-        t.m_endValue = to;
-        t.m_time = seconds;
-        return t;
+        mine = &AddClub();
+        rivalA = &AddClub();
+        rivalB = &AddClub();
+        league = &AddLeague({mine, rivalA, rivalB});
+        SetMyClub(*mine);
+        DateManager::SetDate(date);
     }
 
     static void Touch()
@@ -86,6 +89,10 @@ protected:
         host::App::Step();
     }
 
+    Club* mine = nullptr;
+    Club* rivalA = nullptr;
+    Club* rivalB = nullptr;
+    League* league = nullptr;
     host::RectTransform* canvasRect = nullptr;
     host::RectTransform* screens = nullptr;
     UIManager* lock = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/hub/FitTexts.h"
 
 #include "host/core/GameObject.h"
+#include "host/ui/Button.h"
 #include "host/ui/Text.h"
 
 void FitTexts(host::GameObject* root)
@@ -10,5 +11,8 @@ void FitTexts(host::GameObject* root)
         text->SetResizeTextMinSize(kSmallest);
         text->SetResizeTextMaxSize(text->fontSize());
         text->SetResizeTextForBestFit(true);
+        // A button's label keeps to one line: it shrinks rather than breaks a word.
+        const host::GameObject* parent = text->gameObject()->parent();
+        if (parent && parent->GetComponent<host::Button>()) text->SetHorizontalOverflow(host::Text::HorizontalWrapMode::Overflow);
     }
 }
