@@ -9,6 +9,7 @@
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
 #include "host/core/Screen.h"
+#include "host/sdl/RenderBackend.h"
 #include "host/sdl/SdlRenderBackend.h"
 #include "host/ui/UiSystem.h"
 #include "messages/Mail.h"
@@ -131,11 +132,14 @@ void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)
     host::Log::SetMinimumLevel(host::Log::Level::Error);
     const char* tmp = std::getenv("TMPDIR");
     const std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/trv-hub-bench";
-    host::SoftwareRenderBackend backend(landscape ? 1920 : 1080, landscape ? 1080 : 1920);
+    host::Screen::SetOrientation(landscape ? host::ScreenOrientation::LandscapeLeft : host::ScreenOrientation::Portrait);
+    const host::Vector2 reference = host::Screen::ReferenceResolution();
+    host::SoftwareRenderBackend software(static_cast<int>(reference.x), static_cast<int>(reference.y));
+    host::NullRenderBackend none;
     FrameFigures figures;
     for (auto _ : state) {
         host::UiSystem::Reset();
-        host::UiSystem::Install(drawn ? &backend : nullptr);
+        host::UiSystem::Install(drawn ? static_cast<host::RenderBackend*>(&software) : &none);
         if (!StartCareer(folder, landscape)) {
             state.SkipWithError("no career in the hub");
             break;
@@ -155,7 +159,9 @@ void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)
 }
 
 // 60 game days of the seed world's career from 7 June, through the end of June and the opening of
-// the summer window, each through the strip, one frame at a time on the 60 fps clock.
+// the summer window, each through the strip, one frame at a time on the 60 fps clock. Each starts
+// the game afresh: run one per process (--benchmark_filter), as a second start-up in the same
+// process does not yet come up cleanly.
 void BM_HubFramesLandscape(benchmark::State& state) { RunHubFrames(state, true, true); }
 void BM_HubFramesPortrait(benchmark::State& state) { RunHubFrames(state, false, true); }
 void BM_HubFramesLandscapeHeadless(benchmark::State& state) { RunHubFrames(state, true, false); }

@@ -27,7 +27,9 @@ protected:
         CreateController();
         strip = AddStrip(fade);
         host::App::Step();
-        GameController::AdvanceFinished.Subscribe([this] { strip->Finish(); });
+        GameController::AdvanceFinished.Subscribe([this] {
+            if (strip) strip->Finish();
+        });
     }
 
     // Frames until the strip has left; the frames in which a step started are counted.
@@ -168,6 +170,7 @@ TEST_F(CalendarStripTest, ASceneChangeMidAdvanceReleasesTheLoopAndThePopUps)
     strip->BringIn();
     ASSERT_TRUE(RunDays(1));
     host::SceneManager::LoadScene(SceneName(SceneID::Loading));
+    strip = nullptr;  // gone with its scene
     host::App::Step();
     EXPECT_FALSE(CalendarDisplay::_isActive);
     EXPECT_FALSE(ScreenRequests::CalendarStripActive());

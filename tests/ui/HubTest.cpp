@@ -230,6 +230,29 @@ TEST_F(HubTest, TheNavigationOpensEachPlaceholderAndBackReturnsHome)
     EXPECT_EQ(host::SceneManager::GetActiveScene().name, SceneName(SceneID::Loading));
 }
 
+// The day loop's pop-ups reach the hub: the new season's processing panel, the advancing pop-up,
+// and a world reset under the strip takes it down.
+TEST_F(HubTest, TheDaysPopUpsComeUpInTheHub)
+{
+    BuildHub();
+    ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::Processing});
+    host::App::RunFrames(2);
+    EXPECT_TRUE(Shown("Processing Panel")->IsActive());
+    GameController::ProcessingStageChanged.Invoke(5);
+    host::App::RunFrames(2);
+    EXPECT_FALSE(Shown("Processing Panel")->IsActive());
+    PanelManager::Instance->ShowAdvancingPopUp();
+    host::App::RunFrames(2);
+    EXPECT_TRUE(Shown("Advancing PopUp")->IsActive());
+    PanelManager::Instance->HideAdvancingPopUp();
+
+    home->AdvancePressed();
+    ASSERT_TRUE(CalendarDisplay::_isActive);
+    ScreenRequests::Post(ScreenRequest::CalendarStripCleared{});
+    EXPECT_FALSE(CalendarDisplay::_isActive);
+    EXPECT_FALSE(ScreenRequests::CalendarStripActive());
+}
+
 TEST_F(HubTest, TheBackKeyQuitsOnlyWithNoPopUpUp)
 {
     BuildHub();

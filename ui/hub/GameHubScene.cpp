@@ -373,7 +373,12 @@ void GameHubScene::Build(bool landscape)
     AddGroup(*manager, "Calendar", {strip});
     AddGroup(*manager, "ResignPopUp", {p.resign});
     AddGroup(*manager, "SimpleQuestionPopUp", {p.restart});
-    AddGroup(*manager, "Processing", {ProcessingPanel::Create(root, landscape)});
-    AddGroup(*manager, "AdvancingPopUp", {AdvancingPopUp::Create(root, landscape)});
+    // The day loop's new-season panel is reached only as configured on the manager.
+    ProcessingPanel* processing = ProcessingPanel::Create(root, landscape);
+    AdvancingPopUp* advancing = AdvancingPopUp::Create(root, landscape);
+    manager->SetScreen(ui::ScreenKind::ProcessingPanel, processing);
+    manager->SetScreen(ui::ScreenKind::AdvancingPopUp, advancing);
+    AddGroup(*manager, "Processing", {processing});
+    AddGroup(*manager, "AdvancingPopUp", {advancing});
     AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
 }
