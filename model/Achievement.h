@@ -48,6 +48,7 @@ enum class Achievement : int32_t {
     WinTC1 = 46,
     WinUSC1 = 47,
     WinLeagueAndCupDouble = 50,
+    Play100ConsecutiveDays = 62,
     Play10Seasons = 63,
     Play20Seasons = 64,
     SeasonUnbeaten = 70,

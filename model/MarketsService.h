@@ -19,6 +19,8 @@ public:
     virtual void TransferMarketDailyUpdate() {}
     // StaffTransferMarket::DailyUpdate
     virtual void StaffTransferMarketDailyUpdate() {}
+    // TransferMarket::NeedToAdvanceNow: the market has work that must not wait for a pop-up.
+    virtual bool TransferMarketNeedToAdvanceNow() { return false; }
     // TransferMarket::Reset: the window cycle starts again.
     virtual void TransferMarketReset() {}
     // TransferMarket::ClearPlayerBids

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Role.h"
+#include "model/RewardType.h"
 
 #include <cstdint>
 #include <functional>
@@ -71,4 +72,10 @@ public:
     virtual void RateAppManagerRateOurApp() {}
     // AchievementManager::UnlockAchievement, an AchievementManager::Achievement value.
     virtual void AchievementManagerUnlockAchievement(int32_t /*achievement*/) {}
+    // Reward::GetRewardAmount(rewardType), a Reward::RewardType value: the coins of a reward. Until
+    // the rewards exist only the daily bonus's amount is known.
+    virtual int32_t RewardGetRewardAmount(int32_t rewardType)
+    {
+        return rewardType == static_cast<int32_t>(RewardType::Daily) ? 400 : 0;
+    }
 };

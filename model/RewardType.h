@@ -4,6 +4,7 @@
 
 // The saved kinds of reward (Reward::RewardType); the values are stored with pending rewards.
 enum class RewardType : int32_t {
+    Daily = 1,
     ManagerOfTheMonth = 3,
     HitSeasonTarget = 4,
     Promotion = 5,

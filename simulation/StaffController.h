@@ -13,6 +13,10 @@ public:
     void Initialise(Club& club);
     Club* GetClub() const { return m_club; }
 
+    // The user takes the manager's post as a player-manager, and hands it back.
+    void SetPlayerAsManager() {}
+    void RestoreNonPlayerManager() {}
+
     // Load of a new game: every holder without a wage gets a first one.
     void InitialiseWages() {}
 

@@ -1,5 +1,4 @@
 #include "PanelFixture.h"
-#include "app/StandInHub.h"
 #include "host/core/SceneManager.h"
 #include "model/SceneID.h"
 #include "TestScreens.h"
@@ -15,6 +14,7 @@
 #include "simulation/GameController.h"
 #include "ui/framework/PanelRequestServer.h"
 #include "ui/framework/StandInWarningPopUp.h"
+#include "ui/hub/GameHubScene.h"
 
 #include <functional>
 
@@ -375,7 +375,7 @@ TEST_F(DoorsTest, RequestsReachTheScenesManagerOrAreRecordedWithoutOne)
 TEST_F(DoorsTest, WarningsOfADayReachThePlayerInTheHub)
 {
     ui::PanelRequestServer::Install();
-    StandInHub::Register();
+    GameHubScene::Register();
     host::SceneManager::LoadScene(SceneName(SceneID::Hub, true));
     host::App::RunFrames(2);
     ASSERT_NE(PanelManager::Instance.Get(), nullptr);

@@ -13,6 +13,17 @@
 #include <string>
 #include <vector>
 
+// A fade of the group's alpha from `from` to `to` over `seconds`.
+inline Transition FadeTransition(float from, float to, float seconds)
+{
+    Transition t;
+    t.m_type = Transition::TransitionType::Fade;
+    t.m_startValue = from;
+    t.m_endValue = to;
+    t.m_time = seconds;
+    return t;
+}
+
 // A scene root with a lock and a panel manager; panels are added as plain objects below it, with
 // or without a fade, and grouped before the first frame binds them.
 class PanelFixture : public UiFixture {
@@ -44,15 +55,7 @@ protected:
         return transitions;
     }
 
-    static Transition Fade(float from, float to, float seconds)
-    {
-        Transition t;
-        t.m_type = Transition::TransitionType::Fade;
-        t.m_startValue = from;
-        t.m_endValue = to;
-        t.m_time = seconds;
-        return t;
-    }
+    static Transition Fade(float from, float to, float seconds) { return FadeTransition(from, to, seconds); }
 
     PanelGroup& AddGroup(const std::string& id, std::vector<BasePanel*> panels, PanelBackground* background = nullptr)
     {

@@ -44,12 +44,16 @@ struct NamedSprite {
     ProceduralArt::Icon icon;
 };
 
-const std::array<NamedSprite, 5> Sprites = {{
+const std::array<NamedSprite, 9> Sprites = {{
     {"RoundedPanel", SpriteKind::Panel, ProceduralArt::Icon::Count},
     {"GameBadge", SpriteKind::GameBadge, ProceduralArt::Icon::Count},
     {"IconBack", SpriteKind::Icon, ProceduralArt::Icon::Back},
     {"IconClose", SpriteKind::Icon, ProceduralArt::Icon::Close},
     {"IconHome", SpriteKind::Icon, ProceduralArt::Icon::Home},
+    {"IconPlay", SpriteKind::Icon, ProceduralArt::Icon::Play},
+    {"IconBall", SpriteKind::Icon, ProceduralArt::Icon::Ball},
+    {"IconMail", SpriteKind::Icon, ProceduralArt::Icon::Mail},
+    {"IconCalendar", SpriteKind::Icon, ProceduralArt::Icon::Calendar},
 }};
 
 template <typename Table>

@@ -81,6 +81,7 @@ void PanelRequestServer::PassOn(const ScreenRequestVariant& request)
 
 void PanelRequestServer::Serve(const ScreenRequestVariant& request)
 {
+    if (std::holds_alternative<ScreenRequest::CalendarStripCleared>(request) && s_strip.clearActive) s_strip.clearActive();
     PanelManager* manager = PanelManager::Instance.Get();
     if (!manager) {
         // Awards asked for while no scene can show them are kept for the scene that can.
@@ -98,7 +99,10 @@ void PanelRequestServer::Serve(const ScreenRequestVariant& request)
     else PassOn(request);
 }
 
-bool PanelRequestServer::CalendarStripActive() { return m_fallback && m_fallback->CalendarStripActive(); }
+bool PanelRequestServer::CalendarStripActive()
+{
+    return (s_strip.isActive && s_strip.isActive()) || (m_fallback && m_fallback->CalendarStripActive());
+}
 
 bool PanelRequestServer::NotifiedSavePending()
 {

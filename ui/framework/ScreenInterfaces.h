@@ -80,6 +80,13 @@ public:
     virtual void ShowPurchaseCoins(bool notEnoughCoinsError) = 0;
 };
 
+// The squad list (SquadList_Panel).
+class SquadListScreen {
+public:
+    virtual ~SquadListScreen() = default;
+    virtual void SetClub(Club* club, bool editorMode) = 0;
+};
+
 class HomeNavigation {
 public:
     virtual ~HomeNavigation() = default;

@@ -1,0 +1,175 @@
+#include "app/AppScreens.h"
+#include "app/GameServices.h"
+#include "app/StandInScenes.h"
+#include "host/core/App.h"
+#include "host/core/Files.h"
+#include "host/core/GameObject.h"
+#include "host/core/Log.h"
+#include "host/core/Prefs.h"
+#include "host/core/Random.h"
+#include "host/core/SceneManager.h"
+#include "host/core/Screen.h"
+#include "host/sdl/RenderBackend.h"
+#include "host/sdl/SdlRenderBackend.h"
+#include "host/ui/UiSystem.h"
+#include "messages/Mail.h"
+#include "messages/MailManager.h"
+#include "model/DataManager.h"
+#include "model/DateManager.h"
+#include "model/SceneID.h"
+#include "simulation/GameController.h"
+#include "simulation/NewCareer.h"
+#include "ui/framework/ChangeScene.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/PanelRequestServer.h"
+#include "ui/hub/CalendarDisplay.h"
+#include "ui/hub/HomeScreen_Panel.h"
+#include "ui/hub/PlaceholderPanel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kGameDays = 60;
+
+struct FrameFigures {
+    std::vector<double> frameMs;
+    double slowestMs = 0;
+    host::Date slowestDay;
+};
+
+bool StartCareer(const std::string& folder, bool landscape)
+{
+    host::GameObject::DestroyAll();
+    host::SceneManager::Reset();
+    host::Files::DeleteFolder(folder);
+    host::Files::CreateFolder(folder);
+    host::Files::SetDataFolder(folder);
+    host::Prefs::Reset();
+    host::App::Reset();
+    host::App::SetClock(host::App::Clock::Simulated);
+    host::App::SetFixedDeltaTime(kFrameSeconds);
+    host::Random::InitState(1);
+    host::Screen::SetOrientation(landscape ? host::ScreenOrientation::LandscapeLeft : host::ScreenOrientation::Portrait);
+    DataManager::Landscape = landscape;
+    StandInScenes::Register();
+    GameServices::Install();
+    AppScreens::Register();
+    ChangeScene::ServeSceneRequests();
+    ui::PanelRequestServer::Install();
+    host::SceneManager::LoadScene(SceneName(SceneID::Startup));
+    host::App::RunUntil([] { return GameController::Instance || IsScene(host::SceneManager::GetActiveScene().name, SceneID::UserCreation); },
+                        6000);
+    if (!GameController::Instance && !NewCareer::Start(0, "Bench", "Manager").empty()) return false;
+    return host::App::RunUntil([] { return IsScene(host::SceneManager::GetActiveScene().name, SceneID::Hub) && PanelManager::Instance.Get(); },
+                               6000);
+}
+
+HomeScreen_Panel* Home()
+{
+    PanelManager* manager = PanelManager::Instance.Get();
+    return manager ? dynamic_cast<HomeScreen_Panel*>(manager->GetPanelByName("Home Screen")) : nullptr;
+}
+
+void TimedFrame(FrameFigures& figures)
+{
+    const host::Date day = DateManager::gameDate;
+    const auto start = std::chrono::steady_clock::now();
+    host::App::Step();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    figures.frameMs.push_back(ms);
+    if (ms > figures.slowestMs) {
+        figures.slowestMs = ms;
+        figures.slowestDay = day;
+    }
+}
+
+// The user presses the advance button whenever the hub is idle: a waiting mail is answered in the
+// inbox, a match day is played at once as its screens would end it, any other day rolls the strip.
+bool AdvanceThroughStrip(FrameFigures& figures)
+{
+    const host::Date end = DateManager::gameDate.AddDays(kGameDays);
+    for (int frame = 0; frame < 200000 && DateManager::gameDate < end; ++frame) {
+        GameController* controller = GameController::Instance;
+        HomeScreen_Panel* home = Home();
+        if (home && controller && !controller->IsAdvancing() && !CalendarDisplay::_isActive && home->IsActive()) {
+            if (auto* inbox = dynamic_cast<InboxPlaceholder*>(PanelManager::Instance->GetPanelByName("Inbox")))
+                inbox->AnswerWaitingMails();
+            if (controller->IsMatchDay()) {
+                Fixture* fixture = controller->GetTodaysFixture();
+                if (fixture) controller->QuickSimFixture(*fixture, false);
+                controller->_matchDay = false;
+            }
+            home->AdvancePressed();
+        }
+        TimedFrame(figures);
+    }
+    return DateManager::gameDate >= end;
+}
+
+void Report(benchmark::State& state, FrameFigures& figures)
+{
+    std::vector<double> sorted = figures.frameMs;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (double ms : sorted) sum += ms;
+    state.counters["frames"] = static_cast<double>(sorted.size());
+    state.counters["mean_ms"] = sorted.empty() ? 0 : sum / static_cast<double>(sorted.size());
+    state.counters["p99_ms"] = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
+    state.counters["slowest_ms"] = figures.slowestMs;
+    state.SetLabel("slowest on " + figures.slowestDay.ToString());
+}
+
+void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)
+{
+    host::Log::SetMinimumLevel(host::Log::Level::Error);
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/trv-hub-bench";
+    host::Screen::SetOrientation(landscape ? host::ScreenOrientation::LandscapeLeft : host::ScreenOrientation::Portrait);
+    const host::Vector2 reference = host::Screen::ReferenceResolution();
+    host::SoftwareRenderBackend software(static_cast<int>(reference.x), static_cast<int>(reference.y));
+    host::NullRenderBackend none;
+    FrameFigures figures;
+    for (auto _ : state) {
+        host::UiSystem::Reset();
+        host::UiSystem::Install(drawn ? static_cast<host::RenderBackend*>(&software) : &none);
+        if (!StartCareer(folder, landscape)) {
+            state.SkipWithError("no career in the hub");
+            break;
+        }
+        figures = FrameFigures{};
+        if (!AdvanceThroughStrip(figures)) {
+            state.SkipWithError("the days did not pass");
+            break;
+        }
+    }
+    Report(state, figures);
+    host::GameObject::DestroyAll();
+    host::SceneManager::Reset();
+    host::UiSystem::Uninstall();
+    host::App::Reset();
+    host::Files::DeleteFolder(folder);
+}
+
+// 60 game days of the seed world's career from 7 June, through the end of June and the opening of
+// the summer window, each through the strip, one frame at a time on the 60 fps clock. Each starts
+// the game afresh: run one per process (--benchmark_filter), as a second start-up in the same
+// process does not yet come up cleanly.
+void BM_HubFramesLandscape(benchmark::State& state) { RunHubFrames(state, true, true); }
+void BM_HubFramesPortrait(benchmark::State& state) { RunHubFrames(state, false, true); }
+void BM_HubFramesLandscapeHeadless(benchmark::State& state) { RunHubFrames(state, true, false); }
+void BM_HubFramesPortraitHeadless(benchmark::State& state) { RunHubFrames(state, false, false); }
+
+BENCHMARK(BM_HubFramesLandscape)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubFramesPortrait)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubFramesLandscapeHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubFramesPortraitHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

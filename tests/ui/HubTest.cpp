@@ -1,0 +1,391 @@
+// The mailbox first: the day-loop recorder names a helper after the mail class.
+#include "messages/Mail.h"
+#include "messages/MailManager.h"
+#include "messages/MessagesService.h"
+#include "messages/TickerTapeList.h"
+
+#include "HubWorld.h"
+
+#include "host/core/Files.h"
+#include "host/ui/Button.h"
+#include "host/ui/Image.h"
+#include "host/ui/Text.h"
+#include "model/Utils.h"
+#include "ui/framework/LoadingScene.h"
+#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/hub/FormSlot.h"
+#include "ui/hub/GameHubScene.h"
+#include "ui/hub/HomeScreen_Panel.h"
+#include "ui/hub/PlaceholderPanel.h"
+#include "ui/hub/SnapshotPanel.h"
+
+#include <fstream>
+
+// The hub scene over the small world, with the real mailbox.
+class HubTest : public HubWorld {
+protected:
+    void SetUp() override
+    {
+        HubWorld::SetUp();
+        Mailbox::Set(&mailService);
+        MakeLeagueOfThree(today);
+        user()._coins = 1000;
+    }
+
+    void TearDown() override
+    {
+        MailManager::HardReset();
+        TickerTapeList::HardReset();
+        HubWorld::TearDown();
+    }
+
+    // The scene with a controller, up to the end of its first frame.
+    void BuildHub(bool landscape = true)
+    {
+        CreateController();
+        GameHubScene::Build(landscape);
+        host::App::Step();
+        home = dynamic_cast<HomeScreen_Panel*>(PanelManager::Instance->GetPanelByName("Home Screen"));
+        ASSERT_NE(home, nullptr);
+    }
+
+    static void Press(const char* button) { host::GameObject::Find(button)->GetComponent<host::Button>()->Press(); }
+    static BasePanel* Shown(const char* name) { return PanelManager::Instance->GetPanelByName(name); }
+
+    void AddMail(int32_t actionFlag)
+    {
+        MailManager::AddMail(MailType::PlayerInjured1, "Physio", 30, 0, actionFlag);
+    }
+
+    Fixture& Played(Club& home, Club& away, int homeGoals, int awayGoals, const host::Date& date)
+    {
+        Fixture& f = AddFixture(home, away, date, league->_compID);
+        f._homeScore = static_cast<uint8_t>(homeGoals);
+        f._awayScore = static_cast<uint8_t>(awayGoals);
+        f._played = true;
+        return f;
+    }
+
+    const host::Date today{2020, 9, 14};
+    MessagesService mailService;
+    HomeScreen_Panel* home = nullptr;
+};
+
+// The four tests of the advance button, from the one that wins over all others to the last.
+TEST_F(HubTest, TheAdvanceButtonTakesTheFirstTestThatApplies)
+{
+    BuildHub();
+    auto* strip = dynamic_cast<CalendarDisplay*>(Shown("Calendar Display"));
+    auto* inbox = dynamic_cast<InboxPlaceholder*>(Shown("Inbox"));
+    ASSERT_TRUE(strip && inbox);
+
+    // An ordinary day: the strip.
+    home->AdvancePressed();
+    EXPECT_TRUE(strip->IsActive());
+    GameController::Instance->HaltAdvance();
+    ASSERT_TRUE(host::App::RunUntil([&] { return !strip->IsActive() && !GameController::Instance->IsAdvancing(); }, 600));
+
+    // The match day: straight to the match.
+    GameController::Instance->_matchDay = true;
+    home->AdvancePressed();
+    EXPECT_EQ(log.Count("LoadScene:5"), 1);
+    EXPECT_FALSE(strip->IsActive());
+
+    // A mail waiting for an answer, even read and on a match day: the inbox.
+    GameController::Instance->_matchDay = true;
+    AddMail(0);
+    MailManager::GetMail(false).front()->SetRead();
+    home->AdvancePressed();
+    EXPECT_TRUE(inbox->IsActive());
+    EXPECT_EQ(inbox->mailOnLoad, static_cast<int64_t>(MailManager::GetMail(false).front()->_mailID));
+    EXPECT_EQ(log.Count("LoadScene:5"), 1);
+
+    // A club without a league: the user leaves it, and nothing else happens.
+    mine->SetCurrentLeague(nullptr);
+    inbox->mailOnLoad = -1;
+    home->AdvancePressed();
+    EXPECT_EQ(GameController::Instance->GetMyClub(), nullptr);
+    EXPECT_EQ(user()._club, TRVUser::Unemployed);
+    EXPECT_EQ(inbox->mailOnLoad, -1);
+}
+
+TEST_F(HubTest, TheInboxListsTheMailsAndItsAnswerLetTheCareerGoOn)
+{
+    BuildHub();
+    AddMail(0);
+    home->RefreshPanel();
+    EXPECT_EQ(home->AdvancementIconIndex(), 2);
+    home->AdvancePressed();
+    auto* inbox = dynamic_cast<InboxPlaceholder*>(Shown("Inbox"));
+    ASSERT_TRUE(inbox->IsActive());
+    EXPECT_NE(inbox->ListText().find("Physio"), std::string::npos);
+    EXPECT_NE(inbox->ListText().find(MailManager::GetMail(false).front()->_sendDate), std::string::npos);
+    Press("Placeholder Answer");
+    EXPECT_FALSE(mailService.MailManagerAnyMailAwaitingAnswer());
+    EXPECT_EQ(home->AdvancementIconIndex(), 0) << "the mailbox's change reaches the hub";
+    Press("Placeholder Back");
+    host::App::RunFrames(2);
+    EXPECT_TRUE(home->IsActive());
+    home->AdvancePressed();
+    EXPECT_TRUE(CalendarDisplay::_isActive);
+}
+
+TEST_F(HubTest, TheRefreshShowsTheNextMatchThePositionAndOneSlotPerResult)
+{
+    Played(*mine, *rivalA, 2, 0, today.AddDays(-14));
+    Played(*rivalB, *mine, 1, 1, today.AddDays(-7));
+    Played(*mine, *rivalB, 0, 3, today.AddDays(-3));
+    AddFixture(*rivalA, *mine, today.AddDays(4), league->_compID);
+    BuildHub();
+    home->_nmRound->SetText("stale");
+    home->RefreshPanel();
+    EXPECT_EQ(home->_nmRound->text(), "") << "a league fixture has no round";
+    EXPECT_EQ(home->_nmHomeTeam->text(), rivalA->_clubName);
+    EXPECT_EQ(home->_nmAwayTeam->text(), mine->_clubName);
+    EXPECT_EQ(home->_nmCompetition->text(), CompetitionManager::GetCompetitionName(league->_compID));
+    EXPECT_EQ(home->_nmNextMatchDate->text(), "Friday, September 18, 2020");
+    EXPECT_EQ(home->_currentPosition->text(),
+              Utils::StringFormat(host::Localisation::Get("CurrentlyPosInLeague"), mine->GetCurrentPositionString(), league->Name()));
+    const std::vector<std::string> results = HomeScreen_Panel::SplitResults(mine->GetMatchHistory(5));
+    ASSERT_EQ(results.size(), 3u);
+    ASSERT_EQ(home->form.size(), 5u);
+    for (size_t i = 0; i < home->form.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(home->form[i]->gameObject()->activeSelf(), i < 3);
+        if (i < 3) {
+            EXPECT_EQ(home->form[i]->_text->text(), results[i]);
+        }
+    }
+    EXPECT_EQ(home->financePanel->Refreshes(), home->squadStaffPanel->Refreshes());
+    EXPECT_GE(home->financePanel->Refreshes(), 2) << "the first frame and this refresh";
+
+    // Without a club the position and the form are cleared; the next match stays.
+    GameController::Instance->SetClub(nullptr);
+    GameController::Instance->HaltAdvance();
+    ASSERT_TRUE(RunUntilStopped());
+    home->RefreshPanel();
+    EXPECT_EQ(home->_currentPosition->text(), "");
+    for (FormSlot* slot : home->form) EXPECT_FALSE(slot->gameObject()->activeSelf());
+    EXPECT_EQ(home->_nmHomeTeam->text(), rivalA->_clubName);
+}
+
+// In a language whose short results are longer than a letter, or of several bytes, each result
+// still fills one slot whole and takes its colour.
+TEST_F(HubTest, AShortResultOfTwoLettersFillsOneSlot)
+{
+    const std::string packed = DataFolder() + "/packed";
+    host::Files::CreateFolder(packed + "/lang");
+    host::Files::WriteText(packed + "/lang/en-US.json", "{\"CurrentlyPosInLeague\": \"{0} in the {1}\"}");
+    host::Files::WriteText(packed + "/lang/xx.json", "{\"WonShort\": \"Wo\", \"LostShort\": \"Пр\", \"DrawnShort\": \"Dr\"}");
+    host::Files::SetPackedFolder(packed);
+    host::Localisation::Reset();
+    host::Localisation::SetLanguage("xx");
+    Played(*mine, *rivalA, 2, 0, today.AddDays(-14));
+    Played(*mine, *rivalB, 0, 3, today.AddDays(-3));
+    BuildHub();
+    home->RefreshPanel();
+    std::vector<std::string> shown;
+    for (FormSlot* slot : home->form)
+        if (slot->gameObject()->activeSelf()) shown.push_back(slot->_text->text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Пр", "Wo"}));
+    EXPECT_EQ(home->form[0]->_background->color(), host::Color::FromBytes(208, 6, 0));
+    EXPECT_EQ(home->form[1]->_background->color(), host::Color::FromBytes(14, 106, 23));
+}
+
+TEST_F(HubTest, TheNavigationOpensEachPlaceholderAndBackReturnsHome)
+{
+    BuildHub();
+    struct Case {
+        const char* button;
+        const char* screen;
+    };
+    for (const Case c : {Case{"Nav Inbox", "Inbox"}, Case{"Nav Squad", "Team Main"}, Case{"Nav Staff", "Staff Main"},
+                         Case{"Nav Jobs", "Jobs"}, Case{"Nav Club", "Club Board"}, Case{"Nav Finances", "Finances"},
+                         Case{"Nav Fixtures", "Fixtures"}, Case{"Nav Transfers", "Transfers"}, Case{"Nav Youth", "Youth"},
+                         Case{"Squad Shortcut", "Team Main"}}) {
+        SCOPED_TRACE(c.button);
+        Press(c.button);
+        host::App::RunFrames(2);
+        EXPECT_TRUE(Shown(c.screen)->IsActive());
+        EXPECT_FALSE(home->IsActive());
+        Shown(c.screen)->GoToLastPanel();
+        host::App::RunFrames(2);
+        EXPECT_TRUE(home->IsActive());
+    }
+    for (const Case c : {Case{"Nav Resign", "Resign PopUp"}, Case{"Nav Restart", "Restart Question"}}) {
+        SCOPED_TRACE(c.button);
+        Press(c.button);
+        host::App::RunFrames(2);
+        EXPECT_TRUE(Shown(c.screen)->IsActive());
+        EXPECT_TRUE(home->IsActive()) << "a pop-up over the hub";
+        Shown(c.screen)->Dismiss();
+        host::App::RunFrames(2);
+    }
+    EXPECT_EQ(dynamic_cast<PlaceholderPanel*>(Shown("Club Board"))->SubjectClub(), mine);
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0) << host::Log::LastMessage(host::Log::Level::Error);
+    host::SceneManager::RegisterScene(SceneName(SceneID::Loading), [] {});
+    Press("Stadium Shortcut");
+    host::App::Step();
+    EXPECT_EQ(LoadingScene::s_nextScene, SceneID::Stadium);
+    EXPECT_EQ(host::SceneManager::GetActiveScene().name, SceneName(SceneID::Loading));
+}
+
+// The day loop's pop-ups reach the hub: the new season's processing panel, the advancing pop-up,
+// and a world reset under the strip takes it down.
+TEST_F(HubTest, TheDaysPopUpsComeUpInTheHub)
+{
+    BuildHub();
+    ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::Processing});
+    host::App::RunFrames(2);
+    EXPECT_TRUE(Shown("Processing Panel")->IsActive());
+    GameController::ProcessingStageChanged.Invoke(5);
+    host::App::RunFrames(2);
+    EXPECT_FALSE(Shown("Processing Panel")->IsActive());
+    PanelManager::Instance->ShowAdvancingPopUp();
+    host::App::RunFrames(2);
+    EXPECT_TRUE(Shown("Advancing PopUp")->IsActive());
+    PanelManager::Instance->HideAdvancingPopUp();
+
+    home->AdvancePressed();
+    ASSERT_TRUE(CalendarDisplay::_isActive);
+    ScreenRequests::Post(ScreenRequest::CalendarStripCleared{});
+    EXPECT_FALSE(CalendarDisplay::_isActive);
+    EXPECT_FALSE(ScreenRequests::CalendarStripActive());
+}
+
+TEST_F(HubTest, TheBackKeyQuitsOnlyWithNoPopUpUp)
+{
+    BuildHub();
+    ScreenRequests::Post(ScreenRequest::Warning{"SaveFailedTitle", "disk full"});
+    host::Input::InjectKeyPress(host::KeyCode::Escape);
+    host::App::RunFrames(2);
+    EXPECT_FALSE(host::App::IsQuitting());
+    dynamic_cast<ui::StandInWarningPopUp*>(PanelManager::Instance->GetWarningPopUp())->Dismiss();
+    host::App::RunFrames(2);
+    host::Input::InjectKeyPress(host::KeyCode::Escape);
+    host::App::RunFrames(2);
+    EXPECT_TRUE(host::App::IsQuitting());
+}
+
+// ---- The daily coin bonus, on the device clock of the test.
+
+class DailyBonusTest : public HubTest {
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        // The announcement is kept as the channel keeps a request nobody serves.
+        Mailbox::Set(&messages);
+        ui::PanelRequestServer::Uninstall();
+        ScreenRequests::SetServer(nullptr);
+        CreateController();
+        panel = host::GameObject::Create("Hub")->AddComponent<HomeScreen_Panel>();
+    }
+
+    void RunAt(const host::LocalDateTime& now)
+    {
+        host::Clock::SetNowSource([now] { return now; });
+        panel->CheckForDailyCoinBonus();
+    }
+
+    static std::deque<ScreenRequest::TickerTape> Tickers() { return ScreenRequests::RecordedOf<ScreenRequest::TickerTape>(); }
+
+    HomeScreen_Panel* panel = nullptr;
+};
+
+TEST_F(DailyBonusTest, OncePerCalendarDayOfTheDevice)
+{
+    using T = host::LocalDateTime;
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        T now;
+        bool started;
+        int32_t daysBefore;
+        int32_t daysAfter;
+        int32_t coinsAfter;
+        std::string storedAfter;  // empty: the clock's now
+        int rewards;
+    };
+    const T newYear{{2021, 1, 1}, 0, 0, 5};
+    const std::vector<Case> cases = {
+        {"first launch", std::nullopt, {{2020, 12, 31}, 23, 59, 0}, false, 7, 1, 1000, "", 0},
+        {"unreadable", std::string("yesterday"), {{2020, 12, 31}, 9, 0, 0}, false, 7, 1, 1000, "", 0},
+        {"same day later", std::string("12/31/2020 8:00:00 AM"), {{2020, 12, 31}, 23, 0, 0}, true, 7, 7, 1000,
+         "12/31/2020 8:00:00 AM", 0},
+        {"clock set back", std::string("1/2/2021 8:00:00 AM"), newYear, true, 7, 7, 1000, "1/2/2021 8:00:00 AM", 0},
+        {"next day across the year", std::string("12/31/2020 11:59:00 PM"), newYear, true, 7, 8, 1000, "", 1},
+        {"a gap of days", std::string("12/20/2020 3:00:00 PM"), newYear, true, 7, 1, 1000, "", 1},
+        {"first bonus", std::string("12/31/2020 1:00:00 PM"), newYear, false, 7, 8, 1400, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenRequests::HardReset();
+        log.Clear();
+        if (c.stored) PrefKeys::LastLogOn.Set(*c.stored);
+        else PrefKeys::LastLogOn.Delete();
+        user().DailyBonusStarted = c.started;
+        user().ConsecutiveDaysPlayed = c.daysBefore;
+        user()._coins = 1000;
+        RunAt(c.now);
+        EXPECT_EQ(user().ConsecutiveDaysPlayed, c.daysAfter);
+        EXPECT_EQ(user()._coins, c.coinsAfter);
+        EXPECT_EQ(PrefKeys::LastLogOn.Get(), c.storedAfter.empty() ? c.now.ToGeneralString() : c.storedAfter);
+        EXPECT_EQ(log.Count("Reward:1"), c.rewards);
+        EXPECT_TRUE(user().DailyBonusStarted || !c.started);
+        const bool firstPaid = !c.started && c.coinsAfter > 1000;
+        EXPECT_EQ(user().DailyBonusStarted, c.started || firstPaid);
+        ASSERT_EQ(Tickers().size(), firstPaid ? 1u : 0u);
+        if (firstPaid) {
+            EXPECT_EQ(Tickers()[0].panelType, static_cast<int32_t>(TickerTapePanelType::DailyBonus));
+            EXPECT_EQ(Tickers()[0].subjectID, mine->_clubID);
+            EXPECT_EQ(Tickers()[0].param1, 400);
+            EXPECT_EQ(Tickers()[0].advanceBtnText, "ButtonOkay");
+            EXPECT_EQ(Tickers()[0].backBtnText, "");
+        }
+    }
+}
+
+TEST_F(DailyBonusTest, TheHundredthDayInARowUnlocksTheAchievementAndLaterDaysAskAgain)
+{
+    user().DailyBonusStarted = true;
+    user().ConsecutiveDaysPlayed = 98;
+    PrefKeys::LastLogOn.Set("3/1/2021 10:00:00 AM");
+    for (int day = 2; day <= 4; ++day) RunAt({{2021, 3, day}, 10, 0, 0});
+    EXPECT_EQ(user().ConsecutiveDaysPlayed, 101);
+    EXPECT_EQ(log.Count("Achievement:62"), 2) << "on the 100th and the 101st";
+}
+
+// Without a club the first bonus has nobody to announce it: it is paid all the same.
+TEST_F(DailyBonusTest, AFirstBonusWhileUnemployedIsPaidWithoutAMessage)
+{
+    GameController::Instance->SetClub(nullptr);
+    GameController::Instance->HaltAdvance();
+    ASSERT_TRUE(RunUntilStopped());
+    ScreenRequests::HardReset();
+    PrefKeys::LastLogOn.Set("6/30/2021 10:00:00 PM");
+    RunAt({{2021, 7, 1}, 6, 30, 0});
+    EXPECT_TRUE(Tickers().empty());
+    EXPECT_EQ(user()._coins, 1400);
+    EXPECT_TRUE(user().DailyBonusStarted);
+    EXPECT_EQ(PrefKeys::LastLogOn.Get(), "7/1/2021 6:30:00 AM");
+    EXPECT_EQ(log.Count("Reward:1"), 0);
+}
+
+TEST(LocalDateTimeTest, TheGeneralPatternIsWrittenAndReadBack)
+{
+    struct Case {
+        host::LocalDateTime time;
+        const char* text;
+    };
+    for (const Case c : {Case{{{2020, 6, 7}, 0, 0, 0}, "6/7/2020 12:00:00 AM"}, Case{{{2020, 12, 31}, 12, 5, 9}, "12/31/2020 12:05:09 PM"},
+                         Case{{{2021, 1, 1}, 23, 59, 59}, "1/1/2021 11:59:59 PM"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.time.ToGeneralString(), c.text);
+        EXPECT_EQ(host::LocalDateTime::Parse(c.text), c.time);
+    }
+    EXPECT_EQ(host::LocalDateTime::Parse("6/7/2020"), (host::LocalDateTime{{2020, 6, 7}}));
+    EXPECT_EQ(host::LocalDateTime::Parse("6/7/2020 14:30"), (host::LocalDateTime{{2020, 6, 7}, 14, 30, 0}));
+    for (const char* bad : {"", "yesterday", "13/1/2020 1:00:00 PM", "6/7/2020 13:00:00 PM", "6/7/2020 10:61:00 AM"})
+        EXPECT_FALSE(host::LocalDateTime::Parse(bad)) << bad;
+}

@@ -1,0 +1,18 @@
+#include "ui/hub/FitTexts.h"
+
+#include "host/core/GameObject.h"
+#include "host/ui/Button.h"
+#include "host/ui/Text.h"
+
+void FitTexts(host::GameObject* root)
+{
+    constexpr int kSmallest = 14;
+    for (host::Text* text : root->GetComponentsInChildren<host::Text>(true)) {
+        text->SetResizeTextMinSize(kSmallest);
+        text->SetResizeTextMaxSize(text->fontSize());
+        text->SetResizeTextForBestFit(true);
+        // A button's label keeps to one line: it shrinks rather than breaks a word.
+        const host::GameObject* parent = text->gameObject()->parent();
+        if (parent && parent->GetComponent<host::Button>()) text->SetHorizontalOverflow(host::Text::HorizontalWrapMode::Overflow);
+    }
+}

@@ -1,0 +1,384 @@
+#include "ui/hub/GameHubScene.h"
+
+#include "ui/framework/AdvancingPopUp.h"
+#include "ui/framework/CommonButtonFunctions.h"
+#include "ui/framework/DeclaredScreens.h"
+#include "ui/framework/LayoutBuilder.h"
+#include "ui/framework/LayoutStyles.h"
+#include "ui/framework/MainHubManager.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/ProcessingPanel.h"
+#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hub/CalendarDisplay.h"
+#include "ui/hub/ClubBadge.h"
+#include "ui/hub/FitTexts.h"
+#include "ui/hub/FormSlot.h"
+#include "ui/hub/HomeScreen_Panel.h"
+#include "ui/hub/MyClub_QuickDisplay.h"
+#include "ui/hub/NewsBar.h"
+#include "ui/hub/PlaceholderPanel.h"
+#include "ui/hub/SnapshotPanel.h"
+
+#include "host/core/GameObject.h"
+#include "host/core/Localisation.h"
+#include "host/core/SceneManager.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "model/SceneID.h"
+#include "simulation/GameController.h"
+#include "ui/framework/GameDate_Display.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ui::Between;
+using ui::MakePart;
+using ui::Part;
+using ui::PartKind;
+
+// Where the blocks of the home screen sit, as fractions of the screen, in one orientation.
+struct Frame {
+    host::Vector2 min;
+    host::Vector2 max;
+};
+struct HubFrames {
+    Frame topBar, clubName, date, mail, layoutButton, advance;
+    Frame nextMatch, positionAndForm, snapshots;
+    int snapshotColumns;
+    Frame squadShortcut, stadiumShortcut, roleToggle, news, nav;
+    int navRows;
+};
+
+const HubFrames kLandscape{
+    {{0, 0.9f}, {1, 1}},         {{0.01f, 0}, {0.34f, 1}},     {{0.34f, 0}, {0.6f, 1}},
+    {{0.61f, 0.12f}, {0.71f, 0.88f}}, {{0.72f, 0.12f}, {0.82f, 0.88f}}, {{0.83f, 0.08f}, {0.99f, 0.92f}},
+    {{0.01f, 0.5f}, {0.4f, 0.88f}}, {{0.01f, 0.3f}, {0.4f, 0.48f}}, {{0.42f, 0.3f}, {0.99f, 0.88f}},
+    3,
+    {{0.01f, 0.21f}, {0.195f, 0.28f}}, {{0.215f, 0.21f}, {0.4f, 0.28f}}, {{0.42f, 0.21f}, {0.6f, 0.28f}},
+    {{0, 0.12f}, {1, 0.19f}},    {{0, 0}, {1, 0.11f}},
+    1};
+
+const HubFrames kPortrait{
+    {{0, 0.92f}, {1, 1}},        {{0.02f, 0.5f}, {0.58f, 1}},  {{0.02f, 0}, {0.58f, 0.5f}},
+    {{0.59f, 0.15f}, {0.7f, 0.85f}}, {{0.71f, 0.15f}, {0.83f, 0.85f}}, {{0.84f, 0.1f}, {0.99f, 0.9f}},
+    {{0.02f, 0.72f}, {0.98f, 0.91f}}, {{0.02f, 0.6f}, {0.98f, 0.71f}}, {{0.02f, 0.29f}, {0.98f, 0.59f}},
+    2,
+    {{0.02f, 0.225f}, {0.34f, 0.28f}}, {{0.36f, 0.225f}, {0.66f, 0.28f}}, {{0.68f, 0.225f}, {0.98f, 0.28f}},
+    {{0, 0.16f}, {1, 0.215f}},   {{0, 0}, {1, 0.15f}},
+    2};
+
+struct NavEntry {
+    const char* part;
+    const char* term;
+};
+const std::array<NavEntry, 11> kNav = {{{"Nav Inbox", "Inbox"},
+                                        {"Nav Squad", "Squad"},
+                                        {"Nav Staff", "Staff"},
+                                        {"Nav Jobs", "Jobs"},
+                                        {"Nav Club", "Club"},
+                                        {"Nav Finances", "Finances"},
+                                        {"Nav Fixtures", "FixturesAndTables"},
+                                        {"Nav Transfers", "Transfers"},
+                                        {"Nav Youth", "Youth"},
+                                        {"Nav Resign", "Resign"},
+                                        {"Nav Restart", "Restart"}}};
+
+struct SnapshotEntry {
+    const char* part;
+    const char* term;
+};
+const std::array<SnapshotEntry, 6> kSnapshots = {{{"Snapshot Finance", "Finances"},
+                                                  {"Snapshot Board", "Board"},
+                                                  {"Snapshot League", "LeagueTable"},
+                                                  {"Snapshot Fixtures", "FixturesAndTables"},
+                                                  {"Snapshot Fans", "Fans"},
+                                                  {"Snapshot Squad Staff", "SquadAndStaff"}}};
+
+Part In(PartKind kind, std::string name, Frame frame) { return MakePart(kind, std::move(name), Between(frame.min, frame.max)); }
+
+Part Button(std::string name, Frame frame, const char* term, const char* style = "ButtonGold")
+{
+    return In(PartKind::Button, std::move(name), frame).Term(term).Sprite("RoundedPanel").Style(style);
+}
+
+// Cells of a grid of `count` over `columns` columns, filled row by row from the top.
+Frame GridCell(int index, int count, int columns, float gap)
+{
+    const int rows = (count + columns - 1) / columns;
+    const float w = 1.0f / columns;
+    const float h = 1.0f / rows;
+    const int column = index % columns;
+    const int row = index / columns;
+    return {{column * w + gap, 1 - (row + 1) * h + gap}, {(column + 1) * w - gap, 1 - row * h - gap}};
+}
+
+Part TopBar(const HubFrames& f)
+{
+    return In(PartKind::Image, "Hub Top Bar", f.topBar).Style("TitleBar").Children({
+        In(PartKind::Text, "Hub Club Name", f.clubName).Style("Title"),
+        In(PartKind::Text, "Hub Date", f.date).Style("Title"),
+        In(PartKind::Button, "Hub Mail", f.mail).Sprite("RoundedPanel").Style("ButtonBlue").Children({
+            In(PartKind::Image, "Hub Mail Icon", {{0.05f, 0.15f}, {0.45f, 0.85f}}).Sprite("IconMail").Style("Card"),
+            In(PartKind::Text, "Hub Mail Count", {{0.45f, 0}, {0.98f, 1}}).Fixed("0").Style("Title"),
+        }),
+        Button("Layout Button", f.layoutButton, "Layout", "ButtonBlue"),
+        In(PartKind::Button, "Advance Button", f.advance).Sprite("RoundedPanel").Style("ButtonGold").Children({
+            In(PartKind::Image, "Advance Icon", {{0.04f, 0.15f}, {0.34f, 0.85f}}).Sprite("IconPlay").Style("TitleBar"),
+            In(PartKind::Text, "Advance Label", {{0.34f, 0}, {0.98f, 1}}).Term("Advance").Style("Body"),
+        }),
+    });
+}
+
+Part NextMatch(const HubFrames& f)
+{
+    return In(PartKind::Image, "Next Match", f.nextMatch).Sprite("RoundedPanel").Style("Card").Children({
+        In(PartKind::Text, "Next Match Title", {{0, 0.82f}, {1, 1}}).Term("NextMatch").Style("Body"),
+        In(PartKind::Text, "Next Round", {{0, 0.68f}, {1, 0.82f}}).Style("Body"),
+        In(PartKind::Image, "Next Home Badge", {{0.08f, 0.38f}, {0.24f, 0.66f}}).Style("Badge"),
+        In(PartKind::Text, "Next Home Team", {{0.26f, 0.52f}, {1, 0.66f}}).Style("Body"),
+        In(PartKind::Image, "Next Away Badge", {{0.08f, 0.2f}, {0.24f, 0.38f}}).Style("Badge"),
+        In(PartKind::Text, "Next Away Team", {{0.26f, 0.38f}, {1, 0.52f}}).Style("Body"),
+        In(PartKind::Text, "Next Competition", {{0, 0.12f}, {1, 0.26f}}).Style("Body"),
+        In(PartKind::Text, "Next Date", {{0, 0}, {1, 0.12f}}).Style("Body"),
+    });
+}
+
+Part PositionAndForm(const HubFrames& f)
+{
+    std::vector<Part> slots;
+    for (int i = 0; i < GameHubScene::FormSlots; ++i) {
+        const std::string n = std::to_string(i);
+        slots.push_back(MakePart(PartKind::Image, "Form Slot " + n, ui::At({0.5f, 0.5f}, {0, 0}, {80, 80}))
+                            .Sprite("RoundedPanel")
+                            .Style("Card")
+                            .Children({MakePart(PartKind::Text, "Form Text " + n, ui::Fill()).Style("Title")}));
+    }
+    return In(PartKind::Image, "Position And Form", f.positionAndForm).Sprite("RoundedPanel").Style("Card").Children({
+        In(PartKind::Text, "Current Position", {{0, 0.55f}, {1, 1}}).Style("Body"),
+        In(PartKind::HorizontalGroup, "Form", {{0.15f, 0.06f}, {0.85f, 0.5f}}).Spacing(16).Children(std::move(slots)),
+    });
+}
+
+Part Snapshots(const HubFrames& f)
+{
+    std::vector<Part> blocks;
+    for (size_t i = 0; i < kSnapshots.size(); ++i)
+        blocks.push_back(In(PartKind::Image, kSnapshots[i].part,
+                            GridCell(static_cast<int>(i), static_cast<int>(kSnapshots.size()), f.snapshotColumns, 0.01f))
+                             .Sprite("RoundedPanel")
+                             .Style("Card")
+                             .Children({In(PartKind::Text, std::string(kSnapshots[i].part) + " Title", {{0, 0.7f}, {1, 1}})
+                                            .Term(kSnapshots[i].term)
+                                            .Style("Body")}));
+    return In(PartKind::Rect, "Snapshots", f.snapshots).Children(std::move(blocks));
+}
+
+Part NavBar(const HubFrames& f)
+{
+    std::vector<Part> buttons;
+    const int count = static_cast<int>(kNav.size());
+    const int columns = (count + f.navRows - 1) / f.navRows;
+    for (int i = 0; i < count; ++i)
+        buttons.push_back(Button(kNav[i].part, GridCell(i, columns * f.navRows, columns, 0.004f), kNav[i].term, "ButtonBlue"));
+    return In(PartKind::Image, "Nav Bar", f.nav).Style("TitleBar").Children(std::move(buttons));
+}
+
+ui::ScreenLayout MakeLayout(bool landscape)
+{
+    const HubFrames& f = landscape ? kLandscape : kPortrait;
+    ui::ScreenLayout layout;
+    layout.name = landscape ? "GameHub" : "GameHubPort";
+    layout.root = MakePart(PartKind::Image, "Home Screen", ui::Fill()).Style("Backdrop").Children({
+        TopBar(f),
+        NextMatch(f),
+        PositionAndForm(f),
+        Snapshots(f),
+        Button("Squad Shortcut", f.squadShortcut, "Squad"),
+        Button("Stadium Shortcut", f.stadiumShortcut, "Stadium"),
+        Button("Manager Role Toggle", f.roleToggle, "ManagerRole", "ButtonBlue"),
+        In(PartKind::Image, "News Bar", f.news).Style("Paper").Children({
+            In(PartKind::Text, "News Text", {{0.01f, 0}, {0.99f, 1}}).Style("Body"),
+        }),
+        NavBar(f),
+    });
+    layout.handlers = {"Hub Mail", "Layout Button", "Advance Button", "Squad Shortcut", "Stadium Shortcut",
+                       "Manager Role Toggle"};
+    for (const NavEntry& nav : kNav) layout.handlers.push_back(nav.part);
+    return layout;
+}
+
+// The screens the hub opens that are not built yet, as the hub and the doors find them.
+struct Placeholders {
+    InboxPlaceholder* inbox = nullptr;
+    PlaceholderPanel* squad = nullptr;
+    PlaceholderPanel* staff = nullptr;
+    PlaceholderPanel* jobs = nullptr;
+    PlaceholderPanel* club = nullptr;
+    PlaceholderPanel* finances = nullptr;
+    PlaceholderPanel* fixtures = nullptr;
+    PlaceholderPanel* transfers = nullptr;
+    PlaceholderPanel* youth = nullptr;
+    PlaceholderPanel* resign = nullptr;
+    PlaceholderPanel* restart = nullptr;
+};
+
+Placeholders MakePlaceholders(host::GameObject* parent, bool landscape)
+{
+    Placeholders p;
+    p.inbox = InboxPlaceholder::Create(parent, landscape);
+    p.squad = PlaceholderPanel::Create(parent, landscape, "Team Main", "Squad", ui::ScreenKind::SquadListPanel);
+    p.staff = PlaceholderPanel::Create(parent, landscape, "Staff Main", "Staff", ui::ScreenKind::StaffPanel);
+    p.jobs = PlaceholderPanel::Create(parent, landscape, "Jobs", "Jobs", ui::ScreenKind::JobsScreenPanel);
+    p.club = PlaceholderPanel::Create(parent, landscape, "Club Board", "Club", ui::ScreenKind::ClubOverviewPanel);
+    p.finances = PlaceholderPanel::Create(parent, landscape, "Finances", "Finances");
+    p.fixtures = PlaceholderPanel::Create(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
+    p.transfers = PlaceholderPanel::Create(parent, landscape, "Transfers", "Transfers");
+    p.youth = PlaceholderPanel::Create(parent, landscape, "Youth", "Youth", ui::ScreenKind::YouthAcademyPanel);
+    p.resign = PlaceholderPanel::Create(parent, landscape, "Resign PopUp", "Resign");
+    p.restart = PlaceholderPanel::Create(parent, landscape, "Restart Question", "Restart", ui::ScreenKind::SimpleQuestionPopUp);
+    return p;
+}
+
+void AddGroup(PanelManager& manager, const char* id, std::vector<BasePanel*> panels)
+{
+    PanelGroup group;
+    group.m_groupID = id;
+    group.m_panels = std::move(panels);
+    manager.m_panelGroups.push_back(group);
+}
+
+// The home screen with its parts; the screens it opens are handed to it once they are built.
+HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
+{
+    auto* home = built.root()->AddComponent<HomeScreen_Panel>();
+    home->m_startActive = true;
+    home->_nmRound = built.Get<host::Text>("Next Round");
+    home->_nmHomeTeam = built.Get<host::Text>("Next Home Team");
+    home->_nmAwayTeam = built.Get<host::Text>("Next Away Team");
+    home->_nmCompetition = built.Get<host::Text>("Next Competition");
+    home->_nmNextMatchDate = built.Get<host::Text>("Next Date");
+    home->_nmHomeBadge = built.Find("Next Home Badge")->AddComponent<ClubBadge>();
+    home->_nmAwayBadge = built.Find("Next Away Badge")->AddComponent<ClubBadge>();
+    home->_mailCount = built.Get<host::Text>("Hub Mail Count");
+    home->_currentPosition = built.Get<host::Text>("Current Position");
+    for (int i = 0; i < GameHubScene::FormSlots; ++i) {
+        const std::string n = std::to_string(i);
+        auto* slot = built.Find("Form Slot " + n)->AddComponent<FormSlot>();
+        slot->_text = built.Get<host::Text>("Form Text " + n);
+        slot->_background = built.Get<host::Image>("Form Slot " + n);
+        home->form.push_back(slot);
+    }
+    std::array<SnapshotPanel*, 6> snapshots{};
+    for (size_t i = 0; i < kSnapshots.size(); ++i) {
+        snapshots[i] = built.Find(kSnapshots[i].part)->AddComponent<SnapshotPanel>();
+        snapshots[i]->_title = built.Get<host::Text>(std::string(kSnapshots[i].part) + " Title");
+    }
+    home->financePanel = snapshots[0];
+    home->BoardPanel = snapshots[1];
+    home->leagePanel = snapshots[2];
+    home->fixturePanel = snapshots[3];
+    home->fansPanel = snapshots[4];
+    home->squadStaffPanel = snapshots[5];
+    home->_advancementImage = built.Get<host::Image>("Advance Icon");
+    home->_advancementIcons = {ui::LayoutStyles::Sprite("IconPlay"), ui::LayoutStyles::Sprite("IconBall"),
+                               ui::LayoutStyles::Sprite("IconMail")};
+    for (const NavEntry& nav : kNav) home->navButtons.push_back(built.Get<host::Button>(nav.part));
+    home->newsBar = built.Find("News Bar")->AddComponent<NewsBar>();
+    home->newsBar->_text = built.Get<host::Text>("News Text");
+    home->managareRoleToggle = built.Get<host::Button>("Manager Role Toggle");
+    built.Find("Hub Club Name")->AddComponent<MyClub_QuickDisplay>();
+    built.Find("Hub Date")->AddComponent<GameDate_Display>();
+
+    built.Bind("Advance Button", [home] { home->AdvancePressed(); });
+    built.Bind("Layout Button", [] { CommonButtonFunctions::ChangeOrientation(); });
+    built.Bind("Squad Shortcut", [home] { home->ShowSquadList(); });
+    built.Bind("Stadium Shortcut", [home] { home->GoToStadium(); });
+    built.Bind("Manager Role Toggle", [home] { home->OnToggleManagerRole(); });
+    return home;
+}
+
+// The navigation bar opens each screen as the game will: through the hub, the doors and the
+// hub's manager.
+void BindNav(const ui::BuiltLayout& built, HomeScreen_Panel* home, const Placeholders& p, MainHubManager* hubManager)
+{
+    auto manager = [] { return PanelManager::Instance.Get(); };
+    built.Bind("Hub Mail", [p] { p.inbox->BringIn(); });
+    built.Bind("Nav Inbox", [p] { p.inbox->BringIn(); });
+    built.Bind("Nav Squad", [home] { home->ShowSquadList(); });
+    built.Bind("Nav Staff", [manager] { if (BasePanel* s = manager()->GetStaffPanel()) s->BringIn(); });
+    built.Bind("Nav Jobs", [manager] { manager()->ShowJobScreenPanel(); });
+    built.Bind("Nav Club", [manager] { manager()->ShowClubOverviewPanel(GameController::Instance ? GameController::Instance->GetMyClub() : nullptr); });
+    built.Bind("Nav Finances", [p] { p.finances->BringIn(); });
+    built.Bind("Nav Fixtures", [manager] { manager()->ShowFixtures(); });
+    built.Bind("Nav Transfers", [p] { p.transfers->BringIn(); });
+    built.Bind("Nav Youth", [manager] { if (BasePanel* y = manager()->GetYouthAcademyPanel()) y->BringIn(); });
+    built.Bind("Nav Resign", [hubManager] { hubManager->OnResign(); });
+    built.Bind("Nav Restart", [hubManager] { hubManager->OnRestartGame(); });
+}
+
+} // namespace
+
+const ui::ScreenLayout& GameHubScene::Layout(bool landscape)
+{
+    static const ui::ScreenLayout wide = MakeLayout(true);
+    static const ui::ScreenLayout tall = MakeLayout(false);
+    return landscape ? wide : tall;
+}
+
+void GameHubScene::Register()
+{
+    ui::DeclaredScreens::Register(Layout(true));
+    ui::DeclaredScreens::Register(Layout(false));
+    PlaceholderPanel::Register();
+    CalendarDisplay::Register();
+    for (bool landscape : {true, false})
+        host::SceneManager::RegisterScene(SceneName(SceneID::Hub, landscape), [landscape] { Build(landscape); });
+}
+
+void GameHubScene::Build(bool landscape)
+{
+    host::RectTransform* canvas = host::RectTransform::CreateObject("Hub Canvas");
+    canvas->gameObject()->AddComponent<host::Canvas>();
+    canvas->gameObject()->AddComponent<host::CanvasGroup>();
+    canvas->gameObject()->AddComponent<UIManager>();
+    host::RectTransform* screens = host::RectTransform::CreateObject("Panel Manager", canvas->gameObject());
+    screens->SetAnchors({0, 0}, {1, 1});
+    screens->SetSizeDelta({0, 0});
+    auto* manager = screens->gameObject()->AddComponent<PanelManager>();
+    host::GameObject* root = screens->gameObject();
+
+    // Built first, so that it lies beneath the screens it opens.
+    const ui::BuiltLayout built = ui::LayoutBuilder::Build(GameHubScene::Layout(landscape), root, landscape);
+    HomeScreen_Panel* home = MakeHome(built);
+    const Placeholders p = MakePlaceholders(root, landscape);
+    CalendarDisplay* strip = CalendarDisplay::Create(root, landscape);
+    home->_mailPanel = p.inbox;
+    home->_calendarDisplay = strip;
+    home->squadListPanel = p.squad;
+    auto* hubManager = root->AddComponent<MainHubManager>();
+    hubManager->resignPopUp = p.resign;
+    hubManager->orientationBtn = built.Find("Layout Button");
+    BindNav(built, home, p, hubManager);
+    FitTexts(root);
+
+    AddGroup(*manager, "MainNav", {home, p.inbox, p.squad, p.staff, p.jobs, p.club, p.finances, p.fixtures, p.transfers, p.youth});
+    AddGroup(*manager, "Calendar", {strip});
+    AddGroup(*manager, "ResignPopUp", {p.resign});
+    AddGroup(*manager, "SimpleQuestionPopUp", {p.restart});
+    // The day loop's new-season panel is reached only as configured on the manager.
+    ProcessingPanel* processing = ProcessingPanel::Create(root, landscape);
+    AdvancingPopUp* advancing = AdvancingPopUp::Create(root, landscape);
+    manager->SetScreen(ui::ScreenKind::ProcessingPanel, processing);
+    manager->SetScreen(ui::ScreenKind::AdvancingPopUp, advancing);
+    AddGroup(*manager, "Processing", {processing});
+    AddGroup(*manager, "AdvancingPopUp", {advancing});
+    AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
+}

@@ -1,0 +1,116 @@
+#include "ui/hub/PlaceholderPanel.h"
+
+#include "ui/framework/DeclaredScreens.h"
+
+#include "host/core/Localisation.h"
+#include "host/ui/Text.h"
+#include "messages/Mail.h"
+#include "messages/MailManager.h"
+
+namespace {
+
+ui::ScreenLayout MakeLayout()
+{
+    using ui::MakePart;
+    using ui::PartKind;
+    ui::ScreenLayout layout;
+    layout.name = "PlaceholderPanel";
+    layout.root = MakePart(PartKind::Image, "Placeholder", ui::Between({0, 0}, {1, 1})).Style("Backdrop").Children({
+        MakePart(PartKind::Image, "Placeholder Card", ui::At({0.5f, 0.5f}, {0, 0}, {1400, 860}))
+            .Sprite("RoundedPanel")
+            .Style("Paper")
+            .Children({
+                MakePart(PartKind::Text, "Placeholder Title", ui::At({0.5f, 1}, {0, -30}, {1300, 90})).Style("Body"),
+                MakePart(PartKind::Text, "Placeholder Text", ui::At({0.5f, 1}, {0, -120}, {1300, 70}))
+                    .Term("NotBuiltYet")
+                    .Style("Body"),
+                MakePart(PartKind::Text, "Placeholder List", ui::Between({0.03f, 0.2f}, {0.97f, 0.76f})).Style("Body"),
+                MakePart(PartKind::Button, "Placeholder Answer", ui::At({0.3f, 0}, {0, 30}, {460, 100}))
+                    .Term("AnswerWithDefault")
+                    .Sprite("RoundedPanel")
+                    .Style("ButtonBlue"),
+                MakePart(PartKind::Button, "Placeholder Back", ui::At({0.7f, 0}, {0, 30}, {360, 100}))
+                    .Term("Back")
+                    .Sprite("RoundedPanel")
+                    .Style("ButtonGold"),
+            }),
+    });
+    layout.portrait = {{"Placeholder Card", ui::At({0.5f, 0.5f}, {0, 0}, {1000, 1500})},
+                       {"Placeholder Title", ui::At({0.5f, 1}, {0, -30}, {920, 90})},
+                       {"Placeholder Text", ui::At({0.5f, 1}, {0, -120}, {920, 70})},
+                       {"Placeholder Answer", ui::At({0.28f, 0}, {0, 30}, {440, 100})},
+                       {"Placeholder Back", ui::At({0.75f, 0}, {0, 30}, {360, 100})}};
+    layout.handlers = {"Placeholder Answer", "Placeholder Back"};
+    return layout;
+}
+
+} // namespace
+
+const ui::ScreenLayout& PlaceholderPanel::Layout()
+{
+    static const ui::ScreenLayout layout = MakeLayout();
+    return layout;
+}
+
+void PlaceholderPanel::Register() { ui::DeclaredScreens::Register(Layout()); }
+
+void PlaceholderPanel::Configure(PlaceholderPanel* self, ui::BuiltLayout built, const std::string& objectName,
+                                 const std::string& titleTerm, ui::ScreenKind kind)
+{
+    self->m_kind = kind;
+    self->m_titleTerm = titleTerm;
+    built.root()->SetName(objectName);
+    built.Get<host::Text>("Placeholder Title")->SetText(host::Localisation::Get(titleTerm));
+    built.Bind("Placeholder Back", [self] { self->GoToLastPanel(); });
+    built.Find("Placeholder Answer")->SetActive(false);
+    self->m_layout = std::move(built);
+}
+
+PlaceholderPanel* PlaceholderPanel::Create(host::GameObject* parent, bool landscape, const std::string& objectName,
+                                           const std::string& titleTerm, ui::ScreenKind kind)
+{
+    ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(), parent, landscape);
+    auto* panel = built.root()->AddComponent<PlaceholderPanel>();
+    Configure(panel, std::move(built), objectName, titleTerm, kind);
+    return panel;
+}
+
+InboxPlaceholder* InboxPlaceholder::Create(host::GameObject* parent, bool landscape)
+{
+    ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(), parent, landscape);
+    auto* inbox = built.root()->AddComponent<InboxPlaceholder>();
+    built.Bind("Placeholder Answer", [inbox] { inbox->AnswerWaitingMails(); });
+    Configure(inbox, std::move(built), "Inbox", "Inbox", ui::ScreenKind::None);
+    inbox->m_layout.Find("Placeholder Answer")->SetActive(true);
+    return inbox;
+}
+
+void InboxPlaceholder::BringIn(bool calledByManager)
+{
+    BasePanel::BringIn(calledByManager);
+    if (calledByManager) FillList();
+}
+
+void InboxPlaceholder::FillList()
+{
+    std::string list;
+    for (Mail* mail : MailManager::GetMail(false)) {
+        if (!list.empty()) list += "\n";
+        list += (static_cast<int64_t>(mail->_mailID) == mailOnLoad ? "> " : "") + mail->_sender + "  " + mail->GetHeader() + "  " + mail->_sendDate;
+    }
+    m_layout.Get<host::Text>("Placeholder List")->SetText(list.empty() ? host::Localisation::Get("NoMail") : list);
+}
+
+std::string InboxPlaceholder::ListText() const { return m_layout.Get<host::Text>("Placeholder List")->text(); }
+
+void InboxPlaceholder::AnswerWaitingMails()
+{
+    for (Mail* mail : MailManager::GetMail(false)) {
+        if (!mail->AwaitsUser()) continue;
+        mail->SetRead();
+        mail->_requiresAction = -2;
+    }
+    mailOnLoad = -1;
+    MailManager::ReadMail();
+    FillList();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/framework/BasePanel.h"
+#include "ui/framework/LayoutBuilder.h"
+#include "ui/framework/ScreenInterfaces.h"
+
+#include <cstdint>
+#include <string>
+
+// A screen of the hub that is not built yet: its name and a line saying so, a way back. It is
+// found as the screen it stands for (its kind, its object's name, the door's interface).
+class PlaceholderPanel : public BasePanel,
+                         public ui::SimpleQuestionScreen,
+                         public ui::ClubOverviewScreen,
+                         public ui::SquadListScreen {
+public:
+    ui::ScreenKind Kind() const override { return m_kind; }
+
+    void SetQuestion(int32_t question) override { m_question = question; }
+    void SetClubEditor(Club* club) override { m_club = club; }
+    void SetClub(Club* club, bool /*editorMode*/) override { m_club = club; }
+    int32_t Question() const { return m_question; }
+    Club* SubjectClub() const { return m_club; }
+    const std::string& TitleTerm() const { return m_titleTerm; }
+
+    static const ui::ScreenLayout& Layout();
+    static void Register();
+    // Builds the placeholder named `objectName` (the name the doors look for) under `parent`,
+    // titled by the term `titleTerm`.
+    static PlaceholderPanel* Create(host::GameObject* parent, bool landscape, const std::string& objectName,
+                                    const std::string& titleTerm, ui::ScreenKind kind = ui::ScreenKind::None);
+
+protected:
+    // Fills the parts and binds the buttons; `self` is the component made on the built root.
+    static void Configure(PlaceholderPanel* self, ui::BuiltLayout built, const std::string& objectName,
+                          const std::string& titleTerm, ui::ScreenKind kind);
+    ui::BuiltLayout m_layout;
+
+private:
+    ui::ScreenKind m_kind = ui::ScreenKind::None;
+    std::string m_titleTerm;
+    int32_t m_question = -1;
+    Club* m_club = nullptr;
+};
+
+// The inbox until its screens exist: the delivered mails (sender, header, date), and an answer
+// that settles every mail waiting for the user with its default choice, as the scripted user of
+// the headless runner does, so a career can always advance.
+class InboxPlaceholder : public PlaceholderPanel {
+public:
+    // The id of the mail to open first; -1 for none.
+    int64_t mailOnLoad = -1;
+
+    using BasePanel::BringIn;
+    void BringIn(bool calledByManager) override;
+    void AnswerWaitingMails();
+    // The list as shown.
+    std::string ListText() const;
+
+    static InboxPlaceholder* Create(host::GameObject* parent, bool landscape);
+
+private:
+    void FillList();
+};

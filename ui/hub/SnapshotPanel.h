@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/core/Component.h"
+
+namespace host {
+class Text;
+}
+
+// One snapshot block of the hub (finances, board, league, fixtures, fans, squad and staff). Until
+// its screen is built it shows its title; the hub refreshes every block in its order.
+class SnapshotPanel : public host::Component {
+public:
+    // Configured.
+    host::Text* _title = nullptr;
+
+    void RefreshPanel() { ++m_refreshes; }
+    int Refreshes() const { return m_refreshes; }
+
+private:
+    int m_refreshes = 0;
+};
