@@ -266,25 +266,18 @@ int64_t FinanceController::GetTransferOutgoings() const
 
 namespace {
 
-float PerGame(int32_t total, int64_t games) { return games == 0 ? 0.0f : static_cast<float>(total) / static_cast<float>(games); }
+// A season total per match with gate money; 0 before the first.
+float PerGame(int32_t total, const FinanceController& f)
+{
+    const int64_t games = Sum({f._netHomeGateReceiptsCollected, f._netAwayGateReceiptsCollected, f._netNeutralGateReceiptsCollected});
+    return games == 0 ? 0.0f : static_cast<float>(total) / static_cast<float>(games);
+}
 
 } // namespace
 
-float FinanceController::GetGateReceiptsPerGame() const
-{
-    return PerGame(_netGateIncome, Sum({_netHomeGateReceiptsCollected, _netAwayGateReceiptsCollected, _netNeutralGateReceiptsCollected}));
-}
-
-float FinanceController::GetMerchRevenuePerGame() const
-{
-    return PerGame(_netMerchIncome, Sum({_netHomeGateReceiptsCollected, _netAwayGateReceiptsCollected, _netNeutralGateReceiptsCollected}));
-}
-
-float FinanceController::GetAverageTicketPrice() const
-{
-    return PerGame(_netSeasonTotalTicketPrice,
-                   Sum({_netHomeGateReceiptsCollected, _netAwayGateReceiptsCollected, _netNeutralGateReceiptsCollected}));
-}
+float FinanceController::GetGateReceiptsPerGame() const { return PerGame(_netGateIncome, *this); }
+float FinanceController::GetMerchRevenuePerGame() const { return PerGame(_netMerchIncome, *this); }
+float FinanceController::GetAverageTicketPrice() const { return PerGame(_netSeasonTotalTicketPrice, *this); }
 
 int32_t FinanceController::GetFinancialFairPlay() const
 {

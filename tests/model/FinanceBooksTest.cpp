@@ -284,4 +284,52 @@ TEST_F(FinanceBooksTest, DamagedMoneyNeverReachesADivision)
     EXPECT_TRUE(std::isfinite(finance._tvMoney));
 }
 
+TEST_F(FinanceBooksTest, TheSeasonsHealthMovesTheUsersReputation)
+{
+    world.ManagedByUser();
+    TRVUser& user = world.user();
+    const struct {
+        int before;
+        int32_t balance;
+        float change;
+    } cases[] = {{3, 20000000, 2.0f}, {1, 0, -2.0f}, {3, 0, 0.0f}};
+    for (const auto& c : cases) {
+        user.reputation = 50.0f;
+        finance._financialHealth = static_cast<int8_t>(c.before);
+        finance._balance = c.balance;
+        finance.AdjustFinancialHealth();
+        EXPECT_EQ(finance._financialHealth, finance.GetCurrentFinancialHealth());
+        EXPECT_FLOAT_EQ(user.reputation, 50.0f + c.change) << c.before << " " << c.balance;
+    }
+    // Another club's health moves nothing of the user's.
+    World::SetMyClub(nullptr);
+    finance._financialHealth = 5;
+    finance._balance = 20000000;
+    finance.AdjustFinancialHealth();
+    EXPECT_EQ(finance._financialHealth, 1);
+    EXPECT_FLOAT_EQ(user.reputation, 50.0f);
+}
+
+TEST_F(FinanceBooksTest, SeasonTicketsAreCappedByTheGroundAndPaidWithTheNextWeek)
+{
+    world.ManagedByUser();
+    world.user().SetGatePrice(100);
+    club._fanbase = 600000;
+    club._currentLeague = reinterpret_cast<League*>(&finance);  // any league: its shape is the registry's
+    world.Hire(StaffType::CommercialManager, 70);
+    // A commercial manager five or more above the club's rating sells 60 % of the demand.
+    const float demand = static_cast<float>(club.GetTicketDemand());
+    finance.FinaliseSeasonTicketSales();
+    const int32_t capacity = club.GetCapacity(false);
+    EXPECT_EQ(finance._seasonTicketSales, std::min(static_cast<int32_t>(0.6f * demand), static_cast<int32_t>(capacity * 0.9f)));
+    const int32_t revenue = static_cast<int32_t>(30 * 0.8 * 23 * finance._seasonTicketSales);
+    EXPECT_EQ(finance._twGateIncome, revenue);
+    const auto mails = Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(MailType::SeasonTicketSales));
+    EXPECT_EQ(mails[0].value1, finance._seasonTicketSales);
+    EXPECT_EQ(mails[0].value2, revenue);
+    club._currentLeague = nullptr;
+}
+
 } // namespace
