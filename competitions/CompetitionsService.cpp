@@ -77,12 +77,19 @@ void CompetitionsService::CompetitionManagerSetCompetitionName(const std::string
 
 std::optional<LeagueShape> CompetitionsService::CompetitionManagerGetLeagueShape(Country country, int tier)
 {
+    auto relegationPlayoff = [](League::PlayoffType playoffs) {
+        return playoffs == League::PlayoffType::OneDownOneUp || playoffs == League::PlayoffType::OneUpAndOneDown ? 1 : 0;
+    };
     const League* league = CompetitionManager::GetLeague(country, tier);
-    if (!league) return std::nullopt;
-    const bool playoffRelegation =
-        league->_playoffs == League::PlayoffType::OneDownOneUp || league->_playoffs == League::PlayoffType::OneUpAndOneDown;
+    if (!league) {
+        // Before the leagues are built (a new game's budgets): the built-in table's shape.
+        const BuiltInCompetitions::LeagueRow* row = BuiltInCompetitions::FindLeague(country, tier);
+        if (!row) return std::nullopt;
+        return LeagueShape{row->teamCount, row->automaticPromotion, row->automaticRelegation,
+                           relegationPlayoff(row->playoffs), row->bottomLeague};
+    }
     return LeagueShape{league->GetTeamCount(), league->_automaticPromotion, league->_automaticRelegation,
-                       playoffRelegation ? 1 : 0, league->_bottomLeague};
+                       relegationPlayoff(league->_playoffs), league->_bottomLeague};
 }
 
 namespace {

@@ -74,6 +74,7 @@ void RepairStaff(Staff& staff)
 void RepairClub(Club& club)
 {
     if (club._boardType <= 0) club._boardType = static_cast<int8_t>(host::Random::Range(1, 6));
+    club.GetFinanceController().RepairAfterLoad(club);
 }
 
 void RepairPlayer(Player& player)

@@ -66,6 +66,10 @@ public:
                                          bool /*expedited*/, int /*upgradeNumber*/)
     {
     }
+    // SquadController::GetAvailablePlayerCount: the squad's players fit to play.
+    virtual int SquadGetAvailablePlayerCount(Club& club);
+    // MoraleManager::IncreaseMoraleAfterInvestment(type): the dressing room hears of new money.
+    virtual void MoraleManagerIncreaseMoraleAfterInvestment(int /*investmentType*/) {}
     // MoraleManager: the squad's confidence after the user's club is promoted or wins a
     // competition (league set for a league title; the club's tier; the competition id).
     virtual void MoraleManagerUpdateConfidenceImmediatlyAfterPromotion() {}

@@ -33,6 +33,8 @@ public:
     int32_t lastMonthsFanbase = 0;
 
     bool IsCampaignRuning(CampaignType campaign) const;
+    // The running campaigns' cost for this week, booked with the club's commercial costs.
+    int32_t GetWeeklyCosts() const { return 0; }
 
     // The campaigns' effect on the club's fan base; the club is none while the user is unemployed.
     void DailyUpdate(Club* /*club*/) {}

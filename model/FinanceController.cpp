@@ -146,7 +146,12 @@ void FinanceController::Serialise(RecordStream& s)
     for (LedgerField field : TailFields) s.Int32(this->*field);
 }
 
-void FinanceController::CalculateBudgets()
+void FinanceController::ClearSeasonLedger()
 {
-    // Filled in by the budget rules.
+    for (LedgerField field : LedgerFields) {
+        if (field == &FinanceController::_twSponsorshipIncome || field == &FinanceController::_twTVIncome ||
+            field == &FinanceController::_lwWageFines || field == &FinanceController::_witheldWages)
+            continue;
+        this->*field = 0;
+    }
 }

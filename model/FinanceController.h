@@ -3,10 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "host/core/Color.h"
 
 class Club;
 class RecordStream;
+class Staff;
 
 // A club's money: balance, budgets, the this-week / last-week / season ledgers, financial health,
 // sponsorship slots and stadium advertising boards. Its fixed-length record follows the club's own
@@ -44,48 +48,189 @@ public:
     int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion);
     void Serialise(RecordStream& s);
 
-    // Sets the season's budgets from the club's own data (budget rules, filled in with them).
-    void CalculateBudgets();
-    // ---- The money rules the club's steps use; minimal until the finance rules are built, and
-    // virtual so the club's tests can record them.
-    virtual int32_t GetRemainingTransferBudget(bool /*excludeWitheld*/) const { return _transferBudget; }
-    virtual int32_t GetWeeklyWageBudget() const { return _wageBudget / 52; }
-    virtual int32_t GetTotalWageBill(bool /*includeLoanees*/) const { return 0; }
-    // The annual wage budget at an expectation modifier.
-    virtual int32_t GetWageBudget(float /*expectationsModifier*/) const { return _wageBudget; }
-    virtual float GetExpectationsModifier(int /*expectedFinish*/) const { return 1.0f; }
-    virtual int32_t GetTotalWageBudget() const { return _wageBudget; }
-    virtual int64_t GetTransferProfitLoss() const { return 0; }
-    virtual int32_t GetAnnualNet() const { return _lastYearsNet; }
-    virtual int32_t GetThreshold() const { return 0; }
-    // A larger number is worse, as the stored financial health.
-    virtual int GetCurrentFinancialHealth() const { return _financialHealth; }
-    virtual void SpendDevFunds(int32_t /*amount*/) {}
-    virtual void ProcessEndOfSeasonCosts(bool /*developStadium*/) {}
-    virtual void UpdateWeeklyFinances() {}
-    virtual void ProcessTaxAndDividends(bool /*developStadium*/) {}
-    virtual void AdjustFinancialHealth() {}
-    virtual void UpdateBalance(int64_t amount) { _balance = static_cast<int32_t>(_balance + amount); }
-    virtual void ReceiveFunds(int32_t amount) { _balance += amount; }
-    virtual void ClubInvestment(InvestmentType /*type*/) {}
-    virtual void SetSponsorsForNewManager() {}
+    // Non-finite money becomes 0 and a health outside 1 to 5 is worked out again, logged: only a
+    // damaged file holds them.
+    void RepairAfterLoad(Club& owner);
 
+    // What a fixture brings a club at the gate, as the match engine reads it off the fixture.
+    struct FixtureRevenue {
+        // A cup, play-off or continental tie (competition id longer than three characters).
+        bool competitionTie = false;
+        int32_t prematchAward = 0;
+        // 0 the home club takes the gate, 1 shared, 2 neutral venue.
+        int32_t revenueType = 0;
+        int32_t attendance = 0;
+        bool leagueFixture = false;
+        Club* home = nullptr;
+        Club* away = nullptr;
+    };
+
+    // ---- Threshold, health and balance.
+    // fanbase x 20 at financial tier 1, else x 5: the scale of every rich-or-poor test.
+    virtual int32_t GetThreshold() const;
+    // 1 very good .. 5 very poor, from the balance against the threshold (contiguous bands).
+    virtual int GetCurrentFinancialHealth() const;
+    static int HealthForBalance(int64_t balance, int64_t threshold);
+    static std::string GetFinancialHealthString(int financialHealth);
+    std::string GetFinancialHealthString() const { return GetFinancialHealthString(_financialHealth); }
+    static host::Color GetFinancialHealthStringColour(int financialHealth);
+    // Every change of balance goes through here; the balance stays within +-999,999,999.
+    virtual void UpdateBalance(int64_t amount);
+    virtual void AdjustFinancialHealth();
+
+    // ---- Bookings of the week.
+    virtual void ReceiveFunds(int32_t amount);
+    void AwardTvMoney(int32_t amount);
+    void GrantAwardMoney(int32_t amount);
+    void RecieveSponshordhipBonus(int32_t amount);
+    virtual void SpendDevFunds(int32_t amount);
+    void PaySeverance(int32_t amount);
+    void PaySigningOnFee(int32_t amount);
+    void PaySigningOnFee(int32_t wage, int32_t term, bool signingFromAnotherClub);
+    void PayAgentFee(int32_t amount);
+    void PayAgentFee(int32_t wage, int32_t term);
+    // The buyer's side; a payee club books the sale (fee, reinvested budget, its agent's cut).
+    void PayTransferFee(Club* payee, int32_t amount, bool usingWitheldFunds);
+    void ReceiveTransferFee(int32_t amount);
+    void WitholdTransferFunds(int32_t amount);
+    void ReleaseWitheldTransferFunds(int32_t amount);
+    // Taken off the next week's wages.
+    void FinePlayer(int32_t fineAmount);
+    // The season-target bonus goes out with the next weekly wages.
+    void PayEndOfSeasonRewardBonus() { _payHitSeasonTargetBonus = true; }
     // The parachute payment of a relegated club; 0 ends it.
     virtual void SetSupplementaryPayment(float amount) { _supplementaryMoney = amount; }
-    // 15 June: the season-ticket income of the new season.
-    void FinaliseSeasonTicketSales() {}
+    void AddLoaneeWage(int32_t wage);
+    void RemoveLoaneeWage(int32_t wage);
+    void ResetTransferCosts() { _twTransferCosts = 0; }
+    void SetCreateAClubBalance();
+
+    // ---- Fees.
+    // The agents' share of a fee: the user's agent's, 0.1 without one; every club pays the same.
+    static float GetAgentRate();
+    static int32_t GetAgentFee(int64_t amount);
+    static int32_t GetAgentFee(int32_t wage, int32_t term);
+    static int32_t GetSigningOnFee(int32_t wage, int32_t term, bool signingFromAnotherClub);
+
+    // ---- Queries.
+    virtual int32_t GetTotalWageBill(bool includeLoanees) const;
+    int32_t GetTotalPlayerWageBill(bool includeLoanees) const;
+    int32_t GetAveragePlayerWageBill() const;
+    int64_t GetAnnualIncome() const;
+    int64_t GetAnnualOutgoings() const;
+    virtual int32_t GetAnnualNet() const;
+    int64_t GetLastWeekIncome() const;
+    int64_t GetLastWeekOutgoings() const;
+    int64_t GetLastWeekNet() const { return GetLastWeekIncome() - GetLastWeekOutgoings(); }
+    int64_t GetTransferIncome() const;
+    int64_t GetTransferOutgoings() const;
+    virtual int64_t GetTransferProfitLoss() const { return GetTransferIncome() - GetTransferOutgoings(); }
+    float GetGateReceiptsPerGame() const;
+    float GetMerchRevenuePerGame() const;
+    float GetAverageTicketPrice() const;
+    int32_t GetFinancialFairPlay() const;
+    int32_t GetEndOfSeasoRewardBonus() const;
+    int64_t GetProjectedAnnualWage() const;
+    int64_t GetProjectedAnnualSpend() const;
+    int32_t GetWeeklyCommercialIncome() const;
+    // 0.01 x the commercial manager's rating, 0.0075 x the manager's without one.
+    float GetCommercialLevel() const;
+
+    // ---- Ticket prices.
+    static int32_t GetBaseVenueTicketPrice(const Club& ground);
+    // forGatePrice is a percentage of the user's club's base price.
+    static float GetActualTicketPrice(int32_t forGatePrice);
+    static int32_t GetHomeVenueTicketPrice(const Club& ground);
+    static int32_t GetNeutralVenueTicketPrice(const Club& homeTeam, const Club& awayTeam);
+
+    // ---- The week, the match and the season.
+    virtual void UpdateWeeklyFinances();
+    // Called for the home club, then for the away club.
+    void AddFixtureRevenue(const FixtureRevenue& fixture);
+    // 15 June, the user's club.
+    void FinaliseSeasonTicketSales();
+    virtual void ProcessEndOfSeasonCosts(bool boradWillDevelopNewStadium);
+    virtual void ProcessTaxAndDividends(bool boradWillDevelopNewStadium);
+
+    // ---- Sponsorship figures the books read; filled in by the sponsorship rules.
+    int32_t GetSponsorshipRevenue(int type, bool annual) const;
+    int32_t GetBaseSponsorshipAmount(int type, bool annual) const;
+    static int32_t RoundSponsorship(int32_t amount) { return amount; }
+    virtual void SetSponsorsForNewManager() {}
     // The new season's sponsorship deals.
     void StartSeasonSponsorship() {}
     // Daily: sponsors whose deals run out ask to renew.
     void CheckSponsorshipRenewals() {}
     // Daily: mails about the stadium advertisers' boards.
     void UpdateStadiumAdvertoserEmails() {}
-    // Television money into the current week's television income.
-    void AwardTvMoney(int32_t amount) { _twTVIncome += amount; }
-    // Prize money into the current week's competition income, booked by the weekly finance step.
-    void GrantAwardMoney(int32_t amount) { _twCompetitionIncome += amount; }
-    // The season-target bonus goes out with the next weekly wages.
-    void PayEndOfSeasonRewardBonus() { _payHitSeasonTargetBonus = true; }
+
+    // ---- Budgets (W the season wage budget, C this season's changes to it).
+    // Sets the season's budgets from the club's own data; the peers' fanbase is summed here.
+    void CalculateBudgets();
+    // The same with the fanbase of the club's television peers already summed.
+    void CalculateBudgets(int64_t peerFanbase);
+    // Every club's budgets in one pass, the peers' sums built once per country and tier.
+    static void CalculateAllBudgets(const std::vector<Club*>& clubs);
+    // The clubs whose fanbase makes up a club's television money: its country's clubs of its tier,
+    // or of the bottom league for a club outside the pyramid.
+    int GetTVPeerTier() const;
+    float GetTVMoney() const;
+    float GetTVMoney(int64_t peerFanbase) const;
+    virtual float GetExpectationsModifier(int expectedFinish) const;
+    virtual int32_t GetWageBudget(float expMod) const;
+    int32_t GetTransferBudget(float expMod) const;
+    static float GetWageModifier(int tier);
+    static float GetTVModifier(int tier);
+    static float GetTransferModifier(int tier);
+    static float GetFinancialHealthModifier(FinancialHealthMod type, const Club* forClub);
+    static int32_t GetBoardRecommendWageForStaffFromClub(const Staff& staff, Club& fromClub);
+
+    virtual int32_t GetTotalWageBudget() const;
+    virtual int32_t GetWeeklyWageBudget() const;
+    int32_t GetInitialWageBudget() const { return _wageBudget; }
+    int32_t GetInitialWeeklyWageBudget() const { return _wageBudget / 52; }
+    int32_t GetRemainingWageBudget(bool perWeek) const;
+    // The season's transfer-side spending: fees, development and agents.
+    int64_t GetTransferSpending() const;
+    virtual int32_t GetRemainingTransferBudget(bool excludeWitheld) const;
+
+    // Moves between the budgets; false and nothing moved for a negative amount or one beyond the
+    // remaining budget (unless ignoreBudgetLimit).
+    bool TransferToWageBudget(int32_t amount, bool ignoreBudgetLimit);
+    bool WageToTransferBudget(int32_t amount);
+    void AdjustWageBudget(float percent);
+    void NewBoardInvestment(int32_t transferBudgetIncrease, int32_t wageBudgetIncrease);
+    int32_t NewBoardInvestmentReduction();
+
+    int32_t GetBaseInvestment() const;
+    int32_t GetInvestmentForType(InvestmentType type) const;
+    // The wage cap percentage, the funds and the fanbase percentage of a type; all 0 for no type.
+    void GetInvestmentIncrease(InvestmentType type, int32_t& wageCapIncrease, int32_t& addedFunds, float& fanbase) const;
+    virtual void ClubInvestment(InvestmentType type);
+    float GetWageCapMultiplier() const;
+    std::string GetWageCapMultiplierText() const;
+
+    bool GetNewBudgetsIfWageIncreaseRequestAccepted(int32_t& newWageBudget, int32_t& newTransferBudget) const;
+    bool CanAffordWageBudgetIncrease() const;
+    void AcceptWageBudgetIncreaseRequest();
+    void AcceptEmergencyWageBudgetIncreaseRequest(float emergencyAmount);
+    void RequestWageBudgetIncrease();
+
+    bool CanIncreaseBudgets() const;
+    void GetNewBudgetsIfIncreaseAccepted(int32_t& newWageBudget, int32_t& newTransferBudget) const;
+    void GetNewBudgetsIfTargetsLowered(int32_t& newWageBudget, int32_t& newTransferBudget) const;
+    void GiveAllBudgetBoost();
+    void AcceptAllBudgetIncreaseRequest();
+    void AcceptAllBudgetDecreaseRequest();
+    void RequestAllBudgetsIncrease();
+    void RequestBudgetIncreaseForSeating();
+
+    bool ForceWageBudgetIncreaseWhenOverBudget();
+    bool ForceTransferBudgetIncreaseWhenOverBudget();
+    void ClampBudgetsToCurrentSpending();
+    // 5 to 99: the board's confidence in the club's money.
+    int GetFinancialConfidence() const;
+    bool ShouldForceSell() const;
 
     Club* _parentClub = nullptr;
 
@@ -196,6 +341,21 @@ public:
     std::function<void()> FinancesUpdated;
 
 private:
+    // The stored health, or the one the balance gives when a damaged file holds another.
+    int ValidHealth() const;
+    int32_t WeeklyStadiumCosts(Club& club) const;
+    void UnlockRevenueAchievements() const;
+    // A mail from "The Board" about the budgets of the user's club.
+    void BudgetMail(int mailType, int32_t actionFlag, int32_t value1, int32_t value2, int32_t value3) const;
+    // The season's budgets at an expectations modifier, rounded as the board sets them.
+    int32_t RoundedWageBudget(float expMod) const;
+    int32_t RoundedTransferBudget(float expMod) const;
+    // The new season clears the week's and the season's ledger but for the sponsorship and
+    // television money still to come, the fines and the held-back wages.
+    void ClearSeasonLedger();
+    // W + C in 64 bits.
+    int64_t TotalWageBudget64() const { return static_cast<int64_t>(_wageBudget) + _netWageChanges; }
+
     SponsorshipArray m_workingSponsorshipIds;
     SponsorshipArray m_workingSponsorshipExpiryYears;
     SponsorshipArray m_workingSponsorshipRevenueWeekly;

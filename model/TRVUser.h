@@ -492,6 +492,8 @@ public:
         ReputationChanged.Invoke();
     }
     int32_t GetRemainingContractYears() const;
+    // An investor's money comes with a longer contract for the manager (FinanceController::InvestmentType).
+    void ExtendContractAfterInvestment(int /*investmentType*/) {}
     int GetNumLoanOffersForPlayer(const Player& player) const;
     // Days from the current club record's start to the game date; 0 without a readable record.
     int GetTimeInCurrentJob() const;

@@ -119,6 +119,12 @@ public:
     // The agents' confidence in the user: its daily drift, and the new season's reset.
     static void UpdateAllAgentsConfidenceInYou() {}
     static void ResetAllAgentsConfidenceInYou() {}
+    // The agent's share of the fees he negotiates; an unknown agent takes agent 3's.
+    static float GetAgentFee(int agent)
+    {
+        static constexpr float shares[] = {0.15f, 0.10f, 0.06f, 0.08f};
+        return agent >= 0 && agent < 4 ? shares[agent] : shares[3];
+    }
     // The region marker of the country's block; 900 (Other) for the 900s and anything out of range.
     static Country GetRegionFromCountry(Country country);
     static bool IsEUCountry(Country country);

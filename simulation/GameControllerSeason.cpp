@@ -308,10 +308,14 @@ void GameController::RegisterNewSeasonStages()
     });
     DaySteps::Register("NewSeasonClubsAndUser", [=](S& s) {
         GameController& controller = gc(s);
+        std::vector<Club*> clubs;
+        clubs.reserve(World::Clubs().size());
         for (const auto& club : World::Clubs()) {
             club->ResetSeasonStats();
-            club->GetFinanceController().CalculateBudgets();
+            clubs.push_back(club.get());
         }
+        // One pass: the television peers' fanbases are summed once per country and tier.
+        FinanceController::CalculateAllBudgets(clubs);
         if (controller._myClub) controller._myClub->SendTVMoneyEmail();
         if (TRVUser* user = controller._currentUser) {
             user->TeamMeddlingCostToDate = 0;

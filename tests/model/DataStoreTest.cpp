@@ -5,6 +5,7 @@
 #include "app/CorruptData.h"
 #include "app/StandInScenes.h"
 #include "competitions/CompetitionManager.h"
+#include "competitions/CompetitionsService.h"
 #include "competitions/FixtureManager.h"
 #include "competitions/FixturesPart.h"
 #include "host/core/App.h"
@@ -39,8 +40,14 @@ using host::Files;
 
 namespace {
 
-// The fixture store without the competitions' leagues: a new game gets two fixtures.
+// The fixture store without the competitions' leagues: a new game gets two fixtures. The built-in
+// league tables answer as in the game (a new game's budgets read them).
 struct TestCompetitions : CompetitionsRegistry {
+    int GetLeagueCountForCountry(Country country) override { return builtIn.GetLeagueCountForCountry(country); }
+    std::optional<LeagueShape> CompetitionManagerGetLeagueShape(Country country, int tier) override
+    {
+        return builtIn.CompetitionManagerGetLeagueShape(country, tier);
+    }
     std::vector<uint8_t> CompetitionManagerSerialiseCompetitionNames() override
     {
         return CompetitionManager::SerialiseCompetitionNames();
@@ -49,6 +56,7 @@ struct TestCompetitions : CompetitionsRegistry {
     {
         CompetitionManager::SetCompetitionName(id, name);
     }
+    CompetitionsService builtIn;
 };
 struct TestFixtures : FixturesPart {
     void InitialiseLoadedGame(bool) override {}

@@ -75,4 +75,28 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
         EXPECT_EQ(again.peopleSeasons[i].Line(), figures.peopleSeasons[i].Line());
 }
 
+// Two seasons of every club's money: no damage, no club at the balance's limit, every health the
+// one its balance gives, and budgets for every league club. The balances' spread against the
+// thresholds is printed with the figures: it is a finding of the run, not a rule.
+TEST(HeadlessSeasonTest, TwoSeasonsOfClubMoneyStayWithinTheirBounds)
+{
+    const HeadlessRunner::Figures figures = RunPastTwoTurnovers();
+    ASSERT_FALSE(figures.failed) << figures.failure;
+    ASSERT_EQ(figures.financeSeasons.size(), 2u);
+    for (const FinanceReport::Season& season : figures.financeSeasons) {
+        SCOPED_TRACE(season.Line());
+        EXPECT_EQ(season.nonFinite, 0);
+        EXPECT_EQ(season.atClamp, 0);
+        EXPECT_EQ(season.healthOutOfRange, 0);
+        EXPECT_EQ(season.healthNotCurrent, 0);
+        EXPECT_EQ(season.leagueClubsWithoutWageBudget, 0);
+        EXPECT_GT(season.television, 0);
+        EXPECT_GT(season.gate, 0);
+        EXPECT_GT(season.wageBudget, 0);
+        int clubs = 0;
+        for (int count : season.health) clubs += count;
+        EXPECT_GT(clubs, 800);
+    }
+}
+
 } // namespace

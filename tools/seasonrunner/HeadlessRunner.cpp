@@ -171,14 +171,19 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     Clock::time_point dayStarted = Clock::now();
     SeasonReport report;
     SeasonPeople people;
+    FinanceReport finance;
     const auto decisionToken = Club::ContractDecided.Subscribe([&figures](int32_t) { ++figures.contractDecisions; });
     const auto token = DateManager::DateChanged.Subscribe([&] {
         // The date moves to the turnover day before its steps run, and on past it after them.
         if (report.AwaitingTurnover()) {
             report.AfterTurnover();
             people.CloseSeason();
+            finance.AfterNewSeason();
         }
-        if (IsSeasonEnd(DateManager::gameDate)) report.BeforeTurnover(DateManager::gameDate.Year() - 1);
+        if (IsSeasonEnd(DateManager::gameDate)) {
+            report.BeforeTurnover(DateManager::gameDate.Year() - 1);
+            finance.SeasonEnd(DateManager::gameDate.Year() - 1);
+        }
         const Clock::time_point now = Clock::now();
         figures.slowestDaySeconds = std::max(figures.slowestDaySeconds, std::chrono::duration<double>(now - dayStarted).count());
         dayStarted = now;
@@ -221,6 +226,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     Club::ContractDecided.Unsubscribe(decisionToken);
     figures.leagueSeasons = report.Leagues();
     figures.peopleSeasons = people.Seasons();
+    figures.financeSeasons = finance.Seasons();
 
     figures.gameDate = DateManager::gameDate.ToString();
     figures.fixturesPlayed = controller.fixturesSimulated;

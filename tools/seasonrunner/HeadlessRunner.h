@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SeasonPeople.h"
+#include "FinanceReport.h"
 #include "SeasonReport.h"
 
 // Runs the game with no window: starts it in a data folder, makes a career at a club for a
@@ -54,6 +55,8 @@ public:
         std::vector<SeasonReport::League> leagueSeasons;
         // Per season: the players injured and retired.
         std::vector<SeasonPeople::Season> peopleSeasons;
+        // Per season: every club's money at its end.
+        std::vector<FinanceReport::Season> financeSeasons;
 
         double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
         // The one line the runner prints.

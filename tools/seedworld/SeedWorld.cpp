@@ -114,15 +114,12 @@ void SeedWorld::SettleMoney(SeedRandom& random)
         const SeedClub& club = *byID[id];
         std::stable_sort(squad.begin(), squad.end(),
                          [](const SeedPlayer* a, const SeedPlayer* b) { return a->_overall > b->_overall; });
-        int weekly = 0;
         for (size_t rank = 0; rank < squad.size(); ++rank) {
             SeedPlayer& p = *squad[rank];
             p._wage(StandInFinance::StandInGetWageEstimateForClub(p, club, random));
-            weekly += p._wage();
             const int status = rank < 11 ? 1 : rank < 22 ? 2 : p.age <= 21 ? 3 : 4;
             p._listedValue = StandInFinance::StandInMinTransferFee(p, club, status);
         }
-        StandInFinance::EstimateLastSeason(*byID[id], weekly);
     }
 
     for (Staff& s : staff)
