@@ -24,6 +24,13 @@ namespace {
 
 int32_t StaffRating(const Staff* staff) { return staff ? staff->_rating : 0; }
 
+// A ground of no level holds nobody (its capacity read would log the damage on every call).
+int32_t GroundCapacity(const Club& club)
+{
+    if (club._stadiumLevel < 1 || club._stadiumLevel > Club::maxStadiumLevel) return 0;
+    return club.GetCapacity(false);
+}
+
 int64_t Sum(std::initializer_list<int32_t> values)
 {
     int64_t total = 0;
@@ -469,7 +476,7 @@ int FinanceController::ValidHealth() const
 
 int32_t FinanceController::WeeklyStadiumCosts(Club& club) const
 {
-    const int32_t capacity = club.GetCapacity(false);
+    const int32_t capacity = GroundCapacity(club);
     if (capacity <= 0) return 0;
     const int64_t seats = static_cast<int64_t>(capacity) * club.GetStadiumTier() * 20;
     const float filled = std::min(1.0f, club.FanDesire() * static_cast<float>(Fanbase(club)) / static_cast<float>(capacity));
@@ -526,7 +533,7 @@ void FinanceController::FinaliseSeasonTicketSales()
     const float rating = static_cast<float>(StaffRating(club.GetStaffMember(StaffType::CommercialManager)));
     const float edge = std::clamp(rating - static_cast<float>(club.GetClubRating()), -5.0f, 5.0f);
     const float sales = (edge / 50.0f + 0.5f) * demand;
-    _seasonTicketSales = ToMoney(std::min(sales, static_cast<float>(club.GetCapacity(false)) * 0.9f));
+    _seasonTicketSales = ToMoney(std::min(sales, static_cast<float>(GroundCapacity(club)) * 0.9f));
 
     const std::optional<LeagueShape> league =
         club.GetCurrentLeague() ? CompetitionsRegistry::Get().CompetitionManagerGetLeagueShape(club._countryID, club._tier)

@@ -114,7 +114,10 @@ public:
             log.Hit("LoadScene:" + std::to_string(static_cast<int>(load->scene)));
         } else if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request)) {
             EXPECT_EQ(mail->sender, "The Board");
-            EXPECT_EQ(mail->actionFlag, -1);
+            // The board's tax and dividend notices are the ones that need no reply at all.
+            const auto type = static_cast<MailType>(mail->mailType);
+            const bool notice = type == MailType::AnnualTaxPaid || type == MailType::AnnualTaxRebate || type == MailType::Dividends;
+            EXPECT_EQ(mail->actionFlag, notice ? -2 : -1);
             log.Hit(Mail(mail->mailType));
         } else if (const auto* headline = std::get_if<ScreenRequest::Headline>(&request)) {
             lastHeadlineParam1 = headline->intparam1;

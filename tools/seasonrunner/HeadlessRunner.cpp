@@ -170,15 +170,15 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     int64_t daysSinceSave = 0;
     Clock::time_point dayStarted = Clock::now();
     SeasonReport report;
-    SeasonPeople people;
     FinanceReport finance;
+    SeasonPeople people;
     const auto decisionToken = Club::ContractDecided.Subscribe([&figures](int32_t) { ++figures.contractDecisions; });
     const auto token = DateManager::DateChanged.Subscribe([&] {
         // The date moves to the turnover day before its steps run, and on past it after them.
         if (report.AwaitingTurnover()) {
             report.AfterTurnover();
-            people.CloseSeason();
             finance.AfterNewSeason();
+            people.CloseSeason();
         }
         if (IsSeasonEnd(DateManager::gameDate)) {
             report.BeforeTurnover(DateManager::gameDate.Year() - 1);
@@ -225,8 +225,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     DateManager::DateChanged.Unsubscribe(token);
     Club::ContractDecided.Unsubscribe(decisionToken);
     figures.leagueSeasons = report.Leagues();
-    figures.peopleSeasons = people.Seasons();
     figures.financeSeasons = finance.Seasons();
+    figures.peopleSeasons = people.Seasons();
 
     figures.gameDate = DateManager::gameDate.ToString();
     figures.fixturesPlayed = controller.fixturesSimulated;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "SeasonPeople.h"
 #include "FinanceReport.h"
+#include "SeasonPeople.h"
 #include "SeasonReport.h"
 
 // Runs the game with no window: starts it in a data folder, makes a career at a club for a
@@ -53,10 +53,10 @@ public:
         std::string failure;
         // Per season and league: matches, champion, and the clubs moved at the turnover.
         std::vector<SeasonReport::League> leagueSeasons;
-        // Per season: the players injured and retired.
-        std::vector<SeasonPeople::Season> peopleSeasons;
         // Per season: every club's money at its end.
         std::vector<FinanceReport::Season> financeSeasons;
+        // Per season: the players injured and retired.
+        std::vector<SeasonPeople::Season> peopleSeasons;
 
         double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
         // The one line the runner prints.

@@ -39,8 +39,8 @@ int main(int argc, char** argv)
     host::Log::SetMinimumLevel(host::Log::Level::Warning);
     const HeadlessRunner::Figures figures = HeadlessRunner(options).Run();
     for (const SeasonReport::League& league : figures.leagueSeasons) std::printf("%s\n", league.Line().c_str());
-    for (const SeasonPeople::Season& season : figures.peopleSeasons) std::printf("%s\n", season.Line().c_str());
     for (const FinanceReport::Season& season : figures.financeSeasons) std::printf("%s\n", season.Line().c_str());
+    for (const SeasonPeople::Season& season : figures.peopleSeasons) std::printf("%s\n", season.Line().c_str());
     std::printf("%s\n", figures.Line().c_str());
     return figures.failed ? 1 : 0;
 }
