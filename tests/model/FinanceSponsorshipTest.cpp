@@ -1,6 +1,7 @@
 #include "ClubTestWorld.h"
 
 #include "model/CareerSimulation.h"
+#include "host/core/Random.h"
 #include "model/FinanceController.h"
 #include "model/MailType.h"
 #include "model/PremiumAdvertisingType.h"
@@ -18,6 +19,7 @@ namespace {
 class NamedAchievements : public OnlineServices {
 public:
     void AchievementManagerUnlockAchievement(std::string_view name) override { unlocked.emplace_back(name); }
+    int32_t StoreManagerGetBasePrice(std::string_view item) override { return item == "StadiumAdvertisingPush" ? 25 : 0; }
     std::vector<std::string> unlocked;
 };
 
@@ -236,6 +238,54 @@ TEST_F(FinanceSponsorshipTest, OffersGoOnlyToTheUsersClub)
     EXPECT_EQ(finance.GetSponsor(Kit), 4);
     EXPECT_EQ((*finance.sponsorshipExpiryYears)[Kit], 2023);
     EXPECT_EQ((*finance.sponsorshipRevenueWeekly)[Kit], mails[0].value3);
+}
+
+TEST_F(FinanceSponsorshipTest, DailyAdvertisingOffersComeThroughTheCommercialManager)
+{
+    DateManager::SetDate(host::Date(2022, 8, 1));
+    host::Random::InitState(7);
+    world.Hire(StaffType::CommercialManager, 80);
+    world.user().leaveAddBoardsToStaff = true;
+    finance._remainingStadiumAdvertisingOffers = 1;
+    finance._twSponsorshipIncome = 0;
+    // Offers come on about one day in nine.
+    for (int day = 0; day < 400 && Mails().empty(); ++day) finance.UpdateStadiumAdvertoserEmails();
+    auto mails = Mails();
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(MailType::CommManagerAgreesAdvertisingOffer));
+    EXPECT_EQ(mails[0].sender, club.GetStaffMember(StaffType::CommercialManager)->_name);
+    EXPECT_EQ(finance.GetStadiumAdvertiser(0), mails[0].value1) << "the manager lets the board himself";
+    EXPECT_EQ(finance._twSponsorshipIncome, mails[0].value2 * DateManager::GetWeeksUntilEndOfSeason());
+    EXPECT_EQ(finance.GetRemaingAdvertisingOffers(), 0);
+    EXPECT_EQ(mails[1].mailType, static_cast<int32_t>(MailType::AdvertisingSpaceAvailable));
+    EXPECT_EQ(mails[1].delay, 2);
+    EXPECT_EQ(mails[1].value1, 25);
+
+    // No offers left: no board mail; a bought scoreboard offer and a naming-rights offer follow.
+    ScreenRequests::HardReset();
+    finance.SetRemainingAdvertisingOffers(static_cast<int>(PremiumAdvertisingType::ScoreboardPartner), 1);
+    finance._remainingStadiumNamingRightsOffers = 1;
+    std::vector<int32_t> kinds;
+    for (int day = 0; day < 400 && kinds.size() < 2; ++day) {
+        finance.UpdateStadiumAdvertoserEmails();
+        mails = Mails();
+        if (mails.size() > kinds.size()) {
+            const ScreenRequest::Mail& mail = mails.back();
+            kinds.push_back(mail.mailType);
+            // The premium offer stands until answered: it is not made again.
+            if (mail.mailType == static_cast<int32_t>(MailType::PremiumAdvertisingOffer)) {
+                EXPECT_EQ(mail.value3, 0);
+                finance.SetRemainingAdvertisingOffers(0, 0);
+            } else {
+                EXPECT_EQ(mail.value3, 2025) << "three more years from August";
+                finance._remainingStadiumNamingRightsOffers = 0;
+            }
+            EXPECT_EQ(mail.actionFlag, 0);
+        }
+    }
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<int32_t>{static_cast<int32_t>(MailType::PremiumAdvertisingOffer),
+                                           static_cast<int32_t>(MailType::NamingRightsOffer)}));
 }
 
 } // namespace
