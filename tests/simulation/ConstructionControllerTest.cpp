@@ -202,4 +202,33 @@ TEST_F(ConstructionControllerTest, DamagedAndUnknownJobsAreDropped)
     EXPECT_TRUE(jobs.empty());
 }
 
+TEST_F(ConstructionControllerTest, ANewTrainingGroundPleasesAFirstStringPlayer)
+{
+    Player& reserve = AddPlayer(mine);
+    reserve.SetSquadStatus(SquadStatus::Reserves);
+    Player& star = AddPlayer(mine);
+    star.SetSquadStatus(SquadStatus::FirstString);
+    user().constructionJobs = {ConstructionJob(mine->_clubID, ConstructionType::trainingGround, 1, 4, false)};
+    ConstructionController::UpdateConstruction();
+    EXPECT_EQ(mine->_trainingLevel, 4);
+    const auto tickers = ScreenRequests::RecordedOf<ScreenRequest::TickerTape>();
+    ASSERT_EQ(tickers.size(), 1u);
+    EXPECT_EQ(tickers[0].panelType, static_cast<int32_t>(TickerTapePanelType::PlayerLikeTrainingGround));
+    EXPECT_EQ(tickers[0].subject, ScreenRequest::TickerSubject::Player);
+    EXPECT_EQ(tickers[0].subjectID, star._pID);
+    EXPECT_EQ(tickers[0].delay, 7);
+    EXPECT_EQ(tickers[0].advanceBtnText, "ButtonOkay");
+    EXPECT_EQ(tickers[0].backBtnText, "");
+    EXPECT_EQ(MailTypes(), (std::vector<int32_t>{static_cast<int32_t>(MailType::UpgradeTrainingGCompleted)}));
+    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Headline>().at(0).headline,
+              static_cast<int32_t>(NewsPaperHeadline::NewTrainingGroundOpen));
+
+    // Another club's new training ground is news to nobody.
+    ScreenRequests::HardReset();
+    user().constructionJobs = {ConstructionJob(other->_clubID, ConstructionType::trainingGround, 1, 4, false)};
+    ConstructionController::UpdateConstruction();
+    EXPECT_EQ(other->_trainingLevel, 4);
+    EXPECT_TRUE(ScreenRequests::Recorded().empty());
+}
+
 } // namespace
