@@ -143,7 +143,7 @@ int32_t FinanceController::GetBaseSponsorshipAmount(int type, bool annual) const
     if (annual) base *= 52.0;
     static constexpr float shares[] = {0.2f, 0.3f, 0.12f, 0.1f, 0.08f};
     if (type >= 0 && type < kNaming) base *= shares[type];
-    return RoundSponsorship(static_cast<float>(Finite(static_cast<float>(base))));
+    return RoundSponsorship(static_cast<float>(base));
 }
 
 int32_t FinanceController::GetPremiumSponsorshipAmount(int type, bool annual) const
