@@ -4,6 +4,7 @@
 #include "host/core/Random.h"
 #include "model/FinanceController.h"
 #include "model/MailType.h"
+#include "model/NewsPaperHeadline.h"
 #include "model/PremiumAdvertisingType.h"
 #include "model/SponsorshipType.h"
 
@@ -181,6 +182,18 @@ TEST_F(FinanceSponsorshipTest, SponsorshipAchievementsAtTenAndAHundredMillion)
     achievements.unlocked.clear();
     finance.UpdateSponsorship(static_cast<int>(SponsorshipType::Partner1), 5, 2025, 192308);
     EXPECT_EQ(achievements.unlocked, (std::vector<std::string>{"Sign10MillSponsorshipDeal"}));
+
+    // Only a kit, shirt or naming-rights deal above the market makes the papers.
+    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Headline>().empty());
+    const int32_t market = finance.GetBaseSponsorshipAmount(Kit, false);
+    finance.UpdateSponsorship(Kit, 6, 2025, market / 2);
+    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Headline>().empty());
+    finance.UpdateSponsorship(Kit, 6, 2025, market * 2);
+    const auto headlines = ScreenRequests::RecordedOf<ScreenRequest::Headline>();
+    ASSERT_EQ(headlines.size(), 1u);
+    EXPECT_EQ(headlines[0].headline, static_cast<int32_t>(NewsPaperHeadline::MajorSponorshipDeal));
+    EXPECT_EQ(headlines[0].intparam1, Kit);
+    EXPECT_EQ(headlines[0].intparam2, market * 2 * 52);
 }
 
 TEST_F(FinanceSponsorshipTest, NamingRightsPayTheirValueOnceInThirds)
