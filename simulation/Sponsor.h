@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// A company of the sponsor catalogue. The host draws its logo from logoSeed.
+// A company of the sponsor catalogue. The host draws its logo from the logo seed.
 struct Sponsor {
     uint32_t logo = 0;
     std::string name;
