@@ -112,3 +112,8 @@ bool MessagesService::TickerTapeListIsTickerTapePending(int32_t panelType)
 {
     return TickerTapeList::IsTickerTapePending(static_cast<TickerTapePanelType>(panelType));
 }
+
+bool MessagesService::MailManagerDoesMailExist(int32_t mailType)
+{
+    return MailManager::DoesMailExist(static_cast<Mail::MailType>(mailType));
+}

@@ -18,6 +18,7 @@ public:
     // The panel manager's doors, which hand over the records themselves.
     void TickerTapeListNewMessage(const TickerTapeMessage& message) override;
     bool NewspaperSetPendingNewspaper(const ScreenRequest::Headline& headline) override;
+    bool MailManagerDoesMailExist(int32_t mailType) override;
 
     void TickerTapeListShowNextMessage() override;
     int TickerTapeListGetAvailableEntries() override;

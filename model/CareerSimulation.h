@@ -70,15 +70,22 @@ public:
     virtual Player* SquadGetCaptain(Club& /*club*/) { return nullptr; }
     // SquadController::GetProspectPlayers.
     virtual std::vector<Player*> SquadGetProspectPlayers(Club& /*club*/) { return {}; }
-    // ConstructionController::BeginNewConstructionJob(club, type, newLevel, cost, expedited, upgradeNumber).
-    virtual void ConstructionBeginNewJob(Club& /*club*/, ConstructionType /*type*/, int /*newLevel*/, int32_t /*cost*/,
+    // ConstructionController::BeginNewConstructionJob(club, type, newLevel, cost, expedited, upgradeNumber);
+    // false when the job was refused (the caller then pays nothing).
+    virtual bool ConstructionBeginNewJob(Club& /*club*/, ConstructionType /*type*/, int /*newLevel*/, int32_t /*cost*/,
                                          bool /*expedited*/, int /*upgradeNumber*/)
     {
+        return true;
     }
     // SquadController::GetAvailablePlayerCount: the squad's players fit to play.
     virtual int SquadGetAvailablePlayerCount(Club& club);
     // MoraleManager::IncreaseMoraleAfterInvestment(type): the dressing room hears of new money.
     virtual void MoraleManagerIncreaseMoraleAfterInvestment(int /*investmentType*/) {}
+    // SponsorshipManager::GenerateRandomSponsor(club): a catalogue sponsor the club does not hold,
+    // -1 for none.
+    virtual int32_t SponsorshipGenerateRandomSponsor(const Club& /*club*/) { return -1; }
+    // SponsorshipManager::GetSponsorName(sponsor): empty for none.
+    virtual std::string SponsorshipGetSponsorName(int32_t /*sponsor*/) { return {}; }
     // MoraleManager: the squad's confidence after the user's club is promoted or wins a
     // competition (league set for a league title; the club's tier; the competition id).
     virtual void MoraleManagerUpdateConfidenceImmediatlyAfterPromotion() {}

@@ -169,7 +169,11 @@ float Club::GetMatchdayRevenuePerHead(int facilitiesLevel)
     return static_cast<float>(facilitiesLevel) * 2.5f * (static_cast<float>(commercial->_rating) / 100.0f);
 }
 
-std::string Club::GetGroundName() const { return _ground; }
+std::string Club::GetGroundName() const
+{
+    const std::string sponsored = _financeController ? _financeController->GetNamingRightsGroundName() : std::string();
+    return sponsored.empty() ? _ground : sponsored;
+}
 
 std::string Club::GetStadiumRatingString(bool includePrefix)
 {

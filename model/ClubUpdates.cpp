@@ -199,8 +199,8 @@ void Club::FinalReviewAndStadium(bool develop)
     ClubMessages::FromClub(*this, TickerTapePanelType::BoardAnnouncesStadiumBuild, "ButtonOkay",
                            DaysToEndOfSeasonReview(), {cost});
     EndOfSeasonReview();
-    _financeController->UpdateBalance(-static_cast<int64_t>(cost));
-    CareerSimulation::Get().ConstructionBeginNewJob(*this, ConstructionType::stadium, newTier, cost, false, 1);
+    if (CareerSimulation::Get().ConstructionBeginNewJob(*this, ConstructionType::stadium, newTier, cost, false, 1))
+        _financeController->UpdateBalance(-static_cast<int64_t>(cost));
 }
 
 void Club::MoveExpectedRank()

@@ -2,6 +2,8 @@
 
 #include "model/RecordStream.h"
 
+#include <algorithm>
+
 ConstructionJob::ConstructionJob(int32_t clubID, ConstructionType type, int16_t duration, int8_t newLevel, bool expedited)
     : _clubID(clubID), _jobType(type), _jobLength(duration), _daysPassed(0), _expedited(expedited), _newLevel(newLevel)
 {
@@ -15,7 +17,8 @@ int ConstructionJob::GetDaysPerUpdate() const
 
 bool ConstructionJob::Advance()
 {
-    _daysPassed = static_cast<int16_t>(_daysPassed + GetDaysPerUpdate());
+    // Held at the 16-bit limit, so a damaged count still finishes rather than wrapping.
+    _daysPassed = static_cast<int16_t>(std::min(_daysPassed + GetDaysPerUpdate(), 32767));
     return _daysPassed >= _jobLength;
 }
 

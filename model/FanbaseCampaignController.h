@@ -32,14 +32,26 @@ public:
     int32_t emergingMarketsCampaignTotalFanbase = 0;
     int32_t lastMonthsFanbase = 0;
 
+    // Starts (or restarts, clearing its total) a campaign; the board's targets hear of it.
+    void StartCampaign(CampaignType campaign);
     bool IsCampaignRuning(CampaignType campaign) const;
+    // The price of starting a campaign: money for the two weekly ones, coins for emerging markets.
+    static int32_t GetCampaignCost(const Club* myClub, CampaignType campaign);
     // The running campaigns' cost for this week, booked with the club's commercial costs.
-    int32_t GetWeeklyCosts() const { return 0; }
+    int32_t GetWeeklyCosts(const Club* myClub) const;
+    // The same for the user's current club.
+    int32_t GetWeeklyCosts() const;
+    static float GetFanbaseMultiplier(Club* myClub, CampaignType campaign);
+    // 1 + (commercial manager's rating - club rating) / 100; 1 without a club.
+    static float GetCommercialManagerInfluence(Club* myClub);
+    void ApplyFanbaseIncrease(Club* myClub, CampaignType campaign);
 
     // The campaigns' effect on the club's fan base; the club is none while the user is unemployed.
-    void DailyUpdate(Club* /*club*/) {}
-    void MonthlyUpdate(Club* /*club*/) {}
-    void EndOfSeason(Club* /*club*/) {}
+    void DailyUpdate(Club* myClub);
+    void MonthlyUpdate(Club* myClub);
+    void EndOfSeason(Club* myClub);
+    // Every campaign stops when the user takes or leaves a club.
+    void ChangeClub(const Club* newClub);
 
     std::vector<uint8_t> Serialize() const;
     int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion = SaveVersion::kCurrent);

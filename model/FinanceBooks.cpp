@@ -359,37 +359,6 @@ int32_t FinanceController::GetNeutralVenueTicketPrice(const Club& homeTeam, cons
     return ToMoney(static_cast<float>(fans) / 50000.0f + 30.0f);
 }
 
-// ---- Sponsorship figures ------------------------------------------------------------------------
-
-int32_t FinanceController::GetSponsorshipRevenue(int type, bool annual) const
-{
-    const SponsorshipArray& weekly = *sponsorshipRevenueWeekly;
-    const int naming = static_cast<int>(SponsorshipType::NamingRights);
-    int64_t base = 0;
-    if (type == static_cast<int>(SponsorshipType::max)) {
-        for (int slot = 0; slot < naming; ++slot) base += weekly[slot];
-    } else if (type >= 0 && type < naming) {
-        base = weekly[type];
-    }
-    if (!annual) return Clamp32(base);
-    return Clamp32(base > 0 ? base * 52 : base);
-}
-
-int32_t FinanceController::GetBaseSponsorshipAmount(int type, bool annual) const
-{
-    if (!_parentClub) return 0;
-    Club& club = *_parentClub;
-    const float fans = static_cast<float>(Fanbase(club));
-    const float f = static_cast<float>(FinancialTierDivisor(club));
-    const float s = static_cast<float>(club.GetStadiumTier());
-    const float e = fans / 50.0f + fans / f / ((f - 0.5f) * 5.0f) / f * (s * 0.5f);
-    double base = IsUsersClub(&club) ? ToMoney(e) : GetCommercialLevel() * static_cast<float>(ToMoney(e));
-    if (annual) base *= 52.0;
-    static constexpr float shares[] = {0.2f, 0.3f, 0.12f, 0.1f, 0.08f};
-    if (type >= 0 && type < 5) base *= shares[type];
-    return RoundSponsorship(ToMoney(base));
-}
-
 // ---- The week -----------------------------------------------------------------------------------
 
 void FinanceController::UpdateWeeklyFinances()

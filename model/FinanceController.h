@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/core/Color.h"
+#include "host/core/Date.h"
 
 class Club;
 class RecordStream;
@@ -166,17 +167,51 @@ public:
     virtual void ProcessEndOfSeasonCosts(bool boradWillDevelopNewStadium);
     virtual void ProcessTaxAndDividends(bool boradWillDevelopNewStadium);
 
-    // ---- Sponsorship figures the books read; filled in by the sponsorship rules.
+    // ---- Sponsorship and stadium advertising. A slot holds a weekly amount, except naming rights,
+    // which holds the whole deal's value (paid in thirds); a board or premium partner holds what was
+    // booked for the rest of the season when it was let.
+    static constexpr int StadiumBoards = 8;
+    int32_t GetSponsor(int type) const;
+    host::Date GetSponsorExpiry(int type) const;
+    void UpdateSponsorship(int type, int32_t sponsor, int32_t expiryYear, int32_t revenue);
     int32_t GetSponsorshipRevenue(int type, bool annual) const;
     int32_t GetBaseSponsorshipAmount(int type, bool annual) const;
-    static int32_t RoundSponsorship(int32_t amount) { return amount; }
-    virtual void SetSponsorsForNewManager() {}
-    // The new season's sponsorship deals.
-    void StartSeasonSponsorship() {}
-    // Daily: sponsors whose deals run out ask to renew.
-    void CheckSponsorshipRenewals() {}
-    // Daily: mails about the stadium advertisers' boards.
-    void UpdateStadiumAdvertoserEmails() {}
+    // type a PremiumAdvertisingType value; its max is the naming-rights value.
+    int32_t GetPremiumSponsorshipAmount(int type, bool annual) const;
+    static int32_t RoundSponsorship(float sponsorship);
+    int32_t GetBaseAmountForNewContract(int type) const;
+    float GetBoardExpectations(int type) const;
+    int32_t GetBoardSponsorshipExpectations(int type, bool annual) const;
+    static void CheckForSponsorshipAchievements(int64_t totalRevenue);
+    virtual void SetSponsorsForNewManager();
+    // Daily, the user's club: expiries, renewals and offers for vacant slots.
+    void CheckSponsorshipRenewals();
+    void GenerateNewSponsorshipOffers(int type);
+    void CreateSponsorOffer(int type, int32_t startSponsor, int numOffers, bool finalOffer, int mailDelay);
+    // Accepting a naming-rights offer: the deal is stored and its first third paid.
+    void AcceptNamingRightsOffer(int32_t sponsor, int32_t value, int32_t expiryYear);
+    // The new season's advertising: boards cleared, board offers counted, the naming-rights third.
+    void StartSeasonSponsorship();
+    // Daily, the user's club: board, premium partner and naming-rights offers.
+    void UpdateStadiumAdvertoserEmails();
+    int GetNumStadiumAdvertisingSlots() const;
+    bool IsStadiumAdvertisingSlotAvailable() const;
+    int GetStadiumAdvertisingSlotsAvailable() const;
+    void ClearAllAdvertiseringSlots();
+    int32_t RecalculateRemainingAdvertisingOffers(bool renewal);
+    int32_t GetRemaingAdvertisingOffers() const { return _remainingStadiumAdvertisingOffers; }
+    void UseAdvertisingOffer();
+    int32_t GetRemainingPremiumAdvertisingOffers(int advertisingType) const;
+    void SetRemainingAdvertisingOffers(int advertisingType, int32_t amount);
+    // Lets the first free usable board; false (nothing booked) when none is free.
+    bool UpdateStadiumAdvertiser(int32_t sponsor, int32_t revenue);
+    bool UpdatePremiumStadiumAdvertiser(int type, int32_t sponsor, int32_t revenue);
+    int32_t GetStadiumAdvertiser(int slot) const;
+    int32_t GetStadiumAdvertiserRevenue(int slot) const;
+    int32_t GetPremiumStadiumAdvertiser(int type) const;
+    int32_t GetPremiumStadiumAdvertiserRevenue(int type) const;
+    // The ground's name under a naming-rights deal; empty without one.
+    std::string GetNamingRightsGroundName() const;
 
     // ---- Budgets (W the season wage budget, C this season's changes to it).
     // Sets the season's budgets from the club's own data; the peers' fanbase is summed here.

@@ -63,6 +63,11 @@ public:
     virtual bool AddMail(const ScreenRequest::Mail& /*mail*/) { return false; }
     virtual bool TickerTapeListNewMessage(const ScreenRequest::TickerTape& /*message*/) { return false; }
     virtual bool NewspaperSetPendingNewspaper(const ScreenRequest::Headline& /*headline*/) { return false; }
+    // MailManager::DoesMailExist(mailType): a delivered or pending mail of that kind is in the inbox.
+    virtual bool MailManagerDoesMailExist(int32_t /*mailType*/) { return false; }
+    // MatchDayPrePressConference::SetPendingPreMatchQuestion(question, param): asked at the next
+    // pre-match press conference (question the number of a PressConfQ term).
+    virtual void MatchDayPrePressConferenceSetPendingPreMatchQuestion(int32_t /*question*/, int32_t /*param*/) {}
     // What the hub and the panel manager ask of the queues.
     virtual void TickerTapeListShowNextMessage() {}
     // Queued ticker-tape messages that are due now.

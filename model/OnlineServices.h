@@ -68,6 +68,8 @@ public:
     virtual void AchievementManagerUnlockAchievement(std::string_view /*achievement*/) {}
     // RewardsList::NewReward(rewardType, delay), rewardType a Reward::RewardType value.
     virtual void RewardsListNewReward(int32_t /*rewardType*/, int /*delay*/) {}
+    // StoreManager::GetBasePrice(item): the coin price of a store item, by the item's name.
+    virtual int32_t StoreManagerGetBasePrice(std::string_view /*item*/) { return 0; }
     // RateAppManager::RateOurApp(): the app-rating prompt is offered.
     virtual void RateAppManagerRateOurApp() {}
     // AchievementManager::UnlockAchievement, an AchievementManager::Achievement value.

@@ -112,7 +112,11 @@ void GameController::SetClub(Club* club)
     _myClub = club;
     World::SetMyClub(club);
     _matchDay = false;
-    if (_currentUser) _currentUser->_club = club ? club->_clubID : TRVUser::Unemployed;
+    if (_currentUser) {
+        _currentUser->_club = club ? club->_clubID : TRVUser::Unemployed;
+        // Campaigns belong to the club they were run for.
+        _currentUser->campaignController.ChangeClub(club);
+    }
     // Left without a club: an advance runs (the running one, or a new one) to the end of its day.
     if (!club) {
         Advance();

@@ -6,6 +6,7 @@
 #include "model/SavedParts.h"
 #include "model/World.h"
 #include "simulation/ConstructionController.h"
+#include "simulation/SponsorshipManager.h"
 #include "simulation/DaySteps.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
@@ -154,8 +155,16 @@ std::vector<Player*> SimulationService::SquadGetProspectPlayers(Club& club)
     return club._squadController ? club._squadController->GetProspectPlayers() : std::vector<Player*>();
 }
 
-void SimulationService::ConstructionBeginNewJob(Club& club, ConstructionType type, int newLevel, int32_t cost,
+bool SimulationService::ConstructionBeginNewJob(Club& club, ConstructionType type, int newLevel, int32_t cost,
                                                 bool expedited, int upgradeNumber)
 {
-    ConstructionController::BeginNewConstructionJob(club, type, newLevel, cost, expedited, upgradeNumber);
+    return ConstructionController::BeginNewConstructionJob(club, type, newLevel, cost, expedited, upgradeNumber)
+        .has_value();
 }
+
+int32_t SimulationService::SponsorshipGenerateRandomSponsor(const Club& club)
+{
+    return SponsorshipManager::GenerateRandomSponsor(club);
+}
+
+std::string SimulationService::SponsorshipGetSponsorName(int32_t sponsor) { return SponsorshipManager::GetSponsorName(sponsor); }

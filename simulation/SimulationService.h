@@ -38,6 +38,8 @@ public:
     void SquadPromoteYouthPlayer(Club& club) override;
     Player* SquadGetCaptain(Club& club) override;
     std::vector<Player*> SquadGetProspectPlayers(Club& club) override;
-    void ConstructionBeginNewJob(Club& club, ConstructionType type, int newLevel, int32_t cost, bool expedited,
+    int32_t SponsorshipGenerateRandomSponsor(const Club& club) override;
+    std::string SponsorshipGetSponsorName(int32_t sponsor) override;
+    bool ConstructionBeginNewJob(Club& club, ConstructionType type, int newLevel, int32_t cost, bool expedited,
                                  int upgradeNumber) override;
 };

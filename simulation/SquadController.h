@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Club.h"
+#include "model/Player.h"
 #include "model/SelectionPreference.h"
 
 #include <vector>
@@ -45,6 +46,14 @@ public:
     // Promotes the best scholar; emergencyCallUp for a squad short of players.
     void PromoteYouthPlayer(int /*role*/, bool /*emergencyCallUp*/) {}
     std::vector<Player*> GetProspectPlayers() const { return {}; }
+    // The players whose squad status is first string, in squad order.
+    std::vector<Player*> GetFirstStringPlayers() const
+    {
+        std::vector<Player*> found;
+        for (Player* player : m_club->_squad._allPlayers)
+            if (player && player->_squadStatus == SquadStatus::FirstString) found.push_back(player);
+        return found;
+    }
     // The squad's captain; none until the squad rules choose one.
     Player* GetCaptain() const { return nullptr; }
     int GetNumLoanedPlayers() const { return static_cast<int>(m_club->_squad._loanedOut.size()); }

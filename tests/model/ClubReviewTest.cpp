@@ -53,10 +53,11 @@ public:
     void SquadRenegotiateContracts(Club&) override { calls.push_back("renegotiate"); }
     void SquadForceReleaseSurplus(Club&) override { calls.push_back("surplus"); }
     void SquadPromoteYouthPlayer(Club&) override { calls.push_back("youth"); }
-    void ConstructionBeginNewJob(Club&, ConstructionType type, int level, int32_t cost, bool expedited, int n) override
+    bool ConstructionBeginNewJob(Club&, ConstructionType type, int level, int32_t cost, bool expedited, int n) override
     {
         calls.push_back("build " + std::to_string(static_cast<int>(type)) + " " + std::to_string(level) + " " +
                         std::to_string(cost) + (expedited ? " x" : "") + " " + std::to_string(n));
+        return true;
     }
     void GameControllerSetNoClub() override { calls.push_back("no club"); }
     std::vector<std::string> calls;

@@ -113,11 +113,14 @@ public:
         } else if (const auto* load = std::get_if<ScreenRequest::LoadScene>(&request)) {
             log.Hit("LoadScene:" + std::to_string(static_cast<int>(load->scene)));
         } else if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request)) {
-            EXPECT_EQ(mail->sender, "The Board");
-            // The board's tax and dividend notices are the ones that need no reply at all.
             const auto type = static_cast<MailType>(mail->mailType);
-            const bool notice = type == MailType::AnnualTaxPaid || type == MailType::AnnualTaxRebate || type == MailType::Dividends;
-            EXPECT_EQ(mail->actionFlag, notice ? -2 : -1);
+            // Sponsors and advertisers write through the commercial manager, some asking for a reply.
+            if (!FromCommercialManager(type)) {
+                EXPECT_EQ(mail->sender, "The Board");
+                // The board's tax and dividend notices are the ones that need no reply at all.
+                const bool notice = type == MailType::AnnualTaxPaid || type == MailType::AnnualTaxRebate || type == MailType::Dividends;
+                EXPECT_EQ(mail->actionFlag, notice ? -2 : -1);
+            }
             log.Hit(Mail(mail->mailType));
         } else if (const auto* headline = std::get_if<ScreenRequest::Headline>(&request)) {
             lastHeadlineParam1 = headline->intparam1;
@@ -126,6 +129,13 @@ public:
     }
     bool NotifiedSavePending() override { return savePending; }
     bool CalendarStripActive() override { return stripActive; }
+    static bool FromCommercialManager(MailType type)
+    {
+        const int value = static_cast<int>(type);
+        return (value >= static_cast<int>(MailType::SponsorRenewal) && value <= static_cast<int>(MailType::SponsorshipExpired)) ||
+               (value >= static_cast<int>(MailType::AdvertisingEmailGreat) && value <= static_cast<int>(MailType::NamingRightsOffer)) ||
+               type == MailType::CampaignReport || type == MailType::CommManagerAgreesAdvertisingOffer;
+    }
 
     StepLog& log;
     bool holdSaves = false;

@@ -1,0 +1,234 @@
+#include "SimulationWorld.h"
+
+#include "model/MailType.h"
+#include "model/NewsPaperHeadline.h"
+#include "simulation/ConstructionController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class NamedAchievements : public OnlineServices {
+public:
+    void AchievementManagerUnlockAchievement(std::string_view name) override { unlocked.emplace_back(name); }
+    std::vector<std::string> unlocked;
+};
+
+class PressQuestions : public Mailbox {
+public:
+    void MatchDayPrePressConferenceSetPendingPreMatchQuestion(int32_t question, int32_t param) override
+    {
+        asked.push_back({question, param});
+    }
+    std::vector<std::pair<int32_t, int32_t>> asked;
+};
+
+class ConstructionControllerTest : public SimulationWorld {
+protected:
+    void SetUp() override
+    {
+        SimulationWorld::SetUp();
+        // Requests are recorded rather than served, so each mail can be read back.
+        ScreenRequests::SetServer(nullptr);
+        OnlineServices::Set(&achievements);
+        Mailbox::Set(&press);
+        mine = &AddClub();
+        other = &AddClub();
+        for (Club* club : {mine, other}) {
+            club->_stadiumLevel = 7; // stadium tier 2, seating tier 2
+            club->GetFinanceController().Initialise(club);
+        }
+        SetMyClub(*mine);
+        World::SetMyClub(mine);
+    }
+    void TearDown() override
+    {
+        World::SetMyClub(nullptr);
+        SimulationWorld::TearDown();
+    }
+
+    static std::vector<int32_t> MailTypes()
+    {
+        std::vector<int32_t> types;
+        for (const ScreenRequest::Mail& mail : ScreenRequests::RecordedOf<ScreenRequest::Mail>()) types.push_back(mail.mailType);
+        return types;
+    }
+    static void Days(int n)
+    {
+        for (int i = 0; i < n; ++i) ConstructionController::UpdateConstruction();
+    }
+
+    NamedAchievements achievements;
+    PressQuestions press;
+    Club* mine = nullptr;
+    Club* other = nullptr;
+};
+
+TEST_F(ConstructionControllerTest, DurationsAndExpeditedProgress)
+{
+    using T = ConstructionType;
+    const struct {
+        T type;
+        int newLevel, stadiumLevel, increase, days;
+    } cases[] = {
+        {T::facilities, 3, 1, 1, 180}, {T::stadium, 3, 1, 1, 336},  {T::seating, 1, 2, 1, 77},
+        {T::medical, 2, 1, 1, 80},     {T::academy, 4, 1, 1, 240},  {T::max, 3, 1, 1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConstructionController::GetDefaultJobDuration(c.type, c.newLevel, true, c.stadiumLevel, c.increase), c.days)
+            << static_cast<int>(c.type);
+
+    // Facilities to 3 take 180 days of work, 60 updates when sped up; a stadium to tier 3, 84.
+    ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, T::facilities, 3, 500000, true, 1));
+    ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, T::stadium, 3, 0, true, 1));
+    Days(30);
+    ConstructionJob facilities = ConstructionController::GetActiveJobsForClub(mine->_clubID).at(0);
+    EXPECT_EQ(facilities._jobLength - facilities._daysPassed, 90);
+    EXPECT_EQ(facilities.GetRemainingJobDuration(), 30);
+    Days(29);
+    EXPECT_TRUE(ConstructionController::JobExists(mine->_clubID, T::facilities));
+    Days(1);
+    EXPECT_FALSE(ConstructionController::JobExists(mine->_clubID, T::facilities));
+    EXPECT_EQ(mine->_facilitiesLevel, 3);
+    Days(23);
+    EXPECT_TRUE(ConstructionController::JobExists(mine->_clubID, T::stadium));
+    Days(1);
+    EXPECT_FALSE(ConstructionController::AnyJobExists(mine->_clubID));
+    EXPECT_EQ(mine->GetStadiumTier(), 3);
+}
+
+TEST_F(ConstructionControllerTest, JobsAreWalkedFromTheEndSoNoFinishedJobIsSkipped)
+{
+    auto& jobs = user().constructionJobs;
+    jobs = {ConstructionJob(mine->_clubID, ConstructionType::facilities, 1, 2, false),
+            ConstructionJob(mine->_clubID, ConstructionType::academy, 1, 3, false),
+            ConstructionJob(other->_clubID, ConstructionType::fitness, 5, 2, false),
+            ConstructionJob(other->_clubID, ConstructionType::medical, 1, 4, false)};
+    ConstructionController::UpdateConstruction();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0]._jobType, ConstructionType::fitness);
+    EXPECT_EQ(mine->_facilitiesLevel, 2);
+    EXPECT_EQ(mine->_youthLevel, 3);
+    EXPECT_EQ(other->_medicalLevel, 4);
+    // Another club's completion is silent; the user's own brings its mails and headline.
+    EXPECT_EQ(MailTypes(), (std::vector<int32_t>{static_cast<int32_t>(MailType::UpgradeAcademyCompleted),
+                                                 static_cast<int32_t>(MailType::UpgradeFacilitiesCompleted)}));
+    const auto headlines = ScreenRequests::RecordedOf<ScreenRequest::Headline>();
+    ASSERT_EQ(headlines.size(), 1u);
+    EXPECT_EQ(headlines[0].headline, static_cast<int32_t>(NewsPaperHeadline::NewAcademyFacilitiesOpen));
+}
+
+TEST_F(ConstructionControllerTest, AJobFinishingWhileUnemployedStillUpgradesItsClub)
+{
+    ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, ConstructionType::trainingGround, 2, 100, false, 1));
+    ScreenRequests::HardReset();
+    World::SetMyClub(nullptr);
+    user()._club = TRVUser::Unemployed;
+    Days(120);
+    EXPECT_FALSE(ConstructionController::AnyJobExists(mine->_clubID));
+    EXPECT_EQ(mine->_trainingLevel, 2) << "the paid upgrade reaches its club by id";
+    EXPECT_TRUE(ScreenRequests::Recorded().empty()) << "no messages without a club";
+}
+
+TEST_F(ConstructionControllerTest, StartingAJobSendsTheUsersMailsAndComputerClubsNone)
+{
+    using T = ConstructionType;
+    ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*other, T::seating, 3, 900, false, 1));
+    EXPECT_TRUE(ScreenRequests::Recorded().empty());
+    EXPECT_TRUE(achievements.unlocked.empty());
+
+    ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, T::seating, 3, 900, false, 1));
+    ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, T::stadium, 3, 0, false, 1));
+    ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, T::medical, 2, 300, false, 1));
+    const auto mails = ScreenRequests::RecordedOf<ScreenRequest::Mail>();
+    ASSERT_EQ(mails.size(), 3u);
+    EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(MailType::UpgradeSeatingConfirmed));
+    EXPECT_EQ(mails[0].value1, Club::GetCapacity(2, 3));
+    EXPECT_EQ(mails[0].value2, 900);
+    EXPECT_EQ(mails[0].value3, mine->GetCapacity(false) / 5 * 4) << "the capacity during the works";
+    EXPECT_EQ(mails[1].mailType, static_cast<int32_t>(MailType::UpgradeStadiumConfirmed));
+    EXPECT_EQ(mails[2].mailType, static_cast<int32_t>(MailType::UpgradeMedicalConfirmed));
+    EXPECT_EQ(mails[2].value1, 300);
+    for (const auto& mail : mails) {
+        EXPECT_EQ(mail.sender, "The Board");
+        EXPECT_EQ(mail.expiry, 7);
+        EXPECT_EQ(mail.actionFlag, -1);
+    }
+    EXPECT_EQ(achievements.unlocked, (std::vector<std::string>{"UpgradeSeating", "UpgradeFacilities"}));
+    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Headline>().at(0).headline,
+              static_cast<int32_t>(NewsPaperHeadline::NewStadiumPlanned));
+    EXPECT_EQ(press.asked, (std::vector<std::pair<int32_t, int32_t>>{{7, -1}}));
+    EXPECT_TRUE(user().upgradesThisSeason[static_cast<size_t>(T::seating)]);
+    EXPECT_TRUE(user().upgradesThisSeason[static_cast<size_t>(T::medical)]);
+}
+
+TEST_F(ConstructionControllerTest, RefusedJobsChangeNothing)
+{
+    using T = ConstructionType;
+    ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, T::academy, 2, 100, false, 1));
+    ScreenRequests::HardReset();
+    EXPECT_FALSE(ConstructionController::BeginNewConstructionJob(*mine, T::academy, 3, 100, false, 1)) << "duplicate";
+    EXPECT_FALSE(ConstructionController::BeginNewConstructionJob(*mine, T::max, 3, 100, false, 1)) << "unknown type";
+    EXPECT_FALSE(ConstructionController::BeginNewConstructionJob(*mine, static_cast<T>(-1), 3, 100, false, 1));
+    EXPECT_EQ(user().constructionJobs.size(), 1u);
+    EXPECT_TRUE(ScreenRequests::Recorded().empty());
+
+    // The saved count is one byte: the list stops at 255 jobs.
+    user().constructionJobs.assign(ConstructionController::MaxJobs, ConstructionJob(999, T::fitness, 10, 1, false));
+    EXPECT_FALSE(ConstructionController::BeginNewConstructionJob(*mine, T::fitness, 2, 100, false, 1));
+    EXPECT_EQ(user().constructionJobs.size(), ConstructionController::MaxJobs);
+}
+
+TEST_F(ConstructionControllerTest, DamagedAndUnknownJobsAreDropped)
+{
+    auto& jobs = user().constructionJobs;
+    ConstructionJob damaged(mine->_clubID, static_cast<ConstructionType>(200), 1, 2, false);
+    ConstructionJob negativeLevel(mine->_clubID, ConstructionType::facilities, 1, -3, false);
+    ConstructionJob noClub(4242, ConstructionType::facilities, 1, 2, false);
+    jobs = {damaged, negativeLevel, noClub};
+    const int8_t before = mine->_facilitiesLevel;
+    ConstructionController::UpdateConstruction();
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(mine->_facilitiesLevel, before);
+
+    ConstructionController::ExpediteConstruction(mine->_clubID, ConstructionType::academy);
+    ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, ConstructionType::academy, 1, 0, false, 1));
+    ConstructionController::ExpediteConstruction(mine->_clubID, ConstructionType::academy);
+    EXPECT_TRUE(jobs.at(0)._expedited);
+    ConstructionController::HardReset();
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(ConstructionControllerTest, ANewTrainingGroundPleasesAFirstStringPlayer)
+{
+    Player& reserve = AddPlayer(mine);
+    reserve.SetSquadStatus(SquadStatus::Reserves);
+    Player& star = AddPlayer(mine);
+    star.SetSquadStatus(SquadStatus::FirstString);
+    user().constructionJobs = {ConstructionJob(mine->_clubID, ConstructionType::trainingGround, 1, 4, false)};
+    ConstructionController::UpdateConstruction();
+    EXPECT_EQ(mine->_trainingLevel, 4);
+    const auto tickers = ScreenRequests::RecordedOf<ScreenRequest::TickerTape>();
+    ASSERT_EQ(tickers.size(), 1u);
+    EXPECT_EQ(tickers[0].panelType, static_cast<int32_t>(TickerTapePanelType::PlayerLikeTrainingGround));
+    EXPECT_EQ(tickers[0].subject, ScreenRequest::TickerSubject::Player);
+    EXPECT_EQ(tickers[0].subjectID, star._pID);
+    EXPECT_EQ(tickers[0].delay, 7);
+    EXPECT_EQ(tickers[0].advanceBtnText, "ButtonOkay");
+    EXPECT_EQ(tickers[0].backBtnText, "");
+    EXPECT_EQ(MailTypes(), (std::vector<int32_t>{static_cast<int32_t>(MailType::UpgradeTrainingGCompleted)}));
+    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Headline>().at(0).headline,
+              static_cast<int32_t>(NewsPaperHeadline::NewTrainingGroundOpen));
+
+    // Another club's new training ground is news to nobody.
+    ScreenRequests::HardReset();
+    user().constructionJobs = {ConstructionJob(other->_clubID, ConstructionType::trainingGround, 1, 4, false)};
+    ConstructionController::UpdateConstruction();
+    EXPECT_EQ(other->_trainingLevel, 4);
+    EXPECT_TRUE(ScreenRequests::Recorded().empty());
+}
+
+} // namespace
