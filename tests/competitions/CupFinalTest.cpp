@@ -60,7 +60,7 @@ TEST(CupFinal, TheUsersCupWinIsRewardedByTierWithItsCountrysAchievement)
         CupKit kit;
         Final final(kit, c.id, c.tier, c.country);
         kit.world.SetMyClub(final.winner);
-        kit.world.user._currentClubRecords.emplace();
+        kit.world.user._currentClubRecords = TRVUser::ClubRecord();
         kit.world.user.reputation = 50.0f;
         const int32_t fans = final.winner->_fanbase;
         DateManager::SetDate(host::Date(2021, 3, 2));
