@@ -116,7 +116,9 @@ void CupData::RoundComplete(Round* round, bool skipChecks)
     const std::vector<Club*> entrants = DrawEntrants(*next, participants);
     participants.insert(participants.end(), entrants.begin(), entrants.end());
     const size_t ties = static_cast<size_t>(std::max(next->_matchCount, 0));
-    if (participants.size() < 2 * ties)
+    // A first round has only its entrants: too few of them is a table the world cannot fill. Later
+    // rounds report a count that does not fit their fixtures below.
+    if (!round && participants.size() < 2 * ties)
         throw std::runtime_error("Not enough clubs to fill out tournament: " + RoundText(nextIndex) + ", " +
                                  std::to_string(participants.size()) + " clubs for " + std::to_string(ties) + " ties");
     Utils::Shuffle(participants);

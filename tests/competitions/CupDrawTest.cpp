@@ -255,6 +255,18 @@ TEST(CupDraw, ABrokenFixtureSetFailsTheDrawAndChangesNothing)
          "Not enough clubs to fill out tournament: Test Cup round 2 from England tier 5"},
         {"a one-match round short of a fixture", [&](CupKit& kit) { return oneMatchRound(kit, 2, 1, twoOfTier5); },
          "Incorrect number of participants for Test Cup round 2 4 found"},
+        {"a one-match round short of clubs",
+         [&](CupKit& kit) { return oneMatchRound(kit, 2, 2, {5, Country::England, 0, RankPref::Top}); },
+         "Incorrect number of participants for Test Cup round 2 2 found"},
+        {"a two-legged round short of clubs",
+         [](CupKit& kit) {
+             CupData& cup = kit.MakeCup({{RoundType::OneLeg, 1}, {RoundType::TwoLeg, 2, {}, 12, 14}, {RoundType::OneLeg, 1, {}, 18}});
+             const std::vector<Club*> c = kit.Clubs(2);
+             CupKit::Score(kit.Add(1, c[0], c[1], CupKit::Tuesday(10)), 1, 0);
+             for (int i = 0; i < 4; ++i) kit.Add(2, nullptr, nullptr, CupKit::Tuesday(i < 2 ? 12 : 14));
+             return cup.GetRound(1);
+         },
+         "Incorrect number of participants for Test Cup round 2"},
         {"a two-legged round short of a leg",
          [](CupKit& kit) {
              CupData& cup = kit.MakeCup({{RoundType::OneLeg, 2}, {RoundType::TwoLeg, 1, {}, 12, 14}, {RoundType::OneLeg, 1, {}, 18}});

@@ -53,7 +53,7 @@ struct RecordingCupCareer : CareerSimulation {
 // down by hand the way the calendar and the draw leave them.
 class CupKit {
 public:
-    struct RoundSpec {
+    struct RoundPlan {
         CupData::RoundType type;
         int ties;
         std::vector<CupData::Participants> entrants = {};
@@ -76,16 +76,16 @@ public:
         ScreenRequests::HardReset();
     }
 
-    CupData& MakeCup(const std::vector<RoundSpec>& rounds, int tier = 1, Country country = Country::England,
+    CupData& MakeCup(const std::vector<RoundPlan>& rounds, int tier = 1, Country country = Country::England,
                      const std::string& id = "T_CUP")
     {
         cup = std::make_shared<CupData>(id, "Test Cup", "TC", country, tier);
         int index = 1;
-        for (const RoundSpec& spec : rounds) {
-            std::vector<FixtureGenerator::TargetDate> dates{{spec.week, 2, spec.ties, 0}};
-            if (spec.type == CupData::RoundType::TwoLeg) dates.emplace_back(spec.secondLegWeek, 2, spec.ties, 0);
+        for (const RoundPlan& plan : rounds) {
+            std::vector<FixtureGenerator::TargetDate> dates{{plan.week, 2, plan.ties, 0}};
+            if (plan.type == CupData::RoundType::TwoLeg) dates.emplace_back(plan.secondLegWeek, 2, plan.ties, 0);
             const bool last = index == static_cast<int>(rounds.size());
-            cup->AddRound(index, last ? "Final" : "Round " + std::to_string(index), spec.type, {}, dates, spec.entrants);
+            cup->AddRound(index, last ? "Final" : "Round " + std::to_string(index), plan.type, {}, dates, plan.entrants);
             ++index;
         }
         CompetitionManager::Cups.push_back(cup);
