@@ -279,7 +279,9 @@ int32_t FinanceController::NewBoardInvestmentReduction()
     const int64_t spent = std::max<int64_t>(_transferBudget - remaining, 0);
     const int64_t left = _transferBudget - spent;
     if (left > 0)
-        _transferBudget = Clamp32(spent + _initialTransferBudget / 2 > _transferBudget ? spent : _transferBudget - _initialTransferBudget / 2);
+        _transferBudget = Clamp32(spent + _initialTransferBudget / 2 > _transferBudget
+                                      ? spent
+                                      : static_cast<int64_t>(_transferBudget) - _initialTransferBudget / 2);
     else if (left < 0)
         Add(_transferBudget, remaining < 0 ? -remaining : remaining);
     return t;
