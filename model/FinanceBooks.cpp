@@ -534,11 +534,12 @@ void FinanceController::ProcessTaxAndDividends(bool boradWillDevelopNewStadium)
 {
     const bool mine = IsUsersClub(_parentClub);
     const int64_t net = GetAnnualIncome() - GetAnnualOutgoings();
-    const int32_t tax = ToMoney(Utils::RoundToIncrement(-static_cast<double>(net) * 0.2, 25));
+    // A fifth of a season's net can pass 32 bits; its size in the mail is formed in 64.
+    const int64_t tax = static_cast<int64_t>(Utils::RoundToIncrement(-static_cast<double>(net) * 0.2, 25));
     UpdateBalance(tax);
     if (tax != 0 && mine)
-        BoardMoneyMail(tax > 0 ? MailType::AnnualTaxRebate : MailType::AnnualTaxPaid, 7, -2, nullptr, tax > 0 ? tax : -tax,
-                       _balance);
+        BoardMoneyMail(tax > 0 ? MailType::AnnualTaxRebate : MailType::AnnualTaxPaid, 7, -2, nullptr,
+                       Clamp32(tax > 0 ? tax : -tax), _balance);
 
     if (!mine || boradWillDevelopNewStadium || _financialHealth < 1 || _financialHealth > 2 || net <= 0 || _balance <= 0)
         return;

@@ -27,7 +27,7 @@ constexpr float kTransferFactor[] = {25, 3, 1, 1, 1, 1, 1, 1};
 
 float ByTier(const float (&table)[8], int tier, float outside) { return tier >= 1 && tier <= 8 ? table[tier - 1] : outside; }
 
-// The share of a post holder's wage against the manager's (the staff wage estimate's role shares).
+// One kind of outside investment: its funds, wage cap and fanbase gains, message and counter.
 struct InvestmentRow {
     float funds;        // of the base investment
     int32_t wageCap;    // percent
@@ -279,7 +279,9 @@ int32_t FinanceController::NewBoardInvestmentReduction()
     const int64_t spent = std::max<int64_t>(_transferBudget - remaining, 0);
     const int64_t left = _transferBudget - spent;
     if (left > 0)
-        _transferBudget = Clamp32(spent + _initialTransferBudget / 2 > _transferBudget ? spent : _transferBudget - _initialTransferBudget / 2);
+        _transferBudget = Clamp32(spent + _initialTransferBudget / 2 > _transferBudget
+                                      ? spent
+                                      : static_cast<int64_t>(_transferBudget) - _initialTransferBudget / 2);
     else if (left < 0)
         Add(_transferBudget, remaining < 0 ? -remaining : remaining);
     return t;

@@ -5,6 +5,7 @@
 #include "model/Achievement.h"
 #include "model/MailType.h"
 #include "model/Player.h"
+#include "model/Utils.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,7 @@ TEST_F(FinanceBooksTest, TheWeeklyClose)
 {
     finance._financialHealth = 3;
     finance._wageBudget = 5200000;
+    finance._netWageChanges = 520000;
     SignPlayer(60000);
     world.Hire(StaffType::U23Manager, 50);
     finance._twGateIncome = 140000;
@@ -185,11 +187,12 @@ TEST_F(FinanceBooksTest, TheWeeklyClose)
 
     finance.UpdateWeeklyFinances();
 
-    EXPECT_EQ(finance._lwOtherIncome, 5200000 / 416) << "the under-23 manager's share of the wage budget";
+    EXPECT_EQ(finance._lwOtherIncome, (5200000 + 520000) / 416) << "the under-23 manager's share of the wage budget";
     EXPECT_EQ(finance._lwWageCosts, 55000) << "the fine comes off the week's wages";
     EXPECT_EQ(finance._lwWageFines, 0);
     EXPECT_EQ(finance._lwOperatingCosts, finance.GetLastWeekIncome() / 14) << "health 3: a fourteenth";
-    // 100,000 budgeted a week, 60,000 spent: the other wage costs are 10,000 + min(40,000, 10,000).
+    // 110,000 budgeted a week, 60,000 spent: the other wage costs are 10,000 (a tenth of the initial
+    // weekly budget) + min(50,000, 10,000).
     EXPECT_EQ(finance._lwOtherWageCosts, 20000);
     EXPECT_EQ(finance._twGateIncome, 0);
     EXPECT_EQ(finance._netGateIncome, 140000);
@@ -221,6 +224,68 @@ TEST_F(FinanceBooksTest, TaxOnALossIsARebate)
     EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(MailType::AnnualTaxRebate));
     EXPECT_EQ(mails[0].value1, 200000);
     EXPECT_EQ(mails[0].value2, 200000);
+}
+
+TEST_F(FinanceBooksTest, TaxOnASeasonBeyond32BitsIsPaidAtItsSize)
+{
+    world.ManagedByUser();
+    // Six income totals at their limit: a fifth of the net is past what 32 bits hold.
+    for (int32_t* field : {&finance._netCommercialIncome, &finance._netMerchIncome, &finance._netCompetitionIncome,
+                           &finance._netSponsorshipIncome, &finance._netTVIncome, &finance._netGateIncome})
+        *field = std::numeric_limits<int32_t>::max();
+    finance.ProcessTaxAndDividends(false);
+    EXPECT_EQ(finance._balance, -999999999);
+    const auto mails = Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(MailType::AnnualTaxPaid));
+    EXPECT_EQ(mails[0].value1, std::numeric_limits<int32_t>::max()) << "the tax paid is told as a positive amount";
+}
+
+TEST_F(FinanceBooksTest, DividendsGoOnlyToTheUsersHealthyProfitableClub)
+{
+    // Threshold 5,000,000; a balance above 8 thresholds pays 30 % or 40 % of it.
+    const struct {
+        const char* what;
+        bool mine;
+        int health;
+        int32_t net;
+        bool newStadium;
+        bool pays;
+    } cases[] = {
+        {"a rich user's club", true, 1, 1000000, false, true},
+        {"health 2 still pays", true, 2, 1000000, false, true},
+        {"health 3", true, 3, 1000000, false, false},
+        {"a season's loss", true, 1, -1000000, false, false},
+        {"a new stadium to build", true, 1, 1000000, true, false},
+        {"a computer club", false, 1, 1000000, false, false},
+    };
+    host::Random::InitState(11);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World::SetMyClub(c.mine ? &club : nullptr);
+        ScreenRequests::HardReset();
+        finance._balance = 100000000;
+        finance._financialHealth = static_cast<int8_t>(c.health);
+        finance._netOtherIncome = c.net > 0 ? c.net : 0;
+        finance._netWageCosts = c.net < 0 ? -c.net : 0;
+        finance.ProcessTaxAndDividends(c.newStadium);
+        const int32_t afterTax = 100000000 - c.net / 5;
+        const int32_t dividend = afterTax - finance._balance;
+        std::vector<ScreenRequest::Mail> dividends;
+        for (const auto& mail : Mails())
+            if (mail.mailType == static_cast<int32_t>(MailType::Dividends)) dividends.push_back(mail);
+        if (!c.pays) {
+            EXPECT_EQ(dividend, 0);
+            EXPECT_TRUE(dividends.empty());
+            continue;
+        }
+        const auto low = static_cast<int32_t>(Utils::RoundToSignificantFigure(static_cast<double>(afterTax) * 0.3f));
+        const auto high = static_cast<int32_t>(Utils::RoundToSignificantFigure(static_cast<double>(afterTax) * 0.4f));
+        EXPECT_TRUE(dividend == low || dividend == high) << dividend;
+        ASSERT_EQ(dividends.size(), 1u);
+        EXPECT_EQ(dividends[0].value1, dividend);
+        EXPECT_EQ(dividends[0].actionFlag, -2);
+    }
 }
 
 TEST_F(FinanceBooksTest, EndOfSeasonCostsLeaveTheBalanceOnceForEveryClub)

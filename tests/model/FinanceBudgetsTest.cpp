@@ -258,3 +258,96 @@ TEST_F(FinanceBudgetsTest, TheBoardMovesAnOverspendBetweenTheBudgets)
 }
 
 } // namespace
+
+namespace {
+
+// A new board takes back a fifth of the free wage budget (or what the bill leaves), the threshold
+// as development money, and half the initial transfer budget or what is not spent yet.
+TEST_F(FinanceBudgetsTest, ANewBoardsReductionOfTheBudgets)
+{
+    // Threshold 5,000,000; 100,000 a week of wage budget; 13 weeks left; initial transfer budget 20,000,000.
+    const struct {
+        const char* what;
+        int32_t weeklyBill;
+        int32_t transferBudget;
+        int32_t wageChanges;
+        int32_t newTransferBudget;
+    } cases[] = {
+        {"room on both: a fifth and a half go", 0, 20000000, -1040000, 10000000},
+        {"the bill needs more than four fifths: the free wages shrink to it", 350000, 20000000, -650000, 10000000},
+        {"the bill needs more than is free: wages untouched", 500000, 20000000, 0, 10000000},
+        {"little left to spend: down to what is spent", 0, 8000000, -1040000, 5000000},
+        {"overspent: the overspend is covered", 0, 3000000, -1040000, 5000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        club._squad._allPlayers.clear();
+        if (c.weeklyBill > 0) {
+            auto player = std::make_unique<Player>();
+            player->_wage(c.weeklyBill);
+            club._squad._allPlayers.push_back(world.store.world.AddPlayer(std::move(player)));
+        }
+        finance._wageBudget = 5200000;
+        finance._netWageChanges = 0;
+        finance._netWageCosts = 0;
+        finance._twDevCosts = 0;
+        finance._transferBudget = c.transferBudget;
+        finance._initialTransferBudget = 20000000;
+        EXPECT_EQ(finance.NewBoardInvestmentReduction(), 5000000);
+        EXPECT_EQ(finance._twDevCosts, 5000000);
+        EXPECT_EQ(finance._netWageChanges, c.wageChanges);
+        EXPECT_EQ(finance._transferBudget, c.newTransferBudget);
+    }
+}
+
+TEST_F(FinanceBudgetsTest, AllBudgetsRequestsOfferRefuseAndMoveTheTarget)
+{
+    world.ManagedByUser();
+    finance._wageBudget = 5200000;
+    finance._transferBudget = 3000000;
+    club._expectedRank = 12;
+    ASSERT_TRUE(finance.CanIncreaseBudgets());
+    const UserMessageData& data = world.user().userMessageData;
+
+    int32_t wage = 0, transfer = 0;
+    finance.GetNewBudgetsIfIncreaseAccepted(wage, transfer);
+    finance.RequestAllBudgetsIncrease();
+    auto mails = Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(MailType::AllBudgetsIncreaseRequest));
+    EXPECT_EQ(mails[0].actionFlag, 0);
+    EXPECT_EQ(mails[0].value1, wage / 52);
+    EXPECT_EQ(mails[0].value2, transfer);
+    EXPECT_EQ(mails[0].value3, static_cast<int32_t>(club.GetNextHighestExpectedFinish()));
+    EXPECT_EQ(data.BudgetChangedRequested, 3);
+    EXPECT_EQ(data.BudgetChangedPreviously, 1);
+
+    // A second request in the season, and any in the closed window, are refused.
+    finance.RequestAllBudgetsIncrease();
+    world.user().userMessageData.BudgetChangedRequested = 0;
+    DateManager::SetDate(host::Date(2023, 6, 7));
+    finance.RequestAllBudgetsIncrease();
+    mails = Mails();
+    ASSERT_EQ(mails.size(), 3u);
+    EXPECT_EQ(mails[1].mailType, static_cast<int32_t>(MailType::BudgetIncreaseRequestRefused));
+    EXPECT_EQ(mails[2].mailType, static_cast<int32_t>(MailType::BudgetIncreaseRequestRefused));
+
+    // Accepted: the offered budgets, and the board expects a higher finish.
+    const int higher = club.GetNextHighestExpectedRank();
+    finance.AcceptAllBudgetIncreaseRequest();
+    EXPECT_EQ(finance._wageBudget, wage);
+    EXPECT_EQ(finance._transferBudget, transfer);
+    EXPECT_EQ(club._expectedRank, higher);
+
+    // Lowered targets: smaller budgets and a lower expected finish.
+    int32_t lowerWage = 0, lowerTransfer = 0;
+    finance.GetNewBudgetsIfTargetsLowered(lowerWage, lowerTransfer);
+    const int lower = club.GetNextLowestExpectedRank();
+    finance.AcceptAllBudgetDecreaseRequest();
+    EXPECT_EQ(finance._wageBudget, lowerWage);
+    EXPECT_EQ(finance._transferBudget, lowerTransfer);
+    EXPECT_EQ(club._expectedRank, lower);
+    EXPECT_LT(lowerWage, wage);
+}
+
+} // namespace
