@@ -99,6 +99,9 @@ struct WaitForEndOfFrame {
 };
 
 // co_await WaitUntil(pred): go on at once when pred holds, otherwise test it once a frame.
+// g++ 12 releases a lambda written inside the co_await twice when the task is destroyed during the
+// wait: such a lambda may capture only what outlives the task (pointers, references), or be named
+// before the co_await.
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> pred) : predicate(std::move(pred)) {}
     std::function<bool()> predicate;
