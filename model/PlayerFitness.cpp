@@ -56,8 +56,7 @@ void Player::UpdateFitnessLevel()
 
 float Player::MatchMultiplierWithoutWorkRate() const
 {
-    const float condition = (3.0f * _fitness + static_cast<float>(_matchSharpness)) / 4.0f;
-    return (_morale * 0.00125f + 0.9f) * (condition * 0.00075f + 0.925f);
+    return (_morale * 0.00125f + 0.9f) * (Condition() * 0.00075f + 0.925f);
 }
 
 void Player::ApplyFitnessChange(float change)
