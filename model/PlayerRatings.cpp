@@ -155,8 +155,9 @@ float Player::GetWorkRate() const { return _behaviour / 25.0f + 96.0f + _aggress
 
 void Player::UpdateMatchModifiers()
 {
-    _fitnessDecrement = -static_cast<float>(std::max(GetAge(), 1)) / 100.0f;
-    UpdateFitnessLevel();
+    const int age = std::max(GetAge(), 1);
+    _fitnessDecrement = -static_cast<float>(age) / 100.0f;
+    UpdateFitnessLevelAtAge(age);
     _statModifier = MatchMultiplierWithoutWorkRate() * host::Mathf::Clamp(GetWorkRateModifier(), 0.97f, 1.03f);
 }
 
