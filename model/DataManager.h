@@ -209,9 +209,9 @@ public:
     ::Staff* FindStaff(int32_t staffID) const { return world.FindStaff(staffID); }
     Club* FindClub(int32_t clubID) const { return world.FindClub(clubID); }
 
-    // Stands in for Player::GenerateAsNewPlayer(targetPotential, targetRole, club, age) where a test
-    // watches what the store asks for; unset, the game's generator fills the record.
-    static inline std::function<void(Player&, float, PlayerRole, Club*, int)> PlayerGenerateAsNewPlayer;
+    // Told of each new player the store draws, after the generator has filled him, with the target
+    // potential, role and age it asked for (tests watch the draw with it).
+    static inline std::function<void(Player&, float, PlayerRole, int)> NewPlayerDrawn;
 
     // ---- Name packs
     static constexpr int32_t numExportFiles = 5;

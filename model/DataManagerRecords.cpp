@@ -133,8 +133,8 @@ void DataManager::DrawNewPlayer(bool recycling)
     const int value = host::Random::Range(band->low, band->high) + host::Random::Range(-5, -2);
     const int age = host::Random::Range(band->ageLow, band->ageHigh);
     Player* player = GetEmptyPlayer(nullptr);
-    if (PlayerGenerateAsNewPlayer) PlayerGenerateAsNewPlayer(*player, static_cast<float>(value), role, nullptr, age);
-    else player->GenerateAsNewPlayer(static_cast<float>(value), role, false, age);
+    player->GenerateAsNewPlayer(static_cast<float>(value), role, false, age);
+    if (NewPlayerDrawn) NewPlayerDrawn(*player, static_cast<float>(value), role, age);
 }
 
 void DataManager::CreateNewPlayers(int32_t amount)

@@ -314,6 +314,8 @@ public:
     void ApplyMoraleChange(float change);
     // The match multiplier from morale and condition, without the work rate.
     float MatchMultiplierWithoutWorkRate() const;
+    // The fitness update for an age already worked out (at least 1): selection reads it once.
+    void UpdateFitnessLevelAtAge(int age);
 
     // Saved fields, in record order.
     int16_t _pID = 0;

@@ -226,7 +226,7 @@ std::string Player::GetExactRoleString(PlayingPosition position)
 std::string Player::GetPersonaliyString() const { return Utils::GetPlayerPersonalityString(_personality); }
 std::string Player::GetBehaviourString() const { return Utils::GetBehaviourString(_behaviour); }
 std::string Player::GetAgressionString() const { return Utils::GetAgressionString(_aggression); }
-std::string Player::GetWorkRateString() const { return Utils::GetWorkRateString(_workRate); }
+std::string Player::GetWorkRateString() const { return Utils::GetWorkRateString(GetWorkRate()); }
 
 int Player::GetKitStyle() const { return _currentClub != nullptr ? _currentClub->_kitStyle + 1 : 1; }
 

@@ -40,6 +40,11 @@ float RecoveryRate(Club* club)
 
 void Player::UpdateFitnessLevel()
 {
+    if (!IsInjured()) UpdateFitnessLevelAtAge(std::max(GetAge(), 1));
+}
+
+void Player::UpdateFitnessLevelAtAge(int age)
+{
     // An injured player's fitness moves only with his recovery.
     if (IsInjured()) return;
     const int32_t today = DateManager::GetDayIndex();
@@ -48,16 +53,14 @@ void Player::UpdateFitnessLevel()
     float rate = RecoveryRate(_currentClub);
     // The user's training reaches his own players, or the unattached while he has no club.
     if (_currentClub == World::MyClub()) rate += TrainingIntensityTerm();
-    const float age = static_cast<float>(std::max(GetAge(), 1));
     const float days = static_cast<float>(today - _lastFitnessUpdate);
-    _fitness = std::min(_fitness + 105.0f / age * days * rate, 100.0f);
+    _fitness = std::min(_fitness + 105.0f / static_cast<float>(age) * days * rate, 100.0f);
     _lastFitnessUpdate = today;
 }
 
 float Player::MatchMultiplierWithoutWorkRate() const
 {
-    const float condition = (3.0f * _fitness + static_cast<float>(_matchSharpness)) / 4.0f;
-    return (_morale * 0.00125f + 0.9f) * (condition * 0.00075f + 0.925f);
+    return (_morale * 0.00125f + 0.9f) * (Condition() * 0.00075f + 0.925f);
 }
 
 void Player::ApplyFitnessChange(float change)

@@ -101,7 +101,11 @@ float Player::GetRatingForPosition(PlayingPosition pos, bool withMods) const
     return GetRatingForLocation(kModelSpots[static_cast<size_t>(spot)], withMods);
 }
 
-float Player::GetPositionalEffectiveness(PlayingPosition pos) const { return GetRatingForPosition(pos) / _overall; }
+float Player::GetPositionalEffectiveness(PlayingPosition pos) const
+{
+    // A damaged record's overall of 0 would make this infinite.
+    return _overall > 0.0f ? GetRatingForPosition(pos) / _overall : 0.0f;
+}
 
 void Player::SetActivePosition(int index, PitchCoord coord)
 {
@@ -151,10 +155,10 @@ float Player::GetWorkRate() const { return _behaviour / 25.0f + 96.0f + _aggress
 
 void Player::UpdateMatchModifiers()
 {
-    _fitnessDecrement = -static_cast<float>(std::max(GetAge(), 1)) / 100.0f;
-    UpdateFitnessLevel();
-    _statModifier = (_morale * 0.00125f + 0.9f) * (Condition() * 0.00075f + 0.925f) *
-                    host::Mathf::Clamp(GetWorkRateModifier(), 0.97f, 1.03f);
+    const int age = std::max(GetAge(), 1);
+    _fitnessDecrement = -static_cast<float>(age) / 100.0f;
+    UpdateFitnessLevelAtAge(age);
+    _statModifier = MatchMultiplierWithoutWorkRate() * host::Mathf::Clamp(GetWorkRateModifier(), 0.97f, 1.03f);
 }
 
 float Player::GetReceiverValue(int /*zone*/, float matchMod) const { return _activeRating * _statModifier * matchMod; }

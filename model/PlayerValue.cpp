@@ -252,7 +252,7 @@ bool Player::IsPlayerAttractedToNewContract()
     if (manager == nullptr) return false;
     const double score = (_morale - 50) * 0.15 + mine->GetFacilitiesReputation() + 3.5 +
                          (user->GetRating() + 2 * ClubRating(*mine) + 3.0 * manager->_rating) / 6;
-    return score >= _activeRating;
+    return score >= GetActiveRating();
 }
 
 bool Player::IsPlayerLoanable()

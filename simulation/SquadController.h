@@ -56,6 +56,8 @@ public:
     }
     // The squad's captain; none until the squad rules choose one.
     Player* GetCaptain() const { return nullptr; }
+    // The squad the club aims for, before an under-23 manager's places; its money decides it.
+    int GetDefaultTargetSquadSize() const { return 31 - m_club->GetFinanceController()._financialHealth; }
     int GetNumLoanedPlayers() const { return static_cast<int>(m_club->_squad._loanedOut.size()); }
     void CheckSquadSizeAndRecallLoanPlayersIfLess18() {}
     bool CanLoanOutPlayer(const Player* /*player*/) const { return false; }

@@ -17,7 +17,7 @@ protected:
         host::Random::InitState(7);
         DateManager::SetDate(host::Date(2021, 6, 7));
     }
-    void TearDown() override { DataManager::PlayerGenerateAsNewPlayer = nullptr; }
+    void TearDown() override { DataManager::NewPlayerDrawn = nullptr; }
 
     Player* AddPlayer(int16_t id, int16_t clubID, float potential = 50.0f, const char* name = "J.Smith")
     {
@@ -139,8 +139,9 @@ TEST_F(RecordLists, StaffListHasEmployedAndUnattachedOnly)
 
 TEST_F(RecordLists, RecyclingSwapsIdentitiesAndBringsStaffBack)
 {
-    // The new players the recycling makes leave the reused records' identities as they are.
-    DataManager::PlayerGenerateAsNewPlayer = [](Player&, float, PlayerRole, Club*, int) {};
+    // The new players the recycling makes land on free records ahead in the pool, leaving the
+    // reused records' identities as they are.
+    for (int i = 0; i < 200; ++i) AddPlayer(static_cast<int16_t>(1000 + i), 0);
     AddClub(1);
     Player* best = AddPlayer(1, -4, 80.0f, "P.Best");
     Player* second = AddPlayer(2, -4, 70.0f, "P.Second");
@@ -180,7 +181,7 @@ TEST_F(RecordLists, RecyclingNewPlayerCountFollowsRetirements)
         for (int i = 0; i < c.retired; ++i) AddPlayer(static_cast<int16_t>(i), -4);
         store.BuildStaffOrdered();
         int generated = 0;
-        DataManager::PlayerGenerateAsNewPlayer = [&](Player&, float potential, PlayerRole, Club*, int age) {
+        DataManager::NewPlayerDrawn = [&](Player&, float potential, PlayerRole, int age) {
             ++generated;
             EXPECT_GE(potential, 40.0f);
             EXPECT_LT(potential, 88.0f);

@@ -224,6 +224,21 @@ TEST_F(PlayerContractTest, RoleTexts)
     }
 }
 
+TEST_F(PlayerContractTest, WorkRateTextFollowsTheCharacterNotTheStoredField)
+{
+    struct Case {
+        float character; // behaviour, aggression and personality alike
+        const char* text;
+    } cases[] = {{100, "Very High"}, {50, "Medium"}, {20, "Low"}};
+    for (const Case& c : cases) {
+        player._behaviour = player._aggression = player._personality = c.character;
+        for (float stored : {0.0f, 150.0f}) {
+            player._workRate = stored;
+            EXPECT_EQ(player.GetWorkRateString(), c.text) << c.character << " stored " << stored;
+        }
+    }
+}
+
 TEST_F(PlayerContractTest, KitFollowsTheClubOrTheUsersClubForAScholar)
 {
     world.club->_kitStyle = 2;

@@ -67,6 +67,27 @@ TEST_F(PlayerFitness, TheUnattachedTrainLikeTheUserWhileHeHasNoClub)
     EXPECT_NEAR(player._fitness, 50.0f + 3.5f * 3.0f * 0.9f, 1e-4f);
 }
 
+TEST_F(PlayerFitness, SelectionBringsFitnessUpToDateByAge)
+{
+    // The 57.41 case read through the selection's modifier update: same age, same days.
+    club._fitnessLevel = 1;
+    Player& player = AddPlayer(25);
+    player._fitness = 50.0f;
+    player._lastFitnessUpdate = 100;
+    DateManager::dayIndex = 102;
+    player.UpdateMatchModifiers();
+    EXPECT_NEAR(player._fitness, 50.0f + 4.2f * 2.0f * 0.882f, 1e-4f);
+    EXPECT_EQ(player._lastFitnessUpdate, 102);
+
+    Player& injured = AddPlayer(25);
+    injured._fitness = 30.0f;
+    injured._injuryIndex = 0;
+    injured._lastFitnessUpdate = 100;
+    injured.UpdateMatchModifiers();
+    EXPECT_FLOAT_EQ(injured._fitness, 30.0f);
+    EXPECT_EQ(injured._lastFitnessUpdate, 100);
+}
+
 TEST_F(PlayerFitness, AnInjuredPlayerIsLeftToHisRecovery)
 {
     Player& player = AddPlayer(25);

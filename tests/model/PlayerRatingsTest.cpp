@@ -141,6 +141,8 @@ TEST(PlayerRatingsTest, PositionsRateAtTheirModelSpots)
     }
     EXPECT_FLOAT_EQ(cb.GetPositionalEffectiveness(CB), 1.0f);
     EXPECT_FLOAT_EQ(cb.GetPositionalEffectiveness(FB), (row7 - 2.0f) / (row7 + 2.0f));
+    cb._overall = 0.0f; // a damaged record
+    EXPECT_EQ(cb.GetPositionalEffectiveness(CB), 0.0f);
 }
 
 TEST(PlayerRatingsTest, TheLineUpSlotKeepsItsIndexPointRoleAndRating)

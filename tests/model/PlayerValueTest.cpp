@@ -270,6 +270,30 @@ TEST_F(PlayerValueTest, AReleasedPlayerIsNotDrawnBackWithoutAnOption)
     EXPECT_FALSE(player.CanPlayerBePersuadedToJoinClub(world.club));
 }
 
+TEST_F(PlayerValueTest, ANewContractAttractsByTheSlotRating)
+{
+    world.ManagedByUser();
+    world.Hire(StaffType::Manager, 60);
+    player._morale = 50;
+    player._overall = 99.0f;
+    player._activeRating = 1.0f;
+    EXPECT_TRUE(player.IsPlayerAttractedToNewContract()) << "his slot's rating counts, not his overall";
+    player._activeRating = 99.0f;
+    EXPECT_FALSE(player.IsPlayerAttractedToNewContract());
+    // No slot yet: the overall stands in for it.
+    player._activeRating = 0.0f;
+    EXPECT_FALSE(player.IsPlayerAttractedToNewContract());
+    player._overall = 1.0f;
+    player._activeRating = 0.0f;
+    EXPECT_TRUE(player.IsPlayerAttractedToNewContract());
+
+    player._morale = 19;
+    EXPECT_FALSE(player.IsPlayerAttractedToNewContract());
+    player._morale = 50;
+    player._wontRenew = true;
+    EXPECT_FALSE(player.IsPlayerAttractedToNewContract());
+}
+
 class WindowCareer : public AssessingCareer {
 public:
     bool IsTransferWindowOpen() override { return open; }

@@ -344,8 +344,8 @@ namespace {
 
 TEST_F(SeasonTest, TheNewSeasonRunsItsStagesInOrder)
 {
-    // The season's new players stay blank records here, out of the pool of free agents.
-    DataManager::PlayerGenerateAsNewPlayer = [](Player&, float, PlayerRole, Club*, int) {};
+    // The season's new players go back to the pool of records here, out of the free agents counted.
+    DataManager::NewPlayerDrawn = [](Player& player, float, PlayerRole, int) { player._clubID = 0; };
     CreateController();
     AddPlayer(rivalA);
     AddPlayer(nullptr); // a free agent

@@ -52,7 +52,7 @@ protected:
         ResetRegistries();
         DataManager::Instance = nullptr;
         DaySteps::Observer = nullptr;
-        DataManager::PlayerGenerateAsNewPlayer = nullptr;
+        DataManager::NewPlayerDrawn = nullptr;
         MarketsService::Set(nullptr);
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
