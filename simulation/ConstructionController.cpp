@@ -45,6 +45,14 @@ void Headline(NewsPaperHeadline headline)
 
 void Unlock(const char* achievement) { OnlineServices::Get().AchievementManagerUnlockAchievement(std::string_view(achievement)); }
 
+// Grounds clamp their own tiers; a facility takes the level as it comes, so it is checked here.
+bool KnownLevel(const ConstructionJob& job)
+{
+    if (job._newLevel < 0) return false;
+    const bool ground = job._jobType == ConstructionType::stadium || job._jobType == ConstructionType::seating;
+    return ground || job._newLevel <= Club::GetMaxFacilityTier();
+}
+
 int8_t Level(int level) { return static_cast<int8_t>(std::clamp(level, 0, 127)); }
 
 } // namespace
@@ -194,7 +202,7 @@ void ConstructionController::UpdateConstruction()
     // From the end, so that removing a finished job never skips another.
     for (size_t i = jobs.size(); i-- > 0;) {
         ConstructionJob& job = jobs[i];
-        if (!KnownType(job._jobType) || job._newLevel < 0) {
+        if (!KnownType(job._jobType) || !KnownLevel(job)) {
             host::Log::Warning("Damaged construction job of club " + std::to_string(job._clubID) + " dropped");
             jobs.erase(jobs.begin() + static_cast<std::ptrdiff_t>(i));
             continue;

@@ -6,6 +6,7 @@
 #include "host/core/SceneManager.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
+#include "model/FinanceController.h"
 #include "model/Mailbox.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
@@ -117,6 +118,8 @@ void GameController::SetClub(Club* club)
         // Campaigns belong to the club they were run for.
         _currentUser->campaignController.ChangeClub(club);
     }
+    // A new manager finds five running deals.
+    if (club) club->GetFinanceController().SetSponsorsForNewManager();
     // Left without a club: an advance runs (the running one, or a new one) to the end of its day.
     if (!club) {
         Advance();

@@ -188,11 +188,14 @@ TEST_F(ConstructionControllerTest, DamagedAndUnknownJobsAreDropped)
     ConstructionJob damaged(mine->_clubID, static_cast<ConstructionType>(200), 1, 2, false);
     ConstructionJob negativeLevel(mine->_clubID, ConstructionType::facilities, 1, -3, false);
     ConstructionJob noClub(4242, ConstructionType::facilities, 1, 2, false);
-    jobs = {damaged, negativeLevel, noClub};
+    ConstructionJob levelTooHigh(mine->_clubID, ConstructionType::academy, 1, Club::GetMaxFacilityTier() + 1, false);
+    jobs = {damaged, negativeLevel, noClub, levelTooHigh};
     const int8_t before = mine->_facilitiesLevel;
+    const int8_t youthBefore = mine->_youthLevel;
     ConstructionController::UpdateConstruction();
     EXPECT_TRUE(jobs.empty());
     EXPECT_EQ(mine->_facilitiesLevel, before);
+    EXPECT_EQ(mine->_youthLevel, youthBefore) << "a level past the last tier is damage";
 
     ConstructionController::ExpediteConstruction(mine->_clubID, ConstructionType::academy);
     ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, ConstructionType::academy, 1, 0, false, 1));

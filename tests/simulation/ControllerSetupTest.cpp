@@ -1,5 +1,10 @@
 #include "simulation/SimulationWorld.h"
 
+#include "model/FinanceController.h"
+
+#include <algorithm>
+#include <set>
+
 namespace {
 
 class ControllerSetupTest : public SimulationWorld {};
@@ -69,6 +74,32 @@ TEST_F(ControllerSetupTest, LeavingTheClubEndsTheAdvanceAtTheDaysEnd)
     EXPECT_EQ(DateManager::gameDate, host::Date(2020, 9, 13));
     EXPECT_EQ(controller.GetMyClub(), nullptr);
     EXPECT_EQ(user()._club, TRVUser::Unemployed);
+}
+
+// Taking a club: its new manager finds five running deals, ending over two years.
+TEST_F(ControllerSetupTest, TakingAClubGivesItsNewManagerFiveSponsors)
+{
+    Club& mine = AddClub();
+    Club& next = AddClub();
+    SetMyClub(mine);
+    GameController& controller = CreateController();
+    DateManager::SetDate({2020, 9, 12});
+    FinanceController& finance = next.GetFinanceController();
+    finance.Initialise(&next);
+    for (int slot = 0; slot < 5; ++slot) finance.UpdateSponsorship(slot, -1, -1, 0);
+
+    controller.SetClub(&next);
+    std::vector<int32_t> years;
+    std::set<int32_t> sponsors;
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_NE(finance.GetSponsor(slot), -1) << slot;
+        EXPECT_EQ((*finance.sponsorshipRevenueWeekly)[slot], finance.GetBaseSponsorshipAmount(slot, false)) << slot;
+        sponsors.insert(finance.GetSponsor(slot));
+        years.push_back((*finance.sponsorshipExpiryYears)[slot]);
+    }
+    std::sort(years.begin(), years.end());
+    EXPECT_EQ(years, (std::vector<int32_t>{2021, 2021, 2021, 2021, 2022}));
+    EXPECT_EQ(sponsors.size(), 5u) << "no sponsor holds two slots";
 }
 
 // Others read the user's club from the world: it follows the controller's club, and the save keeps

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "model/Club.h"
 #include "model/MailType.h"
 #include "model/Mailbox.h"
 #include "model/MarketsService.h"
 #include "model/MatchSimulation.h"
 #include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
+#include "model/Staff.h"
+#include "model/StaffType.h"
 #include "model/TickerTapePanelType.h"
+#include "model/World.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,8 +119,25 @@ public:
             log.Hit("LoadScene:" + std::to_string(static_cast<int>(load->scene)));
         } else if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request)) {
             const auto type = static_cast<MailType>(mail->mailType);
-            // Sponsors and advertisers write through the commercial manager, some asking for a reply.
-            if (!FromCommercialManager(type)) {
+            // Sponsors, advertisers and campaign reports write through the user's commercial
+            // manager, some asking for a reply; computer clubs get none of them.
+            if (FromCommercialManager(type)) {
+                Club* club = World::MyClub();
+                EXPECT_NE(club, nullptr) << "commercial mail " << mail->mailType << " without the user's club";
+                if (club) {
+                    // A test club may have no one in the post: then the mail is at least not the board's.
+                    if (const Staff* manager = club->GetStaffMember(StaffType::CommercialManager)) {
+                        EXPECT_EQ(mail->sender, manager->_name) << mail->mailType;
+                        EXPECT_EQ(mail->staffID, manager->_staffID) << mail->mailType;
+                    } else {
+                        EXPECT_NE(mail->sender, "The Board") << mail->mailType;
+                    }
+                    if (!SeasonAdvertisingMail(type)) {
+                        EXPECT_EQ(mail->clubID, club->_clubID) << mail->mailType;
+                    }
+                }
+                EXPECT_TRUE(mail->actionFlag == -1 || mail->actionFlag == 0) << mail->mailType;
+            } else {
                 EXPECT_EQ(mail->sender, "The Board");
                 // The board's tax and dividend notices are the ones that need no reply at all.
                 const bool notice = type == MailType::AnnualTaxPaid || type == MailType::AnnualTaxRebate || type == MailType::Dividends;
@@ -129,12 +151,22 @@ public:
     }
     bool NotifiedSavePending() override { return savePending; }
     bool CalendarStripActive() override { return stripActive; }
+    // The mails the day loop sends in the commercial manager's name.
     static bool FromCommercialManager(MailType type)
     {
-        const int value = static_cast<int>(type);
-        return (value >= static_cast<int>(MailType::SponsorRenewal) && value <= static_cast<int>(MailType::SponsorshipExpired)) ||
-               (value >= static_cast<int>(MailType::AdvertisingEmailGreat) && value <= static_cast<int>(MailType::NamingRightsOffer)) ||
-               type == MailType::CampaignReport || type == MailType::CommManagerAgreesAdvertisingOffer;
+        using enum MailType;
+        static const std::set<MailType> types = {
+            SponsorshipExpired,      SponsorNoRenewal,      SponsorRenewal,        SponsorOfferGood,
+            SponsorOfferNotGood,     SponsorOfferFinal,     AdvertisingEmailGreat, AdvertisingEmailGood,
+            AdvertisingEmailBad,     AdvertisingOffer,      AdvertisingSpaceAvailable, PremiumAdvertisingOffer,
+            NamingRightsOffer,       CommManagerAgreesAdvertisingOffer, CampaignReport};
+        return types.count(type) > 0;
+    }
+    // The season's advertising outlook names no club.
+    static bool SeasonAdvertisingMail(MailType type)
+    {
+        return type == MailType::AdvertisingEmailGreat || type == MailType::AdvertisingEmailGood ||
+               type == MailType::AdvertisingEmailBad;
     }
 
     StepLog& log;
