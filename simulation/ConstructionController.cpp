@@ -55,6 +55,27 @@ bool KnownLevel(const ConstructionJob& job)
 
 int8_t Level(int level) { return static_cast<int8_t>(std::clamp(level, 0, 127)); }
 
+// The board's confirmation and the achievement of each facility job the user starts.
+struct FacilityStart {
+    ConstructionType type;
+    MailType mail;
+    const char* achievement;
+};
+constexpr FacilityStart kFacilityStarts[] = {
+    {ConstructionType::facilities, MailType::UpgradeFacilitiesConfirmed, "UpgradeFacilities"},
+    {ConstructionType::trainingGround, MailType::UpgradeTrainingGConfirmed, "UpgradeTraining"},
+    {ConstructionType::academy, MailType::UpgradeAcademyConfirmed, "UpgradeYouth"},
+    {ConstructionType::fitness, MailType::UpgradeFitnessConfirmed, "UpgradeFacilities"},
+    {ConstructionType::medical, MailType::UpgradeMedicalConfirmed, "UpgradeFacilities"},
+};
+
+const FacilityStart* FindFacilityStart(ConstructionType type)
+{
+    for (const FacilityStart& start : kFacilityStarts)
+        if (start.type == type) return &start;
+    return nullptr;
+}
+
 } // namespace
 
 std::vector<ConstructionJob>& ConstructionController::Jobs()
@@ -114,27 +135,12 @@ std::optional<ConstructionJob> ConstructionController::BeginNewConstructionJob(C
                   club.GetCapacity(true));
         Unlock("UpgradeSeating");
         break;
-    case ConstructionType::facilities:
-        BoardMail(MailType::UpgradeFacilitiesConfirmed, club, cost);
-        Unlock("UpgradeFacilities");
+    default:
+        if (const FacilityStart* start = FindFacilityStart(type)) {
+            BoardMail(start->mail, club, cost);
+            Unlock(start->achievement);
+        }
         break;
-    case ConstructionType::trainingGround:
-        BoardMail(MailType::UpgradeTrainingGConfirmed, club, cost);
-        Unlock("UpgradeTraining");
-        break;
-    case ConstructionType::academy:
-        BoardMail(MailType::UpgradeAcademyConfirmed, club, cost);
-        Unlock("UpgradeYouth");
-        break;
-    case ConstructionType::fitness:
-        BoardMail(MailType::UpgradeFitnessConfirmed, club, cost);
-        Unlock("UpgradeFacilities");
-        break;
-    case ConstructionType::medical:
-        BoardMail(MailType::UpgradeMedicalConfirmed, club, cost);
-        Unlock("UpgradeFacilities");
-        break;
-    default: break;
     }
     return job;
 }
