@@ -1,9 +1,13 @@
 #include "competitions/CompetitionsService.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "competitions/BuiltInCompetitions.h"
+#include "competitions/ChampionsLeague.h"
 #include "competitions/CompetitionManager.h"
+#include "competitions/CopaLibertadores.h"
+#include "competitions/EuropaLeague.h"
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
 #include "competitions/FixturesPart.h"
@@ -162,4 +166,38 @@ int32_t CompetitionsService::LeagueGetAverageSquadRating(Country country, int ti
 {
     const League* league = CompetitionManager::GetLeague(country, tier);
     return league ? league->GetAverageSquadRating() : 0;
+}
+
+std::string CompetitionsService::CompetitionManagerGetCompetitionName(const std::string& competitionID)
+{
+    return CompetitionManager::GetCompetitionName(competitionID);
+}
+
+ClubCompetitionProgress CompetitionsService::ClubProgressInCompetition(int32_t clubID, const std::string& competitionID)
+{
+    ClubCompetitionProgress progress;
+    for (const Fixture* fixture : FixtureManager::GetAllFixturesForClubInCompetition(clubID, competitionID))
+        progress.highestRound = std::max<int32_t>(progress.highestRound, fixture->_round);
+    if (progress.highestRound >= 0) progress.roundName = CompetitionManager::GetRoundName(competitionID, progress.highestRound);
+    progress.roundCount = CompetitionManager::GetRoundCount(competitionID);
+    return progress;
+}
+
+std::vector<Club*> CompetitionsService::ChampionsLeagueQualifiersFromMajorLeagues()
+{
+    std::vector<Club*> clubs = ChampionsLeague::GetThisSeasonsChampionsLeagueQ1QualifiersFromMajorLeagues();
+    for (Club* club : ChampionsLeague::GetThisSeasonsChampionsLeagueQ2QualifiersFromMajorLeagues()) clubs.push_back(club);
+    for (Club* club : ChampionsLeague::GetThisSeasonsChampionsLeagueR1QualifiersFromMajorLeagues()) clubs.push_back(club);
+    return clubs;
+}
+
+std::vector<Club*> CompetitionsService::EuropaLeagueQualifiersFromMajorLeagues(
+    const std::vector<Club*>& championsLeagueParticipants)
+{
+    return EuropaLeague::GetThisSeasonsEuropaLeagueQualifiersFromMajorLeagues(championsLeagueParticipants);
+}
+
+std::vector<Club*> CompetitionsService::CopaLibertadoresQualifiersFromMajorLeagues()
+{
+    return CopaLibertadores::GetThisSeasonsCopaLibertadoresQualifiersFromMajorLeagues();
 }

@@ -30,6 +30,11 @@ public:
     bool LeagueAllPlayed(Country country, int tier) override;
     std::vector<Club*> LeagueGetLeagueTable(Country country, int tier) override;
     int32_t LeagueGetAverageSquadRating(Country country, int tier) override;
+    std::string CompetitionManagerGetCompetitionName(const std::string& competitionID) override;
+    ClubCompetitionProgress ClubProgressInCompetition(int32_t clubID, const std::string& competitionID) override;
+    std::vector<Club*> ChampionsLeagueQualifiersFromMajorLeagues() override;
+    std::vector<Club*> EuropaLeagueQualifiersFromMajorLeagues(const std::vector<Club*>& championsLeagueParticipants) override;
+    std::vector<Club*> CopaLibertadoresQualifiersFromMajorLeagues() override;
     std::vector<uint8_t> CompetitionManagerSerialiseCompetitionNames() override;
     void CompetitionManagerSetCompetitionName(const std::string& id, const std::string& name) override;
 };

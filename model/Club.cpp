@@ -153,6 +153,12 @@ int32_t Club::Squad::GetClubRating() const
     return static_cast<int32_t>(sum / static_cast<float>(count));
 }
 
+int Club::Squad::GetNumU21Players() const
+{
+    return static_cast<int>(
+        std::count_if(_allPlayers.begin(), _allPlayers.end(), [](Player* player) { return player->GetAge() <= 20; }));
+}
+
 std::pair<int32_t, Player*> Club::Squad::GetLastMatchStarPlayer() const
 {
     int32_t best = -1;

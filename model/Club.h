@@ -58,6 +58,8 @@ public:
 
         // The mean overall of the best fifteen, truncated; 0 for an empty squad.
         int32_t GetClubRating() const;
+        // Players aged 20 or less.
+        int GetNumU21Players() const;
         // The best last-match rating of the last line-up (starters, then substitutes who came on)
         // and its player; -1 and none when nobody played.
         std::pair<int32_t, Player*> GetLastMatchStarPlayer() const;

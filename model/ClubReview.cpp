@@ -71,7 +71,7 @@ int TargetsScore(const TRVUser& user, int32_t clubID)
     int score = 0;
     for (int slot = 0; slot < TargetsController::maxSlots; ++slot) {
         const T type = user.targets.GetTarget(slot);
-        if (!user.targets.HasHitTarget(slot)) continue;
+        if (!user.targets.HasHitTarget(slot).complete) continue;
         if (IsContinentalTarget(type) && !Won(ContinentalOf(type), clubID)) score += 6;
         else if (type != T::None && type != T::LeagueTarget && type != T::CupTarget) score += 3;
     }

@@ -42,6 +42,14 @@ struct FixtureScore {
     int32_t winnerID = -1;
 };
 
+// How far a club got in a competition: the highest round of its fixtures there (-1 for none), that
+// round's name (empty for none) and the competition's round count.
+struct ClubCompetitionProgress {
+    int32_t highestRound = -1;
+    std::string roundName;
+    int32_t roundCount = 0;
+};
+
 // The competitions registry as the model sees it: the built-in world's lookups, the club ranks
 // after a load and the competitions' names in a name pack. competitions/ registers it; the
 // defaults know no competition.
@@ -90,6 +98,23 @@ public:
     virtual std::vector<Club*> LeagueGetLeagueTable(Country /*country*/, int /*tier*/) { return {}; }
     // League::GetAverageSquadRating; 0 when there is no league.
     virtual int32_t LeagueGetAverageSquadRating(Country /*country*/, int /*tier*/) { return 0; }
+    // CompetitionManager::GetCompetitionName(id); empty for an unknown id.
+    virtual std::string CompetitionManagerGetCompetitionName(const std::string& /*competitionID*/) { return {}; }
+    // FixtureManager::GetAllFixturesForClubInCompetition read for its highest round, with
+    // CompetitionManager::GetRoundName and GetRoundCount of the competition.
+    virtual ClubCompetitionProgress ClubProgressInCompetition(int32_t /*clubID*/, const std::string& /*competitionID*/)
+    {
+        return {};
+    }
+    // This season's continental qualifiers from the major leagues, as the board's targets forecast
+    // them: the Champions League's first-qualifying, second-qualifying and group-stage lists joined;
+    // the Europa League's, given those; the Copa Libertadores'.
+    virtual std::vector<Club*> ChampionsLeagueQualifiersFromMajorLeagues() { return {}; }
+    virtual std::vector<Club*> EuropaLeagueQualifiersFromMajorLeagues(const std::vector<Club*>& /*championsLeagueParticipants*/)
+    {
+        return {};
+    }
+    virtual std::vector<Club*> CopaLibertadoresQualifiersFromMajorLeagues() { return {}; }
     // CompetitionManager::SerialiseCompetitionNames: the competition entries of a name pack.
     virtual std::vector<uint8_t> CompetitionManagerSerialiseCompetitionNames() { return {}; }
     // CompetitionManager::SetCompetitionName(id, name): the user's name for a competition.

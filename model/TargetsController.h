@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+class Club;
 class RecordStream;
 
 // The board's season targets for the user's club: five slots of a target and its value.
@@ -69,12 +71,36 @@ public:
     void OnStartFanbaseCampaign(FanbaseCampaignController::CampaignType campaign);
     void OnLeaveJob();
     void OnHireYouthPlayer() {}
-    // The board's targets for the new season.
-    void SetupSeasonTargets() {}
-    // Whether the season's target in a slot, or the domestic cup target, was met; false until the
-    // target rules are built.
-    bool HasHitTarget(int /*slot*/) const { return false; }
-    bool HasHitDomesticCupTarget() const { return false; }
+
+    // What the board panel shows of a target: its texts and whether it is met.
+    struct TargetInfo {
+        std::string title;
+        std::string expectation;
+        std::string current;
+        bool complete = false;
+    };
+    // A cup target judged: whether it is met and how far the club got.
+    struct CupTargetResult {
+        bool hit = false;
+        std::string current;
+    };
+
+    // The board's targets for the user's club this season, chosen by its board type.
+    void SetupSeasonTargets();
+    // The stage of the country's main cup that the board asks for, from the club's place by rating.
+    CupTarget GetDomesticCupTarget() const;
+    // The stage asked for in a continental competition, from the club's place among its qualifiers.
+    CupTarget GetContinentalCupTarget(const std::vector<Club*>& qualifiedTeams, const std::string& cupID) const;
+    // Empty texts and false for a slot outside the five.
+    TargetInfo GetTargetInfo(int slot) const;
+    TargetInfo HasHitTarget(int slot) const;
+    bool HasHitDomesticCupTarget() const;
+    CupTargetResult HasHitCupTarget(const std::string& compID, CupTarget cupTarget) const;
+    static std::string GetCompetitionTargetString(int32_t cupTarget);
+    // The one-line text of a slot's target.
+    std::string GetBoardTargetString(int slot) const;
+    // Log-only aid: a competition's clubs.
+    static void DebugPrintClubList(const std::vector<Club*>& clubs, const std::string& competitionID);
 
     std::vector<uint8_t> Serialize() const;
     int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion = SaveVersion::kCurrent);
@@ -90,4 +116,16 @@ public:
     }
 
     bool operator==(const TargetsController&) const = default;
+
+private:
+    bool HasTarget(TargetType type) const;
+    // Each setup step writes from slot s on, stops when the five are full and returns the slots used.
+    int AddTarget(int s, TargetType type, int32_t value);
+    int SetupFinanceTargets(Club& club, int s);
+    int SetupDomesticTargets(Club& club, int s);
+    int SetupYouthTargets(Club& club, int s);
+    int SetupFacilitiesTargets(Club& club, int s);
+    int SetupContinuedSuccessTargets(Club& club, int s);
+    int SetupBrandTargets(Club& club, int s);
+    TargetInfo CupTargetInfo(const std::string& title, const std::string& compID, int32_t value) const;
 };

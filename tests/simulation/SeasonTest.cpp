@@ -16,6 +16,8 @@ protected:
     {
         SimulationWorld::SetUp();
         mine = &AddClub();
+        // The board's season targets read the user's ground, which every stored club has.
+        mine->_stadiumLevel = 1;
         rivalA = &AddClub();
         rivalB = &AddClub();
         AddLeague({mine, rivalA, rivalB});
