@@ -72,6 +72,15 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
         EXPECT_GT(season.injuries, 0) << season.Line();
         EXPECT_GT(season.retirements, 0) << season.Line();
     }
+    // The board's targets: at most five, no type twice; the new season sets the second season's.
+    ASSERT_EQ(figures.targetSeasons.size(), 2u);
+    for (const SeasonTargets::Season& season : figures.targetSeasons) {
+        EXPECT_LE(season.set, 5) << season.Line();
+        EXPECT_LE(season.met, season.set) << season.Line();
+        EXPECT_EQ(season.repeated, 0) << season.Line();
+        EXPECT_EQ(season.unknown, 0) << season.Line();
+    }
+    EXPECT_GE(figures.targetSeasons[1].set, 1) << figures.targetSeasons[1].Line();
     // Each season: three friendlies for every league club, the super cups of the stored cup
     // winners, every cup round drawn and played with its replays and the final's winner kept,
     // the continental placeholders left for their competitions.

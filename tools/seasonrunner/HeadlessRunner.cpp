@@ -179,6 +179,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     SeasonReport report;
     FinanceReport finance;
     SeasonPeople people;
+    SeasonTargets targets;
     const auto decisionToken = Club::ContractDecided.Subscribe([&figures](int32_t) { ++figures.contractDecisions; });
     const auto token = DateManager::DateChanged.Subscribe([&] {
         // The date moves to the turnover day before its steps run, and on past it after them.
@@ -190,6 +191,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         if (IsSeasonEnd(DateManager::gameDate)) {
             report.BeforeTurnover(DateManager::gameDate.Year() - 1);
             finance.SeasonEnd(DateManager::gameDate.Year() - 1);
+            targets.SeasonEnd(DateManager::gameDate.Year() - 1);
         }
         const Clock::time_point now = Clock::now();
         figures.slowestDaySeconds = std::max(figures.slowestDaySeconds, std::chrono::duration<double>(now - dayStarted).count());
@@ -238,6 +240,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.financeSeasons = finance.Seasons();
     figures.peopleSeasons = people.Seasons();
     figures.competitionSeasons = report.Competitions();
+    figures.targetSeasons = targets.Seasons();
 
     figures.gameDate = DateManager::gameDate.ToString();
     figures.fixturesPlayed = controller.fixturesSimulated;

@@ -8,6 +8,7 @@
 #include "FinanceReport.h"
 #include "SeasonPeople.h"
 #include "SeasonReport.h"
+#include "SeasonTargets.h"
 
 // Runs the game with no window: starts it in a data folder, makes a career at a club for a
 // scripted user who takes every default, advances days or seasons on a simulated clock (the
@@ -61,6 +62,8 @@ public:
         std::vector<SeasonPeople::Season> peopleSeasons;
         // Per season and cup, super cup, friendlies and continental competition.
         std::vector<SeasonReport::Competition> competitionSeasons;
+        // Per season: the board's targets of the user's club, set and met.
+        std::vector<SeasonTargets::Season> targetSeasons;
 
         double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
         // The one line the runner prints.
