@@ -111,17 +111,15 @@ void TargetsController::SetupSeasonTargets()
         SetupYouthTargets(*club, s);
         break;
     case 3:
+    case 4: {
+        // A public company watches the books; wealthy owners want the continental run.
+        const bool publicCompany = club->_boardType == 3;
         s = AddTarget(s, T::LeagueTarget, expectedRank);
         s = SetupDomesticTargets(*club, s);
-        s = SetupFinanceTargets(*club, s);
+        s = publicCompany ? SetupFinanceTargets(*club, s) : SetupContinuedSuccessTargets(*club, s);
         SetupFacilitiesTargets(*club, s);
         break;
-    case 4:
-        s = AddTarget(s, T::LeagueTarget, expectedRank);
-        s = SetupDomesticTargets(*club, s);
-        s = SetupContinuedSuccessTargets(*club, s);
-        SetupFacilitiesTargets(*club, s);
-        break;
+    }
     default:
         s = SetupContinuedSuccessTargets(*club, s);
         s = AddTarget(s, T::LeagueTarget, expectedRank);

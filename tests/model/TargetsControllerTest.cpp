@@ -1,6 +1,7 @@
 #include "ClubTestWorld.h"
 
 #include "host/core/Localisation.h"
+#include "host/core/Log.h"
 #include "model/SponsorshipType.h"
 #include "model/TargetsController.h"
 
@@ -146,12 +147,17 @@ TEST_F(TargetsControllerTest, EachBoardTypeSetsItsOwnTargets)
         {9, {{T::EuropaLeagueTarget, kFinal}, {T::LeagueTarget, 10}, {T::RecruitNewManager, 72},
              {T::ImproveStaffRating, 71}, {T::CupTarget, kFinal}}},
     };
+    ScreenRequests::HardReset();
     for (const Case& c : cases) {
         club._boardType = static_cast<int8_t>(c.boardType);
         targets().SetNewTarget(T::Profit, 1);  // yesterday's target is cleared first
+        host::Log::ResetCounts();
         targets().SetupSeasonTargets();
         EXPECT_EQ(SlotsOf(), c.expected) << "board type " << c.boardType;
+        EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), c.boardType >= 1 && c.boardType <= 5 ? 0 : 1)
+            << "a damaged board type is logged";
     }
+    EXPECT_TRUE(ScreenRequests::Recorded().empty()) << "the board sets its targets without a message";
 }
 
 TEST_F(TargetsControllerTest, PoorHealthComesFirstAndOnlyOnce)
