@@ -404,3 +404,64 @@ TEST_F(TargetsControllerTest, BoardTargetLines)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TargetsControllerTest, TheSquadTargetComesFromThePlaceByRatingInTheLeague)
+{
+    // Twelve better-rated clubs put the club thirteenth, below what its board expects.
+    std::vector<Club*> table = {&club};
+    for (int16_t id = 30; id < 42; ++id) table.push_back(&AddClub(id, 80));
+    for (int16_t id = 42; id < 49; ++id) table.push_back(&AddClub(id, 50));
+    competitions.tables[{Country::England, 2}] = table;
+    club.GetStaffMember(StaffType::Manager)->_rating = 70;
+    club._staffRating = 70;
+    targets().SetupSeasonTargets();
+    ASSERT_GT(club.GetExpectedFinishLowerBound(), 0);
+    ASSERT_LT(club.GetExpectedFinishLowerBound(), 13);
+    EXPECT_EQ(targets().GetTarget(1), T::ImproveSquadRating);
+    EXPECT_EQ(targets().targetValues[1], 75);
+
+    // Exactly at the lowest place the board accepts: no squad target.
+    for (size_t i = static_cast<size_t>(club.GetExpectedFinishLowerBound()); i < 13; ++i) table[i]->_clubRating = 50;
+    targets().SetupSeasonTargets();
+    EXPECT_NE(targets().GetTarget(1), T::ImproveSquadRating);
+}
+
+TEST_F(TargetsControllerTest, YouthTargetsWithoutAnUnder23Side)
+{
+    club._allStaff[static_cast<size_t>(StaffType::U23Manager)] = nullptr;
+    club._youthLevel = 3;
+    club.GetStaffMember(StaffType::Manager)->_rating = 70;
+    club._staffRating = 70;
+    club.GetStaffMember(StaffType::AcademyManager)->_rating = 66;
+    targets().SetupSeasonTargets();
+    const Slots expected = {{T::LeagueTarget, 10}, {T::CupTarget, kFinal}, {T::StartU23Team, 0},
+                            {T::PromoteYouthPlayers, 6}, {T::ImproveAcademyManager, 72}};
+    EXPECT_EQ(SlotsOf(), expected);
+}
+
+TEST_F(TargetsControllerTest, AGroundTooSmallForItsFans)
+{
+    club._boardType = 3;
+    club.GetStaffMember(StaffType::Manager)->_rating = 70;
+    club._staffRating = 70;
+    club._fanbase = Club::maxFanbase;
+    club._trainingLevel = 6;
+    struct Case {
+        int8_t stadiumLevel;
+        T target;
+        int32_t value;
+    };
+    // Level 10 is stadium tier 2 with full seating; level 8 tier 2 with seating 3.
+    const std::vector<Case> cases = {{10, T::DevelopNewStadium, 3}, {8, T::Upgradeseating, Club::GetCapacity(2, 4)}};
+    for (const Case& c : cases) {
+        club._stadiumLevel = c.stadiumLevel;
+        ASSERT_LT(1.3 * club.GetCapacity(false), club.GetTicketDemand());
+        targets().SetupSeasonTargets();
+        EXPECT_EQ(targets().GetTarget(2), c.target) << int(c.stadiumLevel);
+        EXPECT_EQ(targets().targetValues[2], c.value) << int(c.stadiumLevel);
+    }
+}
+
+} // namespace
