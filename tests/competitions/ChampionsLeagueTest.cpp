@@ -409,3 +409,29 @@ TEST(ChampionsLeague, TheFinalCrownsTheHolderAndRewardsTheUsersTreble)
         EXPECT_EQ(kit.champions().GetCurrentRound(), 7);
     }
 }
+
+TEST(ChampionsLeague, AGroupStageThatCannotBeFilledLeavesRound2AsItWasWithNothingPaid)
+{
+    ContinentalKit kit;
+    Club* belgian = nullptr;
+    for (const auto& club : World::Clubs())
+        if (club->_countryID == Country::Belgium && !belgian) belgian = club.get();
+    kit.world.user.champsWinner = belgian->_clubID;
+    kit.PlayTo(2);
+    // Round 2 is drawn: no champion of a leagueless country is left to stand in for the other holder.
+    std::set<Club*> round2;
+    for (Fixture* f : kit.Round(2)) round2.insert(f->_homeTeam);
+    for (const auto& club : World::Clubs())
+        if (!CompetitionManager::GetLeague(club->_countryID, 1) && !round2.count(club.get())) club->_lastSeasonRank = 2;
+    const std::vector<Fixture*> fixtures = kit.Round(2);
+    for (size_t i = 0; i + 1 < fixtures.size(); ++i) ContinentalKit::Play(*fixtures[i], 1, 0);
+    const int32_t before = ContinentalKit::Money(*fixtures[0]->_awayTeam);
+    fixtures.back()->_played = true;
+    ExpectFailure([&] { kit.champions().ReportMatchResult(*fixtures.back()); },
+                  "Unable to find dummy for group stage of Champions League");
+    EXPECT_EQ(kit.champions().GetCurrentRound(), 2);
+    EXPECT_EQ(kit.champions().GetMatchesRemaining(), 1);
+    EXPECT_EQ(ContinentalKit::Money(*fixtures[0]->_awayTeam), before);
+    EXPECT_TRUE(kit.champions().GetGroup(0).empty());
+    for (Fixture* f : kit.Round(3)) EXPECT_EQ(f->_homeTeam, nullptr);
+}
