@@ -311,11 +311,19 @@ TEST(ChampionsLeague, TheRoundOf16PairsWinnersWithRunnersUpOfAnotherGroupAndCoun
         EXPECT_EQ(r16[j + 8]->_homeTeam, r16[j]->_awayTeam);
         EXPECT_EQ(r16[j + 8]->_replay, r16[j]->_gameID);
     }
-    int sameCountry = 0;
-    for (size_t j = 0; j < 8; ++j) sameCountry += r16[j]->_homeTeam->_countryID == r16[j]->_awayTeam->_countryID;
-    // Only the last winners may be left with a runner-up of their own country.
-    for (size_t j = 0; j < 6; ++j) EXPECT_NE(r16[j]->_homeTeam->_countryID, r16[j]->_awayTeam->_countryID) << j;
-    (void)sameCountry;
+    // A winner meets a runner-up of its own country only when every runner-up still free is of
+    // its own group or country.
+    std::set<Club*> free;
+    for (int g = 0; g < 8; ++g) free.insert(league.GetGroup(g)[1]._club);
+    for (size_t j = 0; j < 8; ++j) {
+        Club* winner = r16[j]->_homeTeam;
+        if (winner->_countryID == r16[j]->_awayTeam->_countryID) {
+            for (Club* other : free)
+                EXPECT_TRUE(other->_countryID == winner->_countryID || other == league.GetGroup(static_cast<int>(j))[1]._club)
+                    << j;
+        }
+        free.erase(r16[j]->_awayTeam);
+    }
 }
 
 TEST(ChampionsLeague, KnockoutsDrawOpenlyAndPayTheWinners)
