@@ -443,3 +443,18 @@ TEST(ChampionsLeague, AGroupStageThatCannotBeFilledLeavesRound2AsItWasWithNothin
     EXPECT_TRUE(kit.champions().GetGroup(0).empty());
     for (Fixture* f : kit.Round(3)) EXPECT_EQ(f->_homeTeam, nullptr);
 }
+
+TEST(ChampionsLeague, TheFinalsWinnerIsNextSeasonsHolderInPot1)
+{
+    ContinentalKit kit;
+    kit.PlayTo(8);
+    Club* holder = World::ClubByID(kit.world.user.champsWinner);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(CompetitionManager::GetCompetitionWinner("UEFA_1"), holder);
+    FixtureManager::HardReset();
+    FixtureManager::AddFixtures(FixtureGenerator::Shared().GenerateChampionsLeagueFixtures());
+    FixtureManager::AddFixtures(FixtureGenerator::Shared().GenerateEuropaFixtures());
+    kit.PlayTo(3);
+    EXPECT_TRUE(Pot(kit.champions(), 0).count(holder));
+    for (Fixture* f : kit.Round(1)) EXPECT_FALSE(f->InvolvesClub(holder));
+}

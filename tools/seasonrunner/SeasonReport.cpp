@@ -19,16 +19,6 @@ std::string Joined(const std::vector<std::string>& names)
 
 TRVUser* User() { return DataManager::Instance->CurrentUser.get(); }
 
-// The title holder a continental final writes; none for any other competition.
-const int32_t* ContinentalHolder(const TRVUser* user, const std::string& id)
-{
-    if (!user) return nullptr;
-    if (id == "UEFA_1") return &user->champsWinner;
-    if (id == "UEFA_2") return &user->uefaWinner;
-    if (id == "COPA_1") return &user->copaWinner;
-    return nullptr;
-}
-
 bool IsNewest(const CompetitionHistoryManager::WinnerList* winners, int32_t clubID)
 {
     return winners && !winners->empty() && winners->back() == clubID;
@@ -105,7 +95,7 @@ void SeasonReport::CollectCompetitions(int32_t season)
     TRVUser* user = User();
     for (auto row = m_competitions.begin() + static_cast<std::ptrdiff_t>(m_seasonCompetitions); row != m_competitions.end(); ++row) {
         row->cup = CompetitionManager::GetCompetitionType(row->id) == FixtureType::DomCup;
-        if (!row->cup && !ContinentalHolder(user, row->id)) continue;
+        if (!row->cup) continue;
         const Club* winner = CompetitionManager::GetCompetitionWinner(row->id);
         if (!winner) continue;
         row->winner = winner->_clubName;
@@ -164,9 +154,7 @@ void SeasonReport::AfterTurnover()
         for (size_t i = m_seasonCompetitions; i < m_competitions.size(); ++i) {
             Competition& row = m_competitions[i];
             row.turnedOver = true;
-            const int32_t* holder = ContinentalHolder(user, row.id);
-            const int32_t stored = holder ? *holder : row.cup ? user->GetDomCupWinner(row.id) : -1;
-            row.winnerStored = row.winnerID >= 0 && stored == row.winnerID;
+            row.winnerStored = row.cup && row.winnerID >= 0 && user->GetDomCupWinner(row.id) == row.winnerID;
         }
     }
     const size_t first = m_leagues.size() - CompetitionManager::Leagues.size();
