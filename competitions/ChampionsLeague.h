@@ -61,8 +61,9 @@ public:
     int32_t GetCurrentRound() const { return _currentRound; }
     int32_t GetMatchesRemaining() const { return _matchesRemaining; }
     std::string GetRoundName(int32_t round) const;
-    // A club for a group slot whose club is already in another slot: the best-rated of the
-    // country's top league, else of the country, else of the world, that plays no fixture of the list.
+    // A club for a group slot whose club is already in another slot, playing no fixture of the list
+    // and in no group: the best-rated of the country's top league, else the first of the country,
+    // else the first of the world; none when every club is taken.
     Club* ReplaceDuplicateClub(const std::vector<Fixture*>& compFixtures, const Club& duplicate) const;
 
 private:
