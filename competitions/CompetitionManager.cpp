@@ -104,6 +104,7 @@ void CompetitionManager::HardReset()
 {
     Leagues.clear();
     Cups.clear();
+    ChampsLeague->HardReset();
 }
 
 void CompetitionManager::InitialiseLoadedGame(bool newGame)

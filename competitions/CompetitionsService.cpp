@@ -1,11 +1,14 @@
 #include "competitions/CompetitionsService.h"
 
+#include "competitions/ContinentalLists.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 #include "competitions/BuiltInCompetitions.h"
 #include "competitions/ChampionsLeague.h"
 #include "competitions/CompetitionManager.h"
+#include "competitions/ContinentalLists.h"
 #include "competitions/CopaLibertadores.h"
 #include "competitions/EuropaLeague.h"
 #include "competitions/Fixture.h"
@@ -185,16 +188,16 @@ ClubCompetitionProgress CompetitionsService::ClubProgressInCompetition(int32_t c
 
 std::vector<Club*> CompetitionsService::ChampionsLeagueQualifiersFromMajorLeagues()
 {
-    std::vector<Club*> clubs = ChampionsLeague::GetThisSeasonsChampionsLeagueQ1QualifiersFromMajorLeagues();
-    for (Club* club : ChampionsLeague::GetThisSeasonsChampionsLeagueQ2QualifiersFromMajorLeagues()) clubs.push_back(club);
-    for (Club* club : ChampionsLeague::GetThisSeasonsChampionsLeagueR1QualifiersFromMajorLeagues()) clubs.push_back(club);
+    std::vector<Club*> clubs = ContinentalLists::GetThisSeasonsChampionsLeagueQ1QualifiersFromMajorLeagues();
+    for (Club* club : ContinentalLists::GetThisSeasonsChampionsLeagueQ2QualifiersFromMajorLeagues()) clubs.push_back(club);
+    for (Club* club : ContinentalLists::GetThisSeasonsChampionsLeagueR1QualifiersFromMajorLeagues()) clubs.push_back(club);
     return clubs;
 }
 
 std::vector<Club*> CompetitionsService::EuropaLeagueQualifiersFromMajorLeagues(
     const std::vector<Club*>& championsLeagueParticipants)
 {
-    return EuropaLeague::GetThisSeasonsEuropaLeagueQualifiersFromMajorLeagues(championsLeagueParticipants);
+    return ContinentalLists::GetThisSeasonsEuropaLeagueQualifiersFromMajorLeagues(championsLeagueParticipants);
 }
 
 std::vector<Club*> CompetitionsService::CopaLibertadoresQualifiersFromMajorLeagues()

@@ -5,7 +5,7 @@ EuropaLeague::EuropaLeague()
     _compID = "UEFA_2";
 }
 
-void EuropaLeague::Initialise() {}
+void EuropaLeague::Initialise(std::vector<Club*>& /*entrants*/, std::vector<Club*>& /*participants*/) {}
 
 void EuropaLeague::Load() {}
 

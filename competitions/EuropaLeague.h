@@ -13,21 +13,15 @@ class EuropaLeague : public Competition {
 public:
     EuropaLeague();
 
-    void Initialise();
+    // Set up by the Champions League after its qualifying round 2: its losers come as the first
+    // entrants; both lists are extended in place.
+    void Initialise(std::vector<Club*>& entrants, std::vector<Club*>& participants);
     // Rebuilds the state from the stored fixtures after a load.
     void Load();
     // A new season: no groups and no matches remaining.
     void Clear();
     // The group table of that number; empty while there are no groups.
     const std::vector<CupEntry>& GetGroup(int group) const;
-
-    // This season's qualifiers from the major leagues, leaving out the Champions League's; empty
-    // until the qualification rules are built.
-    static std::vector<Club*> GetThisSeasonsEuropaLeagueQualifiersFromMajorLeagues(
-        const std::vector<Club*>& /*championsLeagueParticipants*/)
-    {
-        return {};
-    }
 
 private:
     std::vector<CupEntry> m_noGroup;

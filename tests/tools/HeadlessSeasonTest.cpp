@@ -109,6 +109,11 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
             EXPECT_FALSE(c.winner.empty()) << what;
             EXPECT_TRUE(c.winnerRecorded) << what;
             EXPECT_TRUE(c.winnerStored) << what;
+        } else if (c.id == "UEFA_1") {
+            // Every stage drawn and played.
+            EXPECT_EQ(c.matches, 145) << what;
+            EXPECT_EQ(c.waiting, 0) << what;
+            season.continental += c.fixtures;
         } else {
             EXPECT_EQ(c.matches, 0) << what;
             EXPECT_EQ(c.waiting, c.fixtures) << what;
