@@ -84,8 +84,12 @@ public:
     bool AddSearchRequest(const std::shared_ptr<StaffSearchRequest>& request);
     void ClearSearchRequests(bool removeFromMarket);
     const std::vector<std::shared_ptr<StaffSearchRequest>>& GetCurrentSearches() const { return _currentSearches; }
-    // What an overspent wage budget v (0 or less) costs an applicant's score.
-    static int32_t WageBudgetPenalty(float overspend, int32_t weeklyWageBudget);
+    // What an overspent wage budget v (0 or less) costs an applicant's score; a budget of 0 or
+    // less counts as 1 and the cost is bounded.
+    static constexpr int32_t MaxWageBudgetPenalty = 10000;
+    static int32_t WageBudgetPenalty(double overspend, int32_t weeklyWageBudget);
+    // The wage the manager asks for when a new colleague earns more than he does.
+    static int32_t ImprovedDealAsk(int32_t colleagueWage);
     void PromoteAssistantManagerToManager();
     void RestoreManagerToAssistantManager();
     int32_t CalcManagerWageWhenPromotingAsssistant();

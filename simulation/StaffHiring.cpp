@@ -74,6 +74,12 @@ constexpr MailType StaffJobMailFor(StaffType role)
 
 // ---- Hire.
 
+// A fifth more than the colleague, to the nearest 50 (a half to the even one).
+int32_t StaffController::ImprovedDealAsk(int32_t colleagueWage)
+{
+    return static_cast<int32_t>(std::nearbyint(colleagueWage * 1.2 / 50.0)) * 50;
+}
+
 void StaffController::Hire(Staff* hiree, int32_t wage, int32_t fee, int term, int32_t withAlternateSigningOnFee)
 {
     if (hiree == nullptr || !IsRole(hiree->_position)) return;
@@ -132,8 +138,8 @@ void StaffController::HireAtMyClub(Staff& hiree, StaffType role)
         const auto improvedDeal = static_cast<int32_t>(TickerTapePanelType::ManagerWantsImprovedDeal);
         if (manager != nullptr && !user.PlayingInManagerRole && manager->_wage() < hiree._wage() &&
             !Mailbox::Get().TickerTapeListIsTickerTapePending(improvedDeal)) {
-            const auto ask = static_cast<int32_t>(std::nearbyint(hiree._wage() * 1.2 / 50.0)) * 50;
-            ClubMessages::FromStaff(*manager, TickerTapePanelType::ManagerWantsImprovedDeal, "AGREE", 1, {ask}, "Decline");
+            ClubMessages::FromStaff(*manager, TickerTapePanelType::ManagerWantsImprovedDeal, "AGREE", 1,
+                                    {ImprovedDealAsk(hiree._wage())}, "Decline");
         }
     }
     for (int post = 0; post < PostCount; ++post) {

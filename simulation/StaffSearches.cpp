@@ -81,11 +81,11 @@ void StaffController::ProcessSearchRequests(bool /*myClub*/)
 
 // A budget already spent counts against the applicant in proportion to the weekly budget; a budget
 // of 0 or less is taken as 1 and the penalty bounded, so the sum stays a whole number.
-int32_t StaffController::WageBudgetPenalty(float overspend, int32_t weeklyWageBudget)
+int32_t StaffController::WageBudgetPenalty(double overspend, int32_t weeklyWageBudget)
 {
-    const float divisor = static_cast<float>(std::max(weeklyWageBudget, 1));
-    const float penalty = overspend / divisor / -0.001f;
-    return 4 + static_cast<int32_t>(std::clamp(penalty, 0.0f, 10000.0f));
+    const double divisor = static_cast<double>(std::max(weeklyWageBudget, 1));
+    const double penalty = overspend / divisor / -0.001;
+    return 4 + static_cast<int32_t>(std::clamp(penalty, 0.0, static_cast<double>(MaxWageBudgetPenalty)));
 }
 
 void StaffController::ScoreAndOffer(StaffSearchRequest& request)
@@ -111,8 +111,8 @@ void StaffController::ScoreAndOffer(StaffSearchRequest& request)
             request._rejectees.push_back(staff->_staffID);
             continue;
         }
-        float v = static_cast<float>(remainingWage - w);
-        if (const Staff* holder = PostHolder(staff->_position)) v += static_cast<float>(holder->_wage());
+        double v = static_cast<double>(remainingWage) - w;
+        if (const Staff* holder = PostHolder(staff->_position)) v += holder->_wage();
         s += v > 0 ? 2 : -WageBudgetPenalty(v, weeklyWage);
         if (staff->_clubID == Club::FREE_AGENT) {
             s += std::min(r + 2, 7);
