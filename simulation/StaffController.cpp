@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 using namespace StaffRules;
 
@@ -65,7 +66,7 @@ std::unique_ptr<Staff> StaffController::TakeCaretaker(StaffType type)
 Staff* StaffController::PlaceCaretaker(StaffType type, std::unique_ptr<Staff> caretaker)
 {
     TakeCaretaker(type);
-    ++m_caretakersMade[static_cast<size_t>(type)];
+    ++tally.caretakers[static_cast<size_t>(type)];
     Post(type) = caretaker.get();
     m_caretakers[static_cast<size_t>(type)] = std::move(caretaker);
     return Post(type);
@@ -327,4 +328,30 @@ void StaffController::ReleaseToPool(Staff& staff)
     staff._currentClub = nullptr;
 }
 
-void StaffController::RetireStaff(Staff& staff) { staff.Retire(); }
+void StaffController::RetireStaff(Staff& staff)
+{
+    staff.Retire();
+    ++tally.staffRetired;
+}
+
+std::string StaffController::CheckWorldPosts()
+{
+    std::unordered_set<const Staff*> held;
+    for (const auto& club : World::Clubs()) {
+        if (!club->_staffController) continue;
+        StaffController& staff = *club->_staffController;
+        for (int post = 0; post < PostCount; ++post) {
+            const auto role = static_cast<StaffType>(post);
+            const Staff* holder = staff.GetStaffMember(role);
+            const std::string where = club->_clubName + " post " + std::to_string(post);
+            if (holder == nullptr) {
+                if (post <= static_cast<int>(StaffType::SportsScientist)) return where + " is empty after a read";
+                continue;
+            }
+            if (!held.insert(holder).second) return where + ": " + holder->_name + " holds a second post";
+            if (holder->_position != role) return where + ": " + holder->_name + " has another role";
+            if (holder->_clubID != club->_clubID) return where + ": " + holder->_name + " belongs to another club";
+        }
+    }
+    return {};
+}

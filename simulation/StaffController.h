@@ -13,6 +13,13 @@ class Club;
 class Staff;
 class TRVUser;
 
+// What the world's staff rules did since the program started, for the headless run's figures.
+struct StaffTally {
+    std::array<int64_t, static_cast<size_t>(StaffType::Max)> caretakers{};
+    int64_t managersSackedByComputerClubs = 0;
+    int64_t staffRetired = 0;
+};
+
 // The rules over a club's ten staff posts: the only place where staff join or leave a club. The
 // posts themselves are the club's (Club::_allStaff), so the club's own rules read them; a
 // caretaker standing in a post is owned here, by its post, and never enters the data store.
@@ -103,8 +110,11 @@ public:
     void RetireRetirees(bool firstSeason);
     void RenegotiateContractsAndDetermineRetirees(bool firstSeason);
 
-    // How many caretakers this controller has made since it was created (the soak's figures).
-    int CaretakersMade(StaffType type) const { return m_caretakersMade[static_cast<size_t>(type)]; }
+    using Tally = StaffTally;
+    static inline Tally tally;
+    // A fault of the posts, or empty: a member in two posts or clubs, a holder whose role or club
+    // is not his post's, or an empty post 0 to 7 after a read.
+    static std::string CheckWorldPosts();
 
 private:
     Staff*& Post(StaffType type);
@@ -136,5 +146,4 @@ private:
     std::vector<std::shared_ptr<StaffSearchRequest>> _currentSearches;
     // The caretaker of each post, while one stands in it.
     std::array<std::unique_ptr<Staff>, static_cast<size_t>(StaffType::Max)> m_caretakers;
-    std::array<int, static_cast<size_t>(StaffType::Max)> m_caretakersMade{};
 };

@@ -312,6 +312,7 @@ void StaffController::StaffReview(int reviewIndex)
     if (manager->GetTimeInJob() <= DateManager::GetDayIndex()) return;
     if (host::Random::Range(0, 100) >= reviewIndex * (_parentClub->_boardStyle + 1) * 5) return;
     Fire(manager, true, manager->RetirementRoll(), false);
+    ++tally.managersSackedByComputerClubs;
     for (StaffType role : {StaffType::AssistantManager, StaffType::Coach}) {
         Staff* holder = PostHolder(role);
         if (holder != nullptr && host::Random::Range(0, 100) <= 49) Fire(holder, true, holder->RetirementRoll(), false);

@@ -179,6 +179,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     SeasonReport report;
     FinanceReport finance;
     SeasonPeople people;
+    SeasonStaff staff;
     const auto decisionToken = Club::ContractDecided.Subscribe([&figures](int32_t) { ++figures.contractDecisions; });
     const auto token = DateManager::DateChanged.Subscribe([&] {
         // The date moves to the turnover day before its steps run, and on past it after them.
@@ -186,6 +187,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
             report.AfterTurnover();
             finance.AfterNewSeason();
             people.CloseSeason();
+            staff.CloseSeason();
         }
         if (IsSeasonEnd(DateManager::gameDate)) {
             report.BeforeTurnover(DateManager::gameDate.Year() - 1);
@@ -237,6 +239,9 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.leagueSeasons = report.Leagues();
     figures.financeSeasons = finance.Seasons();
     figures.peopleSeasons = people.Seasons();
+    figures.staffSeasons = staff.Seasons();
+    figures.staffFaults = staff.Faults();
+    if (std::string fault = StaffController::CheckWorldPosts(); !fault.empty()) figures.staffFaults.push_back("end: " + fault);
     figures.competitionSeasons = report.Competitions();
 
     figures.gameDate = DateManager::gameDate.ToString();

@@ -7,6 +7,7 @@
 
 #include "FinanceReport.h"
 #include "SeasonPeople.h"
+#include "SeasonStaff.h"
 #include "SeasonReport.h"
 
 // Runs the game with no window: starts it in a data folder, makes a career at a club for a
@@ -59,6 +60,10 @@ public:
         std::vector<FinanceReport::Season> financeSeasons;
         // Per season: the players injured and retired.
         std::vector<SeasonPeople::Season> peopleSeasons;
+        // Per season: caretakers by role, managers sacked by computer clubs, staff retired; and the
+        // faults of the posts found at each turnover and at the end.
+        std::vector<SeasonStaff::Season> staffSeasons;
+        std::vector<std::string> staffFaults;
         // Per season and cup, super cup, friendlies and continental competition.
         std::vector<SeasonReport::Competition> competitionSeasons;
 
