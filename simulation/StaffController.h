@@ -129,6 +129,7 @@ private:
     std::unique_ptr<Staff> NewCaretaker(StaffType position) const;
     // A holder leaves the post for the pool; a caretaker leaves by ending.
     void ReleaseToPool(Staff& staff);
+    void MoveToPost(StaffType from, StaffType to);
     static void RetireStaff(Staff& staff);
     int FindPost(const Staff& staff) const;
 

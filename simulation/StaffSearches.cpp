@@ -205,6 +205,24 @@ void StaffController::ProcessSearchRequestsForMyClub()
 
 // ---- The interim manager.
 
+// The holder of one post takes the other: its holder is paid off to the pool, a caretaker ends,
+// and a new caretaker stands in the post he left.
+void StaffController::MoveToPost(StaffType from, StaffType to)
+{
+    Staff* mover = Post(from);
+    std::unique_ptr<Staff> replaced = TakeCaretaker(to);
+    if (Staff* old = Post(to)) {
+        _parentClub->GetFinanceController().PaySeverance(GetDefaultSeverence(*old));
+        ReleaseToPool(*old);
+    }
+    // A caretaker who moves stays owned by the post he holds.
+    if (std::unique_ptr<Staff> moving = TakeCaretaker(from)) m_caretakers[static_cast<size_t>(to)] = std::move(moving);
+    Post(from) = nullptr;
+    Post(to) = mover;
+    mover->_position = to;
+    CreateCaretaker(from);
+}
+
 void StaffController::PromoteAssistantManagerToManager()
 {
     Staff* assistant = PostHolder(StaffType::AssistantManager);
@@ -212,19 +230,9 @@ void StaffController::PromoteAssistantManagerToManager()
     if (assistant == nullptr || user == nullptr) return;
     user->userMessageData.PromotedAssistantManagerToManager = true;
     user->userMessageData.AssistantManagerRestoreRating = assistant->_rating;
-    std::unique_ptr<Staff> oldCaretaker = TakeCaretaker(StaffType::Manager);
-    if (Staff* old = Post(StaffType::Manager)) {
-        _parentClub->GetFinanceController().PaySeverance(GetDefaultSeverence(*old));
-        ReleaseToPool(*old);
-    }
-    std::unique_ptr<Staff> assistantCaretaker = TakeCaretaker(StaffType::AssistantManager);
-    Post(StaffType::AssistantManager) = nullptr;
-    if (assistantCaretaker) m_caretakers[static_cast<size_t>(StaffType::Manager)] = std::move(assistantCaretaker);
-    Post(StaffType::Manager) = assistant;
-    assistant->_position = StaffType::Manager;
+    MoveToPost(StaffType::AssistantManager, StaffType::Manager);
     assistant->_rating = static_cast<int8_t>(static_cast<float>(assistant->_rating) * 0.95f);
     assistant->_wage(static_cast<int32_t>(Utils::RoundToSignificantFigure(assistant->_wage() * wageMultiplierWhenPromotingToManager)));
-    CreateCaretaker(StaffType::AssistantManager);
     if (assistant->GetContractExpiryYear() <= DateManager::GetEndOfSeasonDate().Year()) assistant->ExtendContract(1, -1);
 }
 
@@ -236,19 +244,9 @@ void StaffController::RestoreManagerToAssistantManager()
     const Staff* standIn = PostHolder(StaffType::AssistantManager);
     const std::string standInName = standIn ? standIn->_name : std::string();
     user->userMessageData.PromotedAssistantManagerToManager = false;
-    std::unique_ptr<Staff> oldCaretaker = TakeCaretaker(StaffType::AssistantManager);
-    if (Staff* old = Post(StaffType::AssistantManager)) {
-        _parentClub->GetFinanceController().PaySeverance(GetDefaultSeverence(*old));
-        ReleaseToPool(*old);
-    }
-    std::unique_ptr<Staff> managerCaretaker = TakeCaretaker(StaffType::Manager);
-    Post(StaffType::Manager) = nullptr;
-    if (managerCaretaker) m_caretakers[static_cast<size_t>(StaffType::AssistantManager)] = std::move(managerCaretaker);
-    Post(StaffType::AssistantManager) = manager;
-    manager->_position = StaffType::AssistantManager;
+    MoveToPost(StaffType::Manager, StaffType::AssistantManager);
     manager->_rating = static_cast<int8_t>(user->userMessageData.AssistantManagerRestoreRating);
     manager->_wage(static_cast<int32_t>(Utils::RoundToSignificantFigure(manager->_wage() / 2)));
-    CreateCaretaker(StaffType::Manager);
     ScreenRequest::Mail mail = ClubMessages::FromTheBoard(MailType::AssistantManagerReturns, 7, 1);
     mail.staffID = manager->_staffID;
     mail.fixedText = standInName;

@@ -281,6 +281,43 @@ TEST_F(StaffControllerTest, StaffReviewUsesRealPointsPerGame)
     EXPECT_NEAR(sacked, 180, 15);
 }
 
+TEST_F(StaffControllerTest, TheAssistantStandsInAsInterimManagerAndGoesBack)
+{
+    Club& club = StaffedClub(1, 60);
+    MakeMine(club);
+    StaffController& staff = *club._staffController;
+    Staff& manager = *staff.GetAllStaff()[0];
+    Staff& assistant = *staff.GetAllStaff()[1];
+    assistant._rating = 70;
+    staff.Fire(&manager, true, false, true);
+    EXPECT_EQ(messages.pressQuestions, std::vector<int32_t>{30}) << "the manager-change question";
+    EXPECT_EQ(Count(Tickers(), Id(TickerTapePanelType::PromoteAssistantManagerToManager)), 1);
+
+    staff.PromoteAssistantManagerToManager();
+    EXPECT_TRUE(user().userMessageData.PromotedAssistantManagerToManager);
+    EXPECT_EQ(staff.GetAllStaff()[0], &assistant);
+    EXPECT_EQ(assistant._position, StaffType::Manager);
+    EXPECT_EQ(assistant._rating, 66) << "0.95 of 70";
+    EXPECT_EQ(assistant._wage(), 2000);
+    EXPECT_EQ(staff.GetAllStaff()[1]->_staffID, -1);
+    // ((66 - 60) / 20 + 2) x the wage he had as assistant.
+    EXPECT_EQ(staff.CalcManagerWageWhenPromotingAsssistant(), 2300);
+
+    const std::string standIn = staff.GetAllStaff()[1]->_name;
+    staff.RestoreManagerToAssistantManager();
+    EXPECT_FALSE(user().userMessageData.PromotedAssistantManagerToManager);
+    EXPECT_EQ(staff.GetAllStaff()[1], &assistant);
+    EXPECT_EQ(assistant._position, StaffType::AssistantManager);
+    EXPECT_EQ(assistant._rating, 70);
+    EXPECT_EQ(assistant._wage(), 1000);
+    EXPECT_EQ(staff.GetAllStaff()[0]->_staffID, -1);
+    const auto mails = Served<ScreenRequest::Mail>();
+    ASSERT_FALSE(mails.empty());
+    EXPECT_EQ(mails.back().mailType, Id(MailType::AssistantManagerReturns));
+    EXPECT_EQ(mails.back().fixedText, standIn);
+    EXPECT_EQ(mails.back().staffID, assistant._staffID);
+}
+
 // ---- Searches.
 
 TEST_F(StaffControllerTest, OnlyTiersOneAndTwoSearchForAnOverseasScoutAndAnUnder23Manager)

@@ -213,6 +213,12 @@ public:
     bool MailManagerAnyMailAwaitingAnswer() override { return mailAwaitingAnswer; }
     // Kept apart from the log: the calendar tests compare the log's sequence whole.
     void MailManagerAdvanceDate(int days) override { mailDays.push_back(days); }
+    // Kept apart from the log as well: the pending pre-match questions, in order.
+    void MatchDayPrePressConferenceSetPendingPreMatchQuestion(int32_t question, int32_t) override
+    {
+        pressQuestions.push_back(question);
+    }
+    std::vector<int32_t> pressQuestions;
 
     StepLog& log;
     bool mailAwaitingAnswer = false;
