@@ -119,7 +119,9 @@ void StaffController::Hire(Staff* hiree, int32_t wage, int32_t fee, int term, in
 
 void StaffController::HireAtMyClub(Staff& hiree, StaffType role)
 {
-    TRVUser& user = *World::CurrentUser();
+    TRVUser* found = World::CurrentUser();
+    if (found == nullptr) return;
+    TRVUser& user = *found;
     const int clubRating = _parentClub->GetClubRating();
     if ((role == StaffType::AssistantManager || role == StaffType::Coach) && hiree._rating > clubRating)
         PostHeadline(NewsPaperHeadline::StaffSign, hiree._staffID);
@@ -221,8 +223,8 @@ void StaffController::FireAtMyClub(Staff& firee, StaffType role, bool severance,
             mailbox.TickerTapeListRemoveEntriesOfType(
                 static_cast<int32_t>(TickerTapePanelType::PromoteAssistantManagerToManager), -1, -1, -1);
         MoraleManager::UpdateMoraleAfterLosingStaff(firee, firedByBoard);
-    } else {
-        TRVUser& user = *World::CurrentUser();
+    } else if (TRVUser* found = World::CurrentUser()) {
+        TRVUser& user = *found;
         user.CheckManagersCareerForRecords(firee);
         MoraleManager::UpdateMoraleAfterSackingManager(firedByBoard, firee._rating, severance);
         user.ClearCurrentManagerRecords();
