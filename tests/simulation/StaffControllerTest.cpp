@@ -444,8 +444,10 @@ TEST_F(StaffControllerTest, EachContractWarningFiresOnItsOwnDayOnly)
     Club& club = StaffedClub();
     MakeMine(club);
     Staff& manager = *club._staffController->GetAllStaff()[0];
-    manager._rating = 90;
+    manager._rating = 40;
     manager._morale = 100.0f;
+    // His age, and so his deadline, at the days walked (no birthday among them).
+    DateManager::SetDate(manager.GetContractExpiry().AddDays(-60));
     const int deadline = manager.GetDaysToContractDeadline();
     // Walk the days from T + 3 down to T - 2: the contract-up ticker at T + 1, two days before
     // the unhappy-no-deal mail at T - 1.
@@ -460,12 +462,9 @@ TEST_F(StaffControllerTest, EachContractWarningFiresOnItsOwnDayOnly)
         for (int32_t kind : Mails())
             if (kind == Id(MailType::PlayerUnhappyNoDeal)) seen.emplace_back(d - deadline, "UnhappyNoDeal");
     }
-    if (manager.IsStaffMemberAtractedToNewContract()) {
-        const std::vector<std::pair<int, std::string>> expected = {{1, "ContractUp"}, {-1, "UnhappyNoDeal"}};
-        EXPECT_EQ(seen, expected);
-    } else {
-        EXPECT_TRUE(seen.empty());
-    }
+    ASSERT_TRUE(manager.IsStaffMemberAtractedToNewContract()) << "a content manager rated 40";
+    const std::vector<std::pair<int, std::string>> expected = {{1, "ContractUp"}, {-1, "UnhappyNoDeal"}};
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(StaffControllerTest, AtTheUsersClubOnlyStaffOf61DaysGetAPromotionRise)
