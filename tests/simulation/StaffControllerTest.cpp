@@ -219,6 +219,26 @@ TEST_F(StaffControllerTest, TheManagerAsksForAnImprovedDealRoundedToFifty)
     EXPECT_EQ(it->advanceBtnText, "AGREE");
 }
 
+TEST_F(StaffControllerTest, HiringAManagerAtTheUsersClubTellsThePressAndClearsTheJobMails)
+{
+    Club& club = StaffedClub(1, 60);
+    MakeMine(club);
+    Staff& manager = Pooled(StaffType::Manager, 70);
+    club._staffController->Hire(&manager, 5000, 0, 2, -1);
+    EXPECT_EQ(Headlines(), std::vector<int32_t>{Id(NewsPaperHeadline::NewManagerAppointment1)}) << "rated above 60 + 2";
+    EXPECT_EQ(Count(Tickers(), Id(TickerTapePanelType::ManagerThanks)), 1);
+    // Three kinds of job mail for each of the ten roles; the first kind by role.
+    ASSERT_EQ(messages.clearedForRole.size(), 30u);
+    EXPECT_EQ(messages.clearedForRole[0], std::make_pair(Id(MailType::StaffJobApply), 0));
+    EXPECT_EQ(messages.clearedForRole[9], std::make_pair(Id(MailType::StaffJobApply2), 3));
+
+    // A computer club's hire raises nothing for the user.
+    ui.served.clear();
+    Club& rival = StaffedClub(1, 60);
+    rival._staffController->Hire(&Pooled(StaffType::Manager, 70), 5000, 0, 2, -1);
+    EXPECT_TRUE(ui.served.empty());
+}
+
 TEST_F(StaffControllerTest, AFiredManagersHeadlineDependsOnTheMonth)
 {
     struct Case {

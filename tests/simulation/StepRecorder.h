@@ -219,6 +219,9 @@ public:
         pressQuestions.push_back(question);
     }
     std::vector<int32_t> pressQuestions;
+    // The mails cleared for a staff role: (mail type, role).
+    void MailManagerClearMailForRole(int32_t mailType, int32_t role) override { clearedForRole.emplace_back(mailType, role); }
+    std::vector<std::pair<int32_t, int32_t>> clearedForRole;
 
     StepLog& log;
     bool mailAwaitingAnswer = false;
