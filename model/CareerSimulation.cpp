@@ -12,3 +12,9 @@ int CareerSimulation::SquadGetAvailablePlayerCount(Club& club)
         return p && !p->IsInjured() && !p->IsSuspended();
     }));
 }
+
+Staff* CareerSimulation::StaffGetStaffMember(Club& club, StaffType type)
+{
+    const int post = static_cast<int>(type);
+    return post >= 0 && post < static_cast<int>(club._allStaff.size()) ? club._allStaff[static_cast<size_t>(post)] : nullptr;
+}

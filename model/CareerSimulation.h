@@ -2,6 +2,7 @@
 
 #include "host/core/Role.h"
 #include "model/ConstructionType.h"
+#include "model/StaffType.h"
 
 #include <cstdint>
 #include <string>
@@ -46,6 +47,9 @@ public:
     // StaffController::GetCoachingLevel(): what the club's coaching gives its players' growth.
     // Without the staff rules there is no coaching.
     virtual float StaffGetCoachingLevel(Club& /*club*/) { return 0.0f; }
+    // StaffController::GetStaffMember(role): the post's holder, a caretaker standing in an empty
+    // post 0 to 7. Without the staff rules, the post as it is.
+    virtual Staff* StaffGetStaffMember(Club& club, StaffType type);
     // StaffController::ClearSearchRequests(removeFromMarket).
     virtual void StaffClearSearchRequests(Club& /*club*/, bool /*removeFromMarket*/) {}
     // StaffController::Fire(staff, severance, retiring, firedByBoard).

@@ -186,11 +186,7 @@ void Club::SetCurrentLeague(League* league)
     caclulatedJobDifficulty = -1;
 }
 
-Staff* Club::GetStaffMember(StaffType type)
-{
-    const int post = static_cast<int>(type);
-    return post >= 0 && post < static_cast<int>(_allStaff.size()) ? _allStaff[static_cast<size_t>(post)] : nullptr;
-}
+Staff* Club::GetStaffMember(StaffType type) { return CareerSimulation::Get().StaffGetStaffMember(*this, type); }
 
 std::string Club::GetBoardStyleString() const { return TermForLevel(BoardStyleTerms, _boardStyle); }
 

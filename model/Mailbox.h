@@ -91,6 +91,8 @@ public:
     virtual bool TickerTapeListIsTickerTapePending(int32_t /*panelType*/) { return false; }
     // MailManager::ClearMailForPlayer: every mail of that type about the player, delivered or pending.
     virtual void MailManagerClearMailForPlayer(int32_t /*mailType*/, const Player* /*player*/) {}
+    // MailManager::ClearMailForRole: every mail of that type about a post of that staff role.
+    virtual void MailManagerClearMailForRole(int32_t /*mailType*/, int32_t /*role*/) {}
     // NotificationPopUp::s_lossForced
     virtual bool NotificationPopUpGetLossForced() { return m_lossForced; }
     virtual void NotificationPopUpSetLossForced(bool value) { m_lossForced = value; }

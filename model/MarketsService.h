@@ -1,12 +1,17 @@
 #pragma once
 
+#include "host/core/Date.h"
 #include "host/core/Role.h"
+#include "model/StaffSearchRequest.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class Club;
 class Player;
+class Staff;
 
 // The transfer and staff markets as the day loop drives them. The markets register their service;
 // the defaults do nothing, so a season runs without markets.
@@ -65,4 +70,46 @@ public:
     virtual void StaffTransferMarketProcessOffers() {}
     // StaffTransferMarket::ClearSearchRequests
     virtual void StaffTransferMarketClearSearchRequests() {}
+
+    // ---- What the clubs' staff rules ask of the staff market.
+    // StaffTransferMarket::AddSearchRequest: numbers the request and files it under its role.
+    virtual void StaffTransferMarketAddSearchRequest(const std::shared_ptr<StaffSearchRequest>& /*request*/) {}
+    // StaffTransferMarket::RemoveSearchRequest
+    virtual void StaffTransferMarketRemoveSearchRequest(const std::shared_ptr<StaffSearchRequest>& /*request*/) {}
+    // StaffTransferMarket::DoesRequestExistForClub: the club's last request for the role, or none.
+    virtual std::shared_ptr<StaffSearchRequest> StaffTransferMarketDoesRequestExistForClub(const Club& /*club*/,
+                                                                                         StaffType /*type*/)
+    {
+        return nullptr;
+    }
+    // StaffTransferMarket::ProcessSearchesForMyClub
+    virtual void StaffTransferMarketProcessSearchesForMyClub() {}
+    // StaffTransferMarket::MakeOffer(staff, offer)
+    virtual void StaffTransferMarketMakeOffer(Staff& /*staff*/, const std::shared_ptr<StaffTransferOffer>& /*offer*/) {}
+    // StaffTransferMarket::FindNextBestStaffMemberForClub: none without a market.
+    virtual Staff* StaffTransferMarketFindNextBestStaffMemberForClub(Club& /*club*/, StaffType /*type*/,
+                                                                     const std::vector<int32_t>& /*rejected*/,
+                                                                     bool /*forceHireForMyClub*/)
+    {
+        return nullptr;
+    }
+    // StaffTransferMarket::GetPotentialStaffForRole: empty without a market.
+    virtual std::vector<Staff*> StaffTransferMarketGetPotentialStaffForRole(Club& /*club*/, StaffType /*type*/,
+                                                                          bool /*interestedOnly*/,
+                                                                          bool /*freeAgentsOnly*/,
+                                                                          bool /*forceHireForMyClub*/,
+                                                                          bool /*restrictByFacilities*/)
+    {
+        return {};
+    }
+    // StaffTransferMarket::SetUpStaffApplicants(type): the user's club's applicants for a role.
+    virtual void StaffTransferMarketSetUpStaffApplicants(StaffType /*type*/) {}
+    // StaffTransferMarket::AddToGlobalTransferHistory; from or to may be none.
+    virtual void StaffTransferMarketAddToGlobalTransferHistory(const Staff& /*staff*/, const host::Date& /*date*/,
+                                                               const Club* /*from*/, const Club* /*to*/,
+                                                               int /*term*/)
+    {
+    }
+    // StaffRenewContractPopUp::GetRandomAgentTerm(age, monthsRemaining): the years an agent asks.
+    virtual int StaffRenewContractPopUpGetRandomAgentTerm(int age, int monthsRemaining);
 };

@@ -496,3 +496,18 @@ int TRVUser::GetTimeInCurrentJob() const
     const std::optional<host::Date> start = host::Date::Parse(_currentClubRecords->_startDate);
     return start ? host::Date::DaysBetween(*start, DateManager::GetDate()) : 0;
 }
+
+Staff* TRVUser::GetYourselfAsManager()
+{
+    if (!youAsManager) {
+        youAsManager = std::make_unique<Staff>();
+        youAsManager->_staffID = -2;
+        youAsManager->_position = StaffType::Manager;
+        youAsManager->_nationality = _nationality;
+        youAsManager->_avatarID = _avatar;
+    }
+    youAsManager->_name = _firstName + " " + _lastName;
+    youAsManager->_rating = static_cast<int8_t>(GetRating());
+    youAsManager->_preferredPlaystyle(static_cast<int8_t>(PreferredPlaystyle));
+    return youAsManager.get();
+}

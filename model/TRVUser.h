@@ -507,6 +507,12 @@ public:
     // An investor's money comes with a longer contract for the manager (FinanceController::InvestmentType).
     void ExtendContractAfterInvestment(int /*investmentType*/) {}
     int GetNumLoanOffersForPlayer(const Player& player) const;
+    // The user as the manager in post 0 of his club (staff id -2), made on first use.
+    Staff* GetYourselfAsManager();
+    // The records of the present manager of the user's club end with him.
+    void ClearCurrentManagerRecords() { _currentManagerRecords.reset(); }
+    // The records of a departing manager against the career's records; kept by the records' rules.
+    void CheckManagersCareerForRecords(const Staff& /*manager*/) {}
     // Days from the current club record's start to the game date; 0 without a readable record.
     int GetTimeInCurrentJob() const;
     // Whether the user may apply for the club's vacancy.

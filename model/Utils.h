@@ -119,6 +119,13 @@ public:
     // The agents' confidence in the user: its daily drift, and the new season's reset.
     static void UpdateAllAgentsConfidenceInYou() {}
     static void ResetAllAgentsConfidenceInYou() {}
+    // The name of the agent of a play style (1 to 4); the disreputable agent's for any other style
+    // or when asked for.
+    static const char* GetAgentName(int playStyle, bool dodgyAgent)
+    {
+        static constexpr const char* names[] = {"T.Marlowe", "D.Kestrel", "L.Ormond", "S.Valdera"};
+        return !dodgyAgent && playStyle >= 1 && playStyle <= 4 ? names[playStyle - 1] : "V.Crowdell";
+    }
     // The agent's share of the fees he negotiates; an unknown agent takes agent 3's.
     static float GetAgentFee(int agent)
     {

@@ -97,6 +97,11 @@ float SimulationService::StaffGetCoachingLevel(Club& club)
     return club._staffController ? club._staffController->GetCoachingLevel() : 0.0f;
 }
 
+Staff* SimulationService::StaffGetStaffMember(Club& club, StaffType type)
+{
+    return club._staffController ? club._staffController->GetStaffMember(type) : CareerSimulation::StaffGetStaffMember(club, type);
+}
+
 void SimulationService::StaffClearSearchRequests(Club& club, bool removeFromMarket)
 {
     if (club._staffController) club._staffController->ClearSearchRequests(removeFromMarket);

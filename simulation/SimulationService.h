@@ -27,6 +27,7 @@ public:
     void StaffProcessStaffActions(Club& club, bool myClub) override;
     void StaffReview(Club& club, int reviewType) override;
     float StaffGetCoachingLevel(Club& club) override;
+    Staff* StaffGetStaffMember(Club& club, StaffType type) override;
     void StaffClearSearchRequests(Club& club, bool removeFromMarket) override;
     void StaffFire(Club& club, Staff& staff, bool severance, bool retiring, bool firedByBoard) override;
     void SquadReleasePlayer(Club& club, Player& player) override;

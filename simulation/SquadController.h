@@ -14,6 +14,11 @@ class Player;
 class SquadController {
 public:
     using SelectionPreference = ::SelectionPreference;
+    // What a change of tier does to the wages at the club.
+    static constexpr float WageAdjustmentOnRelegationFromTier1 = 0.5f;
+    static constexpr float WageAdjustmentOnRelegation = 0.8f;
+    static constexpr float WageAdjustmentOnPromotionToTier1 = 1.5f;
+    static constexpr float WageAdjustmentOnPromotion = 1.2f;
 
     void Initialise(Club& club) { m_club = &club; }
     Club* GetClub() const { return m_club; }

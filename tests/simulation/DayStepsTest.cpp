@@ -129,6 +129,10 @@ TEST_F(DayStepsTest, TheMonthEndGrowsEveryPlayerWithHisClubsCoaching)
     Club& coached = *store.Clubs[1];
     AddStaff(coached, StaffType::Coach, 35);
     Club& unstaffed = AddClub();
+    // No caretakers stand in the posts the cases leave empty.
+    store.Clubs[0]->_staffController->SetStaffMember(StaffType::Coach, nullptr);
+    coached._staffController->SetStaffMember(StaffType::Manager, nullptr);
+    for (StaffType post : {StaffType::Manager, StaffType::Coach}) unstaffed._staffController->SetStaffMember(post, nullptr);
     struct Case {
         Club* club;
         float coaching;
@@ -200,6 +204,8 @@ TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
     host::GameObject::DestroyAll();
     host::App::RunFrames(1);
     SetMyClub(*World::Clubs().front());
+    // A club without staff rules: no coach reports the finished retraining, the log holds the steps.
+    World::Clubs().front()->_staffController.reset();
     CreateController();
     log.Clear();
     DateManager::AdvanceDate();

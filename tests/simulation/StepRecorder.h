@@ -10,6 +10,7 @@
 #include "model/Staff.h"
 #include "model/StaffType.h"
 #include "model/TickerTapePanelType.h"
+#include "model/Utils.h"
 #include "model/World.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,7 @@ public:
     explicit RecordingUi(StepLog& log) : log(log) {}
     void Serve(const ScreenRequestVariant& request) override
     {
+        served.push_back(request);
         if (const auto* ticker = std::get_if<ScreenRequest::TickerTape>(&request)) {
             if (ticker->subject == ScreenRequest::TickerSubject::Club || ticker->subject == ScreenRequest::TickerSubject::Staff)
                 log.Hit(Ticker(ticker->panelType));
@@ -121,7 +123,21 @@ public:
             const auto type = static_cast<MailType>(mail->mailType);
             // Sponsors, advertisers and campaign reports write through the user's commercial
             // manager, some asking for a reply; computer clubs get none of them.
-            if (FromCommercialManager(type)) {
+            if (StaffContractMail(type)) {
+                // The staff's own mails come from their agent or, asking about a colleague, the manager.
+                const Club* club = World::MyClub();
+                const Staff* manager = club ? club->_allStaff[static_cast<size_t>(StaffType::Manager)] : nullptr;
+                const bool fromManager = type == MailType::ManagerNewStaffDealRequest ||
+                                         type == MailType::ManagerNoNewStaffDealRequest_EmailB;
+                if (fromManager) {
+                    EXPECT_TRUE(manager && mail->sender == manager->_name) << mail->mailType;
+                } else {
+                    EXPECT_TRUE(IsAgentName(mail->sender)) << mail->mailType << " from " << mail->sender;
+                }
+                EXPECT_GE(mail->staffID, 0) << mail->mailType;
+                const bool answered = fromManager || type == MailType::PlayerUnhappyNoDeal;
+                EXPECT_EQ(mail->actionFlag, answered ? -2 : -1) << mail->mailType;
+            } else if (FromCommercialManager(type)) {
                 Club* club = World::MyClub();
                 EXPECT_NE(club, nullptr) << "commercial mail " << mail->mailType << " without the user's club";
                 if (club) {
@@ -149,6 +165,19 @@ public:
             log.Hit("Headline:" + std::to_string(headline->headline));
         }
     }
+    // The mails a staff member's contract raises, in his or his manager's name.
+    static bool StaffContractMail(MailType type)
+    {
+        using enum MailType;
+        return type == PlayerUnhappyNoDeal || type == PlayerWantsDeal || type == PlayeDoesntWantDeal ||
+               type == PersonRetiring || type == ManagerNewStaffDealRequest || type == ManagerNoNewStaffDealRequest_EmailB;
+    }
+    static bool IsAgentName(const std::string& name)
+    {
+        for (int style = 0; style <= 4; ++style)
+            if (name == Utils::GetAgentName(style, false)) return true;
+        return false;
+    }
     bool NotifiedSavePending() override { return savePending; }
     bool CalendarStripActive() override { return stripActive; }
     // The mails the day loop sends in the commercial manager's name.
@@ -174,6 +203,8 @@ public:
     bool savePending = false;
     bool stripActive = false;
     int32_t lastHeadlineParam1 = -1;
+    // Every request served, in order.
+    std::vector<ScreenRequestVariant> served;
 };
 
 class RecordingMessages : public Mailbox {
@@ -182,6 +213,15 @@ public:
     bool MailManagerAnyMailAwaitingAnswer() override { return mailAwaitingAnswer; }
     // Kept apart from the log: the calendar tests compare the log's sequence whole.
     void MailManagerAdvanceDate(int days) override { mailDays.push_back(days); }
+    // Kept apart from the log as well: the pending pre-match questions, in order.
+    void MatchDayPrePressConferenceSetPendingPreMatchQuestion(int32_t question, int32_t) override
+    {
+        pressQuestions.push_back(question);
+    }
+    std::vector<int32_t> pressQuestions;
+    // The mails cleared for a staff role: (mail type, role).
+    void MailManagerClearMailForRole(int32_t mailType, int32_t role) override { clearedForRole.emplace_back(mailType, role); }
+    std::vector<std::pair<int32_t, int32_t>> clearedForRole;
 
     StepLog& log;
     bool mailAwaitingAnswer = false;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -65,6 +66,10 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
     }
 
     // Players are injured through each season, and free agents retire at each turnover.
+    // The staff posts hold together through both turnovers.
+    EXPECT_EQ(figures.staffFaults, std::vector<std::string>{});
+    ASSERT_GE(figures.staffSeasons.size(), 2u);
+    for (const SeasonStaff::Season& season : figures.staffSeasons) std::printf("staff %s\n", season.Line().c_str());
     ASSERT_GE(figures.peopleSeasons.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
         const SeasonPeople::Season& season = figures.peopleSeasons[i];

@@ -180,6 +180,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     FinanceReport finance;
     SeasonPeople people;
     SeasonTargets targets;
+    SeasonStaff staff;
     const auto decisionToken = Club::ContractDecided.Subscribe([&figures](int32_t) { ++figures.contractDecisions; });
     const auto token = DateManager::DateChanged.Subscribe([&] {
         // The date moves to the turnover day before its steps run, and on past it after them.
@@ -187,6 +188,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
             report.AfterTurnover();
             finance.AfterNewSeason();
             people.CloseSeason();
+            staff.CloseSeason();
         }
         if (IsSeasonEnd(DateManager::gameDate)) {
             report.BeforeTurnover(DateManager::gameDate.Year() - 1);
@@ -239,6 +241,9 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.leagueSeasons = report.Leagues();
     figures.financeSeasons = finance.Seasons();
     figures.peopleSeasons = people.Seasons();
+    figures.staffSeasons = staff.Seasons();
+    figures.staffFaults = staff.Faults();
+    if (std::string fault = StaffController::CheckWorldPosts(); !fault.empty()) figures.staffFaults.push_back("end: " + fault);
     figures.competitionSeasons = report.Competitions();
     figures.targetSeasons = targets.Seasons();
 

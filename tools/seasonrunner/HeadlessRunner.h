@@ -7,6 +7,7 @@
 
 #include "FinanceReport.h"
 #include "SeasonPeople.h"
+#include "SeasonStaff.h"
 #include "SeasonReport.h"
 #include "SeasonTargets.h"
 
@@ -60,6 +61,10 @@ public:
         std::vector<FinanceReport::Season> financeSeasons;
         // Per season: the players injured and retired.
         std::vector<SeasonPeople::Season> peopleSeasons;
+        // Per season: caretakers by role, managers sacked by computer clubs, staff retired; and the
+        // faults of the posts found at each turnover and at the end.
+        std::vector<SeasonStaff::Season> staffSeasons;
+        std::vector<std::string> staffFaults;
         // Per season and cup, super cup, friendlies and continental competition.
         std::vector<SeasonReport::Competition> competitionSeasons;
         // Per season: the board's targets of the user's club, set and met.

@@ -4,20 +4,11 @@
 #include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
 #include "model/Utils.h"
+#include "simulation/StaffRules.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
-
-namespace {
-
-float RoleShare(int role)
-{
-    static const float shares[] = {1.0f, 0.5f, 0.5f, 0.3f, 0.35f, 0.35f, 0.5f, 0.35f, 0.35f, 0.35f};
-    return role >= 0 && role <= 9 ? shares[role] : 0.35f;
-}
-
-} // namespace
 
 int32_t StandInFinance::RoundToSignificantFigure(double amount)
 {
@@ -95,9 +86,7 @@ void StandInFinance::StandInCalculateBudgets(std::vector<SeedClub>& clubs)
 
 int32_t StandInFinance::StandInInitialiseWage(const Staff& staff, const SeedClub& club)
 {
-    const float term = std::max((staff._rating - club.clubRating) * 0.0025f, -0.03f) + 0.065f;
-    const float weekly = term * club.Finance()._wageBudget / 52.0f * RoleShare(static_cast<int>(staff._position));
-    return RoundToSignificantFigure(std::trunc(weekly));
+    return StaffRules::FirstWage(staff, club.clubRating, club.Finance().GetTotalWageBudget());
 }
 
 void StandInFinance::PricePlayerAtClub(SeedPlayer& player, SeedClub& club, SquadStatus status)
