@@ -113,7 +113,7 @@ public:
     static void UpdateMoraleAfterHiringManager();
     static void UpdateMoraleAfterSackingManager(bool firedByBoard, float oldManagerRating, bool severance);
     static void UpdateConfidenceImmediatlyAfterPromotion();
-    static void UpdateConfidenceImmediatlyAfterWinningCompetition(bool isLeague, int tier, int compID);
+    static void UpdateConfidenceImmediatlyAfterWinningCompetition(bool isLeague, int tier, const std::string& compID);
     static void IncreaseMoraleAfterInvestment(int type);
     static void UpdateMoraleAfterBonusRequest(float moraleAdjustment);
     static void UpdateStaffMoraleAfterRefusedTransferOrContract(Staff& staff);
@@ -151,4 +151,9 @@ public:
 
 protected:
     void OnDestroy() override;
+
+private:
+    static void BoardMaySackManager(Club& club);
+    // A change for one staff member only, capped by his own club's manager.
+    static void ChangeOneStaffMember(Staff& staff, float change);
 };
