@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FinanceReport.h"
+#include "SeasonMorale.h"
 #include "SeasonPeople.h"
 #include "SeasonReport.h"
 
@@ -59,6 +60,8 @@ public:
         std::vector<FinanceReport::Season> financeSeasons;
         // Per season: the players injured and retired.
         std::vector<SeasonPeople::Season> peopleSeasons;
+        // Per season: the user club's morale and confidence at its end.
+        std::vector<SeasonMorale::Season> moraleSeasons;
         // Per season and cup, super cup, friendlies and continental competition.
         std::vector<SeasonReport::Competition> competitionSeasons;
 

@@ -41,6 +41,7 @@ int main(int argc, char** argv)
     for (const SeasonReport::League& league : figures.leagueSeasons) std::printf("%s\n", league.Line().c_str());
     for (const FinanceReport::Season& season : figures.financeSeasons) std::printf("%s\n", season.Line().c_str());
     for (const SeasonPeople::Season& season : figures.peopleSeasons) std::printf("%s\n", season.Line().c_str());
+    for (const SeasonMorale::Season& season : figures.moraleSeasons) std::printf("%s\n", season.Line().c_str());
     for (const SeasonReport::Competition& competition : figures.competitionSeasons)
         std::printf("%s\n", competition.Line().c_str());
     std::printf("%s\n", figures.Line().c_str());
