@@ -594,3 +594,42 @@ TEST_F(MoraleManagerTest, TheFortnightlyCheckWeighsTheStaffAndTheClub)
     // The player: mR 5 + style 1 + the assistant's style 0.5 + training 1 + very intense training -0.5.
     EXPECT_FLOAT_EQ(player._morale, 50.0f + 5.0f + 0.0f + 1.0f + 0.5f + 1.0f - 0.5f);
 }
+
+TEST_F(MoraleManagerTest, TheFansBooAManagerFallingThroughTwentyFourAfterAMatch)
+{
+    Club& rival = AddClub();
+    AddFixture(*club, rival, DateManager::GetDate().AddDays(-1));
+    confidence().FansConfidenceInManager(25.0f);
+    MoraleManager::UpdateFansConfidenceInManager(-4.0f);
+    EXPECT_EQ(recorder.headlines, std::vector<int32_t>{static_cast<int32_t>(NewsPaperHeadline::FansBooManager)});
+    EXPECT_EQ(flags().FansBooManagerHeadline, DateManager::GetWeek());
+    EXPECT_NEAR(confidence().FansConfidenceInManager(), 25.0f - 4.0f / 3.5f, 1e-4f);
+
+    // Not again within four weeks.
+    DateManager::SetDate(DateManager::GetDate().AddDays(21));
+    AddFixture(*club, rival, DateManager::GetDate());
+    confidence().FansConfidenceInManager(25.0f);
+    MoraleManager::UpdateFansConfidenceInManager(-4.0f);
+    EXPECT_EQ(recorder.headlines.size(), 1u);
+}
+
+TEST_F(MoraleManagerTest, AComputerClubsPeopleMoveUnderTheirOwnManagerAndTellTheUserNothing)
+{
+    Club& other = AddClub();
+    Staff& theirManager = AddStaff(other, StaffType::Manager, 50);
+    theirManager._morale = 20.0f;
+    Staff& theirCoach = AddStaff(other, StaffType::Coach, 50);
+    theirCoach._morale = 50.0f;
+    theirCoach.SetClub(&other);
+    Player& theirPlayer = AddPlayer(&other);
+    theirPlayer._morale = 30.0f;
+    MoraleManager::UpdateStaffMoraleAfterRefusedTransferOrContract(theirCoach);
+    MoraleManager::UpdatePlayerMoraleAfterGettingNewContract(theirPlayer);
+    EXPECT_FLOAT_EQ(theirCoach._morale, 25.0f - 5.0f / 3.5f);
+    // Capped at their manager's 20 + 15.
+    EXPECT_FLOAT_EQ(theirPlayer._morale, 35.0f);
+    EXPECT_TRUE(recorder.mails.empty());
+    EXPECT_TRUE(recorder.tickers.empty());
+    EXPECT_TRUE(recorder.headlines.empty());
+    EXPECT_FLOAT_EQ(confidence().BoardConfidenceInManager(), 60.0f);
+}
