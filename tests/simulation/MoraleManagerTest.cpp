@@ -167,6 +167,9 @@ TEST_F(MoraleManagerTest, StaffAndPlayerGainsAreHeldNearTheManager)
     Player& player = AddSquadPlayer(70.0f);
     MoraleManager::UpdatePlayersMorale(&player, manager, 20.0f);
     EXPECT_FLOAT_EQ(player._morale, 75.0f);
+    // Without a manager (a camp at a club with nobody in the post) nobody gains.
+    MoraleManager::UpdatePlayersMorale(&player, nullptr, 40.0f);
+    EXPECT_FLOAT_EQ(player._morale, 75.0f);
 }
 
 TEST_F(MoraleManagerTest, AnInjuredPlayerIsNotPushedBelowForty)
@@ -545,11 +548,6 @@ TEST_F(MoraleManagerTest, AMoraleCampLiftsTheManagerFirst)
     // Capped at 97.14: of the +50 offered, 7.14 remains, damped.
     EXPECT_NEAR(assistant->_morale, 90.0f + 7.142857f / 3.5f, 0.01f);
     EXPECT_NEAR(player._morale, 81.33f, 0.01f);
-
-    club->_allStaff.fill(nullptr);
-    const float before = player._morale;
-    MoraleManager::SendStaffAndPlayersOnMoraleCamp();
-    EXPECT_FLOAT_EQ(player._morale, before);
 }
 
 TEST_F(MoraleManagerTest, AnAwayTripHalvesTheDistanceAndNamesTheMood)
@@ -585,14 +583,17 @@ TEST_F(MoraleManagerTest, TheFortnightlyCheckWeighsTheStaffAndTheClub)
     manager->_rating = 70;
     manager->_morale = 60.0f;
     assistant->_morale = 60.0f;
+    AddStaff(*club, StaffType::Coach, 60)._morale = 60.0f;
     Player& player = AddSquadPlayer(50.0f);
     MoraleManager::UpdateMoraleBiWeekly();
-    // The manager: assistant's style 0.5 + facilities 3 + F 1 + Q 0.25 (second by rating, expected second).
-    EXPECT_FLOAT_EQ(manager->_morale, 60.0f + 0.5f + 3.0f + 1.0f + 0.25f);
+    // The manager: the coach's and the assistant's styles 0.5 each + facilities 3 + F 1 + Q 0.25
+    // (second by rating, expected second).
+    EXPECT_FLOAT_EQ(manager->_morale, 60.0f + 0.5f + 0.5f + 3.0f + 1.0f + 0.25f);
     // The assistant: mR 5 + mM 0 + style 1 + three adequate facilities + E 0 + F 1.
     EXPECT_FLOAT_EQ(assistant->_morale, 60.0f + 5.0f + 1.0f + 3.0f + 1.0f);
-    // The player: mR 5 + style 1 + the assistant's style 0.5 + training 1 + very intense training -0.5.
-    EXPECT_FLOAT_EQ(player._morale, 50.0f + 5.0f + 0.0f + 1.0f + 0.5f + 1.0f - 0.5f);
+    // The player: mR 5 + style 1 + the coach's and the assistant's styles 0.5 each + training 1 + very
+    // intense training -0.5.
+    EXPECT_FLOAT_EQ(player._morale, 50.0f + 5.0f + 1.0f + 0.5f + 0.5f + 1.0f - 0.5f);
 }
 
 TEST_F(MoraleManagerTest, TheFansBooAManagerFallingThroughTwentyFourAfterAMatch)
