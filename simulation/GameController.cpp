@@ -15,6 +15,7 @@
 #include "model/Utils.h"
 #include "model/World.h"
 #include "simulation/JobManager.h"
+#include "simulation/MoraleManager.h"
 #include "simulation/SimulationService.h"
 
 #include <exception>
@@ -25,6 +26,7 @@ void GameController::Create()
     SimulationService::Install();
     host::GameObject* object = host::GameObject::Create("Game Manager");
     object->AddComponent<GameController>()->Initialise();
+    MoraleManager::Create();
 }
 
 void GameController::Initialise()

@@ -10,6 +10,7 @@
 #include "simulation/DaySteps.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
+#include "simulation/MoraleManager.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
 #include "simulation/YouthManager.h"
@@ -173,3 +174,26 @@ int32_t SimulationService::SponsorshipGenerateRandomSponsor(const Club& club)
 }
 
 std::string SimulationService::SponsorshipGetSponsorName(int32_t sponsor) { return SponsorshipManager::GetSponsorName(sponsor); }
+
+// ---- The dressing room's and the board's reactions, reached from the records and the competitions.
+
+void SimulationService::MoraleManagerUpdateStaffMoraleAfterTrainingComplete(Staff& staff)
+{
+    MoraleManager::UpdateStaffMoraleAfterTrainingComplete(staff);
+}
+
+void SimulationService::MoraleManagerIncreaseMoraleAfterInvestment(int investmentType)
+{
+    MoraleManager::IncreaseMoraleAfterInvestment(investmentType);
+}
+
+void SimulationService::MoraleManagerUpdateConfidenceImmediatlyAfterPromotion()
+{
+    MoraleManager::UpdateConfidenceImmediatlyAfterPromotion();
+}
+
+void SimulationService::MoraleManagerUpdateConfidenceImmediatlyAfterWinningCompetition(bool league, int tier,
+                                                                                     const std::string& competitionID)
+{
+    MoraleManager::UpdateConfidenceImmediatlyAfterWinningCompetition(league, tier, competitionID);
+}

@@ -43,4 +43,9 @@ public:
     std::string SponsorshipGetSponsorName(int32_t sponsor) override;
     bool ConstructionBeginNewJob(Club& club, ConstructionType type, int newLevel, int32_t cost, bool expedited,
                                  int upgradeNumber) override;
+    void MoraleManagerUpdateStaffMoraleAfterTrainingComplete(Staff& staff) override;
+    void MoraleManagerIncreaseMoraleAfterInvestment(int investmentType) override;
+    void MoraleManagerUpdateConfidenceImmediatlyAfterPromotion() override;
+    void MoraleManagerUpdateConfidenceImmediatlyAfterWinningCompetition(bool league, int tier,
+                                                                      const std::string& competitionID) override;
 };

@@ -155,8 +155,11 @@ public:
                 EXPECT_TRUE(mail->actionFlag == -1 || mail->actionFlag == 0) << mail->mailType;
             } else {
                 EXPECT_EQ(mail->sender, "The Board");
-                // The board's tax and dividend notices are the ones that need no reply at all.
-                const bool notice = type == MailType::AnnualTaxPaid || type == MailType::AnnualTaxRebate || type == MailType::Dividends;
+                // The board's tax and dividend notices and its word on the manager are the ones that
+                // need no reply at all.
+                const bool notice = type == MailType::AnnualTaxPaid || type == MailType::AnnualTaxRebate ||
+                                    type == MailType::Dividends || type == MailType::BoardConfInManager1 ||
+                                    type == MailType::BoardConfInManager2 || type == MailType::BoardSacksManager;
                 EXPECT_EQ(mail->actionFlag, notice ? -2 : -1);
             }
             log.Hit(Mail(mail->mailType));

@@ -86,6 +86,13 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
         EXPECT_EQ(season.unknown, 0) << season.Line();
     }
     EXPECT_GE(figures.targetSeasons[1].set, 1) << figures.targetSeasons[1].Line();
+    // The user's mood is taken at each season's end (a value out of range fails the run above).
+    ASSERT_EQ(figures.moraleSeasons.size(), 2u);
+    for (const SeasonMorale::Season& season : figures.moraleSeasons) {
+        EXPECT_GE(season.lowestConfidence, 0.0f) << season.Line();
+        EXPECT_LE(season.lowestConfidence, season.highestConfidence) << season.Line();
+        EXPECT_LE(season.highestConfidence, 100.0f) << season.Line();
+    }
     // Each season: three friendlies for every league club, the super cups of the stored cup
     // winners, every cup round drawn and played with its replays and the final's winner kept,
     // the continental placeholders left for their competitions.

@@ -194,7 +194,9 @@ HeadlessRunner::Figures HeadlessRunner::Run()
             report.BeforeTurnover(DateManager::gameDate.Year() - 1);
             finance.SeasonEnd(DateManager::gameDate.Year() - 1);
             targets.SeasonEnd(DateManager::gameDate.Year() - 1);
+            figures.moraleSeasons.push_back(SeasonMorale::Take(DateManager::gameDate.Year() - 1));
         }
+        if (!figures.failed && !SeasonMorale::Check(figures.failure)) figures.failed = true;
         const Clock::time_point now = Clock::now();
         figures.slowestDaySeconds = std::max(figures.slowestDaySeconds, std::chrono::duration<double>(now - dayStarted).count());
         dayStarted = now;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FinanceReport.h"
+#include "SeasonMorale.h"
 #include "SeasonPeople.h"
 #include "SeasonStaff.h"
 #include "SeasonReport.h"
@@ -65,6 +66,8 @@ public:
         // faults of the posts found at each turnover and at the end.
         std::vector<SeasonStaff::Season> staffSeasons;
         std::vector<std::string> staffFaults;
+        // Per season: the user club's morale and confidence at its end.
+        std::vector<SeasonMorale::Season> moraleSeasons;
         // Per season and cup, super cup, friendlies and continental competition.
         std::vector<SeasonReport::Competition> competitionSeasons;
         // Per season: the board's targets of the user's club, set and met.
