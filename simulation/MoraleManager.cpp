@@ -11,6 +11,7 @@
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
 #include "model/Mailbox.h"
+#include "model/MarketsService.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/OnlineServices.h"
 #include "model/Player.h"
@@ -408,6 +409,7 @@ void MoraleManager::BoardMaySackManager(Club& club)
     if (!manager || host::Random::Range(0.0f, 100.0f) >= 2.0f * confidence) return;
     BoardMail(MailType::BoardSacksManager, manager);
     if (club._staffController) club._staffController->Fire(manager, true, false, true);
+    MarketsService::Get().StaffTransferMarketSetUpStaffApplicants(StaffType::Manager);
     messages.ConfidenceInManagerQuestioned = 3;
     messages.LastBoardActionOnManager = Week();
 }
@@ -705,14 +707,10 @@ BiWeeklyTerms ComputeTerms(Club& club, const TRVUser& user, Staff* manager, Staf
     return terms;
 }
 
-// The weighted staff rating the board judges the user's appointments by; caretakers count.
-float WeightedStaffRating(Club& club)
+// The board judges the user's appointments by the weighted staff rating; caretakers count.
+float StaffRating(Club& club)
 {
-    static constexpr float Weights[8] = {3, 2, 2, 1, 2, 1, 2, 1};
-    float sum = 0.0f;
-    for (int post = 0; post < 8; ++post)
-        if (Staff* staff = club.GetStaffMember(static_cast<StaffType>(post))) sum += Weights[post] * staff->_rating;
-    return sum / 14.0f;
+    return club._staffController ? club._staffController->GetWeightedStaffRating() : 0.0f;
 }
 
 } // namespace
@@ -765,7 +763,7 @@ void MoraleManager::UpdateMoraleBiWeekly()
     UpdateBoardConfidenceInManager(x.expectation + wageStanding + managerRatingUnlessUser);
     UpdateBoardConfidenceInFinances(x.health + (finances.GetRemainingWageBudget(true) >= 0 ? t.underWageBudgetEffect
                                                                                           : t.overWageBudgetEffect));
-    UpdateBoardConfidenceInYou(facilities + x.expectation + (WeightedStaffRating(*club) - cr) * t.staffRatingMultiplier +
+    UpdateBoardConfidenceInYou(facilities + x.expectation + (StaffRating(*club) - cr) * t.staffRatingMultiplier +
                                x.squadRating + wageStanding +
                                (static_cast<float>(finances.GetFinancialConfidence()) - 75.0f) / 100.0f + x.user +
                                managerRatingUnlessUser);
