@@ -104,6 +104,8 @@ void CompetitionManager::HardReset()
 {
     Leagues.clear();
     Cups.clear();
+    Copa->Reset();
+    EuroLeague->Reset();
 }
 
 void CompetitionManager::InitialiseLoadedGame(bool newGame)

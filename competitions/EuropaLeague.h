@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "competitions/Competition.h"
@@ -14,21 +15,47 @@ class Club;
 class EuropaLeague : public Competition {
 public:
     static constexpr int GroupCount = 12;
+    static constexpr int FinalRound = 6;
 
     EuropaLeague();
 
     // Set up by the Champions League once its qualifying is over: entrants are its qualifying
     // losers, participants every club of its season. Both lists grow with the clubs taken here.
+    // Checked before anything is drawn: a failure leaves the competition and its fixtures alone.
     void Initialise(std::vector<Club*>& entrants, std::vector<Club*>& participants);
-    // Rebuilds the state from the stored fixtures after a load.
+    // Rebuilds every field from the stored fixtures after a load.
     void Load();
     // A new season: no groups and no matches remaining.
     void Clear();
+    // A new game: as the object was made.
+    void Reset();
+
+    void ReportMatchResult(Fixture& fixture) override;
+    bool GoToExtraTime(const Fixture& fixture) override;
+    // The final is on neutral ground; the home club keeps every other gate.
+    int32_t GetRevenueType(const Fixture& fixture) override;
+
     // The group table of that number; empty while there are no groups.
     const std::vector<CupEntry>& GetGroup(int group) const;
     int32_t GetCurrentRound() const { return _currentRound; }
+    int32_t GetMatchesRemaining() const { return _matchesRemaining; }
+    static std::string GetRoundName(int32_t /*round*/) { return {}; }
 
 private:
+    // The cup winners, or an extra league place for a cup whose winner is in already or names
+    // no club, then the league places; each club taken joins both lists.
+    static void AddQualifiers(std::vector<Club*>& entrants, std::vector<Club*>& participants);
+    // Shuffled clubs of the filler countries, of any rank, until the field is full.
+    static void AddFillers(std::vector<Club*>& entrants, const std::vector<Club*>& participants, size_t fieldSize);
+    // Best rated first, each into the first pot with room and no club of its country.
+    static std::vector<std::vector<Club*>> SeedPots(std::vector<Club*> entrants, size_t potSize);
+
+    void SetNames();
+    void GroupMatch(const Fixture& fixture);
+    void GroupStageComplete();
+    void KnockOutMatch(const Fixture& fixture);
+    void Final(const Fixture& fixture);
+
     std::array<std::vector<CupEntry>, GroupCount> _groups;
     int32_t _matchesRemaining = 0;
     int32_t _currentRound = 0;

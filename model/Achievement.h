@@ -47,6 +47,8 @@ enum class Achievement : int32_t {
     WinScoC1 = 45,
     WinTC1 = 46,
     WinUSC1 = 47,
+    WinChampionsLeague = 48,
+    WinEurpaLeague = 49,
     WinLeagueAndCupDouble = 50,
     Play100ConsecutiveDays = 62,
     Play10Seasons = 63,

@@ -11,5 +11,6 @@ enum class RewardType : int32_t {
     WinLeague = 6,
     WinMinorCup = 7,
     WinMajorCup = 8,
+    WinChampionsLeague = 9,
     MonthlyWage = 12,
 };

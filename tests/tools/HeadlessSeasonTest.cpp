@@ -100,6 +100,15 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
             EXPECT_FALSE(c.winner.empty()) << what;
             EXPECT_TRUE(c.winnerRecorded) << what;
             EXPECT_TRUE(c.winnerStored) << what;
+        } else if (c.id == "COPA_1") {
+            // Drawn and played stage by stage; the final's winner is holder and newest in history.
+            EXPECT_EQ(c.waiting, 0) << what;
+            EXPECT_EQ(c.matches, c.fixtures) << what;
+            EXPECT_EQ(c.stages, "96/16/8/4/1") << what;
+            EXPECT_FALSE(c.winner.empty()) << what;
+            EXPECT_TRUE(c.winnerRecorded) << what;
+            EXPECT_TRUE(c.holder) << what;
+            season.continental += c.fixtures;
         } else {
             EXPECT_EQ(c.matches, 0) << what;
             EXPECT_EQ(c.waiting, c.fixtures) << what;
