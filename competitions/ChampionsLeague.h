@@ -1,22 +1,92 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "competitions/Competition.h"
+#include "competitions/ContinentalDraw.h"
+#include "competitions/ContinentalLists.h"
 #include "competitions/CupEntry.h"
 
-// The one object of "UEFA_1", the Champions League. Its rounds, draws and group tables come later; for now it is
-// a shell the registry can hand out.
+class Club;
+class Fixture;
+class TRVUser;
+
+// The one object of "UEFA_1", the Champions League: two qualifying rounds, eight groups of four,
+// two-legged knock-outs and a final. It keeps no save record: Load rebuilds it from the fixtures.
 class ChampionsLeague : public Competition {
 public:
+    static constexpr int32_t GroupCount = 8;
+    static constexpr int32_t GroupSize = 4;
+    static constexpr int32_t FinalRound = 7;
+
+    // Prize money, by the moment it is paid.
+    static constexpr int32_t QualifyingRound1Prize = 380000;
+    static constexpr int32_t QualifyingRound2LoserPrize = 480000;
+    static constexpr int32_t GroupStagePrize = 15250000;
+    static constexpr int32_t GroupWinPrize = 2700000;
+    static constexpr int32_t GroupDrawPrize = 900000;
+    static constexpr int32_t RoundOf16Prize = 9500000;
+    static constexpr int32_t RoundOf16WinPrize = 10500000;
+    static constexpr int32_t QuarterFinalWinPrize = 12000000;
+    static constexpr int32_t FinalWinPrize = 19000000;
+    static constexpr int32_t FinalLosePrize = 15000000;
+
+    static constexpr std::array<Country, 7> Round1FillerCountries = {
+        Country::Wales, Country::ROI, Country::Greece, Country::EuropeEU, Country::Serbia, Country::Romania,
+        Country::Denmark};
+    static constexpr std::array<Country, 12> Round2FillerCountries = {
+        Country::Poland, Country::Croatia, Country::Czech_Republic, Country::Sweden, Country::Switzerland,
+        Country::Wales,  Country::ROI,     Country::Greece,         Country::EuropeEU, Country::Serbia,
+        Country::Romania, Country::Denmark};
+
+    using Tie = ContinentalDraw::Tie;
+
     ChampionsLeague();
 
+    // A new game or a loaded one: nothing of the last game's season is kept.
+    void HardReset();
+    // A new season: qualifying round 1 drawn.
     void Initialise();
-    // Rebuilds the state from the stored fixtures after a load.
+    // Rebuilds the round, the counter, the groups and the names from the stored fixtures.
     void Load();
-    // The group table of that number; empty while there are no groups.
+
+    void ReportMatchResult(Fixture& fixture) override;
+    bool GoToExtraTime(const Fixture& fixture) override;
+
+    // The group table of that number, in table order; empty before the group draw.
     const std::vector<CupEntry>& GetGroup(int group) const;
+    int32_t GetCurrentRound() const { return _currentRound; }
+    int32_t GetMatchesRemaining() const { return _matchesRemaining; }
+    std::string GetRoundName(int32_t round) const;
+    // A club for a group slot whose club is already in another slot: the best-rated of the
+    // country's top league, else of the country, else of the world, that plays no fixture of the list.
+    Club* ReplaceDuplicateClub(const std::vector<Fixture*>& compFixtures, const Club& duplicate) const;
 
 private:
-    std::vector<CupEntry> m_noGroup;
+    // The round's fixtures of this competition by date (store order within a date).
+    std::vector<Fixture*> RoundFixtures(int32_t round) const;
+    void SetNames();
+    void ClearGroups();
+
+    void QualifyingRound1Complete();
+    void QualifyingRound2Complete();
+    void GroupMatchPlayed(const Fixture& fixture);
+    void GroupStageComplete();
+    void DrawRoundOf16(const std::vector<Club*>& winners, const std::vector<Club*>& runnersUp);
+    void KnockoutRoundComplete(int32_t round);
+    void FinalPlayed(const Fixture& final);
+    void RewardUsersWin(Club& winner, TRVUser& user);
+
+    // The played ties of a round, checked to pair up before anything is drawn or paid.
+    std::vector<Tie> CompletedTies(int32_t round) const;
+    [[noreturn]] void FailRound(const std::string& what, int32_t round) const;
+    CupEntry* FindEntry(int32_t clubID, int* group = nullptr);
+    void RebuildGroups(const std::vector<Fixture*>& groupFixtures, const std::vector<Fixture*>& compFixtures);
+
+    std::array<std::vector<CupEntry>, GroupCount> _groups;
+    int32_t _matchesRemaining = 0;
+    int32_t _currentRound = 0;
 };

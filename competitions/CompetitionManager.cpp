@@ -105,6 +105,7 @@ void CompetitionManager::HardReset()
     Leagues.clear();
     Cups.clear();
     Copa->Reset();
+    ChampsLeague->HardReset();
     EuroLeague->Reset();
 }
 

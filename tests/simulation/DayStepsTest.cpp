@@ -24,6 +24,7 @@ protected:
         Club& mine = AddClub();
         Club& other = AddClub();
         AddLeague({&mine, &other});
+        AddContinentalFillers();
         AddStaff(mine, StaffType::Manager, 70);
         AddPlayer(&mine);
         SetMyClub(mine);

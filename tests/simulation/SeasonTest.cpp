@@ -347,6 +347,7 @@ TEST_F(SeasonTest, TheNewSeasonRunsItsStagesInOrder)
     // The season's new players go back to the pool of records here, out of the free agents counted.
     DataManager::NewPlayerDrawn = [](Player& player, float, PlayerRole, int) { player._clubID = 0; };
     CreateController();
+    AddContinentalFillers();
     AddPlayer(rivalA);
     AddPlayer(nullptr); // a free agent
     for (const auto& player : World::Players()) {

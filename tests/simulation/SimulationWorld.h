@@ -88,6 +88,12 @@ protected:
         return *store.world.AddClub(std::move(club));
     }
 
+    // Champions of a leagueless country: enough to draw the Champions League's first qualifying round.
+    void AddContinentalFillers()
+    {
+        for (int i = 0; i < 8; ++i) AddClub(Country::Wales)._lastSeasonRank = 1;
+    }
+
     // A league of the given clubs, ranked in the order given.
     League& AddLeague(const std::vector<Club*>& clubs, Country country = Country::England, int tier = 1)
     {
