@@ -27,21 +27,6 @@ namespace continental {
 
 namespace {
 
-// Group positions of the home and away club of a matchday's two fixtures.
-struct Pairing {
-    size_t home;
-    size_t away;
-};
-constexpr std::array<std::array<Pairing, 2>, 6> Matchdays = {{
-    {{{0, 1}, {2, 3}}},
-    {{{0, 2}, {1, 3}}},
-    {{{0, 3}, {1, 2}}},
-    {{{1, 0}, {3, 2}}},
-    {{{2, 0}, {3, 1}}},
-    {{{3, 0}, {2, 1}}},
-}};
-constexpr size_t GroupSize = 4;
-
 std::string RoundText(const std::string& name, int32_t round)
 {
     return name + " round " + std::to_string(round);
@@ -54,86 +39,11 @@ bool PlaysIn(const std::vector<Fixture*>& fixtures, int32_t clubID)
 
 } // namespace
 
-Outcome TieWinner(const Fixture& firstLeg, const Fixture& secondLeg)
-{
-    Club* a = firstLeg._homeTeam;
-    Club* b = firstLeg._awayTeam;
-    const int aTotal = firstLeg._homeScore + secondLeg._awayScore;
-    const int bTotal = firstLeg._awayScore + secondLeg._homeScore;
-    if (aTotal != bTotal) return aTotal > bTotal ? Outcome{a, b} : Outcome{b, a};
-    if (firstLeg._awayScore > secondLeg._awayScore) return {b, a};
-    return {a, b};
-}
-
-bool TieLevel(const Fixture& firstLeg, const Fixture& secondLeg)
-{
-    return firstLeg._homeScore + secondLeg._awayScore == firstLeg._awayScore + secondLeg._homeScore &&
-           secondLeg._awayScore == firstLeg._awayScore;
-}
-
-const Fixture* FirstLegOf(const std::vector<Fixture*>& compFixtures, const Fixture& secondLeg)
-{
-    for (const Fixture* fixture : compFixtures)
-        if (fixture->_gameID == secondLeg._replay && fixture != &secondLeg) return fixture;
-    return nullptr;
-}
-
 bool GoToExtraTime(const Fixture& fixture, int32_t finalRound)
 {
     if (fixture._replay < 0) return fixture._round == finalRound && fixture._homeScore == fixture._awayScore;
-    const Fixture* first = FirstLegOf(FixtureManager::GetAllFixturesForCompetition(fixture._compID), fixture);
-    return first && TieLevel(*first, fixture);
-}
-
-std::vector<Fixture*> RoundFixtures(std::string_view compID, int32_t round, bool byGameID)
-{
-    std::vector<Fixture*> fixtures;
-    for (const auto& fixture : FixtureManager::AllFixtures)
-        if (fixture->_compID == compID && fixture->_round == round) fixtures.push_back(fixture.get());
-    std::stable_sort(fixtures.begin(), fixtures.end(), [byGameID](const Fixture* a, const Fixture* b) {
-        if (a->_matchDate != b->_matchDate) return a->_matchDate < b->_matchDate;
-        return byGameID && a->_gameID < b->_gameID;
-    });
-    return fixtures;
-}
-
-void SetClubs(Fixture& fixture, Club* home, Club* away, int32_t replay)
-{
-    fixture._homeTeam = home;
-    fixture._awayTeam = away;
-    fixture._homeTeamID = home ? home->_clubID : -1;
-    fixture._awayTeamID = away ? away->_clubID : -1;
-    fixture._replay = replay;
-}
-
-void AddResult(CupEntry& home, CupEntry& away, int32_t homeScore, int32_t awayScore)
-{
-    auto add = [](LeagueInfo& row, int32_t goalsFor, int32_t goalsAgainst) {
-        ++row.played;
-        row.goalsFor += goalsFor;
-        row.goalsAgainst += goalsAgainst;
-        if (goalsFor > goalsAgainst) {
-            ++row.won;
-            row.points += 3;
-        } else if (goalsFor == goalsAgainst) {
-            ++row.drawn;
-            row.points += 1;
-        } else {
-            ++row.lost;
-        }
-        row.goalDiff = row.goalsFor - row.goalsAgainst;
-    };
-    add(home._info, homeScore, awayScore);
-    add(away._info, awayScore, homeScore);
-}
-
-void SortGroup(Group& group)
-{
-    std::stable_sort(group.begin(), group.end(), [](const CupEntry& a, const CupEntry& b) {
-        if (a._info.points != b._info.points) return a._info.points > b._info.points;
-        if (a._info.goalDiff != b._info.goalDiff) return a._info.goalDiff > b._info.goalDiff;
-        return a._info.goalsFor > b._info.goalsFor;
-    });
+    const Fixture* first = ContinentalDraw::FirstLegOf(FixtureManager::GetAllFixturesForCompetition(fixture._compID), fixture);
+    return first && first != &fixture && ContinentalDraw::TieLevel(*first, fixture);
 }
 
 CupEntry* FindEntry(std::vector<Group*>& groups, const Club* club, size_t* groupIndex)
@@ -145,16 +55,6 @@ CupEntry* FindEntry(std::vector<Group*>& groups, const Club* club, size_t* group
                 return &entry;
             }
     return nullptr;
-}
-
-std::vector<Club*> LastSeasonOrder(Country country)
-{
-    const League* league = CompetitionManager::GetLeague(country, 1);
-    if (!league) return {};
-    std::vector<Club*> clubs = league->GetLeagueTable();
-    std::stable_sort(clubs.begin(), clubs.end(),
-                     [](const Club* a, const Club* b) { return a->_lastSeasonRank < b->_lastSeasonRank; });
-    return clubs;
 }
 
 Club* ReplaceDuplicateClub(const std::vector<Fixture*>& compFixtures, const Club& duplicate,
@@ -178,30 +78,6 @@ Club* ReplaceDuplicateClub(const std::vector<Fixture*>& compFixtures, const Club
     return nullptr;
 }
 
-std::vector<std::vector<Club*>> DrawGroups(std::vector<Pot> pots, size_t groupCount, const std::string& clashLog)
-{
-    std::vector<std::vector<Club*>> groups(groupCount);
-    for (auto& group : groups) {
-        for (size_t p = 0; p < pots.size() && p < GroupSize; ++p) {
-            Pot& pot = pots[p];
-            if (pot.empty()) continue;
-            auto pick = std::find_if(pot.begin(), pot.end(), [&](const Club* club) {
-                return std::none_of(group.begin(), group.end(),
-                                    [&](const Club* in) { return in->_countryID == club->_countryID; });
-            });
-            if (pick == pot.end()) {
-                pick = pot.end() - 1;
-                host::Log::Error(clashLog);
-            }
-            group.push_back(*pick);
-            pot.erase(pick);
-        }
-    }
-    for (const Pot& pot : pots)
-        if (!pot.empty()) host::Log::Warning("Still remaining Teams in pot");
-    return groups;
-}
-
 void DrawSeededTies(const std::vector<Club*>& seeded, const std::vector<Club*>& unseeded,
                     const std::vector<Fixture*>& fixtures, int32_t prize)
 {
@@ -214,20 +90,10 @@ void DrawSeededTies(const std::vector<Club*>& seeded, const std::vector<Club*>& 
         for (size_t m = 0; m < n && pick == n; ++m)
             if (!drawn[m]) pick = m;
         drawn[pick] = true;
-        SetClubs(*fixtures[k], seeded[k], unseeded[pick], -1);
-        SetClubs(*fixtures[k + n], unseeded[pick], seeded[k], fixtures[k]->_gameID);
+        ContinentalDraw::LayTie(fixtures, k, seeded[k], unseeded[pick]);
         Pay(seeded[k], prize);
         Pay(unseeded[pick], prize);
     }
-}
-
-void FillGroupFixtures(const std::vector<std::vector<Club*>>& groups, const std::vector<Fixture*>& fixtures)
-{
-    size_t next = 0;
-    for (const auto& matchday : Matchdays)
-        for (const auto& group : groups)
-            for (const Pairing& pair : matchday)
-                SetClubs(*fixtures[next++], group[pair.home], group[pair.away], -1);
 }
 
 std::vector<Group> RebuildGroups(const std::vector<Fixture*>& groupFixtures, size_t groupCount,
@@ -267,9 +133,9 @@ std::vector<Group> RebuildGroups(const std::vector<Fixture*>& groupFixtures, siz
         if (!fixture->_played) break;
         CupEntry* home = entry(fixture->_homeTeamID);
         CupEntry* away = entry(fixture->_awayTeamID);
-        if (home && away) AddResult(*home, *away, fixture->_homeScore, fixture->_awayScore);
+        if (home && away) ContinentalDraw::AddGroupResult(home->_info, away->_info, *fixture);
     }
-    for (Group& group : groups) SortGroup(group);
+    for (Group& group : groups) ContinentalDraw::SortGroup(group);
     return groups;
 }
 
@@ -282,16 +148,7 @@ void DeriveCounters(const std::vector<Fixture*>& byDate, int32_t& currentRound, 
         currentRound = std::max_element(byDate.begin(), byDate.end(), [](const Fixture* a, const Fixture* b) {
                            return a->_round < b->_round;
                        })[0]->_round;
-    bool legs = false;
-    int32_t openLegs = 0;
-    int32_t openMatches = 0;
-    for (const Fixture* fixture : byDate) {
-        if (fixture->_round != currentRound) continue;
-        legs = legs || fixture->_replay >= 0;
-        openLegs += fixture->_replay >= 0 && !fixture->_played;
-        openMatches += !fixture->_played;
-    }
-    matchesRemaining = legs ? openLegs : openMatches;
+    matchesRemaining = ContinentalDraw::OpenMatches(byDate, currentRound);
 }
 
 KnockOutDraw CompleteKnockOutRound(std::string_view compID, const std::string& name, int32_t round)
@@ -308,14 +165,14 @@ KnockOutDraw CompleteKnockOutRound(std::string_view compID, const std::string& n
         throw std::runtime_error("Leg count does not match up in " + RoundText(name, round));
     KnockOutDraw draw;
     for (const Fixture* second : secondLegs) {
-        const Fixture* first = FirstLegOf(played, *second);
+        const Fixture* first = ContinentalDraw::FirstLegOf(played, *second);
         if (!first || first->_replay >= 0)
             throw std::runtime_error("Corresponding first leg doesn't exist in " + RoundText(name, round));
-        Club* winner = TieWinner(*first, *second).winner;
+        Club* winner = ContinentalDraw::TieWinner(*first, *second).winner;
         if (!winner) throw std::runtime_error("Winner not decided in a leg of " + RoundText(name, round));
         draw.winners.push_back(winner);
     }
-    const std::vector<Fixture*> next = RoundFixtures(compID, round + 1, false);
+    const std::vector<Fixture*> next = ContinentalDraw::RoundFixtures(compID, round + 1);
     const size_t n = next.size();
     const bool twoLegs = n == draw.winners.size();
     if (!twoLegs && n * 2 != draw.winners.size())
@@ -324,12 +181,11 @@ KnockOutDraw CompleteKnockOutRound(std::string_view compID, const std::string& n
     Utils::Shuffle(drawn);
     if (twoLegs) {
         for (size_t t = 0; t < n / 2; ++t) {
-            SetClubs(*next[t], drawn[2 * t], drawn[2 * t + 1], -1);
-            SetClubs(*next[t + n / 2], drawn[2 * t + 1], drawn[2 * t], next[t]->_gameID);
+            ContinentalDraw::LayTie(next, t, drawn[2 * t], drawn[2 * t + 1]);
         }
         draw.matchesRemaining = static_cast<int32_t>(n / 2);
     } else {
-        for (size_t j = 0; j < n; ++j) SetClubs(*next[j], drawn[2 * j], drawn[2 * j + 1], -1);
+        for (size_t j = 0; j < n; ++j) ContinentalDraw::SetClubs(*next[j], drawn[2 * j], drawn[2 * j + 1], -1);
         draw.matchesRemaining = static_cast<int32_t>(n);
     }
     return draw;

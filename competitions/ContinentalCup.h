@@ -6,65 +6,35 @@
 #include <string_view>
 #include <vector>
 
+#include "competitions/ContinentalDraw.h"
 #include "competitions/CupEntry.h"
-#include "model/Country.h"
 
 class Club;
 class Fixture;
 
-// What the continental competitions share: two-legged ties decided on aggregate and away goals,
-// group tables rebuilt and updated from results, pots drawn into groups, open knock-out draws and
-// the final's honours. The competition objects keep only their own tables and rules.
+// What the Europa League and the Copa share beyond the ties and group tables of ContinentalDraw:
+// extra time, seeded and open knock-out draws, groups rebuilt from saved fixtures and the final's
+// honours. The competition objects keep only their own tables and rules.
 namespace continental {
 
-using Group = std::vector<CupEntry>;
-using Pot = std::vector<Club*>;
+using Group = ContinentalDraw::Group;
 
-// A decided tie or final; both set.
-struct Outcome {
-    Club* winner = nullptr;
-    Club* loser = nullptr;
-};
-
-// Aggregate, then away goals; level away goals go to the first leg's home club. Shoot-out goals
-// are in the scores, so a tie settled on penalties is decided on aggregate.
-Outcome TieWinner(const Fixture& firstLeg, const Fixture& secondLeg);
-bool TieLevel(const Fixture& firstLeg, const Fixture& secondLeg);
-// The first leg of a second leg among the competition's fixtures; none when it is missing.
-const Fixture* FirstLegOf(const std::vector<Fixture*>& compFixtures, const Fixture& secondLeg);
 // Extra time: a second leg that leaves the tie level; a single match only in the final round.
 bool GoToExtraTime(const Fixture& fixture, int32_t finalRound);
 
-// The competition's fixtures of one round by date; with byGameID, ties on a date by game id.
-std::vector<Fixture*> RoundFixtures(std::string_view compID, int32_t round, bool byGameID);
-
-void SetClubs(Fixture& fixture, Club* home, Club* away, int32_t replay);
-
-// One result into the two rows (played, goals, won/drawn/lost, points, goal difference).
-void AddResult(CupEntry& home, CupEntry& away, int32_t homeScore, int32_t awayScore);
-// Points, goal difference, goals for, all descending; equal rows keep their order.
-void SortGroup(Group& group);
 // The row of the club in any group, with the index of its group; none when absent.
 CupEntry* FindEntry(std::vector<Group*>& groups, const Club* club, size_t* groupIndex = nullptr);
 
-// Clubs of a top league by last season's finish (ties in table order); empty without a league.
-std::vector<Club*> LastSeasonOrder(Country country);
 // Rating-ordered top league of the duplicate's country, then the rest of that country, then the
 // world: the first club with no fixture among compFixtures and not already placed.
 Club* ReplaceDuplicateClub(const std::vector<Fixture*>& compFixtures, const Club& duplicate,
                            const std::vector<const Club*>& placed = {});
 
-// Groups drawn from shuffled pots: position 0 from pot 0, the others from their pot with the
-// first club of a country new to the group, else the pot's last club with the clash logged.
-std::vector<std::vector<Club*>> DrawGroups(std::vector<Pot> pots, size_t groupCount, const std::string& clashLog);
 // Seeded club k at home in fixture k against the first unseeded club not of group k, not drawn
 // and of another country (else the first not drawn); fixture k + n is the second leg. Both clubs
 // of each tie receive the prize. The fixtures are twice as many as the seeded clubs.
 void DrawSeededTies(const std::vector<Club*>& seeded, const std::vector<Club*>& unseeded,
                     const std::vector<Fixture*>& fixtures, int32_t prize);
-// The six matchdays of every group into the round's fixtures, two per group per matchday.
-void FillGroupFixtures(const std::vector<std::vector<Club*>>& groups, const std::vector<Fixture*>& fixtures);
-
 // Groups read back from the first matchday of saved fixtures (two per group), a club met twice
 // replaced and logged, then the played results replayed up to the first unplayed one.
 std::vector<Group> RebuildGroups(const std::vector<Fixture*>& groupFixtures, size_t groupCount,

@@ -1,6 +1,7 @@
 #include "competitions/CopaLibertadores.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "competitions/CompetitionManager.h"
@@ -52,25 +53,24 @@ void CopaLibertadores::Reset()
 
 void CopaLibertadores::Initialise()
 {
-    const std::vector<Fixture*> fixtures = RoundFixtures(_compID, 1, true);
+    const std::vector<Fixture*> fixtures = ContinentalDraw::ByDateThenID(ContinentalDraw::RoundFixtures(_compID, 1));
     // A season generated without the competition, or a world without the Americas, has nothing
     // to draw; a world short of some country's clubs fails below, naming it.
     if (fixtures.empty() || !WorldHasEntrants()) {
         host::Log::Info("No Copa Libertadores this season: no fixtures or no clubs of its countries");
         return;
     }
-    std::vector<Pot> pots = QualifyIntoPots();
+    std::array<std::vector<Club*>, 4> pots = QualifyIntoPots();
     if (fixtures.size() != GroupFixtures)
         throw std::runtime_error("Incorrect number of fixtures found for Copa Libertadores round 1: " +
                                  std::to_string(fixtures.size()));
-    for (Pot& pot : pots) Utils::Shuffle(pot);
-    const auto drawn = DrawGroups(std::move(pots), GroupCount, "Two teams from same country in same COPA group");
-    FillGroupFixtures(drawn, fixtures);
+    for (auto& pot : pots) Utils::Shuffle(pot);
+    const std::vector<Group> drawn = ContinentalDraw::DrawGroups(pots, GroupCount, "Two teams from same country in same COPA group");
+    ContinentalDraw::LayMatchdays(fixtures, drawn);
     for (size_t g = 0; g < drawn.size(); ++g) {
-        _groups[g].clear();
-        for (Club* club : drawn[g]) {
-            _groups[g].emplace_back(club);
-            Pay(club, EntryPrize);
+        _groups[g] = drawn[g];
+        for (const CupEntry& entry : drawn[g]) {
+            Pay(entry._club, EntryPrize);
         }
     }
     _matchesRemaining = static_cast<int32_t>(GroupFixtures);
@@ -97,8 +97,8 @@ void CopaLibertadores::GroupMatch(const Fixture& fixture)
     CupEntry* home = FindEntry(groups, fixture._homeTeam, &homeGroup);
     CupEntry* away = FindEntry(groups, fixture._awayTeam);
     if (home && away) {
-        AddResult(*home, *away, fixture._homeScore, fixture._awayScore);
-        SortGroup(*groups[homeGroup]);
+        ContinentalDraw::AddGroupResult(home->_info, away->_info, fixture);
+        ContinentalDraw::SortGroup(*groups[homeGroup]);
     }
     Pay(fixture._homeTeam, HomeMatchPrize);
     if (_matchesRemaining != 0) return;
@@ -115,7 +115,7 @@ void CopaLibertadores::DrawLastSixteen()
         winners.push_back(group[0]._club);
         runnersUp.push_back(group[1]._club);
     }
-    const std::vector<Fixture*> fixtures = RoundFixtures(_compID, 2, false);
+    const std::vector<Fixture*> fixtures = ContinentalDraw::RoundFixtures(_compID, 2);
     if (fixtures.size() != 2 * LastSixteenTies)
         throw std::runtime_error("Incorrect number of fixtures found for " + _displayName + " round 2");
     DrawSeededTies(winners, runnersUp, fixtures, LastSixteenPrize);
@@ -159,7 +159,7 @@ void CopaLibertadores::Load()
     std::stable_sort(all.begin(), all.end(),
                      [](const Fixture* a, const Fixture* b) { return a->_matchDate < b->_matchDate; });
     DeriveCounters(all, _currentRound, _matchesRemaining);
-    const std::vector<Fixture*> groupFixtures = RoundFixtures(_compID, 1, true);
+    const std::vector<Fixture*> groupFixtures = ContinentalDraw::ByDateThenID(ContinentalDraw::RoundFixtures(_compID, 1));
     if (groupFixtures.empty()) return;
     if (!groupFixtures.front()->_homeTeam) {
         Initialise();

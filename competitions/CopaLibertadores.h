@@ -44,7 +44,7 @@ private:
     // Whether any club of the world belongs to one of the competition's countries.
     static bool WorldHasEntrants();
     // The 32 clubs dealt into four pots of eight.
-    static std::vector<std::vector<Club*>> QualifyIntoPots();
+    static std::array<std::vector<Club*>, 4> QualifyIntoPots();
 
     void SetNames();
     void GroupMatch(const Fixture& fixture);

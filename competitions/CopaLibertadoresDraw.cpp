@@ -5,7 +5,7 @@
 #include <string>
 
 #include "competitions/CompetitionManager.h"
-#include "competitions/ContinentalCup.h"
+#include "competitions/ContinentalLists.h"
 #include "competitions/CopaLibertadores.h"
 #include "host/core/Log.h"
 #include "model/Club.h"
@@ -42,27 +42,11 @@ constexpr size_t PotSize = 8;
 
 using Pot = std::vector<Club*>;
 
-bool Contains(const std::vector<Club*>& clubs, const Club* club)
-{
-    return std::find(clubs.begin(), clubs.end(), club) != clubs.end();
-}
-
-// The cup's stored winner; a winner naming no club counts as none.
-Club* CupWinner(const char* cupID)
-{
-    TRVUser* user = CompetitionManager::CurrentUser();
-    const int32_t winnerID = user ? user->GetDomCupWinner(cupID) : -1;
-    Club* winner = winnerID < 0 ? nullptr : World::ClubByID(winnerID);
-    if (!winner)
-        host::Log::Warning(std::string("No stored winner for previous cup ") + cupID + ": its place goes to the league");
-    return winner;
-}
-
 // A country's clubs in the order its places are filled: the top league by last season's finish,
 // or, without a league, the country's clubs in store order.
 std::vector<Club*> PlaceOrder(Country country)
 {
-    if (CompetitionManager::GetLeague(country, 1)) return continental::LastSeasonOrder(country);
+    if (CompetitionManager::GetLeague(country, 1)) return ContinentalLists::LastSeasonOrder(country);
     std::vector<Club*> clubs;
     for (const auto& club : World::Clubs())
         if (club->_countryID == country) clubs.push_back(club.get());
@@ -75,7 +59,7 @@ std::vector<Club*> TakePlaces(Country country, int32_t places, const std::vector
     std::vector<Club*> taken;
     for (Club* club : PlaceOrder(country)) {
         if (static_cast<int32_t>(taken.size()) == places) break;
-        if (!Contains(listed, club)) taken.push_back(club);
+        if (!ContinentalLists::Contains(listed, club)) taken.push_back(club);
     }
     if (static_cast<int32_t>(taken.size()) < places)
         throw std::runtime_error("Not enough clubs for the Copa Libertadores from " +
@@ -108,7 +92,7 @@ bool CopaLibertadores::WorldHasEntrants()
     return false;
 }
 
-std::vector<std::vector<Club*>> CopaLibertadores::QualifyIntoPots()
+std::array<std::vector<Club*>, 4> CopaLibertadores::QualifyIntoPots()
 {
     TRVUser* user = CompetitionManager::CurrentUser();
     const int32_t holderID = user ? user->copaWinner : -1;
@@ -126,7 +110,7 @@ std::vector<std::vector<Club*>> CopaLibertadores::QualifyIntoPots()
         ++places[0];
     }
     for (size_t c = 0; c < Countries.size() && Countries[c].cupID; ++c) {
-        Club* winner = CupWinner(Countries[c].cupID);
+        Club* winner = ContinentalLists::StoredCupWinner(Countries[c].cupID);
         if (winner && winner != holder)
             pots[Countries[c].cupPot - 1].push_back(winner);
         else
@@ -142,7 +126,7 @@ std::vector<std::vector<Club*>> CopaLibertadores::QualifyIntoPots()
             Deal(pots, pointer, club);
         }
     }
-    return {pots.begin(), pots.end()};
+    return pots;
 }
 
 std::vector<Club*> CopaLibertadores::GetThisSeasonsCopaLibertadoresQualifiersFromMajorLeagues()
@@ -150,12 +134,12 @@ std::vector<Club*> CopaLibertadores::GetThisSeasonsCopaLibertadoresQualifiersFro
     std::vector<Club*> list;
     for (const CopaCountry& row : Countries)
         if (row.cupID)
-            if (Club* winner = CupWinner(row.cupID)) list.push_back(winner);
+            if (Club* winner = ContinentalLists::StoredCupWinner(row.cupID)) list.push_back(winner);
     for (const CopaCountry& row : Countries) {
         int32_t left = row.forecastPlaces;
         for (Club* club : PlaceOrder(row.country)) {
             if (left == 0) break;
-            if (Contains(list, club)) continue;
+            if (ContinentalLists::Contains(list, club)) continue;
             list.push_back(club);
             --left;
         }

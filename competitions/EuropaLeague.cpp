@@ -1,6 +1,7 @@
 #include "competitions/EuropaLeague.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "competitions/CompetitionManager.h"
@@ -64,19 +65,20 @@ void EuropaLeague::Initialise(std::vector<Club*>& entrants, std::vector<Club*>& 
     std::vector<Club*> taken = participants;
     AddQualifiers(field, taken);
     AddFillers(field, taken, GroupClubs);
-    const std::vector<Fixture*> fixtures = RoundFixtures(_compID, 1, true);
+    const std::vector<Fixture*> fixtures = ContinentalDraw::ByDateThenID(ContinentalDraw::RoundFixtures(_compID, 1));
     if (fixtures.size() != GroupFixtures)
         throw std::runtime_error("Incorrect number of fixtures found for Europa League round 1");
 
-    std::vector<Pot> pots = SeedPots(field, PotSize);
-    for (Pot& pot : pots) Utils::Shuffle(pot);
-    const auto drawn = DrawGroups(std::move(pots), GroupCount, "Two teams from same country in same Europa League group");
-    FillGroupFixtures(drawn, fixtures);
+    std::array<std::vector<Club*>, 4> pots = SeedPots(field, PotSize);
+    for (auto& pot : pots) Utils::Shuffle(pot);
+    const std::vector<Group> drawn = ContinentalDraw::DrawGroups(pots, GroupCount, "Two teams from same country in same Europa League group");
+    for (const auto& pot : pots)
+        if (!pot.empty()) host::Log::Warning("Still remaining Teams in pot");
+    ContinentalDraw::LayMatchdays(fixtures, drawn);
     for (size_t g = 0; g < drawn.size(); ++g) {
-        _groups[g].clear();
-        for (Club* club : drawn[g]) {
-            _groups[g].emplace_back(club);
-            Pay(club, DrawPrize);
+        _groups[g] = drawn[g];
+        for (const CupEntry& entry : drawn[g]) {
+            Pay(entry._club, DrawPrize);
         }
     }
     _matchesRemaining = static_cast<int32_t>(GroupFixtures);
@@ -105,14 +107,14 @@ void EuropaLeague::GroupMatch(const Fixture& fixture)
     CupEntry* home = FindEntry(groups, fixture._homeTeam, &homeGroup);
     CupEntry* away = FindEntry(groups, fixture._awayTeam);
     if (home && away) {
-        AddResult(*home, *away, fixture._homeScore, fixture._awayScore);
+        ContinentalDraw::AddGroupResult(home->_info, away->_info, fixture);
         if (fixture._homeScore == fixture._awayScore) {
             Pay(fixture._homeTeam, GroupDrawPrize);
             Pay(fixture._awayTeam, GroupDrawPrize);
         } else {
             Pay(fixture._homeScore > fixture._awayScore ? fixture._homeTeam : fixture._awayTeam, GroupWinPrize);
         }
-        SortGroup(*groups[homeGroup]);
+        ContinentalDraw::SortGroup(*groups[homeGroup]);
     }
     if (_matchesRemaining == 0) GroupStageComplete();
 }
@@ -133,7 +135,7 @@ void EuropaLeague::GroupStageComplete()
             throw std::runtime_error("No third-placed Champions League club for " + _displayName + " round 2");
         (g < 4 ? seeded : unseeded).push_back(group[2]._club);
     }
-    const std::vector<Fixture*> fixtures = RoundFixtures(_compID, 2, false);
+    const std::vector<Fixture*> fixtures = ContinentalDraw::RoundFixtures(_compID, 2);
     if (fixtures.size() != 2 * SeededClubs)
         throw std::runtime_error("Incorrect number of fixtures found for " + _displayName + " round 2");
 
@@ -191,7 +193,7 @@ void EuropaLeague::Load()
     // Not drawn yet this season: the Champions League's qualifying is still on.
     if (all.empty() || !all.front()->_homeTeam) return;
     DeriveCounters(all, _currentRound, _matchesRemaining);
-    std::vector<Group> groups = RebuildGroups(RoundFixtures(_compID, 1, true), GroupCount, all);
+    std::vector<Group> groups = RebuildGroups(ContinentalDraw::ByDateThenID(ContinentalDraw::RoundFixtures(_compID, 1)), GroupCount, all);
     for (size_t g = 0; g < groups.size(); ++g) _groups[g] = std::move(groups[g]);
 }
 

@@ -48,7 +48,7 @@ private:
     // Shuffled clubs of the filler countries, of any rank, until the field is full.
     static void AddFillers(std::vector<Club*>& entrants, const std::vector<Club*>& participants, size_t fieldSize);
     // Best rated first, each into the first pot with room and no club of its country.
-    static std::vector<std::vector<Club*>> SeedPots(std::vector<Club*> entrants, size_t potSize);
+    static std::array<std::vector<Club*>, 4> SeedPots(std::vector<Club*> entrants, size_t potSize);
 
     void SetNames();
     void GroupMatch(const Fixture& fixture);
