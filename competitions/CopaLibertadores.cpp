@@ -143,6 +143,7 @@ void CopaLibertadores::Final(const Fixture& fixture)
     int32_t noUser = -1;
     const FinalHonours honours{12000000, 6000000, static_cast<int32_t>(RewardType::WinChampionsLeague),
                                static_cast<int32_t>(Achievement::WinChampionsLeague)};
+    _matchesRemaining = 0;
     CrownWinner(fixture, _displayName, user ? user->copaWinner : noUser, honours);
 }
 

@@ -170,6 +170,7 @@ void EuropaLeague::Final(const Fixture& fixture)
                                static_cast<int32_t>(Achievement::WinEurpaLeague)};
     Club* winner = fixture.GetWinner();
     if (winner) host::Log::Info("Europa Winner is " + winner->_clubName);
+    _matchesRemaining = 0;
     CrownWinner(fixture, _displayName, user ? user->uefaWinner : noUser, honours);
 }
 
