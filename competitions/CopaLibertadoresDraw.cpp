@@ -111,14 +111,13 @@ std::array<std::vector<Club*>, 4> CopaLibertadores::QualifyIntoPots()
     }
     for (size_t c = 0; c < Countries.size() && Countries[c].cupID; ++c) {
         Club* winner = ContinentalLists::StoredCupWinner(Countries[c].cupID);
-        if (winner && winner != holder)
+        if (winner && winner != holder) {
             pots[Countries[c].cupPot - 1].push_back(winner);
-        else
+            qualified.push_back(winner);
+        } else {
             ++places[c];
+        }
     }
-    if (pots[0].size() > 1) qualified.push_back(pots[0][1]);
-    for (size_t p = 1; p < PotCount; ++p)
-        if (!pots[p].empty()) qualified.push_back(pots[p].front());
     for (size_t c = 0; c < Countries.size(); ++c) {
         size_t pointer = 0;
         for (Club* club : TakePlaces(Countries[c].country, places[c], qualified)) {

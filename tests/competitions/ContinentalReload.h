@@ -8,6 +8,7 @@
 #include "competitions/CompetitionManager.h"
 #include "competitions/CupEntry.h"
 #include "competitions/FixtureManager.h"
+#include "model/Club.h"
 
 // A continental competition's state as a save must bring it back, and the save-and-load cycle.
 namespace reload {
