@@ -2,17 +2,15 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include "competitions/Competition.h"
-#include "competitions/CupEntry.h"
+#include "competitions/ContinentalCompetition.h"
 
 class Club;
 
 // The one object of "UEFA_2", the Europa League: twelve groups of four, then two-legged ties
 // from a round of 32 to the semi-finals and a final on neutral ground.
-class EuropaLeague : public Competition {
+class EuropaLeague : public ContinentalCompetition {
 public:
     static constexpr int GroupCount = 12;
     static constexpr int FinalRound = 6;
@@ -23,23 +21,14 @@ public:
     // losers, participants every club of its season. Both lists grow with the clubs taken here.
     // Checked before anything is drawn: a failure leaves the competition and its fixtures alone.
     void Initialise(std::vector<Club*>& entrants, std::vector<Club*>& participants);
-    // Rebuilds every field from the stored fixtures after a load.
+    // Rebuilds every field from the stored fixtures after a load; before the draw, nothing.
     void Load();
     // A new season: no groups and no matches remaining.
     void Clear();
-    // A new game: as the object was made.
-    void Reset();
 
     void ReportMatchResult(Fixture& fixture) override;
-    bool GoToExtraTime(const Fixture& fixture) override;
     // The final is on neutral ground; the home club keeps every other gate.
     int32_t GetRevenueType(const Fixture& fixture) override;
-
-    // The group table of that number; empty while there are no groups.
-    const std::vector<CupEntry>& GetGroup(int group) const;
-    int32_t GetCurrentRound() const { return _currentRound; }
-    int32_t GetMatchesRemaining() const { return _matchesRemaining; }
-    static std::string GetRoundName(int32_t /*round*/) { return {}; }
 
 private:
     // The cup winners, or an extra league place for a cup whose winner is in already or names
@@ -50,14 +39,6 @@ private:
     // Best rated first, each into the first pot with room and no club of its country.
     static std::array<std::vector<Club*>, 4> SeedPots(std::vector<Club*> entrants, size_t potSize);
 
-    void SetNames();
     void GroupMatch(const Fixture& fixture);
     void GroupStageComplete();
-    void KnockOutMatch(const Fixture& fixture);
-    void Final(const Fixture& fixture);
-
-    std::array<std::vector<CupEntry>, GroupCount> _groups;
-    int32_t _matchesRemaining = 0;
-    int32_t _currentRound = 0;
-    std::vector<CupEntry> m_noGroup;
 };
