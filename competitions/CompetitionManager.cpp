@@ -104,7 +104,9 @@ void CompetitionManager::HardReset()
 {
     Leagues.clear();
     Cups.clear();
+    Copa->Reset();
     ChampsLeague->HardReset();
+    EuroLeague->Reset();
 }
 
 void CompetitionManager::InitialiseLoadedGame(bool newGame)

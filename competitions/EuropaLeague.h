@@ -1,28 +1,44 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
-#include "competitions/Competition.h"
-#include "competitions/CupEntry.h"
+#include "competitions/ContinentalCompetition.h"
 
 class Club;
 
-// The one object of "UEFA_2", the Europa League. Its rounds, draws and group tables come later; for now it is
-// a shell the registry can hand out.
-class EuropaLeague : public Competition {
+// The one object of "UEFA_2", the Europa League: twelve groups of four, then two-legged ties
+// from a round of 32 to the semi-finals and a final on neutral ground.
+class EuropaLeague : public ContinentalCompetition {
 public:
+    static constexpr int GroupCount = 12;
+    static constexpr int FinalRound = 6;
+
     EuropaLeague();
 
-    // Set up by the Champions League after its qualifying round 2: its losers come as the first
-    // entrants; both lists are extended in place.
+    // Set up by the Champions League once its qualifying is over: entrants are its qualifying
+    // losers, participants every club of its season. Both lists grow with the clubs taken here.
+    // Checked before anything is drawn: a failure leaves the competition and its fixtures alone.
     void Initialise(std::vector<Club*>& entrants, std::vector<Club*>& participants);
-    // Rebuilds the state from the stored fixtures after a load.
+    // Rebuilds every field from the stored fixtures after a load; before the draw, nothing.
     void Load();
     // A new season: no groups and no matches remaining.
     void Clear();
-    // The group table of that number; empty while there are no groups.
-    const std::vector<CupEntry>& GetGroup(int group) const;
+
+    void ReportMatchResult(Fixture& fixture) override;
+    // The final is on neutral ground; the home club keeps every other gate.
+    int32_t GetRevenueType(const Fixture& fixture) override;
 
 private:
-    std::vector<CupEntry> m_noGroup;
+    // The cup winners, or an extra league place for a cup whose winner is in already or names
+    // no club, then the league places; each club taken joins both lists.
+    static void AddQualifiers(std::vector<Club*>& entrants, std::vector<Club*>& participants);
+    // Shuffled clubs of the filler countries, of any rank, until the field is full.
+    static void AddFillers(std::vector<Club*>& entrants, const std::vector<Club*>& participants, size_t fieldSize);
+    // Best rated first, each into the first pot with room and no club of its country.
+    static std::array<std::vector<Club*>, 4> SeedPots(std::vector<Club*> entrants, size_t potSize);
+
+    void GroupMatch(const Fixture& fixture);
+    void GroupStageComplete();
 };

@@ -48,6 +48,7 @@ enum class Achievement : int32_t {
     WinTC1 = 46,
     WinUSC1 = 47,
     WinChampionsLeague = 48,
+    WinEurpaLeague = 49,
     WinLeagueAndCupDouble = 50,
     Play100ConsecutiveDays = 62,
     Play10Seasons = 63,

@@ -66,6 +66,21 @@ public:
         }
     }
 
+    // The clubs of the countries that enter continental competitions without a league of their
+    // own: the Copa's league-less countries and Europe's filler countries.
+    void AddContinentalClubs(int perCountry = 4)
+    {
+        for (Country country : {Country::Colombia, Country::Bolivia, Country::Ecuador, Country::Paraguay, Country::Peru,
+                                Country::Uruguay, Country::Venezuela, Country::Chile, Country::Ukraine, Country::Belgium,
+                                Country::ROI, Country::Wales, Country::Greece, Country::EuropeEU, Country::Poland,
+                                Country::Serbia, Country::Croatia, Country::Czech_Republic, Country::Sweden,
+                                Country::Romania, Country::Switzerland, Country::Denmark})
+            for (int i = 0; i < perCountry; ++i) {
+                Club& club = AddClub(country, 1);
+                club._lastSeasonRank = static_cast<int8_t>(i + 1);
+            }
+    }
+
     // The next club added takes this id, and the ones after it count on from there.
     void SetNextID(int id) { m_lastID = id - 1; }
 

@@ -28,6 +28,7 @@ TEST(SeasonReload, AGameSavedInMidSeasonReloadsItsTablesPlayoffsAndCalendar)
     CompetitionsTestWorld world;
     world.AddLeagueClubs();
     world.AddBelowLeagueClubs();
+    world.AddContinentalClubs();
     CompetitionManager::InitialiseLoadedGame(true);
     DateManager::SetDate(host::Date(2020, 6, 7));
     host::Random::InitState(3);

@@ -121,10 +121,20 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
             EXPECT_FALSE(c.winner.empty()) << what;
             EXPECT_TRUE(c.winnerRecorded) << what;
             EXPECT_TRUE(c.winnerStored) << what;
-        } else if (c.id == "UEFA_1") {
-            // Every stage drawn and played.
-            EXPECT_EQ(c.matches, 145) << what;
+        } else if (c.continental) {
+            // Drawn and played stage by stage; the final's winner is holder and newest in history.
+            const std::map<std::string, std::pair<int, std::string>> expected = {
+                {"UEFA_1", {145, "8/12/96/16/8/4/1"}},
+                {"UEFA_2", {205, "144/32/16/8/4/1"}},
+                {"COPA_1", {125, "96/16/8/4/1"}}};
+            ASSERT_EQ(expected.count(c.id), 1u) << what;
+            EXPECT_EQ(c.matches, expected.at(c.id).first) << what;
+            EXPECT_EQ(c.matches, c.fixtures) << what;
             EXPECT_EQ(c.waiting, 0) << what;
+            EXPECT_EQ(c.stages, expected.at(c.id).second) << what;
+            EXPECT_FALSE(c.winner.empty()) << what;
+            EXPECT_TRUE(c.winnerRecorded) << what;
+            EXPECT_TRUE(c.holder) << what;
             season.continental += c.fixtures;
         } else {
             EXPECT_EQ(c.matches, 0) << what;

@@ -65,6 +65,8 @@ std::string SeasonReport::Competition::Line() const
     if (cup)
         line += std::string(" recorded=") + (winnerRecorded ? "yes" : "no") +
                 " stored=" + (!turnedOver ? "pending" : winnerStored ? "yes" : "no");
+    if (continental)
+        line += " stages=" + stages + " recorded=" + (winnerRecorded ? "yes" : "no") + " holder=" + (holder ? "yes" : "no");
     return line;
 }
 
@@ -94,7 +96,10 @@ void SeasonReport::CollectCompetitions(int32_t season)
     }
     TRVUser* user = User();
     for (auto row = m_competitions.begin() + static_cast<std::ptrdiff_t>(m_seasonCompetitions); row != m_competitions.end(); ++row) {
-        row->cup = CompetitionManager::GetCompetitionType(row->id) == FixtureType::DomCup;
+        const FixtureType type = CompetitionManager::GetCompetitionType(row->id);
+        row->cup = type == FixtureType::DomCup;
+        if (type == FixtureType::Champs || type == FixtureType::Euro || type == FixtureType::Copa)
+            CollectContinental(*row);
         if (!row->cup) continue;
         const Club* winner = CompetitionManager::GetCompetitionWinner(row->id);
         if (!winner) continue;
@@ -102,6 +107,25 @@ void SeasonReport::CollectCompetitions(int32_t season)
         row->winnerID = winner->_clubID;
         row->winnerRecorded = user && IsNewest(user->competitionHistoryManager.GetCupWinners(row->id), winner->_clubID);
     }
+}
+
+void SeasonReport::CollectContinental(Competition& row)
+{
+    row.continental = true;
+    const int32_t rounds = CompetitionManager::GetRoundCount(row.id);
+    std::vector<int32_t> played(static_cast<size_t>(std::max(rounds, 0)), 0);
+    for (const auto& fixture : FixtureManager::AllFixtures)
+        if (fixture->_compID == row.id && fixture->_played && fixture->_round >= 1 && fixture->_round <= rounds)
+            ++played[fixture->_round - 1u];
+    for (size_t r = 0; r < played.size(); ++r) row.stages += (r ? "/" : "") + std::to_string(played[r]);
+    const Club* winner = CompetitionManager::GetCompetitionWinner(row.id);
+    TRVUser* user = User();
+    if (!winner || !user) return;
+    row.winner = winner->_clubName;
+    row.winnerID = winner->_clubID;
+    row.winnerRecorded = IsNewest(user->competitionHistoryManager.GetCupWinners(row.id), winner->_clubID);
+    const int32_t holder = row.id == "UEFA_1" ? user->champsWinner : row.id == "UEFA_2" ? user->uefaWinner : user->copaWinner;
+    row.holder = holder == winner->_clubID;
 }
 
 void SeasonReport::BeforeTurnover(int32_t season)

@@ -53,6 +53,11 @@ public:
         bool winnerRecorded = false;
         bool winnerStored = false;
         bool turnedOver = false;
+        // A continental competition: its matches played round by round ("96/16/8/4/1"), and
+        // whether its final's winner is the title holder the next season's draw reads.
+        bool continental = false;
+        std::string stages;
+        bool holder = false;
         std::string Line() const;
     };
 
@@ -73,6 +78,7 @@ private:
         size_t league;
     };
     void CollectCompetitions(int32_t season);
+    void CollectContinental(Competition& row);
 
     std::vector<League> m_leagues;
     std::vector<Competition> m_competitions;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+#include "competitions/CompetitionManager.h"
+#include "competitions/CupEntry.h"
+#include "competitions/FixtureManager.h"
+#include "model/Club.h"
+
+// A continental competition's state as a save must bring it back, and the save-and-load cycle.
+namespace reload {
+
+using Row = std::tuple<int, int, int, int, int>; // points, goal difference, goals for, played, club id
+
+struct State {
+    int round = 0;
+    int remaining = 0;
+    std::vector<std::vector<Row>> groups;
+    bool operator==(const State&) const = default;
+};
+
+template <typename Competition>
+State Snapshot(const Competition& competition)
+{
+    State state{competition.GetCurrentRound(), competition.GetMatchesRemaining(), {}};
+    for (int g = 0; g < Competition::GroupCount; ++g) {
+        std::vector<Row>& rows = state.groups.emplace_back();
+        for (const CupEntry& e : competition.GetGroup(g))
+            rows.emplace_back(e._info.points, e._info.goalDiff, e._info.goalsFor, e._info.played, e._club->_clubID);
+        // Rows level on every key may stand either way round after a rebuild.
+        std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+            return std::make_tuple(-std::get<0>(a), -std::get<1>(a), -std::get<2>(a), std::get<4>(a)) <
+                   std::make_tuple(-std::get<0>(b), -std::get<1>(b), -std::get<2>(b), std::get<4>(b));
+        });
+    }
+    return state;
+}
+
+inline std::vector<uint8_t> Save()
+{
+    std::vector<uint8_t> file;
+    for (const auto& f : FixtureManager::AllFixtures) {
+        const std::vector<uint8_t> bytes = f->Serialize();
+        file.insert(file.end(), bytes.begin(), bytes.end());
+    }
+    return file;
+}
+
+inline void Load(const std::vector<uint8_t>& file)
+{
+    CompetitionManager::HardReset();
+    FixtureManager::LoadFixtures(file);
+    CompetitionManager::InitialiseLoadedGame(false);
+}
+
+// Varied scores, level ones among them, so tables, away goals and extra time all get used.
+inline std::pair<int, int> Varied(const Fixture& f)
+{
+    return {f._gameID % 3, (f._gameID / 3) % 2};
+}
+
+} // namespace reload

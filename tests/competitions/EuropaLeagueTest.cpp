@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "ContinentalKit.h"
+#include "ContinentalReload.h"
+#include "host/core/Log.h"
+
+namespace {
+
+EuropaLeague& Europa()
+{
+    return *CompetitionManager::EuroLeague;
+}
+
+std::vector<Fixture*> EuropaRound(int round)
+{
+    return ContinentalDraw::RoundFixtures("UEFA_2", round);
+}
+
+void PlayEuropaRound(int round, const std::function<std::pair<int, int>(const Fixture&)>& score = reload::Varied)
+{
+    for (Fixture* fixture : EuropaRound(round)) {
+        if (fixture->_played) continue;
+        const auto [home, away] = score(*fixture);
+        ContinentalKit::Play(*fixture, home, away);
+    }
+}
+
+std::vector<Club*> GroupClubs()
+{
+    std::vector<Club*> clubs;
+    for (int g = 0; g < EuropaLeague::GroupCount; ++g)
+        for (const CupEntry& entry : Europa().GetGroup(g)) clubs.push_back(entry._club);
+    return clubs;
+}
+
+int CountOf(const std::vector<Club*>& clubs, Country country, int tier = 1)
+{
+    return static_cast<int>(std::count_if(clubs.begin(), clubs.end(), [&](const Club* c) {
+        return c->_countryID == country && c->_tier == tier;
+    }));
+}
+
+// Each of the five cups won by the club that finished eighth in its country.
+void StoreCupWinners(ContinentalKit& kit)
+{
+    kit.world.user.domCupWinners.clear();
+    for (const auto& cup : ContinentalLists::EuropaLeagueCups)
+        kit.world.user.domCupWinners.emplace_back(std::string(cup.cupID), kit.Ranked(cup.country, 8)._clubID);
+}
+
+} // namespace
+
+TEST(EuropaLeague, TheChampionsLeaguesQualifyingSetsUpFortyEightClubsInTwelveGroups)
+{
+    ContinentalKit kit;
+    StoreCupWinners(kit);
+    kit.PlayTo(3);
+    EXPECT_EQ(Europa().GetCurrentRound(), 1);
+    EXPECT_EQ(Europa().GetMatchesRemaining(), 144);
+    EXPECT_EQ(Europa().Name(), "Europa League");
+    const std::vector<Club*> clubs = GroupClubs();
+    ASSERT_EQ(clubs.size(), 48u);
+    EXPECT_EQ(std::set<Club*>(clubs.begin(), clubs.end()).size(), 48u);
+    for (const Club* club : clubs) EXPECT_GE(ContinentalKit::Money(*club), 2920000) << club->_clubName;
+    for (const Fixture* fixture : EuropaRound(1)) EXPECT_TRUE(fixture->_homeTeam && fixture->_awayTeam);
+    // Every club that lost in qualifying plays on here, and no Champions League group club does.
+    std::set<Club*> championsGroups;
+    for (int g = 0; g < ChampionsLeague::GroupCount; ++g)
+        for (const CupEntry& e : kit.champions().GetGroup(g)) championsGroups.insert(e._club);
+    for (int round : {1, 2})
+        for (const Fixture* f : kit.Round(round))
+            for (Club* club : {f->_homeTeam, f->_awayTeam})
+                EXPECT_NE(championsGroups.count(club) == 1, std::count(clubs.begin(), clubs.end(), club) == 1)
+                    << club->_clubName;
+}
+
+TEST(EuropaLeague, CupWinnersTakeTheirPlaceOrHandItToTheirLeague)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ContinentalKit&, std::vector<Club*>&, std::vector<Club*>&)> arrange;
+        Country country;
+        int clubsOfCountry;
+    };
+    const std::vector<Case> cases = {
+        {"a French cup winner already in gives France three league places",
+         [](ContinentalKit& kit, std::vector<Club*>&, std::vector<Club*>& participants) {
+             participants.push_back(&kit.Ranked(Country::France, 8));
+         },
+         Country::France, 3},
+        {"a cup winner naming no club counts as none and its league takes the place",
+         [](ContinentalKit& kit, std::vector<Club*>&, std::vector<Club*>&) {
+             kit.world.user.domCupWinners[0].second = 30000;
+         },
+         Country::England, 3},
+        {"a qualifying loser is an entrant and never takes a league place as well",
+         [](ContinentalKit& kit, std::vector<Club*>& entrants, std::vector<Club*>& participants) {
+             entrants.push_back(&kit.Ranked(Country::Spain, 1));
+             participants.push_back(&kit.Ranked(Country::Spain, 1));
+         },
+         Country::Spain, 4},
+    };
+    for (const Case& c : cases) {
+        ContinentalKit kit;
+        StoreCupWinners(kit);
+        std::vector<Club*> entrants;
+        std::vector<Club*> participants;
+        c.arrange(kit, entrants, participants);
+        Europa().Initialise(entrants, participants);
+        ASSERT_EQ(entrants.size(), 48u) << c.what;
+        EXPECT_EQ(std::set<Club*>(entrants.begin(), entrants.end()).size(), 48u) << c.what;
+        EXPECT_EQ(std::count(entrants.begin(), entrants.end(), nullptr), 0) << c.what;
+        EXPECT_EQ(CountOf(entrants, c.country), c.clubsOfCountry) << c.what;
+        EXPECT_EQ(GroupClubs().size(), 48u) << c.what;
+    }
+}
+
+TEST(EuropaLeague, FillersOfAnyRankCompleteTheFieldAndTooFewFailBeforeAnythingIsDrawn)
+{
+    ContinentalKit kit;
+    StoreCupWinners(kit);
+    for (const auto& club : World::Clubs())
+        if (club->_tier == 1 && !CompetitionManager::GetLeague(club->_countryID, 1)) club->_lastSeasonRank = 7;
+    std::vector<Club*> entrants;
+    std::vector<Club*> participants;
+    Europa().Initialise(entrants, participants);
+    // Five cup winners and eighteen league places; the other 25 are fillers, none a champion.
+    int fillers = 0;
+    for (const Club* club : entrants) fillers += CompetitionManager::GetLeague(club->_countryID, 1) ? 0 : 1;
+    EXPECT_EQ(fillers, 25);
+
+    ContinentalKit small;
+    StoreCupWinners(small);
+    std::vector<Club*> taken;
+    for (const auto& club : World::Clubs())
+        if (!CompetitionManager::GetLeague(club->_countryID, 1)) taken.push_back(club.get());
+    std::vector<Club*> none;
+    try {
+        Europa().Initialise(none, taken);
+        FAIL() << "a field of 23 was drawn";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Not enough clubs to fill Europa League, Only 23 entrants and 0 dummies");
+    }
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(Europa().GetCurrentRound(), 0);
+    for (const Fixture* fixture : EuropaRound(1)) EXPECT_EQ(fixture->_homeTeam, nullptr);
+}
+
+TEST(EuropaLeague, TheGroupStageLeadsToAFixedRoundOf32ThenOpenDrawsAndANeutralFinal)
+{
+    ContinentalKit kit;
+    StoreCupWinners(kit);
+    kit.PlayTo(3);
+    kit.PlayRound(3, reload::Varied);
+    PlayEuropaRound(1);
+    ASSERT_EQ(Europa().GetCurrentRound(), 2);
+    EXPECT_EQ(Europa().GetMatchesRemaining(), 16);
+
+    const std::vector<Fixture*> r32 = EuropaRound(2);
+    ASSERT_EQ(r32.size(), 32u);
+    std::vector<Club*> seeded;
+    for (int g = 0; g < EuropaLeague::GroupCount; ++g) seeded.push_back(Europa().GetGroup(g)[0]._club);
+    for (int g = 0; g < 4; ++g) seeded.push_back(kit.champions().GetGroup(g)[2]._club);
+    std::set<Club*> unseeded;
+    for (int g = 0; g < EuropaLeague::GroupCount; ++g) unseeded.insert(Europa().GetGroup(g)[1]._club);
+    for (int g = 4; g < 8; ++g) unseeded.insert(kit.champions().GetGroup(g)[2]._club);
+    for (size_t k = 0; k < 16; ++k) {
+        // Seeded club k at home in the first leg, the return leg sixteen fixtures on.
+        EXPECT_EQ(r32[k]->_homeTeam, seeded[k]) << k;
+        EXPECT_EQ(unseeded.count(r32[k]->_awayTeam), 1u) << k;
+        EXPECT_EQ(r32[k + 16]->_replay, r32[k]->_gameID);
+        EXPECT_EQ(r32[k + 16]->_homeTeam, r32[k]->_awayTeam);
+        EXPECT_GE(ContinentalKit::Money(*r32[k]->_awayTeam), 500000);
+    }
+    // The third of Champions League group 2 is seeded, that of group 6 is not.
+    EXPECT_EQ(r32[14]->_homeTeam, kit.champions().GetGroup(2)[2]._club);
+    Club* sixth = kit.champions().GetGroup(6)[2]._club;
+    EXPECT_TRUE(std::any_of(r32.begin(), r32.begin() + 16, [&](const Fixture* f) { return f->_awayTeam == sixth; }));
+
+    for (int round = 2; round <= 5; ++round) {
+        PlayEuropaRound(round);
+        EXPECT_EQ(Europa().GetCurrentRound(), round + 1) << "after the draw of round " << round + 1;
+    }
+    EXPECT_EQ(Europa().GetMatchesRemaining(), 1);
+    Fixture& final = *EuropaRound(6).front();
+    EXPECT_EQ(Europa().GetRevenueType(final), 2);
+    EXPECT_EQ(Europa().GetRevenueType(*r32.front()), 0);
+    auto& history = kit.world.user.competitionHistoryManager;
+    history.InitialiseCupWinners(history.GetNumManageableCups());
+    Club* winner = final._awayTeam;
+    const int32_t before = ContinentalKit::Money(*winner);
+    kit.world.SetMyClub(winner);
+    ContinentalKit::Play(final, 0, 2);
+    EXPECT_EQ(kit.world.user.uefaWinner, winner->_clubID);
+    ASSERT_NE(history.GetCupWinners("UEFA_2"), nullptr);
+    EXPECT_EQ(history.GetCupWinners("UEFA_2")->back(), winner->_clubID);
+    EXPECT_EQ(ContinentalKit::Money(*winner) - before, 8500000);
+    EXPECT_EQ(kit.kit.online.rewards, std::vector<int32_t>{8});
+    ASSERT_FALSE(kit.kit.online.achievements.empty());
+    EXPECT_EQ(kit.kit.online.achievements.front(), 49);
+}
+
+TEST(EuropaLeague, ExtraTimeOnlyForALevelFinalOrALevelTie)
+{
+    ContinentalKit kit;
+    kit.PlayTo(3);
+    Fixture group;
+    group._compID = "UEFA_2";
+    group._round = 1;
+    EXPECT_FALSE(Europa().GoToExtraTime(group)) << "a level group match";
+    Fixture final = group;
+    final._round = 6;
+    EXPECT_TRUE(Europa().GoToExtraTime(final)) << "a level final";
+    final._homeScore = 1;
+    EXPECT_FALSE(Europa().GoToExtraTime(final)) << "a final won in normal time";
+    Fixture& first = *EuropaRound(3)[0];
+    Fixture& second = *EuropaRound(3)[8];
+    first._homeScore = 2;
+    first._awayScore = 1;
+    second._replay = first._gameID;
+    second._homeScore = 1;
+    second._awayScore = 0;
+    EXPECT_FALSE(Europa().GoToExtraTime(second)) << "level on aggregate, more away goals for the visitors of leg one";
+    second._homeScore = 2;
+    second._awayScore = 1;
+    EXPECT_TRUE(Europa().GoToExtraTime(second)) << "level on aggregate and away goals";
+}
+
+TEST(EuropaLeague, KnockOutLegsThatDoNotPairFailNamingTheRoundAndNothingMoves)
+{
+    ContinentalKit kit;
+    kit.PlayTo(3);
+    kit.PlayRound(3, reload::Varied);
+    PlayEuropaRound(1);
+    PlayEuropaRound(2);
+    ASSERT_EQ(Europa().GetCurrentRound(), 3);
+    std::vector<Fixture*> legs = EuropaRound(3);
+    legs[15]->_replay = 99999;
+    for (size_t i = 0; i + 1 < legs.size(); ++i) ContinentalKit::Play(*legs[i], 1, 0);
+    const std::vector<Fixture*> quarters = EuropaRound(4);
+    try {
+        ContinentalKit::Play(*legs.back(), 1, 0);
+        FAIL() << "a round with an unpaired leg was completed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Corresponding first leg doesn't exist in Europa League round 3");
+    }
+    EXPECT_EQ(Europa().GetCurrentRound(), 3);
+    EXPECT_EQ(Europa().GetMatchesRemaining(), 1);
+    for (const Fixture* f : quarters) EXPECT_EQ(f->_homeTeam, nullptr);
+}
+
+TEST(EuropaLeagueReload, EveryStageReloadsItsRoundTablesAndOpenMatchesAfterAnyOtherSave)
+{
+    ContinentalKit kit;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> saves;
+    std::map<std::string, reload::State> states;
+    const auto keep = [&](const std::string& name) {
+        saves.emplace_back(name, reload::Save());
+        states[name] = reload::Snapshot(Europa());
+    };
+    kit.champions().Initialise();
+    keep("summer");
+    kit.PlayTo(3);
+    kit.PlayRound(3, reload::Varied);
+    // Three of the six matchdays.
+    const std::vector<Fixture*> groupMatches = ContinentalDraw::ByDateThenID(EuropaRound(1));
+    for (size_t i = 0; i < 72; ++i) ContinentalKit::Play(*groupMatches[i], reload::Varied(*groupMatches[i]).first, 1);
+    keep("groups");
+    PlayEuropaRound(1);
+    PlayEuropaRound(2);
+    ContinentalKit::Play(*EuropaRound(3)[0], 2, 0);
+    ContinentalKit::Play(*EuropaRound(3)[8], 0, 1);
+    keep("knock-outs");
+    for (int round = 3; round <= 6; ++round) PlayEuropaRound(round, [](const Fixture&) { return std::pair{2, 1}; });
+    keep("finished");
+    const reload::State cleared{0, 0, std::vector<std::vector<reload::Row>>(12)};
+    EXPECT_EQ(states["summer"], cleared);
+    EXPECT_EQ(states["groups"].remaining, 72);
+    EXPECT_EQ(states["knock-outs"].round, 3);
+    EXPECT_EQ(states["knock-outs"].remaining, 7);
+    EXPECT_EQ(states["finished"].round, 6);
+    EXPECT_EQ(states["finished"].remaining, 0);
+
+    for (const auto& [first, firstFile] : saves) {
+        for (const auto& [name, file] : saves) {
+            reload::Load(firstFile);
+            reload::Load(file);
+            EXPECT_EQ(reload::Snapshot(Europa()), states[name]) << first << " then " << name;
+            EXPECT_EQ(Europa().Name(), "Europa League") << first << " then " << name;
+        }
+    }
+    CompetitionManager::HardReset();
+    EXPECT_EQ(reload::Snapshot(Europa()), states["summer"]) << "a new game starts from nothing";
+    EXPECT_TRUE(Europa().Name().empty());
+}
+
+TEST(EuropaLeagueReload, AClubMetTwiceInTheGroupsIsRepairedAsTheOtherCompetitionsDo)
+{
+    ContinentalKit kit;
+    kit.PlayTo(3);
+    Fixture& clash = *ContinentalDraw::ByDateThenID(EuropaRound(1))[2];
+    Club* twice = EuropaRound(1).front()->_homeTeam;
+    ContinentalDraw::SetClubs(clash, twice, clash._awayTeam, -1);
+    const std::vector<uint8_t> file = reload::Save();
+    host::Log::ResetCounts();
+    ASSERT_NO_THROW(reload::Load(file));
+    EXPECT_EQ(host::Log::LastMessage(host::Log::Level::Info).rfind("... with ", 0), 0u);
+    std::set<const Club*> distinct;
+    for (int g = 0; g < EuropaLeague::GroupCount; ++g)
+        for (const CupEntry& e : Europa().GetGroup(g)) distinct.insert(e._club);
+    EXPECT_EQ(distinct.size(), 48u);
+}
