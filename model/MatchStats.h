@@ -1,9 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-// A team's figures of the match in progress; one per squad, reused from match to match.
-struct MatchStats {
+// A side's team statistics of its current or last match. One per match squad, reused from match
+// to match; a played fixture points at the two records, which are not saved.
+class MatchStats {
+public:
+    // Every counter to 0 for a new match, which is counted in _matchesPlayed.
+    void Clear();
+
+    // Whole per cent of the passes that got through; 0 before any pass.
+    float GetPassAccuracy() const;
+    // Share of the shots that were on target, 0 to 1; 0 before any shot.
+    float GetShotAccuracy() const;
+    int32_t GetTotalShots() const { return _shotsOnTarget + _shotsOffTarget; }
+
+    // "matches,goals,conceded,shots,on target,off target,pass accuracy,shots a match,on target a
+    // match,shot accuracy".
+    std::string GetSpreadsheetOutput() const;
+
     int32_t _goals = 0;
     int32_t _shotsOnTarget = 0;
     int32_t _shotsOffTarget = 0;
