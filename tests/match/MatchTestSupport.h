@@ -10,6 +10,8 @@
 #include "model/Club.h"
 #include "model/MatchSquad.h"
 #include "model/Player.h"
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
 #include "model/Staff.h"
 #include "simulation/SimulationService.h"
 #include "simulation/SquadController.h"
