@@ -252,7 +252,7 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
     ReceiverWeights(att, attackers, attTarget, fa, 1.0f, true, attWeights);
     ReceiverWeights(def, defenders, defTarget, fd, 0.1f, false, defWeights);
     const float s = SumWeights(attWeights, OutfieldSlots);
-    const float t = SumWeights(defWeights, OutfieldSlots) + s;
+    const float t = SumWeights(defWeights, OutfieldSlots, s);
 
     Player* passer = _currentPlayer;
     const float r = host::Random::Range(0.0f, t);

@@ -175,6 +175,8 @@ protected:
     {
         engine->_teams = {&home.squad(), &away.squad()};
         engine->_activeFixture = &fixture;
+        // No planned substitution check falls inside a test's ticks.
+        engine->_nextSubFrame = {5000, 5000};
     }
 
     // Puts the ball at a point of the side on the ball with a carrier of that side.
