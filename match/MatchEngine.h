@@ -209,6 +209,8 @@ public:
     void ResetMatchData();
     // After each kick of a watched shoot-out: ends it or moves on to the next kick.
     void ShootoutDecision();
+    // The fixture's gate and merchandise income for the home club, then the away club.
+    void BookFixtureRevenue();
     // ==== end of match-end block ====
 
     // Events, in declaration order.
@@ -277,19 +279,35 @@ protected:
     void Update() override;
 
 private:
+    using SlotWeights = std::array<float, SlotCount - 1>;
+    static constexpr int OutfieldSlots = SlotCount - 1;
+
+    // The clock and the periods.
+    void DrawAddedTime();
+    void EndRegularPeriod(int half, int ticks, int nextHalfTime, int kickoff);
+    // The end of the second half or of extra time: the scores go to the fixture; true when the
+    // competition sends it on.
+    bool EndOfNinety(int ticks, int nextHalfTime);
+
     // The tick body's helpers.
     void OpenPlay();
     void PlayArea(ActionArea area);
-    void Pass(int passDist) { CheckForChallenge(passDist, false); }
+    // A pass of that length, or a shot for -1.
+    void PlayChoice(int choice);
+    // The side on the ball's play style (game plan applied) as 0 to 3; -1 outside the table.
+    int StyleOnBall() const;
     void ShootFromRow();
-    // A pass of length 0 or, by the second draw, 4 down to 1 (the shared form of the style table).
-    void PassByBands(int zeroBelow, int band4, int band3, int band2);
-    // A carrier who left the pitch hands the ball to whoever took his slot.
+    // A carrier who left the pitch hands the ball to whoever took his slot; a last carrier who
+    // left is forgotten.
     void KeepBallOnPitch();
-    void DrawAddedTime();
-    void EndRegularPeriod(int half, int ticks, int nextHalfTime, int kickoff);
-    bool EndOfNinety(int ticks, int nextHalfTime);
+    // The pass weights of a side's slots 1 to 10 at a target, clamped from floor to 200; the
+    // carrier and empty slots weigh 0. onBall shifts the slots by mentality, else by pressing.
+    void ReceiverWeights(const MatchSquad* squad, int team, PitchCoord target, float falloff, float floor,
+                         bool onBall, SlotWeights& weights) const;
+    void CompletePass(Player* passer, Player* receiver, PitchCoord target);
     void SwitchPossessionTo(Player* newPlayer, PitchCoord newBallLoc, bool byPoint);
+    // The sum of the skills named by the selection flags, with modifiers and match modifier 1.
+    static float SkillSum(const Player& player, int selectionStat);
 };
 
 template <size_t N>
