@@ -170,6 +170,21 @@ public:
     bool CanAlterPlaystlye() const;
     void AddMeddling(int cost) { _playerMeddlingCost += cost; }
     int GetMeddlingCost() const { return _playerMeddlingCost; }
+    // Each side's first planned substitution check at a random tick 550-849, watched or not.
+    void PlanFirstSubstitutionChecks();
+    // The club of a side: the fixture's, else the squad's own.
+    Club* GetSideClub(int team) const;
+    int GetSideGoals(int team) const;
+    // Ticks between a side's game-plan re-evaluations.
+    int GetGamePlanPeriod(int team) const;
+    // How much a starter needs replacing by that reserve at his slot's point.
+    static int GetSubstitutionScore(Player& player, const Player& candidate, PitchCoord point, bool comfortable);
+    // One player's fatigue and injury test of the tick.
+    void TireAndTest(int team, int slot);
+    // A red card: off the pitch now, the rest re-fitted, the ban and the rating event.
+    void SendOff(int team, Player* player, int banMatches);
+    // The remaining players re-fitted into the formation's slots by position and selection rating.
+    void RefitSquad(MatchSquad& squad);
     // ==== end of substitutions block ====
 
     // ==== Shots, saves, goals and set pieces (MatchEngineShots.cpp) ====

@@ -223,35 +223,32 @@ void MatchSquad::UpdateGamePlan(int ourRating, int oppRating, bool atHome, int o
     gamePlan = ChoosePlan(x);
 }
 
+PitchCoord MatchSquad::SectorPoint(Sector sector, int slot, bool shifted) const
+{
+    if (!shifted) return FormationManager::GetPositionOrigin(_formation, slot);
+    if (sector == Sector::Defence) return FormationManager::GetPositionOrigin(_formation, slot, _defenseTactic);
+    return FormationManager::GetPositionOrigin(_formation, slot, _mentality);
+}
+
 float MatchSquad::SectorRating(Sector sector, bool withMods, bool shifted) const
 {
     if (!_initialised) return 0.0f;
     float total = 0.0f;
     float weights = 0.0f;
     for (int slot = 1; slot < SlotCount; ++slot) {
-        PitchCoord point;
-        int weight = 0;
+        const int row = SectorPoint(sector, slot, shifted).y;
         const Player* player = _activePlayers[static_cast<size_t>(slot)];
+        int weight = 0;
         float skill = 0.0f;
-        switch (sector) {
-        case Sector::Defence:
-            point = shifted ? FormationManager::GetPositionOrigin(_formation, slot, _defenseTactic)
-                            : FormationManager::GetPositionOrigin(_formation, slot);
-            weight = Player::GetDefenseWeighting(point.y);
+        if (sector == Sector::Defence) {
+            weight = Player::GetDefenseWeighting(row);
             if (player) skill = player->GetDefense(withMods);
-            break;
-        case Sector::Midfield:
-            point = shifted ? FormationManager::GetPositionOrigin(_formation, slot, _mentality)
-                            : FormationManager::GetPositionOrigin(_formation, slot);
-            weight = Player::GetMidfieldWeighting(point.y);
+        } else if (sector == Sector::Midfield) {
+            weight = Player::GetMidfieldWeighting(row);
             if (player) skill = player->GetPossession(withMods);
-            break;
-        case Sector::Attack:
-            point = shifted ? FormationManager::GetPositionOrigin(_formation, slot, _mentality)
-                            : FormationManager::GetPositionOrigin(_formation, slot);
-            weight = Player::GetAttackWeighting(point.y);
+        } else {
+            weight = Player::GetAttackWeighting(row);
             if (player) skill = player->GetAttacking(withMods);
-            break;
         }
         weights += static_cast<float>(weight);
         total += static_cast<float>(weight) * skill;

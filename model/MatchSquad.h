@@ -99,6 +99,8 @@ public:
 
 private:
     enum class Sector { Defence, Midfield, Attack };
+    // A slot's point, shifted by the pressing (defence) or the mentality (the other two).
+    PitchCoord SectorPoint(Sector sector, int slot, bool shifted) const;
     float SectorRating(Sector sector, bool withMods, bool shifted) const;
 
 public:
