@@ -490,7 +490,9 @@ TEST_F(MatchTickTest, ASideShortOfElevenPlaysWithEmptySlots)
     engine->StartMatch();
     int kickoffs = 0;
     engine->Kickoff_Event.Subscribe([&] {
-        if (++kickoffs == 1) EXPECT_EQ(engine->GetCurrentPlayer(), shortSide.slot(8));
+        if (++kickoffs == 1) {
+            EXPECT_EQ(engine->GetCurrentPlayer(), shortSide.slot(8));
+        }
     });
     engine->SkipToEnd();
     EXPECT_TRUE(fixture._played);
