@@ -23,7 +23,8 @@ protected:
 
     // What an action of the home side plays from a row in the middle of the pitch: the length of
     // its pass (a clean one, to the first team-mate who can take it) or Shot.
-    template <typename Action>
+    enum class Action { Possession, Penetrate, AttackingLong, AttackingMid, AttackingShort };
+
     int Play(Action action, PlayStyle style, int row, const std::vector<double>& styleDraws)
     {
         ScriptedRandom random;
@@ -32,7 +33,13 @@ protected:
         shots = 0;
         for (double draw : styleDraws) random.Push({draw});
         random.Push({10, 0}); // the target's column, then the pass draw
-        (engine->*action)();
+        switch (action) {
+        case Action::Possession: engine->Action_Possession(); break;
+        case Action::Penetrate: engine->Action_Penetrate(); break;
+        case Action::AttackingLong: engine->Action_AttackingLong(); break;
+        case Action::AttackingMid: engine->Action_AttackingMid(); break;
+        case Action::AttackingShort: engine->Action_AttackingShort(); break;
+        }
         if (shots > 0) return Shot;
         EXPECT_EQ(engine->GetTeamOnBall(), 0);
         return engine->GetBallPos(true).y - row;
@@ -59,7 +66,6 @@ TEST_F(MatchTickTest, RowsMapToTheirActionAreas)
 
 TEST_F(MatchTickTest, ActionsChooseTheirPassByPlayStyle)
 {
-    using Action = void (MatchEngine::*)();
     struct Case {
         const char* name;
         Action action;
@@ -68,11 +74,11 @@ TEST_F(MatchTickTest, ActionsChooseTheirPassByPlayStyle)
         std::vector<double> draws;
         int played;
     };
-    const Action possession = &MatchEngine::Action_Possession;
-    const Action penetrate = &MatchEngine::Action_Penetrate;
-    const Action attLong = &MatchEngine::Action_AttackingLong;
-    const Action attMid = &MatchEngine::Action_AttackingMid;
-    const Action attShort = &MatchEngine::Action_AttackingShort;
+    const Action possession = Action::Possession;
+    const Action penetrate = Action::Penetrate;
+    const Action attLong = Action::AttackingLong;
+    const Action attMid = Action::AttackingMid;
+    const Action attShort = Action::AttackingShort;
     const PlayStyle P = PlayStyle::Possession, D = PlayStyle::Direct, L = PlayStyle::LongBall,
                     C = PlayStyle::Counter, None = static_cast<PlayStyle>(0);
     const std::vector<Case> cases = {
@@ -164,7 +170,7 @@ TEST_F(MatchTickTest, ALongBallSideInRowTwelvePassesFiveInThirtyFiveDrawsOfAHund
 {
     int fives = 0;
     for (int r = 0; r < 100; ++r) {
-        const int played = Play(&MatchEngine::Action_Possession, PlayStyle::LongBall, 12, {static_cast<double>(r)});
+        const int played = Play(Action::Possession, PlayStyle::LongBall, 12, {static_cast<double>(r)});
         EXPECT_GE(played, 2);
         fives += played == 5 ? 1 : 0;
     }
