@@ -2,6 +2,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Event.h"
+#include "model/FormationID.h"
 #include "model/MatchSpeed.h"
 #include "model/PitchCoord.h"
 
@@ -281,7 +282,17 @@ protected:
 
 private:
     using SlotWeights = std::array<float, SlotCount - 1>;
+    using SlotPoints = std::array<PitchCoord, SlotCount>;
     static constexpr int OutfieldSlots = SlotCount - 1;
+
+    // A side's slot points shifted by its mentality (or pressing), kept while its formation and
+    // shift stay as they are: a pass reads twenty of them.
+    struct ShiftCache {
+        bool valid = false;
+        FormationID formation{};
+        int shift = 0;
+        SlotPoints points{};
+    };
 
     // The clock and the periods.
     void DrawAddedTime();
@@ -301,14 +312,20 @@ private:
     // A carrier who left the pitch hands the ball to whoever took his slot; a last carrier who
     // left is forgotten.
     void KeepBallOnPitch();
-    // The pass weights of a side's slots 1 to 10 at a target, clamped from floor to 200; the
-    // carrier and empty slots weigh 0. onBall shifts the slots by mentality, else by pressing.
-    void ReceiverWeights(const MatchSquad* squad, int team, PitchCoord target, float falloff, float floor,
-                         bool onBall, SlotWeights& weights) const;
+    // The pass weights of a side's slots 1 to 10 at a target with the side's squad modifier,
+    // clamped from floor to 200; the carrier and empty slots weigh 0. onBall shifts the slots by
+    // mentality, else by pressing.
+    void ReceiverWeights(int team, float mod, PitchCoord target, float falloff, float floor, bool onBall,
+                         SlotWeights& weights);
     void CompletePass(Player* passer, Player* receiver, PitchCoord target);
     void SwitchPossessionTo(Player* newPlayer, PitchCoord newBallLoc, bool byPoint);
+    const SlotPoints& ShiftedSlots(int team, bool byMentality);
+    static const SlotPoints& ComputeShiftedSlots(const MatchSquad& squad, bool byMentality, SlotPoints& points);
     // The sum of the skills named by the selection flags, with modifiers and match modifier 1.
     static float SkillSum(const Player& player, int selectionStat);
+
+    std::array<std::array<ShiftCache, 2>, 2> m_shifted{};
+    SlotPoints m_scratchPoints{};
 };
 
 template <size_t N>

@@ -2,7 +2,6 @@
 
 #include "competitions/Fixture.h"
 #include "host/core/Log.h"
-#include "host/core/Mathf.h"
 #include "host/core/Random.h"
 #include "model/FormationManager.h"
 #include "model/MatchSquad.h"
@@ -99,30 +98,11 @@ float PassLengthFactor(int passDist)
     return 0.5f;
 }
 
-// Where a side's slots stand (game plan applied), shifted by its mentality or by its pressing.
-struct SlotFrame {
-    SlotFrame(const MatchSquad& squad, bool byMentality)
-        : formation(squad.GetFormation(true)),
-          mentality(squad.GetMentality(true)),
-          pressing(squad.GetDefensiveTactic(true)),
-          byMentality(byMentality)
-    {
-    }
-
-    PitchCoord Origin(int slot) const
-    {
-        return byMentality ? FormationManager::GetPositionOrigin(formation, slot, mentality)
-                           : FormationManager::GetPositionOrigin(formation, slot, pressing);
-    }
-
-    FormationID formation;
-    Mentality mentality;
-    DefensiveTactic pressing;
-    bool byMentality;
-};
-
+// The slot a player was last told is the one to look at first.
 bool IsOnPitch(const MatchSquad* squad, const Player* player)
 {
+    const int slot = player->GetLastActiveIndex();
+    if (slot >= 0 && slot < MatchSquad::SlotCount && squad->_activePlayers[slot] == player) return true;
     return std::find(squad->_activePlayers.begin(), squad->_activePlayers.end(), player) !=
            squad->_activePlayers.end();
 }
@@ -267,12 +247,12 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
     const float b = DistancePenalty(std::max(1, reduceDistPenalty ? passDist - 4 : passDist));
     const float fa = b * 0.0035f + (att->GetPlayStyle(true) == PlayStyle::LongBall ? 0.03f : 0.04f);
     const float c = static_cast<float>(28 - zone) * 0.2f;
-    const float fd = host::Mathf::Clamp(c * c / 100.0f + 0.002f, 0.005f, 0.1f);
+    const float fd = std::clamp(c * c / 100.0f + 0.002f, 0.005f, 0.1f);
 
     SlotWeights attWeights{};
     SlotWeights defWeights{};
-    ReceiverWeights(att, attackers, attTarget, fa, 1.0f, true, attWeights);
-    ReceiverWeights(def, defenders, defTarget, fd, 0.1f, false, defWeights);
+    ReceiverWeights(attackers, GetSquadModifier(attackers), attTarget, fa, 1.0f, true, attWeights);
+    ReceiverWeights(defenders, GetSquadModifier(defenders), defTarget, fd, 0.1f, false, defWeights);
     const float s = SumWeights(attWeights, OutfieldSlots);
     const float t = SumWeights(defWeights, OutfieldSlots, s);
 
@@ -312,17 +292,17 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
     }
 }
 
-void MatchEngine::ReceiverWeights(const MatchSquad* squad, int team, PitchCoord target, float falloff, float floor,
-                                  bool onBall, SlotWeights& weights) const
+void MatchEngine::ReceiverWeights(int team, float mod, PitchCoord target, float falloff, float floor, bool onBall,
+                                  SlotWeights& weights)
 {
-    const float mod = GetSquadModifier(team);
-    const SlotFrame frame(*squad, onBall);
+    const MatchSquad* squad = _teams[team];
+    const SlotPoints& points = ShiftedSlots(team, onBall);
     for (int slot = 1; slot < SlotCount; ++slot) {
         const Player* player = squad->_activePlayers[slot];
         if (!player || player == _currentPlayer) continue;
-        const float d = static_cast<float>(frame.Origin(slot).Distance(target));
+        const float d = static_cast<float>(points[slot].Distance(target));
         const float value = (1.0f - falloff * (d + 1.0f)) * player->GetReceiverValue(target.y, mod);
-        weights[slot - 1] = host::Mathf::Clamp(value, floor, 200.0f);
+        weights[slot - 1] = std::clamp(value, floor, 200.0f);
     }
 }
 
@@ -383,13 +363,15 @@ void MatchEngine::SwitchPossessionTo(Player* newPlayer, PitchCoord newBallLoc, b
 Player* MatchEngine::SelectPlayer(MatchSquad* team, int selectionStat, PitchCoord loc, float falloff, bool inPos,
                                   Player* excludePlayer)
 {
-    const SlotFrame frame(*team, inPos);
+    const int side = team == _teams[0] ? 0 : team == _teams[1] ? 1 : -1;
+    const SlotPoints& points =
+        side >= 0 ? ShiftedSlots(side, inPos) : ComputeShiftedSlots(*team, inPos, m_scratchPoints);
     const float spread = falloff * (FormationManager::IsCentral(loc) ? 1.0f : 0.8f);
     SlotWeights weights{};
     for (int slot = 1; slot < SlotCount; ++slot) {
         const Player* player = team->_activePlayers[slot];
         if (!player || player == excludePlayer) continue;
-        const float e = static_cast<float>(frame.Origin(slot).Distance(loc));
+        const float e = static_cast<float>(points[slot].Distance(loc));
         weights[slot - 1] = std::max(SkillSum(*player, selectionStat) * (1.0f - e * spread), 0.1f);
     }
     const float r = host::Random::Range(0.0f, SumWeights(weights, OutfieldSlots));
@@ -405,4 +387,32 @@ float MatchEngine::SkillSum(const Player& player, int selectionStat)
     if (selectionStat & Attacking) c += player.GetAttacking(true, 1.0f);
     if (selectionStat & Finishing) c += player.GetFinishing(true, 1.0f);
     return c;
+}
+
+const MatchEngine::SlotPoints& MatchEngine::ShiftedSlots(int team, bool byMentality)
+{
+    const MatchSquad& squad = *_teams[team];
+    ShiftCache& cache = m_shifted[team][byMentality ? 1 : 0];
+    const FormationID formation = squad.GetFormation(true);
+    const int shift = byMentality ? static_cast<int>(squad.GetMentality(true))
+                                  : static_cast<int>(squad.GetDefensiveTactic(true));
+    if (!cache.valid || cache.formation != formation || cache.shift != shift) {
+        ComputeShiftedSlots(squad, byMentality, cache.points);
+        cache.valid = true;
+        cache.formation = formation;
+        cache.shift = shift;
+    }
+    return cache.points;
+}
+
+const MatchEngine::SlotPoints& MatchEngine::ComputeShiftedSlots(const MatchSquad& squad, bool byMentality,
+                                                                 SlotPoints& points)
+{
+    const FormationID formation = squad.GetFormation(true);
+    const Mentality mentality = squad.GetMentality(true);
+    const DefensiveTactic pressing = squad.GetDefensiveTactic(true);
+    for (int slot = 0; slot < SlotCount; ++slot)
+        points[slot] = byMentality ? FormationManager::GetPositionOrigin(formation, slot, mentality)
+                                   : FormationManager::GetPositionOrigin(formation, slot, pressing);
+    return points;
 }
