@@ -1,6 +1,7 @@
 #include "app/GameServices.h"
 
 #include "competitions/CompetitionsService.h"
+#include "match/MatchEngine.h"
 #include "messages/MessagesService.h"
 #include "simulation/SimulationService.h"
 
@@ -8,5 +9,6 @@ void GameServices::Install()
 {
     CompetitionsService::Register();
     SimulationService::Install();
+    MatchEngine::Install();
     MessagesService::Install();
 }

@@ -37,6 +37,10 @@ public:
     // The better of the two clubs' stars of this match; none when a club is missing.
     Player* GetStarPlayer() const;
 
+    // The crowd; on completion of the match also the user's ticket complaints, crowd records and
+    // attendance achievements. 0 without both clubs.
+    int32_t GetAttendance(bool onMatchCompletion);
+
     void SetMatchStats(MatchStats* home, MatchStats* away);
     MatchStats* GetTeamStats(bool homeTeam) const { return homeTeam ? homeTeamStats : awayTeamStats; }
 

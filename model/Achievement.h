@@ -53,6 +53,11 @@ enum class Achievement : int32_t {
     Play100ConsecutiveDays = 62,
     Play10Seasons = 63,
     Play20Seasons = 64,
+    StadiumSellOut = 65,
+    HomeAttendance10000 = 66,
+    HomeAttendance20000 = 67,
+    HomeAttendance40000 = 68,
+    HomeAttendance80000 = 69,
     SeasonUnbeaten = 70,
     Achieve1MilRevenue = 74,
     Achieve100MilRevenue = 75,
@@ -61,4 +66,5 @@ enum class Achievement : int32_t {
     Achieve3Promotions = 86,
     Generate10MillTransferProfit = 90,
     Generate50MillTransferProfit = 91,
+    ScoreLastMinuteWinner = 94,
 };

@@ -139,7 +139,8 @@ public:
     float Condition() const { return (3.0f * _fitness + static_cast<float>(_matchSharpness)) / 4.0f; }
     // Before a match: fitness brought up to date and the multiplier of his skills set.
     void UpdateMatchModifiers();
-    float GetReceiverValue(int zone, float matchMod) const;
+    // Inline: the match engine weighs twenty receivers a pass.
+    float GetReceiverValue(int /*zone*/, float matchMod) const { return _activeRating * _statModifier * matchMod; }
 
     // The skills; with modifiers scaled for the match and, for the user's own players, by his
     // training focus.

@@ -161,8 +161,6 @@ void Player::UpdateMatchModifiers()
     _statModifier = MatchMultiplierWithoutWorkRate() * host::Mathf::Clamp(GetWorkRateModifier(), 0.97f, 1.03f);
 }
 
-float Player::GetReceiverValue(int /*zone*/, float matchMod) const { return _activeRating * _statModifier * matchMod; }
-
 namespace {
 
 // The user's training focus works on his own club's players only: applied to everyone it would

@@ -45,7 +45,7 @@ const std::vector<std::string_view>& SavedParts::ResetOrder()
     static const std::vector<std::string_view> order = {
         "User",        "Players",        "Staff", "Clubs",      "GameDate", "MailCounter",
         "Construction", "Jobs",          "StaffMarket", "TransferMarket", "Mail", "TickerTape",
-        "Rewards",     "Competitions",   "Fixtures", "Youth",   "WarningPopUps"};
+        "Rewards",     "Competitions",   "Fixtures", "Youth",   "WarningPopUps", "MatchEngine"};
     return order;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Club.h"
+#include "model/MatchSquad.h"
 #include "model/Player.h"
 #include "model/SelectionPreference.h"
 
@@ -72,6 +73,20 @@ public:
     void SendPlayersToFitnessCamp() {}
     void UpdateDressingRoom() {}
 
+    // ---- The match squad.
+    MatchSquad& GetMatchSquad() { return _matchSquad; }
+    // Fills the match squad: staff, the keeper, ten outfield players by selection rating and up
+    // to seven reserves; with resetPreferences (and always the first time) the manager's tactics.
+    // A club short of players leaves slots empty.
+    void AutoSelectSquad(SelectionPreference pref, bool resetPreferences = false);
+    // The eleven and the bench as the match starts: fresh match statistics, the eleven on from 0.
+    void StoreMatchLineup();
+    // The three sector ratings' mean times the staff modifier, rounded; selects first if needed.
+    int GetActiveSquadRating();
+    // The squad's step after a match; filled in by the squad rules.
+    void PostMatchUpdate(bool /*friendlyMatch*/, bool /*u23Match*/, bool /*leagueMatch*/, int /*matchDuration*/,
+                         Player* /*starPlayer*/) {}
+
     // Transfer planning.
     void ResetTransferStates() {}
     void TransferWindowUpdate(int /*day*/) {}
@@ -79,4 +94,5 @@ public:
 
 private:
     Club* m_club = nullptr;
+    MatchSquad _matchSquad;
 };

@@ -10,7 +10,18 @@ namespace host {
 // run reproducible. One shared generator, seeded by InitState.
 class Random {
 public:
+    // Tests script the draws: while a script is set, each Range or Value takes the script's next
+    // value, clamped into the draw's range, and goes back to the stream when the script runs dry.
+    class Script {
+    public:
+        virtual ~Script() = default;
+        // False when no value is left.
+        virtual bool Next(double& value) = 0;
+    };
+
     static void InitState(uint64_t seed);
+    // nullptr ends the script.
+    static void SetScript(Script* script) { s_script = script; }
 
     // Whole number from min to max - 1; min when max <= min.
     static int Range(int min, int max);
@@ -23,6 +34,7 @@ public:
 
 private:
     static RandomGenerator s_source;
+    static inline Script* s_script = nullptr;
 };
 
 } // namespace host
