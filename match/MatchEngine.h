@@ -169,8 +169,6 @@ public:
     bool CanAlterPlaystlye() const;
     void AddMeddling(int cost) { _playerMeddlingCost += cost; }
     int GetMeddlingCost() const { return _playerMeddlingCost; }
-    // Each side's first planned substitution check at a random tick 550-849, watched or not.
-    void PlanFirstSubstitutionChecks();
     // The club of a side: the fixture's, else the squad's own.
     Club* GetSideClub(int team) const;
     int GetSideGoals(int team) const;

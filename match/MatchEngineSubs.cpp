@@ -77,11 +77,6 @@ void MatchEngine::ApplyGamePlanTimer(int team)
     if (_teams[static_cast<size_t>(team)] && _matchTicks % GetGamePlanPeriod(team) == 0) UpdateGamePlans(team);
 }
 
-void MatchEngine::PlanFirstSubstitutionChecks()
-{
-    for (int32_t& frame : _nextSubFrame) frame = host::Random::Range(550, 850);
-}
-
 void MatchEngine::CheckPlannedSubstitutions()
 {
     for (int team = 0; team < 2; ++team) {
