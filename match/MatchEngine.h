@@ -2,6 +2,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Event.h"
+#include "model/FormationID.h"
 #include "model/MatchSpeed.h"
 #include "model/PitchCoord.h"
 
@@ -176,8 +177,8 @@ public:
     int GetGamePlanPeriod(int team) const;
     // How much a starter needs replacing by that reserve at his slot's point.
     static int GetSubstitutionScore(Player& player, const Player& candidate, PitchCoord point, bool comfortable);
-    // One player's fatigue and injury test of the tick.
-    void TireAndTest(int team, int slot);
+    // One player's fatigue and injury test of the tick; formation with the game plan.
+    void TireAndTest(int team, int slot, FormationID formation);
     // A red card: off the pitch now, the rest re-fitted, the ban and the rating event.
     void SendOff(int team, Player* player, int banMatches);
     // The remaining players re-fitted into the formation's slots by position and selection rating.
