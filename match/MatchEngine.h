@@ -150,9 +150,10 @@ public:
     template <size_t N>
     static int PickWeighted(const std::array<float, N>& weights, int count, float r, int first,
                             float startSum = 0.0f);
-    // The total of the first count weights.
+    // The total of the first count weights after startSum, added in PickWeighted's order so that a
+    // draw of the total finds its slot.
     template <size_t N>
-    static float SumWeights(const std::array<float, N>& weights, int count);
+    static float SumWeights(const std::array<float, N>& weights, int count, float startSum = 0.0f);
 
     // ==== Substitutions, game plans, fitness, injuries and discipline (MatchEngineSubs.cpp) ====
     void UpdateGamePlans(int team);
@@ -321,9 +322,9 @@ int MatchEngine::PickWeighted(const std::array<float, N>& weights, int count, fl
 }
 
 template <size_t N>
-float MatchEngine::SumWeights(const std::array<float, N>& weights, int count)
+float MatchEngine::SumWeights(const std::array<float, N>& weights, int count, float startSum)
 {
-    float sum = 0.0f;
+    float sum = startSum;
     for (int i = 0; i < count; ++i) sum += weights[i];
     return sum;
 }

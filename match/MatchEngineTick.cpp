@@ -99,6 +99,28 @@ float PassLengthFactor(int passDist)
     return 0.5f;
 }
 
+// Where a side's slots stand (game plan applied), shifted by its mentality or by its pressing.
+struct SlotFrame {
+    SlotFrame(const MatchSquad& squad, bool byMentality)
+        : formation(squad.GetFormation(true)),
+          mentality(squad.GetMentality(true)),
+          pressing(squad.GetDefensiveTactic(true)),
+          byMentality(byMentality)
+    {
+    }
+
+    PitchCoord Origin(int slot) const
+    {
+        return byMentality ? FormationManager::GetPositionOrigin(formation, slot, mentality)
+                           : FormationManager::GetPositionOrigin(formation, slot, pressing);
+    }
+
+    FormationID formation;
+    Mentality mentality;
+    DefensiveTactic pressing;
+    bool byMentality;
+};
+
 bool IsOnPitch(const MatchSquad* squad, const Player* player)
 {
     return std::find(squad->_activePlayers.begin(), squad->_activePlayers.end(), player) !=
@@ -252,7 +274,7 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
     ReceiverWeights(att, attackers, attTarget, fa, 1.0f, true, attWeights);
     ReceiverWeights(def, defenders, defTarget, fd, 0.1f, false, defWeights);
     const float s = SumWeights(attWeights, OutfieldSlots);
-    const float t = SumWeights(defWeights, OutfieldSlots) + s;
+    const float t = SumWeights(defWeights, OutfieldSlots, s);
 
     Player* passer = _currentPlayer;
     const float r = host::Random::Range(0.0f, t);
@@ -294,15 +316,11 @@ void MatchEngine::ReceiverWeights(const MatchSquad* squad, int team, PitchCoord 
                                   bool onBall, SlotWeights& weights) const
 {
     const float mod = GetSquadModifier(team);
-    const FormationID formation = squad->GetFormation(true);
-    const Mentality mentality = squad->GetMentality(true);
-    const DefensiveTactic pressing = squad->GetDefensiveTactic(true);
+    const SlotFrame frame(*squad, onBall);
     for (int slot = 1; slot < SlotCount; ++slot) {
         const Player* player = squad->_activePlayers[slot];
         if (!player || player == _currentPlayer) continue;
-        const PitchCoord origin = onBall ? FormationManager::GetPositionOrigin(formation, slot, mentality)
-                                         : FormationManager::GetPositionOrigin(formation, slot, pressing);
-        const float d = static_cast<float>(origin.Distance(target));
+        const float d = static_cast<float>(frame.Origin(slot).Distance(target));
         const float value = (1.0f - falloff * (d + 1.0f)) * player->GetReceiverValue(target.y, mod);
         weights[slot - 1] = host::Mathf::Clamp(value, floor, 200.0f);
     }
@@ -365,17 +383,13 @@ void MatchEngine::SwitchPossessionTo(Player* newPlayer, PitchCoord newBallLoc, b
 Player* MatchEngine::SelectPlayer(MatchSquad* team, int selectionStat, PitchCoord loc, float falloff, bool inPos,
                                   Player* excludePlayer)
 {
-    const FormationID formation = team->GetFormation(true);
-    const Mentality mentality = team->GetMentality(true);
-    const DefensiveTactic pressing = team->GetDefensiveTactic(true);
+    const SlotFrame frame(*team, inPos);
     const float spread = falloff * (FormationManager::IsCentral(loc) ? 1.0f : 0.8f);
     SlotWeights weights{};
     for (int slot = 1; slot < SlotCount; ++slot) {
         const Player* player = team->_activePlayers[slot];
         if (!player || player == excludePlayer) continue;
-        const PitchCoord origin = inPos ? FormationManager::GetPositionOrigin(formation, slot, mentality)
-                                        : FormationManager::GetPositionOrigin(formation, slot, pressing);
-        const float e = static_cast<float>(origin.Distance(loc));
+        const float e = static_cast<float>(frame.Origin(slot).Distance(loc));
         weights[slot - 1] = std::max(SkillSum(*player, selectionStat) * (1.0f - e * spread), 0.1f);
     }
     const float r = host::Random::Range(0.0f, SumWeights(weights, OutfieldSlots));

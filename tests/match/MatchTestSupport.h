@@ -10,6 +10,8 @@
 #include "model/Club.h"
 #include "model/MatchSquad.h"
 #include "model/Player.h"
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
 #include "model/Staff.h"
 #include "simulation/SimulationService.h"
 #include "simulation/SquadController.h"
@@ -173,6 +175,8 @@ protected:
     {
         engine->_teams = {&home.squad(), &away.squad()};
         engine->_activeFixture = &fixture;
+        // No planned substitution check falls inside a test's ticks.
+        engine->_nextSubFrame = {5000, 5000};
     }
 
     // Puts the ball at a point of the side on the ball with a carrier of that side.
