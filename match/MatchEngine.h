@@ -198,6 +198,18 @@ public:
     void ShootoutPenalty();
     void GoalScored(Player* scorer, ShotType shotType);
     void CheckGoalAchievements(Player* scorer, ShotType shotType);
+
+private:
+    // The side a player plays for (by his match squad; the side on the ball when he has none).
+    int SideOf(const Player& player) const;
+    // The defenders' first occupied slot takes the ball on their six-yard line.
+    void GoalKick();
+    void ParryFrom(PitchCoord parryLoc, const Player* shooter);
+    void HeaderAtGoal(Player& crosser, Player& striker, ShotType type);
+    // The best raw finisher who has not kicked yet; when all have, the order begins again.
+    static Player* ShootoutTaker(MatchSquad& squad);
+
+public:
     // ==== end of shots block ====
 
     // ==== Match end, shoot-out and quick simulation (MatchEngineEnd.cpp) ====
@@ -211,6 +223,23 @@ public:
     void ShootoutDecision();
     // The fixture's gate and merchandise income for the home club, then the away club.
     void BookFixtureRevenue();
+
+private:
+    // The user's morale, records and reputation after his match.
+    void RecordUsersResult(int result);
+    // Squads, statistics, data and gate money of a fixture to simulate; false without both clubs.
+    bool PrepareQuickSim(Fixture& fixture, bool forceLoss);
+    // A domestic fixture of another country than the user's club's: a statistical result.
+    static bool PlayedAbroad(const Fixture& fixture);
+    void PlayTicks(int from, int to);
+    // An abandoned match: the opponents score a penalty before the first tick.
+    void ForcedLossPenalty();
+    // The quick simulation's shoot-out: the kicks, then the tallies into the score.
+    void QuickShootout();
+    // All ten kicks, then pairs until the tallies differ.
+    void TakeShootoutKicks();
+
+public:
     // ==== end of match-end block ====
 
     // Events, in declaration order.
