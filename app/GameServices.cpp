@@ -2,6 +2,7 @@
 
 #include "competitions/CompetitionsService.h"
 #include "match/MatchEngine.h"
+#include "match/MatchLink.h"
 #include "messages/MessagesService.h"
 #include "simulation/SimulationService.h"
 
@@ -10,5 +11,6 @@ void GameServices::Install()
     CompetitionsService::Register();
     SimulationService::Install();
     MatchEngine::Install();
+    MatchLink::Register();
     MessagesService::Install();
 }

@@ -171,8 +171,6 @@ public:
     bool CanAlterPlaystlye() const;
     void AddMeddling(int cost) { _playerMeddlingCost += cost; }
     int GetMeddlingCost() const { return _playerMeddlingCost; }
-    // Each side's first planned substitution check at a random tick 550-849, watched or not.
-    void PlanFirstSubstitutionChecks();
     // The club of a side: the fixture's, else the squad's own.
     Club* GetSideClub(int team) const;
     int GetSideGoals(int team) const;
@@ -180,8 +178,8 @@ public:
     int GetGamePlanPeriod(int team) const;
     // How much a starter needs replacing by that reserve at his slot's point.
     static int GetSubstitutionScore(Player& player, const Player& candidate, PitchCoord point, bool comfortable);
-    // One player's fatigue and injury test of the tick.
-    void TireAndTest(int team, int slot);
+    // One player's fatigue and injury test of the tick; formation with the game plan.
+    void TireAndTest(int team, int slot, FormationID formation);
     // A red card: off the pitch now, the rest re-fitted, the ban and the rating event.
     void SendOff(int team, Player* player, int banMatches);
     // The remaining players re-fitted into the formation's slots by position and selection rating.
@@ -200,6 +198,18 @@ public:
     void ShootoutPenalty();
     void GoalScored(Player* scorer, ShotType shotType);
     void CheckGoalAchievements(Player* scorer, ShotType shotType);
+
+private:
+    // The side a player plays for (by his match squad; the side on the ball when he has none).
+    int SideOf(const Player& player) const;
+    // The defenders' first occupied slot takes the ball on their six-yard line.
+    void GoalKick();
+    void ParryFrom(PitchCoord parryLoc, const Player* shooter);
+    void HeaderAtGoal(Player& crosser, Player& striker, ShotType type);
+    // The best raw finisher who has not kicked yet; when all have, the order begins again.
+    static Player* ShootoutTaker(MatchSquad& squad);
+
+public:
     // ==== end of shots block ====
 
     // ==== Match end, shoot-out and quick simulation (MatchEngineEnd.cpp) ====
@@ -213,6 +223,23 @@ public:
     void ShootoutDecision();
     // The fixture's gate and merchandise income for the home club, then the away club.
     void BookFixtureRevenue();
+
+private:
+    // The user's morale, records and reputation after his match.
+    void RecordUsersResult(int result);
+    // Squads, statistics, data and gate money of a fixture to simulate; false without both clubs.
+    bool PrepareQuickSim(Fixture& fixture, bool forceLoss);
+    // A domestic fixture of another country than the user's club's: a statistical result.
+    static bool PlayedAbroad(const Fixture& fixture);
+    void PlayTicks(int from, int to);
+    // An abandoned match: the opponents score a penalty before the first tick.
+    void ForcedLossPenalty();
+    // The quick simulation's shoot-out: the kicks, then the tallies into the score.
+    void QuickShootout();
+    // All ten kicks, then pairs until the tallies differ.
+    void TakeShootoutKicks();
+
+public:
     // ==== end of match-end block ====
 
     // Events, in declaration order.

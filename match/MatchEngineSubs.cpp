@@ -28,6 +28,8 @@ constexpr int kKeeperDistance = 15;
 constexpr int kMinPlayersForCards = 9;
 constexpr int kCardDraws = 240;
 constexpr int kYellowBelow = 30;
+constexpr int kShortestPlanPeriod = 35;
+constexpr int kPlanPeriodStep = 5;
 
 bool LowKeyMatch(const Fixture* fixture)
 {
@@ -69,17 +71,14 @@ int MatchEngine::GetGamePlanPeriod(int team) const
     const float sectors =
         squad->GetDefensiveRating(true, false) + squad->GetMidRating(true, false) + squad->GetAttackRating(true, false);
     const int manager = squad->_manager ? squad->_manager->_rating : 0;
-    return std::max((static_cast<int>(std::floor(sectors)) - 3 * manager) * 5 + 70, 35);
+    return std::max((static_cast<int>(std::floor(sectors)) - 3 * manager) * kPlanPeriodStep + 70, kShortestPlanPeriod);
 }
 
 void MatchEngine::ApplyGamePlanTimer(int team)
 {
+    // Every period is a multiple of 5 of at least 35: other ticks need no ratings.
+    if (_matchTicks < kShortestPlanPeriod || _matchTicks % kPlanPeriodStep != 0) return;
     if (_teams[static_cast<size_t>(team)] && _matchTicks % GetGamePlanPeriod(team) == 0) UpdateGamePlans(team);
-}
-
-void MatchEngine::PlanFirstSubstitutionChecks()
-{
-    for (int32_t& frame : _nextSubFrame) frame = host::Random::Range(550, 850);
 }
 
 void MatchEngine::CheckPlannedSubstitutions()
@@ -97,17 +96,25 @@ void MatchEngine::CheckPlannedSubstitutions()
 void MatchEngine::UpdateFitnessAndInjuries()
 {
     if (_activeFixture && _activeFixture->_fixtureType == FixtureType::U23) return;
+    // Per side once a tick: whether it still runs and where its slots stand.
+    std::array<FormationID, 2> formation{};
+    std::array<bool, 2> runs{};
+    for (int team = 0; team < 2; ++team) {
+        const MatchSquad* squad = _teams[static_cast<size_t>(team)];
+        runs[static_cast<size_t>(team)] = squad->_injuries <= kMaxInjuries;
+        formation[static_cast<size_t>(team)] = squad->GetFormation(true);
+    }
     for (int slot = 0; slot < SlotCount; ++slot)
-        for (int team = 0; team < 2; ++team) TireAndTest(team, slot);
+        for (int team = 0; team < 2; ++team)
+            if (runs[static_cast<size_t>(team)]) TireAndTest(team, slot, formation[static_cast<size_t>(team)]);
 }
 
-void MatchEngine::TireAndTest(int team, int slot)
+void MatchEngine::TireAndTest(int team, int slot, FormationID formation)
 {
     MatchSquad* squad = _teams[static_cast<size_t>(team)];
-    if (squad->_injuries > kMaxInjuries) return;
     Player* player = squad->_activePlayers[static_cast<size_t>(slot)];
     if (player == nullptr) return;
-    int distance = FormationManager::GetPositionOrigin(squad->GetFormation(true), slot).Distance(_ballLoc);
+    int distance = FormationManager::GetPositionOrigin(formation, slot).Distance(_ballLoc);
     if (slot == 0) distance += kKeeperDistance;
     player->ApplyFitnessChange(static_cast<float>(distance), team == _teamOnBall);
     // The carrier of either side is spared: a substitute must not inherit the ball.

@@ -202,6 +202,8 @@ public:
 
     // ---- Season statistics and form. result: -1 a defeat, 0 a draw, 1 a win.
     void UpdateSeasonStats(int result, int32_t attendance, bool hosting, int32_t goalsScored, const std::string& compID);
+    // The user's club's messages after a match (result as above); filled in by the club messages.
+    void CheckForPostMatchMessages(int /*result*/, int /*matchDurationInMins*/, int /*meddlingCost*/) {}
     // Clears the season's totals for the new season.
     void ResetSeasonStats();
     // "WonShort", "DrawnShort" or "LostShort" per fixture, newest first, three spaces apart.

@@ -497,6 +497,22 @@ public:
     {
         return std::min(std::floor((reputation + static_cast<float>(std::min(managerialRating, 100))) * 0.5f), 100.0f);
     }
+    // A match of the user's club (result 1 won, -1 lost, 0 drawn) in the current club and manager
+    // records; creating missing records and the longest-serving manager belong to the records rules.
+    void AddResultToRecords(int result, bool leagueGame, int goalsFor, int goalsAgainst)
+    {
+        for (std::optional<ClubRecord>* record : {&_currentManagerRecords, &_currentClubRecords}) {
+            if (!*record) continue;
+            ClubRecord& r = **record;
+            ++r._played;
+            ++(result > 0 ? r._won : result < 0 ? r._lost : r._drawn);
+            r._goalsFor += goalsFor;
+            r._goalsAgainst += goalsAgainst;
+            if (!leagueGame) continue;
+            ++r._leaguePlayed;
+            r._points += result > 0 ? 3 : result == 0 ? 1 : 0;
+        }
+    }
     // The one way the reputation changes; the club-rating modifiers belong to the reputation rules.
     void AdjustReputation(float amount, bool /*useModifiers*/)
     {

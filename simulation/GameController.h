@@ -48,6 +48,10 @@ public:
     // Fixtures played by the quick simulation since the controller was made (the headless runner's
     // figures).
     int64_t fixturesSimulated = 0;
+    // Of those, the ones played tick by tick (the rest took a statistical result), and the goals
+    // of all of them without shoot-outs.
+    int64_t fixturesTicked = 0;
+    int64_t goalsSimulated = 0;
 
     static constexpr int MatchesPerFrame = 50;
     static constexpr int CatchUpSimulationsPerFrame = 20;

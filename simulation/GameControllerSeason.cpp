@@ -94,9 +94,14 @@ void RecordGoals(TRVUser::ClubRecord& record, int scored, int conceded, int year
 bool GameController::QuickSimFixture(Fixture& fixture, bool forceLoss)
 {
     ++fixturesSimulated;
-    if (MatchSimulation::IsSet()) return MatchSimulation::Get().MatchEngineQuickSimFixture(fixture, forceLoss);
-    PlayPlainResult(fixture, forceLoss, _myClub);
-    return true;
+    bool ticked = true;
+    if (MatchSimulation::IsSet())
+        ticked = MatchSimulation::Get().MatchEngineQuickSimFixture(fixture, forceLoss);
+    else
+        PlayPlainResult(fixture, forceLoss, _myClub);
+    if (ticked) ++fixturesTicked;
+    goalsSimulated += fixture._homeScore + fixture._awayScore - fixture._homePenalties - fixture._awayPenalties;
+    return ticked;
 }
 
 void GameController::SeasonContractUpdates()
@@ -135,6 +140,8 @@ host::Task GameController::ProcessTeamFitness(host::Date date)
 host::Task GameController::ProcessMatches(host::Date date)
 {
     const std::vector<Fixture*> fixtures = FixtureManager::GetFixturesForDate(date);
+    // One engine plays the whole day.
+    MatchSimulation::Get().BeginMatchDay();
     int counted = 0;
     for (Fixture* fixture : fixtures) {
         if (!Playable(fixture)) continue;
@@ -155,6 +162,7 @@ host::Task GameController::ProcessMatches(host::Date date)
             co_await host::NextFrame();
         }
     }
+    MatchSimulation::Get().EndMatchDay();
 }
 
 host::Task GameController::CatchUp(std::function<std::vector<Fixture*>()> source)
@@ -172,6 +180,7 @@ host::Task GameController::CatchUp(std::function<std::vector<Fixture*>()> source
             co_return;
         }
         int simulated = 0;
+        MatchSimulation::Get().BeginMatchDay();
         for (Fixture* fixture : open) {
             // An earlier simulation of this pass may have settled it (a replay, a walk-over).
             if (!Playable(fixture)) continue;
@@ -181,6 +190,7 @@ host::Task GameController::CatchUp(std::function<std::vector<Fixture*>()> source
                 co_await host::NextFrame();
             }
         }
+        MatchSimulation::Get().EndMatchDay();
     }
 }
 

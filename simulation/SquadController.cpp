@@ -19,17 +19,16 @@ bool CanBeSelected(const Player* player)
     return player && !player->IsInjured() && !player->IsSuspended() && !player->_onInternationalDuty;
 }
 
-// Takes the candidate who rates best at the point out of the pool; keepers only when keeper is
-// set and one is there.
+// Takes the candidate who rates best at the point out of the pool: keepers for the keeper's slot
+// and outfield players for the others while there are any, else whoever is left.
 Player* TakeBest(std::vector<Player*>& pool, PitchCoord point, SelectionPreference pref, bool keeper)
 {
-    const bool anyKeeper = std::any_of(pool.begin(), pool.end(),
-                                       [](const Player* p) { return p->_position == PlayingPosition::GK; });
+    const auto fits = [keeper](const Player* p) { return (p->_position == PlayingPosition::GK) == keeper; };
+    const bool anyFits = std::any_of(pool.begin(), pool.end(), fits);
     auto best = pool.end();
     int bestRating = 0;
     for (auto it = pool.begin(); it != pool.end(); ++it) {
-        if (keeper && anyKeeper && (*it)->_position != PlayingPosition::GK) continue;
-        if (!keeper && (*it)->_position == PlayingPosition::GK) continue;
+        if (anyFits && !fits(*it)) continue;
         const int rating = (*it)->GetSelectionRating(point, pref);
         if (best == pool.end() || rating > bestRating) {
             best = it;

@@ -15,7 +15,12 @@ protected:
         MatchFixture::SetUp();
         engine->MatchUpdated_Event.Subscribe([this] { ++ticks; });
         engine->EndOfHalf_Event.Subscribe([this](int half) { halves.push_back(half); });
-        engine->Kickoff_Event.Subscribe([this] { ++kickoffs; });
+        // The periods' kick-offs: those after a goal are not counted.
+        engine->GoalScored_Event.Subscribe([this](Player*, MatchEngine::ShotType) { afterGoal = true; });
+        engine->Kickoff_Event.Subscribe([this] {
+            if (!afterGoal) ++kickoffs;
+            afterGoal = false;
+        });
     }
 
     void Frames(int count)
@@ -25,6 +30,7 @@ protected:
 
     int ticks = 0;
     int kickoffs = 0;
+    bool afterGoal = false;
     std::vector<int> halves;
 };
 

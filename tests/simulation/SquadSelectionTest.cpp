@@ -124,6 +124,18 @@ TEST_F(SquadSelectionTest, AShortSquadPlaysWithEmptySlots)
     EXPECT_GT(controller().GetActiveSquadRating(), 0);
 }
 
+TEST_F(SquadSelectionTest, KeepersFillOutfieldSlotsOnlyWhenNobodyElseIsLeft)
+{
+    for (int i = 0; i < 3; ++i) Add(PlayingPosition::GK, 60.0f - static_cast<float>(i));
+    AddOutfield(8);
+    controller().AutoSelectSquad(SelectionPreference::Default);
+    EXPECT_EQ(squad().GetRemainingPlayers(), 11);
+    EXPECT_EQ(squad()._activePlayers[0]->_position, PlayingPosition::GK);
+    int keepers = 0;
+    for (const Player* p : squad()._activePlayers) keepers += p->_position == PlayingPosition::GK ? 1 : 0;
+    EXPECT_EQ(keepers, 3);
+}
+
 TEST_F(SquadSelectionTest, StaffModifierIsWorkedOutForEachMatch)
 {
     Add(PlayingPosition::GK, 60.0f);

@@ -83,17 +83,20 @@ std::string HeadlessRunner::Figures::Line() const
         std::snprintf(value, sizeof value, "%s%.2f", means.empty() ? "" : ",", mean);
         means += value;
     }
-    char line[768];
+    char line[1024];
     std::snprintf(line, sizeof line,
                   "date=%s days=%lld seasons=%lld fixtures=%lld saves=%lld wall=%.3fs advancing=%.3fs "
                   "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB mails=%lld ticker=%lld "
-                  "headlines=%lld terms_without_text=%lld contract_decisions=%lld mean_overall=%s%s%s",
+                  "headlines=%lld terms_without_text=%lld contract_decisions=%lld mean_overall=%s "
+                  "matches_ticked=%lld statistical=%lld goals_per_match=%.2f%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
                   static_cast<long long>(peakMemoryKB), static_cast<long long>(mails),
                   static_cast<long long>(tickerMessages), static_cast<long long>(headlines),
                   static_cast<long long>(termsWithoutText), static_cast<long long>(contractDecisions), means.c_str(),
+                  static_cast<long long>(fixturesTicked), static_cast<long long>(fixturesStatistical),
+                  fixturesPlayed > 0 ? static_cast<double>(goals) / static_cast<double>(fixturesPlayed) : 0.0,
                   failed ? " failed=" : "", failure.c_str());
     return line;
 }
@@ -251,6 +254,9 @@ HeadlessRunner::Figures HeadlessRunner::Run()
 
     figures.gameDate = DateManager::gameDate.ToString();
     figures.fixturesPlayed = controller.fixturesSimulated;
+    figures.fixturesTicked = controller.fixturesTicked;
+    figures.fixturesStatistical = controller.fixturesSimulated - controller.fixturesTicked;
+    figures.goals = controller.goalsSimulated;
     figures.wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     figures.peakMemoryKB = PeakMemoryKB();
     figures.mails = MessageCounts::mailsPosted;

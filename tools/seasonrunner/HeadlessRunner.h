@@ -38,6 +38,10 @@ public:
         int64_t daysAdvanced = 0;
         int64_t seasonsCompleted = 0;
         int64_t fixturesPlayed = 0;
+        // Of those, played tick by tick and given a statistical result; their goals.
+        int64_t fixturesTicked = 0;
+        int64_t fixturesStatistical = 0;
+        int64_t goals = 0;
         int64_t saves = 0;
         double wallSeconds = 0.0;
         // The time inside the advances alone: no start-up, no saves.

@@ -1,0 +1,223 @@
+#include "MatchTestSupport.h"
+
+#include "model/DataManager.h"
+#include "model/World.h"
+#include "tools/matchcensus/MatchCensus.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using ShotType = MatchEngine::ShotType;
+
+class MatchEndTest : public MatchFixture {
+protected:
+    void SetUp() override
+    {
+        MatchFixture::SetUp();
+        DataManager::Instance = &store;
+        for (MatchSide* side : {&home, &away}) {
+            side->club._stadiumLevel = 1;
+            side->club._countryID = Country::England;
+            for (Staff* staff : {&side->manager, &side->assistant, &side->coach}) side->club._allStaff[static_cast<size_t>(staff->_position)] = staff;
+        }
+    }
+    void TearDown() override
+    {
+        DataManager::Instance = nullptr;
+        MatchFixture::TearDown();
+    }
+
+    DataManager store;
+};
+
+TEST_F(MatchEndTest, RemainingPenaltiesFollowTheFormula)
+{
+    struct Case {
+        int kick, team, left;
+    };
+    // The away side at kick 2 still has five: 6 - floor(3 x 0.5).
+    for (Case c : {Case{1, 0, 5}, Case{1, 1, 5}, Case{2, 0, 4}, Case{2, 1, 5}, Case{3, 1, 4}, Case{9, 0, 1}, Case{10, 0, 0},
+                   Case{10, 1, 1}}) {
+        engine->_stateIndex = c.kick;
+        EXPECT_EQ(engine->GetRemainingPenalties(c.team), c.left) << c.kick << " " << c.team;
+    }
+}
+
+// The watched shoot-out ends as soon as the trailing side cannot catch up; beyond ten kicks only
+// after a completed pair with the tallies apart.
+TEST_F(MatchEndTest, WatchedShootoutDecision)
+{
+    struct Case {
+        int kick, home, away;
+        bool ends;
+    };
+    for (Case c : {Case{8, 4, 1, true}, Case{7, 4, 1, true}, Case{6, 3, 1, false}, Case{9, 4, 3, false}, Case{9, 3, 4, true},
+                   Case{10, 5, 5, false}, Case{10, 4, 5, true}, Case{11, 6, 5, false}, Case{12, 6, 5, true}, Case{12, 6, 6, false}}) {
+        SCOPED_TRACE(std::to_string(c.kick) + ": " + std::to_string(c.home) + "-" + std::to_string(c.away));
+        Attach();
+        fixture._played = false;
+        fixture._homeScore = fixture._awayScore = 1;
+        fixture._homePenalties = static_cast<uint8_t>(c.home);
+        fixture._awayPenalties = static_cast<uint8_t>(c.away);
+        engine->_matchActive = true;
+        engine->_isShootOut = true;
+        engine->_stateIndex = c.kick;
+        engine->ShootoutDecision();
+        EXPECT_EQ(fixture._played, c.ends);
+        if (c.ends) {
+            EXPECT_EQ(fixture._homeScore, 1 + c.home);
+            EXPECT_EQ(fixture._awayScore, 1 + c.away);
+        } else {
+            EXPECT_EQ(engine->_stateIndex, c.kick + 1);
+        }
+    }
+}
+
+// A watched match played headless by the frame loop: extra time only when the competition sends
+// the tie on, then a shoot-out that ends with a winner.
+TEST_F(MatchEndTest, WatchedMatchPlaysExtraTimeAndShootoutOnlyWhenNeeded)
+{
+    for (bool sendOn : {false, true}) {
+        SCOPED_TRACE(sendOn);
+        ResetHost();
+        SetUp();
+        league->sendOn = sendOn;
+        std::vector<int> halves;
+        int shootouts = 0;
+        engine->EndOfHalf_Event.Subscribe([&halves](int half) { halves.push_back(half); });
+        engine->PenaltyShootout_Event.Subscribe([&shootouts] { ++shootouts; });
+        StartWatched();
+        RunToEnd();
+        ASSERT_TRUE(fixture._played);
+        if (!sendOn) {
+            EXPECT_EQ(halves, std::vector<int>{1});
+            EXPECT_EQ(engine->MatchDur, 900);
+            EXPECT_EQ(shootouts, 0);
+        } else {
+            EXPECT_EQ(halves, (std::vector<int>{1, 2, 3, 4}));
+            EXPECT_EQ(engine->MatchDur, 1200);
+            EXPECT_EQ(shootouts, 1);
+            EXPECT_NE(fixture._homePenalties, fixture._awayPenalties);
+            EXPECT_NE(fixture.GetWinner(), nullptr);
+        }
+    }
+}
+
+// An abandoned match: the opponents score a penalty before the first tick, taken by their
+// highest filled slot even with ten men, and the user's club scores nothing.
+TEST_F(MatchEndTest, ForcedLossIsLostWithTenOpponentsToo)
+{
+    // The away club has ten players: slot 10 stays empty.
+    auto& awayPlayers = away.club._squad._allPlayers;
+    awayPlayers.resize(10);
+    World::SetMyClub(&home.club);
+    int firstGoalTick = -1;
+    Player* firstScorer = nullptr;
+    engine->GoalScored_Event.Subscribe([&](Player* scorer, ShotType) {
+        if (firstScorer) return;
+        firstScorer = scorer;
+        firstGoalTick = engine->_matchTicks;
+    });
+    EXPECT_TRUE(engine->QuickSimFixture(fixture, true));
+    EXPECT_TRUE(fixture._played);
+    EXPECT_EQ(fixture._homeScore, 0);
+    EXPECT_GE(fixture._awayScore, 1);
+    ASSERT_NE(firstScorer, nullptr);
+    EXPECT_EQ(firstScorer->_squadRef, &away.squad());
+    EXPECT_EQ(firstGoalTick, 0);
+    EXPECT_EQ(away.squad()._activePlayers[10], nullptr);
+    World::SetMyClub(nullptr);
+}
+
+// A league fixture abroad gets the statistical result: no ticks, a result within its bounds,
+// shares of passes that never turn negative even for a huge gap, and assists only from team-mates.
+TEST_F(MatchEndTest, FixtureAbroadGetsAStatisticalResult)
+{
+    Club userClub;
+    userClub._countryID = Country::Spain;
+    World::SetMyClub(&userClub);
+    for (Player* player : home.club._squad._allPlayers) player->_attacking = player->_finishing = player->_defending = 100.0f;
+    for (Player* player : away.club._squad._allPlayers) player->_attacking = player->_finishing = player->_defending = 1.0f;
+    int ticks = 0;
+    engine->MatchUpdated_Event.Subscribe([&ticks] { ++ticks; });
+    for (int match = 0; match < 30; ++match) {
+        fixture._played = false;
+        EXPECT_FALSE(engine->QuickSimFixture(fixture, false));
+        EXPECT_TRUE(fixture._played);
+        EXPECT_LE(fixture._homeScore, 5);
+        EXPECT_LE(fixture._awayScore, 5);
+        for (MatchSide* side : {&home, &away}) {
+            int goals = 0;
+            int assists = 0;
+            for (Player* player : side->squad()._activePlayers) {
+                if (!player) continue;
+                EXPECT_LE(player->_lastMatchStats._successfulPasses + player->_lastMatchStats._failedPasses, 850);
+                goals += player->_lastMatchStats._goals;
+                assists += player->_lastMatchStats._assists;
+            }
+            EXPECT_LE(assists, goals);
+            EXPECT_LE(goals, side == &home ? fixture._homeScore : fixture._awayScore);
+        }
+    }
+    EXPECT_EQ(ticks, 0);
+    World::SetMyClub(nullptr);
+}
+
+// Smaller under the sanitizers, where every match costs many times more; the checks stay.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kCensusMatches = 300;
+#else
+constexpr int kCensusMatches = 2000;
+#endif
+// The second rows (prepared plans, the statistical result) are printed for comparison.
+constexpr int kSecondRowMatches = kCensusMatches / 4;
+
+// The realism census: seeded quick-simulated matches at each rating gap, every match checked as
+// it ends; the stronger side's win share rises with the gap. The figures are printed beside real
+// football's: the engine is not tuned toward them.
+TEST(MatchCensus, QuickSimulatedMatchesHoldTogetherAndFavourTheStronger)
+{
+    for (bool prepared : {false, true}) {
+        double lastShare = -1.0;
+        for (int gap : {0, 5, 10, 20}) {
+            CensusOptions options;
+            options.matches = prepared ? kSecondRowMatches : kCensusMatches;
+            options.gap = gap;
+            options.seed = 7;
+            options.preparedPlans = prepared;
+            const CensusFigures figures = RunMatchCensus(options);
+            std::printf("%s\n", FormatCensusLine(options, figures).c_str());
+            EXPECT_EQ(figures.failures, 0) << (figures.failureNotes.empty() ? "" : figures.failureNotes[0]);
+            EXPECT_GT(figures.strongerWinShare, lastShare) << "gap " << gap;
+            lastShare = figures.strongerWinShare;
+        }
+    }
+    for (int gap : {0, 20}) {
+        CensusOptions options;
+        options.matches = kSecondRowMatches;
+        options.gap = gap;
+        options.statistical = true;
+        const CensusFigures figures = RunMatchCensus(options);
+        std::printf("%s\n", FormatCensusLine(options, figures).c_str());
+        EXPECT_EQ(figures.failures, 0) << (figures.failureNotes.empty() ? "" : figures.failureNotes[0]);
+    }
+}
+
+TEST(MatchCensus, SameSeedGivesTheSameEventLog)
+{
+    CensusOptions options;
+    options.matches = 100;
+    options.gap = 5;
+    options.seed = 99;
+    const uint64_t first = RunMatchCensus(options).eventHash;
+    EXPECT_EQ(RunMatchCensus(options).eventHash, first);
+    std::printf("event log hash, 100 matches, seed 99: %llu\n", static_cast<unsigned long long>(first));
+    options.seed = 100;
+    EXPECT_NE(RunMatchCensus(options).eventHash, first);
+}
+
+} // namespace
