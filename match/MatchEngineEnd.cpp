@@ -140,24 +140,30 @@ void SetPasses(Player& player, int passes, int successful)
     player._lastMatchStats._failedPasses = static_cast<uint16_t>(passes - successful);
 }
 
+// The draws of a forward or a midfielder: his share of the side's passes (per cent), how many of
+// them get through (per cent), his shots and his goal chances.
+struct AttackingDraws {
+    int shareMin, shareMax, passedMin, passedMax, shotsMax;
+    const GoalChances& goals;
+};
+
+constexpr AttackingDraws kForwardDraws{6, 9, 65, 74, 4, kForwardGoals};
+constexpr AttackingDraws kMidfieldDraws{9, 12, 75, 85, 1, kMidfieldGoals};
+
+void SimAttackingPlayer(SimSide& side, Player& player, int slot, const AttackingDraws& draws)
+{
+    const int n = side.passes * host::Random::Range(draws.shareMin, draws.shareMax + 1) / 100;
+    SetPasses(player, n, host::Random::Range(draws.passedMin, draws.passedMax + 1) * n / 100);
+    player._lastMatchStats._shots = static_cast<uint16_t>(host::Random::Range(0, draws.shotsMax + 1));
+    CreditGoalChain(side, player, slot, draws.goals);
+}
+
 void SimOutfieldPlayer(SimSide& side, Player& player, int slot)
 {
     PlayerMatchStats& stats = player._lastMatchStats;
     switch (player.GetRole()) {
-    case PlayerRole::Forward: {
-        const int n = side.passes * host::Random::Range(6, 10) / 100;
-        SetPasses(player, n, host::Random::Range(65, 75) * n / 100);
-        stats._shots = static_cast<uint16_t>(host::Random::Range(0, 5));
-        CreditGoalChain(side, player, slot, kForwardGoals);
-        break;
-    }
-    case PlayerRole::Midfielder: {
-        const int n = side.passes * host::Random::Range(9, 13) / 100;
-        SetPasses(player, n, host::Random::Range(75, 86) * n / 100);
-        stats._shots = static_cast<uint16_t>(host::Random::Range(0, 2));
-        CreditGoalChain(side, player, slot, kMidfieldGoals);
-        break;
-    }
+    case PlayerRole::Forward: SimAttackingPlayer(side, player, slot, kForwardDraws); break;
+    case PlayerRole::Midfielder: SimAttackingPlayer(side, player, slot, kMidfieldDraws); break;
     default: {
         const int n = side.passes * host::Random::Range(9, 13) / 100;
         SetPasses(player, n, n * host::Random::Range(75, 90) / 100);
