@@ -304,7 +304,7 @@ void MatchEngine::MatchEnded()
 void MatchEngine::RecordUsersResult(int result)
 {
     Fixture& fixture = *_activeFixture;
-    MoraleManager::UpdateMoralePostMatch(fixture);
+    MoraleManager::UpdateMoralePostMatch(&fixture);
     TRVUser* user = World::CurrentUser();
     if (!user) return;
     const bool atHome = fixture._homeTeam == World::MyClub();
