@@ -11,6 +11,7 @@
 #include "model/NewsPaperHeadline.h"
 #include "model/OnlineServices.h"
 #include "model/Player.h"
+#include "model/PreConferenceType.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
@@ -25,9 +26,6 @@
 using namespace StaffRules;
 
 namespace {
-
-// The pre-match press question about a change of manager.
-constexpr int32_t PressQuestionManagerChange = 30;
 
 void PostHeadline(NewsPaperHeadline kind, int32_t intparam1, int32_t intparam2 = -1)
 {
@@ -262,7 +260,8 @@ void StaffController::FiredManagerPress(Staff& firee, bool severance, bool fired
     } else if (!playingAsManager) {
         PostHeadline(NewsPaperHeadline::Managerleaves, firee._staffID);
     }
-    if (!playingAsManager) Mailbox::Get().MatchDayPrePressConferenceSetPendingPreMatchQuestion(PressQuestionManagerChange, -1);
+    if (!playingAsManager) Mailbox::Get().MatchDayPrePressConferenceSetPendingPreMatchQuestion(
+            static_cast<int32_t>(PreConferenceType::ManagerChange), -1);
 }
 
 // ---- The staff's own reactions.
