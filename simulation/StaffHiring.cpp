@@ -311,7 +311,7 @@ void StaffController::StaffReview(int reviewIndex)
     const float pointsPerGame = row.played == 0 ? 1.0f : static_cast<float>(row.points) / static_cast<float>(row.played);
     if (!(pointsPerGame < 0.7f || _parentClub->GetRankDifference() >= 8)) return;
     if (manager->GetTimeInJob() <= DateManager::GetDayIndex()) return;
-    if (host::Random::Range(0, 100) >= reviewIndex * (_parentClub->_boardStyle + 1) * 5) return;
+    if (host::Random::Range(0, 100) >= reviewIndex * (ValidBoardStyle(*_parentClub) + 1) * 5) return;
     Fire(manager, true, manager->RetirementRoll(), false);
     ++tally.managersSackedByComputerClubs;
     for (StaffType role : {StaffType::AssistantManager, StaffType::Coach}) {
