@@ -588,6 +588,22 @@ TEST_F(StaffSearchTest, AnEmployedApplicantsFeeIsChargedForAtMost104WeeksAndAtLe
     }
 }
 
+TEST_F(StaffSearchTest, FromTheFifteenthDayAnEmployedApplicantsFeeIsRaisedByAFifthToo)
+{
+    Club& other = StaffedClub();
+    // 142,614 (see above) to 140,000 on day 14; x 1.2 = 171,136 to 170,000 from day 15.
+    for (const auto& [days, fee] : {std::pair{14, 140000}, std::pair{15, 170000}}) {
+        staffMarket.offers.clear();
+        Club& club = StaffedClub();
+        Staff& applicant = Held(other, StaffType::Scout, 62, 4);
+        applicant._wage(100);
+        SearchWith(club, {&applicant}, days);
+        club._staffController->ProcessStaffActions(false);
+        ASSERT_EQ(staffMarket.offers.size(), 1u) << days;
+        EXPECT_EQ(staffMarket.offers[0].second->_feeAmount, fee) << days;
+    }
+}
+
 TEST_F(StaffSearchTest, AnEmptyWageBudgetCostsABoundedPenaltyInsteadOfDividingByZero)
 {
     EXPECT_EQ(StaffController::WageBudgetPenalty(-50.0, 100000), 4 + 0);
