@@ -55,13 +55,13 @@ Club* Mail::GetClub()
 
 Staff* Mail::GetStaff()
 {
-    if (_staff) return _staff;
+    // A caretaker lives only while he stands in the post, and the next hire ends him: the mail
+    // follows the post each time and never keeps him.
     if (IsCaretakerCode(_staffID)) {
         bool clubFound = false;
-        _staff = CaretakerHolder(clubFound);
-    } else if (_staffID >= 0) {
-        _staff = World::StaffByID(_staffID);
+        return CaretakerHolder(clubFound);
     }
+    if (!_staff && _staffID >= 0) _staff = World::StaffByID(_staffID);
     return _staff;
 }
 

@@ -9,6 +9,7 @@
 #include "model/NewsPaperHeadline.h"
 #include "model/OnlineServices.h"
 #include "model/Player.h"
+#include "model/PreConferenceType.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
 #include "simulation/SquadController.h"
@@ -128,7 +129,8 @@ std::optional<ConstructionJob> ConstructionController::BeginNewConstructionJob(C
     case ConstructionType::stadium:
         if (cost == 0) BoardMail(MailType::UpgradeStadiumConfirmed, club);
         Headline(NewsPaperHeadline::NewStadiumPlanned);
-        Mailbox::Get().MatchDayPrePressConferenceSetPendingPreMatchQuestion(7, -1);
+        Mailbox::Get().MatchDayPrePressConferenceSetPendingPreMatchQuestion(
+            static_cast<int32_t>(PreConferenceType::PressConfQ7), -1);
         break;
     case ConstructionType::seating:
         BoardMail(MailType::UpgradeSeatingConfirmed, club, Club::GetCapacity(club.GetStadiumTier(), newLevel), cost,

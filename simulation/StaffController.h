@@ -34,7 +34,7 @@ public:
     StaffController& operator=(const StaffController&) = delete;
     ~StaffController();
 
-    // ---- Posts (StaffPosts.cpp).
+    // ---- Posts (StaffController.cpp).
     // Binds the club and fills the posts from the staff records of the club.
     void Initialise(Club& club);
     Club* GetClub() const { return _parentClub; }
@@ -67,7 +67,7 @@ public:
     void SetPlayerAsManager();
     void RestoreNonPlayerManager();
 
-    // ---- Ratings, levels, wages and morale (StaffPosts.cpp).
+    // ---- Ratings, levels, wages and morale (StaffController.cpp).
     int32_t GetStaffRating();
     float GetWeightedStaffRating();
     float GetCoachingLevel() const;

@@ -11,6 +11,7 @@
 #include "model/NewsPaperHeadline.h"
 #include "model/OnlineServices.h"
 #include "model/Player.h"
+#include "model/PreConferenceType.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
@@ -25,9 +26,6 @@
 using namespace StaffRules;
 
 namespace {
-
-// The pre-match press question about a change of manager.
-constexpr int32_t PressQuestionManagerChange = 30;
 
 void PostHeadline(NewsPaperHeadline kind, int32_t intparam1, int32_t intparam2 = -1)
 {
@@ -262,7 +260,8 @@ void StaffController::FiredManagerPress(Staff& firee, bool severance, bool fired
     } else if (!playingAsManager) {
         PostHeadline(NewsPaperHeadline::Managerleaves, firee._staffID);
     }
-    if (!playingAsManager) Mailbox::Get().MatchDayPrePressConferenceSetPendingPreMatchQuestion(PressQuestionManagerChange, -1);
+    if (!playingAsManager) Mailbox::Get().MatchDayPrePressConferenceSetPendingPreMatchQuestion(
+            static_cast<int32_t>(PreConferenceType::ManagerChange), -1);
 }
 
 // ---- The staff's own reactions.
@@ -312,7 +311,7 @@ void StaffController::StaffReview(int reviewIndex)
     const float pointsPerGame = row.played == 0 ? 1.0f : static_cast<float>(row.points) / static_cast<float>(row.played);
     if (!(pointsPerGame < 0.7f || _parentClub->GetRankDifference() >= 8)) return;
     if (manager->GetTimeInJob() <= DateManager::GetDayIndex()) return;
-    if (host::Random::Range(0, 100) >= reviewIndex * (_parentClub->_boardStyle + 1) * 5) return;
+    if (host::Random::Range(0, 100) >= reviewIndex * (ValidBoardStyle(*_parentClub) + 1) * 5) return;
     Fire(manager, true, manager->RetirementRoll(), false);
     ++tally.managersSackedByComputerClubs;
     for (StaffType role : {StaffType::AssistantManager, StaffType::Coach}) {

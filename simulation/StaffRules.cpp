@@ -1,10 +1,20 @@
 #include "simulation/StaffRules.h"
 
+#include "host/core/Log.h"
+#include "model/Club.h"
 #include "model/Utils.h"
 
 #include <algorithm>
+#include <string>
 
 namespace StaffRules {
+
+int ValidBoardStyle(const Club& club)
+{
+    if (club._boardStyle >= 1 && club._boardStyle <= 5) return club._boardStyle;
+    host::Log::Warning("Board style " + std::to_string(club._boardStyle) + " of " + club._clubName + " is out of range; taken as 5");
+    return 5;
+}
 
 int32_t RoleWageEstimate(int rating, int clubRating, float base, int32_t wageBudget, StaffType role)
 {

@@ -55,6 +55,17 @@ TEST_F(MailRecordTest, ReadingACaretakerMailChangesNothingSavedAndTheSaveStoresH
     EXPECT_EQ(fresh.GetStaff(), &successor);
 }
 
+TEST_F(MailRecordTest, ACaretakersMailFollowsThePostOnceHeIsReplaced)
+{
+    Club& club = AddClub();
+    Staff& caretaker = AddStaff(club, StaffType::Coach, -1);
+    Mail mail(MT::ScoutRequestInfo, "x", 7, -2, 0, nullptr, &caretaker);
+    EXPECT_EQ(mail.GetStaff(), &caretaker);
+    // A hire ends the caretaker: the mail must not hold on to him.
+    Staff& successor = AddStaff(club, StaffType::Coach, 813);
+    EXPECT_EQ(mail.GetStaff(), &successor);
+}
+
 TEST_F(MailRecordTest, APoolCodeDecodesOnlyToAMemberOfThePool)
 {
     Club& club = AddClub();

@@ -2,6 +2,7 @@
 
 #include "model/MailType.h"
 #include "model/NewsPaperHeadline.h"
+#include "model/PreConferenceType.h"
 #include "simulation/ConstructionController.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +161,7 @@ TEST_F(ConstructionControllerTest, StartingAJobSendsTheUsersMailsAndComputerClub
     EXPECT_EQ(achievements.unlocked, (std::vector<std::string>{"UpgradeSeating", "UpgradeFacilities"}));
     EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Headline>().at(0).headline,
               static_cast<int32_t>(NewsPaperHeadline::NewStadiumPlanned));
-    EXPECT_EQ(press.asked, (std::vector<std::pair<int32_t, int32_t>>{{7, -1}}));
+    EXPECT_EQ(press.asked, (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(PreConferenceType::PressConfQ7), -1}}));
     EXPECT_TRUE(user().upgradesThisSeason[static_cast<size_t>(T::seating)]);
     EXPECT_TRUE(user().upgradesThisSeason[static_cast<size_t>(T::medical)]);
 }

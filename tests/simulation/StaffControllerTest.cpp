@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+
 namespace {
 
 // The staff market as the controller sees it: the searches it is given and the offers it makes.
@@ -28,6 +31,14 @@ public:
     {
         offers.emplace_back(&staff, offer);
     }
+    std::vector<Staff*> StaffTransferMarketGetPotentialStaffForRole(Club&, StaffType type, bool, bool, bool, bool) override
+    {
+        askedFor.push_back(type);
+        const auto found = potential.find(type);
+        return found == potential.end() ? std::vector<Staff*>{} : found->second;
+    }
+    std::map<StaffType, std::vector<Staff*>> potential;
+    std::vector<StaffType> askedFor;
     std::vector<std::shared_ptr<StaffSearchRequest>> searches;
     std::vector<std::shared_ptr<StaffSearchRequest>> removed;
     std::vector<std::pair<Staff*, std::shared_ptr<StaffTransferOffer>>> offers;
@@ -199,6 +210,74 @@ TEST_F(StaffControllerTest, HiringIntoAHeldPostReleasesTheHolderAndTheContractEn
     EXPECT_LE(club.GetFinanceController()._balance, balanceBefore) << "only fees: no severance is paid back";
 }
 
+TEST_F(StaffControllerTest, AFoundedClubHiresItsFirstStaffFromThePool)
+{
+    Club& club = StaffedClub();
+    StaffController& staff = *club._staffController;
+    for (StaffType role : {StaffType::Physiotherapist, StaffType::AcademyManager, StaffType::Scout, StaffType::SportsScientist})
+        staff.Fire(staff.GetAllStaff()[static_cast<size_t>(role)], false, false, false);
+    Staff& physio = Pooled(StaffType::Physiotherapist, 50);
+    Staff& otherPhysio = Pooled(StaffType::Physiotherapist, 50);
+    Staff& academy = Pooled(StaffType::AcademyManager, 50);
+    Staff& scientist = Pooled(StaffType::SportsScientist, 50);
+    staffMarket.potential = {{StaffType::Physiotherapist, {&physio, &otherPhysio}},
+                             {StaffType::AcademyManager, {&academy}},
+                             {StaffType::SportsScientist, {&scientist}}};
+    staff.HireFirstStaffForAnyClubMode();
+    EXPECT_EQ(staffMarket.askedFor, (std::vector<StaffType>{StaffType::Physiotherapist, StaffType::AcademyManager,
+                                                            StaffType::Scout, StaffType::SportsScientist}));
+    const Staff* hiredPhysio = staff.GetAllStaff()[static_cast<size_t>(StaffType::Physiotherapist)];
+    EXPECT_TRUE(hiredPhysio == &physio || hiredPhysio == &otherPhysio);
+    EXPECT_EQ(staff.GetAllStaff()[static_cast<size_t>(StaffType::AcademyManager)], &academy);
+    EXPECT_EQ(staff.GetAllStaff()[static_cast<size_t>(StaffType::SportsScientist)], &scientist);
+    EXPECT_EQ(staff.GetAllStaff()[static_cast<size_t>(StaffType::Scout)]->_staffID, -1) << "nobody found: the caretaker stays";
+    for (const Staff* hired : {&academy, &scientist}) {
+        EXPECT_EQ(hired->_clubID, club._clubID);
+        EXPECT_GT(hired->_wage(), 0) << "his minimum wage";
+        EXPECT_EQ(hired->GetContractExpiry().Month(), 6);
+        EXPECT_EQ(hired->GetContractExpiry().Day(), 30);
+    }
+}
+
+// The clean-ups of a change of the user's role.
+class RecordingClears : public RecordingMessages {
+public:
+    using RecordingMessages::RecordingMessages;
+    void MailManagerClearMail(bool includingPending) override { mails += includingPending ? 1 : 0; }
+    void TickerTapeListClearAllMessages() override { ++tickers; }
+    void NewspaperClearNewspaperHeadlines() override { ++headlines; }
+    int mails = 0;
+    int tickers = 0;
+    int headlines = 0;
+};
+
+TEST_F(StaffControllerTest, TheUserTakesTheManagersPostAndHandsItBack)
+{
+    Club& club = StaffedClub();
+    MakeMine(club);
+    StaffController& staff = *club._staffController;
+    Staff& manager = *staff.GetAllStaff()[0];
+    RecordingClears clears{log};
+    Mailbox::Set(&clears);
+    user().PlayingInManagerRole = true;
+    staff.SetPlayerAsManager();
+    EXPECT_EQ(staff.GetAllStaff()[0]->_staffID, -2);
+    // Still in the role, the post stays his.
+    staff.RestoreNonPlayerManager();
+    EXPECT_EQ(staff.GetAllStaff()[0]->_staffID, -2);
+    user().PlayingInManagerRole = false;
+    staff.RestoreNonPlayerManager();
+    EXPECT_EQ(staff.GetAllStaff()[0], &manager) << "the club's manager on record";
+    EXPECT_EQ((std::array{clears.mails, clears.tickers, clears.headlines}), (std::array{3, 3, 3}));
+
+    // No manager on record: the post stays empty until a read makes a caretaker.
+    manager._clubID = Club::FREE_AGENT;
+    staff.RestoreNonPlayerManager();
+    EXPECT_EQ(staff.GetAllStaff()[0], nullptr);
+    EXPECT_EQ(staff.GetStaffMember(StaffType::Manager)->_staffID, -1);
+    Mailbox::Set(&messages);
+}
+
 TEST_F(StaffControllerTest, TheManagerAsksForAnImprovedDealRoundedToFifty)
 {
     Club& club = StaffedClub();
@@ -301,6 +380,25 @@ TEST_F(StaffControllerTest, StaffReviewUsesRealPointsPerGame)
     EXPECT_NEAR(sacked, 180, 15);
 }
 
+TEST_F(StaffControllerTest, ADamagedBoardStyleReviewsAsTheMostErraticBoard)
+{
+    // Style 5 sacks at 3 x 6 x 5 = 90 in 100: a byte outside 1-5 must neither never nor always sack.
+    for (const int8_t style : {int8_t{0}, int8_t{100}}) {
+        Club& club = StaffedClub();
+        club._boardStyle = style;
+        club._leagueInfo.played = 10;
+        club.SetCurrentRank(8 + club.GetExpectedFinishLowerBound());
+        host::Random::InitState(7);
+        int sacked = 0;
+        for (int i = 0; i < 200; ++i) {
+            Held(club, StaffType::Manager, 60);
+            club._staffController->StaffReview(3);
+            if (club._staffController->GetAllStaff()[0]->_staffID == -1) ++sacked;
+        }
+        EXPECT_NEAR(sacked, 180, 15) << int{style};
+    }
+}
+
 TEST_F(StaffControllerTest, TheAssistantStandsInAsInterimManagerAndGoesBack)
 {
     Club& club = StaffedClub(1, 60);
@@ -336,6 +434,68 @@ TEST_F(StaffControllerTest, TheAssistantStandsInAsInterimManagerAndGoesBack)
     EXPECT_EQ(mails.back().mailType, Id(MailType::AssistantManagerReturns));
     EXPECT_EQ(mails.back().fixedText, standIn);
     EXPECT_EQ(mails.back().staffID, assistant._staffID);
+}
+
+TEST_F(StaffControllerTest, TheInterimManagerIsOfferedThePostOnHisRatingAndMadePermanent)
+{
+    struct Case {
+        int assistantRating;
+        TickerTapePanelType expected;
+    };
+    // Promoted at 0.95 of his rating: 66 at a club of 60 is offered the post, 57 (below 60 - 2) is not.
+    for (const Case& c : {Case{70, TickerTapePanelType::AssistantManPromoteOfferYes},
+                          Case{60, TickerTapePanelType::AssistantManPromoteNo}}) {
+        Club& club = StaffedClub(1, 60);
+        MakeMine(club);
+        StaffController& staff = *club._staffController;
+        Staff& assistant = *staff.GetAllStaff()[1];
+        assistant._rating = static_cast<int8_t>(c.assistantRating);
+        staff.PromoteAssistantManagerToManager();
+        ui.served.clear();
+        staff.AskToMakeAssistantManagerPromotionPermanent(true);
+        const auto tickers = Served<ScreenRequest::TickerTape>();
+        ASSERT_EQ(tickers.size(), 1u) << c.assistantRating;
+        const ScreenRequest::TickerTape& ticker = tickers[0];
+        EXPECT_EQ(ticker.panelType, Id(c.expected));
+        EXPECT_EQ(ticker.subjectID, assistant._staffID);
+        EXPECT_EQ(ticker.delay, -1);
+        if (c.expected == TickerTapePanelType::AssistantManPromoteNo) {
+            EXPECT_EQ(ticker.param1, 1) << "he offered to resign";
+            EXPECT_EQ(ticker.advanceBtnText, "ButtonOkay");
+            continue;
+        }
+        // ((66 - 60) / 20 + 2) x 1,000, his wage as assistant (half the doubled 2,000).
+        EXPECT_EQ((std::array{ticker.param1, ticker.param2, ticker.param3}), (std::array{2, 2300, 1}));
+        EXPECT_EQ(ticker.backBtnText, "BtnNo");
+        EXPECT_EQ(ticker.advanceBtnText, "BtnYes");
+
+        staff.MakeAssistantManagerPromotionPermanent();
+        EXPECT_EQ(assistant._wage(), 2300);
+        EXPECT_FALSE(user().userMessageData.PromotedAssistantManagerToManager);
+        EXPECT_EQ(staff.GetAllStaff()[0], &assistant) << "he keeps the manager's post";
+    }
+}
+
+TEST_F(StaffControllerTest, ReplacedCaretakersAreNeverReadAgain)
+{
+    Club& club = StaffedClub(1, 60);
+    MakeMine(club);
+    StaffController& staff = *club._staffController;
+    staff.Fire(staff.GetAllStaff()[0], true, false, true);
+    Staff* caretaker = staff.GetAllStaff()[0];
+    ASSERT_EQ(caretaker->_staffID, -1);
+    // The caretaker himself fired: every message of a manager's exit still reads him.
+    staff.Fire(caretaker, false, false, false);
+    ASSERT_EQ(staff.GetAllStaff()[0]->_staffID, -1) << "another caretaker stands in";
+    // A manager hired over the next caretaker, with every message of a new manager.
+    Staff& hiree = Pooled(StaffType::Manager, 70);
+    staff.Hire(&hiree, 5000, 0, 2, -1);
+    EXPECT_EQ(staff.GetAllStaff()[0], &hiree);
+    // The assistant stands in and goes back: caretakers move and end in posts 0 and 1.
+    staff.PromoteAssistantManagerToManager();
+    staff.RestoreManagerToAssistantManager();
+    EXPECT_EQ(staff.GetStaffMember(StaffType::Manager)->_staffID, -1);
+    EXPECT_EQ(StaffController::CheckWorldPosts(), "");
 }
 
 // ---- Searches.
@@ -428,6 +588,22 @@ TEST_F(StaffSearchTest, AnEmployedApplicantsFeeIsChargedForAtMost104WeeksAndAtLe
     }
 }
 
+TEST_F(StaffSearchTest, FromTheFifteenthDayAnEmployedApplicantsFeeIsRaisedByAFifthToo)
+{
+    Club& other = StaffedClub();
+    // 142,614 (see above) to 140,000 on day 14; x 1.2 = 171,136 to 170,000 from day 15.
+    for (const auto& [days, fee] : {std::pair{14, 140000}, std::pair{15, 170000}}) {
+        staffMarket.offers.clear();
+        Club& club = StaffedClub();
+        Staff& applicant = Held(other, StaffType::Scout, 62, 4);
+        applicant._wage(100);
+        SearchWith(club, {&applicant}, days);
+        club._staffController->ProcessStaffActions(false);
+        ASSERT_EQ(staffMarket.offers.size(), 1u) << days;
+        EXPECT_EQ(staffMarket.offers[0].second->_feeAmount, fee) << days;
+    }
+}
+
 TEST_F(StaffSearchTest, AnEmptyWageBudgetCostsABoundedPenaltyInsteadOfDividingByZero)
 {
     EXPECT_EQ(StaffController::WageBudgetPenalty(-50.0, 100000), 4 + 0);
@@ -485,6 +661,102 @@ TEST_F(StaffControllerTest, EachContractWarningFiresOnItsOwnDayOnly)
     ASSERT_TRUE(manager.IsStaffMemberAtractedToNewContract()) << "a content manager rated 40";
     const std::vector<std::pair<int, std::string>> expected = {{1, "ContractUp"}, {-1, "UnhappyNoDeal"}};
     EXPECT_EQ(seen, expected);
+}
+
+TEST_F(StaffControllerTest, TheManagersContractReminderComesInHisFinalYear)
+{
+    DateManager::SetDate({2021, 6, 10});
+    struct Case {
+        int endYear;
+        int rating;
+        bool retiring;
+        int32_t expected; // a ticker kind, or 0 for none
+    };
+    // 20 days left; aged 31, his deadline is rating + 11: 12 when rated 1, 71 when rated 60.
+    const int32_t renew = Id(TickerTapePanelType::ManagerContractExpireRenew);
+    const int32_t wontRenew = Id(TickerTapePanelType::ManagerContractExpireWontRenew);
+    for (const Case& c : {Case{2022, 1, false, 0}, Case{2021, 1, false, renew}, Case{2021, 60, false, wontRenew},
+                          Case{2021, 1, true, wontRenew}}) {
+        ui.served.clear();
+        Club& club = StaffedClub();
+        MakeMine(club);
+        Staff& manager = *club._staffController->GetAllStaff()[0];
+        manager._rating = static_cast<int8_t>(c.rating);
+        manager._retiring = c.retiring;
+        manager._dateOfBirth = "1/1/1990";
+        manager.SetContract({2019, 7, 1}, {c.endYear, 6, 30});
+        club._staffController->ManagerContractReminder(4);
+        const auto tickers = Served<ScreenRequest::TickerTape>();
+        const std::string which = std::to_string(c.endYear) + " rated " + std::to_string(c.rating);
+        if (c.expected == 0) {
+            EXPECT_TRUE(tickers.empty()) << which;
+            continue;
+        }
+        ASSERT_EQ(tickers.size(), 1u) << which;
+        EXPECT_EQ(tickers[0].panelType, c.expected) << which;
+        EXPECT_EQ(tickers[0].param1, manager._staffID);
+        EXPECT_EQ(tickers[0].delay, 4);
+        EXPECT_EQ(tickers[0].advanceBtnText, "ButtonOkay");
+    }
+
+    // A caretaker manager has no contract to remind of.
+    Club& club = StaffedClub();
+    MakeMine(club);
+    club._staffController->Fire(club._staffController->GetAllStaff()[0], false, false, false);
+    ui.served.clear();
+    club._staffController->ManagerContractReminder(4);
+    EXPECT_TRUE(Served<ScreenRequest::TickerTape>().empty());
+}
+
+TEST_F(StaffControllerTest, TheSeventhOfJuneReminderNamesTheExpiringContractsInPostOrder)
+{
+    DateManager::SetDate({2021, 6, 7});
+    Club& club = StaffedClub();
+    MakeMine(club);
+    StaffController& staff = *club._staffController;
+    Staff& scout = *staff.GetAllStaff()[static_cast<size_t>(StaffType::Scout)];
+    Staff& coach = *staff.GetAllStaff()[static_cast<size_t>(StaffType::Coach)];
+    scout.SetContract({2019, 7, 1}, {2021, 6, 30});
+    coach.SetContract({2018, 7, 1}, {2020, 6, 30});
+    // A caretaker has no contract of his own and is never named.
+    staff.Fire(staff.GetAllStaff()[static_cast<size_t>(StaffType::Physiotherapist)], false, false, false);
+    ui.served.clear();
+    staff.FinalStaffContractsExpiringReminder();
+    const auto mails = Served<ScreenRequest::Mail>();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].mailType, Id(MailType::StaffContractsExpiring));
+    EXPECT_EQ(mails[0].fixedText, coach._name + ", " + scout._name);
+    EXPECT_EQ(mails[0].sender, "The Board");
+    EXPECT_EQ(mails[0].expiry, 7);
+
+    for (Staff* renewed : {&scout, &coach}) renewed->SetContract({2021, 6, 7}, {2023, 6, 30});
+    ui.served.clear();
+    staff.FinalStaffContractsExpiringReminder();
+    EXPECT_TRUE(Served<ScreenRequest::Mail>().empty()) << "no expiring contract, no mail";
+}
+
+TEST_F(StaffControllerTest, OnTheEighthOfJuneAnnouncedRetirementsLeaveExceptInTheFirstSeason)
+{
+    for (const bool firstSeason : {false, true}) {
+        DateManager::SetDate({2021, 6, 8});
+        Club& club = StaffedClub();
+        MakeMine(club);
+        StaffController& staff = *club._staffController;
+        Staff& coach = *staff.GetAllStaff()[static_cast<size_t>(StaffType::Coach)];
+        coach._retiring = true;
+        // An expiring contract is left to the review of 9 June.
+        Staff& scout = *staff.GetAllStaff()[static_cast<size_t>(StaffType::Scout)];
+        scout._retiring = true;
+        scout.SetContract({2019, 7, 1}, {2021, 6, 30});
+        staff.RetireRetirees(firstSeason);
+        EXPECT_EQ(staff.GetAllStaff()[static_cast<size_t>(StaffType::Scout)], &scout) << firstSeason;
+        if (firstSeason) {
+            EXPECT_EQ(staff.GetAllStaff()[static_cast<size_t>(StaffType::Coach)], &coach);
+            continue;
+        }
+        EXPECT_EQ(coach._clubID, -4) << "retired";
+        EXPECT_EQ(staff.GetAllStaff()[static_cast<size_t>(StaffType::Coach)]->_staffID, -1);
+    }
 }
 
 TEST_F(StaffControllerTest, AtTheUsersClubOnlyStaffOf61DaysGetAPromotionRise)
