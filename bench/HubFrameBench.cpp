@@ -45,7 +45,7 @@ struct FrameFigures {
     host::Date slowestDay;
 };
 
-bool StartCareer(const std::string& folder, bool landscape)
+bool StartCareer(const std::string& folder, bool landscape, host::RenderBackend* backend)
 {
     host::GameObject::DestroyAll();
     host::SceneManager::Reset();
@@ -56,6 +56,9 @@ bool StartCareer(const std::string& folder, bool landscape)
     host::App::Reset();
     host::App::SetClock(host::App::Clock::Simulated);
     host::App::SetFixedDeltaTime(kFrameSeconds);
+    // After the reset, which drops the frame hooks: else nothing is laid out or drawn.
+    host::UiSystem::Reset();
+    host::UiSystem::Install(backend);
     host::Random::InitState(1);
     host::Screen::SetOrientation(landscape ? host::ScreenOrientation::LandscapeLeft : host::ScreenOrientation::Portrait);
     DataManager::Landscape = landscape;
@@ -137,10 +140,9 @@ void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)
     host::SoftwareRenderBackend software(static_cast<int>(reference.x), static_cast<int>(reference.y));
     host::NullRenderBackend none;
     FrameFigures figures;
+    int drawCalls = 0;
     for (auto _ : state) {
-        host::UiSystem::Reset();
-        host::UiSystem::Install(drawn ? static_cast<host::RenderBackend*>(&software) : &none);
-        if (!StartCareer(folder, landscape)) {
+        if (!StartCareer(folder, landscape, drawn ? static_cast<host::RenderBackend*>(&software) : &none)) {
             state.SkipWithError("no career in the hub");
             break;
         }
@@ -149,8 +151,11 @@ void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)
             state.SkipWithError("the days did not pass");
             break;
         }
+        drawCalls = host::UiSystem::LastDrawCalls();
     }
     Report(state, figures);
+    // Shows that the drawn runs draw: the headless ones count none.
+    state.counters["draw_calls"] = drawCalls;
     host::GameObject::DestroyAll();
     host::SceneManager::Reset();
     host::UiSystem::Uninstall();
