@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,17 @@ struct FrameFigures {
     std::vector<double> frameMs;
     double slowestMs = 0;
     host::Date slowestDay;
+    // The main thread's own time, without its waits for the disk: the frame on one core.
+    double slowestCpuMs = 0;
+    host::Date slowestCpuDay;
 };
+
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 bool StartCareer(const std::string& folder, bool landscape, host::RenderBackend* backend)
 {
@@ -85,12 +96,18 @@ void TimedFrame(FrameFigures& figures)
 {
     const host::Date day = DateManager::gameDate;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMs();
     host::App::Step();
+    const double cpuMs = ThreadCpuMs() - cpuStart;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     figures.frameMs.push_back(ms);
     if (ms > figures.slowestMs) {
         figures.slowestMs = ms;
         figures.slowestDay = day;
+    }
+    if (cpuMs > figures.slowestCpuMs) {
+        figures.slowestCpuMs = cpuMs;
+        figures.slowestCpuDay = day;
     }
 }
 
@@ -127,7 +144,8 @@ void Report(benchmark::State& state, FrameFigures& figures)
     state.counters["mean_ms"] = sorted.empty() ? 0 : sum / static_cast<double>(sorted.size());
     state.counters["p99_ms"] = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
     state.counters["slowest_ms"] = figures.slowestMs;
-    state.SetLabel("slowest on " + figures.slowestDay.ToString());
+    state.counters["slowest_cpu_ms"] = figures.slowestCpuMs;
+    state.SetLabel("slowest on " + figures.slowestDay.ToString() + ", on one core on " + figures.slowestCpuDay.ToString());
 }
 
 void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)

@@ -112,16 +112,19 @@ public:
         }
     }
 
-    // The records are serialised into memory a slice at a time and written as one file at the end.
+    // The records are serialised into memory a slice at a time; the file is written whole by a
+    // call of its own at the end.
     bool SaveSlice(PartSave& save) override
     {
         const List& records = Records();
-        const size_t end = std::min(records.size(), save.next + std::max<size_t>(save.recordsPerSlice, 1));
-        for (; save.next < end; ++save.next) {
-            const std::vector<uint8_t> bytes = records[save.next]->Serialize();
-            save.bytes.insert(save.bytes.end(), bytes.begin(), bytes.end());
+        if (save.next < records.size()) {
+            const size_t end = std::min(records.size(), save.next + std::max<size_t>(save.recordsPerSlice, 1));
+            for (; save.next < end; ++save.next) {
+                const std::vector<uint8_t> bytes = records[save.next]->Serialize();
+                save.bytes.insert(save.bytes.end(), bytes.begin(), bytes.end());
+            }
+            return false;
         }
-        if (save.next < records.size()) return false;
         host::Files::WriteBytes(save.folder + FileName(), save.bytes);
         return true;
     }

@@ -16,8 +16,8 @@ class DataManager;
 // slot current again; the run is then over. The world must not change between steps.
 class SaveRun {
 public:
-    // Records of a list serialised per step: about 3 ms of the seed world's players.
-    static inline size_t RecordsPerSlice = 2000;
+    // Records of a list serialised per step: a few milliseconds of the seed world's players.
+    static inline size_t RecordsPerSlice = 1000;
 
     explicit SaveRun(DataManager& store);
     SaveRun(const SaveRun&) = delete;
