@@ -47,6 +47,8 @@ struct FrameFigures {
     // The main thread's own time, without its waits for the disk: the frame on one core.
     double slowestCpuMs = 0;
     host::Date slowestCpuDay;
+    // The slowest frame in which a save over frames ran, on the main thread's own time.
+    double slowestSaveCpuMs = 0;
 };
 
 double ThreadCpuMs()
@@ -97,8 +99,10 @@ void TimedFrame(FrameFigures& figures)
     const host::Date day = DateManager::gameDate;
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ThreadCpuMs();
+    const bool saving = DataManager::Instance && DataManager::Instance->SaveOverFramesRunning();
     host::App::Step();
     const double cpuMs = ThreadCpuMs() - cpuStart;
+    if (saving) figures.slowestSaveCpuMs = std::max(figures.slowestSaveCpuMs, cpuMs);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     figures.frameMs.push_back(ms);
     if (ms > figures.slowestMs) {
@@ -145,6 +149,7 @@ void Report(benchmark::State& state, FrameFigures& figures)
     state.counters["p99_ms"] = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
     state.counters["slowest_ms"] = figures.slowestMs;
     state.counters["slowest_cpu_ms"] = figures.slowestCpuMs;
+    state.counters["slowest_save_cpu_ms"] = figures.slowestSaveCpuMs;
     state.SetLabel("slowest on " + figures.slowestDay.ToString() + ", on one core on " + figures.slowestCpuDay.ToString());
 }
 
