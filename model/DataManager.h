@@ -279,6 +279,8 @@ private:
     friend class SaveRun;
     host::Task SaveOverFrames();
     host::Component& SaveTaskRunner();
+    // A world being emptied is not saved: a running save over frames stops where it is.
+    void AbandonSaveOverFrames();
     // One step of the running save over frames; true when none is running any more.
     bool StepSaveOverFrames();
     static void WarnSaveFailed(const std::exception& e);

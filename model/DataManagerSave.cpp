@@ -193,6 +193,15 @@ host::Component& DataManager::SaveTaskRunner()
     return *m_saveRunner.Get();
 }
 
+void DataManager::AbandonSaveOverFrames()
+{
+    if (!m_saveRun) return;
+    if (SaveOverFramesRunning()) SaveTaskRunner().StopCoroutine(m_saveTask);
+    m_saveRun.reset();
+    // Its slot never became current: the last complete one is the folder in use again.
+    GlobalFilePath = SlotFolder(PrefKeys::LastSave.Get());
+}
+
 bool DataManager::SaveOverFramesRunning() const { return m_saveRun && m_saveTask.IsRunning(); }
 
 host::Task DataManager::SaveOverFrames()

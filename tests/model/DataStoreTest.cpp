@@ -280,6 +280,27 @@ protected:
         Store().SaveGame();
     }
 
+    // A fresh host and data folder with a career whose last complete save, of 200 coins, is in slot 2.
+    void StartAgainWithSlotTwoCurrent()
+    {
+        ResetHost();
+        WriteSyntheticSeed();
+        StartCareer(100);
+        SaveWithCoins(200);
+    }
+
+    // The files a save opens for writing: the slot's files and the preferences.
+    static int CountWrites(const std::function<void()>& save)
+    {
+        int writes = 0;
+        Files::SetWriteHook([&](const std::string&, Files::WriteStage stage) {
+            if (stage == Files::WriteStage::Open) ++writes;
+        });
+        save();
+        Files::SetWriteHook(nullptr);
+        return writes;
+    }
+
     std::string Slot(int n) const { return DataFolder() + "/" + std::to_string(n) + "/"; }
 
     // The slot as a save written before slots had manifests: read as it is, without the check.
@@ -418,19 +439,11 @@ TEST_F(DataStore, SaveFailingAtAnyWriteLeavesTheLastSlotCurrentAndLoadable)
     // the preferences.
     StartCareer(100);
     SaveWithCoins(150);
-    int writes = 0;
-    Files::SetWriteHook([&](const std::string&, Files::WriteStage stage) {
-        if (stage == Files::WriteStage::Open) ++writes;
-    });
-    SaveWithCoins(200);
-    Files::SetWriteHook(nullptr);
+    const int writes = CountWrites([&] { SaveWithCoins(200); });
     ASSERT_GE(writes, 7);
 
     for (int k = 1; k <= writes; ++k) {
-        ResetHost();
-        WriteSyntheticSeed();
-        StartCareer(100);
-        SaveWithCoins(200); // slot 2 is now the last complete save
+        StartAgainWithSlotTwoCurrent();
         Files::FailNthWrite(k);
         try {
             SaveWithCoins(300);
@@ -512,19 +525,11 @@ TEST_F(DataStore, ASaveOverFramesFailingAtAnyWriteKeepsTheLastSlotCurrentAndWarn
 {
     StartCareer(100);
     SaveWithCoins(200); // slot 2 is the last complete save
-    int writes = 0;
-    Files::SetWriteHook([&](const std::string&, Files::WriteStage stage) {
-        if (stage == Files::WriteStage::Open) ++writes;
-    });
-    ASSERT_GT(FramesOfSaveOverFrames(Store(), 2), 0);
-    Files::SetWriteHook(nullptr);
+    const int writes = CountWrites([&] { ASSERT_GT(FramesOfSaveOverFrames(Store(), 2), 0); });
     ASSERT_GE(writes, 7);
 
     for (int k = 1; k <= writes; ++k) {
-        ResetHost();
-        WriteSyntheticSeed();
-        StartCareer(100);
-        SaveWithCoins(200);
+        StartAgainWithSlotTwoCurrent();
         Store().CurrentUser->_coins = 300;
         const size_t warnings = ScreenRequests::RecordedOf<ScreenRequest::Warning>().size();
         Files::FailNthWrite(k);
@@ -562,6 +567,16 @@ TEST_F(DataStore, ASaveAskedForWhileOneRunsOverFramesIsNotStartedTwice)
     EXPECT_EQ(DataManager::NewestGeneration(), generation + 3);
     host::App::RunFrames(5);
     EXPECT_EQ(DataManager::NewestGeneration(), generation + 3) << "the stopped task writes nothing more";
+
+    // Emptying the world abandons a running save: its slot never becomes current.
+    Store().StartSaveOverFrames();
+    host::App::Step();
+    Store().ResetData(false, false);
+    EXPECT_FALSE(Store().SaveOverFramesRunning());
+    host::App::RunFrames(60);
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 2);
+    EXPECT_EQ(Store().GlobalFilePath, Slot(2));
+    EXPECT_EQ(DataManager::NewestGeneration(), generation + 3);
     StartApp();
     ASSERT_TRUE(RunToScene("Game Hub"));
     EXPECT_EQ(Store().CurrentUser->_coins, 300);
