@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,21 @@ struct FrameFigures {
     std::vector<double> frameMs;
     double slowestMs = 0;
     host::Date slowestDay;
+    // The main thread's own time, without its waits for the disk: the frame on one core.
+    double slowestCpuMs = 0;
+    host::Date slowestCpuDay;
+    // The slowest frame in which a save over frames ran, on the main thread's own time.
+    double slowestSaveCpuMs = 0;
 };
 
-bool StartCareer(const std::string& folder, bool landscape)
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+bool StartCareer(const std::string& folder, bool landscape, host::RenderBackend* backend)
 {
     host::GameObject::DestroyAll();
     host::SceneManager::Reset();
@@ -56,6 +69,9 @@ bool StartCareer(const std::string& folder, bool landscape)
     host::App::Reset();
     host::App::SetClock(host::App::Clock::Simulated);
     host::App::SetFixedDeltaTime(kFrameSeconds);
+    // After the reset, which drops the frame hooks: else nothing is laid out or drawn.
+    host::UiSystem::Reset();
+    host::UiSystem::Install(backend);
     host::Random::InitState(1);
     host::Screen::SetOrientation(landscape ? host::ScreenOrientation::LandscapeLeft : host::ScreenOrientation::Portrait);
     DataManager::Landscape = landscape;
@@ -82,12 +98,20 @@ void TimedFrame(FrameFigures& figures)
 {
     const host::Date day = DateManager::gameDate;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMs();
+    const bool saving = DataManager::Instance && DataManager::Instance->SaveOverFramesRunning();
     host::App::Step();
+    const double cpuMs = ThreadCpuMs() - cpuStart;
+    if (saving) figures.slowestSaveCpuMs = std::max(figures.slowestSaveCpuMs, cpuMs);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     figures.frameMs.push_back(ms);
     if (ms > figures.slowestMs) {
         figures.slowestMs = ms;
         figures.slowestDay = day;
+    }
+    if (cpuMs > figures.slowestCpuMs) {
+        figures.slowestCpuMs = cpuMs;
+        figures.slowestCpuDay = day;
     }
 }
 
@@ -124,7 +148,9 @@ void Report(benchmark::State& state, FrameFigures& figures)
     state.counters["mean_ms"] = sorted.empty() ? 0 : sum / static_cast<double>(sorted.size());
     state.counters["p99_ms"] = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
     state.counters["slowest_ms"] = figures.slowestMs;
-    state.SetLabel("slowest on " + figures.slowestDay.ToString());
+    state.counters["slowest_cpu_ms"] = figures.slowestCpuMs;
+    state.counters["slowest_save_cpu_ms"] = figures.slowestSaveCpuMs;
+    state.SetLabel("slowest on " + figures.slowestDay.ToString() + ", on one core on " + figures.slowestCpuDay.ToString());
 }
 
 void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)
@@ -137,10 +163,9 @@ void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)
     host::SoftwareRenderBackend software(static_cast<int>(reference.x), static_cast<int>(reference.y));
     host::NullRenderBackend none;
     FrameFigures figures;
+    int drawCalls = 0;
     for (auto _ : state) {
-        host::UiSystem::Reset();
-        host::UiSystem::Install(drawn ? static_cast<host::RenderBackend*>(&software) : &none);
-        if (!StartCareer(folder, landscape)) {
+        if (!StartCareer(folder, landscape, drawn ? static_cast<host::RenderBackend*>(&software) : &none)) {
             state.SkipWithError("no career in the hub");
             break;
         }
@@ -149,8 +174,11 @@ void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)
             state.SkipWithError("the days did not pass");
             break;
         }
+        drawCalls = host::UiSystem::LastDrawCalls();
     }
     Report(state, figures);
+    // Shows that the drawn runs draw: the headless ones count none.
+    state.counters["draw_calls"] = drawCalls;
     host::GameObject::DestroyAll();
     host::SceneManager::Reset();
     host::UiSystem::Uninstall();

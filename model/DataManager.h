@@ -2,6 +2,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Json.h"
+#include "host/core/ObjectRef.h"
 #include "host/core/Task.h"
 #include "model/Club.h"
 #include "model/Player.h"
@@ -21,6 +22,7 @@
 #include <vector>
 
 class SavedPart;
+class SaveRun;
 class UserMessageData;
 class UserMoraleData;
 
@@ -161,6 +163,10 @@ public:
     // A save from the game's flow (scene changes, notified saves): a failure is logged and shown as
     // a warning instead of stopping the caller. Returns whether the save succeeded.
     bool TrySaveGame();
+    // The same save spread over frames, a step per frame as a task on this store, for saves during
+    // play; a failure warns as TrySaveGame's does. Asked for while one runs, it is not started again.
+    void StartSaveOverFrames();
+    bool SaveOverFramesRunning() const;
 
     // ---- Recovery, rollback and restart
     void ResetData(bool failedLoad, bool backUpRep);
@@ -270,7 +276,19 @@ private:
     // The part of a row of the table of saved parts: the store's own, or the one its owner registered.
     SavedPart* PartFor(std::string_view name) const;
 
+    friend class SaveRun;
+    host::Task SaveOverFrames();
+    host::Component& SaveTaskRunner();
+    // A world being emptied is not saved: a running save over frames stops where it is.
+    void AbandonSaveOverFrames();
+    // One step of the running save over frames; true when none is running any more.
+    bool StepSaveOverFrames();
+    static void WarnSaveFailed(const std::exception& e);
+
     std::vector<std::unique_ptr<SavedPart>> m_ownParts;
+    std::unique_ptr<SaveRun> m_saveRun;
+    host::TaskHandle m_saveTask;
+    host::ObjectRef<host::Component> m_saveRunner;
     bool m_loadRunning = false;
     // Slot folders that failed to load in this run and were not saved again since.
     std::vector<std::string> m_failedFolders;

@@ -2,13 +2,14 @@
 // and the game date.
 #include "model/DataManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "host/core/Date.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
-#include "model/BinaryWriter.h"
 #include "model/DateManager.h"
+#include "model/SaveRun.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
 
@@ -105,9 +106,27 @@ public:
 
     void Save(const std::string& folder) override
     {
-        BinaryWriter w;
-        for (const auto& record : Records()) w.WriteBytes(record->Serialize());
-        host::Files::WriteBytes(folder + FileName(), w.Take());
+        PartSave save;
+        save.folder = folder;
+        while (!SaveSlice(save)) {
+        }
+    }
+
+    // The records are serialised into memory a slice at a time; the file is written whole by a
+    // call of its own at the end.
+    bool SaveSlice(PartSave& save) override
+    {
+        const List& records = Records();
+        if (save.next < records.size()) {
+            const size_t end = std::min(records.size(), save.next + std::max<size_t>(save.recordsPerSlice, 1));
+            for (; save.next < end; ++save.next) {
+                const std::vector<uint8_t> bytes = records[save.next]->Serialize();
+                save.bytes.insert(save.bytes.end(), bytes.begin(), bytes.end());
+            }
+            return false;
+        }
+        host::Files::WriteBytes(save.folder + FileName(), save.bytes);
+        return true;
     }
 
 protected:
@@ -268,7 +287,11 @@ DataManager::DataManager()
     m_ownParts.push_back(std::make_unique<GameDatePart>(*this));
 }
 
-DataManager::~DataManager() = default;
+DataManager::~DataManager()
+{
+    // The kept runner of a store on no object must not resume a save of a store that is gone.
+    if (host::Component* runner = m_saveRunner.Get()) runner->StopCoroutine(m_saveTask);
+}
 
 SavedPart* DataManager::PartFor(std::string_view name) const
 {

@@ -59,6 +59,7 @@ void DataManager::ResetData(bool failedLoad, bool backUpRep)
             hasUserData = true;
         }
     }
+    AbandonSaveOverFrames();
     DataLoaded = false;
     for (std::string_view name : SavedParts::ResetOrder())
         if (SavedPart* part = PartFor(name)) part->HardReset();

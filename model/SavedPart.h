@@ -20,6 +20,16 @@ struct PartLoad {
     bool nothingFromCloud = false;
 };
 
+// A part's save spread over several calls: the slot folder, where the next slice starts and the
+// bytes serialised so far.
+struct PartSave {
+    std::string folder;
+    // Records serialised per slice by the parts that keep record lists.
+    size_t recordsPerSlice = 2000;
+    size_t next = 0;
+    std::vector<uint8_t> bytes;
+};
+
 // One piece of game state that the data store loads from a slot, saves into a slot and empties with
 // the world. A registry without files has only HardReset. Parts are named rows of SavedParts.
 class SavedPart {
@@ -42,6 +52,13 @@ public:
     virtual bool LoadComplete() const { return true; }
     // Writes the part into the folder; throws when it cannot, which fails the whole save.
     virtual void Save(const std::string& /*folder*/) {}
+    // The same save in slices, one per call, for a save spread over frames: the call that returns
+    // true has written the file. A part that saves in one go writes it at the first call.
+    virtual bool SaveSlice(PartSave& save)
+    {
+        Save(save.folder);
+        return true;
+    }
 
 private:
     std::string m_name;

@@ -20,8 +20,10 @@
 #include "model/OnlineServices.h"
 #include "model/PrefKeys.h"
 #include "model/Restart.h"
+#include "model/SaveRun.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
+#include "model/ScreenRequests.h"
 #include "model/SlotManifest.h"
 
 #include "support/HostFixture.h"
@@ -278,6 +280,27 @@ protected:
         Store().SaveGame();
     }
 
+    // A fresh host and data folder with a career whose last complete save, of 200 coins, is in slot 2.
+    void StartAgainWithSlotTwoCurrent()
+    {
+        ResetHost();
+        WriteSyntheticSeed();
+        StartCareer(100);
+        SaveWithCoins(200);
+    }
+
+    // The files a save opens for writing: the slot's files and the preferences.
+    static int CountWrites(const std::function<void()>& save)
+    {
+        int writes = 0;
+        Files::SetWriteHook([&](const std::string&, Files::WriteStage stage) {
+            if (stage == Files::WriteStage::Open) ++writes;
+        });
+        save();
+        Files::SetWriteHook(nullptr);
+        return writes;
+    }
+
     std::string Slot(int n) const { return DataFolder() + "/" + std::to_string(n) + "/"; }
 
     // The slot as a save written before slots had manifests: read as it is, without the check.
@@ -416,19 +439,11 @@ TEST_F(DataStore, SaveFailingAtAnyWriteLeavesTheLastSlotCurrentAndLoadable)
     // the preferences.
     StartCareer(100);
     SaveWithCoins(150);
-    int writes = 0;
-    Files::SetWriteHook([&](const std::string&, Files::WriteStage stage) {
-        if (stage == Files::WriteStage::Open) ++writes;
-    });
-    SaveWithCoins(200);
-    Files::SetWriteHook(nullptr);
+    const int writes = CountWrites([&] { SaveWithCoins(200); });
     ASSERT_GE(writes, 7);
 
     for (int k = 1; k <= writes; ++k) {
-        ResetHost();
-        WriteSyntheticSeed();
-        StartCareer(100);
-        SaveWithCoins(200); // slot 2 is now the last complete save
+        StartAgainWithSlotTwoCurrent();
         Files::FailNthWrite(k);
         try {
             SaveWithCoins(300);
@@ -459,6 +474,112 @@ TEST_F(DataStore, FirstSaveOfACareerFailingKeepsTheDataFolderCurrent)
     EXPECT_THROW(Store().SaveGame(), std::runtime_error);
     EXPECT_EQ(PrefKeys::LastSave.Get(), 0);
     EXPECT_EQ(Store().GlobalFilePath, DataFolder() + "/");
+}
+
+// Every file of a slot but its manifest, whose generation differs from save to save.
+std::map<std::string, std::vector<uint8_t>> SlotFiles(const std::string& folder)
+{
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const std::string& name : Files::ListFolder(folder))
+        if (name != SlotManifest::FileName) files[name] = Files::ReadBytes(folder + name);
+    return files;
+}
+
+// Runs the save over frames to its end; the frames it took, or -1 when it did not end.
+int FramesOfSaveOverFrames(DataManager& store, int previousSlot)
+{
+    store.StartSaveOverFrames();
+    for (int frames = 0; frames < 500; ++frames) {
+        if (!store.SaveOverFramesRunning()) return frames;
+        EXPECT_EQ(PrefKeys::LastSave.Get(), previousSlot) << "frame " << frames << ": current before it is complete";
+        host::App::Step();
+    }
+    return -1;
+}
+
+TEST_F(DataStore, ASaveOverFramesWritesTheBytesOfASaveAtOnce)
+{
+    StartCareer(100);
+    SaveWithCoins(200); // at once, into slot 2
+    const auto atOnce = SlotFiles(Slot(2));
+    const std::optional<SlotManifest> manifestAtOnce = SlotManifest::Read(Slot(2));
+    ASSERT_TRUE(manifestAtOnce);
+
+    // Six players in slices of four: a record list is cut, and put together again.
+    const size_t slice = SaveRun::RecordsPerSlice;
+    SaveRun::RecordsPerSlice = 4;
+    const int frames = FramesOfSaveOverFrames(Store(), 2);
+    SaveRun::RecordsPerSlice = slice;
+    EXPECT_GT(frames, 10) << "one part or one slice a frame";
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 1);
+    EXPECT_EQ(Store().GlobalFilePath, Slot(1));
+    EXPECT_EQ(SlotFiles(Slot(1)), atOnce);
+    const std::optional<SlotManifest> manifest = SlotManifest::Read(Slot(1));
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->files, manifestAtOnce->files);
+    EXPECT_EQ(manifest->generation, manifestAtOnce->generation + 1);
+    EXPECT_TRUE(manifest->complete);
+}
+
+TEST_F(DataStore, ASaveOverFramesFailingAtAnyWriteKeepsTheLastSlotCurrentAndWarns)
+{
+    StartCareer(100);
+    SaveWithCoins(200); // slot 2 is the last complete save
+    const int writes = CountWrites([&] { ASSERT_GT(FramesOfSaveOverFrames(Store(), 2), 0); });
+    ASSERT_GE(writes, 7);
+
+    for (int k = 1; k <= writes; ++k) {
+        StartAgainWithSlotTwoCurrent();
+        Store().CurrentUser->_coins = 300;
+        const size_t warnings = ScreenRequests::RecordedOf<ScreenRequest::Warning>().size();
+        Files::FailNthWrite(k);
+        EXPECT_GT(FramesOfSaveOverFrames(Store(), 2), 0) << "write " << k;
+        EXPECT_EQ(PrefKeys::LastSave.Get(), 2) << "write " << k;
+        EXPECT_EQ(Store().GlobalFilePath, Slot(2)) << "write " << k;
+        const auto posted = ScreenRequests::RecordedOf<ScreenRequest::Warning>();
+        ASSERT_EQ(posted.size(), warnings + 1) << "write " << k;
+        EXPECT_EQ(posted.back().title, "SaveFailedTitle");
+        EXPECT_EQ(posted.back().text.rfind("Game save failed due to: ", 0), 0u) << posted.back().text;
+
+        StartApp();
+        ASSERT_TRUE(RunToScene("Game Hub")) << "write " << k;
+        EXPECT_EQ(Store().CurrentUser->_coins, 200) << "write " << k;
+    }
+}
+
+TEST_F(DataStore, ASaveAskedForWhileOneRunsOverFramesIsNotStartedTwice)
+{
+    StartCareer(100);
+    const int64_t generation = DataManager::NewestGeneration();
+    Store().StartSaveOverFrames();
+    host::App::Step();
+    Store().StartSaveOverFrames();
+    ASSERT_TRUE(host::App::RunUntil([&] { return !Store().SaveOverFramesRunning(); }, 500));
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 2);
+    EXPECT_EQ(DataManager::NewestGeneration(), generation + 1);
+
+    // A save at once meanwhile finishes the running one first, then writes its own in the next slot.
+    Store().StartSaveOverFrames();
+    host::App::Step();
+    SaveWithCoins(300);
+    EXPECT_FALSE(Store().SaveOverFramesRunning());
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 2);
+    EXPECT_EQ(DataManager::NewestGeneration(), generation + 3);
+    host::App::RunFrames(5);
+    EXPECT_EQ(DataManager::NewestGeneration(), generation + 3) << "the stopped task writes nothing more";
+
+    // Emptying the world abandons a running save: its slot never becomes current.
+    Store().StartSaveOverFrames();
+    host::App::Step();
+    Store().ResetData(false, false);
+    EXPECT_FALSE(Store().SaveOverFramesRunning());
+    host::App::RunFrames(60);
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 2);
+    EXPECT_EQ(Store().GlobalFilePath, Slot(2));
+    EXPECT_EQ(DataManager::NewestGeneration(), generation + 3);
+    StartApp();
+    ASSERT_TRUE(RunToScene("Game Hub"));
+    EXPECT_EQ(Store().CurrentUser->_coins, 300);
 }
 
 struct Damage {

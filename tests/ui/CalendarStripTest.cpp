@@ -3,6 +3,7 @@
 #include "host/core/Log.h"
 #include "host/core/Time.h"
 #include "host/ui/Text.h"
+#include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "ui/hub/CalendarEntry.h"
 #include "ui/hub/ClubBadge.h"
@@ -235,4 +236,25 @@ TEST_F(CalendarStripTest, ACellShowsItsDayTheWindowAndTheOpponentOfThatDay)
     cell.SetDate({2020, 8, 3});
     EXPECT_FALSE(cell._badge->gameObject()->activeSelf()) << "no club, no opponent";
     EXPECT_EQ(cell._opponentText->text(), "");
+}
+
+TEST_F(CalendarStripTest, NoDayPassesWhileTheDaysNotifiedSaveIsWrittenOverFrames)
+{
+    DateManager::SetDate({2020, 7, 15}); // the day ends with a notified save on 16 July
+    MakeStrip();
+    strip->BringIn();
+    ASSERT_TRUE(host::App::RunUntil([] { return DataManager::Instance->SaveOverFramesRunning(); }, 2000));
+    const host::Date saved = DateManager::gameDate;
+    EXPECT_EQ(saved, host::Date(2020, 7, 16));
+    int frames = 0;
+    for (; DataManager::Instance->SaveOverFramesRunning() && frames < 500; ++frames) {
+        EXPECT_TRUE(ScreenRequests::NotifiedSavePending());
+        host::App::Step();
+        EXPECT_EQ(DateManager::gameDate, saved) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 5) << "the save took frames of its own";
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 1) << host::Log::LastMessage(host::Log::Level::Error);
+    const size_t daysBefore = days.size();
+    ASSERT_TRUE(RunDays(daysBefore + 1)) << "the loop goes on once the save is written";
+    EXPECT_EQ(DateManager::gameDate, saved.AddDays(1));
 }

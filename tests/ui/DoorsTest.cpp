@@ -309,7 +309,7 @@ TEST_F(DoorsTest, InstalledMessagesWithoutAWarningQueueLeaveTheWarningsToTheStan
     Mailbox::Set(nullptr);
 }
 
-TEST_F(DoorsTest, NotifiedSaveIsWrittenAtOnceWithoutTheNoticePopUp)
+TEST_F(DoorsTest, NotifiedSaveWithoutTheNoticePopUpIsWrittenOverFrames)
 {
     Bind();
     auto* store = host::GameObject::Create("DataManager")->AddComponent<DataManager>();
@@ -318,6 +318,11 @@ TEST_F(DoorsTest, NotifiedSaveIsWrittenAtOnceWithoutTheNoticePopUp)
     Mailbox::Get().NotificationPopUpSetLossForced(true);
     const int lastSave = PrefKeys::LastSave.Get();
     PanelManager::DoNotifiedSave();
+    EXPECT_TRUE(PanelManager::NotifiedSavePending()) << "the day waits for the save";
+    EXPECT_EQ(PrefKeys::LastSave.Get(), lastSave) << "no slot is current before it is complete";
+    PanelManager::DoNotifiedSave(); // asked again meanwhile: still one save
+    ASSERT_TRUE(host::App::RunUntil([] { return !PanelManager::NotifiedSavePending(); }, 100));
+    EXPECT_EQ(DataManager::NewestGeneration(), 1);
     Mailbox::Get().NotificationPopUpSetLossForced(false);
     EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0);
     EXPECT_NE(PrefKeys::LastSave.Get(), lastSave) << "a slot was written";

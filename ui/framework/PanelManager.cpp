@@ -196,13 +196,14 @@ void PanelManager::DoNotifiedSave()
         notice->DoNotificationSave();
         return;
     }
-    // Without the pop-up the save is written at once rather than skipped.
+    // Without the pop-up the save is still written, spread over frames: the day loop waits for it.
     if (Mailbox::Get().NotificationPopUpGetLossForced()) PrefKeys::ForceLoss.Set(0);
-    if (DataManager::Instance) DataManager::Instance->TrySaveGame();
+    if (DataManager::Instance) DataManager::Instance->StartSaveOverFrames();
 }
 
 bool PanelManager::NotifiedSavePending()
 {
+    if (DataManager::Instance && DataManager::Instance->SaveOverFramesRunning()) return true;
     PanelManager* manager = Current();
     if (!manager) return false;
     auto* notice = dynamic_cast<ui::NotificationScreen*>(manager->Cached(ui::ScreenKind::NotificationPopUp));
