@@ -385,7 +385,7 @@ TEST_F(MatchSquadStaffTest, NewManagerTermOnlyInTheFirstYearForALowRatedUser)
     World::SetMyClub(&rivals);
     world.user().reputation = 40.0f;
     world.user().managerialRating = 60;
-    world.user()._currentClubRecords.emplace();
+    world.user()._currentClubRecords = TRVUser::ClubRecord();
     world.user()._currentClubRecords->_played = 6;
     world.user()._playerClubRecords.emplace(1);
     (*world.user()._playerClubRecords)[0]._played = 4;
