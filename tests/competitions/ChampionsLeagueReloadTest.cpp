@@ -28,7 +28,7 @@ TEST(ChampionsLeagueReload, EveryStageReloadsItsRoundTablesAndOpenMatchesAfterAn
     kit.PlayTo(2);
     // Round 2's first legs and two second legs.
     PlaySome(kit, 2, 8);
-    std::vector<std::pair<std::string, std::vector<uint8_t>>> saves;
+    reload::Saves saves;
     std::map<std::string, reload::State> states;
     const auto keep = [&](const std::string& name) {
         saves.emplace_back(name, reload::Save());
@@ -54,18 +54,7 @@ TEST(ChampionsLeagueReload, EveryStageReloadsItsRoundTablesAndOpenMatchesAfterAn
     EXPECT_EQ(states["finished"].round, 7);
     EXPECT_EQ(states["finished"].remaining, 0);
 
-    for (const auto& [first, firstFile] : saves) {
-        for (const auto& [name, file] : saves) {
-            reload::Load(firstFile);
-            reload::Load(file);
-            const reload::State loaded = reload::Snapshot(kit.champions());
-            EXPECT_EQ(loaded.round, states[name].round) << first << " then " << name;
-            EXPECT_EQ(loaded.remaining, states[name].remaining) << first << " then " << name;
-            EXPECT_EQ(loaded.groups, states[name].groups) << first << " then " << name;
-            EXPECT_EQ(kit.champions().Name(), "Champions League");
-            EXPECT_EQ(kit.champions().ShortName(), "LCha");
-        }
-    }
+    reload::ExpectEachReloadsAfterAnyOther(saves, states, kit.champions(), "Champions League", "LCha");
     // Before the group draw a reload shows no groups, whatever was loaded before.
     reload::Load(saves[1].second);
     reload::Load(saves[0].second);
