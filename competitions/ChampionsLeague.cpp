@@ -2,17 +2,19 @@
 #include "competitions/ChampionsLeague.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "competitions/CompetitionManager.h"
+#include "competitions/ContinentalCup.h"
 #include "competitions/ContinentalDraw.h"
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
-#include "competitions/League.h"
-#include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "model/Club.h"
-#include "model/FinanceController.h"
+#include "model/Achievement.h"
+#include "model/RewardType.h"
+#include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
 
@@ -20,29 +22,6 @@ namespace {
 
 constexpr int32_t Round1Clubs = 8;
 constexpr int32_t Round2Clubs = 12;
-constexpr int32_t GroupRound = 3;
-
-template <size_t N>
-bool InList(const std::array<Country, N>& countries, Country country)
-{
-    return std::find(countries.begin(), countries.end(), country) != countries.end();
-}
-
-// Champions of the leagueless countries, shuffled: they complete a qualifying round.
-template <size_t N>
-std::vector<Club*> Fillers(const std::array<Country, N>& countries, const ContinentalLists::Holders& holders,
-                           const std::vector<Club*>& excluded)
-{
-    std::vector<Club*> fillers;
-    for (const auto& club : World::Clubs()) {
-        Club* c = club.get();
-        if (InList(countries, c->_countryID) && c->_lastSeasonRank == 1 && !holders.Holds(c) &&
-            !ContinentalLists::Contains(excluded, c))
-            fillers.push_back(c);
-    }
-    Utils::Shuffle(fillers);
-    return fillers;
-}
 
 // The qualifiers completed with fillers to `size` clubs, in random order.
 std::vector<Club*> QualifyingField(std::vector<Club*> clubs, const std::vector<Club*>& fillers, size_t size)
@@ -56,43 +35,32 @@ std::vector<Club*> QualifyingField(std::vector<Club*> clubs, const std::vector<C
 
 } // namespace
 
-ChampionsLeague::ChampionsLeague()
+ChampionsLeague::ChampionsLeague() : ContinentalCompetition("UEFA_1", "ChampionsLeague", GroupCount, FinalRound, GroupRound)
 {
-    _compID = "UEFA_1";
 }
-
-void ChampionsLeague::HardReset()
-{
-    ClearGroups();
-    _matchesRemaining = 0;
-    _currentRound = 0;
-    _displayName.clear();
-    _displayNameShort.clear();
-}
-
-void ChampionsLeague::ClearGroups()
-{
-    for (auto& group : _groups) group.clear();
-}
-
-void ChampionsLeague::SetNames()
-{
-    _displayName = host::Localisation::Get("ChampionsLeague");
-    _displayNameShort = CompetitionManager::GetShortCompetitionName(_compID);
-}
-
-const std::vector<CupEntry>& ChampionsLeague::GetGroup(int group) const
-{
-    static const std::vector<CupEntry> none;
-    if (group < 0 || group >= GroupCount) return none;
-    return _groups[static_cast<size_t>(group)];
-}
-
-std::string ChampionsLeague::GetRoundName(int32_t /*round*/) const { return {}; }
 
 std::vector<Fixture*> ChampionsLeague::RoundFixtures(int32_t round) const
 {
     return ContinentalDraw::RoundFixtures(_compID, round);
+}
+
+std::vector<Club*> ChampionsLeague::Fillers(std::span<const Country> countries, const ContinentalLists::Holders& holders,
+                                            const std::vector<Club*>& excluded)
+{
+    std::vector<Club*> fillers;
+    for (const auto& record : World::Clubs()) {
+        Club* club = record.get();
+        if (std::find(countries.begin(), countries.end(), club->_countryID) != countries.end() &&
+            club->_lastSeasonRank == 1 && !holders.Holds(club) && !ContinentalLists::Contains(excluded, club))
+            fillers.push_back(club);
+    }
+    Utils::Shuffle(fillers);
+    return fillers;
+}
+
+std::string ChampionsLeague::ErrorName() const
+{
+    return _displayName.empty() ? std::string("Champions League") : _displayName;
 }
 
 void ChampionsLeague::Initialise()
@@ -100,7 +68,7 @@ void ChampionsLeague::Initialise()
     // A season made without the competition (a reduced world) has nothing to draw.
     if (FixtureManager::GetAllFixturesForCompetition(_compID).empty()) {
         host::Log::Info("No Champions League fixtures this season");
-        HardReset();
+        Reset();
         SetNames();
         return;
     }
@@ -111,7 +79,7 @@ void ChampionsLeague::Initialise()
     if (fixtures.size() != static_cast<size_t>(Round1Clubs))
         throw std::runtime_error("Incorrect number of Fixtures found for Champions League Qualifying Round 1");
 
-    ClearGroups();
+    for (auto& group : _groups) group.clear();
     ContinentalDraw::LayTies(fixtures, field);
     _matchesRemaining = Round1Clubs / 2;
     _currentRound = 1;
@@ -127,7 +95,9 @@ void ChampionsLeague::ReportMatchResult(Fixture& fixture)
         return;
     }
     if (round == FinalRound) {
-        FinalPlayed(fixture);
+        CrownFinal(fixture, &TRVUser::champsWinner,
+                   {FinalWinPrize, FinalLosePrize, static_cast<int32_t>(RewardType::WinChampionsLeague),
+                    static_cast<int32_t>(Achievement::WinChampionsLeague)});
         return;
     }
     if (fixture._replay < 0) return;
@@ -159,127 +129,45 @@ void ChampionsLeague::QualifyingRound1Complete()
     std::vector<Club*> field = QualifyingField(std::move(winners), Fillers(Round2FillerCountries, holders, round1Clubs),
                                                Round2Clubs);
     const std::vector<Fixture*> fixtures = RoundFixtures(2);
-    if (fixtures.size() != static_cast<size_t>(Round2Clubs)) FailRound("Incorrect number of Fixtures found in ", 2);
+    if (fixtures.size() != static_cast<size_t>(Round2Clubs))
+        throw std::runtime_error("Incorrect number of Fixtures found in " + ErrorName() + " round 2");
 
-    for (Club* club : round1Clubs) club->GetFinanceController().GrantAwardMoney(QualifyingRound1Prize);
+    for (Club* club : round1Clubs) continental::Pay(club, QualifyingRound1Prize);
     ContinentalDraw::LayTies(fixtures, field);
     _matchesRemaining = Round2Clubs / 2;
     _currentRound = 2;
 }
 
-bool ChampionsLeague::GoToExtraTime(const Fixture& fixture)
-{
-    if (fixture._round == GroupRound) return false;
-    if (fixture._replay < 0) return fixture._round == FinalRound && fixture._homeScore == fixture._awayScore;
-    const Fixture* first = ContinentalDraw::FirstLegOf(FixtureManager::GetAllFixturesForCompetition(_compID), fixture);
-    return first && ContinentalDraw::TieLevel(*first, fixture);
-}
-
 std::vector<ChampionsLeague::Tie> ChampionsLeague::CompletedTies(int32_t round) const
 {
-    std::vector<Fixture*> played;
-    for (Fixture* fixture : FixtureManager::GetAllFixturesForCompetition(_compID))
-        if (fixture->_round == round && fixture->_played) played.push_back(fixture);
-    std::vector<const Fixture*> secondLegs;
-    for (const Fixture* fixture : played)
-        if (fixture->_replay >= 0) secondLegs.push_back(fixture);
-    if (secondLegs.size() != played.size() / 2) FailRound("Leg count does not match up in ", round);
-
-    std::vector<Tie> ties;
-    for (const Fixture* second : secondLegs) {
-        const Fixture* first = ContinentalDraw::FirstLegOf(played, *second);
-        if (!first) FailRound("Corresponding first leg doesn't exist in ", round);
-        const Tie tie = ContinentalDraw::TieWinner(*first, *second);
-        if (!tie.winner || !tie.loser) FailRound("A tie without both clubs in ", round);
-        ties.push_back(tie);
-    }
-    return ties;
-}
-
-void ChampionsLeague::FailRound(const std::string& what, int32_t round) const
-{
-    throw std::runtime_error(what + (_displayName.empty() ? std::string("Champions League") : _displayName) +
-                             " round " + std::to_string(round));
-}
-
-CupEntry* ChampionsLeague::FindEntry(int32_t clubID, int* group)
-{
-    for (size_t g = 0; g < _groups.size(); ++g) {
-        for (CupEntry& entry : _groups[g]) {
-            if (!entry._club || entry._club->_clubID != clubID) continue;
-            if (group) *group = static_cast<int>(g);
-            return &entry;
-        }
-    }
-    return nullptr;
+    return continental::CompletedTies(_compID, ErrorName(), round);
 }
 
 Club* ChampionsLeague::ReplaceDuplicateClub(const std::vector<Fixture*>& compFixtures, const Club& duplicate) const
 {
-    const auto free = [&](const Club* club) {
-        if (!club) return false;
-        for (const Fixture* fixture : compFixtures)
-            if (fixture->InvolvesClub(club->_clubID)) return false;
-        // A stand-in already placed plays no fixture either: it must not be taken twice.
-        for (const auto& group : _groups)
-            for (const CupEntry& entry : group)
-                if (entry._club == club) return false;
-        return true;
-    };
-    std::vector<Club*> topFlight;
-    if (const League* league = CompetitionManager::GetLeague(duplicate.GetCountry(), 1))
-        topFlight = league->GetLeagueTable();
-    std::stable_sort(topFlight.begin(), topFlight.end(),
-                     [](Club* a, Club* b) { return a->GetClubRating() > b->GetClubRating(); });
-    for (Club* club : topFlight)
-        if (free(club)) return club;
-    for (const auto& club : World::Clubs())
-        if (club->GetCountry() == duplicate.GetCountry() && free(club.get())) return club.get();
-    for (const auto& club : World::Clubs())
-        if (free(club.get())) return club.get();
-    return nullptr;
+    // A stand-in already placed plays no fixture either: it must not be taken twice.
+    std::vector<const Club*> placed;
+    for (const auto& group : _groups)
+        for (const CupEntry& entry : group) placed.push_back(entry._club);
+    return continental::ReplaceDuplicateClub(compFixtures, duplicate, placed);
 }
 
 void ChampionsLeague::Load()
 {
-    HardReset();
+    Reset();
     SetNames();
     const std::vector<Fixture*> fixtures = ContinentalDraw::ByDate(FixtureManager::GetAllFixturesForCompetition(_compID));
-    if (fixtures.empty()) return;
-    const auto open = std::find_if(fixtures.begin(), fixtures.end(), [](const Fixture* f) { return !f->_played; });
-    _currentRound = open != fixtures.end() ? (*open)->_round : fixtures.back()->_round;
-    _matchesRemaining = ContinentalDraw::OpenMatches(fixtures, _currentRound);
+    continental::DeriveCounters(fixtures, _currentRound, _matchesRemaining);
     if (_currentRound < GroupRound) return;
-    RebuildGroups(ContinentalDraw::ByDateThenID(RoundFixtures(GroupRound)), fixtures);
-}
-
-void ChampionsLeague::RebuildGroups(const std::vector<Fixture*>& groupFixtures, const std::vector<Fixture*>& compFixtures)
-{
-    if (groupFixtures.size() < static_cast<size_t>(GroupCount * 2))
+    const std::vector<Fixture*> groupFixtures = ContinentalDraw::ByDateThenID(RoundFixtures(GroupRound));
+    // Past the draw every group's first matchday must name its four clubs.
+    const size_t firstMatchday = static_cast<size_t>(GroupCount * 2);
+    if (groupFixtures.size() < firstMatchday)
         throw std::runtime_error("Champions League group fixtures missing: " + std::to_string(groupFixtures.size()));
-    for (int g = 0; g < GroupCount; ++g) {
-        std::vector<CupEntry>& group = _groups[static_cast<size_t>(g)];
-        group.reserve(GroupSize);
-        for (const Fixture* fixture : {groupFixtures[static_cast<size_t>(2 * g)], groupFixtures[static_cast<size_t>(2 * g + 1)]}) {
-            for (Club* club : {fixture->_homeTeam, fixture->_awayTeam}) {
-                if (!club) throw std::runtime_error("Champions League group fixture without a club: " + std::to_string(fixture->_gameID));
-                if (!FindEntry(club->_clubID)) {
-                    group.emplace_back(club);
-                    continue;
-                }
-                host::Log::Info("Replacing " + club->_clubName + " ... ");
-                Club* stand = ReplaceDuplicateClub(compFixtures, *club);
-                if (!stand) throw std::runtime_error("No club to replace " + club->_clubName + " in the Champions League");
-                group.emplace_back(stand);
-                host::Log::Info("... with " + stand->_clubName);
-            }
-        }
-    }
-    for (const Fixture* fixture : groupFixtures) {
-        if (!fixture->_played) break;
-        CupEntry* home = FindEntry(fixture->_homeTeamID);
-        CupEntry* away = FindEntry(fixture->_awayTeamID);
-        if (home && away) ContinentalDraw::AddGroupResult(home->_info, away->_info, *fixture);
-    }
-    for (auto& group : _groups) ContinentalDraw::SortGroup(group);
+    for (size_t i = 0; i < firstMatchday; ++i)
+        if (!groupFixtures[i]->_homeTeam || !groupFixtures[i]->_awayTeam)
+            throw std::runtime_error("Champions League group fixture without a club: " +
+                                     std::to_string(groupFixtures[i]->_gameID));
+    std::vector<continental::Group> groups = continental::RebuildGroups(groupFixtures, _groups.size(), fixtures);
+    for (size_t g = 0; g < groups.size(); ++g) _groups[g] = std::move(groups[g]);
 }

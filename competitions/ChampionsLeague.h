@@ -2,24 +2,25 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "competitions/Competition.h"
+#include "competitions/ContinentalCompetition.h"
 #include "competitions/ContinentalDraw.h"
 #include "competitions/ContinentalLists.h"
 #include "competitions/CupEntry.h"
 
 class Club;
 class Fixture;
-class TRVUser;
 
 // The one object of "UEFA_1", the Champions League: two qualifying rounds, eight groups of four,
 // two-legged knock-outs and a final. It keeps no save record: Load rebuilds it from the fixtures.
-class ChampionsLeague : public Competition {
+class ChampionsLeague : public ContinentalCompetition {
 public:
     static constexpr int32_t GroupCount = 8;
     static constexpr int32_t GroupSize = 4;
+    static constexpr int32_t GroupRound = 3;
     static constexpr int32_t FinalRound = 7;
 
     // Prize money, by the moment it is paid.
@@ -46,21 +47,16 @@ public:
 
     ChampionsLeague();
 
-    // A new game or a loaded one: nothing of the last game's season is kept.
-    void HardReset();
     // A new season: qualifying round 1 drawn.
     void Initialise();
     // Rebuilds the round, the counter, the groups and the names from the stored fixtures.
     void Load();
 
     void ReportMatchResult(Fixture& fixture) override;
-    bool GoToExtraTime(const Fixture& fixture) override;
-
-    // The group table of that number, in table order; empty before the group draw.
-    const std::vector<CupEntry>& GetGroup(int group) const;
-    int32_t GetCurrentRound() const { return _currentRound; }
-    int32_t GetMatchesRemaining() const { return _matchesRemaining; }
-    std::string GetRoundName(int32_t round) const;
+    // Champions of the leagueless countries, shuffled: they complete a qualifying round or stand in
+    // for a holder in the group stage.
+    static std::vector<Club*> Fillers(std::span<const Country> countries, const ContinentalLists::Holders& holders,
+                                      const std::vector<Club*>& excluded);
     // A club for a group slot whose club is already in another slot, playing no fixture of the list
     // and in no group: the best-rated of the country's top league, else the first of the country,
     // else the first of the world; none when every club is taken.
@@ -69,8 +65,6 @@ public:
 private:
     // The round's fixtures of this competition by date (store order within a date).
     std::vector<Fixture*> RoundFixtures(int32_t round) const;
-    void SetNames();
-    void ClearGroups();
 
     void QualifyingRound1Complete();
     void QualifyingRound2Complete();
@@ -78,16 +72,9 @@ private:
     void GroupStageComplete();
     void DrawRoundOf16(const std::vector<Club*>& winners, const std::vector<Club*>& runnersUp);
     void KnockoutRoundComplete(int32_t round);
-    void FinalPlayed(const Fixture& final);
-    void RewardUsersWin(Club& winner, TRVUser& user);
 
     // The played ties of a round, checked to pair up before anything is drawn or paid.
     std::vector<Tie> CompletedTies(int32_t round) const;
-    [[noreturn]] void FailRound(const std::string& what, int32_t round) const;
-    CupEntry* FindEntry(int32_t clubID, int* group = nullptr);
-    void RebuildGroups(const std::vector<Fixture*>& groupFixtures, const std::vector<Fixture*>& compFixtures);
-
-    std::array<std::vector<CupEntry>, GroupCount> _groups;
-    int32_t _matchesRemaining = 0;
-    int32_t _currentRound = 0;
+    // The name errors give: the display name, set before any round is played.
+    std::string ErrorName() const;
 };

@@ -1,25 +1,23 @@
 // The Champions League's group stage: the entry after qualifying round 2, the pots and the group
 // draw, each group match and the end of the groups.
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "competitions/ChampionsLeague.h"
 #include "competitions/CompetitionManager.h"
+#include "competitions/ContinentalCup.h"
 #include "competitions/EuropaLeague.h"
 #include "competitions/Fixture.h"
 #include "host/core/Log.h"
 #include "model/Club.h"
-#include "model/FinanceController.h"
-#include "model/ScreenRequests.h"
-#include "model/TickerTapePanelType.h"
-#include "model/Utils.h"
 #include "model/World.h"
 
 namespace {
 
 constexpr size_t PotSize = 8;
 constexpr size_t GroupClubs = 32;
-constexpr int32_t GroupMatches = 96;
+constexpr size_t GroupMatches = 96;
 
 using Pots = std::array<std::vector<Club*>, 4>;
 
@@ -83,20 +81,6 @@ void EnterQuotaCountry(GroupEntry& entry, const ContinentalLists::Places& row, c
     }
 }
 
-std::vector<Club*> GroupFillers(const GroupEntry& entry, const ContinentalLists::Holders& holders)
-{
-    const auto& countries = ChampionsLeague::Round2FillerCountries;
-    std::vector<Club*> fillers;
-    for (const auto& record : World::Clubs()) {
-        Club* club = record.get();
-        if (std::find(countries.begin(), countries.end(), club->_countryID) != countries.end() &&
-            club->_lastSeasonRank == 1 && !entry.Has(club) && !holders.Holds(club))
-            fillers.push_back(club);
-    }
-    Utils::Shuffle(fillers);
-    return fillers;
-}
-
 // The two holders' places in pot 1 (or pot 2 for a second holder of the same country). A holder
 // who cannot be entered, for the Belgium and Ukraine rule, for holding both titles or for naming no
 // club, leaves a filler in pot 1: the group stage always gets 32 different clubs.
@@ -117,22 +101,10 @@ void EnterHolders(GroupEntry& entry, const ContinentalLists::Holders& holders)
         entry.Enter(holders.europa, sameCountry ? 1 : 0);
     }
     if (fillersNeeded == 0) return;
-    const std::vector<Club*> fillers = GroupFillers(entry, holders);
+    const std::vector<Club*> fillers = ChampionsLeague::Fillers(ChampionsLeague::Round2FillerCountries, holders, entry.participants);
     if (fillers.size() < static_cast<size_t>(fillersNeeded))
         throw std::runtime_error("Unable to find dummy for group stage of Champions League");
     for (int i = 0; i < fillersNeeded; ++i) entry.Enter(fillers[static_cast<size_t>(i)], 0);
-}
-
-TickerTapePanelType GroupFinishMessage(size_t position)
-{
-    if (position <= 1) return TickerTapePanelType::ChampLeagueKnockOutQual;
-    return position == 2 ? TickerTapePanelType::ChampLeagueKnockoutFailUEFAQual
-                         : TickerTapePanelType::ChampLeagueKnockoutFail;
-}
-
-void Pay(const std::vector<Club*>& clubs, int32_t amount)
-{
-    for (Club* club : clubs) club->GetFinanceController().GrantAwardMoney(amount);
 }
 
 } // namespace
@@ -160,41 +132,25 @@ void ChampionsLeague::QualifyingRound2Complete()
     for (size_t l = 0; l < entry.winners.size(); ++l) entry.Enter(entry.winners[l], 2 + l % 2);
     for (const ContinentalLists::Places& row : ContinentalLists::ChampionsLeagueGroupQuota)
         EnterQuotaCountry(entry, row, holders);
-    for (auto& pot : entry.pots) Utils::Shuffle(pot);
-
     size_t entered = 0;
     for (const auto& pot : entry.pots) entered += pot.size();
     if (entered != GroupClubs)
         throw std::runtime_error("Champions League group stage has " + std::to_string(entered) + " clubs, not 32");
-    const std::vector<Fixture*> fixtures = ContinentalDraw::ByDateThenID(RoundFixtures(3));
-    if (fixtures.size() != static_cast<size_t>(GroupMatches)) FailRound("Incorrect number of Fixtures found in ", 3);
+    const std::vector<Fixture*> fixtures = GroupFixtures(GroupMatches);
 
-    const std::vector<ContinentalDraw::Group> groups =
-        ContinentalDraw::DrawGroups(entry.pots, GroupCount, "Two teams from same country in same Champions League group");
-    Pay(round2Losers, QualifyingRound2LoserPrize);
-    for (size_t g = 0; g < groups.size(); ++g) {
-        _groups[g] = groups[g];
-        for (const CupEntry& row : groups[g]) row._club->GetFinanceController().GrantAwardMoney(GroupStagePrize);
-    }
-    ContinentalDraw::LayMatchdays(fixtures, groups);
-    _matchesRemaining = GroupMatches;
-    _currentRound = 3;
+    for (Club* club : round2Losers) continental::Pay(club, QualifyingRound2LoserPrize);
+    DrawIntoGroups(entry.pots, "Two teams from same country in same Champions League group", fixtures, GroupStagePrize);
     CompetitionManager::EuroLeague->Initialise(entry.entrants, entry.participants);
 }
 
 void ChampionsLeague::GroupMatchPlayed(const Fixture& fixture)
 {
-    --_matchesRemaining;
-    int group = -1;
-    CupEntry* home = FindEntry(fixture._homeTeamID, &group);
-    CupEntry* away = FindEntry(fixture._awayTeamID);
-    if (!home || !away) {
+    const std::optional<int> outcome = GroupResult(fixture);
+    if (!outcome) {
         host::Log::Error("Champions League group match of clubs without a group: fixture " + std::to_string(fixture._gameID));
     } else {
-        const int outcome = ContinentalDraw::AddGroupResult(home->_info, away->_info, fixture);
-        if (outcome >= 0) home->_club->GetFinanceController().GrantAwardMoney(outcome > 0 ? GroupWinPrize : GroupDrawPrize);
-        if (outcome <= 0) away->_club->GetFinanceController().GrantAwardMoney(outcome < 0 ? GroupWinPrize : GroupDrawPrize);
-        ContinentalDraw::SortGroup(_groups[static_cast<size_t>(group)]);
+        if (*outcome >= 0) continental::Pay(fixture._homeTeam, *outcome > 0 ? GroupWinPrize : GroupDrawPrize);
+        if (*outcome <= 0) continental::Pay(fixture._awayTeam, *outcome < 0 ? GroupWinPrize : GroupDrawPrize);
     }
     if (_matchesRemaining == 0) GroupStageComplete();
 }
@@ -203,19 +159,7 @@ void ChampionsLeague::GroupStageComplete()
 {
     std::vector<Club*> winners;
     std::vector<Club*> runnersUp;
-    const Club* mine = World::MyClub();
-    for (const auto& group : _groups) {
-        if (group.size() < 2) FailRound("A group without a winner and runner-up in ", 3);
-        winners.push_back(group[0]._club);
-        runnersUp.push_back(group[1]._club);
-    }
+    GroupFinishers(winners, runnersUp);
     DrawRoundOf16(winners, runnersUp);
-    if (!mine) return;
-    for (const auto& group : _groups) {
-        for (size_t position = 0; position < group.size(); ++position) {
-            if (group[position]._club != mine) continue;
-            ScreenRequests::Post(ScreenRequest::TickerAboutClub(
-                *mine, static_cast<int32_t>(GroupFinishMessage(position)), "", "ButtonOkay", 0));
-        }
-    }
+    continental::PostGroupFinish(Groups());
 }

@@ -105,7 +105,7 @@ void CompetitionManager::HardReset()
     Leagues.clear();
     Cups.clear();
     Copa->Reset();
-    ChampsLeague->HardReset();
+    ChampsLeague->Reset();
     EuroLeague->Reset();
 }
 

@@ -14,8 +14,8 @@
 using namespace continental;
 
 ContinentalCompetition::ContinentalCompetition(std::string compID, std::string nameTerm, size_t groupCount,
-                                               int32_t finalRound)
-    : _groups(groupCount), m_nameTerm(std::move(nameTerm)), m_finalRound(finalRound)
+                                               int32_t finalRound, int32_t groupRound)
+    : _groups(groupCount), m_nameTerm(std::move(nameTerm)), m_finalRound(finalRound), m_groupRound(groupRound)
 {
     _compID = std::move(compID);
 }
@@ -48,10 +48,10 @@ void ContinentalCompetition::SetNames()
 
 std::vector<Fixture*> ContinentalCompetition::GroupFixtures(size_t expected) const
 {
-    std::vector<Fixture*> fixtures = ContinentalDraw::ByDateThenID(ContinentalDraw::RoundFixtures(_compID, 1));
+    std::vector<Fixture*> fixtures = ContinentalDraw::ByDateThenID(ContinentalDraw::RoundFixtures(_compID, m_groupRound));
     if (fixtures.size() != expected)
         throw std::runtime_error("Incorrect number of fixtures found for " + host::Localisation::Get(m_nameTerm) +
-                                 " round 1: " + std::to_string(fixtures.size()));
+                                 " round " + std::to_string(m_groupRound) + ": " + std::to_string(fixtures.size()));
     return fixtures;
 }
 
@@ -66,7 +66,7 @@ void ContinentalCompetition::DrawIntoGroups(std::array<std::vector<Club*>, 4>& p
         for (const CupEntry& entry : drawn[g]) Pay(entry._club, prize);
     }
     _matchesRemaining = static_cast<int32_t>(fixtures.size());
-    _currentRound = 1;
+    _currentRound = m_groupRound;
     SetNames();
 }
 
@@ -93,7 +93,8 @@ std::optional<int> ContinentalCompetition::GroupResult(const Fixture& fixture)
 void ContinentalCompetition::GroupFinishers(std::vector<Club*>& winners, std::vector<Club*>& runnersUp) const
 {
     for (const auto& group : _groups) {
-        if (group.size() < 2) throw std::runtime_error("Incomplete group at the end of " + _displayName + " round 1");
+        if (group.size() < 2) throw std::runtime_error("Incomplete group at the end of " + _displayName + " round " +
+                                                     std::to_string(m_groupRound));
         winners.push_back(group[0]._club);
         runnersUp.push_back(group[1]._club);
     }
@@ -124,7 +125,8 @@ bool ContinentalCompetition::LoadFromFixtures()
 {
     Reset();
     SetNames();
-    const std::vector<Fixture*> groupFixtures = ContinentalDraw::ByDateThenID(ContinentalDraw::RoundFixtures(_compID, 1));
+    const std::vector<Fixture*> groupFixtures =
+        ContinentalDraw::ByDateThenID(ContinentalDraw::RoundFixtures(_compID, m_groupRound));
     if (groupFixtures.empty() || !groupFixtures.front()->_homeTeam) return false;
     const std::vector<Fixture*> all = ContinentalDraw::ByDate(FixtureManager::GetAllFixturesForCompetition(_compID));
     DeriveCounters(all, _currentRound, _matchesRemaining);

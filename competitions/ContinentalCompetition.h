@@ -28,7 +28,9 @@ public:
     bool GoToExtraTime(const Fixture& fixture) override;
 
 protected:
-    ContinentalCompetition(std::string compID, std::string nameTerm, size_t groupCount, int32_t finalRound);
+    // The groups are played as `groupRound`; the knock-outs follow up to the single-match final.
+    ContinentalCompetition(std::string compID, std::string nameTerm, size_t groupCount, int32_t finalRound,
+                           int32_t groupRound = 1);
 
     void SetNames();
     // The group matches by date and game id, in the count the draw needs; fails naming the round.
@@ -58,5 +60,6 @@ protected:
 private:
     std::string m_nameTerm;
     int32_t m_finalRound;
+    int32_t m_groupRound;
     std::vector<CupEntry> m_noGroup;
 };

@@ -151,27 +151,33 @@ void DeriveCounters(const std::vector<Fixture*>& byDate, int32_t& currentRound, 
     matchesRemaining = ContinentalDraw::OpenMatches(byDate, currentRound);
 }
 
-KnockOutDraw CompleteKnockOutRound(std::string_view compID, const std::string& name, int32_t round)
+std::vector<ContinentalDraw::Tie> CompletedTies(std::string_view compID, const std::string& name, int32_t round)
 {
-    const std::vector<Fixture*> all = FixtureManager::GetAllFixturesForCompetition(compID);
     std::vector<Fixture*> played;
     std::vector<Fixture*> secondLegs;
-    for (Fixture* fixture : all) {
+    for (Fixture* fixture : FixtureManager::GetAllFixturesForCompetition(compID)) {
         if (fixture->_round != round || !fixture->_played) continue;
         played.push_back(fixture);
         if (fixture->_replay >= 0) secondLegs.push_back(fixture);
     }
     if (secondLegs.size() != played.size() / 2)
         throw std::runtime_error("Leg count does not match up in " + RoundText(name, round));
-    KnockOutDraw draw;
+    std::vector<ContinentalDraw::Tie> ties;
     for (const Fixture* second : secondLegs) {
         const Fixture* first = ContinentalDraw::FirstLegOf(played, *second);
         if (!first || first->_replay >= 0)
             throw std::runtime_error("Corresponding first leg doesn't exist in " + RoundText(name, round));
-        Club* winner = ContinentalDraw::TieWinner(*first, *second).winner;
-        if (!winner) throw std::runtime_error("Winner not decided in a leg of " + RoundText(name, round));
-        draw.winners.push_back(winner);
+        const ContinentalDraw::Tie tie = ContinentalDraw::TieWinner(*first, *second);
+        if (!tie.winner || !tie.loser) throw std::runtime_error("Winner not decided in a leg of " + RoundText(name, round));
+        ties.push_back(tie);
     }
+    return ties;
+}
+
+KnockOutDraw CompleteKnockOutRound(std::string_view compID, const std::string& name, int32_t round)
+{
+    KnockOutDraw draw;
+    for (const ContinentalDraw::Tie& tie : CompletedTies(compID, name, round)) draw.winners.push_back(tie.winner);
     const std::vector<Fixture*> next = ContinentalDraw::RoundFixtures(compID, round + 1);
     const size_t n = next.size();
     const bool twoLegs = n == draw.winners.size();

@@ -44,6 +44,10 @@ std::vector<Group> RebuildGroups(const std::vector<Fixture*>& groupFixtures, siz
 // when all are played) and its open second legs, or its open matches when it has no legs.
 void DeriveCounters(const std::vector<Fixture*>& byDate, int32_t& currentRound, int32_t& matchesRemaining);
 
+// The decided ties of a completed two-legged round, second legs in the store's order; fails naming
+// the competition and round when the played legs do not pair up.
+std::vector<ContinentalDraw::Tie> CompletedTies(std::string_view compID, const std::string& name, int32_t round);
+
 // The winners of a completed two-legged round, then the next round drawn openly (two legs when
 // it has a fixture per winner, else single matches). Everything is checked before a fixture is
 // written; a failure names the competition and round.

@@ -2,61 +2,12 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 
 #include "ContinentalKit.h"
+#include "ContinentalReload.h"
 #include "host/core/Log.h"
 
 namespace {
-
-using Row = std::tuple<int, int, int, int, int>;  // points, goal difference, goals for, played, club id
-
-struct State {
-    int round = 0;
-    int remaining = 0;
-    std::vector<std::vector<Row>> groups;
-    bool operator==(const State&) const = default;
-};
-
-State Snapshot(const ChampionsLeague& league)
-{
-    State state{league.GetCurrentRound(), league.GetMatchesRemaining(), {}};
-    for (int g = 0; g < ChampionsLeague::GroupCount; ++g) {
-        std::vector<Row>& rows = state.groups.emplace_back();
-        for (const CupEntry& e : league.GetGroup(g))
-            rows.emplace_back(e._info.points, e._info.goalDiff, e._info.goalsFor, e._info.played, e._club->_clubID);
-        // Rows level on every key may stand either way round after a rebuild.
-        std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-            if (std::get<0>(a) != std::get<0>(b)) return std::get<0>(a) > std::get<0>(b);
-            if (std::get<1>(a) != std::get<1>(b)) return std::get<1>(a) > std::get<1>(b);
-            if (std::get<2>(a) != std::get<2>(b)) return std::get<2>(a) > std::get<2>(b);
-            return std::get<4>(a) < std::get<4>(b);
-        });
-    }
-    return state;
-}
-
-std::vector<uint8_t> Save()
-{
-    std::vector<uint8_t> file;
-    for (const auto& f : FixtureManager::AllFixtures) {
-        const std::vector<uint8_t> bytes = f->Serialize();
-        file.insert(file.end(), bytes.begin(), bytes.end());
-    }
-    return file;
-}
-
-void Reload(const std::vector<uint8_t>& file)
-{
-    CompetitionManager::HardReset();
-    FixtureManager::LoadFixtures(file);
-    CompetitionManager::InitialiseLoadedGame(false);
-}
-
-std::pair<int, int> Varied(const Fixture& f)
-{
-    return {f._gameID % 3, (f._gameID / 3) % 2};
-}
 
 // Plays the round's fixtures in date order until `count` of them are played.
 void PlaySome(ContinentalKit& kit, int round, size_t count)
@@ -64,7 +15,7 @@ void PlaySome(ContinentalKit& kit, int round, size_t count)
     size_t played = 0;
     for (Fixture* f : kit.Round(round)) {
         if (played == count) return;
-        if (!f->_played) ContinentalKit::Play(*f, Varied(*f).first, Varied(*f).second);
+        if (!f->_played) ContinentalKit::Play(*f, reload::Varied(*f).first, reload::Varied(*f).second);
         ++played;
     }
 }
@@ -77,24 +28,24 @@ TEST(ChampionsLeagueReload, EveryStageReloadsItsRoundTablesAndOpenMatchesAfterAn
     kit.PlayTo(2);
     // Round 2's first legs and two second legs.
     PlaySome(kit, 2, 8);
-    std::vector<std::pair<std::string, std::vector<uint8_t>>> saves;
-    std::map<std::string, State> states;
+    reload::Saves saves;
+    std::map<std::string, reload::State> states;
     const auto keep = [&](const std::string& name) {
-        saves.emplace_back(name, Save());
-        states[name] = Snapshot(kit.champions());
+        saves.emplace_back(name, reload::Save());
+        states[name] = reload::Snapshot(kit.champions());
     };
     keep("qualifying");
     EXPECT_EQ(states["qualifying"].round, 2);
     EXPECT_EQ(states["qualifying"].remaining, 4);
-    kit.PlayRound(2, Varied);
+    kit.PlayRound(2, reload::Varied);
     PlaySome(kit, 3, 40);
     keep("groups");
-    kit.PlayRound(3, Varied);
+    kit.PlayRound(3, reload::Varied);
     PlaySome(kit, 4, 11);
     keep("knock-outs");
-    kit.PlayRound(4, Varied);
-    kit.PlayRound(5, Varied);
-    kit.PlayRound(6, Varied);
+    kit.PlayRound(4, reload::Varied);
+    kit.PlayRound(5, reload::Varied);
+    kit.PlayRound(6, reload::Varied);
     kit.PlayRound(7, [](const Fixture&) { return std::pair{2, 1}; });
     keep("finished");
     EXPECT_EQ(states["groups"].remaining, 56);
@@ -103,21 +54,10 @@ TEST(ChampionsLeagueReload, EveryStageReloadsItsRoundTablesAndOpenMatchesAfterAn
     EXPECT_EQ(states["finished"].round, 7);
     EXPECT_EQ(states["finished"].remaining, 0);
 
-    for (const auto& [first, firstFile] : saves) {
-        for (const auto& [name, file] : saves) {
-            Reload(firstFile);
-            Reload(file);
-            const State loaded = Snapshot(kit.champions());
-            EXPECT_EQ(loaded.round, states[name].round) << first << " then " << name;
-            EXPECT_EQ(loaded.remaining, states[name].remaining) << first << " then " << name;
-            EXPECT_EQ(loaded.groups, states[name].groups) << first << " then " << name;
-            EXPECT_EQ(kit.champions().Name(), "Champions League");
-            EXPECT_EQ(kit.champions().ShortName(), "LCha");
-        }
-    }
+    reload::ExpectEachReloadsAfterAnyOther(saves, states, kit.champions(), "Champions League", "LCha");
     // Before the group draw a reload shows no groups, whatever was loaded before.
-    Reload(saves[1].second);
-    Reload(saves[0].second);
+    reload::Load(saves[1].second);
+    reload::Load(saves[0].second);
     EXPECT_TRUE(kit.champions().GetGroup(0).empty());
 }
 
@@ -146,7 +86,7 @@ TEST(ChampionsLeagueReload, AClubMetTwiceInTheGroupsIsReplacedByAClubPlayingNoFi
         if (f->_awayTeam == dropped) ContinentalDraw::SetClubs(*f, f->_homeTeam, twice, -1);
     }
     host::Log::ResetCounts();
-    Reload(Save());
+    reload::Load(reload::Save());
     ChampionsLeague& league = kit.champions();
     std::vector<Club*> group0;
     std::vector<Club*> group1;

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "competitions/CompetitionManager.h"
@@ -54,6 +59,28 @@ inline void Load(const std::vector<uint8_t>& file)
     CompetitionManager::HardReset();
     FixtureManager::LoadFixtures(file);
     CompetitionManager::InitialiseLoadedGame(false);
+}
+
+using Saves = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
+
+// Every save loaded straight after every other one brings back the state it was taken in, and the
+// competition's names (the short one where given).
+template <typename Competition>
+void ExpectEachReloadsAfterAnyOther(const Saves& saves, const std::map<std::string, State>& states,
+                                    const Competition& competition, const std::string& displayName,
+                                    const std::string& shortName = {})
+{
+    for (const auto& [first, firstFile] : saves) {
+        for (const auto& [name, file] : saves) {
+            Load(firstFile);
+            Load(file);
+            EXPECT_EQ(Snapshot(competition), states.at(name)) << first << " then " << name;
+            EXPECT_EQ(competition.Name(), displayName) << first << " then " << name;
+            if (!shortName.empty()) {
+                EXPECT_EQ(competition.ShortName(), shortName) << first << " then " << name;
+            }
+        }
+    }
 }
 
 // Varied scores, level ones among them, so tables, away goals and extra time all get used.
