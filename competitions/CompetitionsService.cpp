@@ -1,7 +1,5 @@
 #include "competitions/CompetitionsService.h"
 
-#include "competitions/ContinentalLists.h"
-
 #include <algorithm>
 #include <stdexcept>
 

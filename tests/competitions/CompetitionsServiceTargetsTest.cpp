@@ -1,6 +1,8 @@
+#include "ContinentalKit.h"
 #include "CupTestKit.h"
 
 #include "competitions/CompetitionsService.h"
+#include "model/TargetsController.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,45 @@ TEST(CompetitionsServiceTargets, ProgressIsTheHighestRoundOfTheClubsFixtures)
     const ClubCompetitionProgress never = service.ClubProgressInCompetition(999, "T_CUP");
     EXPECT_EQ(never.highestRound, -1);
     EXPECT_TRUE(never.roundName.empty());
+}
+
+// The board of a billionaire-owned club reads the real qualifier lists. All clubs are rated alike, so
+// a club's place is its place in the list: the Champions League list joins the first qualifying round,
+// the second and then the direct entrants, which puts England's champion seventh. No cup winner is
+// stored, so the Europa League and the Copa lists open with league places.
+TEST(CompetitionsServiceTargets, TheBoardForecastsFromTheSeasonsQualifierLists)
+{
+    using T = TargetsController::TargetType;
+    using Stage = TargetsController::CupTarget;
+    struct Case {
+        Country country;
+        int lastSeasonRank;
+        T type;
+        Stage stage;
+    };
+    const Case cases[] = {
+        {Country::England, 1, T::ChampsLeagueTarget, Stage::SemiFinals},
+        {Country::England, 4, T::ChampsLeagueTarget, Stage::QuarterFinals},
+        {Country::Scotland, 1, T::ChampsLeagueTarget, Stage::Final},
+        {Country::England, 5, T::EuropaLeagueTarget, Stage::Final},
+        {Country::Brazil, 1, T::CopaLibatoresTarget, Stage::Final},
+        {Country::England, 9, T::LeagueTarget, Stage::Final},
+    };
+    for (const Case& c : cases) {
+        ContinentalKit kit;
+        kit.world.user.domCupWinners = {{"none", -1}};
+        Club& club = kit.Ranked(c.country, c.lastSeasonRank);
+        club._boardType = 5;
+        club._stadiumLevel = 1;
+        kit.world.SetMyClub(&club);
+        TargetsController& targets = kit.world.user.targets;
+        targets.SetupSeasonTargets();
+        EXPECT_EQ(targets.GetTarget(0), c.type) << static_cast<int>(c.country) << " " << c.lastSeasonRank;
+        if (c.type != T::LeagueTarget) {
+            EXPECT_EQ(targets.targetValues[0], static_cast<int32_t>(c.stage))
+                << static_cast<int>(c.country) << " " << c.lastSeasonRank;
+        }
+    }
 }
 
 } // namespace
