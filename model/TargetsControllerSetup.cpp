@@ -67,13 +67,13 @@ Stage DomesticStage(int place)
     return Stage::FirstRound;
 }
 
-// A damaged board type byte is read as the billionaire owners', as the other board rules do.
-int BoardTypeOf(const Club& club)
+// A damaged board type byte sets no targets: the board has no known way of judging.
+bool HasKnownBoardType(const Club& club)
 {
-    if (club._boardType >= 1 && club._boardType <= 5) return club._boardType;
+    if (club._boardType >= 1 && club._boardType <= 5) return true;
     host::Log::Warning("Club " + std::to_string(club._clubID) + " has board type " + std::to_string(club._boardType) +
-                       " outside 1 to 5; its targets are set as for type 5");
-    return 5;
+                       " outside 1 to 5; it sets no targets");
+    return false;
 }
 
 } // namespace
@@ -98,10 +98,11 @@ void TargetsController::SetupSeasonTargets()
     Club* club = World::MyClub();
     if (!club) return;
     ClearTargets();
+    if (!HasKnownBoardType(*club)) return;
     const int health = club->GetFinanceController()._financialHealth;
     const int32_t expectedRank = club->_expectedRank;
     int s = 0;
-    switch (BoardTypeOf(*club)) {
+    switch (club->_boardType) {
     case 1:
     case 2:
         if (health > 3) s = AddTarget(s, T::FinancialHealth, health - 1);

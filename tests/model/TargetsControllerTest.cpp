@@ -141,11 +141,9 @@ TEST_F(TargetsControllerTest, EachBoardTypeSetsItsOwnTargets)
         {4, with(domestic, {T::EuropaLeagueTarget, kFinal})},
         {5, {{T::EuropaLeagueTarget, kFinal}, {T::LeagueTarget, 10}, {T::RecruitNewManager, 72},
              {T::ImproveStaffRating, 71}, {T::CupTarget, kFinal}}},
-        // A damaged byte is read as billionaire owners.
-        {0, {{T::EuropaLeagueTarget, kFinal}, {T::LeagueTarget, 10}, {T::RecruitNewManager, 72},
-             {T::ImproveStaffRating, 71}, {T::CupTarget, kFinal}}},
-        {9, {{T::EuropaLeagueTarget, kFinal}, {T::LeagueTarget, 10}, {T::RecruitNewManager, 72},
-             {T::ImproveStaffRating, 71}, {T::CupTarget, kFinal}}},
+        // A damaged byte sets nothing: yesterday's targets are cleared all the same.
+        {0, {}},
+        {9, {}},
     };
     ScreenRequests::HardReset();
     for (const Case& c : cases) {
