@@ -150,6 +150,33 @@ TEST(EuropaLeague, FillersOfAnyRankCompleteTheFieldAndTooFewFailBeforeAnythingIs
     for (const Fixture* fixture : EuropaRound(1)) EXPECT_EQ(fixture->_homeTeam, nullptr);
 }
 
+TEST(EuropaLeague, BestRatedClubsOfOneCountrySpreadOverThePotsAndAFifthSharesPotOne)
+{
+    ContinentalKit kit;
+    // Five English clubs rated above everyone and the only English clubs of the field.
+    std::vector<Club*> participants;
+    for (const auto& club : World::Clubs())
+        if (club->_countryID == Country::England && club->_tier == 1) participants.push_back(club.get());
+    std::vector<Club*> english;
+    for (int rank = 1; rank <= 5; ++rank) {
+        Club& club = kit.Ranked(Country::England, rank);
+        club._clubRating = 100 - rank;
+        english.push_back(&club);
+    }
+    std::vector<Club*> entrants = english;
+    host::Log::ResetCounts();
+    Europa().Initialise(entrants, participants);
+    ASSERT_EQ(CountOf(entrants, Country::England), 5);
+    EXPECT_EQ(host::Log::LastMessage(host::Log::Level::Warning), "Putting multiples from same country in same pot");
+    // The draw takes position p of every group from pot p + 1.
+    std::map<const Club*, size_t> potOf;
+    for (int g = 0; g < EuropaLeague::GroupCount; ++g) {
+        const auto& group = Europa().GetGroup(g);
+        for (size_t p = 0; p < group.size(); ++p) potOf[group[p]._club] = p;
+    }
+    for (size_t i = 0; i < english.size(); ++i) EXPECT_EQ(potOf.at(english[i]), i % 4) << "rated " << i + 1;
+}
+
 TEST(EuropaLeague, TheGroupStageLeadsToAFixedRoundOf32ThenOpenDrawsAndANeutralFinal)
 {
     ContinentalKit kit;
