@@ -275,6 +275,28 @@ TEST(CopaLibertadores, GroupsLeadToTheLastSixteenThenOpenDrawsAndTheFinal)
     EXPECT_EQ(kit.kit.online.achievements.front(), 48);
 }
 
+TEST(CopaLibertadores, PrizesOfTheLastSixteenTheSemiFinalsAndTheFinal)
+{
+    CopaKit kit;
+    kit.copa().Initialise();
+    const std::vector<Fixture*> groupMatches = ContinentalDraw::ByDateThenID(CopaKit::Round(1));
+    for (size_t i = 0; i + 1 < groupMatches.size(); ++i) CopaKit::Play(*groupMatches[i], 1, 1);
+    Fixture& last = *groupMatches.back();
+    std::map<const Club*, int32_t> paid = CupKit::PrizesPaidBy([&] { CopaKit::Play(last, 0, 1); });
+    std::map<const Club*, int32_t> expected;
+    for (const Fixture* f : CopaKit::Round(2)) expected[f->_homeTeam] = 1050000;
+    expected[last._homeTeam] += 1000000;
+    EXPECT_EQ(paid, expected) << "the last sixteen drawn";
+
+    // Nothing for the winners of the last sixteen and the quarter-finals.
+    for (int round : {2, 3}) EXPECT_TRUE(CupKit::PrizesPaidBy([&] { CopaKit::PlayRound(round); }).empty()) << round;
+    paid = CupKit::PrizesPaidBy([&] { CopaKit::PlayRound(4); });
+    Fixture& final = *CopaKit::Round(CopaLibertadores::FinalRound).front();
+    EXPECT_EQ(paid, (std::map<const Club*, int32_t>{{final._homeTeam, 1200000}, {final._awayTeam, 1200000}}));
+    paid = CupKit::PrizesPaidBy([&] { CopaKit::Play(final, 0, 1); });
+    EXPECT_EQ(paid, (std::map<const Club*, int32_t>{{final._awayTeam, 12000000}, {final._homeTeam, 6000000}}));
+}
+
 TEST(CopaLibertadores, TheUsersGroupFinishNamesItsTickerAndAFinalItLosesHasNoHeadline)
 {
     // The groups end in draw order: the lower slot wins every meeting 3-0.

@@ -203,6 +203,12 @@ TEST(EuropaLeague, TheGroupStageLeadsToAFixedRoundOf32ThenOpenDrawsAndANeutralFi
         EXPECT_EQ(r32[k + 16]->_homeTeam, r32[k]->_awayTeam);
         EXPECT_GE(ContinentalKit::Money(*r32[k]->_awayTeam), 500000);
     }
+    // Group 0's winner meets group 1's runner-up unless they share a country.
+    Club* runnerUp1 = Europa().GetGroup(1)[1]._club;
+    if (runnerUp1->_countryID != seeded[0]->_countryID)
+        EXPECT_EQ(r32[0]->_awayTeam, runnerUp1);
+    else
+        EXPECT_NE(r32[0]->_awayTeam->_countryID, seeded[0]->_countryID);
     // The third of Champions League group 2 is seeded, that of group 6 is not.
     EXPECT_EQ(r32[14]->_homeTeam, kit.champions().GetGroup(2)[2]._club);
     Club* sixth = kit.champions().GetGroup(6)[2]._club;
@@ -229,6 +235,50 @@ TEST(EuropaLeague, TheGroupStageLeadsToAFixedRoundOf32ThenOpenDrawsAndANeutralFi
     EXPECT_EQ(kit.kit.online.rewards, std::vector<int32_t>{8});
     ASSERT_FALSE(kit.kit.online.achievements.empty());
     EXPECT_EQ(kit.kit.online.achievements.front(), 49);
+}
+
+TEST(EuropaLeague, PrizesAtEveryStage)
+{
+    ContinentalKit kit;
+    StoreCupWinners(kit);
+    kit.PlayTo(3);
+    kit.PlayRound(3, reload::Varied);
+    const std::vector<Fixture*> groupMatches = ContinentalDraw::ByDateThenID(EuropaRound(1));
+    const Fixture& won = *groupMatches[0];
+    const Fixture& drawn = *groupMatches[1];
+    EXPECT_EQ(CupKit::PrizesPaidBy([&] { ContinentalKit::Play(*groupMatches[0], 1, 2); }),
+              (std::map<const Club*, int32_t>{{won._awayTeam, 570000}}));
+    EXPECT_EQ(CupKit::PrizesPaidBy([&] { ContinentalKit::Play(*groupMatches[1], 1, 1); }),
+              (std::map<const Club*, int32_t>{{drawn._homeTeam, 190000}, {drawn._awayTeam, 190000}}));
+    for (size_t i = 2; i + 1 < groupMatches.size(); ++i) ContinentalKit::Play(*groupMatches[i], 1, 0);
+
+    // The group stage's end: winners and runners-up paid, then all 32 of the round of 32.
+    Fixture& lastGroupMatch = *groupMatches.back();
+    std::map<const Club*, int32_t> paid = CupKit::PrizesPaidBy([&] { ContinentalKit::Play(lastGroupMatch, 0, 0); });
+    paid.erase(lastGroupMatch._homeTeam);
+    paid.erase(lastGroupMatch._awayTeam);
+    std::map<const Club*, int32_t> expected;
+    for (int g = 0; g < EuropaLeague::GroupCount; ++g) {
+        expected[Europa().GetGroup(g)[0]._club] = 1000000 + 500000;
+        expected[Europa().GetGroup(g)[1]._club] = 500000 + 500000;
+    }
+    for (int g = 0; g < ChampionsLeague::GroupCount; ++g) expected[kit.champions().GetGroup(g)[2]._club] = 500000;
+    expected.erase(lastGroupMatch._homeTeam);
+    expected.erase(lastGroupMatch._awayTeam);
+    EXPECT_EQ(paid, expected);
+
+    // Every winner of a tie after the round of 32, 16 and the quarter-finals; none after the semi-finals.
+    const std::map<int, int32_t> winnerPrize = {{2, 1100000}, {3, 1500000}, {4, 2400000}, {5, 0}};
+    for (const auto& [round, prize] : winnerPrize) {
+        paid = CupKit::PrizesPaidBy([&] { PlayEuropaRound(round); });
+        expected.clear();
+        if (prize > 0)
+            for (const Fixture* f : EuropaRound(round + 1)) expected[f->_homeTeam] = prize;
+        EXPECT_EQ(paid, expected) << "round " << round;
+    }
+    Fixture& final = *EuropaRound(EuropaLeague::FinalRound).front();
+    paid = CupKit::PrizesPaidBy([&] { ContinentalKit::Play(final, 1, 0); });
+    EXPECT_EQ(paid, (std::map<const Club*, int32_t>{{final._homeTeam, 8500000}, {final._awayTeam, 4500000}}));
 }
 
 TEST(EuropaLeague, ExtraTimeOnlyForALevelFinalOrALevelTie)
