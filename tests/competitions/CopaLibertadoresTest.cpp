@@ -386,35 +386,24 @@ TEST(CopaLibertadores, TiesGoOnAggregateThenAwayGoals)
 TEST(CopaLibertadoresReload, EveryStageReloadsAfterAnyOtherSaveAndEmptyGroupsAreDrawn)
 {
     CopaKit kit;
-    std::vector<std::pair<std::string, std::vector<uint8_t>>> saves;
-    std::map<std::string, reload::State> states;
-    const auto keep = [&](const std::string& name) {
-        saves.emplace_back(name, reload::Save());
-        states[name] = reload::Snapshot(kit.copa());
-    };
+    reload::Saves saves(kit.copa());
     kit.copa().Initialise();
     const std::vector<Fixture*> groupMatches = ContinentalDraw::ByDateThenID(CopaKit::Round(1));
     for (size_t i = 0; i < 48; ++i) CopaKit::Play(*groupMatches[i], reload::Varied(*groupMatches[i]).first, 1);
-    keep("groups");
+    saves.Keep("groups");
     CopaKit::PlayRound(1);
     CopaKit::PlayRound(2);
     CopaKit::Play(*CopaKit::Round(3)[0], 1, 0);
     CopaKit::Play(*CopaKit::Round(3)[4], 0, 0);
-    keep("knock-outs");
+    saves.Keep("knock-outs");
     for (int round = 3; round <= 5; ++round) CopaKit::PlayRound(round, [](const Fixture&) { return std::pair{2, 1}; });
-    keep("finished");
-    EXPECT_EQ(states["groups"].remaining, 48);
-    EXPECT_EQ(states["knock-outs"].round, 3);
-    EXPECT_EQ(states["knock-outs"].remaining, 3);
-    EXPECT_EQ(states["finished"].round, 5);
-    EXPECT_EQ(states["finished"].remaining, 0);
-    for (const auto& [first, firstFile] : saves)
-        for (const auto& [name, file] : saves) {
-            reload::Load(firstFile);
-            reload::Load(file);
-            EXPECT_EQ(reload::Snapshot(kit.copa()), states[name]) << first << " then " << name;
-            EXPECT_EQ(kit.copa().Name(), "Copa Libertadores");
-        }
+    saves.Keep("finished");
+    EXPECT_EQ(saves["groups"].remaining, 48);
+    EXPECT_EQ(saves["knock-outs"].round, 3);
+    EXPECT_EQ(saves["knock-outs"].remaining, 3);
+    EXPECT_EQ(saves["finished"].round, 5);
+    EXPECT_EQ(saves["finished"].remaining, 0);
+    saves.ExpectEachReloadsAfterAnyOther("Copa Libertadores");
 
     // A save made before the draw: the load draws the groups and pays the entry money.
     for (const auto& f : FixtureManager::AllFixtures) {
@@ -422,7 +411,7 @@ TEST(CopaLibertadoresReload, EveryStageReloadsAfterAnyOtherSaveAndEmptyGroupsAre
         f->_played = false;
     }
     const std::vector<uint8_t> undrawn = reload::Save();
-    reload::Load(saves[0].second);
+    reload::Load(saves.First());
     reload::Load(undrawn);
     EXPECT_EQ(kit.copa().GetCurrentRound(), 1);
     EXPECT_EQ(kit.copa().GetMatchesRemaining(), 96);

@@ -333,45 +333,32 @@ TEST(EuropaLeague, KnockOutLegsThatDoNotPairFailNamingTheRoundAndNothingMoves)
 TEST(EuropaLeagueReload, EveryStageReloadsItsRoundTablesAndOpenMatchesAfterAnyOtherSave)
 {
     ContinentalKit kit;
-    std::vector<std::pair<std::string, std::vector<uint8_t>>> saves;
-    std::map<std::string, reload::State> states;
-    const auto keep = [&](const std::string& name) {
-        saves.emplace_back(name, reload::Save());
-        states[name] = reload::Snapshot(Europa());
-    };
+    reload::Saves saves(Europa());
     kit.champions().Initialise();
-    keep("summer");
+    saves.Keep("summer");
     kit.PlayTo(3);
     kit.PlayRound(3, reload::Varied);
     // Three of the six matchdays.
     const std::vector<Fixture*> groupMatches = ContinentalDraw::ByDateThenID(EuropaRound(1));
     for (size_t i = 0; i < 72; ++i) ContinentalKit::Play(*groupMatches[i], reload::Varied(*groupMatches[i]).first, 1);
-    keep("groups");
+    saves.Keep("groups");
     PlayEuropaRound(1);
     PlayEuropaRound(2);
     ContinentalKit::Play(*EuropaRound(3)[0], 2, 0);
     ContinentalKit::Play(*EuropaRound(3)[8], 0, 1);
-    keep("knock-outs");
+    saves.Keep("knock-outs");
     for (int round = 3; round <= 6; ++round) PlayEuropaRound(round, [](const Fixture&) { return std::pair{2, 1}; });
-    keep("finished");
+    saves.Keep("finished");
     const reload::State cleared{0, 0, std::vector<std::vector<reload::Row>>(12)};
-    EXPECT_EQ(states["summer"], cleared);
-    EXPECT_EQ(states["groups"].remaining, 72);
-    EXPECT_EQ(states["knock-outs"].round, 3);
-    EXPECT_EQ(states["knock-outs"].remaining, 7);
-    EXPECT_EQ(states["finished"].round, 6);
-    EXPECT_EQ(states["finished"].remaining, 0);
-
-    for (const auto& [first, firstFile] : saves) {
-        for (const auto& [name, file] : saves) {
-            reload::Load(firstFile);
-            reload::Load(file);
-            EXPECT_EQ(reload::Snapshot(Europa()), states[name]) << first << " then " << name;
-            EXPECT_EQ(Europa().Name(), "Europa League") << first << " then " << name;
-        }
-    }
+    EXPECT_EQ(saves["summer"], cleared);
+    EXPECT_EQ(saves["groups"].remaining, 72);
+    EXPECT_EQ(saves["knock-outs"].round, 3);
+    EXPECT_EQ(saves["knock-outs"].remaining, 7);
+    EXPECT_EQ(saves["finished"].round, 6);
+    EXPECT_EQ(saves["finished"].remaining, 0);
+    saves.ExpectEachReloadsAfterAnyOther("Europa League");
     CompetitionManager::HardReset();
-    EXPECT_EQ(reload::Snapshot(Europa()), states["summer"]) << "a new game starts from nothing";
+    EXPECT_EQ(reload::Snapshot(Europa()), saves["summer"]) << "a new game starts from nothing";
     EXPECT_TRUE(Europa().Name().empty());
 }
 
