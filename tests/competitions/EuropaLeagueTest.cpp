@@ -309,25 +309,50 @@ TEST(EuropaLeague, ExtraTimeOnlyForALevelFinalOrALevelTie)
 
 TEST(EuropaLeague, KnockOutLegsThatDoNotPairFailNamingTheRoundAndNothingMoves)
 {
-    ContinentalKit kit;
-    kit.PlayTo(3);
-    kit.PlayRound(3, reload::Varied);
-    PlayEuropaRound(1);
-    PlayEuropaRound(2);
-    ASSERT_EQ(Europa().GetCurrentRound(), 3);
-    std::vector<Fixture*> legs = EuropaRound(3);
-    legs[15]->_replay = 99999;
-    for (size_t i = 0; i + 1 < legs.size(); ++i) ContinentalKit::Play(*legs[i], 1, 0);
-    const std::vector<Fixture*> quarters = EuropaRound(4);
-    try {
-        ContinentalKit::Play(*legs.back(), 1, 0);
-        FAIL() << "a round with an unpaired leg was completed";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Corresponding first leg doesn't exist in Europa League round 3");
+    struct Case {
+        const char* what;
+        // Spoils the round's legs; returns the leg whose report completes the round.
+        std::function<size_t(std::vector<Fixture*>&)> spoil;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a second leg naming no first leg",
+         [](std::vector<Fixture*>& legs) {
+             legs[15]->_replay = 99999;
+             return size_t{15};
+         },
+         "Corresponding first leg doesn't exist in Europa League round 3"},
+        {"a first leg saved as a second leg",
+         [](std::vector<Fixture*>& legs) {
+             legs[7]->_replay = legs[0]->_gameID;
+             return size_t{14};
+         },
+         "Leg count does not match up in Europa League round 3"},
+    };
+    for (const Case& c : cases) {
+        ContinentalKit kit;
+        kit.PlayTo(3);
+        kit.PlayRound(3, reload::Varied);
+        PlayEuropaRound(1);
+        PlayEuropaRound(2);
+        ASSERT_EQ(Europa().GetCurrentRound(), 3);
+        std::vector<Fixture*> legs = EuropaRound(3);
+        const size_t completing = c.spoil(legs);
+        for (size_t i = 0; i < completing; ++i) ContinentalKit::Play(*legs[i], 1, 0);
+        const std::vector<Fixture*> quarters = EuropaRound(4);
+        const std::map<const Club*, int32_t> paid = CupKit::PrizesPaidBy([&] {
+            try {
+                ContinentalKit::Play(*legs[completing], 1, 0);
+                ADD_FAILURE() << c.what << ": the round was completed";
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), c.message) << c.what;
+            }
+        });
+        EXPECT_EQ(Europa().GetCurrentRound(), 3) << c.what;
+        EXPECT_EQ(Europa().GetMatchesRemaining(), 1) << c.what;
+        EXPECT_TRUE(paid.empty()) << c.what;
+        for (const Fixture* f : quarters) EXPECT_EQ(f->_homeTeam, nullptr) << c.what;
     }
-    EXPECT_EQ(Europa().GetCurrentRound(), 3);
-    EXPECT_EQ(Europa().GetMatchesRemaining(), 1);
-    for (const Fixture* f : quarters) EXPECT_EQ(f->_homeTeam, nullptr);
 }
 
 TEST(EuropaLeagueReload, EveryStageReloadsItsRoundTablesAndOpenMatchesAfterAnyOtherSave)
