@@ -183,9 +183,11 @@ TEST(EuropaLeague, TheGroupStageLeadsToAFixedRoundOf32ThenOpenDrawsAndANeutralFi
     StoreCupWinners(kit);
     kit.PlayTo(3);
     kit.PlayRound(3, reload::Varied);
+    kit.world.SetMyClub(Europa().GetGroup(0)[0]._club);
     PlayEuropaRound(1);
     ASSERT_EQ(Europa().GetCurrentRound(), 2);
     EXPECT_EQ(Europa().GetMatchesRemaining(), 16);
+    EXPECT_TRUE(CupKit::TickerKinds().empty()) << "no ticker for the user's group finish here";
 
     const std::vector<Fixture*> r32 = EuropaRound(2);
     ASSERT_EQ(r32.size(), 32u);
