@@ -343,6 +343,9 @@ TEST(CopaLibertadores, TheUsersGroupFinishNamesItsTickerAndAFinalItLosesHasNoHea
         EXPECT_EQ(kit.world.user.copaWinner, final._homeTeam->_clubID) << c.what;
         EXPECT_EQ(CupKit::HeadlineKinds(), c.headlines) << c.what;
         EXPECT_TRUE(kit.kit.online.rewards.empty()) << c.what;
+        for (const auto& h : ScreenRequests::RecordedOf<ScreenRequest::Headline>())
+            EXPECT_EQ(std::tie(h.intparam1, h.stringParam, h.intparam2, h.intparam3, h.delay),
+                      std::make_tuple(final._homeTeam->_clubID, std::string("COPA_1"), -1, -1, 1));
     }
 }
 
