@@ -4,12 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "competitions/CompetitionManager.h"
 #include "competitions/ContinentalLists.h"
 #include "competitions/EuropaLeague.h"
 #include "host/core/Log.h"
 #include "model/Club.h"
-#include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
 
@@ -20,31 +18,14 @@ constexpr std::array<Country, 14> FillerCountries = {
     Country::EuropeEU, Country::Poland,        Country::Serbia, Country::Croatia, Country::Czech_Republic,
     Country::Sweden,  Country::Romania,        Country::Switzerland, Country::Denmark};
 
-bool Contains(const std::vector<Club*>& clubs, const Club* club)
-{
-    return ContinentalLists::Contains(clubs, club);
-}
-
 } // namespace
 
 void EuropaLeague::AddQualifiers(std::vector<Club*>& entrants, std::vector<Club*>& participants)
 {
-    auto places = ContinentalLists::EuropaLeaguePlaces;
-    for (const ContinentalLists::CupPlace& cup : ContinentalLists::EuropaLeagueCups) {
-        Club* winner = ContinentalLists::StoredCupWinner(cup.cupID);
-        if (winner && !Contains(participants, winner)) {
-            entrants.push_back(winner);
-            participants.push_back(winner);
-            continue;
-        }
-        for (auto& row : places)
-            if (row.country == cup.country) ++row.places;
-    }
-    for (const auto& row : places) {
-        const size_t before = participants.size();
-        ContinentalLists::TakeFromTopLeague(
-            row.country, row.places, [&](const Club* club) { return !Contains(participants, club); }, participants);
-        entrants.insert(entrants.end(), participants.begin() + static_cast<std::ptrdiff_t>(before), participants.end());
+    // The list the board forecasts from: cup winners not in yet, then the league places.
+    for (Club* club : ContinentalLists::GetThisSeasonsEuropaLeagueQualifiersFromMajorLeagues(participants)) {
+        entrants.push_back(club);
+        participants.push_back(club);
     }
 }
 
@@ -53,7 +34,8 @@ void EuropaLeague::AddFillers(std::vector<Club*>& entrants, const std::vector<Cl
     std::vector<Club*> fillers;
     for (const auto& club : World::Clubs())
         if (std::find(FillerCountries.begin(), FillerCountries.end(), club->_countryID) != FillerCountries.end() &&
-            !Contains(participants, club.get()) && !Contains(entrants, club.get()))
+            !ContinentalLists::Contains(participants, club.get()) &&
+            !ContinentalLists::Contains(entrants, club.get()))
             fillers.push_back(club.get());
     Utils::Shuffle(fillers);
     if (entrants.size() + fillers.size() < fieldSize)

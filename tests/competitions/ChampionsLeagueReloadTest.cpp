@@ -28,7 +28,7 @@ TEST(ChampionsLeagueReload, EveryStageReloadsItsRoundTablesAndOpenMatchesAfterAn
     kit.PlayTo(2);
     // Round 2's first legs and two second legs.
     PlaySome(kit, 2, 8);
-    reload::Saves saves;
+    reload::SaveList saves;
     std::map<std::string, reload::State> states;
     const auto keep = [&](const std::string& name) {
         saves.emplace_back(name, reload::Save());

@@ -61,12 +61,12 @@ inline void Load(const std::vector<uint8_t>& file)
     CompetitionManager::InitialiseLoadedGame(false);
 }
 
-using Saves = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
+using SaveList = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
 
 // Every save loaded straight after every other one brings back the state it was taken in, and the
 // competition's names (the short one where given).
 template <typename Competition>
-void ExpectEachReloadsAfterAnyOther(const Saves& saves, const std::map<std::string, State>& states,
+void ExpectEachReloadsAfterAnyOther(const SaveList& saves, const std::map<std::string, State>& states,
                                     const Competition& competition, const std::string& displayName,
                                     const std::string& shortName = {})
 {
@@ -82,6 +82,37 @@ void ExpectEachReloadsAfterAnyOther(const Saves& saves, const std::map<std::stri
         }
     }
 }
+// Saves taken stage by stage with the state each must bring back.
+template <typename Competition>
+class Saves {
+public:
+    explicit Saves(const Competition& competition) : m_competition(competition) {}
+
+    void Keep(const std::string& name)
+    {
+        m_files.emplace_back(name, Save());
+        m_states[name] = Snapshot(m_competition);
+    }
+    const State& operator[](const std::string& name) const { return m_states.at(name); }
+    const std::vector<uint8_t>& First() const { return m_files.front().second; }
+
+    // Every save loaded after every other one (itself included) brings back its own state and the name.
+    void ExpectEachReloadsAfterAnyOther(const std::string& displayName) const
+    {
+        for (const auto& [first, firstFile] : m_files)
+            for (const auto& [name, file] : m_files) {
+                Load(firstFile);
+                Load(file);
+                EXPECT_EQ(Snapshot(m_competition), m_states.at(name)) << first << " then " << name;
+                EXPECT_EQ(m_competition.Name(), displayName) << first << " then " << name;
+            }
+    }
+
+private:
+    const Competition& m_competition;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> m_files;
+    std::map<std::string, State> m_states;
+};
 
 // Varied scores, level ones among them, so tables, away goals and extra time all get used.
 inline std::pair<int, int> Varied(const Fixture& f)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "ContinentalReload.h"
 #include "CupTestKit.h"
@@ -117,6 +118,56 @@ TEST(CopaLibertadores, TheDrawQualifiesThirtyTwoClubsIntoEightGroupsAndPaysThem)
     }
 }
 
+TEST(CopaLibertadores, EachCountryIsDealtOverThePotsFromPotOne)
+{
+    using Pots = std::array<std::multiset<Country>, 4>;
+    const Country BR = Country::Brazil, AR = Country::Argentina, MX = Country::Mexico, US = Country::US,
+                  CO = Country::Colombia, BO = Country::Bolivia, EC = Country::Ecuador, PY = Country::Paraguay,
+                  PE = Country::Peru, UY = Country::Uruguay, VE = Country::Venezuela, CL = Country::Chile;
+    struct Case {
+        const char* what;
+        std::function<void(CopaKit&)> arrange;
+        Pots pots;
+    };
+    // Pot 1 is completed by the US's first league club, pot 2 by Colombia's first, pot 3 by
+    // Paraguay's, pot 4 by Chile's; with the holder as Brazil's cup winner Colombia completes 1 and 2.
+    const std::vector<Case> cases = {
+        {"a holder and four other cup winners", [](CopaKit&) {},
+         {{{BR, BR, BR, BR, AR, AR, MX, US},
+           {AR, AR, AR, BR, BR, MX, US, CO},
+           {MX, MX, BR, AR, CO, BO, EC, PY},
+           {US, BR, AR, MX, PE, UY, VE, CL}}}},
+        {"the Brazilian cup winner is the holder",
+         [](CopaKit& kit) { kit.world.user.domCupWinners[0].second = kit.world.user.copaWinner; },
+         {{{BR, BR, BR, AR, AR, MX, US, CO},
+           {AR, AR, AR, BR, BR, MX, US, CO},
+           {MX, MX, BR, BR, AR, BO, EC, PY},
+           {US, BR, AR, MX, PE, UY, VE, CL}}}},
+    };
+    for (const Case& c : cases) {
+        CopaKit kit;
+        c.arrange(kit);
+        kit.copa().Initialise();
+        // Before any result, slot p of every group was drawn from pot p + 1.
+        Pots pots;
+        std::array<std::vector<const Club*>, 4> clubs;
+        for (int g = 0; g < CopaLibertadores::GroupCount; ++g) {
+            const auto& group = kit.copa().GetGroup(g);
+            ASSERT_EQ(group.size(), 4u) << c.what;
+            for (size_t p = 0; p < 4; ++p) {
+                pots[p].insert(group[p]._club->_countryID);
+                clubs[p].push_back(group[p]._club);
+            }
+        }
+        for (size_t p = 0; p < 4; ++p) EXPECT_EQ(pots[p], c.pots[p]) << c.what << ", pot " << p + 1;
+        const auto inPot = [&](const Club& club, size_t p) {
+            return std::count(clubs[p].begin(), clubs[p].end(), &club) == 1;
+        };
+        EXPECT_TRUE(inPot(kit.Ranked(US, 1), 0)) << c.what;
+        EXPECT_TRUE(inPot(*World::ClubByID(kit.world.user.copaWinner), 0)) << c.what;
+    }
+}
+
 TEST(CopaLibertadores, PromotedClubsComeLastAndShortListsFailBeforeAnythingIsDrawn)
 {
     {
@@ -224,6 +275,80 @@ TEST(CopaLibertadores, GroupsLeadToTheLastSixteenThenOpenDrawsAndTheFinal)
     EXPECT_EQ(kit.kit.online.achievements.front(), 48);
 }
 
+TEST(CopaLibertadores, PrizesOfTheLastSixteenTheSemiFinalsAndTheFinal)
+{
+    CopaKit kit;
+    kit.copa().Initialise();
+    const std::vector<Fixture*> groupMatches = ContinentalDraw::ByDateThenID(CopaKit::Round(1));
+    for (size_t i = 0; i + 1 < groupMatches.size(); ++i) CopaKit::Play(*groupMatches[i], 1, 1);
+    Fixture& last = *groupMatches.back();
+    std::map<const Club*, int32_t> paid = CupKit::PrizesPaidBy([&] { CopaKit::Play(last, 0, 1); });
+    std::map<const Club*, int32_t> expected;
+    for (const Fixture* f : CopaKit::Round(2)) expected[f->_homeTeam] = 1050000;
+    expected[last._homeTeam] += 1000000;
+    EXPECT_EQ(paid, expected) << "the last sixteen drawn";
+
+    // Nothing for the winners of the last sixteen and the quarter-finals.
+    for (int round : {2, 3}) EXPECT_TRUE(CupKit::PrizesPaidBy([&] { CopaKit::PlayRound(round); }).empty()) << round;
+    paid = CupKit::PrizesPaidBy([&] { CopaKit::PlayRound(4); });
+    Fixture& final = *CopaKit::Round(CopaLibertadores::FinalRound).front();
+    EXPECT_EQ(paid, (std::map<const Club*, int32_t>{{final._homeTeam, 1200000}, {final._awayTeam, 1200000}}));
+    paid = CupKit::PrizesPaidBy([&] { CopaKit::Play(final, 0, 1); });
+    EXPECT_EQ(paid, (std::map<const Club*, int32_t>{{final._awayTeam, 12000000}, {final._homeTeam, 6000000}}));
+}
+
+TEST(CopaLibertadores, TheUsersGroupFinishNamesItsTickerAndAFinalItLosesHasNoHeadline)
+{
+    // The groups end in draw order: the lower slot wins every meeting 3-0.
+    const auto inDrawOrder = [](CopaKit& kit) {
+        std::map<const Club*, size_t> slot;
+        for (int g = 0; g < CopaLibertadores::GroupCount; ++g)
+            for (size_t p = 0; p < 4; ++p) slot[kit.copa().GetGroup(g)[p]._club] = p;
+        return [slot](const Fixture& f) {
+            return slot.at(f._homeTeam) < slot.at(f._awayTeam) ? std::pair{3, 0} : std::pair{0, 3};
+        };
+    };
+    const std::array<int32_t, 4> kinds = {70, 70, 72, 71};
+    for (size_t position = 0; position < kinds.size(); ++position) {
+        CopaKit kit;
+        kit.copa().Initialise();
+        const auto score = inDrawOrder(kit);
+        kit.world.SetMyClub(kit.copa().GetGroup(3)[position]._club);
+        CopaKit::PlayRound(1, score);
+        ASSERT_EQ(kit.copa().GetGroup(3)[position]._club, World::MyClub()) << "finished as drawn";
+        EXPECT_EQ(CupKit::TickerKinds(), std::vector<int32_t>{kinds[position]}) << "finished " << position + 1;
+        ASSERT_EQ(ScreenRequests::RecordedOf<ScreenRequest::TickerTape>().size(), 1u);
+        const ScreenRequest::TickerTape ticker = ScreenRequests::RecordedOf<ScreenRequest::TickerTape>().front();
+        EXPECT_EQ(ticker.backBtnText, "");
+        EXPECT_EQ(ticker.advanceBtnText, "ButtonOkay");
+        EXPECT_EQ(ticker.delay, 0);
+        EXPECT_EQ(std::tie(ticker.param1, ticker.param2, ticker.param3), std::make_tuple(-1, -1, -1));
+        EXPECT_FALSE(ticker.showInstQuit);
+    }
+
+    struct Case {
+        const char* what;
+        bool userLoses;
+        std::vector<int32_t> headlines;
+    };
+    const std::vector<Case> cases = {{"the user's club loses the final", true, {}},
+                                     {"an unemployed user", false, {16}}};
+    for (const Case& c : cases) {
+        CopaKit kit;
+        kit.copa().Initialise();
+        for (int round = 1; round < CopaLibertadores::FinalRound; ++round) CopaKit::PlayRound(round);
+        Fixture& final = *CopaKit::Round(CopaLibertadores::FinalRound).front();
+        kit.world.SetMyClub(c.userLoses ? final._awayTeam : nullptr);
+        CopaKit::Play(final, 2, 0);
+        EXPECT_EQ(kit.world.user.copaWinner, final._homeTeam->_clubID) << c.what;
+        EXPECT_EQ(CupKit::HeadlineKinds(), c.headlines) << c.what;
+        EXPECT_TRUE(kit.kit.online.rewards.empty()) << c.what;
+        for (const auto& h : ScreenRequests::RecordedOf<ScreenRequest::Headline>())
+            EXPECT_EQ(std::tie(h.intparam1, h.stringParam, h.intparam2, h.intparam3, h.delay),
+                      std::make_tuple(final._homeTeam->_clubID, std::string("COPA_1"), -1, -1, 1));
+    }
+}
+
 TEST(CopaLibertadores, TiesGoOnAggregateThenAwayGoals)
 {
     CopaKit kit;
@@ -264,35 +389,24 @@ TEST(CopaLibertadores, TiesGoOnAggregateThenAwayGoals)
 TEST(CopaLibertadoresReload, EveryStageReloadsAfterAnyOtherSaveAndEmptyGroupsAreDrawn)
 {
     CopaKit kit;
-    std::vector<std::pair<std::string, std::vector<uint8_t>>> saves;
-    std::map<std::string, reload::State> states;
-    const auto keep = [&](const std::string& name) {
-        saves.emplace_back(name, reload::Save());
-        states[name] = reload::Snapshot(kit.copa());
-    };
+    reload::Saves saves(kit.copa());
     kit.copa().Initialise();
     const std::vector<Fixture*> groupMatches = ContinentalDraw::ByDateThenID(CopaKit::Round(1));
     for (size_t i = 0; i < 48; ++i) CopaKit::Play(*groupMatches[i], reload::Varied(*groupMatches[i]).first, 1);
-    keep("groups");
+    saves.Keep("groups");
     CopaKit::PlayRound(1);
     CopaKit::PlayRound(2);
     CopaKit::Play(*CopaKit::Round(3)[0], 1, 0);
     CopaKit::Play(*CopaKit::Round(3)[4], 0, 0);
-    keep("knock-outs");
+    saves.Keep("knock-outs");
     for (int round = 3; round <= 5; ++round) CopaKit::PlayRound(round, [](const Fixture&) { return std::pair{2, 1}; });
-    keep("finished");
-    EXPECT_EQ(states["groups"].remaining, 48);
-    EXPECT_EQ(states["knock-outs"].round, 3);
-    EXPECT_EQ(states["knock-outs"].remaining, 3);
-    EXPECT_EQ(states["finished"].round, 5);
-    EXPECT_EQ(states["finished"].remaining, 0);
-    for (const auto& [first, firstFile] : saves)
-        for (const auto& [name, file] : saves) {
-            reload::Load(firstFile);
-            reload::Load(file);
-            EXPECT_EQ(reload::Snapshot(kit.copa()), states[name]) << first << " then " << name;
-            EXPECT_EQ(kit.copa().Name(), "Copa Libertadores");
-        }
+    saves.Keep("finished");
+    EXPECT_EQ(saves["groups"].remaining, 48);
+    EXPECT_EQ(saves["knock-outs"].round, 3);
+    EXPECT_EQ(saves["knock-outs"].remaining, 3);
+    EXPECT_EQ(saves["finished"].round, 5);
+    EXPECT_EQ(saves["finished"].remaining, 0);
+    saves.ExpectEachReloadsAfterAnyOther("Copa Libertadores");
 
     // A save made before the draw: the load draws the groups and pays the entry money.
     for (const auto& f : FixtureManager::AllFixtures) {
@@ -300,7 +414,7 @@ TEST(CopaLibertadoresReload, EveryStageReloadsAfterAnyOtherSaveAndEmptyGroupsAre
         f->_played = false;
     }
     const std::vector<uint8_t> undrawn = reload::Save();
-    reload::Load(saves[0].second);
+    reload::Load(saves.First());
     reload::Load(undrawn);
     EXPECT_EQ(kit.copa().GetCurrentRound(), 1);
     EXPECT_EQ(kit.copa().GetMatchesRemaining(), 96);

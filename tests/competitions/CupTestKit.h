@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -153,6 +155,17 @@ public:
     static host::Date Tuesday(int week) { return FixtureGenerator::GetGameDateFromTargetDate({week, 2, 1, 1}); }
 
     static int32_t Prize(const Club* club) { return club->GetFinanceController()._twCompetitionIncome; }
+    // What each club of the world was paid by the action; clubs paid nothing are left out.
+    static std::map<const Club*, int32_t> PrizesPaidBy(const std::function<void()>& action)
+    {
+        std::map<const Club*, int32_t> before;
+        for (const auto& club : World::Clubs()) before[club.get()] = Prize(club.get());
+        action();
+        std::map<const Club*, int32_t> paid;
+        for (const auto& club : World::Clubs())
+            if (const int32_t change = Prize(club.get()) - before[club.get()]; change != 0) paid[club.get()] = change;
+        return paid;
+    }
 
     static std::vector<int32_t> HeadlineKinds()
     {

@@ -150,15 +150,44 @@ TEST(EuropaLeague, FillersOfAnyRankCompleteTheFieldAndTooFewFailBeforeAnythingIs
     for (const Fixture* fixture : EuropaRound(1)) EXPECT_EQ(fixture->_homeTeam, nullptr);
 }
 
+TEST(EuropaLeague, BestRatedClubsOfOneCountrySpreadOverThePotsAndAFifthSharesPotOne)
+{
+    ContinentalKit kit;
+    // Five English clubs rated above everyone and the only English clubs of the field.
+    std::vector<Club*> participants;
+    for (const auto& club : World::Clubs())
+        if (club->_countryID == Country::England && club->_tier == 1) participants.push_back(club.get());
+    std::vector<Club*> english;
+    for (int rank = 1; rank <= 5; ++rank) {
+        Club& club = kit.Ranked(Country::England, rank);
+        club._clubRating = 100 - rank;
+        english.push_back(&club);
+    }
+    std::vector<Club*> entrants = english;
+    host::Log::ResetCounts();
+    Europa().Initialise(entrants, participants);
+    ASSERT_EQ(CountOf(entrants, Country::England), 5);
+    EXPECT_EQ(host::Log::LastMessage(host::Log::Level::Warning), "Putting multiples from same country in same pot");
+    // The draw takes position p of every group from pot p + 1.
+    std::map<const Club*, size_t> potOf;
+    for (int g = 0; g < EuropaLeague::GroupCount; ++g) {
+        const auto& group = Europa().GetGroup(g);
+        for (size_t p = 0; p < group.size(); ++p) potOf[group[p]._club] = p;
+    }
+    for (size_t i = 0; i < english.size(); ++i) EXPECT_EQ(potOf.at(english[i]), i % 4) << "rated " << i + 1;
+}
+
 TEST(EuropaLeague, TheGroupStageLeadsToAFixedRoundOf32ThenOpenDrawsAndANeutralFinal)
 {
     ContinentalKit kit;
     StoreCupWinners(kit);
     kit.PlayTo(3);
     kit.PlayRound(3, reload::Varied);
+    kit.world.SetMyClub(Europa().GetGroup(0)[0]._club);
     PlayEuropaRound(1);
     ASSERT_EQ(Europa().GetCurrentRound(), 2);
     EXPECT_EQ(Europa().GetMatchesRemaining(), 16);
+    EXPECT_TRUE(CupKit::TickerKinds().empty()) << "no ticker for the user's group finish here";
 
     const std::vector<Fixture*> r32 = EuropaRound(2);
     ASSERT_EQ(r32.size(), 32u);
@@ -176,6 +205,12 @@ TEST(EuropaLeague, TheGroupStageLeadsToAFixedRoundOf32ThenOpenDrawsAndANeutralFi
         EXPECT_EQ(r32[k + 16]->_homeTeam, r32[k]->_awayTeam);
         EXPECT_GE(ContinentalKit::Money(*r32[k]->_awayTeam), 500000);
     }
+    // Group 0's winner meets group 1's runner-up unless they share a country.
+    Club* runnerUp1 = Europa().GetGroup(1)[1]._club;
+    if (runnerUp1->_countryID != seeded[0]->_countryID)
+        EXPECT_EQ(r32[0]->_awayTeam, runnerUp1);
+    else
+        EXPECT_NE(r32[0]->_awayTeam->_countryID, seeded[0]->_countryID);
     // The third of Champions League group 2 is seeded, that of group 6 is not.
     EXPECT_EQ(r32[14]->_homeTeam, kit.champions().GetGroup(2)[2]._club);
     Club* sixth = kit.champions().GetGroup(6)[2]._club;
@@ -202,6 +237,50 @@ TEST(EuropaLeague, TheGroupStageLeadsToAFixedRoundOf32ThenOpenDrawsAndANeutralFi
     EXPECT_EQ(kit.kit.online.rewards, std::vector<int32_t>{8});
     ASSERT_FALSE(kit.kit.online.achievements.empty());
     EXPECT_EQ(kit.kit.online.achievements.front(), 49);
+}
+
+TEST(EuropaLeague, PrizesAtEveryStage)
+{
+    ContinentalKit kit;
+    StoreCupWinners(kit);
+    kit.PlayTo(3);
+    kit.PlayRound(3, reload::Varied);
+    const std::vector<Fixture*> groupMatches = ContinentalDraw::ByDateThenID(EuropaRound(1));
+    const Fixture& won = *groupMatches[0];
+    const Fixture& drawn = *groupMatches[1];
+    EXPECT_EQ(CupKit::PrizesPaidBy([&] { ContinentalKit::Play(*groupMatches[0], 1, 2); }),
+              (std::map<const Club*, int32_t>{{won._awayTeam, 570000}}));
+    EXPECT_EQ(CupKit::PrizesPaidBy([&] { ContinentalKit::Play(*groupMatches[1], 1, 1); }),
+              (std::map<const Club*, int32_t>{{drawn._homeTeam, 190000}, {drawn._awayTeam, 190000}}));
+    for (size_t i = 2; i + 1 < groupMatches.size(); ++i) ContinentalKit::Play(*groupMatches[i], 1, 0);
+
+    // The group stage's end: winners and runners-up paid, then all 32 of the round of 32.
+    Fixture& lastGroupMatch = *groupMatches.back();
+    std::map<const Club*, int32_t> paid = CupKit::PrizesPaidBy([&] { ContinentalKit::Play(lastGroupMatch, 0, 0); });
+    paid.erase(lastGroupMatch._homeTeam);
+    paid.erase(lastGroupMatch._awayTeam);
+    std::map<const Club*, int32_t> expected;
+    for (int g = 0; g < EuropaLeague::GroupCount; ++g) {
+        expected[Europa().GetGroup(g)[0]._club] = 1000000 + 500000;
+        expected[Europa().GetGroup(g)[1]._club] = 500000 + 500000;
+    }
+    for (int g = 0; g < ChampionsLeague::GroupCount; ++g) expected[kit.champions().GetGroup(g)[2]._club] = 500000;
+    expected.erase(lastGroupMatch._homeTeam);
+    expected.erase(lastGroupMatch._awayTeam);
+    EXPECT_EQ(paid, expected);
+
+    // Every winner of a tie after the round of 32, 16 and the quarter-finals; none after the semi-finals.
+    const std::map<int, int32_t> winnerPrize = {{2, 1100000}, {3, 1500000}, {4, 2400000}, {5, 0}};
+    for (const auto& [round, prize] : winnerPrize) {
+        paid = CupKit::PrizesPaidBy([&] { PlayEuropaRound(round); });
+        expected.clear();
+        if (prize > 0)
+            for (const Fixture* f : EuropaRound(round + 1)) expected[f->_homeTeam] = prize;
+        EXPECT_EQ(paid, expected) << "round " << round;
+    }
+    Fixture& final = *EuropaRound(EuropaLeague::FinalRound).front();
+    paid = CupKit::PrizesPaidBy([&] { ContinentalKit::Play(final, 1, 0); });
+    EXPECT_EQ(paid, (std::map<const Club*, int32_t>{{final._homeTeam, 8500000}, {final._awayTeam, 4500000}}));
 }
 
 TEST(EuropaLeague, ExtraTimeOnlyForALevelFinalOrALevelTie)
@@ -232,69 +311,81 @@ TEST(EuropaLeague, ExtraTimeOnlyForALevelFinalOrALevelTie)
 
 TEST(EuropaLeague, KnockOutLegsThatDoNotPairFailNamingTheRoundAndNothingMoves)
 {
-    ContinentalKit kit;
-    kit.PlayTo(3);
-    kit.PlayRound(3, reload::Varied);
-    PlayEuropaRound(1);
-    PlayEuropaRound(2);
-    ASSERT_EQ(Europa().GetCurrentRound(), 3);
-    std::vector<Fixture*> legs = EuropaRound(3);
-    legs[15]->_replay = 99999;
-    for (size_t i = 0; i + 1 < legs.size(); ++i) ContinentalKit::Play(*legs[i], 1, 0);
-    const std::vector<Fixture*> quarters = EuropaRound(4);
-    try {
-        ContinentalKit::Play(*legs.back(), 1, 0);
-        FAIL() << "a round with an unpaired leg was completed";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Corresponding first leg doesn't exist in Europa League round 3");
+    struct Case {
+        const char* what;
+        // Spoils the round's legs; returns the leg whose report completes the round.
+        std::function<size_t(std::vector<Fixture*>&)> spoil;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a second leg naming no first leg",
+         [](std::vector<Fixture*>& legs) {
+             legs[15]->_replay = 99999;
+             return size_t{15};
+         },
+         "Corresponding first leg doesn't exist in Europa League round 3"},
+        {"a first leg saved as a second leg",
+         [](std::vector<Fixture*>& legs) {
+             legs[7]->_replay = legs[0]->_gameID;
+             return size_t{14};
+         },
+         "Leg count does not match up in Europa League round 3"},
+    };
+    for (const Case& c : cases) {
+        ContinentalKit kit;
+        kit.PlayTo(3);
+        kit.PlayRound(3, reload::Varied);
+        PlayEuropaRound(1);
+        PlayEuropaRound(2);
+        ASSERT_EQ(Europa().GetCurrentRound(), 3);
+        std::vector<Fixture*> legs = EuropaRound(3);
+        const size_t completing = c.spoil(legs);
+        for (size_t i = 0; i < completing; ++i) ContinentalKit::Play(*legs[i], 1, 0);
+        const std::vector<Fixture*> quarters = EuropaRound(4);
+        const std::map<const Club*, int32_t> paid = CupKit::PrizesPaidBy([&] {
+            try {
+                ContinentalKit::Play(*legs[completing], 1, 0);
+                ADD_FAILURE() << c.what << ": the round was completed";
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), c.message) << c.what;
+            }
+        });
+        EXPECT_EQ(Europa().GetCurrentRound(), 3) << c.what;
+        EXPECT_EQ(Europa().GetMatchesRemaining(), 1) << c.what;
+        EXPECT_TRUE(paid.empty()) << c.what;
+        for (const Fixture* f : quarters) EXPECT_EQ(f->_homeTeam, nullptr) << c.what;
     }
-    EXPECT_EQ(Europa().GetCurrentRound(), 3);
-    EXPECT_EQ(Europa().GetMatchesRemaining(), 1);
-    for (const Fixture* f : quarters) EXPECT_EQ(f->_homeTeam, nullptr);
 }
 
 TEST(EuropaLeagueReload, EveryStageReloadsItsRoundTablesAndOpenMatchesAfterAnyOtherSave)
 {
     ContinentalKit kit;
-    std::vector<std::pair<std::string, std::vector<uint8_t>>> saves;
-    std::map<std::string, reload::State> states;
-    const auto keep = [&](const std::string& name) {
-        saves.emplace_back(name, reload::Save());
-        states[name] = reload::Snapshot(Europa());
-    };
+    reload::Saves saves(Europa());
     kit.champions().Initialise();
-    keep("summer");
+    saves.Keep("summer");
     kit.PlayTo(3);
     kit.PlayRound(3, reload::Varied);
     // Three of the six matchdays.
     const std::vector<Fixture*> groupMatches = ContinentalDraw::ByDateThenID(EuropaRound(1));
     for (size_t i = 0; i < 72; ++i) ContinentalKit::Play(*groupMatches[i], reload::Varied(*groupMatches[i]).first, 1);
-    keep("groups");
+    saves.Keep("groups");
     PlayEuropaRound(1);
     PlayEuropaRound(2);
     ContinentalKit::Play(*EuropaRound(3)[0], 2, 0);
     ContinentalKit::Play(*EuropaRound(3)[8], 0, 1);
-    keep("knock-outs");
+    saves.Keep("knock-outs");
     for (int round = 3; round <= 6; ++round) PlayEuropaRound(round, [](const Fixture&) { return std::pair{2, 1}; });
-    keep("finished");
+    saves.Keep("finished");
     const reload::State cleared{0, 0, std::vector<std::vector<reload::Row>>(12)};
-    EXPECT_EQ(states["summer"], cleared);
-    EXPECT_EQ(states["groups"].remaining, 72);
-    EXPECT_EQ(states["knock-outs"].round, 3);
-    EXPECT_EQ(states["knock-outs"].remaining, 7);
-    EXPECT_EQ(states["finished"].round, 6);
-    EXPECT_EQ(states["finished"].remaining, 0);
-
-    for (const auto& [first, firstFile] : saves) {
-        for (const auto& [name, file] : saves) {
-            reload::Load(firstFile);
-            reload::Load(file);
-            EXPECT_EQ(reload::Snapshot(Europa()), states[name]) << first << " then " << name;
-            EXPECT_EQ(Europa().Name(), "Europa League") << first << " then " << name;
-        }
-    }
+    EXPECT_EQ(saves["summer"], cleared);
+    EXPECT_EQ(saves["groups"].remaining, 72);
+    EXPECT_EQ(saves["knock-outs"].round, 3);
+    EXPECT_EQ(saves["knock-outs"].remaining, 7);
+    EXPECT_EQ(saves["finished"].round, 6);
+    EXPECT_EQ(saves["finished"].remaining, 0);
+    saves.ExpectEachReloadsAfterAnyOther("Europa League");
     CompetitionManager::HardReset();
-    EXPECT_EQ(reload::Snapshot(Europa()), states["summer"]) << "a new game starts from nothing";
+    EXPECT_EQ(reload::Snapshot(Europa()), saves["summer"]) << "a new game starts from nothing";
     EXPECT_TRUE(Europa().Name().empty());
 }
 
