@@ -317,6 +317,8 @@ private:
             team.corners += stats._corners;
             team.fouls += stats._foulsMade;
             team.cards += stats._yellowCards + stats._redCards;
+            team.reds += stats._redCards;
+            team.subs += stats._subsMade;
             team.passCompletion += stats.GetPassAccuracy();
         }
     }
@@ -332,7 +334,8 @@ private:
         m_figures.strongerWinShare = m_strongerWins / n;
         m_figures.microsPerMatch = seconds * 1e6 / n;
         for (CensusTeamFigures& team : m_figures.teams)
-            for (double* value : {&team.shots, &team.onTarget, &team.corners, &team.fouls, &team.cards, &team.passCompletion})
+            for (double* value : {&team.shots, &team.onTarget, &team.corners, &team.fouls, &team.cards, &team.reds, &team.subs,
+                                  &team.passCompletion})
                 *value /= n;
         std::vector<std::pair<std::string, int>> scores(m_scores.begin(), m_scores.end());
         std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -359,7 +362,8 @@ std::string Percent(double share) { return Fixed(share * 100.0, 0); }
 std::string TeamText(const CensusTeamFigures& t)
 {
     return "shots=" + Fixed(t.shots, 1) + " on_target=" + Fixed(t.onTarget, 1) + " corners=" + Fixed(t.corners, 1) +
-           " fouls=" + Fixed(t.fouls, 1) + " cards=" + Fixed(t.cards, 2) + " pass%=" + Fixed(t.passCompletion, 0);
+           " fouls=" + Fixed(t.fouls, 1) + " cards=" + Fixed(t.cards, 2) +
+           " reds=" + Fixed(t.reds, 3) + " subs=" + Fixed(t.subs, 2) + " pass%=" + Fixed(t.passCompletion, 0);
 }
 
 } // namespace
