@@ -96,17 +96,12 @@ void MatchEngine::CheckPlannedSubstitutions()
 void MatchEngine::UpdateFitnessAndInjuries()
 {
     if (_activeFixture && _activeFixture->_fixtureType == FixtureType::U23) return;
-    // Per side once a tick: whether it still runs and where its slots stand.
-    std::array<FormationID, 2> formation{};
-    std::array<bool, 2> runs{};
-    for (int team = 0; team < 2; ++team) {
-        const MatchSquad* squad = _teams[static_cast<size_t>(team)];
-        runs[static_cast<size_t>(team)] = squad->_injuries <= kMaxInjuries;
-        formation[static_cast<size_t>(team)] = squad->GetFormation(true);
-    }
+    // Where each side's slots stand, once a tick; an injury earlier in the pass can spare the rest.
+    const std::array<FormationID, 2> formation{_teams[0]->GetFormation(true), _teams[1]->GetFormation(true)};
     for (int slot = 0; slot < SlotCount; ++slot)
         for (int team = 0; team < 2; ++team)
-            if (runs[static_cast<size_t>(team)]) TireAndTest(team, slot, formation[static_cast<size_t>(team)]);
+            if (_teams[static_cast<size_t>(team)]->_injuries <= kMaxInjuries)
+                TireAndTest(team, slot, formation[static_cast<size_t>(team)]);
 }
 
 void MatchEngine::TireAndTest(int team, int slot, FormationID formation)

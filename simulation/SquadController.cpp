@@ -70,6 +70,8 @@ void SquadController::AutoSelectSquad(SelectionPreference pref, bool resetPrefer
     std::vector<Player*> pool;
     for (Player* player : GetPlayers())
         if (CanBeSelected(player)) pool.push_back(player);
+    // Selection reads the match modifiers, and the match tires each player by his age.
+    for (Player* player : pool) player->UpdateMatchModifiers();
 
     squad._activePlayers.fill(nullptr);
     squad._reserves.clear();

@@ -330,6 +330,23 @@ TEST_F(MatchFitnessTest, NeitherSidesCarrierIsTestedAndAnInjuryBringsOnASub)
     EXPECT_EQ(subs[0].off, tired);
 }
 
+TEST_F(MatchFitnessTest, TheInjuryThatFillsTheCountSparesTheRestOfThatSide)
+{
+    home.squad()._injuries = 5;
+    Player* first = home.slot(2);
+    Player* later = home.slot(7);
+    first->_fitness = 0.0f;
+    later->_fitness = 0.0f;
+    RateStartersAbove(home, 30.0f);
+    PlaceBall(0, {10, 14});
+    engine->_currentPlayer = nullptr;
+    for (int i = 0; i < 60; ++i) script.Push({0});
+    engine->UpdateFitnessAndInjuries();
+    EXPECT_EQ(injured, std::vector<Player*>{first});
+    EXPECT_EQ(home.squad()._injuries, 6);
+    EXPECT_FALSE(later->IsInjured());
+}
+
 TEST_F(MatchFitnessTest, UnderTwentyThreeMatchesSkipThePass)
 {
     fixture._fixtureType = FixtureType::U23;

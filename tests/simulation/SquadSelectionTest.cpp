@@ -1,4 +1,5 @@
 #include "model/Club.h"
+#include "model/DateManager.h"
 #include "model/Player.h"
 #include "model/Staff.h"
 #include "simulation/SimulationService.h"
@@ -146,6 +147,21 @@ TEST_F(SquadSelectionTest, StaffModifierIsWorkedOutForEachMatch)
     EXPECT_EQ(squad().GetStaffMod(), first);
     controller().AutoSelectSquad(SelectionPreference::Default);
     EXPECT_NEAR(squad().GetStaffMod(), first + 30 * 1.2f / 10 * 0.005f, 1e-5f);
+}
+
+TEST_F(SquadSelectionTest, SelectionSetsEachAvailablePlayersMatchFatigueByHisAge)
+{
+    DateManager::gameDate = host::Date(2021, 6, 1);
+    Add(PlayingPosition::GK, 60.0f)._dateOfBirth = "1/1/1991";
+    AddOutfield(17);
+    for (size_t i = 1; i < players.size(); ++i) players[i]->_dateOfBirth = "1/1/2001";
+    Player& injured = Add(PlayingPosition::CF, 70.0f, true);
+    controller().AutoSelectSquad(SelectionPreference::Default);
+    EXPECT_FLOAT_EQ(squad()._activePlayers[0]->_fitnessDecrement, -0.30f);
+    EXPECT_FLOAT_EQ(squad()._activePlayers[5]->_fitnessDecrement, -0.20f);
+    EXPECT_FLOAT_EQ(squad()._reserves.back()->_fitnessDecrement, -0.20f);
+    EXPECT_EQ(injured._fitnessDecrement, 0.0f);
+    DateManager::HardReset();
 }
 
 TEST_F(SquadSelectionTest, StoredLineupStartsTheElevenAtZero)

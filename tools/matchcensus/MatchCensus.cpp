@@ -7,6 +7,7 @@
 #include "match/MatchEngine.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
+#include "model/DateManager.h"
 #include "model/MatchSquad.h"
 #include "model/MatchStats.h"
 #include "model/Player.h"
@@ -52,11 +53,15 @@ constexpr PlayerPlan kSquadPlan[] = {{PlayingPosition::GK, 2}, {PlayingPosition:
 
 // The data store of the census: two English clubs, and for the statistical rows a user's club
 // abroad that plays no match.
+// Every player is twenty-five on this day.
+const host::Date kCensusDate(2021, 8, 1);
+
 class CensusWorld {
 public:
     CensusWorld(int gap, bool userAbroad)
     {
         DataManager::Instance = &m_store;
+        DateManager::gameDate = kCensusDate;
         CompetitionManager::HardReset();
         CompetitionManager::Leagues.push_back(std::make_shared<CensusLeague>());
         stronger = &AddClub(1, Country::England, 60.0f + static_cast<float>(gap));
@@ -67,6 +72,7 @@ public:
     {
         CompetitionManager::HardReset();
         DataManager::Instance = nullptr;
+        DateManager::HardReset();
     }
 
     // Every match starts fresh: full fitness, nobody injured or banned.
@@ -126,6 +132,8 @@ private:
         record->_overall = skill;
         record->_aggression = 50.0f;
         record->_morale = 80.0f;
+        // Twenty-five: selection sets the match fatigue from the age, -0.25.
+        record->_dateOfBirth = kCensusDate.AddYears(-25).ToString();
         record->_fitnessDecrement = -0.25f;
         Player& player = *m_store.world.AddPlayer(std::move(record));
         player.SetClub(&club);
@@ -317,6 +325,8 @@ private:
             team.corners += stats._corners;
             team.fouls += stats._foulsMade;
             team.cards += stats._yellowCards + stats._redCards;
+            team.reds += stats._redCards;
+            team.subs += stats._subsMade;
             team.passCompletion += stats.GetPassAccuracy();
         }
     }
@@ -332,7 +342,8 @@ private:
         m_figures.strongerWinShare = m_strongerWins / n;
         m_figures.microsPerMatch = seconds * 1e6 / n;
         for (CensusTeamFigures& team : m_figures.teams)
-            for (double* value : {&team.shots, &team.onTarget, &team.corners, &team.fouls, &team.cards, &team.passCompletion})
+            for (double* value : {&team.shots, &team.onTarget, &team.corners, &team.fouls, &team.cards, &team.reds, &team.subs,
+                                  &team.passCompletion})
                 *value /= n;
         std::vector<std::pair<std::string, int>> scores(m_scores.begin(), m_scores.end());
         std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -359,7 +370,8 @@ std::string Percent(double share) { return Fixed(share * 100.0, 0); }
 std::string TeamText(const CensusTeamFigures& t)
 {
     return "shots=" + Fixed(t.shots, 1) + " on_target=" + Fixed(t.onTarget, 1) + " corners=" + Fixed(t.corners, 1) +
-           " fouls=" + Fixed(t.fouls, 1) + " cards=" + Fixed(t.cards, 2) + " pass%=" + Fixed(t.passCompletion, 0);
+           " fouls=" + Fixed(t.fouls, 1) + " cards=" + Fixed(t.cards, 2) +
+           " reds=" + Fixed(t.reds, 3) + " subs=" + Fixed(t.subs, 2) + " pass%=" + Fixed(t.passCompletion, 0);
 }
 
 } // namespace

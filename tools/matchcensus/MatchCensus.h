@@ -23,7 +23,7 @@ struct CensusOptions {
 };
 
 struct CensusTeamFigures {
-    double shots = 0, onTarget = 0, corners = 0, fouls = 0, cards = 0, passCompletion = 0;
+    double shots = 0, onTarget = 0, corners = 0, fouls = 0, cards = 0, reds = 0, subs = 0, passCompletion = 0;
 };
 
 struct CensusFigures {
