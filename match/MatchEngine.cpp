@@ -78,6 +78,7 @@ void MatchEngine::PrepFixture(Fixture& fixture)
     _isNeutral = CompetitionManager::GetRevenueType(fixture) == 2;
     BookFixtureRevenue();
     _playerMeddlingCost = 0;
+    m_loggedFaults = 0;
     _matchPrepped = true;
 }
 

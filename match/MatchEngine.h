@@ -341,18 +341,25 @@ private:
     void KeepBallOnPitch();
     // The pass weights of a side's slots 1 to 10 at a target with the side's squad modifier,
     // clamped from floor to 200; the carrier and empty slots weigh 0. onBall shifts the slots by
-    // mentality, else by pressing.
-    void ReceiverWeights(int team, float mod, PitchCoord target, float falloff, float floor, bool onBall,
-                         SlotWeights& weights);
+    // mentality, else by pressing. Returns startSum plus the weights.
+    float ReceiverWeights(int team, float mod, PitchCoord target, float falloff, float floor, bool onBall,
+                          SlotWeights& weights, float startSum);
+    // ProcessChallenge with the two sides' squad modifiers already known.
+    int ChallengeOutcome(Player* challenger, Player* recipient, PitchCoord targetLoc, int passDist, float attMod,
+                         float defMod);
     void CompletePass(Player* passer, Player* receiver, PitchCoord target);
     void SwitchPossessionTo(Player* newPlayer, PitchCoord newBallLoc, bool byPoint);
     const SlotPoints& ShiftedSlots(int team, bool byMentality);
+    // Faults a side short of players repeats every tick: each is logged once a match.
+    enum class TickFault : uint8_t { NullCarrier = 1, NoChallengerOrRecipient = 2, NullNewCarrier = 4 };
+    void LogOncePerMatch(TickFault fault, const char* message);
     static const SlotPoints& ComputeShiftedSlots(const MatchSquad& squad, bool byMentality, SlotPoints& points);
     // The sum of the skills named by the selection flags, with modifiers and match modifier 1.
     static float SkillSum(const Player& player, int selectionStat);
 
     std::array<std::array<ShiftCache, 2>, 2> m_shifted{};
     SlotPoints m_scratchPoints{};
+    uint8_t m_loggedFaults = 0;
 };
 
 template <size_t N>

@@ -213,7 +213,7 @@ void MatchEngine::Action_Defense() { CheckForChallenge(host::Random::Range(3, 7)
 void MatchEngine::Action_Possession()
 {
     if (!_currentPlayer) {
-        host::Log::Error("Null Player");
+        LogOncePerMatch(TickFault::NullCarrier, "Null Player");
         return;
     }
     PlayChoice(ChooseBuildUp(PossessionPlay, StyleOnBall()));
@@ -249,19 +249,19 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
     const float c = static_cast<float>(28 - zone) * 0.2f;
     const float fd = std::clamp(c * c / 100.0f + 0.002f, 0.005f, 0.1f);
 
+    const float attMod = GetSquadModifier(attackers);
+    const float defMod = GetSquadModifier(defenders);
     SlotWeights attWeights{};
     SlotWeights defWeights{};
-    ReceiverWeights(attackers, GetSquadModifier(attackers), attTarget, fa, 1.0f, true, attWeights);
-    ReceiverWeights(defenders, GetSquadModifier(defenders), defTarget, fd, 0.1f, false, defWeights);
-    const float s = SumWeights(attWeights, OutfieldSlots);
-    const float t = SumWeights(defWeights, OutfieldSlots, s);
+    const float s = ReceiverWeights(attackers, attMod, attTarget, fa, 1.0f, true, attWeights, 0.0f);
+    const float t = ReceiverWeights(defenders, defMod, defTarget, fd, 0.1f, false, defWeights, s);
 
     Player* passer = _currentPlayer;
     const float r = host::Random::Range(0.0f, t);
     if (r <= s) {
         const int receiver = PickWeighted(attWeights, OutfieldSlots, r, 1);
         if (receiver < 0) {
-            host::Log::Error("Invalid challenger or recipient");
+            LogOncePerMatch(TickFault::NoChallengerOrRecipient, "Invalid challenger or recipient");
             return;
         }
         CompletePass(passer, att->_activePlayers[receiver], attTarget);
@@ -271,13 +271,13 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
     const int recipientSlot =
         challengerSlot < 0 ? -1 : PickWeighted(attWeights, OutfieldSlots, host::Random::Range(0.0f, s), 1);
     if (recipientSlot < 0) {
-        host::Log::Error("Invalid challenger or recipient");
+        LogOncePerMatch(TickFault::NoChallengerOrRecipient, "Invalid challenger or recipient");
         return;
     }
     def->_stats._attemptedChallenges += 1;
     Player* challenger = def->_activePlayers[challengerSlot];
     Player* recipient = att->_activePlayers[recipientSlot];
-    switch (ProcessChallenge(challenger, recipient, attTarget, passDist)) {
+    switch (ChallengeOutcome(challenger, recipient, attTarget, passDist, attMod, defMod)) {
     case 0: CompletePass(passer, recipient, attTarget); break;
     case 1:
         def->_stats._successfulChallenges += 1;
@@ -292,18 +292,23 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
     }
 }
 
-void MatchEngine::ReceiverWeights(int team, float mod, PitchCoord target, float falloff, float floor, bool onBall,
-                                  SlotWeights& weights)
+float MatchEngine::ReceiverWeights(int team, float mod, PitchCoord target, float falloff, float floor, bool onBall,
+                                   SlotWeights& weights, float startSum)
 {
     const MatchSquad* squad = _teams[team];
     const SlotPoints& points = ShiftedSlots(team, onBall);
+    // Summed in slot order as SumWeights does: an empty slot adds nothing.
+    float sum = startSum;
     for (int slot = 1; slot < SlotCount; ++slot) {
         const Player* player = squad->_activePlayers[slot];
         if (!player || player == _currentPlayer) continue;
         const float d = static_cast<float>(points[slot].Distance(target));
         const float value = (1.0f - falloff * (d + 1.0f)) * player->GetReceiverValue(target.y, mod);
-        weights[slot - 1] = std::clamp(value, floor, 200.0f);
+        const float weight = std::clamp(value, floor, 200.0f);
+        weights[slot - 1] = weight;
+        sum += weight;
     }
+    return sum;
 }
 
 void MatchEngine::CompletePass(Player* passer, Player* receiver, PitchCoord target)
@@ -318,11 +323,18 @@ void MatchEngine::CompletePass(Player* passer, Player* receiver, PitchCoord targ
 
 int MatchEngine::ProcessChallenge(Player* challenger, Player* recipient, PitchCoord targetLoc, int passDist)
 {
+    return ChallengeOutcome(challenger, recipient, targetLoc, passDist, GetSquadModifier(_teamOnBall),
+                            GetSquadModifier(OOPIndex()));
+}
+
+int MatchEngine::ChallengeOutcome(Player* challenger, Player* recipient, PitchCoord targetLoc, int passDist,
+                                  float attMod, float defMod)
+{
     const float a = PassLengthFactor(passDist);
-    const float v = recipient->GetReceiverValue(targetLoc.y, GetSquadModifier(_teamOnBall)) * a;
+    const float v = recipient->GetReceiverValue(targetLoc.y, attMod) * a;
     float g = challenger->_aggression * 0.15f;
     if (a < 1.0f) g *= a;
-    const float p = challenger->GetDefense(true, GetSquadModifier(OOPIndex()));
+    const float p = challenger->GetDefense(true, defMod);
     const float r = host::Random::Range(0.0f, p + v + 2.0f * g);
     if (r < v) return 0;
     if (r < v + g) return 2;
@@ -336,7 +348,7 @@ void MatchEngine::SwitchPossession(Player* newPlayer, int x, int y) { SwitchPoss
 void MatchEngine::SwitchPossessionTo(Player* newPlayer, PitchCoord newBallLoc, bool byPoint)
 {
     if (!newPlayer) {
-        host::Log::Error("Null player selected");
+        LogOncePerMatch(TickFault::NullNewCarrier, "Null player selected");
         return;
     }
     _lastPlayer = _currentPlayer;
@@ -377,6 +389,14 @@ Player* MatchEngine::SelectPlayer(MatchSquad* team, int selectionStat, PitchCoor
     const float r = host::Random::Range(0.0f, SumWeights(weights, OutfieldSlots));
     const int slot = PickWeighted(weights, OutfieldSlots, r, 1);
     return slot < 0 ? nullptr : team->_activePlayers[slot];
+}
+
+void MatchEngine::LogOncePerMatch(TickFault fault, const char* message)
+{
+    const auto bit = static_cast<uint8_t>(fault);
+    if (m_loggedFaults & bit) return;
+    m_loggedFaults |= bit;
+    host::Log::Error(message);
 }
 
 float MatchEngine::SkillSum(const Player& player, int selectionStat)

@@ -346,6 +346,30 @@ TEST_F(MatchTickTest, AContestWithoutAReceiverChangesNothing)
     EXPECT_EQ(away.squad()._stats._attemptedChallenges, 0);
 }
 
+// A side without players repeats its faults every tick: each is logged once a match, and again in
+// the next match.
+TEST_F(MatchTickTest, ATickFaultIsLoggedOnceAMatch)
+{
+    for (int slot = 1; slot <= 10; ++slot)
+        if (slot != 5) home.squad()._activePlayers[slot] = nullptr;
+    host::Log::ResetCounts();
+    for (int i = 0; i < 3; ++i) {
+        ScriptedRandom random;
+        PlaceBall(0, PitchCoord(10, 12));
+        random.Push({10, 1e9, 0});
+        engine->CheckForChallenge(2, false);
+        engine->SwitchPossession(nullptr, PitchCoord(9, 9));
+    }
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 2);
+    EXPECT_EQ(host::Log::LastMessage(host::Log::Level::Error), "Null player selected");
+
+    engine->PrepFixture(fixture);
+    host::Log::ResetCounts();
+    engine->SwitchPossession(nullptr, PitchCoord(9, 9));
+    engine->SwitchPossession(nullptr, PitchCoord(9, 9));
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 1);
+}
+
 TEST_F(MatchTickTest, ChallengeBandsByPassLengthAndAggression)
 {
     Player* recipient = home.slot(1);
