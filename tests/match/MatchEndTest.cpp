@@ -1,5 +1,6 @@
 #include "MatchTestSupport.h"
 
+#include "host/core/Log.h"
 #include "model/DataManager.h"
 #include "model/World.h"
 #include "tools/matchcensus/MatchCensus.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -164,6 +167,75 @@ TEST_F(MatchEndTest, FixtureAbroadGetsAStatisticalResult)
         }
     }
     EXPECT_EQ(ticks, 0);
+    World::SetMyClub(nullptr);
+}
+
+// A watched shoot-out played by the frame loop: level after ten kicks it goes on in pairs, each
+// decision beyond ten logs the kick's number, and when all eleven of a side have kicked its order
+// begins again with the best finisher.
+TEST_F(MatchEndTest, WatchedShootoutGoesOnInPairsPastTenKicks)
+{
+    home.slot(7)->_finishing = 80.0f;
+    Attach();
+    fixture._homeScore = fixture._awayScore = 1;
+    engine->SetSpeed(MatchSpeed::Ultra);
+    engine->_matchActive = true;
+    engine->PenaltyShootout();
+    std::vector<Player*> kickers;
+    std::vector<std::string> logAtKick;
+    const auto kick = [&](Player* taker) {
+        kickers.push_back(taker);
+        logAtKick.push_back(host::Log::LastMessage(host::Log::Level::Info));
+    };
+    engine->GoalScored_Event.Subscribe([&kick](Player* scorer, ShotType) { kick(scorer); });
+    engine->ShotMade_Event.Subscribe([&kick](Player* taker, bool, ShotType, bool) { kick(taker); });
+    ScriptedRandom script;
+    // Kicks 1-25 are scored; kick 26, the away side's, misses.
+    for (int scored = 0; scored < 25; ++scored) script.Push({0.0});
+    script.Push({99.0, 1.0});
+    RunToEnd(1000);
+
+    ASSERT_TRUE(fixture._played);
+    ASSERT_EQ(kickers.size(), 26u);
+    EXPECT_EQ(fixture._homePenalties, 13);
+    EXPECT_EQ(fixture._awayPenalties, 12);
+    EXPECT_EQ(fixture._homeScore, 14);
+    EXPECT_EQ(fixture._awayScore, 13);
+    // The decision after kick 11 is logged before kick 12 is taken.
+    EXPECT_EQ(logAtKick[11], "Penalty number: 11");
+    EXPECT_EQ(logAtKick[25], "Penalty number: 25");
+    std::set<Player*> firstRound;
+    for (size_t i = 0; i < 22; i += 2) {
+        EXPECT_EQ(kickers[i]->_squadRef, &home.squad()) << i;
+        firstRound.insert(kickers[i]);
+    }
+    EXPECT_EQ(firstRound.size(), 11u);
+    EXPECT_EQ(kickers[0], home.slot(7));
+    EXPECT_EQ(kickers[22], home.slot(7));
+}
+
+// The statistical result rates the fixture's own clubs, not the clubs its managers work for: with
+// the managers swapped, the far stronger home side still takes every pass.
+TEST_F(MatchEndTest, StatisticalResultRatesTheFixturesClubs)
+{
+    Club userClub;
+    userClub._countryID = Country::Spain;
+    World::SetMyClub(&userClub);
+    for (Player* player : home.club._squad._allPlayers)
+        player->_attacking = player->_finishing = player->_defending = player->_midfielding = 100.0f;
+    for (Player* player : away.club._squad._allPlayers)
+        player->_attacking = player->_finishing = player->_defending = player->_midfielding = 1.0f;
+    home.manager.SetClubForYouAsManager(&away.club);
+    away.manager.SetClubForYouAsManager(&home.club);
+    EXPECT_FALSE(engine->QuickSimFixture(fixture, false));
+    int homePasses = 0;
+    for (int slot = 1; slot < MatchSquad::SlotCount; ++slot) {
+        const PlayerMatchStats& homeStats = home.slot(slot)->_lastMatchStats;
+        const PlayerMatchStats& awayStats = away.slot(slot)->_lastMatchStats;
+        homePasses += homeStats._successfulPasses + homeStats._failedPasses;
+        EXPECT_EQ(awayStats._successfulPasses + awayStats._failedPasses, 0) << slot;
+    }
+    EXPECT_GT(homePasses, 0);
     World::SetMyClub(nullptr);
 }
 
