@@ -2,6 +2,7 @@
 
 #include "host/core/Log.h"
 #include "model/DataManager.h"
+#include "model/TRVUser.h"
 #include "model/World.h"
 #include "tools/matchcensus/MatchCensus.h"
 
@@ -237,6 +238,52 @@ TEST_F(MatchEndTest, StatisticalResultRatesTheFixturesClubs)
     }
     EXPECT_GT(homePasses, 0);
     World::SetMyClub(nullptr);
+}
+
+// The match end: a friendly or an under-23 match changes no season figures and no reputation; a
+// competitive one counts the clubs' goals without the shoot-out's, and moves the user's reputation
+// by +0.001 for a draw and -0.02 for a loss.
+TEST_F(MatchEndTest, OnlyCompetitiveMatchesCountInTheSeasonAndTheReputation)
+{
+    struct Case {
+        FixtureType type;
+        int homeScore, awayScore, homePenalties, awayPenalties;
+        int homeGoals;
+        float reputationChange;
+    };
+    for (Case c : {Case{FixtureType::League, 1, 1, 0, 0, 1, 0.001f}, Case{FixtureType::League, 5, 6, 3, 4, 2, -0.02f},
+                   Case{FixtureType::Friendly, 2, 0, 0, 0, 0, 0.0f}, Case{FixtureType::U23, 2, 0, 0, 0, 0, 0.0f}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + std::to_string(c.homeScore) + "-" + std::to_string(c.awayScore));
+        const bool counts = c.type == FixtureType::League;
+        home.club._seasonStats = {};
+        store.world.currentUser = std::make_unique<TRVUser>();
+        TRVUser& user = *store.world.currentUser;
+        user.reputation = 50.0f;
+        World::SetMyClub(&home.club);
+        Attach();
+        fixture._fixtureType = c.type;
+        fixture._played = false;
+        fixture._homeScore = static_cast<uint8_t>(c.homeScore);
+        fixture._awayScore = static_cast<uint8_t>(c.awayScore);
+        fixture._homePenalties = static_cast<uint8_t>(c.homePenalties);
+        fixture._awayPenalties = static_cast<uint8_t>(c.awayPenalties);
+        engine->_matchActive = true;
+        engine->MatchEnded();
+
+        EXPECT_TRUE(fixture._played);
+        EXPECT_FALSE(engine->IsMatchActive());
+        EXPECT_EQ(fixture.GetTeamStats(true), &home.squad()._stats);
+        EXPECT_EQ(fixture.GetTeamStats(false), &away.squad()._stats);
+        const Club::SeasonStats& season = home.club._seasonStats;
+        EXPECT_EQ(season.played, counts ? 1 : 0);
+        EXPECT_EQ(season.lost, counts && c.homeScore < c.awayScore ? 1 : 0);
+        if (counts) {
+            ASSERT_EQ(season.goalsScored.size(), 1u);
+            EXPECT_EQ(season.goalsScored[0].second, c.homeGoals);
+        }
+        EXPECT_NEAR(user.reputation, 50.0f + c.reputationChange, 1e-4f);
+        World::SetMyClub(nullptr);
+    }
 }
 
 // Smaller under the sanitizers, where every match costs many times more; the checks stay.
