@@ -1,6 +1,8 @@
 #include "MatchTestSupport.h"
 
+#include "model/Achievement.h"
 #include "model/DataManager.h"
+#include "model/OnlineServices.h"
 #include "model/World.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +229,42 @@ TEST_F(MatchShotsTest, ForcedLossTurnsTheUsersGoalsIntoSaves)
     EXPECT_EQ(engine->_aGoals, 1);
     EXPECT_EQ(goals, 1);
     EXPECT_EQ(engine->_kickoff, 0);
+    DataManager::Instance = nullptr;
+}
+
+// A winner for the user's club in the last minute unlocks its achievement; an equaliser, an
+// earlier goal, the opponents' goal or a shoot-out kick does not.
+TEST_F(MatchShotsTest, LastMinuteWinnerUnlocksItsAchievement)
+{
+    struct RecordingAchievements : OnlineServices {
+        void AchievementManagerUnlockAchievement(int32_t achievement) override { unlocked.push_back(achievement); }
+        std::vector<int32_t> unlocked;
+    };
+    struct Case {
+        const char* name;
+        int ticks, awayBefore;
+        bool usersGoal, shootout, unlocks;
+    };
+    DataManager store;
+    DataManager::Instance = &store;
+    World::SetMyClub(&home.club);
+    for (Case c : {Case{"winner", 895, 0, true, false, true}, Case{"equaliser", 895, 1, true, false, false},
+                   Case{"two minutes left", 880, 0, true, false, false}, Case{"opponents", 895, 0, false, false, false},
+                   Case{"shoot-out", 895, 0, true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        RecordingAchievements online;
+        OnlineServices::Set(&online);
+        engine->_hGoals = 0;
+        engine->_aGoals = static_cast<uint8_t>(c.awayBefore);
+        engine->_matchTicks = static_cast<int16_t>(c.ticks);
+        engine->_isShootOut = c.shootout;
+        MatchSide& scorers = c.usersGoal ? home : away;
+        PlaceBall(c.usersGoal ? 0 : 1, PitchCoord(10, 25), 9);
+        engine->GoalScored(scorers.slot(9), ShotType::Penalty);
+        EXPECT_EQ(online.unlocked, c.unlocks ? std::vector<int32_t>{static_cast<int32_t>(Achievement::ScoreLastMinuteWinner)}
+                                             : std::vector<int32_t>{});
+        OnlineServices::Set(nullptr);
+    }
     DataManager::Instance = nullptr;
 }
 
