@@ -286,6 +286,16 @@ TEST_F(MatchEndTest, OnlyCompetitiveMatchesCountInTheSeasonAndTheReputation)
     }
 }
 
+// The day loop's simulation refuses a fixture missing a club: logged, and left unplayed.
+TEST_F(MatchEndTest, QuickSimulationRefusesAFixtureMissingAClub)
+{
+    fixture._awayTeam = nullptr;
+    host::Log::ResetCounts();
+    EXPECT_FALSE(engine->QuickSimFixture(fixture, false));
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 1);
+    EXPECT_FALSE(fixture._played);
+}
+
 // Smaller under the sanitizers, where every match costs many times more; the checks stay.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kCensusMatches = 300;
