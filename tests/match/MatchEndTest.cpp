@@ -297,13 +297,15 @@ TEST_F(MatchEndTest, QuickSimulationRefusesAFixtureMissingAClub)
 }
 
 // Smaller under the sanitizers, where every match costs many times more; the checks stay.
+// The second rows (prepared plans, the statistical result) are printed for comparison; below
+// 300 matches the rise of the win share between neighbouring gaps drowns in chance.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kCensusMatches = 300;
+constexpr int kSecondRowMatches = 300;
 #else
 constexpr int kCensusMatches = 2000;
-#endif
-// The second rows (prepared plans, the statistical result) are printed for comparison.
 constexpr int kSecondRowMatches = kCensusMatches / 4;
+#endif
 
 // The realism census: seeded quick-simulated matches at each rating gap, every match checked as
 // it ends; the stronger side's win share rises with the gap. The figures are printed beside real
