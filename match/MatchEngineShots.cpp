@@ -166,10 +166,12 @@ void MatchEngine::KeeperSave(bool allowCommentary, ShotType shotType, Player* st
     if (tippedOut) AwardCorner();
     ShotMade_Event.Invoke(striker, true, shotType, tippedOut);
     if (allowCommentary && keeper) KeeperSave_Event.Invoke(keeper, parried);
-    if (parried)
-        ParryFrom(PitchCoord(host::Random::Range(kParryMinX, kParryMaxX + 1), host::Random::Range(kParryMinY, kParryMaxY)),
-                  striker);
-    else if (!tippedOut && !_isShootOut)
+    if (parried) {
+        // Drawn in turn: the order of a call's arguments is the compiler's choice.
+        const int column = host::Random::Range(kParryMinX, kParryMaxX + 1);
+        const int row = host::Random::Range(kParryMinY, kParryMaxY + 1);
+        ParryFrom(PitchCoord(column, row), striker);
+    } else if (!tippedOut && !_isShootOut)
         GoalKick();
 }
 

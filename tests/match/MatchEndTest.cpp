@@ -1,12 +1,16 @@
 #include "MatchTestSupport.h"
 
+#include "host/core/Log.h"
 #include "model/DataManager.h"
+#include "model/TRVUser.h"
 #include "model/World.h"
 #include "tools/matchcensus/MatchCensus.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -167,14 +171,141 @@ TEST_F(MatchEndTest, FixtureAbroadGetsAStatisticalResult)
     World::SetMyClub(nullptr);
 }
 
+// A watched shoot-out played by the frame loop: level after ten kicks it goes on in pairs, each
+// decision beyond ten logs the kick's number, and when all eleven of a side have kicked its order
+// begins again with the best finisher.
+TEST_F(MatchEndTest, WatchedShootoutGoesOnInPairsPastTenKicks)
+{
+    home.slot(7)->_finishing = 80.0f;
+    Attach();
+    fixture._homeScore = fixture._awayScore = 1;
+    engine->SetSpeed(MatchSpeed::Ultra);
+    engine->_matchActive = true;
+    engine->PenaltyShootout();
+    std::vector<Player*> kickers;
+    std::vector<std::string> logAtKick;
+    const auto kick = [&](Player* taker) {
+        kickers.push_back(taker);
+        logAtKick.push_back(host::Log::LastMessage(host::Log::Level::Info));
+    };
+    engine->GoalScored_Event.Subscribe([&kick](Player* scorer, ShotType) { kick(scorer); });
+    engine->ShotMade_Event.Subscribe([&kick](Player* taker, bool, ShotType, bool) { kick(taker); });
+    ScriptedRandom script;
+    // Kicks 1-25 are scored; kick 26, the away side's, misses.
+    for (int scored = 0; scored < 25; ++scored) script.Push({0.0});
+    script.Push({99.0, 1.0});
+    RunToEnd(1000);
+
+    ASSERT_TRUE(fixture._played);
+    ASSERT_EQ(kickers.size(), 26u);
+    EXPECT_EQ(fixture._homePenalties, 13);
+    EXPECT_EQ(fixture._awayPenalties, 12);
+    EXPECT_EQ(fixture._homeScore, 14);
+    EXPECT_EQ(fixture._awayScore, 13);
+    // The decision after kick 11 is logged before kick 12 is taken.
+    EXPECT_EQ(logAtKick[11], "Penalty number: 11");
+    EXPECT_EQ(logAtKick[25], "Penalty number: 25");
+    std::set<Player*> firstRound;
+    for (size_t i = 0; i < 22; i += 2) {
+        EXPECT_EQ(kickers[i]->_squadRef, &home.squad()) << i;
+        firstRound.insert(kickers[i]);
+    }
+    EXPECT_EQ(firstRound.size(), 11u);
+    EXPECT_EQ(kickers[0], home.slot(7));
+    EXPECT_EQ(kickers[22], home.slot(7));
+}
+
+// The statistical result rates the fixture's own clubs, not the clubs its managers work for: with
+// the managers swapped, the far stronger home side still takes every pass.
+TEST_F(MatchEndTest, StatisticalResultRatesTheFixturesClubs)
+{
+    Club userClub;
+    userClub._countryID = Country::Spain;
+    World::SetMyClub(&userClub);
+    for (Player* player : home.club._squad._allPlayers)
+        player->_attacking = player->_finishing = player->_defending = player->_midfielding = 100.0f;
+    for (Player* player : away.club._squad._allPlayers)
+        player->_attacking = player->_finishing = player->_defending = player->_midfielding = 1.0f;
+    home.manager.SetClubForYouAsManager(&away.club);
+    away.manager.SetClubForYouAsManager(&home.club);
+    EXPECT_FALSE(engine->QuickSimFixture(fixture, false));
+    int homePasses = 0;
+    for (int slot = 1; slot < MatchSquad::SlotCount; ++slot) {
+        const PlayerMatchStats& homeStats = home.slot(slot)->_lastMatchStats;
+        const PlayerMatchStats& awayStats = away.slot(slot)->_lastMatchStats;
+        homePasses += homeStats._successfulPasses + homeStats._failedPasses;
+        EXPECT_EQ(awayStats._successfulPasses + awayStats._failedPasses, 0) << slot;
+    }
+    EXPECT_GT(homePasses, 0);
+    World::SetMyClub(nullptr);
+}
+
+// The match end: a friendly or an under-23 match changes no season figures and no reputation; a
+// competitive one counts the clubs' goals without the shoot-out's, and moves the user's reputation
+// by +0.001 for a draw and -0.02 for a loss.
+TEST_F(MatchEndTest, OnlyCompetitiveMatchesCountInTheSeasonAndTheReputation)
+{
+    struct Case {
+        FixtureType type;
+        int homeScore, awayScore, homePenalties, awayPenalties;
+        int homeGoals;
+        float reputationChange;
+    };
+    for (Case c : {Case{FixtureType::League, 1, 1, 0, 0, 1, 0.001f}, Case{FixtureType::League, 5, 6, 3, 4, 2, -0.02f},
+                   Case{FixtureType::Friendly, 2, 0, 0, 0, 0, 0.0f}, Case{FixtureType::U23, 2, 0, 0, 0, 0, 0.0f}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + std::to_string(c.homeScore) + "-" + std::to_string(c.awayScore));
+        const bool counts = c.type == FixtureType::League;
+        home.club._seasonStats = {};
+        store.world.currentUser = std::make_unique<TRVUser>();
+        TRVUser& user = *store.world.currentUser;
+        user.reputation = 50.0f;
+        World::SetMyClub(&home.club);
+        Attach();
+        fixture._fixtureType = c.type;
+        fixture._played = false;
+        fixture._homeScore = static_cast<uint8_t>(c.homeScore);
+        fixture._awayScore = static_cast<uint8_t>(c.awayScore);
+        fixture._homePenalties = static_cast<uint8_t>(c.homePenalties);
+        fixture._awayPenalties = static_cast<uint8_t>(c.awayPenalties);
+        engine->_matchActive = true;
+        engine->MatchEnded();
+
+        EXPECT_TRUE(fixture._played);
+        EXPECT_FALSE(engine->IsMatchActive());
+        EXPECT_EQ(fixture.GetTeamStats(true), &home.squad()._stats);
+        EXPECT_EQ(fixture.GetTeamStats(false), &away.squad()._stats);
+        const Club::SeasonStats& season = home.club._seasonStats;
+        EXPECT_EQ(season.played, counts ? 1 : 0);
+        EXPECT_EQ(season.lost, counts && c.homeScore < c.awayScore ? 1 : 0);
+        if (counts) {
+            ASSERT_EQ(season.goalsScored.size(), 1u);
+            EXPECT_EQ(season.goalsScored[0].second, c.homeGoals);
+        }
+        EXPECT_NEAR(user.reputation, 50.0f + c.reputationChange, 1e-4f);
+        World::SetMyClub(nullptr);
+    }
+}
+
+// The day loop's simulation refuses a fixture missing a club: logged, and left unplayed.
+TEST_F(MatchEndTest, QuickSimulationRefusesAFixtureMissingAClub)
+{
+    fixture._awayTeam = nullptr;
+    host::Log::ResetCounts();
+    EXPECT_FALSE(engine->QuickSimFixture(fixture, false));
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 1);
+    EXPECT_FALSE(fixture._played);
+}
+
 // Smaller under the sanitizers, where every match costs many times more; the checks stay.
+// The second rows (prepared plans, the statistical result) are printed for comparison; below
+// 300 matches the rise of the win share between neighbouring gaps drowns in chance.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kCensusMatches = 300;
+constexpr int kSecondRowMatches = 300;
 #else
 constexpr int kCensusMatches = 2000;
-#endif
-// The second rows (prepared plans, the statistical result) are printed for comparison.
 constexpr int kSecondRowMatches = kCensusMatches / 4;
+#endif
 
 // The realism census: seeded quick-simulated matches at each rating gap, every match checked as
 // it ends; the stronger side's win share rises with the gap. The figures are printed beside real

@@ -1,5 +1,10 @@
 #include "MatchTestSupport.h"
 
+#include "model/Achievement.h"
+#include "model/DataManager.h"
+#include "model/OnlineServices.h"
+#include "model/World.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,6 +159,113 @@ TEST_F(MatchShotsTest, FreeKickFromRowTwentyCrossesOrShoots)
     }
     ASSERT_FALSE(types.empty());
     for (ShotType type : types) EXPECT_TRUE(type == ShotType::Freekick || type == ShotType::Cross) << static_cast<int>(type);
+}
+
+// The keeper's roll against A (the attack rating): below A parried loose, up to 2A tipped out for a
+// corner, above held. A parried ball can land on any row from 25 to 28.
+TEST_F(MatchShotsTest, KeeperSaveParriesTipsOutOrHolds)
+{
+    enum class Outcome { Parried, TippedOut, Held };
+    struct Case {
+        double rollOfA;
+        Outcome outcome;
+    };
+    for (Case c : {Case{0.0, Outcome::Parried}, Case{1.5, Outcome::TippedOut}, Case{1e6, Outcome::Held}}) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        PlaceBall(0, PitchCoord(10, 24), 9);
+        engine->_cornerGiven = engine->_reboundShot = false;
+        bool tipped = false;
+        int keeperEvents = 0;
+        const auto shot = engine->ShotMade_Event.Subscribe([&tipped](Player*, bool, ShotType, bool out) { tipped = out; });
+        const auto save = engine->KeeperSave_Event.Subscribe([&keeperEvents](Player*, bool) { ++keeperEvents; });
+        const float a = home.squad().GetAttackRating(true, false) * engine->GetSquadModifier(0);
+        ScriptedRandom script;
+        // The roll; for a parry the landing point (15,28) and the scramble's draw, won by slot 1.
+        script.Push({c.rollOfA * a, 15.0, 28.0, 0.0});
+        engine->KeeperSave(true, ShotType::ShortShot, home.slot(9));
+        EXPECT_EQ(keeperEvents, 1);
+        EXPECT_EQ(tipped, c.outcome == Outcome::TippedOut);
+        EXPECT_EQ(engine->_cornerGiven, c.outcome == Outcome::TippedOut);
+        EXPECT_EQ(engine->_reboundShot, c.outcome == Outcome::Parried);
+        if (c.outcome == Outcome::Parried) {
+            EXPECT_EQ(engine->_currentPlayer, home.slot(1));
+            EXPECT_EQ(engine->_ballLoc.x, 15);
+            EXPECT_EQ(engine->_ballLoc.y, 28);
+        }
+        if (c.outcome == Outcome::Held) {
+            EXPECT_EQ(engine->_teamOnBall, 1);
+            EXPECT_EQ(engine->_currentPlayer, away.slot(0));
+        }
+        engine->ShotMade_Event.Unsubscribe(shot);
+        engine->KeeperSave_Event.Unsubscribe(save);
+    }
+}
+
+// An abandoned match: the user's goal becomes a save without commentary and the score stays; the
+// opponents' goals count.
+TEST_F(MatchShotsTest, ForcedLossTurnsTheUsersGoalsIntoSaves)
+{
+    DataManager store;
+    DataManager::Instance = &store;
+    World::SetMyClub(&home.club);
+    engine->_forceLoss = true;
+    int goals = 0;
+    int keeperEvents = 0;
+    engine->GoalScored_Event.Subscribe([&goals](Player*, ShotType) { ++goals; });
+    engine->KeeperSave_Event.Subscribe([&keeperEvents](Player*, bool) { ++keeperEvents; });
+    PlaceBall(0, PitchCoord(10, 25), 9);
+    ScriptedRandom script;
+    script.Push({1e9});
+    engine->GoalScored(home.slot(9), ShotType::ShortShot);
+    EXPECT_EQ(engine->_hGoals, 0);
+    EXPECT_EQ(HomeStats()._goals, 0);
+    EXPECT_EQ(home.slot(9)->_lastMatchStats._goals, 0);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(keeperEvents, 0);
+    EXPECT_EQ(goals, 0);
+
+    PlaceBall(1, PitchCoord(10, 25), 9);
+    engine->GoalScored(away.slot(9), ShotType::Penalty);
+    EXPECT_EQ(engine->_aGoals, 1);
+    EXPECT_EQ(goals, 1);
+    EXPECT_EQ(engine->_kickoff, 0);
+    DataManager::Instance = nullptr;
+}
+
+// A winner for the user's club in the last minute unlocks its achievement; an equaliser, an
+// earlier goal, the opponents' goal or a shoot-out kick does not.
+TEST_F(MatchShotsTest, LastMinuteWinnerUnlocksItsAchievement)
+{
+    struct RecordingAchievements : OnlineServices {
+        void AchievementManagerUnlockAchievement(int32_t achievement) override { unlocked.push_back(achievement); }
+        std::vector<int32_t> unlocked;
+    };
+    struct Case {
+        const char* name;
+        int ticks, awayBefore;
+        bool usersGoal, shootout, unlocks;
+    };
+    DataManager store;
+    DataManager::Instance = &store;
+    World::SetMyClub(&home.club);
+    for (Case c : {Case{"winner", 895, 0, true, false, true}, Case{"equaliser", 895, 1, true, false, false},
+                   Case{"two minutes left", 880, 0, true, false, false}, Case{"opponents", 895, 0, false, false, false},
+                   Case{"shoot-out", 895, 0, true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        RecordingAchievements online;
+        OnlineServices::Set(&online);
+        engine->_hGoals = 0;
+        engine->_aGoals = static_cast<uint8_t>(c.awayBefore);
+        engine->_matchTicks = static_cast<int16_t>(c.ticks);
+        engine->_isShootOut = c.shootout;
+        MatchSide& scorers = c.usersGoal ? home : away;
+        PlaceBall(c.usersGoal ? 0 : 1, PitchCoord(10, 25), 9);
+        engine->GoalScored(scorers.slot(9), ShotType::Penalty);
+        EXPECT_EQ(online.unlocked, c.unlocks ? std::vector<int32_t>{static_cast<int32_t>(Achievement::ScoreLastMinuteWinner)}
+                                             : std::vector<int32_t>{});
+        OnlineServices::Set(nullptr);
+    }
+    DataManager::Instance = nullptr;
 }
 
 } // namespace

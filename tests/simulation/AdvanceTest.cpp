@@ -21,12 +21,27 @@ public:
 // An engine that settles every fixture; ticks is what it answers for "played tick by tick".
 class SettlingEngine : public MatchSimulation {
 public:
+    void BeginMatchDay() override
+    {
+        ++daysBegun;
+        inDay = true;
+    }
+    void EndMatchDay() override
+    {
+        ++daysEnded;
+        inDay = false;
+    }
     bool MatchEngineQuickSimFixture(Fixture& fixture, bool) override
     {
         fixture._played = true;
+        if (inDay) ++playedInDay;
         return ticks;
     }
     bool ticks = true;
+    int daysBegun = 0;
+    int daysEnded = 0;
+    int playedInDay = 0;
+    bool inDay = false;
 };
 
 // A season day of the first season with the user's club and two rivals.
@@ -297,6 +312,22 @@ TEST_F(AdvanceTest, MatchesAreSpreadOverFramesByThoseActuallyPlayed)
         ASSERT_TRUE(host::App::RunUntil([&handle] { return !handle.IsRunning(); }, 100));
         EXPECT_EQ(host::Time::frameCount - before, c.framesWaited);
     }
+    MatchSimulation::Set(nullptr);
+}
+
+// One engine plays the whole day: made before its first fixture, destroyed after its last, however
+// many frames the day spans.
+TEST_F(AdvanceTest, OneEngineServesEveryFixtureOfTheDay)
+{
+    GameController& controller = CreateController();
+    SettlingEngine& engine = settlingEngine;
+    MatchSimulation::Set(&engine);
+    for (int i = 0; i < 120; ++i) AddFixture(*rivalA, *rivalB, today);
+    auto handle = controller.StartCoroutine(controller.ProcessMatches(today));
+    ASSERT_TRUE(host::App::RunUntil([&handle] { return !handle.IsRunning(); }, 100));
+    EXPECT_EQ(engine.daysBegun, 1);
+    EXPECT_EQ(engine.daysEnded, 1);
+    EXPECT_EQ(engine.playedInDay, 120);
     MatchSimulation::Set(nullptr);
 }
 
