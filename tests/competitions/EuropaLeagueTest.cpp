@@ -272,7 +272,8 @@ TEST(EuropaLeague, PrizesAtEveryStage)
     // Every winner of a tie after the round of 32, 16 and the quarter-finals; none after the semi-finals.
     const std::map<int, int32_t> winnerPrize = {{2, 1100000}, {3, 1500000}, {4, 2400000}, {5, 0}};
     for (const auto& [round, prize] : winnerPrize) {
-        paid = CupKit::PrizesPaidBy([&] { PlayEuropaRound(round); });
+        const int played = round;  // a structured binding cannot be captured by clang 14
+        paid = CupKit::PrizesPaidBy([&] { PlayEuropaRound(played); });
         expected.clear();
         if (prize > 0)
             for (const Fixture* f : EuropaRound(round + 1)) expected[f->_homeTeam] = prize;
