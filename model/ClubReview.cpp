@@ -1,6 +1,7 @@
 #include "model/Club.h"
 
 #include "host/core/Log.h"
+#include "model/BoardStyle.h"
 #include "model/ClubMessages.h"
 #include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
@@ -12,14 +13,18 @@
 #include <algorithm>
 #include <array>
 
+int ValidBoardStyle(const Club& club)
+{
+    if (club._boardStyle >= 1 && club._boardStyle <= 5) return club._boardStyle;
+    host::Log::Warning("Board style " + std::to_string(club._boardStyle) + " of " + club._clubName + " is out of range; taken as 5");
+    return 5;
+}
+
 namespace {
 
 using Type = TickerTapePanelType;
 
 constexpr std::array<const char*, 3> Continental = {"UEFA_1", "UEFA_2", "COPA_1"};
-
-// The board styles 1 to 5; a damaged file's other value is taken as the most demanding.
-int BoardStyle(int style) { return style >= 1 && style <= 5 ? style : 5; }
 
 struct Decision {
     Type type;
@@ -177,7 +182,7 @@ bool Club::WillBeFiredOrReleased(int score)
         if (score < 25) return true;
         return user->GetRating() >= static_cast<float>(GetClubRating()) - 10.0f;
     }
-    const int k2 = 2 * BoardStyle(_boardStyle);
+    const int k2 = 2 * ValidBoardStyle(*this);
     return user->GetRemainingContractYears() <= 0 ? score < 10 + k2 : score < 8 + k2;
 }
 
@@ -253,7 +258,7 @@ void Club::EndOfSeasonReview()
                 user->playingAnyClubMode ? AnyClubDecision(score, ratedHighEnough, tierChange)
                 : IsCustomClub()         ? Decision{Type::ChooseAnyClubSalary, false, {score, tierChange, 0}}
                                          : ContractDecision(score, user->GetRemainingContractYears(),
-                                                            BoardStyle(_boardStyle), history, user->GetMonthlyWage(),
+                                                            ValidBoardStyle(*this), history, user->GetMonthlyWage(),
                                                             tierChange);
             if (decision.acceptDecline)
                 ClubMessages::FromClub(*this, decision.type, "Accept", delay, decision.params, "Decline");

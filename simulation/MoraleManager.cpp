@@ -7,6 +7,7 @@
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
+#include "model/BoardStyle.h"
 #include "model/Club.h"
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
@@ -65,14 +66,8 @@ bool InManagerRole()
 
 Staff* ManagerOf(Club* club) { return club ? club->GetStaffMember(StaffType::Manager) : nullptr; }
 
-// Board style 1-5 as a row of the level tables; a damaged byte counts as the most erratic board.
-int BoardStyleRow(const Club& club)
-{
-    if (club._boardStyle >= 1 && club._boardStyle <= 5) return club._boardStyle - 1;
-    host::Log::Warning("Board style " + std::to_string(club._boardStyle) + " of " + club._clubName +
-                       " is out of range; taken as 5");
-    return 4;
-}
+// Board style 1-5 as a row of the level tables.
+int BoardStyleRow(const Club& club) { return ValidBoardStyle(club) - 1; }
 
 template <typename Fn> void ForEachOtherPost(Club& club, Fn&& fn)
 {

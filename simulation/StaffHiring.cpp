@@ -1,6 +1,7 @@
 #include "simulation/StaffController.h"
 
 #include "host/core/Random.h"
+#include "model/BoardStyle.h"
 #include "model/Club.h"
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"

@@ -9,13 +9,6 @@
 
 namespace StaffRules {
 
-int ValidBoardStyle(const Club& club)
-{
-    if (club._boardStyle >= 1 && club._boardStyle <= 5) return club._boardStyle;
-    host::Log::Warning("Board style " + std::to_string(club._boardStyle) + " of " + club._clubName + " is out of range; taken as 5");
-    return 5;
-}
-
 int32_t RoleWageEstimate(int rating, int clubRating, float base, int32_t wageBudget, StaffType role)
 {
     const float term = static_cast<float>(rating - clubRating) * 0.0025f + base;

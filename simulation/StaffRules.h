@@ -18,9 +18,6 @@ inline bool IsCaretaker(const Staff* staff) { return staff != nullptr && staff->
 // A staff member of the data store: neither a caretaker nor the user himself.
 inline bool IsStoredStaff(const Staff* staff) { return staff != nullptr && staff->_staffID >= 0; }
 
-// The club's board style 1-5; a damaged byte counts as the most erratic board, 5 (logged).
-int ValidBoardStyle(const Club& club);
-
 // What a club pays a staff member in his role at base b of its yearly wage budget, in whole money.
 int32_t RoleWageEstimate(int rating, int clubRating, float base, int32_t wageBudget, StaffType role);
 // The first wage of a holder in a new game, from the club's total wage budget.
