@@ -427,6 +427,27 @@ public:
     // A new career's record after its starting values: the initial cup winners, the rating capped.
     void Initialise();
 
+    // ==== Standing, contract, agent and the new user.
+    // The manager rating that clubs and the job market compare with club ratings.
+    float GetRating() const
+    {
+        return std::min(std::floor((reputation + static_cast<float>(std::min(managerialRating, 100))) * 0.5f), 100.0f);
+    }
+    // The one way the reputation changes; the club-rating modifiers belong to the reputation rules.
+    void AdjustReputation(float amount, bool /*useModifiers*/)
+    {
+        reputation = std::clamp(reputation + amount, 0.0f, 100.0f);
+        ReputationChanged.Invoke();
+    }
+    int32_t GetRemainingContractYears() const;
+    // An investor's money comes with a longer contract for the manager (FinanceController::InvestmentType).
+    void ExtendContractAfterInvestment(int /*investmentType*/) {}
+    // The user as the manager in post 0 of his club (staff id -2), made on first use.
+    Staff* GetYourselfAsManager();
+    // Whether the user may apply for the club's vacancy.
+    bool CanApplyForJob(const Club& /*club*/) const { return true; }
+    // ==== end of standing
+
     std::vector<ConstructionJob>& GetConstructionJobs() { return constructionJobs; }
     void RegisterConstructionJob(const ConstructionJob& newJob) { constructionJobs.push_back(newJob); }
 
@@ -452,6 +473,7 @@ public:
     bool GetFiredFromJob() const { return firedFromJob; }
     bool RunningCustomClub() const { return _club == CustomClub; }
 
+    // ==== Records, trophies, loan offers and retraining.
     // Cup winners and monthly awards.
     void SetDomCupWinner(const std::string& comp, int32_t clubID);
     // A league title for the current club and manager records, and its trophy. The title
@@ -492,11 +514,6 @@ public:
     void AdvanceLoanOffers(int numDays);
     // The daily step of the retraining timers: players switch position when theirs runs out.
     void UpdateRetraining();
-    // The manager rating that clubs and the job market compare with club ratings.
-    float GetRating() const
-    {
-        return std::min(std::floor((reputation + static_cast<float>(std::min(managerialRating, 100))) * 0.5f), 100.0f);
-    }
     // A match of the user's club (result 1 won, -1 lost, 0 drawn) in the current club and manager
     // records; creating missing records and the longest-serving manager belong to the records rules.
     void AddResultToRecords(int result, bool leagueGame, int goalsFor, int goalsAgainst)
@@ -513,29 +530,17 @@ public:
             r._points += result > 0 ? 3 : result == 0 ? 1 : 0;
         }
     }
-    // The one way the reputation changes; the club-rating modifiers belong to the reputation rules.
-    void AdjustReputation(float amount, bool /*useModifiers*/)
-    {
-        reputation = std::clamp(reputation + amount, 0.0f, 100.0f);
-        ReputationChanged.Invoke();
-    }
-    int32_t GetRemainingContractYears() const;
-    // An investor's money comes with a longer contract for the manager (FinanceController::InvestmentType).
-    void ExtendContractAfterInvestment(int /*investmentType*/) {}
     int GetNumLoanOffersForPlayer(const Player& player) const;
-    // The user as the manager in post 0 of his club (staff id -2), made on first use.
-    Staff* GetYourselfAsManager();
     // The records of the present manager of the user's club end with him.
     void ClearCurrentManagerRecords() { _currentManagerRecords.reset(); }
     // The records of a departing manager against the career's records; kept by the records' rules.
     void CheckManagersCareerForRecords(const Staff& /*manager*/) {}
     // Days from the current club record's start to the game date; 0 without a readable record.
     int GetTimeInCurrentJob() const;
-    // Whether the user may apply for the club's vacancy.
-    bool CanApplyForJob(const Club& /*club*/) const { return true; }
     bool HasManangedClubInTheLastYear(const Club& /*club*/) const { return false; }
     bool IsPlayerRetraining(int32_t pID) const;
     PlayerRetrainingTimer* GetPlayerRetrainingTimer(int32_t pID);
+    // ==== end of records
 
     // The record in the layout of the current save version.
     std::vector<uint8_t> Serialize();

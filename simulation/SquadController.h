@@ -24,34 +24,12 @@ public:
     void Initialise(Club& club) { m_club = &club; }
     Club* GetClub() const { return m_club; }
 
+    // ==== Binding, lists, counts, averages, notable players, ratings, sizes, active search.
     // Every player of the club, in squad order.
     std::vector<Player*>& GetPlayers() { return m_club->_squad._allPlayers; }
     std::vector<Player*>& GetLoanedPlayers() { return m_club->_squad._loanedOut; }
-
-    // Load of a new game: marks the players who retire at the end of the season.
-    void DetermineRetirees() {}
     // After every club is set up: the lenders take their loaned-out players back on their books.
     void ReregisterLoans() {}
-
-    // Contracts.
-    void FinalPlayerContractsExpiringReminder() {}
-    void ResolveRemainingContracts() {}
-    void SeeIfAnyPlayersWantToSignForLife() {}
-    void ExtendTopPlayerDeals() {}
-    void CheckOnYouthContracts(int /*month*/) {}
-    void CheckForAndWarnAboutEndingContracts() {}
-
-    // Loans.
-    void RetrieveLoans(bool /*forced*/) {}
-    void ReleasePlayer(Player* /*player*/, bool /*severance*/, Club* /*movingToClub*/, int32_t /*feePaid*/) {}
-    void CheckLoanedPlayersForLongInjuries() {}
-    void RenegotiateContracts() {}
-    void ForceReleaseSurplus() {}
-    void RetirePlayers() {}
-    void ResolveContracts() {}
-    // Promotes the best scholar; emergencyCallUp for a squad short of players.
-    void PromoteYouthPlayer(int /*role*/, bool /*emergencyCallUp*/) {}
-    std::vector<Player*> GetProspectPlayers() const { return {}; }
     // The players whose squad status is first string, in squad order.
     std::vector<Player*> GetFirstStringPlayers() const
     {
@@ -65,15 +43,12 @@ public:
     // The squad the club aims for, before an under-23 manager's places; its money decides it.
     int GetDefaultTargetSquadSize() const { return 31 - m_club->GetFinanceController()._financialHealth; }
     int GetNumLoanedPlayers() const { return static_cast<int>(m_club->_squad._loanedOut.size()); }
-    void CheckSquadSizeAndRecallLoanPlayersIfLess18() {}
-    bool CanLoanOutPlayer(const Player* /*player*/) const { return false; }
-
     // Fitness and the dressing room. A squad with no players counts as fully fit.
     float GetSquadFitness() const { return 100.0f; }
-    void SendPlayersToFitnessCamp() {}
-    void UpdateDressingRoom() {}
+    void ClearActiveSearch() {}
+    // ==== end of binding and queries
 
-    // ---- The match squad.
+    // ==== Selection.
     MatchSquad& GetMatchSquad() { return _matchSquad; }
     // Fills the match squad: staff, the keeper, ten outfield players by selection rating and up
     // to seven reserves; with resetPreferences (and always the first time) the manager's tactics.
@@ -83,16 +58,59 @@ public:
     void StoreMatchLineup();
     // The three sector ratings' mean times the staff modifier, rounded; selects first if needed.
     int GetActiveSquadRating();
+    // ==== end of selection
+
+    // ==== After a match, the dressing room.
     // The squad's step after a match; filled in by the squad rules.
     void PostMatchUpdate(bool /*friendlyMatch*/, bool /*u23Match*/, bool /*leagueMatch*/, int /*matchDuration*/,
                          Player* /*starPlayer*/) {}
+    void SendPlayersToFitnessCamp() {}
+    void UpdateDressingRoom() {}
+    // ==== end of after a match
 
-    // Transfer planning.
+    // ==== Squad statuses and youth promotion.
+    // Promotes the best scholar; emergencyCallUp for a squad short of players.
+    void PromoteYouthPlayer(int /*role*/, bool /*emergencyCallUp*/) {}
+    std::vector<Player*> GetProspectPlayers() const { return {}; }
+    // ==== end of statuses and youth
+
+    // ==== Contracts and retirement.
+    // Load of a new game: marks the players who retire at the end of the season.
+    void DetermineRetirees() {}
+    void FinalPlayerContractsExpiringReminder() {}
+    void ResolveRemainingContracts() {}
+    void SeeIfAnyPlayersWantToSignForLife() {}
+    void ExtendTopPlayerDeals() {}
+    void CheckOnYouthContracts(int /*month*/) {}
+    void CheckForAndWarnAboutEndingContracts() {}
+    void RenegotiateContracts() {}
+    void RetirePlayers() {}
+    void ResolveContracts() {}
+    // ==== end of contracts
+
+    // ==== Loans.
+    void RetrieveLoans(bool /*forced*/) {}
+    void CheckLoanedPlayersForLongInjuries() {}
+    void CheckSquadSizeAndRecallLoanPlayersIfLess18() {}
+    bool CanLoanOutPlayer(const Player* /*player*/) const { return false; }
+    // ==== end of loans
+
+    // ==== Transfer planning, signings and releases.
+    void ReleasePlayer(Player* /*player*/, bool /*severance*/, Club* /*movingToClub*/, int32_t /*feePaid*/) {}
+    void ForceReleaseSurplus() {}
     void ResetTransferStates() {}
     void TransferWindowUpdate(int /*day*/) {}
-    void ClearActiveSearch() {}
+    // ==== end of transfer planning
 
 private:
     Club* m_club = nullptr;
     MatchSquad _matchSquad;
+    // ==== fields of selection
+
+    // ==== fields of after a match
+
+    // ==== fields of contracts and loans
+
+    // ==== fields of transfer planning
+
 };
