@@ -230,6 +230,54 @@ TEST_F(HubTest, TheNavigationOpensEachPlaceholderAndBackReturnsHome)
     EXPECT_EQ(host::SceneManager::GetActiveScene().name, SceneName(SceneID::Loading));
 }
 
+// A save written over frames must not see the world change between its steps: clicks on the hub do
+// nothing until it has ended, however it ends.
+TEST_F(HubTest, ClicksDoNothingWhileASaveIsWrittenOverFrames)
+{
+    BuildHub();
+    auto* inbox = dynamic_cast<InboxPlaceholder*>(Shown("Inbox"));
+    ASSERT_NE(inbox, nullptr);
+    auto click = [](const char* button) {
+        host::Input::InjectClick(host::RectTransform::Of(host::GameObject::Find(button))->WorldRect().Center());
+        host::App::Step();
+    };
+    auto saving = [] { return DataManager::Instance->SaveOverFramesRunning(); };
+    enum class End { Written, Failed, Abandoned };
+    for (const End end : {End::Written, End::Failed, End::Abandoned}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        if (end == End::Failed) host::Files::FailNthWrite(3);
+        PanelManager::DoNotifiedSave();
+        ASSERT_TRUE(saving());
+        const host::Date date = DateManager::gameDate;
+        click("Advance Button");
+        click("Nav Inbox");
+        ASSERT_TRUE(saving()) << "the clicks fell within the save";
+        EXPECT_FALSE(CalendarDisplay::_isActive);
+        EXPECT_FALSE(inbox->IsActive());
+        EXPECT_EQ(DateManager::gameDate, date);
+        if (end == End::Abandoned) {
+            // Emptying the world stops the save where it is; the world is gone, so this case is last.
+            DataManager::Instance->ResetData(false, false);
+            host::App::Step();
+            EXPECT_FALSE(UIManager::Locked()) << "an abandoned save gives the screens back";
+            break;
+        }
+        ASSERT_TRUE(host::App::RunUntil([&] { return !saving(); }, 500));
+        host::App::RunFrames(2);
+        BasePanel* warning = PanelManager::Instance->GetWarningPopUp();
+        EXPECT_EQ(warning->IsActive(), end == End::Failed);
+        if (warning->IsActive()) {
+            warning->Dismiss();
+            host::App::RunFrames(2);
+        }
+        click("Nav Inbox");
+        EXPECT_TRUE(inbox->IsActive()) << "the screens answer again";
+        inbox->GoToLastPanel();
+        host::App::RunFrames(2);
+        ASSERT_TRUE(home->IsActive());
+    }
+}
+
 // The day loop's pop-ups reach the hub: the new season's processing panel, the advancing pop-up,
 // and a world reset under the strip takes it down.
 TEST_F(HubTest, TheDaysPopUpsComeUpInTheHub)

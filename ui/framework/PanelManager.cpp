@@ -3,6 +3,7 @@
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/PanelBackground.h"
 #include "ui/framework/ScreenInterfaces.h"
+#include "ui/framework/UIManager.h"
 
 #include "host/core/GameObject.h"
 #include "host/core/Log.h"
@@ -198,7 +199,13 @@ void PanelManager::DoNotifiedSave()
     }
     // Without the pop-up the save is still written, spread over frames: the day loop waits for it.
     if (Mailbox::Get().NotificationPopUpGetLossForced()) PrefKeys::ForceLoss.Set(0);
-    if (DataManager::Instance) DataManager::Instance->StartSaveOverFrames();
+    DataManager* store = DataManager::Instance;
+    if (!store || store->SaveOverFramesRunning()) return;
+    store->StartSaveOverFrames();
+    // The player must not change the world between the save's steps: the screens stay untouchable
+    // until it has ended, failed or been abandoned.
+    if (store->SaveOverFramesRunning())
+        UIManager::LockWhile([] { return DataManager::Instance && DataManager::Instance->SaveOverFramesRunning(); });
 }
 
 bool PanelManager::NotifiedSavePending()

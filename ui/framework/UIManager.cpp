@@ -38,6 +38,18 @@ host::Task UIManager::UnlockAfter(float delay)
     UnlockInput();
 }
 
+void UIManager::LockInputWhile(std::function<bool()> holds)
+{
+    LockInput();
+    StartCoroutine(UnlockWhenOver(std::move(holds)));
+}
+
+host::Task UIManager::UnlockWhenOver(std::function<bool()> holds)
+{
+    while (holds()) co_await host::NextFrame();
+    UnlockInput();
+}
+
 void UIManager::Hide() { m_canvasGroup->SetAlpha(0); }
 
 void UIManager::Show() { m_canvasGroup->SetAlpha(1); }
@@ -55,6 +67,11 @@ void UIManager::Unlock()
 void UIManager::Unlock(float delay)
 {
     if (UIManager* ui = Instance()) ui->UnlockInput(delay);
+}
+
+void UIManager::LockWhile(std::function<bool()> holds)
+{
+    if (UIManager* ui = Instance()) ui->LockInputWhile(std::move(holds));
 }
 
 bool UIManager::Locked()

@@ -4,6 +4,7 @@
 #include "host/core/ObjectRef.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace host {
 class CanvasGroup;
@@ -22,6 +23,8 @@ public:
     void UnlockInput();
     // Gives one lock back after `delay` seconds of game-scaled time.
     void UnlockInput(float delay);
+    // Takes one lock now and gives it back on the first frame `holds` answers false.
+    void LockInputWhile(std::function<bool()> holds);
     bool InputLocked() const { return m_inputLockCount > 0; }
     // Opacity of the screens only; the lock is left as it is.
     void Hide();
@@ -31,6 +34,7 @@ public:
     static void Lock();
     static void Unlock();
     static void Unlock(float delay);
+    static void LockWhile(std::function<bool()> holds);
     static bool Locked();
 
     int32_t LockCount() const { return m_inputLockCount; }
@@ -41,6 +45,7 @@ protected:
 
 private:
     host::Task UnlockAfter(float delay);
+    host::Task UnlockWhenOver(std::function<bool()> holds);
 
     static inline host::ObjectRef<UIManager> s_instance;
     host::CanvasGroup* m_canvasGroup = nullptr;
