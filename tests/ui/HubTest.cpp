@@ -63,6 +63,8 @@ protected:
         f._homeScore = static_cast<uint8_t>(homeGoals);
         f._awayScore = static_cast<uint8_t>(awayGoals);
         f._played = true;
+        home.AddLeagueResult(homeGoals, awayGoals);
+        away.AddLeagueResult(awayGoals, homeGoals);
         return f;
     }
 
@@ -167,6 +169,21 @@ TEST_F(HubTest, TheRefreshShowsTheNextMatchThePositionAndOneSlotPerResult)
     EXPECT_EQ(home->_currentPosition->text(), "");
     for (FormSlot* slot : home->form) EXPECT_FALSE(slot->gameObject()->activeSelf());
     EXPECT_EQ(home->_nmHomeTeam->text(), rivalA->_clubName);
+}
+
+// Before the first league match the rank is only the order of the table's names: no position.
+TEST_F(HubTest, NoPositionIsShownBeforeTheFirstLeagueMatch)
+{
+    AddFixture(*rivalA, *mine, today.AddDays(4), league->_compID);
+    mine->SetCurrentRank(1);
+    BuildHub();
+    EXPECT_EQ(home->_currentPosition->text(),
+              Utils::StringFormat(host::Localisation::Get("YetToKickOffInLeague"), league->Name()));
+    EXPECT_EQ(home->_currentPosition->text().find(mine->GetCurrentPositionString()), std::string::npos);
+    Played(*mine, *rivalB, 1, 0, today.AddDays(-3));
+    home->RefreshPanel();
+    EXPECT_EQ(home->_currentPosition->text(),
+              Utils::StringFormat(host::Localisation::Get("CurrentlyPosInLeague"), mine->GetCurrentPositionString(), league->Name()));
 }
 
 // In a language whose short results are longer than a letter, or of several bytes, each result

@@ -142,11 +142,12 @@ Part NextMatch(const HubFrames& f)
     return In(PartKind::Image, "Next Match", f.nextMatch).Sprite("RoundedPanel").Style("Card").Children({
         In(PartKind::Text, "Next Match Title", {{0, 0.82f}, {1, 1}}).Term("NextMatch").Style("Body"),
         In(PartKind::Text, "Next Round", {{0, 0.68f}, {1, 0.82f}}).Style("Body"),
-        In(PartKind::Image, "Next Home Badge", {{0.08f, 0.38f}, {0.24f, 0.66f}}).Style("Badge"),
-        In(PartKind::Text, "Next Home Team", {{0.26f, 0.52f}, {1, 0.66f}}).Style("Body"),
-        In(PartKind::Image, "Next Away Badge", {{0.08f, 0.2f}, {0.24f, 0.38f}}).Style("Badge"),
-        In(PartKind::Text, "Next Away Team", {{0.26f, 0.38f}, {1, 0.52f}}).Style("Body"),
-        In(PartKind::Text, "Next Competition", {{0, 0.12f}, {1, 0.26f}}).Style("Body"),
+        // Home on the left, away on the right, each badge over its name; square whatever the card.
+        MakePart(PartKind::Image, "Next Home Badge", ui::At({0.25f, 0.52f}, {0, 0}, {110, 110})).Style("Badge"),
+        In(PartKind::Text, "Next Home Team", {{0.02f, 0.25f}, {0.48f, 0.38f}}).Style("Body"),
+        MakePart(PartKind::Image, "Next Away Badge", ui::At({0.75f, 0.52f}, {0, 0}, {110, 110})).Style("Badge"),
+        In(PartKind::Text, "Next Away Team", {{0.52f, 0.25f}, {0.98f, 0.38f}}).Style("Body"),
+        In(PartKind::Text, "Next Competition", {{0, 0.12f}, {1, 0.25f}}).Style("Body"),
         In(PartKind::Text, "Next Date", {{0, 0}, {1, 0.12f}}).Style("Body"),
     });
 }
@@ -296,6 +297,8 @@ HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
     home->managareRoleToggle = built.Get<host::Button>("Manager Role Toggle");
     built.Find("Hub Club Name")->AddComponent<MyClub_QuickDisplay>();
     built.Find("Hub Date")->AddComponent<GameDate_Display>();
+    // The long date keeps to one line: it shrinks rather than breaks.
+    built.Get<host::Text>("Hub Date")->SetHorizontalOverflow(host::Text::HorizontalWrapMode::Overflow);
 
     built.Bind("Advance Button", [home] { home->AdvancePressed(); });
     built.Bind("Layout Button", [] { CommonButtonFunctions::ChangeOrientation(); });

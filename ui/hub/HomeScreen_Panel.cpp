@@ -220,8 +220,12 @@ void HomeScreen_Panel::ShowPositionAndForm()
         HideForm(0);
         return;
     }
-    SetText(_currentPosition, Utils::StringFormat(host::Localisation::Get("CurrentlyPosInLeague"),
-                                                  club->GetCurrentPositionString(), league->Name()));
+    // Before the club's first league match its rank is only the table's order of names.
+    if (club->GetLeagueInfo().played == 0)
+        SetText(_currentPosition, Utils::StringFormat(host::Localisation::Get("YetToKickOffInLeague"), league->Name()));
+    else
+        SetText(_currentPosition, Utils::StringFormat(host::Localisation::Get("CurrentlyPosInLeague"),
+                                                      club->GetCurrentPositionString(), league->Name()));
     if (form.empty()) return;
     const std::vector<std::string> results = SplitResults(club->GetMatchHistory(static_cast<int>(form.size())));
     for (size_t i = 0; i < form.size() && i < results.size(); ++i) {
