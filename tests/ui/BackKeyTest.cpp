@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 
 #include "host/core/Input.h"
+#include "ui/hub/HomeScreen_Panel.h"
 
 namespace {
 
@@ -69,6 +70,25 @@ TEST_P(BackKeyTest, OnePressClosesOnlyThePopUpOverAQuittingHub)
     EXPECT_EQ(hub->quits, 0);
     PressBack();
     EXPECT_EQ(hub->quits, 1);
+}
+
+// The hub itself: the press that closes a pop-up over it does not also quit the app.
+TEST_P(BackKeyTest, OnePressClosesOnlyThePopUpOverTheHub)
+{
+    BasePanel* popUp = PopUpFirst() ? AddPanel("Question") : nullptr;
+    auto* hub = AddPanel<HomeScreen_Panel>("Home Screen");
+    if (!popUp) popUp = AddPanel("Question");
+    hub->m_startActive = true;
+    AddGroup("MainNav", {hub});
+    PanelGroup& popUps = AddGroup("QuestionPopUp", {popUp});
+    Bind();
+    popUp->BringIn();
+
+    PressBack();
+    EXPECT_EQ(popUps.m_activePanelIndex, -1);
+    EXPECT_FALSE(host::App::IsQuitting());
+    PressBack();
+    EXPECT_TRUE(host::App::IsQuitting());
 }
 
 INSTANTIATE_TEST_SUITE_P(HookOrders, BackKeyTest, ::testing::Bool(),

@@ -101,6 +101,10 @@ TEST_F(HubTest, TheAdvanceButtonTakesTheFirstTestThatApplies)
     EXPECT_TRUE(inbox->IsActive());
     EXPECT_EQ(inbox->mailOnLoad, static_cast<int64_t>(MailManager::GetMail(false).front()->_mailID));
     EXPECT_EQ(log.Count("LoadScene:5"), 1);
+    home->_mailPanel = nullptr;
+    home->AdvancePressed();
+    EXPECT_EQ(log.Count("LoadScene:5"), 1) << "the mail ends the press even with no inbox to show it";
+    home->_mailPanel = inbox;
 
     // A club without a league: the user leaves it, and nothing else happens.
     mine->SetCurrentLeague(nullptr);

@@ -95,8 +95,8 @@ void HomeScreen_Panel::Start()
 void HomeScreen_Panel::Update()
 {
     if (!host::Input::GetKeyUp(host::KeyCode::Escape)) return;
-    const PanelManager* manager = PanelManager::Instance.Get();
-    if ((manager && manager->IsPopUpActive()) || IsTransitioning()) return;
+    // Whether a pop-up was up when this press began: the press that closes one must not also quit.
+    if (PanelManager::PopUpInFront() || IsTransitioning()) return;
     host::Log::Info("Quit App");
     host::App::Quit();
 }
@@ -120,10 +120,12 @@ void HomeScreen_Panel::AdvancePressed()
         controller->SetClub(nullptr);
         return;
     }
-    const int64_t waiting = Mailbox::Get().MailManagerFirstMailAwaitingAnswer();
-    if (waiting >= 0 && _mailPanel) {
-        _mailPanel->mailOnLoad = waiting;
-        _mailPanel->BringIn();
+    // A mail awaiting an answer ends the press, inbox or not: the day must not run past it.
+    if (const int64_t waiting = Mailbox::Get().MailManagerFirstMailAwaitingAnswer(); waiting >= 0) {
+        if (_mailPanel) {
+            _mailPanel->mailOnLoad = waiting;
+            _mailPanel->BringIn();
+        }
         return;
     }
     if (controller && controller->IsMatchDay()) {
