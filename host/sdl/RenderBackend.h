@@ -27,6 +27,12 @@ public:
     virtual Vector2 Size() const = 0;
     virtual bool DrawsAnything() const { return true; }
     virtual void BeginFrame(Color clear) = 0;
+    // Whether the image of the last finished frame is still there when the next begins, so that a
+    // frame may redraw only where it differs.
+    virtual bool HoldsLastFrame() const { return false; }
+    // Begins a frame that clears and redraws only `area` (whole pixels, y downward), keeping the
+    // rest of the last frame.
+    virtual void BeginFrameIn(Color clear, const Rect& area) { (void)area; BeginFrame(clear); }
     // Triangles as index triples into `vertices`; no texture draws plain colour.
     virtual void DrawTriangles(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices,
                                const Texture* texture) = 0;

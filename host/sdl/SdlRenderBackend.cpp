@@ -69,6 +69,21 @@ void SdlRenderBackend::BeginFrame(Color clear)
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
+void SdlRenderBackend::BeginFrameIn(Color clear, const Rect& area)
+{
+    if (!m_renderer) return;
+    DropDeadTextures();
+    // A clear would ignore the clip: the area is filled instead.
+    SetClip(area);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    const SDL_Rect r{static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
+                     static_cast<int>(std::ceil(area.xMax()) - std::floor(area.x)),
+                     static_cast<int>(std::ceil(area.yMax()) - std::floor(area.y))};
+    SDL_RenderFillRect(m_renderer, &r);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderBackend::DrawTriangles(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices,
                                      const Texture* texture)
 {
@@ -147,6 +162,7 @@ Vector2 SoftwareRenderBackend::Size() const
 void SoftwareRenderBackend::EndFrame()
 {
     // The surface already holds the frame; there is nothing to present.
+    ++m_framesEnded;
 }
 
 bool SoftwareRenderBackend::SavePng(const std::string& path)

@@ -16,6 +16,7 @@ public:
     ~SdlRenderBackend() override;
 
     void BeginFrame(Color clear) override;
+    void BeginFrameIn(Color clear, const Rect& area) override;
     void DrawTriangles(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices,
                        const Texture* texture) override;
     void SetClip(const std::optional<Rect>& clip) override;
@@ -52,6 +53,8 @@ public:
     ~SoftwareRenderBackend() override;
 
     Vector2 Size() const override;
+    // The image stays in memory from frame to frame.
+    bool HoldsLastFrame() const override { return m_framesEnded > 0; }
     void EndFrame() override;
     bool SavePng(const std::string& path) override;
     Color ReadPixel(int x, int y) const override;
@@ -59,6 +62,7 @@ public:
 
 private:
     struct SDL_Surface* m_target = nullptr;
+    int m_framesEnded = 0;
 };
 
 } // namespace host

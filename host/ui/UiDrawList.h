@@ -3,14 +3,17 @@
 #include "host/sdl/RenderBackend.h"
 #include "host/ui/Affine2D.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace host {
 
-// Collects the triangles of the screens for one backend, batching consecutive draws that use
-// the same texture and clip into one call. Graphics add geometry in their local space; the
-// list maps it to backend pixels with the transform set for that graphic.
+// Collects the triangles of the screens for one backend. Graphics add geometry in their local
+// space; the list maps it to backend pixels with the transform set for that graphic. The frame's
+// pieces are kept and sent at its end, consecutive pieces of one texture and clip batched into one
+// call; where the backend still holds the last frame, only the area in which the pieces differ
+// from the last frame's is cleared and drawn again.
 class UiDrawList {
 public:
     explicit UiDrawList(RenderBackend& backend);
@@ -31,22 +34,58 @@ public:
     // A fan or strip already triangulated: local positions, their uvs, one colour.
     void AddTriangles(const Texture* texture, const std::vector<Vector2>& positions, const std::vector<Vector2>& uvs,
                       const std::vector<int>& indices, Color color);
-    // Sends what is batched to the backend.
-    void Flush();
+    // Begins the frame on the backend and sends its pieces, all of them or only those over the
+    // changed area. Returns the calls sent.
+    int Present(Color clear);
 
+    // The calls a whole redraw of the last frame presented takes.
     int DrawCalls() const { return m_drawCalls; }
+    // The area last redrawn (pixels, y downward): the whole screen unless only a part changed.
+    const Rect& LastDrawnArea() const { return m_lastArea; }
 
 private:
-    void Begin(const Texture* texture);
+    // What one Add drew.
+    struct Piece {
+        const Texture* texture = nullptr;
+        uint64_t textureId = 0;
+        uint32_t textureVersion = 0;
+        std::optional<Rect> clip;  // backend pixels
+        size_t firstVertex = 0;
+        size_t vertexCount = 0;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+        Rect bounds;  // what it can touch, backend pixels
+        uint64_t hash = 0;
+    };
+    struct Frame {
+        std::vector<Piece> pieces;
+        std::vector<RenderVertex> vertices;
+        std::vector<int> indices;  // from the piece's first vertex
+        void Clear();
+    };
+
     Vector2 ToBackend(Vector2 local) const;
+    // Ends the piece whose vertices and indices were just added.
+    void EndPiece(const Texture* texture, size_t firstVertex, size_t firstIndex);
+    static bool Same(const Frame& a, const Piece& pa, const Frame& b, const Piece& pb);
+    // Where this frame's pieces and the last frame's differ; zero size when they do not.
+    Rect ChangedArea() const;
+    // Sends the pieces over `area` (all without one) in batches; returns the calls.
+    int Send(const std::optional<Rect>& area);
+    void SendBatch(const Piece& first, const std::optional<Rect>& area);
 
     RenderBackend* m_backend;
     Affine2D m_transform;
     float m_screenHeight;
-    const Texture* m_texture = nullptr;
     std::optional<Rect> m_clip;
+    std::optional<Rect> m_backendClip;
+    Frame m_frame;
+    Frame m_last;
     std::vector<RenderVertex> m_vertices;
     std::vector<int> m_indices;
+    const RenderBackend* m_lastBackend = nullptr;
+    Vector2 m_lastSize;
+    Rect m_lastArea;
     int m_drawCalls = 0;
 };
 

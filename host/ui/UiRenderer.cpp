@@ -17,6 +17,9 @@ namespace host {
 
 namespace {
 
+int s_sentCalls = 0;
+Rect s_drawnArea;
+
 void DrawObject(GameObject* object, UiDrawList& list, float alpha, const Affine2D& parentWorld,
                 std::optional<Rect> clip)
 {
@@ -53,11 +56,14 @@ void DrawObject(GameObject* object, UiDrawList& list, float alpha, const Affine2
 
 } // namespace
 
+int UiRenderer::LastSentCalls() { return s_sentCalls; }
+
+Rect UiRenderer::LastDrawnArea() { return s_drawnArea; }
+
 int UiRenderer::RenderFrame(RenderBackend& backend, Color clear)
 {
     int calls = 0;
     if (backend.DrawsAnything()) {
-        backend.BeginFrame(clear);
         static UiDrawList list(backend);
         list.Restart(backend);
         for (Canvas* canvas : Canvas::RootCanvases()) {
@@ -65,7 +71,8 @@ int UiRenderer::RenderFrame(RenderBackend& backend, Color clear)
         }
         ImmediateGui::Draw(list, backend.Size().y);
         list.SetClip(std::nullopt);
-        list.Flush();
+        s_sentCalls = list.Present(clear);
+        s_drawnArea = list.LastDrawnArea();
         calls = list.DrawCalls();
         backend.EndFrame();
     }

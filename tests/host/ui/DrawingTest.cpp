@@ -6,11 +6,13 @@
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Mask.h"
 #include "host/ui/MeshGraphic.h"
+#include "host/ui/UiRenderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <unistd.h>
@@ -146,4 +148,52 @@ TEST_F(DrawingTest, PackedImagesLoadOnceAndStayInsideTheFolder)
 
     host::Files::SetPackedFolder(before);
     std::filesystem::remove_all(folder);
+}
+
+// A frame on the software renderer redraws only where its draws differ from the last frame's, and
+// the image is the one a whole redraw gives, whatever changed: a move, a colour, a clip, the order.
+TEST_F(DrawingTest, AFrameRedrawsOnlyWhereItChangedAndLooksAsIfWhollyRedrawn)
+{
+    Image* backdrop = ImageBox("Backdrop", nullptr, 0, 0, 400, 300);
+    backdrop->SetColor(Color(0.2f, 0.3f, 0.4f));
+    Image* blue = ImageBox("Blue", nullptr, 40, 40, 120, 80);
+    blue->SetColor(Color(0, 0, 1, 0.7f));
+    Image* red = Red(100, 60, 80, 80);
+    host::RectTransform* view = Box("View", nullptr, 220, 150, 100, 100);
+    view->gameObject()->AddComponent<host::Mask>()->SetShowMaskGraphic(false);
+    Image* clipped = Red(40, 40, 120, 120, view->gameObject());  // half outside the view
+    host::App::Step();
+    EXPECT_EQ(host::UiRenderer::LastDrawnArea(), host::Rect(0, 0, 400, 300)) << "the first frame is drawn whole";
+    host::App::Step();
+    EXPECT_EQ(host::UiRenderer::LastSentCalls(), 0) << "nothing changed, nothing drawn";
+
+    host::SoftwareRenderBackend whole(400, 300);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a move", [&] { host::RectTransform::Of(red->gameObject())->SetAnchoredPosition({130, 70}); }},
+        {"a colour", [&] { blue->SetColor(Color(0, 1, 0, 0.5f)); }},
+        {"a clipped move", [&] { host::RectTransform::Of(clipped->gameObject())->SetAnchoredPosition({10, 20}); }},
+        {"the order", [&] {
+             blue->gameObject()->SetParent(nullptr);  // back as the last child: drawn over the red
+             blue->gameObject()->SetParent(canvasRect->gameObject());
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        host::App::Step();
+        const host::Rect area = host::UiRenderer::LastDrawnArea();
+        EXPECT_GT(area.width * area.height, 0.0f);
+        EXPECT_LT(area.width * area.height, 0.5f * 400 * 300) << "only the part that changed";
+        host::UiSystem::Install(&whole);
+        host::App::Step();
+        host::UiSystem::Install(backend.get());
+        int different = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) different += backend->ReadPixel(x, y) == whole.ReadPixel(x, y) ? 0 : 1;
+        EXPECT_EQ(different, 0);
+        host::App::Step();  // back on the first backend: drawn whole again, as it missed a frame
+    }
 }
