@@ -11,6 +11,7 @@
 #include "host/core/Screen.h"
 #include "host/sdl/RenderBackend.h"
 #include "host/sdl/SdlRenderBackend.h"
+#include "host/ui/UiRenderer.h"
 #include "host/ui/UiSystem.h"
 #include "messages/Mail.h"
 #include "messages/MailManager.h"
@@ -49,6 +50,9 @@ struct FrameFigures {
     host::Date slowestCpuDay;
     // The slowest frame in which a save over frames ran, on the main thread's own time.
     double slowestSaveCpuMs = 0;
+    // What the renderer sent: calls and the share of the screen redrawn, summed over the frames.
+    double sentCalls = 0;
+    double redrawnShare = 0;
 };
 
 double ThreadCpuMs()
@@ -105,6 +109,10 @@ void TimedFrame(FrameFigures& figures)
     if (saving) figures.slowestSaveCpuMs = std::max(figures.slowestSaveCpuMs, cpuMs);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     figures.frameMs.push_back(ms);
+    const host::Rect redrawn = host::UiRenderer::LastDrawnArea();
+    const host::Vector2 screen = host::UiSystem::Backend() ? host::UiSystem::Backend()->Size() : host::Vector2{1, 1};
+    figures.sentCalls += host::UiRenderer::LastSentCalls();
+    figures.redrawnShare += redrawn.width * redrawn.height / (screen.x * screen.y);
     if (ms > figures.slowestMs) {
         figures.slowestMs = ms;
         figures.slowestDay = day;
@@ -150,6 +158,9 @@ void Report(benchmark::State& state, FrameFigures& figures)
     state.counters["slowest_ms"] = figures.slowestMs;
     state.counters["slowest_cpu_ms"] = figures.slowestCpuMs;
     state.counters["slowest_save_cpu_ms"] = figures.slowestSaveCpuMs;
+    const double frames = sorted.empty() ? 1.0 : static_cast<double>(sorted.size());
+    state.counters["sent_calls_mean"] = figures.sentCalls / frames;
+    state.counters["redrawn_share_mean"] = figures.redrawnShare / frames;
     state.SetLabel("slowest on " + figures.slowestDay.ToString() + ", on one core on " + figures.slowestCpuDay.ToString());
 }
 
@@ -177,7 +188,7 @@ void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)
         drawCalls = host::UiSystem::LastDrawCalls();
     }
     Report(state, figures);
-    // Shows that the drawn runs draw: the headless ones count none.
+    // Shows that the drawn runs draw (the calls of a whole redraw): the headless ones count none.
     state.counters["draw_calls"] = drawCalls;
     host::GameObject::DestroyAll();
     host::SceneManager::Reset();

@@ -63,6 +63,8 @@ Rect UiRenderer::LastDrawnArea() { return s_drawnArea; }
 int UiRenderer::RenderFrame(RenderBackend& backend, Color clear)
 {
     int calls = 0;
+    s_sentCalls = 0;
+    s_drawnArea = Rect{};
     if (backend.DrawsAnything()) {
         static UiDrawList list(backend);
         list.Restart(backend);

@@ -31,6 +31,21 @@ protected:
     // The pop-up's object comes first or last, so its per-frame hook runs before or after the
     // screens behind it.
     bool PopUpFirst() const { return GetParam(); }
+
+    // A hub of type `Hub` with a pop-up brought in over it; `popUps` is the pop-up's group.
+    template <typename Hub>
+    Hub* HubBehindPopUp(PanelGroup*& popUps)
+    {
+        BasePanel* popUp = PopUpFirst() ? AddPanel("Question") : nullptr;
+        auto* hub = AddPanel<Hub>("Home Screen");
+        if (!popUp) popUp = AddPanel("Question");
+        hub->m_startActive = true;
+        AddGroup("MainNav", {hub});
+        popUps = &AddGroup("QuestionPopUp", {popUp});
+        Bind();
+        popUp->BringIn();
+        return hub;
+    }
 };
 
 TEST_P(BackKeyTest, OnePressClosesOnlyThePopUpOverAScreen)
@@ -56,17 +71,11 @@ TEST_P(BackKeyTest, OnePressClosesOnlyThePopUpOverAScreen)
 
 TEST_P(BackKeyTest, OnePressClosesOnlyThePopUpOverAQuittingHub)
 {
-    BasePanel* popUp = PopUpFirst() ? AddPanel("Question") : nullptr;
-    auto* hub = AddPanel<QuittingHub>("Hub");
-    if (!popUp) popUp = AddPanel("Question");
-    hub->m_startActive = true;
-    AddGroup("Main", {hub});
-    PanelGroup& popUps = AddGroup("QuestionPopUp", {popUp});
-    Bind();
-    popUp->BringIn();
+    PanelGroup* popUps = nullptr;
+    auto* hub = HubBehindPopUp<QuittingHub>(popUps);
 
     PressBack();
-    EXPECT_EQ(popUps.m_activePanelIndex, -1);
+    EXPECT_EQ(popUps->m_activePanelIndex, -1);
     EXPECT_EQ(hub->quits, 0);
     PressBack();
     EXPECT_EQ(hub->quits, 1);
@@ -75,17 +84,11 @@ TEST_P(BackKeyTest, OnePressClosesOnlyThePopUpOverAQuittingHub)
 // The hub itself: the press that closes a pop-up over it does not also quit the app.
 TEST_P(BackKeyTest, OnePressClosesOnlyThePopUpOverTheHub)
 {
-    BasePanel* popUp = PopUpFirst() ? AddPanel("Question") : nullptr;
-    auto* hub = AddPanel<HomeScreen_Panel>("Home Screen");
-    if (!popUp) popUp = AddPanel("Question");
-    hub->m_startActive = true;
-    AddGroup("MainNav", {hub});
-    PanelGroup& popUps = AddGroup("QuestionPopUp", {popUp});
-    Bind();
-    popUp->BringIn();
+    PanelGroup* popUps = nullptr;
+    HubBehindPopUp<HomeScreen_Panel>(popUps);
 
     PressBack();
-    EXPECT_EQ(popUps.m_activePanelIndex, -1);
+    EXPECT_EQ(popUps->m_activePanelIndex, -1);
     EXPECT_FALSE(host::App::IsQuitting());
     PressBack();
     EXPECT_TRUE(host::App::IsQuitting());
