@@ -62,6 +62,7 @@ enum class Achievement : int32_t {
     Achieve1MilRevenue = 74,
     Achieve100MilRevenue = 75,
     Achieve1BilRevenue = 76,
+    ManageClubInDifferentCountry = 79,
     BackToBackPromotions = 85,
     Achieve3Promotions = 86,
     Generate10MillTransferProfit = 90,

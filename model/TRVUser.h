@@ -446,6 +446,8 @@ public:
     Staff* GetYourselfAsManager();
     // Whether the user may apply for the club's vacancy.
     bool CanApplyForJob(const Club& /*club*/) const { return true; }
+    void SignContract(int /*numYears*/) {} // stub until built
+    float MaxRatedJobYouCanApplyFor() const { return GetRating() + 6.0f; } // stub until built
     // ==== end of standing
 
     std::vector<ConstructionJob>& GetConstructionJobs() { return constructionJobs; }
@@ -540,6 +542,8 @@ public:
     bool HasManangedClubInTheLastYear(const Club& /*club*/) const { return false; }
     bool IsPlayerRetraining(int32_t pID) const;
     PlayerRetrainingTimer* GetPlayerRetrainingTimer(int32_t pID);
+    void ClearCurrentClubRecords() {} // stub until built
+    bool HasManagedInAnotherCountry(Country /*country*/) const { return false; } // stub until built
     // ==== end of records
 
     // The record in the layout of the current save version.

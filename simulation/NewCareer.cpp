@@ -6,7 +6,6 @@
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/PrefKeys.h"
-#include "model/ScreenRequests.h"
 #include "model/TRVUser.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
@@ -99,8 +98,8 @@ std::string NewCareer::Start(int32_t clubID, const std::string& firstName, const
 
     // The job, from today.
     user._currentClubRecords->_startDate = user._gameDate;
-    GameController::Instance->SetClub(club);
+    // Taking the club also sends the user to its hub.
+    GameController::Instance->SetClub(club, false, false, false);
     host::Log::Info("New career at " + club->_clubName);
-    ScreenRequests::Post(ScreenRequest::LoadScene{SceneID::Hub});
     return {};
 }

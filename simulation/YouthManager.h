@@ -11,4 +11,5 @@ public:
     // After a load: finds the academy's scholars again among the loaded players.
     static void Load() {}
     static void HardReset() {}
+    static void GenerateYouthAtNewClub() {} // stub until built
 };
