@@ -6,6 +6,7 @@
 enum class Achievement : int32_t {
     MeetTarget = 0,
     ManagerOfTheMonth = 3,
+    EarnNewContract = 4,
     DoTheTreble = 7,
     WinE1 = 8,
     WinE2 = 9,

@@ -232,18 +232,6 @@ int32_t TRVUser::GetDomCupWinner(const std::string& cupID)
     return -1;
 }
 
-void TRVUser::ResetForNewJob()
-{
-    userMoraleData.ResetConfidenceForNewJob();
-    gatePrice = static_cast<int32_t>(GatePriceEnum::Medium);
-}
-
-void TRVUser::Initialise()
-{
-    SetInitialDomCupWinners();
-    managerialRating = std::min(managerialRating, 100);
-}
-
 void TRVUser::SetInitialDomCupWinners()
 {
     for (const auto& [cup, club] : kInitialDomCupWinners) SetDomCupWinner(cup, club);
@@ -482,8 +470,6 @@ void TRVUser::ClearLoanOffersForPlayer(const Player& player)
     std::erase_if(loanOffers, [&](const LoanOffer& offer) { return offer.playerID == player._pID; });
 }
 
-int32_t TRVUser::GetRemainingContractYears() const { return contractExpiry - DateManager::GetDate().Year(); }
-
 int TRVUser::GetNumLoanOffersForPlayer(const Player& player) const
 {
     return static_cast<int>(std::count_if(loanOffers.begin(), loanOffers.end(),
@@ -495,19 +481,4 @@ int TRVUser::GetTimeInCurrentJob() const
     if (!_currentClubRecords) return 0;
     const std::optional<host::Date> start = host::Date::Parse(_currentClubRecords->_startDate);
     return start ? host::Date::DaysBetween(*start, DateManager::GetDate()) : 0;
-}
-
-Staff* TRVUser::GetYourselfAsManager()
-{
-    if (!youAsManager) {
-        youAsManager = std::make_unique<Staff>();
-        youAsManager->_staffID = -2;
-        youAsManager->_position = StaffType::Manager;
-        youAsManager->_nationality = _nationality;
-        youAsManager->_avatarID = _avatar;
-    }
-    youAsManager->_name = _firstName + " " + _lastName;
-    youAsManager->_rating = static_cast<int8_t>(GetRating());
-    youAsManager->_preferredPlaystyle(static_cast<int8_t>(PreferredPlaystyle));
-    return youAsManager.get();
 }

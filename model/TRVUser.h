@@ -422,32 +422,52 @@ public:
     // The avatar editor and user creation store the user's face seed.
     void SetAvatarID(int32_t id) { _avatar = id; }
 
+    // ==== Standing, contract, agent and the new user.
     // A new job (and a new career): the confidence values start again and the gate price is medium.
     void ResetForNewJob();
-    // A new career's record after its starting values: the initial cup winners, the rating capped.
+    // A new career's record after its starting values: the badge of an earlier career is restored,
+    // the initial cup winners stored and the rating capped.
     void Initialise();
-
-    // ==== Standing, contract, agent and the new user.
-    // The manager rating that clubs and the job market compare with club ratings.
-    float GetRating() const
-    {
-        return std::min(std::floor((reputation + static_cast<float>(std::min(managerialRating, 100))) * 0.5f), 100.0f);
-    }
-    // The one way the reputation changes; the club-rating modifiers belong to the reputation rules.
-    void AdjustReputation(float amount, bool /*useModifiers*/)
-    {
-        reputation = std::clamp(reputation + amount, 0.0f, 100.0f);
-        ReputationChanged.Invoke();
-    }
-    int32_t GetRemainingContractYears() const;
-    // An investor's money comes with a longer contract for the manager (FinanceController::InvestmentType).
-    void ExtendContractAfterInvestment(int /*investmentType*/) {}
-    // The user as the manager in post 0 of his club (staff id -2), made on first use.
+    // "J.Smith"; the surname alone without a first name.
+    std::string GetFormalName() const;
+    // The user as the manager in post 0 of his club (staff id -2), made on first use. Its drawn
+    // character stays; name, rating, wage, club and face follow the user on every call.
     Staff* GetYourselfAsManager();
+
+    // The reputation, with the agent's boost when asked; at most 100.
+    float GetReputation(bool withAgentBoost) const;
+    // The manager rating that clubs and the job market compare with club ratings. The non-const
+    // form also caps a stored managerial rating above 100.
+    float GetRating();
+    float GetRating() const;
+    // The one way the reputation changes; awards the free badges on its way up.
+    void AdjustReputation(float amount, bool useModifiers);
+    void BoostReputation();
+    void AdjustManagerialRating(int32_t amount);
+    // Raises the managerial rating to the floor of the coaching level.
+    void UpgradeToLevel(int toLevel);
+    // 1 to 6, from the managerial rating.
+    int GetCoachingLevel() const;
+    std::string GetCoachingLevelString() const;
+    // The reputation that awards coaching level 2, 3 or 4 for free; -1 for other levels.
+    static int GetRepNeededForFreeBadgeUpgrade(int level);
     // Whether the user may apply for the club's vacancy.
-    bool CanApplyForJob(const Club& /*club*/) const { return true; }
-    void SignContract(int /*numYears*/) {} // stub until built
-    float MaxRatedJobYouCanApplyFor() const { return GetRating() + 6.0f; } // stub until built
+    bool CanApplyForJob(Club* club);
+    bool CanApplyForJob(Club& club) { return CanApplyForJob(&club); }
+    float MaxRatedJobYouCanApplyFor();
+
+    // Contract.
+    void SignContract(int numYears);
+    // With moveOutOfAnyClubIfApplicabe the any-club mode ends and missing terms get the club's own.
+    void ExtendContract(int numYears, bool moveOutOfAnyClubIfApplicabe);
+    void ExtendContract(int numYears, int32_t newMonthlyWage, int32_t newWinBonus, int32_t newHitTargetBonus);
+    // An investor's money comes with a longer contract for the manager (FinanceController::InvestmentType).
+    void ExtendContractAfterInvestment(int investmentType);
+    // Multiplies the three terms by the increase.
+    void IncreaseSalaryWithNewContract(float increase);
+    int32_t GetRemainingContractYears() const;
+    // -1 for none; a new agent brings new vacancies.
+    void SetAgent(int32_t agent);
     // ==== end of standing
 
     std::vector<ConstructionJob>& GetConstructionJobs() { return constructionJobs; }
@@ -647,6 +667,10 @@ public:
     }
 
 private:
+    // A free coaching badge of the reputation's rise, with its reward and message at a club.
+    void AwardFreeBadge(int level, Club* club);
+    // The badge reached is told to the screens and kept for a later career.
+    void StoreBadge(int level);
     void SerialiseCupWinners(RecordStream& s);
     // One cup winner of the JSON form.
     struct CupWinnerEntry {

@@ -83,6 +83,12 @@ void SimulationService::GameControllerSetNoClub()
     if (GameController::Instance) GameController::Instance->SetClub(nullptr, false, false, false);
 }
 
+void SimulationService::JobManagerRegenerateVacancies()
+{
+    JobManager::ClearJobs();
+    JobManager::GenerateVacancies();
+}
+
 void SimulationService::StaffProcessStaffActions(Club& club, bool myClub)
 {
     if (club._staffController) club._staffController->ProcessStaffActions(myClub);
