@@ -14,4 +14,5 @@ enum class RewardType : int32_t {
     WinChampionsLeague = 9,
     MonthlyWage = 12,
     Badge = 13,
+    Trophy = 15,
 };

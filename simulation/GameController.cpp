@@ -183,7 +183,7 @@ void GameController::LeaveJob(Club& oldClub)
 {
     MoraleManager::ResetAllPlayersMorale(&oldClub);
     _currentUser->targets.OnLeaveJob();
-    if (Staff* manager = oldClub.GetStaffMember(StaffType::Manager)) _currentUser->CheckManagersCareerForRecords(*manager);
+    _currentUser->CheckManagersCareerForRecords(oldClub.GetStaffMember(StaffType::Manager));
 }
 
 // The contract: a year in any-club mode, for life at a founded club, a year longer when the season

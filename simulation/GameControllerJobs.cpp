@@ -90,7 +90,7 @@ private:
 };
 
 // A job the user may apply for at a club he has not just left.
-bool OpenTo(const TRVUser& user, const Club& club)
+bool OpenTo(TRVUser& user, Club& club)
 {
     return user.CanApplyForJob(club) && !user.HasManangedClubInTheLastYear(club);
 }
@@ -125,7 +125,7 @@ std::vector<int32_t> JobSlotClubIDs()
 
 void GameController::CheckForAgentJobOffers()
 {
-    const TRVUser* user = _currentUser;
+    TRVUser* user = _currentUser;
     if (!user || user->currentAgent == -1 || StartedJobWithin(*user, kAgentQuietDays)) return;
     const std::vector<int32_t> inSlots = JobSlotClubIDs();
     const float ceiling = user->MaxRatedJobYouCanApplyFor() + kAgentReach;
@@ -184,7 +184,7 @@ void GameController::CheckForJobOfferFromTeamBelowExpectations()
 
 void GameController::CheckForEndOfSeasonJobOffers(bool targetsReached, bool financesAcceptable)
 {
-    const TRVUser* user = _currentUser;
+    TRVUser* user = _currentUser;
     if (!user || !_myClub || !targetsReached || user->GetTimeInCurrentJob() < kClubQuietDays) return;
     Pyramid pyramid;
     const auto atHome = [&](Club& club) {
