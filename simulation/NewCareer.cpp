@@ -38,7 +38,6 @@ void FillProfile(TRVUser& user, const Club& club, const std::string& firstName, 
     user.experience = NewCareer::StartingExperience;
     user._currentManagerRecords = TRVUser::ClubRecord();
     user._currentClubRecords = TRVUser::ClubRecord();
-    user.ResetForNewJob();
     // A new career starts with the built-in honours lists, so each title is kept after them.
     user.competitionHistoryManager.SetupHistoryForNewGame();
     user._club = TRVUser::Unemployed;
@@ -48,6 +47,9 @@ void FillProfile(TRVUser& user, const Club& club, const std::string& firstName, 
     user.leaveLoaningOutPlayersToStaff = false;
     user.matchSpeed = kMatchSpeedFast;
     user.highlightMode = kHighlightsOn;
+    // The starting values are in place: the confidence values start, and a badge reached in an
+    // earlier career comes back.
+    user.ResetForNewJob();
     user.Initialise();
 }
 
