@@ -4,14 +4,9 @@
 #include "host/core/Log.h"
 #include "host/core/Prefs.h"
 #include "model/RecordStream.h"
-#include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
-#include "model/Player.h"
 #include "model/PrefKeys.h"
-#include "model/ScreenRequests.h"
-#include "model/TickerTapePanelType.h"
-#include "model/World.h"
 
 #include <algorithm>
 
@@ -33,48 +28,6 @@ void IdAndNumber(RecordStream& s, std::string& id, int32_t& number)
 } // namespace
 
 // ---- ClubRecord ----
-
-void TRVUser::ClubRecord::AddResult(int result, bool leagueGame, int goalsFor, int goalsAgainst)
-{
-    ++_played;
-    _goalsFor += goalsFor;
-    _goalsAgainst += goalsAgainst;
-    if (leagueGame) ++_leaguePlayed;
-    if (result == 1) {
-        ++_won;
-        if (leagueGame) _points += 3;
-    } else if (result == 0) {
-        ++_drawn;
-        if (leagueGame) _points += 1;
-    } else {
-        ++_lost;
-    }
-}
-
-void TRVUser::ClubRecord::SetFromRecord(const ClubRecord& oldRecord)
-{
-    const std::string endDate = _endDate;
-    *this = oldRecord;
-    _endDate = endDate;
-}
-
-void TRVUser::ClubRecord::AddToRecord(const ClubRecord& o)
-{
-    _played += o._played;
-    _won += o._won;
-    _drawn += o._drawn;
-    _lost += o._lost;
-    _goalsFor += o._goalsFor;
-    _goalsAgainst += o._goalsAgainst;
-    _leaguePlayed += o._leaguePlayed;
-    _points += o._points;
-    leagueTitles += o.leagueTitles;
-    cupWins += o.cupWins;
-    promotions += o.promotions;
-    relegations += o.relegations;
-    transfersInValue += o.transfersInValue;
-    transfersOutValue += o.transfersOutValue;
-}
 
 std::vector<uint8_t> TRVUser::ClubRecord::Serialize() const { return WriteRecord(*this); }
 

@@ -78,6 +78,48 @@ void QueueTrophyReward(const std::string& competitionID)
 
 // ---- ClubRecord ----
 
+void TRVUser::ClubRecord::AddResult(int result, bool leagueGame, int goalsFor, int goalsAgainst)
+{
+    ++_played;
+    _goalsFor += goalsFor;
+    _goalsAgainst += goalsAgainst;
+    if (leagueGame) ++_leaguePlayed;
+    if (result == 1) {
+        ++_won;
+        if (leagueGame) _points += 3;
+    } else if (result == 0) {
+        ++_drawn;
+        if (leagueGame) _points += 1;
+    } else {
+        ++_lost;
+    }
+}
+
+void TRVUser::ClubRecord::SetFromRecord(const ClubRecord& oldRecord)
+{
+    const std::string endDate = _endDate;
+    *this = oldRecord;
+    _endDate = endDate;
+}
+
+void TRVUser::ClubRecord::AddToRecord(const ClubRecord& o)
+{
+    _played += o._played;
+    _won += o._won;
+    _drawn += o._drawn;
+    _lost += o._lost;
+    _goalsFor += o._goalsFor;
+    _goalsAgainst += o._goalsAgainst;
+    _leaguePlayed += o._leaguePlayed;
+    _points += o._points;
+    leagueTitles += o.leagueTitles;
+    cupWins += o.cupWins;
+    promotions += o.promotions;
+    relegations += o.relegations;
+    transfersInValue += o.transfersInValue;
+    transfersOutValue += o.transfersOutValue;
+}
+
 void TRVUser::ClubRecord::Reset()
 {
     const TRVUser* user = World::CurrentUser();
@@ -143,10 +185,12 @@ void TRVUser::AddResultToRecords(int result, bool leagueGame, int goalsFor, int 
 void TRVUser::CheckManagersCareerForRecords(const Staff* manager)
 {
     // One match says nothing, and a caretaker (staff id -1) is no manager of the club's own.
-    if (!manager || !_currentManagerRecords || _currentManagerRecords->_played <= 1 || manager->_staffID == -1) return;
+    if (!manager || !_currentManagerRecords || !_currentClubRecords || _currentManagerRecords->_played <= 1 ||
+        manager->_staffID == -1)
+        return;
     const float pointsPerGame =
         static_cast<float>(_currentManagerRecords->_points) / static_cast<float>(_currentManagerRecords->_played);
-    ClubRecord& club = Made(_currentClubRecords);
+    ClubRecord& club = *_currentClubRecords;
     if (pointsPerGame <= club.mostSuccessfulManagerPtsPerGame) return;
     club.mostSuccessfulManagerPtsPerGame = pointsPerGame;
     club.mostSuccessfulManagerAvatar = manager->_avatarID;

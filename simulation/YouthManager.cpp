@@ -83,8 +83,8 @@ void SetUpScholar(Player& player, Club& club, int scholarYear, int8_t playStyle)
     const host::Date today = DateManager::GetDate();
     player.SetAsUserYouth(scholarYear);
     player._preferredPlaystyle = playStyle;
-    const host::Date seasonEnd = DateManager::GetEndOfSeasonDate();
-    player.SetContract(today, scholarYear == 1 ? seasonEnd.AddYears(1) : seasonEnd);
+    const int lastYear = DateManager::GetEndOfSeasonDate().Year() + (scholarYear == 1 ? 1 : 0);
+    player.SetContract(today, host::Date(lastYear, 6, 30));
     const int birthYear = today.Year() - (scholarYear == 1 ? kScholarAge : kScholarAge + 1);
     player._dateOfBirth = host::Date(birthYear, 8, 31).AddDays(host::Random::Range(0, 365)).ToString();
     player._dobInitialised = false;
