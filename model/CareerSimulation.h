@@ -40,6 +40,8 @@ public:
     virtual bool SeasonPreparationPending() { return false; }
     // GameController::SetClub(none, false, false, false): the user loses his job.
     virtual void GameControllerSetNoClub() {}
+    // JobManager::ClearJobs, then JobManager::GenerateVacancies: the vacancies drawn anew.
+    virtual void JobManagerRegenerateVacancies() {}
     // StaffController::ProcessStaffActions(myClub).
     virtual void StaffProcessStaffActions(Club& /*club*/, bool /*myClub*/) {}
     // StaffController::StaffReview(reviewType): the board's review of the staff.

@@ -58,6 +58,8 @@ public:
     virtual void TransferMarketFindU23PlayerToRecommend(bool /*inTransferWindow*/) {}
     // TransferMarket::ClearTransferHistory
     virtual void TransferMarketClearTransferHistory() {}
+    // TransferMarket::ClearManagerRequest(moraleEffect): the manager's open transfer request is dropped.
+    virtual void TransferMarketClearManagerRequest(bool /*moraleEffect*/) {}
     // TransferMarket::transferHistory: the destination club id of each completed transfer of the
     // user's club, in list order; none while the list is absent.
     virtual std::optional<std::vector<int32_t>> TransferMarketGetTransferHistoryDestinations()

@@ -68,6 +68,13 @@ public:
     virtual void AchievementManagerUnlockAchievement(std::string_view /*achievement*/) {}
     // RewardsList::NewReward(rewardType, delay), rewardType a Reward::RewardType value.
     virtual void RewardsListNewReward(int32_t /*rewardType*/, int /*delay*/) {}
+    // RewardsList::NewReward(rewardType, arg1, stringArg, delay), rewardType a Reward::RewardType value.
+    virtual void RewardsListNewReward(int32_t /*rewardType*/, int32_t /*arg1*/, const std::string& /*stringArg*/,
+                                      int /*delay*/)
+    {
+    }
+    // AchievementManager::PostToLeaderboard(value): the user's reputation on the game's leaderboard.
+    virtual void AchievementManagerPostToLeaderboard(int32_t /*value*/) {}
     // StoreManager::GetBasePrice(item): the coin price of a store item, by the item's name.
     virtual int32_t StoreManagerGetBasePrice(std::string_view /*item*/) { return 0; }
     // RateAppManager::RateOurApp(): the app-rating prompt is offered.

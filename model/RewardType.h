@@ -13,4 +13,6 @@ enum class RewardType : int32_t {
     WinMajorCup = 8,
     WinChampionsLeague = 9,
     MonthlyWage = 12,
+    Badge = 13,
+    Trophy = 15,
 };

@@ -20,6 +20,7 @@
 #include <vector>
 
 class Player;
+class Staff;
 
 // Shared helpers without state: money texts and rounding, text formatting, colours, random
 // picks, countries and regions, the leagues' foreign-player rules and the display texts of the
@@ -116,22 +117,66 @@ public:
     static std::string GetCountryString(Country country);
     static std::string GetNationality(Country country);
 
-    // The agents' confidence in the user: its daily drift, and the new season's reset.
-    static void UpdateAllAgentsConfidenceInYou() {}
-    static void ResetAllAgentsConfidenceInYou() {}
-    // The name of the agent of a play style (1 to 4); the disreputable agent's for any other style
-    // or when asked for.
-    static const char* GetAgentName(int playStyle, bool dodgyAgent)
-    {
-        static constexpr const char* names[] = {"T.Marlowe", "D.Kestrel", "L.Ormond", "S.Valdera"};
-        return !dodgyAgent && playStyle >= 1 && playStyle <= 4 ? names[playStyle - 1] : "V.Crowdell";
-    }
-    // The agent's share of the fees he negotiates; an unknown agent takes agent 3's.
-    static float GetAgentFee(int agent)
-    {
-        static constexpr float shares[] = {0.15f, 0.10f, 0.06f, 0.08f};
-        return agent >= 0 && agent < 4 ? shares[agent] : shares[3];
-    }
+    // ---- Agents
+    // Agent 0 to 3 stands for play style 1 to 4; any other style has the disreputable agent.
+
+    static constexpr float defaultAgentConfidence = 70.0f;
+    static constexpr float agentHappinessThreshold = 50.0f;
+    static constexpr float agentDailyIncrease = 15.0f;
+    static constexpr float boostOnSuccesfulAgentDeal = 40.0f;
+    static constexpr float agentConfidenceDropOnFailedBid = -10.0f;
+    static constexpr float agentConfidenceDropOnAwfulBid = -40.0f;
+    static constexpr float agentLostConfidence = 40.0f;
+    static constexpr float agentIncreaseOnBribe = 50.0f;
+    static constexpr int AgentCount = 4;
+
+    // The disreputable agent's for any style but 1 to 4 or when asked for.
+    static const char* GetAgentName(int playStyle, bool dodgyAgent);
+    static const char* GetAgentName(const Player& player, bool dodgyAgent);
+    static const char* GetAgentName(const Staff& staff, bool dodgyAgent);
+    static const char* GetAgentName(int agent);
+    // The agent's face seed, by the same rules as the name.
+    static int32_t GetAgentAvatar(int playStyle, bool dodgyAgent);
+    static int32_t GetAgentAvatar(const Player& player, bool dodgyAgent);
+    static int32_t GetAgentAvatar(const Staff& staff, bool dodgyAgent);
+    static int32_t GetAgentAvatar(int agent);
+    // The terms of an agent; an unknown agent has agent 3's.
+    static int32_t GetAgentCost(int agent);
+    static float GetAgentFee(int agent);
+    static int32_t GetAgentRepBoost(int agent);
+    static int GetRandomAgent();
+
+    // The agents' confidence in the user. Play style 0 counts as agent 0's; any other style outside
+    // the four reads the default and writes nothing.
+    static float GetAgentConfidenceInYou(int playStyle);
+    static float GetAgentConfidenceInYou(const Player& player);
+    static float GetAgentConfidenceInYou(const Staff& staff);
+    static void SetAgentConfidenceInYou(int playStyle, float confidence);
+    static void SetAgentConfidenceInYou(const Player& player, float confidence);
+    static void SetAgentConfidenceInYou(const Staff& staff, float confidence);
+    // By agent number.
+    static void AdjustAgentConfidenceInYou(int agent, float adjustement);
+    static void AdjustAgentConfidenceInYou(const Player& player, float adjustement);
+    static void AdjustAgentConfidenceInYou(const Staff& staff, float adjustement);
+    static void AdjustAgentConfidenceInYouByPlayStyle(int playStyle, float adjustement);
+    // Below 40 the agent refuses the user's approaches.
+    static bool HasAgentLostConfidenceInYou(int playStyle);
+    static bool HasAgentLostConfidenceInYou(const Player& player);
+    static bool HasAgentLostConfidenceInYou(const Staff& staff);
+    static void DropAgentConfidenceOnFailedBid(const Player& player);
+    static void DropAgentConfidenceOnFailedBid(const Staff& staff);
+    static void DropAgentConfidenceOnAwfulBid(const Player& player);
+    static void DropAgentConfidenceOnAwfulBid(const Staff& staff);
+    static void BoostAgentConfiedenceOnSuccessfulDeal(const Player& player);
+    static void BoostAgentConfiedenceOnSuccessfulDeal(const Staff& staff);
+    static void BoostAgentConfidenceOnBribe(const Player& player);
+    static void BoostAgentConfidenceOnBribe(const Staff& staff);
+    static void BoostAgentConfidenceOnBribe(int agent);
+    // A new club and a new season: every agent back to the default.
+    static void ResetAllAgentsConfidenceInYou();
+    // Once a game day: an agent below the happiness threshold regains some confidence.
+    static void UpdateAllAgentsConfidenceInYou();
+
     // The region marker of the country's block; 900 (Other) for the 900s and anything out of range.
     static Country GetRegionFromCountry(Country country);
     static bool IsEUCountry(Country country);

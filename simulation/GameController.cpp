@@ -4,10 +4,14 @@
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/core/SceneManager.h"
+#include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
 #include "model/Mailbox.h"
+#include "model/MarketsService.h"
+#include "model/OnlineServices.h"
+#include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "model/ScreenRequests.h"
@@ -17,8 +21,24 @@
 #include "simulation/JobManager.h"
 #include "simulation/MoraleManager.h"
 #include "simulation/SimulationService.h"
+#include "simulation/SquadController.h"
+#include "simulation/StaffController.h"
+#include "simulation/YouthManager.h"
 
+#include <algorithm>
 #include <exception>
+
+namespace {
+
+constexpr int kContractYears = 2;
+// Taken in November or December, when much of the season has gone.
+constexpr int kLateContractYears = 3;
+constexpr int kAnyClubContractYears = 1;
+constexpr int kFoundedClubContractYears = 100;
+constexpr float kLowestStartingConfidence = 45.0f;
+constexpr float kHighestStartingConfidence = 85.0f;
+
+} // namespace
 
 void GameController::Create()
 {
@@ -110,25 +130,121 @@ void GameController::FinishAdvance()
     StopAdvance();
 }
 
-void GameController::SetClub(Club* club)
+void GameController::SetClub(Club* club, bool customClub, bool anyClubMode, bool playingInManagerRole)
 {
+    if (!_currentUser) {
+        host::Log::Error("A change of club without a user record");
+        return;
+    }
+    TRVUser& user = *_currentUser;
+    Club* oldClub = _myClub;
+    if (oldClub) LeaveJob(*oldClub);
+
     _myClub = club;
     World::SetMyClub(club);
+    user.CustomClub = club && customClub ? club->_clubID : TRVUser::NoCustomClub;
+    user.PlayingInManagerRole = playingInManagerRole;
+    user.playingAnyClubMode = anyClubMode;
+    if (!club) user._club = TRVUser::Unemployed;
+    const int contractYears = club ? SignAtClub(*club, anyClubMode) : -1;
     _matchDay = false;
-    if (_currentUser) {
-        _currentUser->_club = club ? club->_clubID : TRVUser::Unemployed;
-        // Campaigns belong to the club they were run for.
-        _currentUser->campaignController.ChangeClub(club);
+
+    // Nothing said or recorded in the old job survives into the new one.
+    Mailbox& mailbox = Mailbox::Get();
+    mailbox.MailManagerClearMail(true);
+    mailbox.TickerTapeListClearAllMessages();
+    user.ClearCurrentClubRecords();
+    if (club) {
+        club->SetupNewClubMessage(oldClub != nullptr, contractYears);
+        if (user.HasManagedInAnotherCountry(club->GetCountry()))
+            OnlineServices::Get().AchievementManagerUnlockAchievement(
+                static_cast<int32_t>(Achievement::ManageClubInDifferentCountry));
     }
-    // A new manager finds five running deals.
-    if (club) club->GetFinanceController().SetSponsorsForNewManager();
-    // Left without a club: an advance runs (the running one, or a new one) to the end of its day.
-    if (!club) {
-        Advance();
-        HaltAdvance();
+    MarketsService::Get().TransferMarketClearTransferHistory();
+    user.userMessageData.NewClub();
+    user.ClearLoanOffers();
+    user.ClearLoanPlayerData();
+    ResetJobState(club);
+    if (club) SettleInAtClub(*club, anyClubMode);
+    MarketsService::Get().TransferMarketClearManagerRequest(false);
+
+    if (club) {
+        YouthManager::GenerateYouthAtNewClub();
+        ScreenRequests::Post(ScreenRequest::LoadScene{SceneID::Hub});
+    } else {
+        GoToJobsScreen();
     }
     JobManager::UpdateJobs();
     CheckForAgentJobOffers();
+}
+
+// The squad hears that the manager leaves; the targets and the manager's record end with the job.
+void GameController::LeaveJob(Club& oldClub)
+{
+    MoraleManager::ResetAllPlayersMorale(&oldClub);
+    _currentUser->targets.OnLeaveJob();
+    _currentUser->CheckManagersCareerForRecords(oldClub.GetStaffMember(StaffType::Manager));
+}
+
+// The contract: a year in any-club mode, for life at a founded club, a year longer when the season
+// is already under way.
+int GameController::SignAtClub(Club& club, bool anyClubMode)
+{
+    _currentUser->_club = club._clubID;
+    club.SetSponsorsForNewManager();
+    int years = DateManager::gameDate.Month() >= 11 ? kLateContractYears : kContractYears;
+    if (anyClubMode) {
+        club.GetFinanceController().CalculateBudgets();
+        _currentUser->AnyClubModePurchased = false;
+        years = kAnyClubContractYears;
+    } else if (club.IsCustomClub()) {
+        years = kFoundedClubContractYears;
+    }
+    _currentUser->SignContract(years);
+    return years;
+}
+
+void GameController::ResetJobState(Club* club)
+{
+    TRVUser& user = *_currentUser;
+    user.ForceManagerToMatchYourPlayStyle = 0;
+    user.ForceCoachToMatchYourPlayStyle = 0;
+    user.ResetForNewJob();
+    // The agents start afresh with the user at a new club.
+    if (club) Utils::ResetAllAgentsConfidenceInYou();
+    user.RelegatedLastSeason = false;
+    user.U23OpponentClubID = -1;
+    user.campaignController.ChangeClub(club);
+    user.reviewScoreOneYearAgo = 0;
+    user.reviewScoreTwoYearsAgo = 0;
+    user.upgradesThisSeason.fill(false);
+}
+
+// The fans, the board, the staff and the squad judge the new manager by his rating against the club's.
+void GameController::SettleInAtClub(Club& club, bool anyClubMode)
+{
+    TRVUser& user = *_currentUser;
+    const int32_t clubRating = club.GetClubRating();
+    user.userMessageData.SquadRatingAtStartOfTransferWindow = clubRating;
+    const float difference = user.GetRating() - static_cast<float>(clubRating);
+    UserMoraleData& morale = user.userMoraleData;
+    morale.FansConfidenceInYou(std::clamp(difference + morale.FansConfidenceInYou(), kLowestStartingConfidence, kHighestStartingConfidence));
+    morale.BoardConfidenceInYou(std::clamp(difference + morale.BoardConfidenceInYou(), kLowestStartingConfidence, kHighestStartingConfidence));
+    if (club._staffController) club._staffController->AdjustStaffMoraleForAnyClubMode();
+    if (club._squadController) club._squadController->AdjustSquadMoraleForAnyClubMode();
+    for (Player* player : club._squad._allPlayers)
+        if (player) player->_totalMatchesPlayedForClub = 0;
+    user.monthlyWage = anyClubMode ? 0 : club.GetMonthlyWageCalc();
+    user.winBonus = anyClubMode ? 0 : club.GetWinBonusCalc();
+    user.hitTargetBonus = club.GetHitTargetBonusCalc();
+}
+
+// Without a club the day runs on to its end and the jobs screen opens with the agent's word.
+void GameController::GoToJobsScreen()
+{
+    Advance();
+    if (_advancing) _haltAdvancement = true;
+    ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::JobScreen, _currentUser->GetFiredFromJob()});
 }
 
 host::Task GameController::AdvancementProcess()

@@ -52,6 +52,15 @@ public:
     // of all of them without shoot-outs.
     int64_t fixturesTicked = 0;
     int64_t goalsSimulated = 0;
+    // The job-offer mails each check has posted since the controller was made (the headless
+    // runner's figures).
+    struct JobOffersPosted {
+        int64_t agent = 0;
+        int64_t erraticSackings = 0;
+        int64_t belowExpectations = 0;
+        int64_t endOfSeason = 0;
+    };
+    JobOffersPosted jobOffersPosted;
 
     static constexpr int MatchesPerFrame = 50;
     static constexpr int CatchUpSimulationsPerFrame = 20;
@@ -91,11 +100,20 @@ public:
     void RecordSeasonGoals(int scored, int conceded, int year);
 
     // ---- Taking and leaving a club; job offers.
-    void SetClub(Club* club);
-    void CheckForJobOfferAfterErraticSackings() {}
-    void CheckForJobOfferFromTeamBelowExpectations() {}
-    void CheckForAgentJobOffers() {}
-    void CheckForEndOfSeasonJobOffers(bool /*hitTargets*/, bool /*financeSuitable*/) {}
+    // The one way the user's career moves between clubs: closes the old job, resets what belongs to
+    // a job and opens the new one. club may be none (resigned, sacked, or the club lost its league).
+    void SetClub(Club* club, bool customClub, bool anyClubMode, bool playingInManagerRole);
+    // Up to three offers through the user's agent.
+    void CheckForAgentJobOffers();
+    // One offer from a club of the league above that is run by a caretaker.
+    void CheckForJobOfferAfterErraticSackings();
+    // One offer from a club of the league above that is struggling below its expectations.
+    void CheckForJobOfferFromTeamBelowExpectations();
+    // The best club, a random good one, a rich one and one lower down with new money.
+    void CheckForEndOfSeasonJobOffers(bool targetsReached, bool financesAcceptable);
+    // While the user's club ranks 5th or better: the table of the league one tier above (the same
+    // league for a top-tier club); otherwise none.
+    std::vector<Club*> GetPotentialEmployers() const;
 
     // ---- Season steps.
     void SeasonContractUpdates();
@@ -148,6 +166,12 @@ private:
     host::Task CatchUp(std::function<std::vector<Fixture*>()> source);
 
     static void BoardMail(MailType mailType, int expiry, const std::string& text = "");
+    // The steps of SetClub that only apply with a club, and those that only apply without one.
+    void LeaveJob(Club& oldClub);
+    int SignAtClub(Club& club, bool anyClubMode);
+    void ResetJobState(Club* club);
+    void SettleInAtClub(Club& club, bool anyClubMode);
+    void GoToJobsScreen();
     void TickerFromManager(TickerTapePanelType panelType, const std::string& backBtn, const std::string& advanceBtn);
     bool ManagerRoleByUser() const;
 public:

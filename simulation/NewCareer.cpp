@@ -6,7 +6,6 @@
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/PrefKeys.h"
-#include "model/ScreenRequests.h"
 #include "model/TRVUser.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
@@ -39,7 +38,6 @@ void FillProfile(TRVUser& user, const Club& club, const std::string& firstName, 
     user.experience = NewCareer::StartingExperience;
     user._currentManagerRecords = TRVUser::ClubRecord();
     user._currentClubRecords = TRVUser::ClubRecord();
-    user.ResetForNewJob();
     // A new career starts with the built-in honours lists, so each title is kept after them.
     user.competitionHistoryManager.SetupHistoryForNewGame();
     user._club = TRVUser::Unemployed;
@@ -49,6 +47,9 @@ void FillProfile(TRVUser& user, const Club& club, const std::string& firstName, 
     user.leaveLoaningOutPlayersToStaff = false;
     user.matchSpeed = kMatchSpeedFast;
     user.highlightMode = kHighlightsOn;
+    // The starting values are in place: the confidence values start, and a badge reached in an
+    // earlier career comes back.
+    user.ResetForNewJob();
     user.Initialise();
 }
 
@@ -99,8 +100,8 @@ std::string NewCareer::Start(int32_t clubID, const std::string& firstName, const
 
     // The job, from today.
     user._currentClubRecords->_startDate = user._gameDate;
-    GameController::Instance->SetClub(club);
+    // Taking the club also sends the user to its hub.
+    GameController::Instance->SetClub(club, false, false, false);
     host::Log::Info("New career at " + club->_clubName);
-    ScreenRequests::Post(ScreenRequest::LoadScene{SceneID::Hub});
     return {};
 }

@@ -80,7 +80,13 @@ bool SimulationService::SeasonPreparationPending()
 
 void SimulationService::GameControllerSetNoClub()
 {
-    if (GameController::Instance) GameController::Instance->SetClub(nullptr);
+    if (GameController::Instance) GameController::Instance->SetClub(nullptr, false, false, false);
+}
+
+void SimulationService::JobManagerRegenerateVacancies()
+{
+    JobManager::ClearJobs();
+    JobManager::GenerateVacancies();
 }
 
 void SimulationService::StaffProcessStaffActions(Club& club, bool myClub)

@@ -24,6 +24,7 @@ public:
     bool IsTransferWindowOpen() override;
     bool SeasonPreparationPending() override;
     void GameControllerSetNoClub() override;
+    void JobManagerRegenerateVacancies() override;
     void StaffProcessStaffActions(Club& club, bool myClub) override;
     void StaffReview(Club& club, int reviewType) override;
     float StaffGetCoachingLevel(Club& club) override;

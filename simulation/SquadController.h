@@ -66,6 +66,7 @@ public:
                          Player* /*starPlayer*/) {}
     void SendPlayersToFitnessCamp() {}
     void UpdateDressingRoom() {}
+    void AdjustSquadMoraleForAnyClubMode() {} // stub until built
     // ==== end of after a match
 
     // ==== Squad statuses and youth promotion.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CupTestKit.h"
+#include "model/Player.h"
+#include "support/ReputationAtPar.h"
 #include "model/Achievement.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/RewardType.h"
@@ -61,13 +63,17 @@ TEST(CupFinal, TheUsersCupWinIsRewardedByTierWithItsCountrysAchievement)
         Final final(kit, c.id, c.tier, c.country);
         kit.world.SetMyClub(final.winner);
         kit.world.user._currentClubRecords = TRVUser::ClubRecord();
-        kit.world.user.reputation = 50.0f;
+        // One player rates the winner as the user, so the cup's reputation arrives unweighed.
+        Player par;
+        par._overall = 60.0f;
+        final.winner->_squad._allPlayers.push_back(&par);
+        ReputationAtPar(kit.world.user, *final.winner, 60.0f);
         const int32_t fans = final.winner->_fanbase;
         DateManager::SetDate(host::Date(2021, 3, 2));
         final.Play(kit);
 
         EXPECT_EQ(kit.online.rewards, std::vector<int32_t>{V(c.reward)});
-        EXPECT_FLOAT_EQ(kit.world.user.reputation, 50.0f + c.reputation);
+        EXPECT_FLOAT_EQ(kit.world.user.reputation, 60.0f + c.reputation);
         EXPECT_GT(final.winner->_fanbase, fans);
         EXPECT_EQ(kit.world.user._currentClubRecords->cupWins, 1);
         ASSERT_EQ(kit.world.user.trophiesWon.size(), 1u);

@@ -4,10 +4,12 @@
 #include "model/DataManager.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
+#include "support/ReputationAtPar.h"
 #include "tools/matchcensus/MatchCensus.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -258,7 +260,10 @@ TEST_F(MatchEndTest, OnlyCompetitiveMatchesCountInTheSeasonAndTheReputation)
         home.club._seasonStats = {};
         store.world.currentUser = std::make_unique<TRVUser>();
         TRVUser& user = *store.world.currentUser;
-        user.reputation = 50.0f;
+        // Rated as his club, so the result's change arrives unweighed.
+        home.club.UpdateClubRating();
+        const float before = std::max(static_cast<float>(home.club.GetClubRating()), 51.0f);
+        ReputationAtPar(user, home.club, before);
         World::SetMyClub(&home.club);
         Attach();
         fixture._fixtureType = c.type;
@@ -281,7 +286,7 @@ TEST_F(MatchEndTest, OnlyCompetitiveMatchesCountInTheSeasonAndTheReputation)
             ASSERT_EQ(season.goalsScored.size(), 1u);
             EXPECT_EQ(season.goalsScored[0].second, c.homeGoals);
         }
-        EXPECT_NEAR(user.reputation, 50.0f + c.reputationChange, 1e-4f);
+        EXPECT_NEAR(user.reputation, before + c.reputationChange, 1e-4f);
         World::SetMyClub(nullptr);
     }
 }

@@ -92,7 +92,7 @@ TEST_F(ClubPromotionTest, PromotionSetsTheExpectationParachuteStaffAndTheUsersRe
     world.user()._playerClubRecords = std::vector<TRVUser::ClubRecord>(1);
     (*world.user()._playerClubRecords)[0].promotions = 2;
     world.user().LastPromotionYear = 2021;
-    world.user().reputation = 50.0f;
+    world.ReputationAtPar(50.0f);
     club._financeController->_supplementaryMoney = 900000.0f;
     club.caclulatedJobDifficulty = 40;
     Staff& coach = world.Hire(StaffType::Coach, 93);
@@ -160,7 +160,10 @@ TEST_F(ClubPromotionTest, RelegationAtTheUsersClub)
 {
     world.ManagedByUser();
     world.user()._currentClubRecords = TRVUser::ClubRecord();
-    world.user().reputation = 50.0f;
+    // Four relegations of 2.5 each, from clear of the floor. The agent's boost holds the reputation
+    // that rates the user at 100 all the way down to 90, so he stays rated as his club.
+    world.ReputationAtPar(100.0f, 85.0f);
+    world.user().currentAgent = 0;
     struct Case {
         int fromTier;
         int32_t expected;
@@ -173,7 +176,7 @@ TEST_F(ClubPromotionTest, RelegationAtTheUsersClub)
     }
     EXPECT_TRUE(world.user().RelegatedLastSeason);
     EXPECT_EQ(world.user()._currentClubRecords->relegations, 4);
-    EXPECT_FLOAT_EQ(world.user().reputation, 40.0f);
+    EXPECT_FLOAT_EQ(world.user().reputation, 90.0f);
 
     World::SetMyClub(nullptr);
     club._tier = 2;

@@ -582,10 +582,10 @@ TEST_F(ClubReviewTest, TheFinalWeeklyUpdateMovesTheExpectations)
         club._expectedRank = static_cast<int8_t>(c.expected);
         club._leagueRank = static_cast<int8_t>(c.rank);
         finance->healthAfterSeason = c.health;
-        world.user().reputation = 50.0f;
+        world.ReputationAtPar(60.0f);
         club.FinalWeeklyUpdate();
         EXPECT_EQ(club._expectedRank, c.moved) << c.expected << "/" << c.rank << "/" << c.health;
-        EXPECT_NEAR(world.user().reputation, 50.0f + c.reputation, 1e-4) << c.expected << "/" << c.rank;
+        EXPECT_NEAR(world.user().reputation, 60.0f + c.reputation, 1e-4) << c.expected << "/" << c.rank;
     }
     EXPECT_EQ(club._lastTier, club._tier);
     EXPECT_EQ(club.caclulatedJobDifficulty, -1);

@@ -5,11 +5,13 @@
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/OnlineServices.h"
+#include "model/Player.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/TickerTapePanelType.h"
 #include "model/World.h"
+#include "support/ReputationAtPar.h"
 
 #include <map>
 #include <memory>
@@ -90,6 +92,8 @@ public:
     {
         DataManager::Instance = &store;
         store.CurrentUser = std::make_unique<TRVUser>();
+        // No agent: his boost would lift the user's rating.
+        store.CurrentUser->currentAgent = -1;
         CompetitionsRegistry::Set(&competitions);
         OnlineServices::Set(&online);
         ScreenRequests::HardReset();
@@ -97,8 +101,10 @@ public:
         competitions.shapes[{Country::England, 1}] = {20, 0, 3};
         competitions.shapes[{Country::England, 2}] = {24, 2, 3};
         DateManager::SetDate(host::Date(2022, 5, 30));
-        club = store.world.AddClub(std::make_unique<Club>());
-        club->_clubID = 7;
+        auto made = std::make_unique<Club>();
+        // Before it is stored, so that the store finds the club by its id.
+        made->_clubID = 7;
+        club = store.world.AddClub(std::move(made));
         club->_countryID = Country::England;
         club->_tier = 2;
         club->_fanbase = 1000000;
@@ -118,6 +124,17 @@ public:
 
     TRVUser& user() { return *store.CurrentUser; }
     void ManagedByUser() { World::SetMyClub(club); }
+    // The user rated as his club (a club without players gets one of the given rating) and a
+    // reputation clear of the floor and the cap: a change of reputation at the club then arrives as
+    // it was asked.
+    void ReputationAtPar(float reputation, float clubRating = 60.0f)
+    {
+        if (club->_squad._allPlayers.empty()) {
+            parPlayer._overall = clubRating;
+            club->_squad._allPlayers.push_back(&parPlayer);
+        }
+        ::ReputationAtPar(user(), *club, reputation);
+    }
     // A staff member in one of the club's posts.
     Staff& Hire(StaffType post, int rating)
     {
@@ -136,4 +153,5 @@ public:
     ClubCompetitions competitions;
     RecordingOnlineServices online;
     Club* club = nullptr;
+    Player parPlayer;
 };

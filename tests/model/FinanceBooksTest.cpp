@@ -359,12 +359,12 @@ TEST_F(FinanceBooksTest, TheSeasonsHealthMovesTheUsersReputation)
         float change;
     } cases[] = {{3, 20000000, 2.0f}, {1, 0, -2.0f}, {3, 0, 0.0f}};
     for (const auto& c : cases) {
-        user.reputation = 50.0f;
+        world.ReputationAtPar(60.0f);
         finance._financialHealth = static_cast<int8_t>(c.before);
         finance._balance = c.balance;
         finance.AdjustFinancialHealth();
         EXPECT_EQ(finance._financialHealth, finance.GetCurrentFinancialHealth());
-        EXPECT_FLOAT_EQ(user.reputation, 50.0f + c.change) << c.before << " " << c.balance;
+        EXPECT_FLOAT_EQ(user.reputation, 60.0f + c.change) << c.before << " " << c.balance;
     }
     // Another club's health moves nothing of the user's.
     World::SetMyClub(nullptr);
@@ -372,7 +372,7 @@ TEST_F(FinanceBooksTest, TheSeasonsHealthMovesTheUsersReputation)
     finance._balance = 20000000;
     finance.AdjustFinancialHealth();
     EXPECT_EQ(finance._financialHealth, 1);
-    EXPECT_FLOAT_EQ(user.reputation, 50.0f);
+    EXPECT_FLOAT_EQ(user.reputation, 60.0f);
 }
 
 TEST_F(FinanceBooksTest, SeasonTicketsAreCappedByTheGroundAndPaidWithTheNextWeek)

@@ -69,7 +69,7 @@ TEST_F(ControllerSetupTest, LeavingTheClubEndsTheAdvanceAtTheDaysEnd)
     DateManager::SetDate({2020, 9, 12});
     controller.Advance();
     host::App::RunFrames(5);
-    controller.SetClub(nullptr);
+    controller.SetClub(nullptr, false, false, false);
     ASSERT_TRUE(RunUntilStopped());
     EXPECT_EQ(DateManager::gameDate, host::Date(2020, 9, 13));
     EXPECT_EQ(controller.GetMyClub(), nullptr);
@@ -88,7 +88,7 @@ TEST_F(ControllerSetupTest, TakingAClubGivesItsNewManagerFiveSponsors)
     finance.Initialise(&next);
     for (int slot = 0; slot < 5; ++slot) finance.UpdateSponsorship(slot, -1, -1, 0);
 
-    controller.SetClub(&next);
+    controller.SetClub(&next, false, false, false);
     std::vector<int32_t> years;
     std::set<int32_t> sponsors;
     for (int slot = 0; slot < 5; ++slot) {
@@ -114,14 +114,14 @@ TEST_F(ControllerSetupTest, TheWorldKnowsTheUsersClubWhileTheControllerLives)
     store.SaveGame();
     EXPECT_EQ(PrefKeys::LocalSaveClub.Get(), mine._clubName);
 
-    controller.SetClub(&next);
+    controller.SetClub(&next, false, false, false);
     EXPECT_EQ(World::MyClub(), &next);
-    controller.SetClub(nullptr);
+    controller.SetClub(nullptr, false, false, false);
     EXPECT_EQ(World::MyClub(), nullptr);
     store.SaveGame();
     EXPECT_EQ(PrefKeys::LocalSaveClub.Get(), "");
 
-    controller.SetClub(&mine);
+    controller.SetClub(&mine, false, false, false);
     host::GameObject::DestroyAll();
     host::App::RunFrames(1);
     EXPECT_EQ(World::MyClub(), nullptr) << "no controller, no user's club";

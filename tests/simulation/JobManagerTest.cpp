@@ -94,6 +94,9 @@ TEST_F(JobManagerTest, LateInTheSeasonStrugglingClubsAreOffered)
 {
     const std::vector<Club*> clubs = AddLeagueOf(40);
     user()._prefCountry = Country::Spain;
+    // A manager who may apply to any club of the league.
+    user().reputation = 100.0f;
+    user().managerialRating = 100;
     DateManager::SetDate({2021, 3, 1});
     JobManager::GenerateVacancies();
     for (Club* club : Filled()) EXPECT_GT(club->GetCurrentRank(), 20) << club->_clubName;

@@ -48,7 +48,8 @@ TEST_F(NewCareerTest, ANewManagerStartsInTheJobTodayAndGoesToTheHub)
     EXPECT_EQ(u.reputation, 50.0f);
     EXPECT_EQ(u.managerialRating, 45);
     EXPECT_EQ(u.experience, 40);
-    EXPECT_EQ(u.contractExpiry, 2020);
+    // The job's own two-year contract, signed in the 2020 season.
+    EXPECT_EQ(u.contractExpiry, 2022);
     EXPECT_EQ(u.matchSpeed, 2);
     EXPECT_EQ(u.gatePrice, 100);
     EXPECT_EQ(u.userMoraleData.BoardMorale(), 75.0f);

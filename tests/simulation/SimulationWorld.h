@@ -18,6 +18,7 @@
 #include "simulation/SimulationService.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
+#include "simulation/YouthManager.h"
 #include "simulation/StepRecorder.h"
 #include "support/HostFixture.h"
 
@@ -70,6 +71,8 @@ protected:
         FixtureManager::HardReset();
         FixtureManager::GenerateSeasonFixtures = nullptr;
         JobManager::HardReset();
+        // The academy's places point into the world's players.
+        YouthManager::HardReset();
         DateManager::HardReset();
         GameController::AdvanceStarted.Clear();
         GameController::AdvanceFinished.Clear();

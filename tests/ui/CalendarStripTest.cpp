@@ -232,7 +232,7 @@ TEST_F(CalendarStripTest, ACellShowsItsDayTheWindowAndTheOpponentOfThatDay)
         }
         EXPECT_EQ(cell._opponentText->text(), c.opponent ? c.opponent->_clubName : "");
     }
-    GameController::Instance->SetClub(nullptr);
+    GameController::Instance->SetClub(nullptr, false, false, false);
     cell.SetDate({2020, 8, 3});
     EXPECT_FALSE(cell._badge->gameObject()->activeSelf()) << "no club, no opponent";
     EXPECT_EQ(cell._opponentText->text(), "");

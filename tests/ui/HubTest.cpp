@@ -166,7 +166,7 @@ TEST_F(HubTest, TheRefreshShowsTheNextMatchThePositionAndOneSlotPerResult)
     EXPECT_GE(home->financePanel->Refreshes(), 2) << "the first frame and this refresh";
 
     // Without a club the position and the form are cleared; the next match stays.
-    GameController::Instance->SetClub(nullptr);
+    GameController::Instance->SetClub(nullptr, false, false, false);
     GameController::Instance->HaltAdvance();
     ASSERT_TRUE(RunUntilStopped());
     home->RefreshPanel();
@@ -428,7 +428,7 @@ TEST_F(DailyBonusTest, TheHundredthDayInARowUnlocksTheAchievementAndLaterDaysAsk
 // Without a club the first bonus has nobody to announce it: it is paid all the same.
 TEST_F(DailyBonusTest, AFirstBonusWhileUnemployedIsPaidWithoutAMessage)
 {
-    GameController::Instance->SetClub(nullptr);
+    GameController::Instance->SetClub(nullptr, false, false, false);
     GameController::Instance->HaltAdvance();
     ASSERT_TRUE(RunUntilStopped());
     ScreenRequests::HardReset();

@@ -13,6 +13,7 @@
 #include "host/core/Files.h"
 #include "host/core/Screen.h"
 #include "model/DataManager.h"
+#include "model/DateManager.h"
 #include "model/PrefKeys.h"
 #include "model/ScreenRequests.h"
 #include "model/TRVUser.h"
@@ -261,6 +262,8 @@ TEST_F(LoadingSceneTest, TheUserCreationButtonStartsACareerAndSavesOnTheWayToThe
 {
     DataManager& store = *DataManager::Instance;
     store.DataLoaded = true;
+    // The calendar as a loaded game sets it: the new club's scholars are born from its date.
+    DateManager::SetDate(DateManager::GetGameStartDate());
     auto owned = std::make_unique<Club>();
     owned->_clubID = 7;
     owned->_clubName = "Harbour Town";

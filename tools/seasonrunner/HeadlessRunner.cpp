@@ -175,6 +175,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     GameController& controller = *GameController::Instance;
     if (m_options.started) m_options.started();
 
+    SeasonCareer career;
+    if (!career.Started(figures.failure)) figures.failed = true;
     MessageCounts::Reset();
     figures.meanOverall.push_back(WorldMeanOverall());
     int64_t daysSinceSave = 0;
@@ -197,9 +199,11 @@ HeadlessRunner::Figures HeadlessRunner::Run()
             report.BeforeTurnover(DateManager::gameDate.Year() - 1);
             finance.SeasonEnd(DateManager::gameDate.Year() - 1);
             targets.SeasonEnd(DateManager::gameDate.Year() - 1);
+            career.SeasonEnd(DateManager::gameDate.Year() - 1);
             figures.moraleSeasons.push_back(SeasonMorale::Take(DateManager::gameDate.Year() - 1));
         }
         if (!figures.failed && !SeasonMorale::Check(figures.failure)) figures.failed = true;
+        if (!figures.failed && !career.Check(figures.failure)) figures.failed = true;
         const Clock::time_point now = Clock::now();
         figures.slowestDaySeconds = std::max(figures.slowestDaySeconds, std::chrono::duration<double>(now - dayStarted).count());
         dayStarted = now;
@@ -251,6 +255,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     if (std::string fault = StaffController::CheckWorldPosts(); !fault.empty()) figures.staffFaults.push_back("end: " + fault);
     figures.competitionSeasons = report.Competitions();
     figures.targetSeasons = targets.Seasons();
+    figures.careerSeasons = career.Seasons();
 
     figures.gameDate = DateManager::gameDate.ToString();
     figures.fixturesPlayed = controller.fixturesSimulated;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FinanceReport.h"
+#include "SeasonCareer.h"
 #include "SeasonMorale.h"
 #include "SeasonPeople.h"
 #include "SeasonStaff.h"
@@ -76,6 +77,8 @@ public:
         std::vector<SeasonReport::Competition> competitionSeasons;
         // Per season: the board's targets of the user's club, set and met.
         std::vector<SeasonTargets::Season> targetSeasons;
+        // Per season: the user's standing, contract, coins, academy, job offers and agents.
+        std::vector<SeasonCareer::Season> careerSeasons;
 
         double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
         // The one line the runner prints.

@@ -42,6 +42,7 @@ int main(int argc, char** argv)
     for (const FinanceReport::Season& season : figures.financeSeasons) std::printf("%s\n", season.Line().c_str());
     for (const SeasonPeople::Season& season : figures.peopleSeasons) std::printf("%s\n", season.Line().c_str());
     for (const SeasonTargets::Season& season : figures.targetSeasons) std::printf("%s\n", season.Line().c_str());
+    for (const SeasonCareer::Season& season : figures.careerSeasons) std::printf("%s\n", season.Line().c_str());
     for (const SeasonStaff::Season& season : figures.staffSeasons) std::printf("staff %s\n", season.Line().c_str());
     for (const std::string& fault : figures.staffFaults) std::printf("staff fault: %s\n", fault.c_str());
     for (const SeasonMorale::Season& season : figures.moraleSeasons) std::printf("%s\n", season.Line().c_str());

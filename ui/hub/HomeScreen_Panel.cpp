@@ -117,7 +117,7 @@ void HomeScreen_Panel::AdvancePressed()
     GameController* controller = GameController::Instance;
     Club* club = MyClub();
     if (club && !club->GetCurrentLeague()) {
-        controller->SetClub(nullptr);
+        controller->SetClub(nullptr, false, false, false);
         return;
     }
     // A mail awaiting an answer ends the press, inbox or not: the day must not run past it.
