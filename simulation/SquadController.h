@@ -5,9 +5,12 @@
 #include "model/Player.h"
 #include "model/SelectionPreference.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 class Player;
+class Staff;
 
 // The rules over a club's players; the lists themselves are the club's (Club::_squad). The day
 // loop calls these steps; their work is filled in as the squad rules are built, so that the loop
@@ -75,24 +78,51 @@ public:
     // ==== end of statuses and youth
 
     // ==== Contracts and retirement.
-    // Load of a new game: marks the players who retire at the end of the season.
-    void DetermineRetirees() {}
-    void FinalPlayerContractsExpiringReminder() {}
-    void ResolveRemainingContracts() {}
-    void SeeIfAnyPlayersWantToSignForLife() {}
-    void ExtendTopPlayerDeals() {}
-    void CheckOnYouthContracts(int /*month*/) {}
-    void CheckForAndWarnAboutEndingContracts() {}
-    void RenegotiateContracts() {}
-    void RetirePlayers() {}
-    void ResolveContracts() {}
+    // Load of a new game and each season start: marks the veterans who retire at the season's end.
+    void DetermineRetirees();
+    // 7 June: the board lists the user's players whose contracts run out.
+    void FinalPlayerContractsExpiringReminder();
+    // 30 June: every expired contract ends.
+    void ResolveRemainingContracts();
+    void SeeIfAnyPlayersWantToSignForLife();
+    void ExtendTopPlayerDeals();
+    // March and April: the user's young regulars born in odd (March) or even (April) months.
+    void CheckOnYouthContracts(int month);
+    // Daily at the user's club: the agents' and the manager's mails as a deadline nears.
+    void CheckForAndWarnAboutEndingContracts();
+    void CheckForAndWarnAboutEndingContracts(Player* player, Staff* fromStaff, float check);
+    // February: computer clubs renew the expiring contracts they want to keep.
+    void RenegotiateContracts();
+    // Season start: records that left the world are retired and released.
+    void RetirePlayers();
+    // Season start: tier-change wages, renewals, and the expired contracts that end.
+    void ResolveContracts();
+    static int32_t GetDefaultSeverence(const Player* player);
     // ==== end of contracts
 
     // ==== Loans.
-    void RetrieveLoans(bool /*forced*/) {}
-    void CheckLoanedPlayersForLongInjuries() {}
-    void CheckSquadSizeAndRecallLoanPlayersIfLess18() {}
-    bool CanLoanOutPlayer(const Player* /*player*/) const { return false; }
+    // A club holds at most this many players on loan from other clubs.
+    static constexpr int MaxLoanees = 5;
+    int GetAvailableLoanCount() const;
+    bool CanLoan() const { return GetAvailableLoanCount() > 0; }
+    bool CanLoanOutPlayer(const Player* player) const;
+    // On the borrower: takes the loanee for part of his wage until monthExpires (0 or 6: the season's end).
+    void Loan(Player* loanee, int32_t wagePortion, bool canRecall, bool optionToBuy, int monthExpires);
+    // The lender's side of Loan.
+    void LoanOutPlayer(Player* loanee, int32_t reducedWage);
+    // On the lender: takes one loanee back.
+    void RetrieveLoan(Player* loanedPlayer, bool earlyRecall);
+    // On the lender: the loans that end this month, or with endOfSeason those that end with the season.
+    void RetrieveLoans(bool endOfSeason);
+    // The borrower's side of a return.
+    void ReturnLoanee(Player* loanee);
+    void CheckLoanedPlayersForLongInjuries();
+    void CheckSquadSizeAndRecallLoanPlayersIfLess18();
+    // After a load, on the lender: its share of the loanee's wage and its list of loaned-out players.
+    void ReregisterLoan(Player* loanee);
+    bool IsLoanedOutFromThisClub(const Player* player) const;
+    // Offers the user to buy a loanee whose loan has ended.
+    static void SendLoanToBuyMail(Player* forPlayer, Club* parentClub);
     // ==== end of loans
 
     // ==== Transfer planning, signings and releases.
@@ -110,6 +140,8 @@ private:
     // ==== fields of after a match
 
     // ==== fields of contracts and loans
+    // What each loaned-out player added to the loanee wages, so that his return takes the same off.
+    std::vector<std::pair<const Player*, int32_t>> _loaneeWageShares;
 
     // ==== fields of transfer planning
 
