@@ -126,10 +126,25 @@ public:
     // ==== end of loans
 
     // ==== Transfer planning, signings and releases.
-    void ReleasePlayer(Player* /*player*/, bool /*severance*/, Club* /*movingToClub*/, int32_t /*feePaid*/) {}
-    void ForceReleaseSurplus() {}
-    void ResetTransferStates() {}
-    void TransferWindowUpdate(int /*day*/) {}
+    // Signs the player for this club from his club (paid fee) or the pool. term -1 lets the
+    // signing choose the years; withAlternateSigningOnFee above 0 is paid as a signing-on fee in
+    // place of the agent's fee. A player on loan is refused (logged, nothing changes).
+    void Hire(Player* hiree, int32_t wage, int32_t fee, int term, int32_t withAlternateSigningOnFee);
+    // Removes the player from this club, to movingToClub or, with none, out of contract (he may
+    // then retire); severance pays the default severance.
+    void ReleasePlayer(Player* firee, bool severance, Club* movingToClub, int32_t feePaid);
+    // December at a computer club: surplus and weak reserves whose deals end soon are let go.
+    void ForceReleaseSurplus();
+    void ResetTransferStates();
+    // One planning run of the window: statuses, sales, wage room and at most one search.
+    // searchDay 0 when the window opens, 1 on the market's search days.
+    void TransferWindowUpdate(int searchDay);
+    // The rating the club aims at when it buys.
+    int GetTargetTransferRating(bool premBooster) const;
+    // False only for the user's club while the user plays in the manager role.
+    bool CanTransferListPlayer(const Player* player) const;
+    // Players of status Surplus or Reserves, in squad order.
+    std::vector<Player*> GetSurplusAndReservePlayers() const;
     // ==== end of transfer planning
 
 private:
