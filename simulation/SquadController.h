@@ -3,6 +3,7 @@
 #include "model/Club.h"
 #include "model/MatchSquad.h"
 #include "model/Player.h"
+#include "model/PlayerSearchRequest.h"
 #include "model/SelectionPreference.h"
 
 #include <cstdint>
@@ -48,7 +49,21 @@ public:
     int GetNumLoanedPlayers() const { return static_cast<int>(m_club->_squad._loanedOut.size()); }
     // Fitness and the dressing room. A squad with no players counts as fully fit.
     float GetSquadFitness() const { return 100.0f; }
-    void ClearActiveSearch() {}
+    void ClearActiveSearch() { _activeSearch.reset(); }
+    // stub until built
+    int GetPlayerCount() const { return static_cast<int>(m_club->_squad._allPlayers.size()); }
+    // stub until built
+    int GetTargetSquadSize() const
+    {
+        return GetDefaultTargetSquadSize() + (m_club->GetStaffMember(StaffType::U23Manager) ? 16 : 0);
+    }
+    // stub until built
+    void SetActiveSearch(PlayerSearchRequestPtr request)
+    {
+        if (!_activeSearch) _activeSearch = std::move(request);
+    }
+    // stub until built
+    PlayerSearchRequestPtr _activeSearch;
     // ==== end of binding and queries
 
     // ==== Selection.
@@ -75,6 +90,8 @@ public:
     // Promotes the best scholar; emergencyCallUp for a squad short of players.
     void PromoteYouthPlayer(int /*role*/, bool /*emergencyCallUp*/) {}
     std::vector<Player*> GetProspectPlayers() const { return {}; }
+    // stub until built
+    void UpdateSquadStatuses() {}
     // ==== end of statuses and youth
 
     // ==== Contracts and retirement.
@@ -145,6 +162,18 @@ public:
     bool CanTransferListPlayer(const Player* player) const;
     // Players of status Surplus or Reserves, in squad order.
     std::vector<Player*> GetSurplusAndReservePlayers() const;
+    // The manager's preferred formation, checked; the match squad's without a manager.
+    FormationID PlanningFormation();
+    // The planning run's work lists, kept between runs so that a run allocates nothing.
+    struct PlanScratch {
+        std::vector<Player*> pool, surplus, prospects, walk;
+    };
+    // Players signed and players released to no club, world-wide, for the headless figures.
+    struct Tally {
+        int64_t signings;
+        int64_t releases;
+    };
+    static inline Tally tally{};
     // ==== end of transfer planning
 
 private:
@@ -159,5 +188,13 @@ private:
     std::vector<std::pair<const Player*, int32_t>> _loaneeWageShares;
 
     // ==== fields of transfer planning
+    template <typename Qualifies>
+    void ReleaseEach(Qualifies qualifies, int floor);
+    void SellerSide(Club& seller, Player& player, int32_t fee, SquadStatus statusBefore);
+    void UserClubSigning(Player& player, Club* seller, int32_t fee, bool scholar, bool cameOnOptionToBuy);
+    void ManagerOnSigning(const Player& player, bool cameOnOptionToBuy);
+    void SearchAnswered(PlayingPosition position);
+    static bool RetiresOnRelease(Player& player, bool userClub);
+    PlanScratch m_planScratch;
 
 };
