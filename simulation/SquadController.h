@@ -5,14 +5,18 @@
 #include "model/Player.h"
 #include "model/PlayStyle.h"
 #include "model/PlayerRole.h"
+#include "model/PlayerSearchRequest.h"
 #include "model/SelectionPreference.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Player;
 class PlayerSearchRequest;
+class Staff;
 
 // The rules over a club's players; the lists themselves are the club's (Club::_squad). The day
 // loop calls these steps; their work is filled in as the squad rules are built, so that the loop
@@ -138,40 +142,85 @@ public:
     // ==== end of statuses and youth
 
     // ==== Contracts and retirement.
-    // Load of a new game: marks the players who retire at the end of the season.
-    void DetermineRetirees() {}
-    void FinalPlayerContractsExpiringReminder() {}
-    void ResolveRemainingContracts() {}
-    void SeeIfAnyPlayersWantToSignForLife() {}
-    void ExtendTopPlayerDeals() {}
-    void CheckOnYouthContracts(int /*month*/) {}
-    void CheckForAndWarnAboutEndingContracts() {}
-    void RenegotiateContracts() {}
-    void RetirePlayers() {}
-    void ResolveContracts() {}
+    // Load of a new game and each season start: marks the veterans who retire at the season's end.
+    void DetermineRetirees();
+    // 7 June: the board lists the user's players whose contracts run out.
+    void FinalPlayerContractsExpiringReminder();
+    // 30 June: every expired contract ends.
+    void ResolveRemainingContracts();
+    void SeeIfAnyPlayersWantToSignForLife();
+    void ExtendTopPlayerDeals();
+    // March and April: the user's young regulars born in odd (March) or even (April) months.
+    void CheckOnYouthContracts(int month);
+    // Daily at the user's club: the agents' and the manager's mails as a deadline nears.
+    void CheckForAndWarnAboutEndingContracts();
+    void CheckForAndWarnAboutEndingContracts(Player* player, Staff* fromStaff, float check);
+    // February: computer clubs renew the expiring contracts they want to keep.
+    void RenegotiateContracts();
+    // Season start: records that left the world are retired and released.
+    void RetirePlayers();
+    // Season start: tier-change wages, renewals, and the expired contracts that end.
+    void ResolveContracts();
+    static int32_t GetDefaultSeverence(const Player* player);
     // ==== end of contracts
 
     // ==== Loans.
-    void RetrieveLoans(bool /*forced*/) {}
-    void CheckLoanedPlayersForLongInjuries() {}
-    void CheckSquadSizeAndRecallLoanPlayersIfLess18() {}
-    bool CanLoanOutPlayer(const Player* /*player*/) const { return false; }
-    // The lender's side of a loan after a load.
-    void ReregisterLoan(Player* loanee) { GetLoanedPlayers().push_back(loanee); }  // stub until built
+    // A club holds at most this many players on loan from other clubs.
+    static constexpr int MaxLoanees = 5;
+    int GetAvailableLoanCount() const;
+    bool CanLoan() const { return GetAvailableLoanCount() > 0; }
+    bool CanLoanOutPlayer(const Player* player) const;
+    // On the borrower: takes the loanee for part of his wage until monthExpires (0 or 6: the season's end).
+    void Loan(Player* loanee, int32_t wagePortion, bool canRecall, bool optionToBuy, int monthExpires);
+    // The lender's side of Loan.
+    void LoanOutPlayer(Player* loanee, int32_t reducedWage);
+    // On the lender: takes one loanee back.
+    void RetrieveLoan(Player* loanedPlayer, bool earlyRecall);
+    // On the lender: the loans that end this month, or with endOfSeason those that end with the season.
+    void RetrieveLoans(bool endOfSeason);
+    // The borrower's side of a return.
+    void ReturnLoanee(Player* loanee);
+    void CheckLoanedPlayersForLongInjuries();
+    void CheckSquadSizeAndRecallLoanPlayersIfLess18();
+    // After a load, on the lender: its share of the loanee's wage and its list of loaned-out players.
+    void ReregisterLoan(Player* loanee);
+    bool IsLoanedOutFromThisClub(const Player* player) const;
+    // Offers the user to buy a loanee whose loan has ended.
+    static void SendLoanToBuyMail(Player* forPlayer, Club* parentClub);
     // ==== end of loans
 
     // ==== Transfer planning, signings and releases.
-    // Signs a player; term -1 lets the club choose the length.
-    void Hire(Player* hiree, int32_t wage, int32_t /*fee*/, int /*term*/, int32_t /*withAlternateSigningOnFee*/)
-    {  // stub until built
-        hiree->SetClub(_parentClub);
-        hiree->_wage(wage);
-        GetPlayers().push_back(hiree);
-    }
-    void ReleasePlayer(Player* /*player*/, bool /*severance*/, Club* /*movingToClub*/, int32_t /*feePaid*/) {}
-    void ForceReleaseSurplus() {}
-    void ResetTransferStates() {}
-    void TransferWindowUpdate(int /*day*/) {}
+    // Signs the player for this club from his club (paid fee) or the pool. term -1 lets the
+    // signing choose the years; withAlternateSigningOnFee above 0 is paid as a signing-on fee in
+    // place of the agent's fee. A player on loan is refused (logged, nothing changes).
+    void Hire(Player* hiree, int32_t wage, int32_t fee, int term, int32_t withAlternateSigningOnFee);
+    // Removes the player from this club, to movingToClub or, with none, out of contract (he may
+    // then retire); severance pays the default severance.
+    void ReleasePlayer(Player* firee, bool severance, Club* movingToClub, int32_t feePaid);
+    // December at a computer club: surplus and weak reserves whose deals end soon are let go.
+    void ForceReleaseSurplus();
+    void ResetTransferStates();
+    // One planning run of the window: statuses, sales, wage room and at most one search.
+    // searchDay 0 when the window opens, 1 on the market's search days.
+    void TransferWindowUpdate(int searchDay);
+    // The rating the club aims at when it buys.
+    int GetTargetTransferRating(bool premBooster) const;
+    // False only for the user's club while the user plays in the manager role.
+    bool CanTransferListPlayer(const Player* player) const;
+    // Players of status Surplus or Reserves, in squad order.
+    std::vector<Player*> GetSurplusAndReservePlayers() const;
+    // The manager's preferred formation, checked; the match squad's without a manager.
+    FormationID PlanningFormation();
+    // The planning run's work lists, kept between runs so that a run allocates nothing.
+    struct PlanScratch {
+        std::vector<Player*> pool, surplus, prospects, walk;
+    };
+    // Players signed and players released to no club, world-wide, for the headless figures.
+    struct Tally {
+        int64_t signings;
+        int64_t releases;
+    };
+    static inline Tally tally{};
     // ==== end of transfer planning
 
 private:
@@ -204,7 +253,17 @@ private:
     // ==== fields of after a match
 
     // ==== fields of contracts and loans
+    // What each loaned-out player added to the loanee wages, so that his return takes the same off.
+    std::vector<std::pair<const Player*, int32_t>> _loaneeWageShares;
 
     // ==== fields of transfer planning
+    template <typename Qualifies>
+    void ReleaseEach(Qualifies qualifies, int floor);
+    void SellerSide(Club& seller, Player& player, int32_t fee, SquadStatus statusBefore);
+    void UserClubSigning(Player& player, Club* seller, int32_t fee, bool scholar, bool cameOnOptionToBuy);
+    void ManagerOnSigning(const Player& player, bool cameOnOptionToBuy);
+    void SearchAnswered(PlayingPosition position);
+    static bool RetiresOnRelease(Player& player, bool userClub);
+    PlanScratch m_planScratch;
 
 };
