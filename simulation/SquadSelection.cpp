@@ -162,7 +162,7 @@ Player* SquadController::CallUp(PlayerRole role)
 {
     Player* youth = PromoteYouthPlayer(role, true);
     if (youth == nullptr) {
-        host::Log::Error("No player could be called up for " + _parentClub->_clubName);
+        host::Log::Error("No youth player could be called up at " + _parentClub->_clubName);
         return nullptr;
     }
     if (_parentClub == World::MyClub()) SendYouthPlayerPromotedMail(youth);

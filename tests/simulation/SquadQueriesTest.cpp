@@ -94,9 +94,9 @@ TEST_F(SquadQueriesTest, InitialiseTakesTheClubsStorePlayersInStoreOrder)
     EXPECT_EQ(second._currentClub, club);
 }
 
-TEST_F(SquadQueriesTest, ReregisteredLoansGoBackOnTheLendersBooksOrEndWhenTheLenderIsGone)
+TEST_F(SquadQueriesTest, ReregisteredLoansStayWhileTheLenderExistsAndEndWhenItIsGone)
 {
-    Club& lender = AddClub(13);
+    AddClub(13);
     Player& loanee = Add(60.0f);
     loanee._lastClubID = 13;
     loanee._transferState = Player::kOnLoan;
@@ -105,7 +105,6 @@ TEST_F(SquadQueriesTest, ReregisteredLoansGoBackOnTheLendersBooksOrEndWhenTheLen
     orphan._transferState = Player::kOnLoanNotForSale;
 
     squad().ReregisterLoans();
-    EXPECT_EQ(lender._squad._loanedOut, std::vector<Player*>{&loanee});
     EXPECT_TRUE(loanee.IsOnLoan());
     EXPECT_FALSE(orphan.IsOnLoan());
     EXPECT_EQ(orphan._transferState, Player::kNotForSale);

@@ -358,6 +358,19 @@ TEST_F(SquadSelectionTest, WhenNobodyIsLeftForASlotNoPlayerStandsInTwoAndTheErro
     EXPECT_GE(host::Log::Count(host::Log::Level::Error), 2);
 }
 
+TEST_F(SquadSelectionTest, AKeeperThatCannotBeCalledUpIsLoggedWithTheClubAndTheBestHandsGoInGoal)
+{
+    club._clubName = "Harbour Town";
+    AddOutfield(17);
+    Player& hands = Add(PlayingPosition::CB, 40.0f);
+    hands._goalkeeping = 80.0f;
+    host::Log::ResetCounts();
+    controller().AutoSelectSquad(SelectionPreference::Default);
+    EXPECT_EQ(squad()._activePlayers[0], &hands);
+    EXPECT_NE(host::Log::LastMessage(host::Log::Level::Error).find("Harbour Town"), std::string::npos);
+    EXPECT_EQ(squad().GetRemainingPlayers(), 11);
+}
+
 // The same club in a store that holds free agents.
 class SquadTopUpTest : public SquadSelectionTest {
 protected:
@@ -378,13 +391,14 @@ protected:
 
 TEST_F(SquadTopUpTest, AThinPoolIsToppedUpToEighteenWithFreeAgentsJustBelowTheClubRating)
 {
-    club._clubRating = 60;
-    Player& tooGood = FreeAgent(PlayingPosition::CM, 60.0f);
+    // The squad below rates 57; each signing updates the cached rating (58 after the first).
+    club._clubRating = 57;
+    Player& tooGood = FreeAgent(PlayingPosition::CM, 59.0f);
     Player& keeper = FreeAgent(PlayingPosition::GK, 55.0f);
-    Player& first = FreeAgent(PlayingPosition::CB, 59.5f);
-    Player& tooWeak = FreeAgent(PlayingPosition::CF, 50.0f);
-    Player& second = FreeAgent(PlayingPosition::CF, 51.0f);
-    Player& third = FreeAgent(PlayingPosition::WM, 52.0f);
+    Player& first = FreeAgent(PlayingPosition::CB, 56.5f);
+    Player& tooWeak = FreeAgent(PlayingPosition::CF, 47.0f);
+    Player& second = FreeAgent(PlayingPosition::CF, 55.5f);
+    Player& third = FreeAgent(PlayingPosition::WM, 54.0f);
     Add(PlayingPosition::GK, 60.0f);
     AddOutfield(15);
     AddOutfield(4, true);
