@@ -5,18 +5,20 @@
 
 #include "model/Club.h"
 #include "model/World.h"
+#include "simulation/SimulationService.h"
 #include "simulation/SquadController.h"
 #include "SeedWorldStore.h"
 
 namespace {
 
-// The seed club whose squad is nearest to thirty players.
+// The seed club whose squad is nearest to thirty players; each club takes its squad from the store
+// as a load gives it one.
 Club* ClubOfAboutThirty()
 {
     Club* chosen = nullptr;
     long distance = 0;
     for (const auto& club : World::Clubs()) {
-        if (!club->_squadController) continue;
+        SimulationService::AttachControllers(*club);
         const long d = std::labs(static_cast<long>(club->_squad._allPlayers.size()) - 30);
         if (chosen == nullptr || d < distance) {
             chosen = club.get();
@@ -36,7 +38,7 @@ void BM_AutoSelectSquad(benchmark::State& state, SelectionPreference pref)
     }
     Club* club = ClubOfAboutThirty();
     if (club == nullptr) {
-        state.SkipWithError("no seed club has a squad");
+        state.SkipWithError("the seed world has no club");
         seedworldstore::Finish(folder);
         return;
     }
