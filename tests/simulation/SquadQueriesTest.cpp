@@ -247,9 +247,15 @@ TEST_F(SquadQueriesTest, FirstTeamTakesProspectsRatedHighEnoughUpToTheDefaultTar
 
 TEST_F(SquadQueriesTest, FirstTeamOrderKeepsEqualRatingsInSquadOrder)
 {
-    std::vector<Player*> joined;
-    for (float overall : {60.0f, 70.0f, 60.0f, 70.0f, 60.0f}) joined.push_back(&Add(overall));
-    EXPECT_EQ(squad().GetFirstTeamSquad(), (std::vector<Player*>{joined[1], joined[3], joined[0], joined[2], joined[4]}));
+    // Enough players with few distinct ratings that an unstable sort would reorder the ties.
+    std::vector<Player*> byRating[3];
+    for (int i = 0; i < 40; ++i) {
+        const int band = (i * 7) % 3;
+        byRating[band].push_back(&Add(60.0f + static_cast<float>(band)));
+    }
+    std::vector<Player*> expected;
+    for (int band = 2; band >= 0; --band) expected.insert(expected.end(), byRating[band].begin(), byRating[band].end());
+    EXPECT_EQ(squad().GetFirstTeamSquad(), expected);
 }
 
 TEST_F(SquadQueriesTest, PreferredPlayStyleBreaksTiesForTheManager)
