@@ -148,7 +148,12 @@ void SimulationService::SquadStartOfSeasonContracts(Club& club)
 
 void SimulationService::SquadPromoteYouthPlayer(Club& club)
 {
-    if (club._squadController) club._squadController->PromoteYouthPlayer(0, false);
+    if (club._squadController) club._squadController->PromoteYouthPlayer(PlayerRole::None, false);
+}
+
+void SimulationService::SquadUpdateSquadStatuses(Club& club)
+{
+    if (club._squadController) club._squadController->UpdateSquadStatuses();
 }
 
 Player* SimulationService::SquadGetCaptain(Club& club)

@@ -2,11 +2,16 @@
 
 #include "model/Club.h"
 #include "model/MatchSquad.h"
+#include "model/PlayerRole.h"
+#include "model/PlayingPosition.h"
 #include "model/Player.h"
 #include "model/SelectionPreference.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
+class Fixture;
 class Player;
 
 // The rules over a club's players; the lists themselves are the club's (Club::_squad). The day
@@ -42,10 +47,30 @@ public:
     Player* GetCaptain() const { return nullptr; }
     // The squad the club aims for, before an under-23 manager's places; its money decides it.
     int GetDefaultTargetSquadSize() const { return 31 - m_club->GetFinanceController()._financialHealth; }
+    // stub until built: the default target plus the under-23 manager's places.
+    int GetTargetSquadSize() const
+    {
+        return GetDefaultTargetSquadSize() + (m_club->GetStaffMember(StaffType::U23Manager) ? 16 : 0);
+    }
     int GetNumLoanedPlayers() const { return static_cast<int>(m_club->_squad._loanedOut.size()); }
     // Fitness and the dressing room. A squad with no players counts as fully fit.
     float GetSquadFitness() const { return 100.0f; }
     void ClearActiveSearch() {}
+    // stub until built: the best rounded rating, the earlier player on a tie; none when empty.
+    Player* GetHighestRatedPlayer() const
+    {
+        Player* best = nullptr;
+        for (Player* player : m_club->_squad._allPlayers)
+            if (player && (!best || player->GetRoundedOverallRating() > best->GetRoundedOverallRating())) best = player;
+        return best;
+    }
+    // stub until built: the mean morale, 0 when empty.
+    float GetSquadMorale() const
+    {
+        float sum = 0.0f;
+        for (const Player* player : m_club->_squad._allPlayers) sum += player->_morale;
+        return m_club->_squad._allPlayers.empty() ? 0.0f : sum / static_cast<float>(m_club->_squad._allPlayers.size());
+    }
     // ==== end of binding and queries
 
     // ==== Selection.
@@ -61,17 +86,57 @@ public:
     // ==== end of selection
 
     // ==== After a match, the dressing room.
-    // The squad's step after a match; filled in by the squad rules.
-    void PostMatchUpdate(bool /*friendlyMatch*/, bool /*u23Match*/, bool /*leagueMatch*/, int /*matchDuration*/,
-                         Player* /*starPlayer*/) {}
-    void SendPlayersToFitnessCamp() {}
-    void UpdateDressingRoom() {}
+    // How each side picks for a fixture: friendlies raise sharpness, a clear favourite in the
+    // league or a domestic cup rests players.
+    static SelectionPreference GetMatchPreference(const Fixture& fixture, Club& club, Club& opponent);
+    // A fixture played without the match engine: both sides picked and lined up, then after the
+    // result each side's post-match step.
+    static void PickSidesForFixture(Fixture& fixture);
+    static void FinishFixture(Fixture& fixture, int matchDuration);
+    // The squad's step after every match, for each of the two clubs: bans served, the star's
+    // count, sharpness by minutes played, loan and season statistics, bans for yellow cards.
+    void PostMatchUpdate(bool friendlyMatch, bool u23Match, bool leagueMatch, int matchDuration, Player* starPlayer);
+    // The newest match rating as points (6.5 for 650).
+    static float GetPlayerMatchPoints(const Player& player);
+    // 2 x goals + assists of his last match.
+    static int GetPlayerExtraMatchPoints(const Player& player);
+    // The best points of the last line-up and their player; -1 and none when nobody played.
+    std::pair<float, Player*> GetLastMatchStarPlayer() const;
+    // The lowest points among the last eleven; -1 and none without starters.
+    std::pair<float, Player*> GetLastMatchWorstPlayer() const;
+    // Squad-wide boosts of fitness and morale (injured players keep their fitness).
+    void BoostSquadFitness();
+    void BoostSquadFitnessByAmount(float amount);
+    void SendPlayersToFitnessCamp();
+    void MaxSquadMorale();
+    void BoostSquadMoraleByAmount(float amount);
+    void BoostSquadMorale();
+    // A user taking a club in the any-club mode: morale follows his rating against the club's.
+    void AdjustSquadMoraleForAnyClubMode();
+    // The personalities of the weakest, the best player and the squad, scaled by its morale.
+    float GetDressingRoomRating() const;
+    std::string GetDressingRoomRatingString() const;
+    std::string GetDressingRoomRatingExtraInfoString() const;
+    // Weekly: a good dressing room lifts behaviour, a bad one drags it down.
+    void UpdateDressingRoom();
     // ==== end of after a match
 
     // ==== Squad statuses and youth promotion.
-    // Promotes the best scholar; emergencyCallUp for a squad short of players.
-    void PromoteYouthPlayer(int /*role*/, bool /*emergencyCallUp*/) {}
-    std::vector<Player*> GetProspectPlayers() const { return {}; }
+    // First string and reserves from the manager's formation, everyone else prospect or surplus.
+    void UpdateSquadStatuses();
+    // The same rule over any list of players for a formation (the seed generator uses it).
+    static void AssignSquadStatuses(const std::vector<Player*>& players, FormationID formation);
+    // The positions the club's young non-first-team players cannot fill; none when not needed.
+    std::vector<PlayingPosition> GetU23Requirements();
+    // A new 17-year-old signed to the club; none when no record is free. Role None draws one.
+    Player* PromoteYouthPlayer(PlayerRole role, bool emergencyCallUp);
+    // The role of a youth player promoted for no role: 8 % keepers, 27 % defenders, 15 % forwards.
+    static PlayerRole DrawYouthRole();
+    void SendYouthPlayerPromotedMail(Player* youthPlayer);
+    // A founded club's squad: unattached players rated min to max, their wages by the club's.
+    void RandomizeRoster(int min, int max);
+    // Prospects not on loan, in squad order.
+    std::vector<Player*> GetProspectPlayers() const;
     // ==== end of statuses and youth
 
     // ==== Contracts and retirement.
@@ -96,6 +161,13 @@ public:
     // ==== end of loans
 
     // ==== Transfer planning, signings and releases.
+    // stub until built: signs the player at the wage (term -1: the signing picks it).
+    void Hire(Player* hiree, int32_t wage, int32_t /*fee*/, int /*term*/, int32_t /*withAlternateSigningOnFee*/)
+    {
+        hiree->SetClub(m_club);
+        hiree->_wage(wage);
+        m_club->_squad._allPlayers.push_back(hiree);
+    }
     void ReleasePlayer(Player* /*player*/, bool /*severance*/, Club* /*movingToClub*/, int32_t /*feePaid*/) {}
     void ForceReleaseSurplus() {}
     void ResetTransferStates() {}
