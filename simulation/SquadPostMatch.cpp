@@ -52,7 +52,7 @@ void U23MatchFitness(Player& player)
 void SquadController::PostMatchUpdate(bool friendlyMatch, bool u23Match, bool leagueMatch, int matchDuration,
                                       Player* starPlayer)
 {
-    Club::Squad& squad = m_club->_squad;
+    Club::Squad& squad = _parentClub->_squad;
     const bool competitive = !friendlyMatch && !u23Match;
     if (competitive) {
         for (Player* player : squad._allPlayers) {
@@ -60,12 +60,12 @@ void SquadController::PostMatchUpdate(bool friendlyMatch, bool u23Match, bool le
             player->UpdateAvailabilityStat();
             if (player->IsSuspended()) player->DecrementSuspension();
         }
-        if (starPlayer && starPlayer->GetClub() == m_club) starPlayer->IncrementStarPlayerStat();
+        if (starPlayer && starPlayer->GetClub() == _parentClub) starPlayer->IncrementStarPlayerStat();
     }
 
     if (u23Match) {
-        if (m_club->IsUsersClub())
-            for (Player* player : m_club->GetAllPlayersInU23Match())
+        if (_parentClub->IsUsersClub())
+            for (Player* player : _parentClub->GetAllPlayersInU23Match())
                 if (player) U23MatchFitness(*player);
     } else {
         for (Player* player : squad._allPlayers) {
@@ -130,14 +130,14 @@ int SquadController::GetPlayerExtraMatchPoints(const Player& player) { return pl
 
 std::pair<float, Player*> SquadController::GetLastMatchStarPlayer() const
 {
-    const auto [best, star] = m_club->_squad.GetLastMatchStarPlayer();
+    const auto [best, star] = _parentClub->_squad.GetLastMatchStarPlayer();
     return {star ? GetPlayerMatchPoints(*star) : static_cast<float>(best), star};
 }
 
 std::pair<float, Player*> SquadController::GetLastMatchWorstPlayer() const
 {
     Player* worst = nullptr;
-    for (Player* player : m_club->_squad._lastStartingEleven)
+    for (Player* player : _parentClub->_squad._lastStartingEleven)
         if (player && (!worst || player->_matchRating[0] < worst->_matchRating[0])) worst = player;
     return {worst ? GetPlayerMatchPoints(*worst) : -1.0f, worst};
 }
@@ -176,7 +176,7 @@ void SquadController::AdjustSquadMoraleForAnyClubMode()
 {
     const TRVUser* user = World::CurrentUser();
     if (!user) return;
-    const float lift = user->GetRating() - static_cast<float>(m_club->GetClubRating());
+    const float lift = user->GetRating() - static_cast<float>(_parentClub->GetClubRating());
     for (Player* player : GetPlayers())
         if (player) player->_morale = std::clamp(lift + player->_morale, 45.0f, 85.0f);
 }
@@ -188,7 +188,7 @@ float SquadController::GetDressingRoomRating() const
     float lowest = 100.0f;
     float sum = 0.0f;
     int count = 0;
-    for (const Player* player : m_club->_squad._allPlayers) {
+    for (const Player* player : _parentClub->_squad._allPlayers) {
         if (!player) continue;
         lowest = std::min(lowest, player->_personality);
         sum += player->_personality;

@@ -169,9 +169,9 @@ void SquadController::AssignSquadStatuses(const std::vector<Player*>& players, F
 
 void SquadController::UpdateSquadStatuses()
 {
-    const Staff* manager = m_club->GetStaffMember(StaffType::Manager);
+    const Staff* manager = _parentClub->GetStaffMember(StaffType::Manager);
     if (!manager) {
-        host::Log::Warning("No manager to set the squad statuses of " + m_club->_clubName);
+        host::Log::Warning("No manager to set the squad statuses of " + _parentClub->_clubName);
         return;
     }
     AssignSquadStatuses(GetPlayers(), manager->_preferredFormation);
@@ -180,7 +180,7 @@ void SquadController::UpdateSquadStatuses()
 std::vector<Player*> SquadController::GetProspectPlayers() const
 {
     std::vector<Player*> prospects;
-    for (Player* player : m_club->_squad._allPlayers)
+    for (Player* player : _parentClub->_squad._allPlayers)
         if (player && player->_squadStatus == SquadStatus::Prospects && !player->IsOnLoan()) prospects.push_back(player);
     return prospects;
 }
@@ -189,7 +189,7 @@ std::vector<Player*> SquadController::GetProspectPlayers() const
 
 std::vector<PlayingPosition> SquadController::GetU23Requirements()
 {
-    const Staff* u23Manager = m_club->GetStaffMember(StaffType::U23Manager);
+    const Staff* u23Manager = _parentClub->GetStaffMember(StaffType::U23Manager);
     if (!u23Manager || static_cast<int>(GetPlayers().size()) >= GetTargetSquadSize()) return {};
     const Positions positions = PositionsOf(u23Manager->_preferredFormation);
     std::vector<Player*> pool;
@@ -216,31 +216,31 @@ PlayerRole SquadController::DrawYouthRole()
 
 Player* SquadController::PromoteYouthPlayer(PlayerRole role, bool emergencyCallUp)
 {
-    Player* youth = DataManager::Instance ? DataManager::Instance->GetEmptyPlayer(m_club) : nullptr;
+    Player* youth = DataManager::Instance ? DataManager::Instance->GetEmptyPlayer(_parentClub) : nullptr;
     if (!youth) {
-        host::Log::Error("No player record to promote a youth player at " + m_club->_clubName);
+        host::Log::Error("No player record to promote a youth player at " + _parentClub->_clubName);
         return nullptr;
     }
     if (role == PlayerRole::None) role = DrawYouthRole();
-    const int potential = std::clamp(m_club->_squad.GetClubRating() + host::Random::Range(-8, 5), 50, 95);
+    const int potential = std::clamp(GetClubRating() + host::Random::Range(-8, 5), 50, 95);
     youth->GenerateAsNewPlayer(static_cast<float>(potential), role, false, kYouthAge);
 
-    Country country = m_club->_countryID;
-    if (!m_club->IsUsersClub() && host::Random::Range(0, 1000) <= 200) country = CompetitionManager::GetRandomCountry();
+    Country country = _parentClub->_countryID;
+    if (!_parentClub->IsUsersClub() && host::Random::Range(0, 1000) <= 200) country = CompetitionManager::GetRandomCountry();
     youth->_countryID = country;
     youth->_nationality = Utils::GetNationality(country);
 
-    Hire(youth, youth->GetWageEstimateForClub(m_club), 0, -1, 0);
+    Hire(youth, youth->GetWageEstimateForClub(_parentClub), 0, -1, 0);
     if (emergencyCallUp) Mailbox::Get().NewspaperClearNewspaperHeadline(static_cast<int32_t>(NewsPaperHeadline::YouthPlayerPromoted));
     return youth;
 }
 
 void SquadController::SendYouthPlayerPromotedMail(Player* youthPlayer)
 {
-    if (!youthPlayer || !m_club->IsUsersClub()) return;
+    if (!youthPlayer || !_parentClub->IsUsersClub()) return;
     const TRVUser* user = World::CurrentUser();
     const bool managerRole = user && user->PlayingInManagerRole;
-    const Staff* sender = m_club->GetStaffMember(managerRole ? StaffType::AssistantManager : StaffType::Manager);
+    const Staff* sender = _parentClub->GetStaffMember(managerRole ? StaffType::AssistantManager : StaffType::Manager);
     if (!sender) return;
     ScreenRequest::Mail mail = ClubMessages::FromTheBoard(MailType::YouthPlayerPromoted, 7, 0);
     mail.sender = sender->_name;
@@ -270,7 +270,7 @@ void SquadController::RandomizeRoster(int min, int max)
             player->_overall > static_cast<float>(max))
             continue;
         Group& group = groups[static_cast<size_t>(std::min(player->GetRole(), PlayerRole::Forward))];
-        (player->_countryID == m_club->_countryID ? group.domestic : group.foreign).push_back(player.get());
+        (player->_countryID == _parentClub->_countryID ? group.domestic : group.foreign).push_back(player.get());
     }
 
     std::vector<Player*> picks;
@@ -287,7 +287,7 @@ void SquadController::RandomizeRoster(int min, int max)
     if (picks.empty()) return;
     const float average = sum / static_cast<float>(picks.size());
     for (Player* pick : picks) {
-        const float clubAverage = static_cast<float>(m_club->GetFinanceController().GetAverageWage());
+        const float clubAverage = static_cast<float>(_parentClub->GetFinanceController().GetAverageWage());
         Hire(pick, RosterWage(pick->_overall, average, clubAverage), 0, -1, 0);
     }
 }
