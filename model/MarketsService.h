@@ -2,6 +2,7 @@
 
 #include "host/core/Date.h"
 #include "host/core/Role.h"
+#include "model/PlayerSearchRequest.h"
 #include "model/StaffSearchRequest.h"
 
 #include <cstdint>
@@ -63,6 +64,30 @@ public:
     virtual std::optional<std::vector<int32_t>> TransferMarketGetTransferHistoryDestinations()
     {
         return std::vector<int32_t>{};
+    }
+    // ---- What the squads' window planning, signings and releases ask of the transfer market.
+    // TransferMarket::AddSearchRequest and RemoveSearchRequest: a club's search, filed under its
+    // position or withdrawn.
+    virtual void TransferMarketAddSearchRequest(const std::shared_ptr<PlayerSearchRequest>& /*request*/) {}
+    virtual void TransferMarketRemoveSearchRequest(const std::shared_ptr<PlayerSearchRequest>& /*request*/) {}
+    // TransferMarket::IsManagerReqActive: the user's manager has a player request open.
+    virtual bool TransferMarketIsManagerReqActive() { return false; }
+    // TransferMarket::WasPlayerRecentManagerRequest and WasTransferTarget.
+    virtual bool TransferMarketWasPlayerRecentManagerRequest(int32_t /*playerID*/) { return false; }
+    virtual bool TransferMarketWasTransferTarget(int32_t /*playerID*/) { return false; }
+    // TransferMarket::FindImmediateBuyersForPlayer(player, valuation, sellByBoard).
+    virtual void TransferMarketFindImmediateBuyersForPlayer(Player& /*player*/, int32_t /*valuation*/, bool /*sellByBoard*/) {}
+    // TransferMarket::RemoveShortlistedPlayer.
+    virtual void TransferMarketRemoveShortlistedPlayer(const Player& /*player*/) {}
+    // TransferMarket::AddToTransferHistory (the user's club's moves) and AddToGlobalTransferHistory;
+    // from or to may be none, fee -1 for a loan.
+    virtual void TransferMarketAddToTransferHistory(const Player& /*player*/, const host::Date& /*date*/,
+                                                    const Club* /*from*/, const Club* /*to*/, int32_t /*fee*/)
+    {
+    }
+    virtual void TransferMarketAddToGlobalTransferHistory(const Player& /*player*/, const host::Date& /*date*/,
+                                                          const Club* /*from*/, const Club* /*to*/, int32_t /*fee*/)
+    {
     }
     // StaffTransferMarket::ProcessSearches
     virtual void StaffTransferMarketProcessSearches() {}

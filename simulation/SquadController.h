@@ -6,9 +6,12 @@
 #include "model/PlayingPosition.h"
 #include "model/Player.h"
 #include "model/PlayStyle.h"
+#include "model/PlayerRole.h"
+#include "model/PlayerSearchRequest.h"
 #include "model/SelectionPreference.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +20,7 @@
 class Fixture;
 class Player;
 class PlayerSearchRequest;
+class Staff;
 
 // The rules over a club's players; the lists themselves are the club's (Club::_squad). The day
 // loop calls these steps; their work is filled in as the squad rules are built, so that the loop
@@ -49,10 +53,14 @@ public:
     // The players whose squad status is first string, in squad order.
     std::vector<Player*> GetFirstStringPlayers() const;
 
+    // Neither injured nor suspended nor away with his country.
+    static bool IsAvailable(const Player* player)
+    {
+        return player && !player->IsInjured() && !player->IsSuspended() && !player->_onInternationalDuty;
+    }
     int GetPlayerCount() const { return static_cast<int>(GetPlayers().size()); }
     int GetNumInjuredPlayers() const;
     int GetNumLoanedPlayers() const { return static_cast<int>(_parentClub->_squad._loanedOut.size()); }
-    // Neither injured nor suspended nor away with his country.
     int GetAvailablePlayerCount() const;
     int GetNumPlayersOnInternationalDuty() const;
     // Players aged 20 or less.
@@ -110,10 +118,10 @@ public:
 
     // ==== Selection.
     MatchSquad& GetMatchSquad() { return _matchSquad; }
-    // Fills the match squad: staff, the keeper, ten outfield players by selection rating and up
-    // to seven reserves; with resetPreferences (and always the first time) the manager's tactics.
-    // A club short of players leaves slots empty.
-    void AutoSelectSquad(SelectionPreference pref, bool resetPreferences = false);
+    // Picks the keeper, the ten outfield players and the bench, topping a short squad up to 18
+    // first; the one-argument form also resets the tactics to the manager's.
+    void AutoSelectSquad(SelectionPreference pref) { AutoSelectSquad(pref, true); }
+    void AutoSelectSquad(SelectionPreference method, bool resetPrefs);
     // The eleven and the bench as the match starts: fresh match statistics, the eleven on from 0.
     void StoreMatchLineup();
     // The three sector ratings' mean times the staff modifier, rounded; selects first if needed.
@@ -175,40 +183,85 @@ public:
     // ==== end of statuses and youth
 
     // ==== Contracts and retirement.
-    // Load of a new game: marks the players who retire at the end of the season.
-    void DetermineRetirees() {}
-    void FinalPlayerContractsExpiringReminder() {}
-    void ResolveRemainingContracts() {}
-    void SeeIfAnyPlayersWantToSignForLife() {}
-    void ExtendTopPlayerDeals() {}
-    void CheckOnYouthContracts(int /*month*/) {}
-    void CheckForAndWarnAboutEndingContracts() {}
-    void RenegotiateContracts() {}
-    void RetirePlayers() {}
-    void ResolveContracts() {}
+    // Load of a new game and each season start: marks the veterans who retire at the season's end.
+    void DetermineRetirees();
+    // 7 June: the board lists the user's players whose contracts run out.
+    void FinalPlayerContractsExpiringReminder();
+    // 30 June: every expired contract ends.
+    void ResolveRemainingContracts();
+    void SeeIfAnyPlayersWantToSignForLife();
+    void ExtendTopPlayerDeals();
+    // March and April: the user's young regulars born in odd (March) or even (April) months.
+    void CheckOnYouthContracts(int month);
+    // Daily at the user's club: the agents' and the manager's mails as a deadline nears.
+    void CheckForAndWarnAboutEndingContracts();
+    void CheckForAndWarnAboutEndingContracts(Player* player, Staff* fromStaff, float check);
+    // February: computer clubs renew the expiring contracts they want to keep.
+    void RenegotiateContracts();
+    // Season start: records that left the world are retired and released.
+    void RetirePlayers();
+    // Season start: tier-change wages, renewals, and the expired contracts that end.
+    void ResolveContracts();
+    static int32_t GetDefaultSeverence(const Player* player);
     // ==== end of contracts
 
     // ==== Loans.
-    void RetrieveLoans(bool /*forced*/) {}
-    void CheckLoanedPlayersForLongInjuries() {}
-    void CheckSquadSizeAndRecallLoanPlayersIfLess18() {}
-    bool CanLoanOutPlayer(const Player* /*player*/) const { return false; }
-    // The lender's side of a loan after a load.
-    void ReregisterLoan(Player* loanee) { GetLoanedPlayers().push_back(loanee); }  // stub until built
+    // A club holds at most this many players on loan from other clubs.
+    static constexpr int MaxLoanees = 5;
+    int GetAvailableLoanCount() const;
+    bool CanLoan() const { return GetAvailableLoanCount() > 0; }
+    bool CanLoanOutPlayer(const Player* player) const;
+    // On the borrower: takes the loanee for part of his wage until monthExpires (0 or 6: the season's end).
+    void Loan(Player* loanee, int32_t wagePortion, bool canRecall, bool optionToBuy, int monthExpires);
+    // The lender's side of Loan.
+    void LoanOutPlayer(Player* loanee, int32_t reducedWage);
+    // On the lender: takes one loanee back.
+    void RetrieveLoan(Player* loanedPlayer, bool earlyRecall);
+    // On the lender: the loans that end this month, or with endOfSeason those that end with the season.
+    void RetrieveLoans(bool endOfSeason);
+    // The borrower's side of a return.
+    void ReturnLoanee(Player* loanee);
+    void CheckLoanedPlayersForLongInjuries();
+    void CheckSquadSizeAndRecallLoanPlayersIfLess18();
+    // After a load, on the lender: its share of the loanee's wage and its list of loaned-out players.
+    void ReregisterLoan(Player* loanee);
+    bool IsLoanedOutFromThisClub(const Player* player) const;
+    // Offers the user to buy a loanee whose loan has ended.
+    static void SendLoanToBuyMail(Player* forPlayer, Club* parentClub);
     // ==== end of loans
 
     // ==== Transfer planning, signings and releases.
-    // stub until built: signs the player at the wage (term -1: the signing picks it).
-    void Hire(Player* hiree, int32_t wage, int32_t /*fee*/, int /*term*/, int32_t /*withAlternateSigningOnFee*/)
-    {
-        hiree->SetClub(_parentClub);
-        hiree->_wage(wage);
-        _parentClub->_squad._allPlayers.push_back(hiree);
-    }
-    void ReleasePlayer(Player* /*player*/, bool /*severance*/, Club* /*movingToClub*/, int32_t /*feePaid*/) {}
-    void ForceReleaseSurplus() {}
-    void ResetTransferStates() {}
-    void TransferWindowUpdate(int /*day*/) {}
+    // Signs the player for this club from his club (paid fee) or the pool. term -1 lets the
+    // signing choose the years; withAlternateSigningOnFee above 0 is paid as a signing-on fee in
+    // place of the agent's fee. A player on loan is refused (logged, nothing changes).
+    void Hire(Player* hiree, int32_t wage, int32_t fee, int term, int32_t withAlternateSigningOnFee);
+    // Removes the player from this club, to movingToClub or, with none, out of contract (he may
+    // then retire); severance pays the default severance.
+    void ReleasePlayer(Player* firee, bool severance, Club* movingToClub, int32_t feePaid);
+    // December at a computer club: surplus and weak reserves whose deals end soon are let go.
+    void ForceReleaseSurplus();
+    void ResetTransferStates();
+    // One planning run of the window: statuses, sales, wage room and at most one search.
+    // searchDay 0 when the window opens, 1 on the market's search days.
+    void TransferWindowUpdate(int searchDay);
+    // The rating the club aims at when it buys.
+    int GetTargetTransferRating(bool premBooster) const;
+    // False only for the user's club while the user plays in the manager role.
+    bool CanTransferListPlayer(const Player* player) const;
+    // Players of status Surplus or Reserves, in squad order.
+    std::vector<Player*> GetSurplusAndReservePlayers() const;
+    // The manager's preferred formation, checked; the match squad's without a manager.
+    FormationID PlanningFormation();
+    // The planning run's work lists, kept between runs so that a run allocates nothing.
+    struct PlanScratch {
+        std::vector<Player*> pool, surplus, prospects, walk;
+    };
+    // Players signed and players released to no club, world-wide, for the headless figures.
+    struct Tally {
+        int64_t signings;
+        int64_t releases;
+    };
+    static inline Tally tally{};
     // ==== end of transfer planning
 
 private:
@@ -220,11 +273,38 @@ private:
     // Offered when the best players' deals are extended.
     std::array<float, 3> topPlayerWageIncreases{1.2f, 1.35f, 1.5f};
     // ==== fields of selection
+    // Scratch lists of one selection, kept so that a run allocates nothing once they have grown.
+    std::vector<Player*> _pool;
+    std::vector<Player*> _placed;
+    std::vector<int> _ratings;
+    void FillPool();
+    void JoinMatchSquad(Player& player);
+    void TopUp(int missing);
+    Player* FindFreeAgent() const;
+    // An emergency youth call-up; none (logged with the club's name) when no player can be made.
+    Player* CallUp(PlayerRole role);
+    int InjuriesBeforeMatch() const;
+    void Place(Player& player, int slot, PitchCoord pos);
+    void PickKeeper(SelectionPreference pref);
+    bool HasUnplacedPlayer() const;
+    void FillSlot(int slot, SelectionPreference pref, FormationID formation);
+    void PickBench();
+    void ApplyManagerTactics();
 
     // ==== fields of after a match
 
     // ==== fields of contracts and loans
+    // What each loaned-out player added to the loanee wages, so that his return takes the same off.
+    std::vector<std::pair<const Player*, int32_t>> _loaneeWageShares;
 
     // ==== fields of transfer planning
+    template <typename Qualifies>
+    void ReleaseEach(Qualifies qualifies, int floor);
+    void SellerSide(Club& seller, Player& player, int32_t fee, SquadStatus statusBefore);
+    void UserClubSigning(Player& player, Club* seller, int32_t fee, bool scholar, bool cameOnOptionToBuy);
+    void ManagerOnSigning(const Player& player, bool cameOnOptionToBuy);
+    void SearchAnswered(PlayingPosition position);
+    static bool RetiresOnRelease(Player& player, bool userClub);
+    PlanScratch m_planScratch;
 
 };
