@@ -107,6 +107,24 @@ TEST_F(SquadPostMatchTest, YellowCardTotalsOfFiveTenAndFifteenBan)
     }
 }
 
+TEST_F(SquadPostMatchTest, TheBoardWritesAboutAYellowCardBanAtTheUsersClubOnly)
+{
+    const std::string suspended = Mail(static_cast<int32_t>(MailType::PlayerSuspendedManyYellows));
+    for (bool users : {false, true}) {
+        SCOPED_TRACE(users);
+        World::SetMyClub(users ? club : nullptr);
+        log.Clear();
+        club->_squad._lastStartingEleven.clear();
+        Player& player = Starter();
+        player._seasonStats._yellowCards = 4;
+        player._lastMatchStats._yellowCards = 1;
+        League();
+        EXPECT_EQ(log.Count(suspended), users ? 1 : 0);
+        EXPECT_EQ(static_cast<int>(log.sequence.size()), log.Count(suspended));
+    }
+    World::SetMyClub(nullptr);
+}
+
 TEST_F(SquadPostMatchTest, BansAreServedAfterCompetitiveMatchesOnly)
 {
     struct Case {

@@ -4,6 +4,7 @@
 #include "host/core/Random.h"
 #include "model/FormationManager.h"
 #include "model/MailType.h"
+#include "model/NewsPaperHeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,10 @@ TEST_F(SquadStatusesTest, APromotedYouthIsASeventeenYearOldSignedToTheClub)
         EXPECT_EQ(youth->_clubID, club->_clubID);
         EXPECT_EQ(club->_squad._allPlayers.back(), youth);
     }
+    // Only an emergency call-up takes the pending promotion headline back.
+    EXPECT_TRUE(messages.clearedHeadlines.empty());
+    squad().PromoteYouthPlayer(PlayerRole::Defender, true);
+    EXPECT_EQ(messages.clearedHeadlines, std::vector<int32_t>{static_cast<int32_t>(NewsPaperHeadline::YouthPlayerPromoted)});
 }
 
 TEST_F(SquadStatusesTest, APromotedYouthIsDomesticUnlessTheDrawIsTwoHundredOrLess)

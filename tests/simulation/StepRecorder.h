@@ -230,6 +230,9 @@ public:
     // The mails cleared for a staff role: (mail type, role).
     void MailManagerClearMailForRole(int32_t mailType, int32_t role) override { clearedForRole.emplace_back(mailType, role); }
     std::vector<std::pair<int32_t, int32_t>> clearedForRole;
+    // The pending headlines dropped, by kind.
+    void NewspaperClearNewspaperHeadline(int32_t headline) override { clearedHeadlines.push_back(headline); }
+    std::vector<int32_t> clearedHeadlines;
 
     StepLog& log;
     bool mailAwaitingAnswer = false;
