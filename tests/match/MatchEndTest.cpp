@@ -117,9 +117,15 @@ TEST_F(MatchEndTest, WatchedMatchPlaysExtraTimeAndShootoutOnlyWhenNeeded)
 // highest filled slot even with ten men, and the user's club scores nothing.
 TEST_F(MatchEndTest, ForcedLossIsLostWithTenOpponentsToo)
 {
-    // The away club has ten players: slot 10 stays empty.
+    // The away club has ten players: selection calls youths up, and the eleventh is gone by the
+    // kick-off, so slot 10 stays empty.
     auto& awayPlayers = away.club._squad._allPlayers;
     awayPlayers.resize(10);
+    bool kickedOff = false;
+    engine->Kickoff_Event.Subscribe([&] {
+        if (!kickedOff) away.squad()._activePlayers[10] = nullptr;
+        kickedOff = true;
+    });
     World::SetMyClub(&home.club);
     int firstGoalTick = -1;
     Player* firstScorer = nullptr;

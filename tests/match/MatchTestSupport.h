@@ -8,6 +8,7 @@
 #include "host/core/Random.h"
 #include "match/MatchEngine.h"
 #include "model/Club.h"
+#include "model/DateManager.h"
 #include "model/MatchSquad.h"
 #include "model/Player.h"
 #include "model/SavedPart.h"
@@ -131,6 +132,8 @@ protected:
     {
         HostFixture::SetUp();
         host::App::SetFixedDeltaTime(FrameSeconds);
+        // A squad short of players calls up youth players, born some years before the match.
+        DateManager::HardReset();
         CompetitionManager::HardReset();
         CompetitionManager::Leagues.push_back(league);
         fixture._compID = league->_compID;

@@ -137,6 +137,11 @@ public:
                 EXPECT_GE(mail->staffID, 0) << mail->mailType;
                 const bool answered = fromManager || type == MailType::PlayerUnhappyNoDeal;
                 EXPECT_EQ(mail->actionFlag, answered ? -2 : -1) << mail->mailType;
+            } else if (type == MailType::YouthPlayerPromoted) {
+                // The manager's word, or his assistant's while the user is the manager.
+                Club* club = World::MyClub();
+                EXPECT_TRUE(club && club->GetStaffMember(StaffType::Manager)) << mail->mailType;
+                EXPECT_EQ(mail->actionFlag, -2) << mail->mailType;
             } else if (FromCommercialManager(type)) {
                 Club* club = World::MyClub();
                 EXPECT_NE(club, nullptr) << "commercial mail " << mail->mailType << " without the user's club";
@@ -231,6 +236,9 @@ public:
     // The mails cleared for a staff role: (mail type, role).
     void MailManagerClearMailForRole(int32_t mailType, int32_t role) override { clearedForRole.emplace_back(mailType, role); }
     std::vector<std::pair<int32_t, int32_t>> clearedForRole;
+    // The pending headlines dropped, by kind.
+    void NewspaperClearNewspaperHeadline(int32_t headline) override { clearedHeadlines.push_back(headline); }
+    std::vector<int32_t> clearedHeadlines;
 
     StepLog& log;
     bool mailAwaitingAnswer = false;
