@@ -503,6 +503,8 @@ public:
     void ClearLoanPlayerData() { loanedPlayerData.clear(); }
     // Starts the match records of a player the user's club has loaned out; once per player.
     void LoanOutPlayer(const Player& player);
+    // stub until built
+    void RecallLoanedPlayer(const Player& /*player*/) {}
     // One match of a player on loan from the user's club; nothing without his loan record.
     void AddLoanedPlayerMatchData(const Player& player, int32_t minsPlayed, int32_t goalsScored, int32_t assistsMade,
                                   bool wasStartPlayer, float matchRating);

@@ -231,6 +231,10 @@ private:
     // ==== fields of contracts and loans
     // What each loaned-out player added to the loanee wages, so that his return takes the same off.
     std::vector<std::pair<const Player*, int32_t>> _loaneeWageShares;
+    void AddLoaneeWageShare(const Player& loanee, int32_t share);
+    int32_t TakeLoaneeWageShare(const Player& loanee);
+    // The lender's side of every return: wages, the borrower's list, and the player back home.
+    void TakeBack(Player& loanee);
 
     // ==== fields of transfer planning
     template <typename Qualifies>
