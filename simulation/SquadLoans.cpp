@@ -111,6 +111,7 @@ void SquadController::Loan(Player* loanee, int32_t wagePortion, bool canRecall, 
         markets.TransferMarketAddToTransferHistory(*loanee, DateManager::gameDate, lender, _parentClub, -1);
         PostLoanMail(MailType::LoanOfferClubAccept, 14, *loanee, lender);
         markets.TransferMarketRemoveShortlistedPlayer(*loanee);
+        SearchAnswered(loanee->_position);
         _parentClub->CheckBudgets(false);
     }
     markets.TransferMarketAddToGlobalTransferHistory(*loanee, DateManager::gameDate, lender, _parentClub, -1);

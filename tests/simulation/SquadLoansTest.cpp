@@ -285,6 +285,25 @@ TEST_F(SquadLoansTest, TheUsersLoaneeComesWithTheBoardsMailAndLeavesWithAnotherO
     EXPECT_EQ(Mails()[0]->expiry, 3);
 }
 
+TEST_F(SquadLoansTest, TheUsersLoaneeAnswersTheClubsSearchForHisPosition)
+{
+    MakeMine(*borrower);
+    // A search for a centre back with a full back as backup.
+    const auto search = std::make_shared<PlayerSearchRequest>();
+    search->_position = PlayingPosition::CB;
+    search->_backupPosition = PlayingPosition::FB;
+    borrower->_squadController->SetActiveSearch(search);
+    Player& fullBack = Sign(*lender);
+    fullBack._position = PlayingPosition::FB;
+    borrower->_squadController->Loan(&fullBack, 2500, false, false, 0);
+    EXPECT_EQ(borrower->_squadController->GetActiveSearch(), search);
+    EXPECT_EQ(search->_backupPosition, PlayingPosition::CB);
+    Player& centreBack = Sign(*lender);
+    centreBack._position = PlayingPosition::CB;
+    borrower->_squadController->Loan(&centreBack, 2500, false, false, 0);
+    EXPECT_EQ(borrower->_squadController->GetActiveSearch(), nullptr);
+}
+
 TEST_F(SquadLoansTest, TheOptionToBuyWaitsForTheNextWindow)
 {
     struct Case {
