@@ -150,7 +150,7 @@ void SimulationService::SquadStartOfSeasonContracts(Club& club)
 
 void SimulationService::SquadPromoteYouthPlayer(Club& club)
 {
-    if (club._squadController) club._squadController->PromoteYouthPlayer(0, false);
+    if (club._squadController) club._squadController->PromoteYouthPlayer(PlayerRole::None, false);
 }
 
 Player* SimulationService::SquadGetCaptain(Club& club)

@@ -20,11 +20,6 @@ constexpr int kU23Places = 16;
 // The post as it stands: selection fills empty posts with caretakers, the queries must not.
 Staff* Holder(const Club& club, StaffType type) { return club._allStaff[static_cast<size_t>(type)]; }
 
-bool IsAvailable(const Player* player)
-{
-    return player && !player->IsInjured() && !player->IsSuspended() && !player->_onInternationalDuty;
-}
-
 template <typename Test>
 int CountIf(const std::vector<Player*>& players, Test test)
 {
@@ -116,7 +111,7 @@ int SquadController::GetNumInjuredPlayers() const
 
 int SquadController::GetAvailablePlayerCount() const
 {
-    return CountIf(GetPlayers(), [](const Player& p) { return IsAvailable(&p); });
+    return CountIf(GetPlayers(), [](const Player& p) { return SquadController::IsAvailable(&p); });
 }
 
 int SquadController::GetNumPlayersOnInternationalDuty() const

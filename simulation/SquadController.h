@@ -4,6 +4,7 @@
 #include "model/MatchSquad.h"
 #include "model/Player.h"
 #include "model/PlayStyle.h"
+#include "model/PlayerRole.h"
 #include "model/PlayerSearchRequest.h"
 #include "model/SelectionPreference.h"
 
@@ -48,10 +49,14 @@ public:
     // The players whose squad status is first string, in squad order.
     std::vector<Player*> GetFirstStringPlayers() const;
 
+    // Neither injured nor suspended nor away with his country.
+    static bool IsAvailable(const Player* player)
+    {
+        return player && !player->IsInjured() && !player->IsSuspended() && !player->_onInternationalDuty;
+    }
     int GetPlayerCount() const { return static_cast<int>(GetPlayers().size()); }
     int GetNumInjuredPlayers() const;
     int GetNumLoanedPlayers() const { return static_cast<int>(_parentClub->_squad._loanedOut.size()); }
-    // Neither injured nor suspended nor away with his country.
     int GetAvailablePlayerCount() const;
     int GetNumPlayersOnInternationalDuty() const;
     // Players aged 20 or less.
@@ -109,10 +114,10 @@ public:
 
     // ==== Selection.
     MatchSquad& GetMatchSquad() { return _matchSquad; }
-    // Fills the match squad: staff, the keeper, ten outfield players by selection rating and up
-    // to seven reserves; with resetPreferences (and always the first time) the manager's tactics.
-    // A club short of players leaves slots empty.
-    void AutoSelectSquad(SelectionPreference pref, bool resetPreferences = false);
+    // Picks the keeper, the ten outfield players and the bench, topping a short squad up to 18
+    // first; the one-argument form also resets the tactics to the manager's.
+    void AutoSelectSquad(SelectionPreference pref) { AutoSelectSquad(pref, true); }
+    void AutoSelectSquad(SelectionPreference method, bool resetPrefs);
     // The eleven and the bench as the match starts: fresh match statistics, the eleven on from 0.
     void StoreMatchLineup();
     // The three sector ratings' mean times the staff modifier, rounded; selects first if needed.
@@ -128,8 +133,10 @@ public:
     // ==== end of after a match
 
     // ==== Squad statuses and youth promotion.
-    // Promotes the best scholar; emergencyCallUp for a squad short of players.
-    void PromoteYouthPlayer(int /*role*/, bool /*emergencyCallUp*/) {}
+    // Promotes the best scholar; emergencyCallUp for a squad short of players. The new player, or
+    // none when no record could be made.
+    Player* PromoteYouthPlayer(PlayerRole /*role*/, bool /*emergencyCallUp*/) { return nullptr; }  // stub until built
+    void SendYouthPlayerPromotedMail(Player* /*youthPlayer*/) {}  // stub until built
     std::vector<Player*> GetProspectPlayers() const { return {}; }
     void UpdateSquadStatuses() {}  // stub until built
     // ==== end of statuses and youth
@@ -225,6 +232,23 @@ private:
     // Offered when the best players' deals are extended.
     std::array<float, 3> topPlayerWageIncreases{1.2f, 1.35f, 1.5f};
     // ==== fields of selection
+    // Scratch lists of one selection, kept so that a run allocates nothing once they have grown.
+    std::vector<Player*> _pool;
+    std::vector<Player*> _placed;
+    std::vector<int> _ratings;
+    void FillPool();
+    void JoinMatchSquad(Player& player);
+    void TopUp(int missing);
+    Player* FindFreeAgent() const;
+    // An emergency youth call-up; none (logged with the club's name) when no player can be made.
+    Player* CallUp(PlayerRole role);
+    int InjuriesBeforeMatch() const;
+    void Place(Player& player, int slot, PitchCoord pos);
+    void PickKeeper(SelectionPreference pref);
+    bool HasUnplacedPlayer() const;
+    void FillSlot(int slot, SelectionPreference pref, FormationID formation);
+    void PickBench();
+    void ApplyManagerTactics();
 
     // ==== fields of after a match
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 class Player;
 
 // The user's youth academy: the yearly intake and the scholars' places.
@@ -11,4 +13,5 @@ public:
     // After a load: finds the academy's scholars again among the loaded players.
     static void Load() {}
     static void HardReset() {}
+    static inline std::array<Player*, 8> secondYearScholars{};  // stub until built
 };
