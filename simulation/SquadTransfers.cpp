@@ -127,7 +127,8 @@ public:
         SortOutTheRest();
 
         FinanceController& finance = m_club.GetFinanceController();
-        m_projected = static_cast<int>(m_club._squad._allPlayers.size()) + m_emptyFirst + m_emptyReserve;
+        // The places the club means to fill: the first string's empty ones.
+        m_projected = static_cast<int>(m_club._squad._allPlayers.size()) + m_emptyFirst;
         m_wageRoom = finance.GetRemainingWageBudget(true);
         m_avgWage = finance.GetAverageWage();
         const int target = m_target;
