@@ -70,6 +70,9 @@ public:
     virtual bool IsTransferWindowOpen() { return false; }
     // MoraleManager::UpdateStaffMoraleAfterTrainingComplete.
     virtual void MoraleManagerUpdateStaffMoraleAfterTrainingComplete(Staff& /*staff*/) {}
+    // SquadController::GetClubRating: the squad's rating, which may unlock an achievement at the
+    // user's club. Without the squad rules, the best fifteen's mean alone.
+    virtual int32_t SquadGetClubRating(Club& club);
     // SquadController::GetCaptain: none until the squad has one.
     virtual Player* SquadGetCaptain(Club& /*club*/) { return nullptr; }
     // SquadController::GetProspectPlayers.

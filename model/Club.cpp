@@ -134,11 +134,11 @@ int32_t Club::GetClubRating()
 
 void Club::UpdateClubRating()
 {
-    _clubRating = _squad.GetClubRating();
+    _clubRating = CareerSimulation::Get().SquadGetClubRating(*this);
     caclulatedJobDifficulty = -1;
 }
 
-int32_t Club::Squad::GetClubRating() const
+float Club::Squad::GetBestFifteenMean() const
 {
     constexpr size_t kRated = 15;
     if (_allPlayers.empty()) return 0;
@@ -150,7 +150,7 @@ int32_t Club::Squad::GetClubRating() const
                       std::greater<>());
     float sum = 0.0f;
     for (size_t i = 0; i < count; ++i) sum += overall[i];
-    return static_cast<int32_t>(sum / static_cast<float>(count));
+    return sum / static_cast<float>(count);
 }
 
 int Club::Squad::GetNumU21Players() const

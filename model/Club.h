@@ -57,7 +57,8 @@ public:
         std::vector<Player*> _lastStartingSubs;
 
         // The mean overall of the best fifteen, truncated; 0 for an empty squad.
-        int32_t GetClubRating() const;
+        int32_t GetClubRating() const { return static_cast<int32_t>(GetBestFifteenMean()); }
+        float GetBestFifteenMean() const;
         // Players aged 20 or less.
         int GetNumU21Players() const;
         // The best last-match rating of the last line-up (starters, then substitutes who came on)

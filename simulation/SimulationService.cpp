@@ -45,6 +45,8 @@ void SimulationService::AttachControllers(Club& club)
     }
 }
 
+// A loaded club takes its players from the store as its squad controller is bound; a club set up in
+// code was bound before it was given players and keeps them.
 void SimulationService::ClubInitialising(Club& club) { AttachControllers(club); }
 
 void SimulationService::NewGameClubInitialised(Club& club)
@@ -154,6 +156,17 @@ void SimulationService::SquadPromoteYouthPlayer(Club& club)
 Player* SimulationService::SquadGetCaptain(Club& club)
 {
     return club._squadController ? club._squadController->GetCaptain() : nullptr;
+}
+
+int32_t SimulationService::SquadGetClubRating(Club& club)
+{
+    return club._squadController ? club._squadController->GetClubRating() : CareerSimulation::SquadGetClubRating(club);
+}
+
+int SimulationService::SquadGetAvailablePlayerCount(Club& club)
+{
+    return club._squadController ? club._squadController->GetAvailablePlayerCount()
+                                 : CareerSimulation::SquadGetAvailablePlayerCount(club);
 }
 
 std::vector<Player*> SimulationService::SquadGetProspectPlayers(Club& club)

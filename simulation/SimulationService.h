@@ -38,6 +38,8 @@ public:
     void SquadStartOfSeasonContracts(Club& club) override;
     void SquadPromoteYouthPlayer(Club& club) override;
     Player* SquadGetCaptain(Club& club) override;
+    int32_t SquadGetClubRating(Club& club) override;
+    int SquadGetAvailablePlayerCount(Club& club) override;
     std::vector<Player*> SquadGetProspectPlayers(Club& club) override;
     int32_t SponsorshipGenerateRandomSponsor(const Club& club) override;
     std::string SponsorshipGetSponsorName(int32_t sponsor) override;

@@ -1,118 +1,333 @@
 #include "simulation/SquadController.h"
 
-#include "model/FormationManager.h"
+#include "model/CareerSimulation.h"
+#include "model/FinanceController.h"
+#include "model/OnlineServices.h"
 #include "model/Staff.h"
+#include "model/World.h"
 
 #include <algorithm>
-#include <cmath>
+#include <string_view>
 
 namespace {
 
-// A squad with at most this many fit players is spared injuries and fatigue in the match.
-constexpr int kThinSquad = 17;
-constexpr int kSparedInjuries = 6;
-constexpr int kMinInjuries = 4;
-constexpr size_t kMaxReserves = 7;
+constexpr size_t kTopPlayers = 3;
+constexpr size_t kStyleEleven = 11;
+constexpr float kStyleStep = 0.2f;
+constexpr float kProspectShare = 0.85f;
+constexpr int kU23Places = 16;
 
-bool CanBeSelected(const Player* player)
+// The post as it stands: selection fills empty posts with caretakers, the queries must not.
+Staff* Holder(const Club& club, StaffType type) { return club._allStaff[static_cast<size_t>(type)]; }
+
+bool IsAvailable(const Player* player)
 {
     return player && !player->IsInjured() && !player->IsSuspended() && !player->_onInternationalDuty;
 }
 
-// Takes the candidate who rates best at the point out of the pool: keepers for the keeper's slot
-// and outfield players for the others while there are any, else whoever is left.
-Player* TakeBest(std::vector<Player*>& pool, PitchCoord point, SelectionPreference pref, bool keeper)
+template <typename Test>
+int CountIf(const std::vector<Player*>& players, Test test)
 {
-    const auto fits = [keeper](const Player* p) { return (p->_position == PlayingPosition::GK) == keeper; };
-    const bool anyFits = std::any_of(pool.begin(), pool.end(), fits);
-    auto best = pool.end();
-    int bestRating = 0;
-    for (auto it = pool.begin(); it != pool.end(); ++it) {
-        if (anyFits && !fits(*it)) continue;
-        const int rating = (*it)->GetSelectionRating(point, pref);
-        if (best == pool.end() || rating > bestRating) {
-            best = it;
-            bestRating = rating;
-        }
-    }
-    if (best == pool.end()) return nullptr;
-    Player* chosen = *best;
-    pool.erase(best);
-    return chosen;
+    return static_cast<int>(std::count_if(players.begin(), players.end(), [&](const Player* p) { return p && test(*p); }));
 }
 
-int InjuriesBeforeMatch(const std::vector<Player*>& players)
+template <typename Value>
+float Sum(const std::vector<Player*>& players, Value value)
 {
-    int injured = 0;
-    int fit = 0;
-    for (const Player* player : players) {
-        if (player == nullptr) continue;
-        if (player->IsInjured())
-            ++injured;
-        else
-            ++fit;
+    float sum = 0.0f;
+    for (Player* player : players)
+        if (player) sum += static_cast<float>(value(*player));
+    return sum;
+}
+
+// The first player with the largest key; none for an empty list.
+template <typename Key>
+Player* FirstWithLargest(const std::vector<Player*>& players, Key key)
+{
+    Player* best = nullptr;
+    for (Player* player : players)
+        if (player && (best == nullptr || key(*player) > key(*best))) best = player;
+    return best;
+}
+
+bool Contains(const std::vector<Player*>& players, const Player* player)
+{
+    return player && std::find(players.begin(), players.end(), player) != players.end();
+}
+
+void SortByOverall(std::vector<Player*>& players)
+{
+    std::stable_sort(players.begin(), players.end(), [](const Player* a, const Player* b) { return a->_overall > b->_overall; });
+}
+
+float StyleTerm(bool matches) { return matches ? kStyleStep : -kStyleStep; }
+
+}  // namespace
+
+// ---- Binding.
+
+void SquadController::Initialise(Club& club)
+{
+    _parentClub = &club;
+    std::vector<Player*> players;
+    for (const auto& player : World::Players())
+        if (player && player->_clubID == club._clubID) players.push_back(player.get());
+    for (Player* player : players) {
+        player->SetClub(&club);
+        player->InitialiseContract();
     }
-    if (fit <= kThinSquad) return kSparedInjuries;
-    return std::max(injured, kMinInjuries);
+    club._squad._allPlayers = std::move(players);
+}
+
+void SquadController::ReregisterLoans()
+{
+    for (Player* player : GetPlayers()) {
+        if (player == nullptr || !player->IsOnLoan()) continue;
+        Club* lender = World::ClubByID(player->_lastClubID);
+        if (lender && lender->_squadController)
+            lender->_squadController->ReregisterLoan(player);
+        else
+            player->RemoveFromLoan();
+    }
+}
+
+// ---- Lists and counts.
+
+std::vector<Player*> SquadController::GetInjuredPlayers() const
+{
+    std::vector<Player*> injured;
+    for (Player* player : GetPlayers())
+        if (player && player->IsInjured()) injured.push_back(player);
+    return injured;
+}
+
+std::vector<Player*> SquadController::GetFirstStringPlayers() const
+{
+    std::vector<Player*> found;
+    for (Player* player : GetPlayers())
+        if (player && player->_squadStatus == SquadStatus::FirstString) found.push_back(player);
+    return found;
+}
+
+int SquadController::GetNumInjuredPlayers() const
+{
+    return CountIf(GetPlayers(), [](const Player& p) { return p.IsInjured(); });
+}
+
+int SquadController::GetAvailablePlayerCount() const
+{
+    return CountIf(GetPlayers(), [](const Player& p) { return IsAvailable(&p); });
+}
+
+int SquadController::GetNumPlayersOnInternationalDuty() const
+{
+    return CountIf(GetPlayers(), [](const Player& p) { return p._onInternationalDuty; });
+}
+
+bool SquadController::WasPlayerInLastStartingEleven(const Player* player) const
+{
+    return Contains(_parentClub->_squad._lastStartingEleven, player);
+}
+
+bool SquadController::WasPlayerOnLastSubsBench(const Player* player) const
+{
+    return Contains(_parentClub->_squad._lastStartingSubs, player);
+}
+
+// ---- Averages.
+
+namespace {
+
+template <typename Value>
+float Mean(const std::vector<Player*>& players, Value value)
+{
+    return players.empty() ? 0.0f : Sum(players, value) / static_cast<float>(players.size());
 }
 
 }  // namespace
 
-void SquadController::AutoSelectSquad(SelectionPreference pref, bool resetPreferences)
+int SquadController::GetAverageSquadSharpness() const
 {
-    MatchSquad& squad = _matchSquad;
-    squad._manager = m_club->GetStaffMember(StaffType::Manager);
-    squad._assManager = m_club->GetStaffMember(StaffType::AssistantManager);
-    squad._coach = m_club->GetStaffMember(StaffType::Coach);
-    if (resetPreferences || !squad._initialised) squad.ApplyManagerPreferences();
-    squad._formation = MatchSquad::CheckedFormation(squad._formation);
+    return static_cast<int>(Mean(GetPlayers(), [](const Player& p) { return p._matchSharpness; }));
+}
 
-    std::vector<Player*> pool;
+int SquadController::GetAverageSquadFitness() const { return static_cast<int>(GetSquadFitness()); }
+
+int SquadController::GetAverageSquadCondition() const
+{
+    return static_cast<int>(Mean(GetPlayers(), [](const Player& p) { return p.Condition(); }));
+}
+
+float SquadController::GetSquadMorale() const
+{
+    return Mean(GetPlayers(), [](const Player& p) { return p._morale; });
+}
+
+float SquadController::GetSquadFitness() const
+{
+    return Mean(GetPlayers(), [](const Player& p) { return p._fitness; });
+}
+
+int SquadController::GetSquadAverageAge() const
+{
+    return static_cast<int>(Mean(GetPlayers(), [](Player& p) { return p.GetAge(); }));
+}
+
+int32_t SquadController::GetAverageWage() const
+{
+    const auto& players = GetPlayers();
+    if (players.empty()) return 0;
+    int64_t sum = 0;
+    for (const Player* player : players)
+        if (player) sum += player->_wage();
+    return static_cast<int32_t>(sum / static_cast<int64_t>(players.size()));
+}
+
+int32_t SquadController::GetHighestWage() const
+{
+    int32_t highest = -1;
+    for (const Player* player : GetPlayers())
+        if (player) highest = std::max(highest, player->_wage());
+    return highest;
+}
+
+// ---- Notable players.
+
+Player* SquadController::GetHighestRatedPlayer() const
+{
+    return FirstWithLargest(GetPlayers(), [](const Player& p) { return p.GetRoundedOverallRating(); });
+}
+
+Player* SquadController::GetBiggestPersonality() const
+{
+    return FirstWithLargest(GetPlayers(), [](const Player& p) { return p._personality; });
+}
+
+Player* SquadController::GetLastMatchSpokesman(bool useCaptainIfPlayed) const
+{
+    Player* captain = GetCaptain();
+    const std::vector<Player*>& eleven = _parentClub->_squad._lastStartingEleven;
+    if (eleven.empty()) return captain;
+    if (useCaptainIfPlayed && Contains(eleven, captain)) return captain;
+    Player* speaker = FirstWithLargest(eleven, [](const Player& p) { return p._personality; });
+    return speaker ? speaker : captain;
+}
+
+std::vector<Player*> SquadController::GetTopPlayers() const
+{
+    std::vector<Player*> top;
+    const bool myClub = _parentClub == World::MyClub();
+    const Staff* manager = Holder(*_parentClub, StaffType::Manager);
+    // At the user's club the bar is the manager's rating: without one nobody clears it.
+    if (myClub && manager == nullptr) return top;
+    const int bar = _parentClub->GetClubRating() + 2;
+    for (Player* player : GetPlayers()) {
+        if (player == nullptr || player->IsOnLoan()) continue;
+        const int rating = player->GetRoundedOverallRating();
+        const bool key = myClub ? rating > manager->_rating && player->GetAge() <= 31
+                                : player->_squadStatus == SquadStatus::FirstString && player->GetAge() <= 32;
+        if (!key || rating <= bar) continue;
+        if (top.size() < kTopPlayers) {
+            top.push_back(player);
+            continue;
+        }
+        std::stable_sort(top.begin(), top.end(), [](const Player* a, const Player* b) {
+            return a->GetRoundedOverallRating() > b->GetRoundedOverallRating();
+        });
+        if (rating > top.back()->GetRoundedOverallRating()) top.back() = player;
+    }
+    return top;
+}
+
+// ---- Ratings.
+
+int32_t SquadController::GetClubRating()
+{
+    const float mean = _parentClub->_squad.GetBestFifteenMean();
+    if (mean >= 90.0f && _parentClub == World::MyClub() && CareerSimulation::Get().GameControllerExists())
+        OnlineServices::Get().AchievementManagerUnlockAchievement(std::string_view("Have90PlusRatedSquad"));
+    return static_cast<int32_t>(mean);
+}
+
+float SquadController::GetStyleRating() const
+{
+    const Staff* manager = Holder(*_parentClub, StaffType::Manager);
+    if (manager == nullptr) return 0.0f;
+    const int8_t style = manager->_preferredPlaystyle();
+    float rating = 0.0f;
+    for (StaffType post : {StaffType::AssistantManager, StaffType::Coach})
+        if (const Staff* staff = Holder(*_parentClub, post)) rating += StyleTerm(staff->_preferredPlaystyle() == style);
+    const auto& players = GetPlayers();
+    const size_t count = std::min(kStyleEleven, players.size());
+    for (size_t i = 0; i < count; ++i)
+        if (players[i]) rating += StyleTerm(players[i]->_preferredPlaystyle == style);
+    return rating;
+}
+
+PlayStyle SquadController::GetSquadsPrefferedPlayStyle() const
+{
+    const Staff* manager = Holder(*_parentClub, StaffType::Manager);
+    const int managers = manager ? manager->_preferredPlaystyle() : -1;
+    int answer = static_cast<int>(PlayStyle::max);
+    int bestCount = 0;
+    for (int style = 0; style < static_cast<int>(PlayStyle::max); ++style) {
+        const int count = CountIf(GetPlayers(), [style](const Player& p) { return p._preferredPlaystyle == style; });
+        if (count > bestCount || (count == bestCount && style == managers)) {
+            answer = style;
+            bestCount = count;
+        }
+    }
+    return static_cast<PlayStyle>(answer);
+}
+
+// ---- Squad shape.
+
+int SquadController::GetDefaultTargetSquadSize() const { return 31 - _parentClub->GetFinanceController()._financialHealth; }
+
+int SquadController::GetTargetSquadSize() const
+{
+    return GetDefaultTargetSquadSize() + (Holder(*_parentClub, StaffType::U23Manager) ? kU23Places : 0);
+}
+
+std::vector<Player*> SquadController::GetFirstTeamSquad()
+{
+    std::vector<Player*> squad;
+    const auto& players = GetPlayers();
+    if (Holder(*_parentClub, StaffType::U23Manager) == nullptr) {
+        for (Player* player : players)
+            if (player) squad.push_back(player);
+        SortByOverall(squad);
+        return squad;
+    }
+    if (CountIf(players, [](const Player& p) { return p._squadStatus == SquadStatus::None; }) > 0) UpdateSquadStatuses();
+    std::vector<Player*> prospects;
+    for (Player* player : players)
+        if (player) (player->_squadStatus == SquadStatus::Prospects ? prospects : squad).push_back(player);
+    SortByOverall(squad);
+    const size_t target = static_cast<size_t>(std::max(GetDefaultTargetSquadSize(), 0));
+    if (squad.size() >= target) return squad;
+    const int threshold = static_cast<int>(static_cast<float>(GetClubRating()) * kProspectShare);
+    SortByOverall(prospects);
+    for (Player* prospect : prospects) {
+        if (squad.size() >= target) break;
+        if (prospect->GetRoundedOverallRating() >= threshold) squad.push_back(prospect);
+    }
+    return squad;
+}
+
+std::vector<Player*> SquadController::GetU23Squad()
+{
+    std::vector<Player*> young;
+    if (Holder(*_parentClub, StaffType::U23Manager) == nullptr) return young;
+    const std::vector<Player*> first = GetFirstTeamSquad();
     for (Player* player : GetPlayers())
-        if (CanBeSelected(player)) pool.push_back(player);
-    // Selection reads the match modifiers, and the match tires each player by his age.
-    for (Player* player : pool) player->UpdateMatchModifiers();
-
-    squad._activePlayers.fill(nullptr);
-    squad._reserves.clear();
-    for (int slot = 0; slot < MatchSquad::SlotCount; ++slot) {
-        const PitchCoord point = FormationManager::GetPositionOrigin(squad._formation, slot);
-        squad._activePlayers[static_cast<size_t>(slot)] = TakeBest(pool, point, pref, slot == 0);
-    }
-    // The bench: the best of the rest by overall, a keeper first when there is one.
-    std::stable_sort(pool.begin(), pool.end(), [](const Player* a, const Player* b) {
-        if ((a->_position == PlayingPosition::GK) != (b->_position == PlayingPosition::GK))
-            return a->_position == PlayingPosition::GK;
-        return a->_overall > b->_overall;
-    });
-    if (pool.size() > kMaxReserves) pool.resize(kMaxReserves);
-    squad._reserves = pool;
-
-    for (Player* player : squad._activePlayers)
-        if (player) player->_squadRef = &squad;
-    for (Player* player : squad._reserves) player->_squadRef = &squad;
-
-    squad._injuries = InjuriesBeforeMatch(GetPlayers());
-    squad._initialised = true;
-    squad.ResetStaffMod();
-    squad.UpdateActivePlayers();
+        if (player && !Contains(first, player)) young.push_back(player);
+    return young;
 }
 
-void SquadController::StoreMatchLineup()
-{
-    for (Player* player : _matchSquad._reserves)
-        if (player) player->ClearLastMatchStats();
-    for (Player* player : _matchSquad._activePlayers) {
-        if (player == nullptr) continue;
-        player->ClearLastMatchStats();
-        player->_lastMatchStats._startTime = 0;
-    }
-}
+// ---- The market's search.
 
-int SquadController::GetActiveSquadRating()
+void SquadController::SetActiveSearch(std::shared_ptr<PlayerSearchRequest> request)
 {
-    if (!_matchSquad._initialised) AutoSelectSquad(SelectionPreference::Default);
-    const float sectors = _matchSquad.GetDefensiveRating(true, true) + _matchSquad.GetMidRating(true, true) +
-                          _matchSquad.GetAttackRating(true, true);
-    return static_cast<int>(std::round(sectors / 3.0f * _matchSquad.GetStaffMod()));
+    if (!_activeSearch) _activeSearch = std::move(request);
 }

@@ -3,14 +3,18 @@
 #include "model/Club.h"
 #include "model/MatchSquad.h"
 #include "model/Player.h"
+#include "model/PlayStyle.h"
 #include "model/PlayerSearchRequest.h"
 #include "model/SelectionPreference.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class Player;
+class PlayerSearchRequest;
 class Staff;
 
 // The rules over a club's players; the lists themselves are the club's (Club::_squad). The day
@@ -25,45 +29,82 @@ public:
     static constexpr float WageAdjustmentOnPromotionToTier1 = 1.5f;
     static constexpr float WageAdjustmentOnPromotion = 1.2f;
 
-    void Initialise(Club& club) { m_club = &club; }
-    Club* GetClub() const { return m_club; }
-
     // ==== Binding, lists, counts, averages, notable players, ratings, sizes, active search.
-    // Every player of the club, in squad order.
-    std::vector<Player*>& GetPlayers() { return m_club->_squad._allPlayers; }
-    std::vector<Player*>& GetLoanedPlayers() { return m_club->_squad._loanedOut; }
+    // Binds the club and takes every player of the store whose club id is the club's, in store order.
+    void Initialise(Club& club);
+    Club* GetClub() const { return _parentClub; }
     // After every club is set up: the lenders take their loaned-out players back on their books.
-    void ReregisterLoans() {}
+    void ReregisterLoans();
+
+    // The live lists. Every player of the club, in squad order (loaned-in players included).
+    std::vector<Player*>& GetPlayers() { return _parentClub->_squad._allPlayers; }
+    const std::vector<Player*>& GetPlayers() const { return _parentClub->_squad._allPlayers; }
+    MatchSquad& GetMatchDaySquad() { return _matchSquad; }
+    std::vector<Player*>& GetBackupPlayers() { return _backupPlayers; }
+    std::vector<Player*>& GetLoanedPlayers() { return _parentClub->_squad._loanedOut; }
+    std::vector<Player*>& GetLastStartingEleven() { return _parentClub->_squad._lastStartingEleven; }
+    std::vector<Player*>& GetLastStartingSubs() { return _parentClub->_squad._lastStartingSubs; }
+    std::vector<Player*> GetInjuredPlayers() const;
     // The players whose squad status is first string, in squad order.
-    std::vector<Player*> GetFirstStringPlayers() const
-    {
-        std::vector<Player*> found;
-        for (Player* player : m_club->_squad._allPlayers)
-            if (player && player->_squadStatus == SquadStatus::FirstString) found.push_back(player);
-        return found;
-    }
-    // The squad's captain; none until the squad rules choose one.
-    Player* GetCaptain() const { return nullptr; }
+    std::vector<Player*> GetFirstStringPlayers() const;
+
+    int GetPlayerCount() const { return static_cast<int>(GetPlayers().size()); }
+    int GetNumInjuredPlayers() const;
+    int GetNumLoanedPlayers() const { return static_cast<int>(_parentClub->_squad._loanedOut.size()); }
+    // Neither injured nor suspended nor away with his country.
+    int GetAvailablePlayerCount() const;
+    int GetNumPlayersOnInternationalDuty() const;
+    // Players aged 20 or less.
+    int GetNumU21Players() const { return _parentClub->_squad.GetNumU21Players(); }
+
+    bool WasPlayerInLastStartingEleven(const Player* player) const;
+    bool WasPlayerOnLastSubsBench(const Player* player) const;
+
+    // Means over the squad; an empty squad gives 0.
+    int GetAverageSquadSharpness() const;
+    int GetAverageSquadFitness() const;
+    int GetAverageSquadCondition() const;
+    float GetSquadMorale() const;
+    float GetSquadFitness() const;
+    int GetSquadAverageAge() const;
+    int32_t GetAverageWage() const;
+    // -1 for an empty squad.
+    int32_t GetHighestWage() const;
+
+    // Notable players; none for an empty squad, the earlier in the squad on a tie.
+    Player* GetHighestRatedPlayer() const;
+    // The captain is always the highest-rated player.
+    Player* GetCaptain() const { return GetHighestRatedPlayer(); }
+    Player* GetBiggestPersonality() const;
+    // Who speaks for the side after a match: the captain, or the starter with the strongest
+    // personality.
+    Player* GetLastMatchSpokesman(bool useCaptainIfPlayed) const;
+    // At most three key players, not sorted as a whole.
+    std::vector<Player*> GetTopPlayers() const;
+
+    // The mean overall of the best fifteen, truncated; a 90-rated squad at the user's club earns
+    // its achievement.
+    int32_t GetClubRating();
+    // How well staff and the first eleven of the squad fit the manager's play style.
+    float GetStyleRating() const;
+    // The style most players prefer; PlayStyle::max for none.
+    PlayStyle GetSquadsPrefferedPlayStyle() const;
+
     // The squad the club aims for, before an under-23 manager's places; its money decides it.
-    int GetDefaultTargetSquadSize() const { return 31 - m_club->GetFinanceController()._financialHealth; }
-    int GetNumLoanedPlayers() const { return static_cast<int>(m_club->_squad._loanedOut.size()); }
-    // Fitness and the dressing room. A squad with no players counts as fully fit.
-    float GetSquadFitness() const { return 100.0f; }
+    int GetDefaultTargetSquadSize() const;
+    int GetTargetSquadSize() const;
+    std::vector<Player*> GetFirstTeamSquad();
+    // Empty without an under-23 manager.
+    std::vector<Player*> GetU23Squad();
+
+    // One open market search at a time: a second request while one is open is ignored.
+    void SetActiveSearch(std::shared_ptr<PlayerSearchRequest> request);
     void ClearActiveSearch() { _activeSearch.reset(); }
-    // stub until built
-    int GetPlayerCount() const { return static_cast<int>(m_club->_squad._allPlayers.size()); }
-    // stub until built
-    int GetTargetSquadSize() const
+    bool IsActiveRequest(const PlayerSearchRequest* request) const
     {
-        return GetDefaultTargetSquadSize() + (m_club->GetStaffMember(StaffType::U23Manager) ? 16 : 0);
+        return request != nullptr && request == _activeSearch.get();
     }
-    // stub until built
-    void SetActiveSearch(PlayerSearchRequestPtr request)
-    {
-        if (!_activeSearch) _activeSearch = std::move(request);
-    }
-    // stub until built
-    PlayerSearchRequestPtr _activeSearch;
+    const std::shared_ptr<PlayerSearchRequest>& GetActiveSearch() const { return _activeSearch; }
     // ==== end of binding and queries
 
     // ==== Selection.
@@ -89,9 +130,9 @@ public:
     // ==== Squad statuses and youth promotion.
     // Promotes the best scholar; emergencyCallUp for a squad short of players.
     void PromoteYouthPlayer(int /*role*/, bool /*emergencyCallUp*/) {}
-    std::vector<Player*> GetProspectPlayers() const { return {}; }
-    // stub until built
-    void UpdateSquadStatuses() {}
+    // Prospects not out on loan, in squad order (built with the transfer planning).
+    std::vector<Player*> GetProspectPlayers() const;
+    void UpdateSquadStatuses() {}  // stub until built
     // ==== end of statuses and youth
 
     // ==== Contracts and retirement.
@@ -177,8 +218,13 @@ public:
     // ==== end of transfer planning
 
 private:
-    Club* m_club = nullptr;
+    Club* _parentClub = nullptr;
     MatchSquad _matchSquad;
+    // The available players the last automatic selection left out of the eleven and the bench.
+    std::vector<Player*> _backupPlayers;
+    std::shared_ptr<PlayerSearchRequest> _activeSearch;
+    // Offered when the best players' deals are extended.
+    std::array<float, 3> topPlayerWageIncreases{1.2f, 1.35f, 1.5f};
     // ==== fields of selection
 
     // ==== fields of after a match

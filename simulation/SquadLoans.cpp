@@ -5,7 +5,7 @@
 
 int SquadController::GetAvailableLoanCount() const
 {
-    const auto& players = m_club->_squad._allPlayers;
+    const auto& players = _parentClub->_squad._allPlayers;
     const auto onLoan = std::count_if(players.begin(), players.end(), [](const Player* p) { return p && p->IsOnLoan(); });
     return MaxLoanees - static_cast<int>(onLoan);
 }
@@ -21,7 +21,7 @@ void SquadController::CheckSquadSizeAndRecallLoanPlayersIfLess18() {}
 void SquadController::ReregisterLoan(Player* /*loanee*/) {}
 bool SquadController::IsLoanedOutFromThisClub(const Player* player) const
 {
-    const auto& loaned = m_club->_squad._loanedOut;
+    const auto& loaned = _parentClub->_squad._loanedOut;
     return std::find(loaned.begin(), loaned.end(), player) != loaned.end();
 }
 void SquadController::SendLoanToBuyMail(Player* /*forPlayer*/, Club* /*parentClub*/) {}

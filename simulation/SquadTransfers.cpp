@@ -108,7 +108,7 @@ bool EarlyInMonth(const host::Date& today) { return today.Day() <= 9 && today.Mo
 class WindowPlan {
 public:
     WindowPlan(SquadController& squad, Club& club, SquadController::PlanScratch& scratch, bool warningRun)
-        : m_squad(squad), m_club(club), m_s(scratch), m_warningRun(warningRun), m_today(DateManager::gameDate),
+        : m_squad(squad), _parentClub(club), m_s(scratch), m_warningRun(warningRun), m_today(DateManager::gameDate),
           m_rating(club.GetClubRating()), m_userClub(club.IsUsersClub()),
           m_hasU23Manager(club.GetStaffMember(StaffType::U23Manager) != nullptr), m_target(squad.GetTargetSquadSize())
     {
@@ -126,9 +126,9 @@ public:
         Reserves();
         SortOutTheRest();
 
-        FinanceController& finance = m_club.GetFinanceController();
+        FinanceController& finance = _parentClub.GetFinanceController();
         // The places the club means to fill: the first string's empty ones.
-        m_projected = static_cast<int>(m_club._squad._allPlayers.size()) + m_emptyFirst;
+        m_projected = static_cast<int>(_parentClub._squad._allPlayers.size()) + m_emptyFirst;
         m_wageRoom = finance.GetRemainingWageBudget(true);
         m_avgWage = finance.GetAverageWage();
         const int target = m_target;
@@ -147,7 +147,7 @@ public:
             if (player->IsTransferListed()) player->Unlist();
         for (Player* player : m_s.prospects)
             if (player->IsTransferListed()) player->Unlist();
-        for (Player* player : m_club._squad._allPlayers)
+        for (Player* player : _parentClub._squad._allPlayers)
             if (player) player->UpdateValue();
 
     }
@@ -233,7 +233,7 @@ public:
     // Whoever holds no place and is below the squad's rating: surplus, or a prospect while young.
     void SortOutTheRest()
     {
-        const int squadRating = m_club._squad.GetClubRating();
+        const int squadRating = m_squad.GetClubRating();
         for (Player* player : m_s.pool) {
             if (player->GetRoundedOverallRating() >= squadRating) continue;
             const bool young = player->GetAge() <= 22;
@@ -264,7 +264,7 @@ public:
     void TellNotInPlans(Player* player, NotInPlans reason)
     {
         if (!m_userClub || player->GetRemainingContractMonths() <= kWorthTellingMonths) return;
-        if (Staff* manager = m_club.GetStaffMember(StaffType::Manager))
+        if (Staff* manager = _parentClub.GetStaffMember(StaffType::Manager))
             PostTicker(*manager, TickerTapePanelType::ManagerPlayerNotInPlans, player->_pID, reason, 0);
         if (reason != Warning)
             MarketsService::Get().TransferMarketFindImmediateBuyersForPlayer(*player, player->GetGenericPlayerValuation(),
@@ -329,7 +329,7 @@ private:
         std::stable_sort(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(openCount),
                          [this](PlayingPosition a, PlayingPosition b) { return Fraction(a) > Fraction(b); });
 
-        const int32_t budget = m_club.GetFinanceController().GetRemainingTransferBudget(true);
+        const int32_t budget = _parentClub.GetFinanceController().GetRemainingTransferBudget(true);
         if (openCount > 0) {
             const int top = GetTarget(true);
             if (m_emptyFirst > 0 && (m_emptyFirst == 1 || openCount >= 2)) {
@@ -342,14 +342,14 @@ private:
             }
             return;
         }
-        if (static_cast<int>(m_club._squad._allPlayers.size()) > kFullSquad && !m_hasU23Manager) return;
+        if (static_cast<int>(_parentClub._squad._allPlayers.size()) > kFullSquad && !m_hasU23Manager) return;
         if (!m_userClub && m_wageRoom < m_avgWage && !MoveMoneyToWages(budget)) return;
         const int t = GetTarget(false);
         if (m_projected >= target) {
             if (m_hasU23Manager) return;
             // Held as the club's search, never handed to the market: it blocks the club's searches.
             m_squad.SetActiveSearch(std::make_shared<PlayerSearchRequest>(
-                &m_club, PlayingPosition::None, PlayingPosition::None, TransferPrio::U23Squad, t - 15, t - 5, budget));
+                &_parentClub, PlayingPosition::None, PlayingPosition::None, TransferPrio::U23Squad, t - 15, t - 5, budget));
             return;
         }
         Upgrade(t, budget);
@@ -369,7 +369,7 @@ private:
         const int64_t amount = 55LL * (m_avgWage - m_wageRoom);
         const bool windowEdge = m_today.Month() == 1 && (m_today.Day() == 1 || m_today.Day() >= 25);
         if (!windowEdge || amount >= budget) return false;
-        m_club.GetFinanceController().TransferToWageBudget(static_cast<int32_t>(amount), false);
+        _parentClub.GetFinanceController().TransferToWageBudget(static_cast<int32_t>(amount), false);
         return true;
     }
 
@@ -403,13 +403,13 @@ private:
     void File(PlayingPosition position, PlayingPosition backup, TransferPrio prio, int minRating, int target,
               int32_t budget)
     {
-        auto request = std::make_shared<PlayerSearchRequest>(&m_club, position, backup, prio, minRating, target, budget);
+        auto request = std::make_shared<PlayerSearchRequest>(&_parentClub, position, backup, prio, minRating, target, budget);
         m_squad.SetActiveSearch(request);
         MarketsService::Get().TransferMarketAddSearchRequest(request);
     }
 
     SquadController& m_squad;
-    Club& m_club;
+    Club& _parentClub;
     SquadController::PlanScratch& m_s;
     const bool m_warningRun;
     const host::Date m_today;
@@ -436,8 +436,8 @@ private:
 
 int SquadController::GetTargetTransferRating(bool premBooster) const
 {
-    const int clubRating = m_club->GetClubRating();
-    Staff* manager = m_club->GetStaffMember(StaffType::Manager);
+    const int clubRating = _parentClub->GetClubRating();
+    Staff* manager = _parentClub->GetStaffMember(StaffType::Manager);
     const int managerRating = manager ? manager->_rating : clubRating;
     int target = std::max((clubRating + managerRating) / 2 + 6, clubRating - 3);
     if (premBooster && target > 80) target += 15;
@@ -451,14 +451,22 @@ bool SquadController::CanTransferListPlayer(const Player* player) const
 
 void SquadController::ResetTransferStates()
 {
-    for (Player* player : m_club->_squad._allPlayers)
+    for (Player* player : _parentClub->_squad._allPlayers)
         if (player) player->ResetPlayerTransferState();
+}
+
+std::vector<Player*> SquadController::GetProspectPlayers() const
+{
+    std::vector<Player*> found;
+    for (Player* player : _parentClub->_squad._allPlayers)
+        if (player && player->_squadStatus == SquadStatus::Prospects && !player->IsOnLoan()) found.push_back(player);
+    return found;
 }
 
 std::vector<Player*> SquadController::GetSurplusAndReservePlayers() const
 {
     std::vector<Player*> found;
-    for (Player* player : m_club->_squad._allPlayers)
+    for (Player* player : _parentClub->_squad._allPlayers)
         if (player && (player->_squadStatus == SquadStatus::Surplus || player->_squadStatus == SquadStatus::Reserves))
             found.push_back(player);
     return found;
@@ -466,7 +474,7 @@ std::vector<Player*> SquadController::GetSurplusAndReservePlayers() const
 
 FormationID SquadController::PlanningFormation()
 {
-    Staff* manager = m_club->GetStaffMember(StaffType::Manager);
+    Staff* manager = _parentClub->GetStaffMember(StaffType::Manager);
     return MatchSquad::CheckedFormation(manager ? manager->_preferredFormation : _matchSquad._formation);
 }
 
@@ -475,7 +483,7 @@ FormationID SquadController::PlanningFormation()
 void SquadController::TransferWindowUpdate(int searchDay)
 {
     const host::Date today = DateManager::gameDate;
-    const bool userClub = m_club->IsUsersClub();
+    const bool userClub = _parentClub->IsUsersClub();
     bool warningRun = false;
     if (userClub && searchDay != 0) {
         const int month = today.Month();
@@ -483,7 +491,7 @@ void SquadController::TransferWindowUpdate(int searchDay)
         if (host::Date::DaysInMonth(today.Year(), month) - today.Day() > kUserDaysLeft) return;
         warningRun = month == 7;
     }
-    WindowPlan plan(*this, *m_club, m_planScratch, warningRun);
+    WindowPlan plan(*this, *_parentClub, m_planScratch, warningRun);
     plan.Run();
     if (_activeSearch) return;
     if (userClub && MarketsService::Get().TransferMarketIsManagerReqActive()) return;
@@ -493,8 +501,8 @@ void SquadController::TransferWindowUpdate(int searchDay)
 void SquadController::ForceReleaseSurplus()
 {
     UpdateSquadStatuses();
-    if (m_club->IsUsersClub() || GetPlayerCount() < kReleaseFloor) return;
-    const int rating = m_club->GetClubRating();
+    if (_parentClub->IsUsersClub() || GetPlayerCount() < kReleaseFloor) return;
+    const int rating = _parentClub->GetClubRating();
     ReleaseEach([rating](const Player* p) {
         return p->_squadStatus == SquadStatus::Surplus && p->_overall < static_cast<float>(rating - 1);
     }, kReleaseFloor);
@@ -511,7 +519,7 @@ template <typename Qualifies>
 void SquadController::ReleaseEach(Qualifies qualifies, int floor)
 {
     std::vector<Player*>& walk = m_planScratch.walk;
-    walk.assign(m_club->_squad._allPlayers.begin(), m_club->_squad._allPlayers.end());
+    walk.assign(_parentClub->_squad._allPlayers.begin(), _parentClub->_squad._allPlayers.end());
     for (Player* player : walk) {
         if (GetPlayerCount() < floor) return;
         if (player && !player->IsOnLoan() && ContractEndsByNextYear(player) && qualifies(player))
@@ -536,18 +544,18 @@ void SquadController::Hire(Player* hiree, int32_t wage, int32_t fee, int term, i
     if (seller) SellerSide(*seller, *hiree, fee, statusBefore);
 
     hiree->BlockTransfers();
-    hiree->SetClub(m_club);
+    hiree->SetClub(_parentClub);
     hiree->_wage(wage);
     hiree->ResetSeasonStats();
     hiree->_totalMatchesPlayedForClub = 0;
-    m_club->_squad._allPlayers.push_back(hiree);
+    _parentClub->_squad._allPlayers.push_back(hiree);
 
     if (term == -1) term = hiree->GetAge() > 32 ? 1 : host::Random::Range(2, hiree->GetAge() < 22 ? 5 : 4);
     const host::Date today = DateManager::gameDate;
     // Every contract ends on 30 June, so the exact-day warnings read the same date after a reload.
     hiree->SetContract(today, host::Date(today.Year() + term, 6, 30));
 
-    FinanceController& finance = m_club->GetFinanceController();
+    FinanceController& finance = _parentClub->GetFinanceController();
     if (withAlternateSigningOnFee <= 0)
         finance.PayAgentFee(wage, term);
     else
@@ -555,7 +563,7 @@ void SquadController::Hire(Player* hiree, int32_t wage, int32_t fee, int term, i
     finance.PaySigningOnFee(wage, term, seller != nullptr && !scholar);
 
     if (fee > kBigSigningFee) PostHeadline(NewsPaperHeadline::BigSigning, hiree->_pID, fee);
-    if (m_club->IsUsersClub()) {
+    if (_parentClub->IsUsersClub()) {
         UserClubSigning(*hiree, seller, fee, scholar, cameOnOptionToBuy);
     } else {
         hiree->SetSquadStatus(SquadStatus::FirstString);
@@ -564,8 +572,8 @@ void SquadController::Hire(Player* hiree, int32_t wage, int32_t fee, int term, i
 
     hiree->UpdateValue();
     MarketsService& markets = MarketsService::Get();
-    markets.TransferMarketAddToGlobalTransferHistory(*hiree, today, seller, m_club, fee);
-    m_club->UpdateClubRating();
+    markets.TransferMarketAddToGlobalTransferHistory(*hiree, today, seller, _parentClub, fee);
+    _parentClub->UpdateClubRating();
     Mailbox& mailbox = Mailbox::Get();
     mailbox.MailManagerClearMailForPlayer(static_cast<int32_t>(MailType::LoanToBuy), hiree);
     mailbox.MailManagerClearMailForPlayer(static_cast<int32_t>(MailType::LoanToBuyOutOfContract), hiree);
@@ -583,8 +591,8 @@ void SquadController::SellerSide(Club& seller, Player& player, int32_t fee, Squa
                 static_cast<int32_t>(PreConferenceType::SoldFirstStringPlayer), player._pID);
         UnlockFeeAchievements(kSaleAchievements, fee);
     }
-    m_club->GetFinanceController().PayTransferFee(&seller, fee, false);
-    if (seller._squadController) seller._squadController->ReleasePlayer(&player, false, m_club, fee);
+    _parentClub->GetFinanceController().PayTransferFee(&seller, fee, false);
+    if (seller._squadController) seller._squadController->ReleasePlayer(&player, false, _parentClub, fee);
 }
 
 void SquadController::UserClubSigning(Player& player, Club* seller, int32_t fee, bool scholar, bool cameOnOptionToBuy)
@@ -599,12 +607,12 @@ void SquadController::UserClubSigning(Player& player, Club* seller, int32_t fee,
     UpdateSquadStatuses();
     MoraleManager::UpdateMoraleAfterHiringPlayer(player);
 
-    const int rating = m_club->GetClubRating();
+    const int rating = _parentClub->GetClubRating();
     const int rounded = player.GetRoundedOverallRating();
     if (scholar)
         PostHeadline(NewsPaperHeadline::YouthPlayerPromoted, player._pID);
     else if (cameOnOptionToBuy)
-        PostHeadline(NewsPaperHeadline::LoanSigningPermanent, player._pID, m_club->_clubID);
+        PostHeadline(NewsPaperHeadline::LoanSigningPermanent, player._pID, _parentClub->_clubID);
     else if (rounded > rating + 1)
         PostHeadline(NewsPaperHeadline::NewSigningFans1, player._pID);
     else if (rounded < rating - 2)
@@ -613,26 +621,26 @@ void SquadController::UserClubSigning(Player& player, Club* seller, int32_t fee,
     ManagerOnSigning(player, cameOnOptionToBuy);
 
     MarketsService& markets = MarketsService::Get();
-    markets.TransferMarketAddToTransferHistory(player, DateManager::gameDate, seller, m_club, fee);
+    markets.TransferMarketAddToTransferHistory(player, DateManager::gameDate, seller, _parentClub, fee);
     markets.TransferMarketRemoveShortlistedPlayer(player);
     SearchAnswered(player._position);
 
     const float active = player.GetActiveRating();
     const float gap = active - static_cast<float>(rating);
-    if (gap > 4.0f || (gap < -4.0f && player.GetAge() > 21)) m_club->AdjustFanbaseByPercentage(1.0 + 0.001 * gap, false);
-    m_club->CheckBudgets(false);
+    if (gap > 4.0f || (gap < -4.0f && player.GetAge() > 21)) _parentClub->AdjustFanbaseByPercentage(1.0 + 0.001 * gap, false);
+    _parentClub->CheckBudgets(false);
 }
 
 void SquadController::ManagerOnSigning(const Player& player, bool cameOnOptionToBuy)
 {
-    Staff* manager = m_club->GetStaffMember(StaffType::Manager);
+    Staff* manager = _parentClub->GetStaffMember(StaffType::Manager);
     if (!manager) return;
     MarketsService& markets = MarketsService::Get();
     const bool managerRole = UserPlaysManager();
     const bool wanted =
         markets.TransferMarketWasPlayerRecentManagerRequest(player._pID) || markets.TransferMarketWasTransferTarget(player._pID);
     if ((managerRole || !wanted) && player.GetRoundedOverallRating() >= manager->_rating + 3 && !cameOnOptionToBuy) {
-        Staff* assistant = managerRole ? m_club->GetStaffMember(StaffType::AssistantManager) : nullptr;
+        Staff* assistant = managerRole ? _parentClub->GetStaffMember(StaffType::AssistantManager) : nullptr;
         PostTicker(assistant ? *assistant : *manager, TickerTapePanelType::ManagerLikesNewSigning, player._pID, -1, 1);
     } else if (wanted && !managerRole) {
         PostTicker(*manager, TickerTapePanelType::ManagerHappyPlayerSigned, player._pID, -1, 1);
@@ -657,13 +665,13 @@ void SquadController::SearchAnswered(PlayingPosition position)
 void SquadController::ReleasePlayer(Player* firee, bool severance, Club* movingToClub, int32_t feePaid)
 {
     if (!firee) return;
-    std::vector<Player*>& players = m_club->_squad._allPlayers;
+    std::vector<Player*>& players = _parentClub->_squad._allPlayers;
     const auto found = std::find(players.rbegin(), players.rend(), firee);
     if (found == players.rend()) {
-        host::Log::Warning("Releasing a player who is not at " + m_club->_clubName + ": " + firee->_playerName);
+        host::Log::Warning("Releasing a player who is not at " + _parentClub->_clubName + ": " + firee->_playerName);
         return;
     }
-    if (severance) m_club->GetFinanceController().PaySeverance(GetDefaultSeverence(firee));
+    if (severance) _parentClub->GetFinanceController().PaySeverance(GetDefaultSeverence(firee));
     Mailbox& mailbox = Mailbox::Get();
     for (MailType type : kDepartureMails) mailbox.MailManagerClearMailForPlayer(static_cast<int32_t>(type), firee);
     if (TRVUser* user = World::CurrentUser()) user->ClearLoanOffersForPlayer(*firee);
@@ -673,20 +681,20 @@ void SquadController::ReleasePlayer(Player* firee, bool severance, Club* movingT
     if (!movingToClub) firee->SetClub(nullptr);
     players.erase(std::next(found).base());
 
-    const bool userClub = m_club->IsUsersClub();
+    const bool userClub = _parentClub->IsUsersClub();
     if (!movingToClub && RetiresOnRelease(*firee, userClub)) firee->Retire();
     firee->SetSquadStatus(SquadStatus::None);
     firee->SetRetiring(false);
-    m_club->UpdateClubRating();
+    _parentClub->UpdateClubRating();
 
     if (userClub) {
         MoraleManager::UpdateMoraleAfterLosingPlayer(*firee);
-        MarketsService::Get().TransferMarketAddToTransferHistory(*firee, DateManager::gameDate, m_club, movingToClub,
+        MarketsService::Get().TransferMarketAddToTransferHistory(*firee, DateManager::gameDate, _parentClub, movingToClub,
                                                                  feePaid);
         mailbox.TickerTapeListRemoveEntriesFromPlayer(firee);
-        if (movingToClub && firee->GetRoundedOverallRating() > m_club->GetClubRating() + 1)
+        if (movingToClub && firee->GetRoundedOverallRating() > _parentClub->GetClubRating() + 1)
             PostHeadline(NewsPaperHeadline::PlayerSold, firee->_pID, movingToClub->_clubID);
-        m_club->CheckBudgets(false);
+        _parentClub->CheckBudgets(false);
     }
     firee->ClearTransferState();
     if (!movingToClub) ++tally.releases;

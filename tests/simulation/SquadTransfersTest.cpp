@@ -203,7 +203,7 @@ TEST_F(SquadTransfersTest, TheSearchIsForTheScarcestPositionWithTheNextAsBackup)
     EXPECT_EQ(search._minRating, 72) << "club rating - 3 in the first nine days of January";
     EXPECT_EQ(search._targetRating, squad().GetTargetTransferRating(true));
     EXPECT_EQ(search._requestee, club);
-    EXPECT_EQ(squad()._activeSearch, market.filed.front());
+    EXPECT_EQ(squad().GetActiveSearch(), market.filed.front());
 }
 
 // A full squad with nothing missing asks for an under-23 player, keeps the request to itself and
@@ -215,7 +215,7 @@ TEST_F(SquadTransfersTest, TheUnderTwentyThreeRequestBlocksTheClubsSearches)
     Make(club, PlayingPosition::CAM, 85);
     ASSERT_GE(squad().GetPlayerCount(), squad().GetTargetSquadSize());
     squad().TransferWindowUpdate(0);
-    const PlayerSearchRequestPtr u23 = squad()._activeSearch;
+    const PlayerSearchRequestPtr u23 = squad().GetActiveSearch();
     ASSERT_TRUE(u23);
     EXPECT_EQ(u23->_priority, TransferPrio::U23Squad);
     EXPECT_EQ(u23->_position, PlayingPosition::None);
@@ -227,7 +227,7 @@ TEST_F(SquadTransfersTest, TheUnderTwentyThreeRequestBlocksTheClubsSearches)
     club->_squad._allPlayers.erase(club->_squad._allPlayers.begin());
     squad().TransferWindowUpdate(1);
     EXPECT_TRUE(market.filed.empty());
-    EXPECT_EQ(squad()._activeSearch, u23);
+    EXPECT_EQ(squad().GetActiveSearch(), u23);
     squad().ClearActiveSearch();
     squad().TransferWindowUpdate(1);
     EXPECT_EQ(market.filed.size(), 1u);
@@ -235,7 +235,7 @@ TEST_F(SquadTransfersTest, TheUnderTwentyThreeRequestBlocksTheClubsSearches)
 
 TEST_F(SquadTransfersTest, ABigSigningHeadlineNeedsAFeeAboveTwentyMillion)
 {
-    for (const auto [fee, headlines] : {std::pair{20000000, 0}, std::pair{20000001, 1}}) {
+    for (const auto& [fee, headlines] : {std::pair{20000000, 0}, std::pair{20000001, 1}}) {
         ui.served.clear();
         Player& player = Make(nullptr, PlayingPosition::CM, 70);
         squad().Hire(&player, 1000, fee, 2, 0);
