@@ -137,7 +137,8 @@ public:
     // none when no record could be made.
     Player* PromoteYouthPlayer(PlayerRole /*role*/, bool /*emergencyCallUp*/) { return nullptr; }  // stub until built
     void SendYouthPlayerPromotedMail(Player* /*youthPlayer*/) {}  // stub until built
-    std::vector<Player*> GetProspectPlayers() const { return {}; }
+    // Prospects not out on loan, in squad order (built with the transfer planning).
+    std::vector<Player*> GetProspectPlayers() const;
     void UpdateSquadStatuses() {}  // stub until built
     // ==== end of statuses and youth
 
