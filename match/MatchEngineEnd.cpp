@@ -38,17 +38,6 @@ int ResultFor(const Fixture& fixture, const Club* club)
     return winner == club ? 1 : -1;
 }
 
-SquadController::SelectionPreference PreferenceFor(const Fixture& fixture, Club& club, Club& other)
-{
-    using Pref = SquadController::SelectionPreference;
-    if (fixture._fixtureType == FixtureType::Friendly) return Pref::RaiseSharpness;
-    int margin = -1;
-    if (fixture._fixtureType == FixtureType::DomCup) margin = 5;
-    if (fixture._fixtureType == FixtureType::League) margin = 6;
-    if (margin < 0) return Pref::Default;
-    return other.GetClubRating() + margin < club.GetClubRating() ? Pref::RestPlayers : Pref::Default;
-}
-
 FinanceController::FixtureRevenue RevenueOf(Fixture& fixture)
 {
     FinanceController::FixtureRevenue revenue;
@@ -293,12 +282,7 @@ void MatchEngine::MatchEnded()
         CompetitionManager::ReportMatchResult(fixture);
         if (usersMatch) myClub->CheckForPostMatchMessages(usersResult, MatchDur / 10, _playerMeddlingCost);
     }
-    Player* star = fixture.GetStarPlayer();
-    const bool friendly = fixture._fixtureType == FixtureType::Friendly;
-    const bool u23 = fixture._fixtureType == FixtureType::U23;
-    const bool league = fixture._fixtureType == FixtureType::League;
-    for (Club* club : {home, away})
-        if (club->_squadController) club->_squadController->PostMatchUpdate(friendly, u23, league, GetMatchTime(), star);
+    SquadController::FinishFixture(fixture, GetMatchTime());
 }
 
 void MatchEngine::RecordUsersResult(int result)
@@ -324,8 +308,8 @@ bool MatchEngine::PrepareQuickSim(Fixture& fixture, bool forceLoss)
         return false;
     }
     _activeFixture = &fixture;
-    const auto homePref = PreferenceFor(fixture, *home, *away);
-    const auto awayPref = PreferenceFor(fixture, *away, *home);
+    const auto homePref = SquadController::GetMatchPreference(fixture, *home, *away);
+    const auto awayPref = SquadController::GetMatchPreference(fixture, *away, *home);
     home->_squadController->AutoSelectSquad(homePref);
     away->_squadController->AutoSelectSquad(awayPref);
     for (Club* club : {home, away}) club->_squadController->StoreMatchLineup();

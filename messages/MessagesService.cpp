@@ -96,6 +96,11 @@ void MessagesService::MailManagerClearMail(bool includingPending) { MailManager:
 void MessagesService::TickerTapeListClearAllMessages() { TickerTapeList::ClearAllMessages(); }
 void MessagesService::NewspaperClearNewspaperHeadlines() { Newspaper::ClearNewspaperHeadlines(); }
 
+void MessagesService::NewspaperClearNewspaperHeadline(int32_t headline)
+{
+    Newspaper::ClearNewspaperHeadline(static_cast<NewsPaperHeadline>(headline));
+}
+
 void MessagesService::TickerTapeListRemoveEntriesOfType(int32_t panelType, int32_t param1, int32_t param2, int32_t param3)
 {
     TickerTapeList::RemoveEntriesOfType(static_cast<TickerTapePanelType>(panelType), param1, param2, param3);

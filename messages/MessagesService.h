@@ -29,6 +29,7 @@ public:
     void MailManagerClearMail(bool includingPending) override;
     void TickerTapeListClearAllMessages() override;
     void NewspaperClearNewspaperHeadlines() override;
+    void NewspaperClearNewspaperHeadline(int32_t headline) override;
     void TickerTapeListRemoveEntriesOfType(int32_t panelType, int32_t param1, int32_t param2, int32_t param3) override;
     void TickerTapeListRemoveEntriesFromPlayer(const Player* player) override;
     void TickerTapeListRemoveEntriesFromStaff(const Staff* staff) override;

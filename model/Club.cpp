@@ -166,7 +166,7 @@ std::pair<int32_t, Player*> Club::Squad::GetLastMatchStarPlayer() const
     Player* star = nullptr;
     auto consider = [&](Player* player) {
         const int32_t points = player->_matchRating[0];
-        const int own = player->_lastMatchStats._goals + player->_lastMatchStats._assists;
+        const int own = player->GetExtraMatchPoints();
         if (points > best || (points == best && own > extra)) {
             best = points;
             extra = own;

@@ -342,6 +342,8 @@ public:
     void TransferWindowOpenCheckManagersThoughts() {}
     void TransferWindowOpenCheckSquad() {}
     void CheckForBiWeeklyFeedbackMessages(bool /*inTransferWindow*/) {}
+    // The players the user fielded in his club's last under-23 match; none until that match is picked.
+    std::vector<Player*> GetAllPlayersInU23Match() const { return {}; }
     // The training focus for the next fixture, which may be none.
     void CheckTrainingFocus(Fixture* /*nextFixture*/) {}
 

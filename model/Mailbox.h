@@ -84,6 +84,8 @@ public:
     virtual void MailManagerClearMail(bool /*includingPending*/) {}
     virtual void TickerTapeListClearAllMessages() {}
     virtual void NewspaperClearNewspaperHeadlines() {}
+    // Newspaper::ClearNewspaperHeadline: the pending headline of that kind is dropped.
+    virtual void NewspaperClearNewspaperHeadline(int32_t /*headline*/) {}
     virtual void TickerTapeListRemoveEntriesOfType(int32_t /*panelType*/, int32_t /*param1*/, int32_t /*param2*/,
                                                    int32_t /*param3*/) {}
     virtual void TickerTapeListRemoveEntriesFromPlayer(const Player* /*player*/) {}

@@ -305,6 +305,8 @@ public:
     void UpdateSeasonStats(bool wasLeague, bool wasStarPlayer, int matchDuration);
     void UpdateAvailabilityStat();
     void IncrementStarPlayerStat() { ++_seasonStats._starPlayer; }
+    // What breaks a tie of match ratings: 2 x goals + assists of his last match.
+    int GetExtraMatchPoints() const { return 2 * _lastMatchStats._goals + _lastMatchStats._assists; }
     // A player the user's club has loaned out: his match goes to the user's loan records.
     void UpdateLoanPlayerStats(bool wasStarPlayer, int matchDuration);
     bool IsCaptain() const;

@@ -55,6 +55,9 @@ void FitnessCampFor(Club* club, const Club* myClub)
 // Until the match engine is registered: a plain result from the seeded random source.
 void PlayPlainResult(Fixture& fixture, bool forceLoss, const Club* myClub)
 {
+    constexpr int kFullTime = 5400;
+    constexpr int kAfterExtraTime = 7200;
+    SquadController::PickSidesForFixture(fixture);
     fixture._homeScore = static_cast<uint8_t>(host::Random::Range(0, 5));
     fixture._awayScore = static_cast<uint8_t>(host::Random::Range(0, 4));
     if (forceLoss) {
@@ -75,6 +78,7 @@ void PlayPlainResult(Fixture& fixture, bool forceLoss, const Club* myClub)
     fixture._played = true;
     // Youth matches count for no competition, and move no supporters or money.
     if (fixture._fixtureType != FixtureType::U23) CompetitionManager::ReportMatchResult(fixture);
+    SquadController::FinishFixture(fixture, fixture._homePenalties + fixture._awayPenalties > 0 ? kAfterExtraTime : kFullTime);
 }
 
 void RecordGoals(TRVUser::ClubRecord& record, int scored, int conceded, int year)

@@ -153,6 +153,11 @@ void SimulationService::SquadPromoteYouthPlayer(Club& club)
     if (club._squadController) club._squadController->PromoteYouthPlayer(PlayerRole::None, false);
 }
 
+void SimulationService::SquadUpdateSquadStatuses(Club& club)
+{
+    if (club._squadController) club._squadController->UpdateSquadStatuses();
+}
+
 Player* SimulationService::SquadGetCaptain(Club& club)
 {
     return club._squadController ? club._squadController->GetCaptain() : nullptr;

@@ -37,6 +37,7 @@ public:
     void SquadRetrieveLoans(Club& club, bool endOfSeason) override;
     void SquadStartOfSeasonContracts(Club& club) override;
     void SquadPromoteYouthPlayer(Club& club) override;
+    void SquadUpdateSquadStatuses(Club& club) override;
     Player* SquadGetCaptain(Club& club) override;
     int32_t SquadGetClubRating(Club& club) override;
     int SquadGetAvailablePlayerCount(Club& club) override;

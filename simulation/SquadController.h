@@ -2,18 +2,21 @@
 
 #include "model/Club.h"
 #include "model/MatchSquad.h"
+#include "model/PlayerRole.h"
+#include "model/PlayingPosition.h"
 #include "model/Player.h"
 #include "model/PlayStyle.h"
-#include "model/PlayerRole.h"
 #include "model/PlayerSearchRequest.h"
 #include "model/SelectionPreference.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+class Fixture;
 class Player;
 class PlayerSearchRequest;
 class Staff;
@@ -125,21 +128,57 @@ public:
     // ==== end of selection
 
     // ==== After a match, the dressing room.
-    // The squad's step after a match; filled in by the squad rules.
-    void PostMatchUpdate(bool /*friendlyMatch*/, bool /*u23Match*/, bool /*leagueMatch*/, int /*matchDuration*/,
-                         Player* /*starPlayer*/) {}
-    void SendPlayersToFitnessCamp() {}
-    void UpdateDressingRoom() {}
+    // How each side picks for a fixture: friendlies raise sharpness, a clear favourite in the
+    // league or a domestic cup rests players.
+    static SelectionPreference GetMatchPreference(const Fixture& fixture, Club& club, Club& opponent);
+    // A fixture played without the match engine: both sides picked and lined up, then after the
+    // result each side's post-match step.
+    static void PickSidesForFixture(Fixture& fixture);
+    static void FinishFixture(Fixture& fixture, int matchDuration);
+    // The squad's step after every match, for each of the two clubs: bans served, the star's
+    // count, sharpness by minutes played, loan and season statistics, bans for yellow cards.
+    void PostMatchUpdate(bool friendlyMatch, bool u23Match, bool leagueMatch, int matchDuration, Player* starPlayer);
+    // The newest match rating as points (6.5 for 650).
+    static float GetPlayerMatchPoints(const Player& player);
+    // 2 x goals + assists of his last match.
+    static int GetPlayerExtraMatchPoints(const Player& player);
+    // The best points of the last line-up and their player; -1 and none when nobody played.
+    std::pair<float, Player*> GetLastMatchStarPlayer() const;
+    // The lowest points among the last eleven; -1 and none without starters.
+    std::pair<float, Player*> GetLastMatchWorstPlayer() const;
+    // Squad-wide boosts of fitness and morale (injured players keep their fitness).
+    void BoostSquadFitness();
+    void BoostSquadFitnessByAmount(float amount);
+    void SendPlayersToFitnessCamp();
+    void MaxSquadMorale();
+    void BoostSquadMoraleByAmount(float amount);
+    void BoostSquadMorale();
+    // A user taking a club in the any-club mode: morale follows his rating against the club's.
+    void AdjustSquadMoraleForAnyClubMode();
+    // The personalities of the weakest, the best player and the squad, scaled by its morale.
+    float GetDressingRoomRating() const;
+    std::string GetDressingRoomRatingString() const;
+    std::string GetDressingRoomRatingExtraInfoString() const;
+    // Weekly: a good dressing room lifts behaviour, a bad one drags it down.
+    void UpdateDressingRoom();
     // ==== end of after a match
 
     // ==== Squad statuses and youth promotion.
-    // Promotes the best scholar; emergencyCallUp for a squad short of players. The new player, or
-    // none when no record could be made.
-    Player* PromoteYouthPlayer(PlayerRole /*role*/, bool /*emergencyCallUp*/) { return nullptr; }  // stub until built
-    void SendYouthPlayerPromotedMail(Player* /*youthPlayer*/) {}  // stub until built
-    // Prospects not out on loan, in squad order (built with the transfer planning).
+    // First string and reserves from the manager's formation, everyone else prospect or surplus.
+    void UpdateSquadStatuses();
+    // The same rule over any list of players for a formation (the seed generator uses it).
+    static void AssignSquadStatuses(const std::vector<Player*>& players, FormationID formation);
+    // The positions the club's young non-first-team players cannot fill; none when not needed.
+    std::vector<PlayingPosition> GetU23Requirements();
+    // A new 17-year-old signed to the club; none when no record is free. Role None draws one.
+    Player* PromoteYouthPlayer(PlayerRole role, bool emergencyCallUp);
+    // The role of a youth player promoted for no role: 8 % keepers, 27 % defenders, 15 % forwards.
+    static PlayerRole DrawYouthRole();
+    void SendYouthPlayerPromotedMail(Player* youthPlayer);
+    // A founded club's squad: unattached players rated min to max, their wages by the club's.
+    void RandomizeRoster(int min, int max);
+    // Prospects not on loan, in squad order.
     std::vector<Player*> GetProspectPlayers() const;
-    void UpdateSquadStatuses() {}  // stub until built
     // ==== end of statuses and youth
 
     // ==== Contracts and retirement.

@@ -34,4 +34,40 @@ TEST_F(QuickSim, LevelFinalsAreDecidedByShootOutGoalsInTheScore)
     EXPECT_GT(shootOuts, 0);
 }
 
+// Without the match engine both sides are still picked, and after the result each side has had
+// its post-match step: starters sharper and counted in the season, a suspended player's ban served.
+TEST_F(QuickSim, AStandInResultRunsBothSquadsThroughTheirMatch)
+{
+    Club& home = AddClub();
+    Club& away = AddClub();
+    std::vector<Player*> banned;
+    for (Club* club : {&home, &away}) {
+        AddStaff(*club, StaffType::Manager, 60);
+        for (int i = 0; i < 20; ++i) {
+            Player& player = AddPlayer(club);
+            player._position = i < 2 ? PlayingPosition::GK : i % 2 ? PlayingPosition::CB : PlayingPosition::CM;
+            player._overall = player._defending = player._midfielding = 50.0f + static_cast<float>(i);
+            player._fitness = 100.0f;
+            player._matchSharpness = 50;
+        }
+        Player& suspended = AddPlayer(club);
+        suspended._banDuration = 2;
+        banned.push_back(&suspended);
+    }
+    GameController& controller = CreateController();
+    Fixture& fixture = AddFixture(home, away, host::Date(2021, 9, 4));
+    fixture._fixtureType = FixtureType::League;
+    controller.QuickSimFixture(fixture, false);
+    ASSERT_TRUE(fixture._played);
+    for (Club* club : {&home, &away}) {
+        const auto& eleven = club->_squad._lastStartingEleven;
+        ASSERT_EQ(eleven.size(), 11u);
+        for (Player* player : eleven) {
+            EXPECT_EQ(player->_matchSharpness, 59);
+            EXPECT_EQ(player->_seasonStats._matchesPlayed, 1);
+        }
+    }
+    for (Player* player : banned) EXPECT_EQ(player->_banDuration, 1);
+}
+
 } // namespace

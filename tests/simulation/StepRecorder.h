@@ -141,6 +141,11 @@ public:
                 // A player's contract and loan mails come from his agent or a club's manager.
                 EXPECT_GE(mail->playerID, 0) << mail->mailType;
                 EXPECT_TRUE(IsAgentName(mail->sender) || IsStaffName(mail->sender)) << mail->mailType << " from " << mail->sender;
+            } else if (type == MailType::YouthPlayerPromoted) {
+                // The manager's word, or his assistant's while the user is the manager.
+                Club* club = World::MyClub();
+                EXPECT_TRUE(club && club->GetStaffMember(StaffType::Manager)) << mail->mailType;
+                EXPECT_EQ(mail->actionFlag, -2) << mail->mailType;
             } else if (FromCommercialManager(type)) {
                 Club* club = World::MyClub();
                 EXPECT_NE(club, nullptr) << "commercial mail " << mail->mailType << " without the user's club";

@@ -5,6 +5,7 @@
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/SaveVersions.h"
+#include "simulation/SquadController.h"
 #include "tools/seedworld/ClubBuilder.h"
 #include "tools/seedworld/NameGenerator.h"
 #include "tools/seedworld/NationalTeamBalancer.h"
@@ -46,10 +47,7 @@ SeedWorld SeedWorld::Generate(uint64_t seed)
     SeedRandom staffRandom(seed + 2);
     NameGenerator staffNames(staffRandom);
     world.staff = StaffBuilder(staffRandom, staffNames).Build(world.clubs);
-    std::map<int, int> formationOf;
-    for (const Staff& s : world.staff)
-        if (s._position == StaffType::Manager && s._clubID > 0 && s._clubID != StaffBuilder::FreeAgent)
-            formationOf[s._clubID] = static_cast<int>(s._preferredFormation);
+    std::map<int, int> formationOf = world.ManagerFormations();
 
     // Record 0 is a free record, so no real player has the id every "paid to approach" flag starts at.
     SeedRandom playerRandom(seed + 3);
@@ -103,6 +101,15 @@ void SeedWorld::PlanScoutsAndUnder23Managers()
     }
 }
 
+std::map<int, int> SeedWorld::ManagerFormations() const
+{
+    std::map<int, int> formationOf;
+    for (const Staff& s : staff)
+        if (s._position == StaffType::Manager && s._clubID > 0 && s._clubID != StaffBuilder::FreeAgent)
+            formationOf[s._clubID] = static_cast<int>(s._preferredFormation);
+    return formationOf;
+}
+
 void SeedWorld::SettleMoney(SeedRandom& random)
 {
     StandInFinance::StandInCalculateBudgets(clubs);
@@ -112,23 +119,20 @@ void SeedWorld::SettleMoney(SeedRandom& random)
     for (SeedClub& club : clubs)
         byID[club.record->_clubID] = &club;
 
-    // Player wages and minimum fees at their clubs, with the stand-in squad statuses: the best
-    // eleven first string, the next eleven reserves, young players beyond them prospects.
-    std::map<int, std::vector<SeedPlayer*>> squads;
+    // Player wages and minimum fees at their clubs, priced by the squad statuses the game's own
+    // rule gives them under the manager's formation; the stored status stays None.
+    std::map<int, std::vector<Player*>> squads;
     for (SeedPlayer& p : players)
         if (byID.count(p._clubID))
             squads[p._clubID].push_back(&p);
+    std::map<int, int> formationOf = ManagerFormations();
     for (auto& [id, squad] : squads) {
         SeedClub& club = *byID[id];
-        std::stable_sort(squad.begin(), squad.end(),
-                         [](const SeedPlayer* a, const SeedPlayer* b) { return a->_overall > b->_overall; });
-        for (size_t rank = 0; rank < squad.size(); ++rank) {
-            SeedPlayer& p = *squad[rank];
-            const SquadStatus status = rank < 11   ? SquadStatus::FirstString
-                                       : rank < 22 ? SquadStatus::Reserves
-                                       : p.age <= 21 ? SquadStatus::Prospects
-                                                     : SquadStatus::Surplus;
-            StandInFinance::PricePlayerAtClub(p, club, status);
+        SquadController::AssignSquadStatuses(squad, static_cast<FormationID>(formationOf[id]));
+        for (Player* player : squad) {
+            const SquadStatus status = player->_squadStatus;
+            player->_squadStatus = SquadStatus::None;
+            StandInFinance::PricePlayerAtClub(static_cast<SeedPlayer&>(*player), club, status);
         }
     }
 

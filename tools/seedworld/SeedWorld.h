@@ -6,6 +6,7 @@
 #include "tools/seedworld/SeedPlayer.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,4 +36,6 @@ public:
 private:
     void PlanScoutsAndUnder23Managers();
     void SettleMoney(class SeedRandom& random);
+    // Each club's manager's preferred formation by club id (clubs without one are absent).
+    std::map<int, int> ManagerFormations() const;
 };
