@@ -68,6 +68,12 @@ public:
     virtual void AchievementManagerUnlockAchievement(std::string_view /*achievement*/) {}
     // RewardsList::NewReward(rewardType, delay), rewardType a Reward::RewardType value.
     virtual void RewardsListNewReward(int32_t /*rewardType*/, int /*delay*/) {}
+    // RewardsList::NewReward(rewardType, extraInfo, extraText, delay): the long form, with the
+    // reward's value and text.
+    virtual void RewardsListNewReward(int32_t /*rewardType*/, int32_t /*extraInfo*/, const std::string& /*extraText*/,
+                                      int /*delay*/)
+    {
+    }
     // StoreManager::GetBasePrice(item): the coin price of a store item, by the item's name.
     virtual int32_t StoreManagerGetBasePrice(std::string_view /*item*/) { return 0; }
     // RateAppManager::RateOurApp(): the app-rating prompt is offered.

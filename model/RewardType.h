@@ -13,4 +13,5 @@ enum class RewardType : int32_t {
     WinMajorCup = 8,
     WinChampionsLeague = 9,
     MonthlyWage = 12,
+    Trophy = 15,
 };

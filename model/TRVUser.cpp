@@ -4,26 +4,15 @@
 #include "host/core/Log.h"
 #include "host/core/Prefs.h"
 #include "model/RecordStream.h"
-#include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
-#include "model/Player.h"
 #include "model/PrefKeys.h"
-#include "model/ScreenRequests.h"
-#include "model/TickerTapePanelType.h"
-#include "model/World.h"
 
 #include <algorithm>
 
 namespace {
 
 using ClubRecord = TRVUser::ClubRecord;
-
-// The initial winners of the domestic main cups.
-const std::pair<const char*, int32_t> kInitialDomCupWinners[] = {
-    {"E_1C", 26}, {"F_1C", 3}, {"I_1C", 163}, {"G_1C", 39}, {"S_1C", 149},
-    {"B_1C", 480}, {"A_1C", 119}, {"M_1C", 402}, {"U_1C", 342},
-};
 
 constexpr int kRetrainingTimerBytes = 5;
 constexpr int kMinTrophyBytes = 2 + 4;
@@ -39,48 +28,6 @@ void IdAndNumber(RecordStream& s, std::string& id, int32_t& number)
 } // namespace
 
 // ---- ClubRecord ----
-
-void TRVUser::ClubRecord::AddResult(int result, bool leagueGame, int goalsFor, int goalsAgainst)
-{
-    ++_played;
-    _goalsFor += goalsFor;
-    _goalsAgainst += goalsAgainst;
-    if (leagueGame) ++_leaguePlayed;
-    if (result == 1) {
-        ++_won;
-        if (leagueGame) _points += 3;
-    } else if (result == 0) {
-        ++_drawn;
-        if (leagueGame) _points += 1;
-    } else {
-        ++_lost;
-    }
-}
-
-void TRVUser::ClubRecord::SetFromRecord(const ClubRecord& oldRecord)
-{
-    const std::string endDate = _endDate;
-    *this = oldRecord;
-    _endDate = endDate;
-}
-
-void TRVUser::ClubRecord::AddToRecord(const ClubRecord& o)
-{
-    _played += o._played;
-    _won += o._won;
-    _drawn += o._drawn;
-    _lost += o._lost;
-    _goalsFor += o._goalsFor;
-    _goalsAgainst += o._goalsAgainst;
-    _leaguePlayed += o._leaguePlayed;
-    _points += o._points;
-    leagueTitles += o.leagueTitles;
-    cupWins += o.cupWins;
-    promotions += o.promotions;
-    relegations += o.relegations;
-    transfersInValue += o.transfersInValue;
-    transfersOutValue += o.transfersOutValue;
-}
 
 std::vector<uint8_t> TRVUser::ClubRecord::Serialize() const { return WriteRecord(*this); }
 
@@ -214,24 +161,6 @@ void TRVUser::OverrideCoinBalance(int32_t amount)
     if (_coins < amount) _coins = amount;
 }
 
-void TRVUser::SetDomCupWinner(const std::string& comp, int32_t clubID)
-{
-    for (auto& [cup, club] : domCupWinners) {
-        if (cup != comp) continue;
-        club = clubID;
-        return;
-    }
-    domCupWinners.emplace_back(comp, clubID);
-}
-
-int32_t TRVUser::GetDomCupWinner(const std::string& cupID)
-{
-    if (domCupWinners.empty()) SetInitialDomCupWinners();
-    for (const auto& [cup, club] : domCupWinners)
-        if (cup == cupID) return club;
-    return -1;
-}
-
 void TRVUser::ResetForNewJob()
 {
     userMoraleData.ResetConfidenceForNewJob();
@@ -242,62 +171,6 @@ void TRVUser::Initialise()
 {
     SetInitialDomCupWinners();
     managerialRating = std::min(managerialRating, 100);
-}
-
-void TRVUser::SetInitialDomCupWinners()
-{
-    for (const auto& [cup, club] : kInitialDomCupWinners) SetDomCupWinner(cup, club);
-}
-
-void TRVUser::AddMonthlyAward(const std::string& compID, int32_t managerID, std::vector<TopScorerInfo> topScorers)
-{
-    monthlyLeagueAwards.emplace_back(compID, managerID, std::move(topScorers));
-}
-
-void TRVUser::AdvanceLoanOffers(int numDays)
-{
-    for (int i = static_cast<int>(loanOffers.size()) - 1; i >= 0; --i) {
-        loanOffers[i].daysRemaining -= numDays;
-        // At or past its last day: an offer aged by more than one day at once must not linger.
-        if (loanOffers[i].daysRemaining <= 0) loanOffers.erase(loanOffers.begin() + i);
-    }
-}
-
-void TRVUser::UpdateRetraining()
-{
-    for (int i = static_cast<int>(_retrainingTimers.size()) - 1; i >= 0; --i) {
-        PlayerRetrainingTimer& timer = _retrainingTimers[i];
-        Player* player = World::PlayerByID(timer.pID);
-        // A player away on loan is not trained by the user's staff: his timer waits.
-        if (player && !player->IsOnLoan()) --timer.countdown;
-        if (timer.countdown >= 1) continue;
-        // Scholars of the academy (club ids below -9) are the user's too.
-        if (player && (player->_clubID == _club || player->_clubID < -9)) {
-            player->SwitchPosition(timer.newPos);
-            Club* club = World::ClubByID(_club);
-            if (Staff* coach = club ? club->GetStaffMember(StaffType::Coach) : nullptr) {
-                ScreenRequest::TickerTape ticker = ScreenRequest::TickerFromStaff(
-                    *coach, static_cast<int32_t>(TickerTapePanelType::PlayerTrainedNewPos), "", "ButtonOkay");
-                ticker.param1 = player->_pID;
-                ScreenRequests::Post(std::move(ticker));
-            }
-        }
-        // A player who left the club loses the retraining.
-        _retrainingTimers.erase(_retrainingTimers.begin() + i);
-    }
-}
-
-bool TRVUser::IsPlayerRetraining(int32_t pID) const
-{
-    return std::any_of(_retrainingTimers.begin(), _retrainingTimers.end(),
-                       [pID](const PlayerRetrainingTimer& t) { return t.pID == pID; });
-}
-
-PlayerRetrainingTimer* TRVUser::GetPlayerRetrainingTimer(int32_t pID)
-{
-    for (PlayerRetrainingTimer& t : _retrainingTimers)
-        if (t.pID == pID) return &t;
-    return nullptr;
 }
 
 // ---- TRVUser: the file ----
@@ -458,44 +331,7 @@ void TRVUser::LoadUser(const std::function<void(std::unique_ptr<TRVUser>)>& call
     if (callback) callback(std::move(user));
 }
 
-void TRVUser::LoanOutPlayer(const Player& player)
-{
-    for (const LoanedPlayerData& data : loanedPlayerData)
-        if (data.playerID == player._pID) return;
-    LoanedPlayerData data;
-    data.playerID = player._pID;
-    loanedPlayerData.push_back(std::move(data));
-}
-
-void TRVUser::AddLoanedPlayerMatchData(const Player& player, int32_t minsPlayed, int32_t goalsScored,
-                                       int32_t assistsMade, bool wasStartPlayer, float matchRating)
-{
-    for (LoanedPlayerData& data : loanedPlayerData) {
-        if (data.playerID != player._pID) continue;
-        data.AddMatchStats(LoanedPlayerMatchStats(minsPlayed, goalsScored, assistsMade, wasStartPlayer, matchRating));
-        return;
-    }
-}
-
-void TRVUser::ClearLoanOffersForPlayer(const Player& player)
-{
-    std::erase_if(loanOffers, [&](const LoanOffer& offer) { return offer.playerID == player._pID; });
-}
-
 int32_t TRVUser::GetRemainingContractYears() const { return contractExpiry - DateManager::GetDate().Year(); }
-
-int TRVUser::GetNumLoanOffersForPlayer(const Player& player) const
-{
-    return static_cast<int>(std::count_if(loanOffers.begin(), loanOffers.end(),
-                                          [&](const LoanOffer& offer) { return offer.playerID == player._pID; }));
-}
-
-int TRVUser::GetTimeInCurrentJob() const
-{
-    if (!_currentClubRecords) return 0;
-    const std::optional<host::Date> start = host::Date::Parse(_currentClubRecords->_startDate);
-    return start ? host::Date::DaysBetween(*start, DateManager::GetDate()) : 0;
-}
 
 Staff* TRVUser::GetYourselfAsManager()
 {

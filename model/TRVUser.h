@@ -101,6 +101,9 @@ public:
         void SetFromRecord(const ClubRecord& oldRecord);
         // Adds the match counts and the totals of another spell (career totals).
         void AddToRecord(const ClubRecord& oldRecord);
+        // A new spell from today at the user's club (-1 without one): every count and record
+        // starts again.
+        void Reset();
 
         std::vector<uint8_t> Serialize() const;
         int Deserialize(const std::vector<uint8_t>& data, int index, int saveVersion = SaveVersion::kCurrent);
@@ -476,21 +479,6 @@ public:
     // ==== Records, trophies, loan offers and retraining.
     // Cup winners and monthly awards.
     void SetDomCupWinner(const std::string& comp, int32_t clubID);
-    // A league title for the current club and manager records, and its trophy. The title
-    // achievements and the trophy reward belong to the records' rules.
-    void IncreaseLeagueTitles(const std::string& leagueID, int32_t year)
-    {
-        if (_currentClubRecords) ++_currentClubRecords->leagueTitles;
-        if (_currentManagerRecords) ++_currentManagerRecords->leagueTitles;
-        trophiesWon.emplace_back(leagueID, year);
-    }
-    // A cup win for the current club and manager records, and its trophy.
-    void IncreaseCupWins(const std::string& cupID, int32_t year)
-    {
-        if (_currentClubRecords) ++_currentClubRecords->cupWins;
-        if (_currentManagerRecords) ++_currentManagerRecords->cupWins;
-        trophiesWon.emplace_back(cupID, year);
-    }
     // -1 for a cup without a stored winner; an empty map first gets the initial winners.
     int32_t GetDomCupWinner(const std::string& cupID);
     void SetInitialDomCupWinners();
@@ -498,50 +486,56 @@ public:
     std::vector<MonthlyLeagueAwards>& GetMonthlyLeagueAwards() { return monthlyLeagueAwards; }
     void ClearMonthlyAwards() { monthlyLeagueAwards.clear(); }
 
-    // Loans.
+    // Records and trophies.
+    // A match of the user's club (result 1 won, 0 drawn, anything else lost) in the current club
+    // and manager records, made when missing; the club's longest-serving manager follows.
+    void AddResultToRecords(int result, bool leagueGame, int goalsFor, int goalsAgainst);
+    // A departing manager's points per game against the club's most successful manager; nothing
+    // for no manager.
+    void CheckManagersCareerForRecords(const Staff* manager);
+    // The manager record starts again (a manager hired or fired).
+    void ClearCurrentManagerRecords();
+    // The user leaves a club: its record is archived with today's end date and starts again.
+    void ClearCurrentClubRecords();
+    // Days from the current club record's start to the game date; 0 without a readable record.
+    int GetTimeInCurrentJob() const;
+    // Whether the current or any former club of the user lies outside the country.
+    bool HasManagedInAnotherCountry(Country country) const;
+    // Keeps the user away from the clubs he left recently (and from the one he left last).
+    bool HasManangedClubInTheLastYear(const Club& club) const;
+    // A trophy: both current records, the trophy list, the career achievements and the reward.
+    void IncreaseCupWins(const std::string& cupID, int32_t year);
+    void IncreaseLeagueTitles(const std::string& leagueID, int32_t year);
+
+    // Loaned-out players.
     std::vector<LoanedPlayerData>& GetLoanPlayerData() { return loanedPlayerData; }
     void ClearLoanPlayerData() { loanedPlayerData.clear(); }
     // Starts the match records of a player the user's club has loaned out; once per player.
     void LoanOutPlayer(const Player& player);
-    // stub until built
-    void RecallLoanedPlayer(const Player& /*player*/) {}
+    // The loan ended or the player was recalled.
+    void RecallLoanedPlayer(const Player& player);
     // One match of a player on loan from the user's club; nothing without his loan record.
     void AddLoanedPlayerMatchData(const Player& player, int32_t minsPlayed, int32_t goalsScored, int32_t assistsMade,
                                   bool wasStartPlayer, float matchRating);
+
+    // Loan offers, each valid for three days; one per player and club.
     std::vector<LoanOffer>& GetLoanOffers() { return loanOffers; }
     void ClearLoanOffers() { loanOffers.clear(); }
+    void AddLoanOffer(const Player* loanee, const Club* offerClub, int32_t expireMonth, int32_t baseWage,
+                      int32_t increments, int32_t maxOffer);
+    void RemoveLoanOffer(const Player* loanee, const Club* offerClub);
     // Every offer for the player (he was loaned, sold, released or retired).
     void ClearLoanOffersForPlayer(const Player& player);
+    int GetNumLoanOffersForPlayer(const Player& player) const;
     // Ages every offer; an offer whose days run out is withdrawn.
     void AdvanceLoanOffers(int numDays);
-    // The daily step of the retraining timers: players switch position when theirs runs out.
-    void UpdateRetraining();
-    // A match of the user's club (result 1 won, -1 lost, 0 drawn) in the current club and manager
-    // records; creating missing records and the longest-serving manager belong to the records rules.
-    void AddResultToRecords(int result, bool leagueGame, int goalsFor, int goalsAgainst)
-    {
-        for (std::optional<ClubRecord>* record : {&_currentManagerRecords, &_currentClubRecords}) {
-            if (!*record) continue;
-            ClubRecord& r = **record;
-            ++r._played;
-            ++(result > 0 ? r._won : result < 0 ? r._lost : r._drawn);
-            r._goalsFor += goalsFor;
-            r._goalsAgainst += goalsAgainst;
-            if (!leagueGame) continue;
-            ++r._leaguePlayed;
-            r._points += result > 0 ? 3 : result == 0 ? 1 : 0;
-        }
-    }
-    int GetNumLoanOffersForPlayer(const Player& player) const;
-    // The records of the present manager of the user's club end with him.
-    void ClearCurrentManagerRecords() { _currentManagerRecords.reset(); }
-    // The records of a departing manager against the career's records; kept by the records' rules.
-    void CheckManagersCareerForRecords(const Staff& /*manager*/) {}
-    // Days from the current club record's start to the game date; 0 without a readable record.
-    int GetTimeInCurrentJob() const;
-    bool HasManangedClubInTheLastYear(const Club& /*club*/) const { return false; }
+
+    // Retraining.
     bool IsPlayerRetraining(int32_t pID) const;
     PlayerRetrainingTimer* GetPlayerRetrainingTimer(int32_t pID);
+    void AddRetrainingTimer(int32_t playerID, int32_t duration, PlayingPosition newPos);
+    // The daily step of the retraining timers: players switch position when theirs runs out.
+    void UpdateRetraining();
     // ==== end of records
 
     // The record in the layout of the current save version.

@@ -224,7 +224,7 @@ void StaffController::FireAtMyClub(Staff& firee, StaffType role, bool severance,
         MoraleManager::UpdateMoraleAfterLosingStaff(firee, firedByBoard);
     } else if (TRVUser* found = World::CurrentUser()) {
         TRVUser& user = *found;
-        user.CheckManagersCareerForRecords(firee);
+        user.CheckManagersCareerForRecords(&firee);
         MoraleManager::UpdateMoraleAfterSackingManager(firedByBoard, firee._rating, severance);
         user.ClearCurrentManagerRecords();
         user.userMessageData.PromotedAssistantManagerToManager = false;

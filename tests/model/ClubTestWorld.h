@@ -97,8 +97,10 @@ public:
         competitions.shapes[{Country::England, 1}] = {20, 0, 3};
         competitions.shapes[{Country::England, 2}] = {24, 2, 3};
         DateManager::SetDate(host::Date(2022, 5, 30));
-        club = store.world.AddClub(std::make_unique<Club>());
-        club->_clubID = 7;
+        auto made = std::make_unique<Club>();
+        // Before it is stored, so that the store finds the club by its id.
+        made->_clubID = 7;
+        club = store.world.AddClub(std::move(made));
         club->_countryID = Country::England;
         club->_tier = 2;
         club->_fanbase = 1000000;

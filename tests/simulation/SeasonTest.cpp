@@ -3,6 +3,7 @@
 #include "host/core/Files.h"
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
+#include "competitions/CupData.h"
 #include "model/DataManager.h"
 #include "model/PrefKeys.h"
 
@@ -24,6 +25,9 @@ protected:
         rivalA = &AddClub();
         rivalB = &AddClub();
         AddLeague({mine, rivalA, rivalB});
+        // The user's season review asks who won his country's cups: they exist, undrawn.
+        for (const char* id : {"E_1C", "E_C2", "E_C3", "E_C4"})
+            CompetitionManager::Cups.push_back(std::make_shared<CupData>(id, id, id, Country::England, 1));
         SetMyClub(*mine);
     }
 

@@ -162,6 +162,12 @@ public:
                     }
                 }
                 EXPECT_TRUE(mail->actionFlag == -1 || mail->actionFlag == 0) << mail->mailType;
+            } else if (type == MailType::YouthPlayerReleased) {
+                // The academy manager writes of each scholar let go; no reply is needed.
+                Club* club = World::MyClub();
+                const Staff* academyManager = club ? club->GetStaffMember(StaffType::AcademyManager) : nullptr;
+                EXPECT_TRUE(academyManager && mail->sender == academyManager->_name) << mail->sender;
+                EXPECT_EQ(mail->actionFlag, -2);
             } else {
                 EXPECT_EQ(mail->sender, "The Board");
                 // The board's tax and dividend notices and its word on the manager are the ones that
