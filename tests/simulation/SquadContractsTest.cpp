@@ -19,7 +19,15 @@ protected:
         DateManager::SetDate(host::Date(2022, 2, 28));
     }
 
+    // A computer club without staff rules: no manager's formation reassigns the statuses set in code.
     Club& MakeClub(int32_t wageBudget = 100000000)
+    {
+        Club& club = MakeClubWithStaff(wageBudget);
+        club._staffController.reset();
+        return club;
+    }
+
+    Club& MakeClubWithStaff(int32_t wageBudget = 100000000)
     {
         Club& club = AddClub(Country::England, 1, kRating);
         club.GetFinanceController()._financialHealth = 3;
@@ -30,7 +38,7 @@ protected:
 
     Club& MakeMyClub(int managerRating = 80)
     {
-        Club& club = MakeClub();
+        Club& club = MakeClubWithStaff();
         SetMyClub(club);
         World::SetMyClub(&club);
         Staff& manager = AddStaff(club, StaffType::Manager, managerRating);
