@@ -91,6 +91,10 @@ public:
                                                           const Club* /*from*/, const Club* /*to*/, int32_t /*fee*/)
     {
     }
+    // TransferMarket::AddShortlistedPlayer(player, staffRole): the user's shortlist, naming who listed him.
+    virtual void TransferMarketAddShortlistedPlayer(Player& /*player*/, int32_t /*staffRole*/) {}
+    // TransferMarket::AddScoutReport(playerID, duration).
+    virtual void TransferMarketAddScoutReport(int32_t /*playerID*/, int32_t /*duration*/) {}
     // StaffTransferMarket::ProcessSearches
     virtual void StaffTransferMarketProcessSearches() {}
     // StaffTransferMarket::ProcessOffers

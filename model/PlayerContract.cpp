@@ -45,7 +45,8 @@ void Player::SetContract(const host::Date& startDate, const host::Date& endDate)
 
 void Player::ExtendContract(int years, int32_t withAlternateSigningOnFee)
 {
-    _contractEndDate = _contractEndDate.AddYears(years);
+    // Always 30 June, as the saved text reads back: the exact-day contract warnings count from it.
+    _contractEndDate = host::Date(_contractEndDate.Year() + years, 6, 30);
     _contractEnd = ContractEndText(_contractEndDate.Year());
     _wontRenew = false;
     if (_currentClub == nullptr) return;

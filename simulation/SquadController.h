@@ -6,7 +6,6 @@
 #include "model/PlayingPosition.h"
 #include "model/Player.h"
 #include "model/PlayStyle.h"
-#include "model/PlayerRole.h"
 #include "model/PlayerSearchRequest.h"
 #include "model/SelectionPreference.h"
 
@@ -296,6 +295,10 @@ private:
     // ==== fields of contracts and loans
     // What each loaned-out player added to the loanee wages, so that his return takes the same off.
     std::vector<std::pair<const Player*, int32_t>> _loaneeWageShares;
+    void AddLoaneeWageShare(const Player& loanee, int32_t share);
+    int32_t TakeLoaneeWageShare(const Player& loanee);
+    // The lender's side of every return: wages, the borrower's list, and the player back home.
+    void TakeBack(Player& loanee);
 
     // ==== fields of transfer planning
     template <typename Qualifies>

@@ -127,7 +127,8 @@ public:
         SortOutTheRest();
 
         FinanceController& finance = _parentClub.GetFinanceController();
-        m_projected = static_cast<int>(_parentClub._squad._allPlayers.size()) + m_emptyFirst + m_emptyReserve;
+        // The places the club means to fill: the first string's empty ones.
+        m_projected = static_cast<int>(_parentClub._squad._allPlayers.size()) + m_emptyFirst;
         m_wageRoom = finance.GetRemainingWageBudget(true);
         m_avgWage = finance.GetAverageWage();
         const int target = m_target;
@@ -232,7 +233,7 @@ public:
     // Whoever holds no place and is below the squad's rating: surplus, or a prospect while young.
     void SortOutTheRest()
     {
-        const int squadRating = _parentClub._squad.GetClubRating();
+        const int squadRating = m_squad.GetClubRating();
         for (Player* player : m_s.pool) {
             if (player->GetRoundedOverallRating() >= squadRating) continue;
             const bool young = player->GetAge() <= 22;

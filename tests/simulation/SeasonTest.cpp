@@ -364,7 +364,8 @@ TEST_F(SeasonTest, TheNewSeasonRunsItsStagesInOrder)
     DataManager::NewPlayerDrawn = [](Player& player, float, PlayerRole, int) { player._clubID = 0; };
     CreateController();
     AddContinentalFillers();
-    AddPlayer(rivalA);
+    // Under contract beyond the new season, so the season start keeps him.
+    AddPlayer(rivalA).SetContract({2020, 7, 1}, {2024, 6, 30});
     AddPlayer(nullptr); // a free agent
     for (const auto& player : World::Players()) {
         player->_fitness = 95.0f;

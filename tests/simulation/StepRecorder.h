@@ -123,7 +123,7 @@ public:
             const auto type = static_cast<MailType>(mail->mailType);
             // Sponsors, advertisers and campaign reports write through the user's commercial
             // manager, some asking for a reply; computer clubs get none of them.
-            if (StaffContractMail(type)) {
+            if (StaffContractMail(type) && mail->playerID < 0) {
                 // The staff's own mails come from their agent or, asking about a colleague, the manager.
                 const Club* club = World::MyClub();
                 const Staff* manager = club ? club->_allStaff[static_cast<size_t>(StaffType::Manager)] : nullptr;
@@ -137,6 +137,10 @@ public:
                 EXPECT_GE(mail->staffID, 0) << mail->mailType;
                 const bool answered = fromManager || type == MailType::PlayerUnhappyNoDeal;
                 EXPECT_EQ(mail->actionFlag, answered ? -2 : -1) << mail->mailType;
+            } else if (PlayerMail(type)) {
+                // A player's contract and loan mails come from his agent or a club's manager.
+                EXPECT_GE(mail->playerID, 0) << mail->mailType;
+                EXPECT_TRUE(IsAgentName(mail->sender) || IsStaffName(mail->sender)) << mail->mailType << " from " << mail->sender;
             } else if (type == MailType::YouthPlayerPromoted) {
                 // The manager's word, or his assistant's while the user is the manager.
                 Club* club = World::MyClub();
@@ -185,6 +189,21 @@ public:
         using enum MailType;
         return type == PlayerUnhappyNoDeal || type == PlayerWantsDeal || type == PlayeDoesntWantDeal ||
                type == PersonRetiring || type == ManagerNewStaffDealRequest || type == ManagerNoNewStaffDealRequest_EmailB;
+    }
+    // The mails about a player that an agent or a manager writes, not the board.
+    static bool PlayerMail(MailType type)
+    {
+        using enum MailType;
+        return type == PlayerUnhappyNoDeal || type == PlayerWantsDeal || type == PersonRetiring ||
+               type == ManagerNewPlayerDealRequest || type == ManagerKeyPlayerDealRequest ||
+               type == PlayerWantsImprovedContract || type == PlayerWantsToEndCareerWithClub || type == LoanToBuy ||
+               type == LoanToBuyOutOfContract;
+    }
+    static bool IsStaffName(const std::string& name)
+    {
+        for (const auto& staff : World::StaffList())
+            if (staff && staff->_name == name) return true;
+        return false;
     }
     static bool IsAgentName(const std::string& name)
     {

@@ -70,6 +70,15 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
     EXPECT_EQ(figures.staffFaults, std::vector<std::string>{});
     ASSERT_GE(figures.staffSeasons.size(), 2u);
     for (const SeasonStaff::Season& season : figures.staffSeasons) std::printf("staff %s\n", season.Line().c_str());
+    // The world's squads hold together on each 1 May and 7 June: every player in one place, loans
+    // booked on both sides, clubs that play with a squad to pick from.
+    EXPECT_EQ(figures.squadFaults, std::vector<std::string>{});
+    ASSERT_EQ(figures.squadSeasons.size(), 2u);
+    for (const SeasonSquad::Season& season : figures.squadSeasons) {
+        std::printf("%s\n", season.Line().c_str());
+        EXPECT_GE(season.minSize, 18) << season.Line();
+        EXPECT_GT(season.meanWeeklyWage, 0.0) << season.Line();
+    }
     ASSERT_GE(figures.peopleSeasons.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
         const SeasonPeople::Season& season = figures.peopleSeasons[i];

@@ -186,6 +186,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     SeasonPeople people;
     SeasonTargets targets;
     SeasonStaff staff;
+    SeasonSquad squads;
     const auto decisionToken = Club::ContractDecided.Subscribe([&figures](int32_t) { ++figures.contractDecisions; });
     const auto token = DateManager::DateChanged.Subscribe([&] {
         // The date moves to the turnover day before its steps run, and on past it after them.
@@ -194,7 +195,9 @@ HeadlessRunner::Figures HeadlessRunner::Run()
             finance.AfterNewSeason();
             people.CloseSeason();
             staff.CloseSeason();
+            squads.CloseSeason();
         }
+        squads.DateChanged(DateManager::gameDate);
         if (IsSeasonEnd(DateManager::gameDate)) {
             report.BeforeTurnover(DateManager::gameDate.Year() - 1);
             finance.SeasonEnd(DateManager::gameDate.Year() - 1);
@@ -252,6 +255,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.peopleSeasons = people.Seasons();
     figures.staffSeasons = staff.Seasons();
     figures.staffFaults = staff.Faults();
+    figures.squadSeasons = squads.Seasons();
+    figures.squadFaults = squads.Faults();
     if (std::string fault = StaffController::CheckWorldPosts(); !fault.empty()) figures.staffFaults.push_back("end: " + fault);
     figures.competitionSeasons = report.Competitions();
     figures.targetSeasons = targets.Seasons();

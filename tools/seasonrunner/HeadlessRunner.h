@@ -9,6 +9,7 @@
 #include "SeasonCareer.h"
 #include "SeasonMorale.h"
 #include "SeasonPeople.h"
+#include "SeasonSquad.h"
 #include "SeasonStaff.h"
 #include "SeasonReport.h"
 #include "SeasonTargets.h"
@@ -71,6 +72,10 @@ public:
         // faults of the posts found at each turnover and at the end.
         std::vector<SeasonStaff::Season> staffSeasons;
         std::vector<std::string> staffFaults;
+        // Per season: squad sizes, signings, releases, retirements, loans and wages; and the faults
+        // of the world's squads found on each 1 May and 7 June.
+        std::vector<SeasonSquad::Season> squadSeasons;
+        std::vector<std::string> squadFaults;
         // Per season: the user club's morale and confidence at its end.
         std::vector<SeasonMorale::Season> moraleSeasons;
         // Per season and cup, super cup, friendlies and continental competition.

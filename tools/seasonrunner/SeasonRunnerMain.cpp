@@ -45,6 +45,8 @@ int main(int argc, char** argv)
     for (const SeasonCareer::Season& season : figures.careerSeasons) std::printf("%s\n", season.Line().c_str());
     for (const SeasonStaff::Season& season : figures.staffSeasons) std::printf("staff %s\n", season.Line().c_str());
     for (const std::string& fault : figures.staffFaults) std::printf("staff fault: %s\n", fault.c_str());
+    for (const SeasonSquad::Season& season : figures.squadSeasons) std::printf("%s\n", season.Line().c_str());
+    for (const std::string& fault : figures.squadFaults) std::printf("squad fault: %s\n", fault.c_str());
     for (const SeasonMorale::Season& season : figures.moraleSeasons) std::printf("%s\n", season.Line().c_str());
     for (const SeasonReport::Competition& competition : figures.competitionSeasons)
         std::printf("%s\n", competition.Line().c_str());

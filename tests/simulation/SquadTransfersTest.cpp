@@ -1,0 +1,374 @@
+#include "SimulationWorld.h"
+
+#include "host/core/Random.h"
+#include "model/FormationManager.h"
+#include "model/NewsPaperHeadline.h"
+#include "model/PlayerSearchRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// The market as the squad sees it: the searches filed, nothing else.
+class SearchMarket : public RecordingMarkets {
+public:
+    using RecordingMarkets::RecordingMarkets;
+    void TransferMarketAddSearchRequest(const std::shared_ptr<PlayerSearchRequest>& request) override
+    {
+        filed.push_back(request);
+    }
+    std::vector<std::shared_ptr<PlayerSearchRequest>> filed;
+};
+
+// A club of the 4-4-2 (GK, CB, CB, FB, FB, CM, CM, WM, WM, CF, CF), its manager and its players.
+class SquadTransfersTest : public SimulationWorld {
+protected:
+    void SetUp() override
+    {
+        SimulationWorld::SetUp();
+        MarketsService::Set(&market);
+        DateManager::SetDate(host::Date(2021, 7, 15));
+        club = &AddClub(Country::England, 1, 70);
+        manager = &AddStaff(*club, StaffType::Manager, 60);
+        manager->_preferredFormation = FormationID::_442;
+    }
+
+    static PlayingPosition SlotPosition(int slot) { return FormationManager::GetRoleForPos(FormationID::_442, slot); }
+
+    Player& Make(Club* at, PlayingPosition position, float overall, int age = 26)
+    {
+        Player& player = AddPlayer(at);
+        const host::Date today = DateManager::gameDate;
+        player._playerName = "P" + std::to_string(player._pID);
+        player._position = position;
+        player._overall = player._potential = overall;
+        player._dateOfBirth = host::Date(today.Year() - age, 1, 1).ToString();
+        player._fitness = 100.0f;
+        player.SetContract(today, host::Date(today.Year() + 1, 6, 30));
+        return player;
+    }
+
+    // One player of each slot's position for each of the given places (first string, reserves).
+    void FillPlaces(int places, float overall, int fromSlot = 0, int toSlot = MatchSquad::SlotCount)
+    {
+        for (int place = 0; place < places; ++place)
+            for (int slot = fromSlot; slot < toSlot; ++slot) Make(club, SlotPosition(slot), overall);
+    }
+
+    void MakeUsersClub(Club& users)
+    {
+        SetMyClub(users);
+        World::SetMyClub(&users);
+    }
+
+    int Listed() const
+    {
+        return static_cast<int>(std::count_if(club->_squad._allPlayers.begin(), club->_squad._allPlayers.end(),
+                                              [](const Player* p) { return p->IsTransferListed(); }));
+    }
+
+    template <typename T>
+    std::vector<T> Served() const
+    {
+        std::vector<T> found;
+        for (const ScreenRequestVariant& request : ui.served)
+            if (const T* typed = std::get_if<T>(&request)) found.push_back(*typed);
+        return found;
+    }
+    int Headlines(NewsPaperHeadline kind) const
+    {
+        const auto all = Served<ScreenRequest::Headline>();
+        return static_cast<int>(std::count_if(all.begin(), all.end(), [kind](const ScreenRequest::Headline& h) {
+            return h.headline == static_cast<int32_t>(kind);
+        }));
+    }
+    int Tickers(TickerTapePanelType kind) const
+    {
+        const auto all = Served<ScreenRequest::TickerTape>();
+        return static_cast<int>(std::count_if(all.begin(), all.end(), [kind](const ScreenRequest::TickerTape& t) {
+            return t.panelType == static_cast<int32_t>(kind);
+        }));
+    }
+
+    SquadController& squad() { return *club->_squadController; }
+
+    SearchMarket market{log};
+    Club* club = nullptr;
+    Staff* manager = nullptr;
+};
+
+TEST_F(SquadTransfersTest, TheTargetRatingMeetsTheClubAndItsManagerHalfWay)
+{
+    struct Case {
+        int clubRating, managerRating;
+        bool booster;
+        int expected;
+    };
+    for (const Case c : {Case{70, 60, false, 71}, Case{80, 90, false, 91}, Case{80, 90, true, 106},
+                         Case{80, 50, false, 77}, Case{80, 50, true, 77}}) {
+        club->_clubRating = c.clubRating;
+        manager->_rating = static_cast<int8_t>(c.managerRating);
+        EXPECT_EQ(squad().GetTargetTransferRating(c.booster), c.expected)
+            << c.clubRating << "/" << c.managerRating << (c.booster ? " with booster" : "");
+    }
+}
+
+// On a search day the user's club plans only in the last days of July and August (and of December);
+// a window's opening always plans.
+TEST_F(SquadTransfersTest, TheUsersClubPlansOnlyOnItsGateDays)
+{
+    MakeUsersClub(*club);
+    Player& player = Make(club, PlayingPosition::GK, 70);
+    struct Case {
+        host::Date date;
+        int searchDay;
+        bool plans;
+    };
+    for (const Case c : {Case{{2021, 7, 26}, 1, false}, Case{{2021, 7, 27}, 1, true}, Case{{2021, 8, 31}, 1, true},
+                         Case{{2021, 8, 26}, 1, false}, Case{{2022, 1, 30}, 1, false}, Case{{2022, 1, 1}, 0, true},
+                         Case{{2021, 12, 28}, 1, true}, Case{{2021, 7, 1}, 0, true}}) {
+        DateManager::SetDate(c.date);
+        player._squadStatus = SquadStatus::None;
+        squad().TransferWindowUpdate(c.searchDay);
+        EXPECT_EQ(player._squadStatus == SquadStatus::FirstString, c.plans) << c.date.ToString() << " day " << c.searchDay;
+    }
+}
+
+// A July search-day run at the user's club only warns; the opening run lists, unless the user is
+// the manager.
+TEST_F(SquadTransfersTest, TheUsersClubListsItsWeakSurplusOnlyWhenTheUserIsNotTheManager)
+{
+    MakeUsersClub(*club);
+    FillPlaces(2, 80);
+    for (int i = 0; i < 4; ++i) Make(club, PlayingPosition::CAM, 50, 30).SetContract(DateManager::gameDate, {2024, 6, 30});
+    struct Case {
+        bool managerRole;
+        host::Date date;
+        int searchDay;
+        int listed;
+        int tickers;
+    };
+    for (const Case c : {Case{false, {2021, 7, 28}, 1, 0, 4}, Case{false, {2021, 7, 1}, 0, 4, 4},
+                         Case{true, {2021, 7, 1}, 0, 0, 0}}) {
+        ui.served.clear();
+        squad().ResetTransferStates();
+        user().PlayingInManagerRole = c.managerRole;
+        DateManager::SetDate(c.date);
+        squad().TransferWindowUpdate(c.searchDay);
+        EXPECT_EQ(Listed(), c.listed) << c.date.ToString() << (c.managerRole ? " as manager" : "");
+        EXPECT_EQ(Tickers(TickerTapePanelType::ManagerPlayerNotInPlans), c.tickers) << c.date.ToString();
+        EXPECT_EQ(squad().CanTransferListPlayer(club->_squad._allPlayers.back()), !c.managerRole);
+    }
+}
+
+// Nine places of eleven filled and nine more players: the two empty places make 20, so two weak
+// surplus players go, the best of them first.
+TEST_F(SquadTransfersTest, AClubOfEighteenWithTwoEmptyPlacesSellsWeakSurplusDownToEighteen)
+{
+    club->_clubRating = 68;
+    FillPlaces(1, 80, 0, 9);
+    std::vector<Player*> keepers;
+    for (int i = 0; i < 9; ++i) keepers.push_back(&Make(club, PlayingPosition::GK, 50.0f + static_cast<float>(i), 30));
+    ASSERT_EQ(squad().GetPlayerCount(), 18);
+    squad().TransferWindowUpdate(0);
+    EXPECT_EQ(Listed(), 2);
+    EXPECT_EQ(keepers[8]->_squadStatus, SquadStatus::Reserves) << "the best spare keeper is the reserve";
+    EXPECT_TRUE(keepers[7]->IsTransferListed());
+    EXPECT_TRUE(keepers[6]->IsTransferListed());
+    EXPECT_EQ(Served<ScreenRequest::TickerTape>().size(), 0u) << "a computer club's planning tells nobody";
+}
+
+// Both centre-back places of the first string empty early in a month: three of four CB places
+// open (0.75) against one of two keeper places (0.5).
+TEST_F(SquadTransfersTest, TheSearchIsForTheScarcestPositionWithTheNextAsBackup)
+{
+    DateManager::SetDate(host::Date(2022, 1, 5));
+    club->_clubRating = 75;
+    for (int slot = 1; slot < MatchSquad::SlotCount; ++slot)
+        if (SlotPosition(slot) != PlayingPosition::CB) FillPlaces(2, 80, slot, slot + 1);
+    Make(club, PlayingPosition::GK, 80);
+    Make(club, PlayingPosition::CB, 60);
+    squad().TransferWindowUpdate(0);
+    ASSERT_EQ(market.filed.size(), 1u);
+    const PlayerSearchRequest& search = *market.filed.front();
+    EXPECT_EQ(search._priority, TransferPrio::FirstString);
+    EXPECT_EQ(search._position, PlayingPosition::CB);
+    EXPECT_EQ(search._backupPosition, PlayingPosition::GK);
+    EXPECT_EQ(search._minRating, 72) << "club rating - 3 in the first nine days of January";
+    EXPECT_EQ(search._targetRating, squad().GetTargetTransferRating(true));
+    EXPECT_EQ(search._requestee, club);
+    EXPECT_EQ(squad().GetActiveSearch(), market.filed.front());
+}
+
+// A full squad with nothing missing asks for an under-23 player, keeps the request to itself and
+// files nothing more until the search is cleared.
+TEST_F(SquadTransfersTest, TheUnderTwentyThreeRequestBlocksTheClubsSearches)
+{
+    club->GetFinanceController()._financialHealth = 9;
+    FillPlaces(2, 80);
+    Make(club, PlayingPosition::CAM, 85);
+    ASSERT_GE(squad().GetPlayerCount(), squad().GetTargetSquadSize());
+    squad().TransferWindowUpdate(0);
+    const PlayerSearchRequestPtr u23 = squad().GetActiveSearch();
+    ASSERT_TRUE(u23);
+    EXPECT_EQ(u23->_priority, TransferPrio::U23Squad);
+    EXPECT_EQ(u23->_position, PlayingPosition::None);
+    EXPECT_EQ(u23->_minRating, squad().GetTargetTransferRating(false) - 15);
+    EXPECT_EQ(u23->_targetRating, squad().GetTargetTransferRating(false) - 5);
+    EXPECT_TRUE(market.filed.empty());
+
+    // A place falls empty: still no search while the request stands.
+    club->_squad._allPlayers.erase(club->_squad._allPlayers.begin());
+    squad().TransferWindowUpdate(1);
+    EXPECT_TRUE(market.filed.empty());
+    EXPECT_EQ(squad().GetActiveSearch(), u23);
+    squad().ClearActiveSearch();
+    squad().TransferWindowUpdate(1);
+    EXPECT_EQ(market.filed.size(), 1u);
+}
+
+TEST_F(SquadTransfersTest, ABigSigningHeadlineNeedsAFeeAboveTwentyMillion)
+{
+    for (const auto& [fee, headlines] : {std::pair{20000000, 0}, std::pair{20000001, 1}}) {
+        ui.served.clear();
+        Player& player = Make(nullptr, PlayingPosition::CM, 70);
+        squad().Hire(&player, 1000, fee, 2, 0);
+        EXPECT_EQ(Headlines(NewsPaperHeadline::BigSigning), headlines) << fee;
+        EXPECT_EQ(Served<ScreenRequest::TickerTape>().size(), 0u) << "a computer club's signing has no ticker";
+    }
+}
+
+// Consecutive qualifying players go one after another until 19 are left; none is skipped.
+TEST_F(SquadTransfersTest, DecemberReleasesSurplusInListOrderDownToNineteen)
+{
+    DateManager::SetDate(host::Date(2021, 12, 31));
+    FillPlaces(1, 80);
+    std::vector<Player*> surplus;
+    for (int i = 0; i < 12; ++i) {
+        Player& p = Make(club, PlayingPosition::CAM, 50, 30);
+        p._squadStatus = SquadStatus::Surplus;
+        surplus.push_back(&p);
+    }
+    for (Player* p : club->_squad._allPlayers)
+        if (p->_squadStatus == SquadStatus::None) p->_squadStatus = SquadStatus::FirstString;
+    ASSERT_EQ(squad().GetPlayerCount(), 23);
+    squad().ForceReleaseSurplus();
+    EXPECT_EQ(squad().GetPlayerCount(), 19);
+    for (size_t i = 0; i < surplus.size(); ++i)
+        EXPECT_EQ(surplus[i]->GetClub() == club, i >= 4) << "surplus player " << i;
+}
+
+TEST_F(SquadTransfersTest, ASigningOfAPlayerOutOnLoanIsRefused)
+{
+    Club& lender = AddClub();
+    Club& borrower = AddClub();
+    Player& loanee = Make(&borrower, PlayingPosition::CM, 70);
+    loanee._lastClubID = lender._clubID;
+    loanee._transferState = Player::kOnLoan;
+    lender._squad._loanedOut.push_back(&loanee);
+
+    squad().Hire(&loanee, 2000, 500000, 2, 0);
+    EXPECT_EQ(loanee.GetClub(), &borrower);
+    EXPECT_EQ(borrower._squad._allPlayers.size(), 1u);
+    EXPECT_EQ(lender._squad._loanedOut.size(), 1u);
+    EXPECT_TRUE(club->_squad._allPlayers.empty());
+    EXPECT_TRUE(loanee.IsOnLoan());
+}
+
+// The contract ends on 30 June of this year + the term, and reads the same after a reload.
+TEST_F(SquadTransfersTest, ASigningsContractEndsOnThirtiethJune)
+{
+    Player& player = Make(nullptr, PlayingPosition::CM, 70);
+    DateManager::SetDate(host::Date(2021, 8, 10));
+    squad().Hire(&player, 1000, 0, 3, 0);
+    EXPECT_EQ(player.GetContractExpiry(), host::Date(2024, 6, 30));
+    const int days = player.GetRemainingContractDays();
+    player.InitialiseContract();
+    EXPECT_EQ(player.GetContractExpiry(), host::Date(2024, 6, 30));
+    EXPECT_EQ(player.GetRemainingContractDays(), days);
+}
+
+// A sale between clubs: fee to the seller, the player on the buyer's books, blocked, with a new
+// deal; the seller forgets him.
+TEST_F(SquadTransfersTest, ASaleMovesThePlayerAndHisMoney)
+{
+    Club& seller = AddClub();
+    Player& player = Make(&seller, PlayingPosition::CF, 72);
+    player._wage(3000);
+    player.TransferListPlayer(100000);
+    squad().Hire(&player, 4000, 250000, -1, 0);
+    EXPECT_TRUE(seller._squad._allPlayers.empty());
+    EXPECT_EQ(club->_squad._allPlayers.back(), &player);
+    EXPECT_EQ(player._clubID, club->_clubID);
+    EXPECT_EQ(player._lastClubID, seller._clubID);
+    EXPECT_EQ(player._wage(), 4000);
+    EXPECT_EQ(player._transferState, Player::kNotForSale);
+    EXPECT_EQ(player._squadStatus, SquadStatus::FirstString);
+    EXPECT_GE(player._morale, 75.0f);
+    EXPECT_LE(player._morale, 95.0f);
+    const int years = player.GetContractExpiryYear() - DateManager::gameDate.Year();
+    EXPECT_TRUE(years == 2 || years == 3) << years;
+    EXPECT_GT(seller.GetFinanceController()._twTransferFeesIncome, 0);
+}
+
+// Leaving without a club at 33: a goalkeeper retires 16 % of the time, anyone else 30 %; moving to
+// another club never.
+TEST_F(SquadTransfersTest, ReleasedVeteransRetireByTheirAgeAndPosition)
+{
+    host::Random::InitState(11);
+    Club& other = AddClub();
+    struct Case {
+        PlayingPosition position;
+        bool toClub;
+        double share;
+    };
+    for (const Case c : {Case{PlayingPosition::GK, false, 0.16}, Case{PlayingPosition::CM, false, 0.30},
+                         Case{PlayingPosition::CM, true, 0.0}}) {
+        constexpr int kSamples = 10000;
+        int retired = 0;
+        Player& player = Make(nullptr, c.position, 60, 33);
+        for (int i = 0; i < kSamples; ++i) {
+            store.EmptyPlayers.clear();
+            player.SetClub(club);
+            player._clubID = club->_clubID;
+            club->_squad._allPlayers.push_back(&player);
+            squad().ReleasePlayer(&player, false, c.toClub ? &other : nullptr, 0);
+            if (player._clubID == -4) ++retired;
+            EXPECT_EQ(std::count(club->_squad._allPlayers.begin(), club->_squad._allPlayers.end(), &player), 0);
+        }
+        EXPECT_NEAR(static_cast<double>(retired) / kSamples, c.share, 0.02) << static_cast<int>(c.position);
+    }
+}
+
+// At the user's club a signing and a sale make their news; the same moves between computer clubs
+// make none.
+TEST_F(SquadTransfersTest, SigningsAndSalesSpeakOnlyAtTheUsersClub)
+{
+    Club& computer = AddClub();
+    Club& buyer = AddClub();
+    AddStaff(computer, StaffType::Manager, 60);
+    Player& a = Make(nullptr, PlayingPosition::CF, 80);
+    computer._squadController->Hire(&a, 1000, 2000000, 2, 0);
+    buyer._squadController->Hire(&a, 1000, 3000000, 2, 0);
+    EXPECT_TRUE(ui.served.empty());
+
+    MakeUsersClub(*club);
+    Player& b = Make(nullptr, PlayingPosition::CF, 80);
+    squad().Hire(&b, 1000, 2000000, 2, 0);
+    EXPECT_EQ(Headlines(NewsPaperHeadline::NewSigningFans1), 1);
+    EXPECT_EQ(Tickers(TickerTapePanelType::ManagerLikesNewSigning), 1);
+    EXPECT_EQ(user().PlayersSigned, 1);
+    EXPECT_EQ(user().playerPurchases, 2000000);
+    buyer._squadController->Hire(&b, 1000, 5000000, 2, 0);
+    EXPECT_EQ(Headlines(NewsPaperHeadline::PlayerSold), 1);
+    EXPECT_EQ(user().playerSales, 5000000);
+    EXPECT_EQ(b.GetClub(), &buyer);
+}
+
+} // namespace
