@@ -76,10 +76,7 @@ protected:
     template <typename T>
     std::vector<T> Served() const
     {
-        std::vector<T> found;
-        for (const ScreenRequestVariant& request : ui.served)
-            if (const T* typed = std::get_if<T>(&request)) found.push_back(*typed);
-        return found;
+        return ui.ServedOf<T>();
     }
     int Headlines(NewsPaperHeadline kind) const
     {
