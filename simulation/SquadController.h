@@ -130,8 +130,7 @@ public:
     // ==== Squad statuses and youth promotion.
     // Promotes the best scholar; emergencyCallUp for a squad short of players.
     void PromoteYouthPlayer(int /*role*/, bool /*emergencyCallUp*/) {}
-    // Prospects not out on loan, in squad order (built with the transfer planning).
-    std::vector<Player*> GetProspectPlayers() const;
+    std::vector<Player*> GetProspectPlayers() const { return {}; }
     void UpdateSquadStatuses() {}  // stub until built
     // ==== end of statuses and youth
 

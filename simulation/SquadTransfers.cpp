@@ -454,14 +454,6 @@ void SquadController::ResetTransferStates()
         if (player) player->ResetPlayerTransferState();
 }
 
-std::vector<Player*> SquadController::GetProspectPlayers() const
-{
-    std::vector<Player*> found;
-    for (Player* player : _parentClub->_squad._allPlayers)
-        if (player && player->_squadStatus == SquadStatus::Prospects && !player->IsOnLoan()) found.push_back(player);
-    return found;
-}
-
 std::vector<Player*> SquadController::GetSurplusAndReservePlayers() const
 {
     std::vector<Player*> found;
