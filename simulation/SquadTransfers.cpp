@@ -108,7 +108,7 @@ bool EarlyInMonth(const host::Date& today) { return today.Day() <= 9 && today.Mo
 class WindowPlan {
 public:
     WindowPlan(SquadController& squad, Club& club, SquadController::PlanScratch& scratch, bool warningRun)
-        : m_squad(squad), _parentClub(club), m_s(scratch), m_warningRun(warningRun), m_today(DateManager::gameDate),
+        : m_squad(squad), m_club(club), m_s(scratch), m_warningRun(warningRun), m_today(DateManager::gameDate),
           m_rating(club.GetClubRating()), m_userClub(club.IsUsersClub()),
           m_hasU23Manager(club.GetStaffMember(StaffType::U23Manager) != nullptr), m_target(squad.GetTargetSquadSize())
     {
@@ -126,9 +126,9 @@ public:
         Reserves();
         SortOutTheRest();
 
-        FinanceController& finance = _parentClub.GetFinanceController();
+        FinanceController& finance = m_club.GetFinanceController();
         // The places the club means to fill: the first string's empty ones.
-        m_projected = static_cast<int>(_parentClub._squad._allPlayers.size()) + m_emptyFirst;
+        m_projected = static_cast<int>(m_club._squad._allPlayers.size()) + m_emptyFirst;
         m_wageRoom = finance.GetRemainingWageBudget(true);
         m_avgWage = finance.GetAverageWage();
         const int target = m_target;
@@ -147,9 +147,8 @@ public:
             if (player->IsTransferListed()) player->Unlist();
         for (Player* player : m_s.prospects)
             if (player->IsTransferListed()) player->Unlist();
-        for (Player* player : _parentClub._squad._allPlayers)
+        for (Player* player : m_club._squad._allPlayers)
             if (player) player->UpdateValue();
-
     }
 
     // The one search of the run, when the club has none open.
@@ -264,7 +263,7 @@ public:
     void TellNotInPlans(Player* player, NotInPlans reason)
     {
         if (!m_userClub || player->GetRemainingContractMonths() <= kWorthTellingMonths) return;
-        if (Staff* manager = _parentClub.GetStaffMember(StaffType::Manager))
+        if (Staff* manager = m_club.GetStaffMember(StaffType::Manager))
             PostTicker(*manager, TickerTapePanelType::ManagerPlayerNotInPlans, player->_pID, reason, 0);
         if (reason != Warning)
             MarketsService::Get().TransferMarketFindImmediateBuyersForPlayer(*player, player->GetGenericPlayerValuation(),
@@ -329,7 +328,7 @@ private:
         std::stable_sort(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(openCount),
                          [this](PlayingPosition a, PlayingPosition b) { return Fraction(a) > Fraction(b); });
 
-        const int32_t budget = _parentClub.GetFinanceController().GetRemainingTransferBudget(true);
+        const int32_t budget = m_club.GetFinanceController().GetRemainingTransferBudget(true);
         if (openCount > 0) {
             const int top = GetTarget(true);
             if (m_emptyFirst > 0 && (m_emptyFirst == 1 || openCount >= 2)) {
@@ -342,14 +341,14 @@ private:
             }
             return;
         }
-        if (static_cast<int>(_parentClub._squad._allPlayers.size()) > kFullSquad && !m_hasU23Manager) return;
+        if (static_cast<int>(m_club._squad._allPlayers.size()) > kFullSquad && !m_hasU23Manager) return;
         if (!m_userClub && m_wageRoom < m_avgWage && !MoveMoneyToWages(budget)) return;
         const int t = GetTarget(false);
         if (m_projected >= target) {
             if (m_hasU23Manager) return;
             // Held as the club's search, never handed to the market: it blocks the club's searches.
             m_squad.SetActiveSearch(std::make_shared<PlayerSearchRequest>(
-                &_parentClub, PlayingPosition::None, PlayingPosition::None, TransferPrio::U23Squad, t - 15, t - 5, budget));
+                &m_club, PlayingPosition::None, PlayingPosition::None, TransferPrio::U23Squad, t - 15, t - 5, budget));
             return;
         }
         Upgrade(t, budget);
@@ -369,7 +368,7 @@ private:
         const int64_t amount = 55LL * (m_avgWage - m_wageRoom);
         const bool windowEdge = m_today.Month() == 1 && (m_today.Day() == 1 || m_today.Day() >= 25);
         if (!windowEdge || amount >= budget) return false;
-        _parentClub.GetFinanceController().TransferToWageBudget(static_cast<int32_t>(amount), false);
+        m_club.GetFinanceController().TransferToWageBudget(static_cast<int32_t>(amount), false);
         return true;
     }
 
@@ -403,13 +402,13 @@ private:
     void File(PlayingPosition position, PlayingPosition backup, TransferPrio prio, int minRating, int target,
               int32_t budget)
     {
-        auto request = std::make_shared<PlayerSearchRequest>(&_parentClub, position, backup, prio, minRating, target, budget);
+        auto request = std::make_shared<PlayerSearchRequest>(&m_club, position, backup, prio, minRating, target, budget);
         m_squad.SetActiveSearch(request);
         MarketsService::Get().TransferMarketAddSearchRequest(request);
     }
 
     SquadController& m_squad;
-    Club& _parentClub;
+    Club& m_club;
     SquadController::PlanScratch& m_s;
     const bool m_warningRun;
     const host::Date m_today;

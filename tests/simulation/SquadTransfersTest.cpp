@@ -76,10 +76,7 @@ protected:
     template <typename T>
     std::vector<T> Served() const
     {
-        std::vector<T> found;
-        for (const ScreenRequestVariant& request : ui.served)
-            if (const T* typed = std::get_if<T>(&request)) found.push_back(*typed);
-        return found;
+        return ui.ServedOf<T>();
     }
     int Headlines(NewsPaperHeadline kind) const
     {
@@ -231,6 +228,31 @@ TEST_F(SquadTransfersTest, TheUnderTwentyThreeRequestBlocksTheClubsSearches)
     squad().ClearActiveSearch();
     squad().TransferWindowUpdate(1);
     EXPECT_EQ(market.filed.size(), 1u);
+}
+
+// Above the target the best prospects are listed, the lowest potentials kept back (two, then one);
+// a prospect kept back loses his listing. An under-23 manager's sixteen places keep them all.
+TEST_F(SquadTransfersTest, ProspectsAboveTheTargetAreListedBestPotentialFirst)
+{
+    club->GetFinanceController()._financialHealth = 9;
+    FillPlaces(2, 80);
+    std::vector<Player*> prospects;
+    for (int i = 0; i < 5; ++i) {
+        Player& p = Make(club, PlayingPosition::CAM, 50, 19);
+        p._potential = 60.0f + static_cast<float>(i);
+        prospects.push_back(&p);
+    }
+    for (const bool u23Manager : {false, true}) {
+        if (u23Manager) AddStaff(*club, StaffType::U23Manager, 50);
+        squad().ResetTransferStates();
+        prospects[0]->TransferListPlayer(1000);
+        squad().TransferWindowUpdate(0);
+        for (size_t i = 0; i < prospects.size(); ++i) {
+            EXPECT_EQ(prospects[i]->_squadStatus, SquadStatus::Prospects);
+            EXPECT_EQ(prospects[i]->IsTransferListed(), !u23Manager && i >= 1)
+                << "prospect " << i << (u23Manager ? " with an under-23 manager" : "");
+        }
+    }
 }
 
 TEST_F(SquadTransfersTest, ABigSigningHeadlineNeedsAFeeAboveTwentyMillion)

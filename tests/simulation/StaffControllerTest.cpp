@@ -98,10 +98,7 @@ protected:
     template <typename T>
     std::vector<T> Served() const
     {
-        std::vector<T> found;
-        for (const ScreenRequestVariant& request : ui.served)
-            if (const T* typed = std::get_if<T>(&request)) found.push_back(*typed);
-        return found;
+        return ui.ServedOf<T>();
     }
     std::vector<int32_t> Headlines() const
     {

@@ -211,6 +211,15 @@ public:
             if (name == Utils::GetAgentName(style, false)) return true;
         return false;
     }
+    // The requests of one kind served so far, in order.
+    template <typename T>
+    std::vector<T> ServedOf() const
+    {
+        std::vector<T> found;
+        for (const ScreenRequestVariant& request : served)
+            if (const T* typed = std::get_if<T>(&request)) found.push_back(*typed);
+        return found;
+    }
     bool NotifiedSavePending() override { return savePending; }
     bool CalendarStripActive() override { return stripActive; }
     // The mails the day loop sends in the commercial manager's name.
