@@ -198,7 +198,8 @@ int UiDrawList::Present(Color clear)
     const Vector2 size = m_backend->Size();
     const Rect screen{0, 0, size.x, size.y};
     std::optional<Rect> area;
-    if (m_backend->HoldsLastFrame() && m_lastBackend == m_backend && m_lastSize == size)
+    // The kept image serves only the same backend at the same size over the same background.
+    if (m_backend->HoldsLastFrame() && m_lastBackend == m_backend && m_lastSize == size && m_lastClear == clear)
         area = Rect::Intersect(ChangedArea(), screen);
     m_drawCalls = 0;
     const Piece* previous = nullptr;
@@ -223,6 +224,7 @@ int UiDrawList::Present(Color clear)
     m_frame.Clear();
     m_lastBackend = m_backend;
     m_lastSize = size;
+    m_lastClear = clear;
     return sent;
 }
 

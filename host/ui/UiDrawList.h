@@ -85,6 +85,7 @@ private:
     std::vector<int> m_indices;
     const RenderBackend* m_lastBackend = nullptr;
     Vector2 m_lastSize;
+    Color m_lastClear;
     Rect m_lastArea;
     int m_drawCalls = 0;
 };
