@@ -24,6 +24,14 @@ Rect PixelBounds(const Rect& r)
 
 bool IsEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
 
+// The whole pixels surely inside `r`, kept a pixel clear of its edges for the rasteriser's rounding.
+Rect SurelyInside(const Rect& r)
+{
+    const Vector2 lo{std::ceil(r.x) + 1, std::ceil(r.y) + 1};
+    const Vector2 hi{std::floor(r.xMax()) - 1, std::floor(r.yMax()) - 1};
+    return hi.x > lo.x && hi.y > lo.y ? Rect::MinMax(lo, hi) : Rect{};
+}
+
 void Grow(Rect& area, const Rect& r)
 {
     if (IsEmpty(r)) return;
@@ -168,13 +176,14 @@ void UiDrawList::SendBatch(const Piece& first, const std::optional<Rect>& area)
     m_indices.clear();
 }
 
-int UiDrawList::Send(const std::optional<Rect>& area)
+int UiDrawList::Send(const std::optional<Rect>& area, size_t first)
 {
     int calls = 0;
     const Piece* batch = nullptr;
     m_vertices.clear();
     m_indices.clear();
-    for (const Piece& piece : m_frame.pieces) {
+    for (size_t k = first; k < m_frame.pieces.size(); ++k) {
+        const Piece& piece = m_frame.pieces[k];
         if (area && !piece.bounds.Overlaps(*area)) continue;
         if (batch && (piece.texture != batch->texture || piece.clip != batch->clip)) {
             SendBatch(*batch, area);
@@ -191,6 +200,57 @@ int UiDrawList::Send(const std::optional<Rect>& area)
         ++calls;
     }
     return calls;
+}
+
+// The pixels a piece surely paints over whatever was there: an opaque plain rectangle, upright.
+Rect UiDrawList::Cover(const Piece& piece) const
+{
+    if (piece.texture || piece.vertexCount != 4 || piece.indexCount != 6) return {};
+    const RenderVertex* v = &m_frame.vertices[piece.firstVertex];
+    const int* i = &m_frame.indices[piece.firstIndex];
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (std::memcmp(i, kQuad, sizeof kQuad) != 0) return {};
+    // The diagonal 0-2 splits it into its two triangles only when 0, 2 and 1, 3 are opposite corners.
+    const auto opposite = [](const RenderVertex& a, const RenderVertex& b) {
+        return a.position.x != b.position.x && a.position.y != b.position.y;
+    };
+    const auto same = [](const RenderVertex& a, const RenderVertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y;
+    };
+    if (!opposite(v[0], v[2]) || !opposite(v[1], v[3]) || same(v[1], v[0]) || same(v[1], v[2])) return {};
+    const Vector2 lo{std::min(v[0].position.x, v[2].position.x), std::min(v[0].position.y, v[2].position.y)};
+    const Vector2 hi{std::max(v[0].position.x, v[2].position.x), std::max(v[0].position.y, v[2].position.y)};
+    const auto sameSide = [](float a, float b, float c) { return a == b || a == c; };
+    for (int k = 0; k < 4; ++k) {
+        if (!sameSide(v[k].position.x, lo.x, hi.x) || !sameSide(v[k].position.y, lo.y, hi.y)) return {};
+        if (!(v[k].color == v[0].color) || v[k].color.a < 1.0f) return {};
+    }
+    const Rect inside = SurelyInside(Rect::MinMax(lo, hi));
+    return piece.clip ? Rect::Intersect(inside, SurelyInside(*piece.clip)) : inside;
+}
+
+// Redraws `area`. Inside the last opaque rectangle that covers most of it nothing drawn earlier
+// shows, so there only the pieces from that one on are sent; the rim around it gets them all.
+int UiDrawList::Redraw(Color clear, const Rect& area)
+{
+    for (size_t k = m_frame.pieces.size(); k-- > 0;) {
+        const Rect inside = Rect::Intersect(Cover(m_frame.pieces[k]), area);
+        if (2 * inside.width * inside.height < area.width * area.height) continue;
+        int sent = 0;
+        const Rect rim[4] = {Rect::MinMax({area.x, area.y}, {area.xMax(), inside.y}),
+                             Rect::MinMax({area.x, inside.yMax()}, {area.xMax(), area.yMax()}),
+                             Rect::MinMax({area.x, inside.y}, {inside.x, inside.yMax()}),
+                             Rect::MinMax({inside.xMax(), inside.y}, {area.xMax(), inside.yMax()})};
+        for (const Rect& part : rim) {
+            if (IsEmpty(part)) continue;
+            m_backend->BeginFrameIn(clear, part);
+            sent += Send(part, 0);
+        }
+        m_backend->BeginFrameIn(clear, inside);
+        return sent + Send(inside, k);
+    }
+    m_backend->BeginFrameIn(clear, area);
+    return Send(area, 0);
 }
 
 int UiDrawList::Present(Color clear)
@@ -210,11 +270,10 @@ int UiDrawList::Present(Color clear)
     int sent = 0;
     if (!area) {
         m_backend->BeginFrame(clear);
-        sent = Send(std::nullopt);
+        sent = Send(std::nullopt, 0);
         m_lastArea = screen;
     } else if (!IsEmpty(*area)) {
-        m_backend->BeginFrameIn(clear, *area);
-        sent = Send(area);
+        sent = Redraw(clear, *area);
         m_lastArea = *area;
     } else {
         m_lastArea = Rect{};

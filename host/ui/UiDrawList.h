@@ -70,8 +70,10 @@ private:
     static bool Same(const Frame& a, const Piece& pa, const Frame& b, const Piece& pb);
     // Where this frame's pieces and the last frame's differ; zero size when they do not.
     Rect ChangedArea() const;
-    // Sends the pieces over `area` (all without one) in batches; returns the calls.
-    int Send(const std::optional<Rect>& area);
+    // Sends the pieces from `first` on over `area` (all without one) in batches; returns the calls.
+    int Send(const std::optional<Rect>& area, size_t first);
+    Rect Cover(const Piece& piece) const;
+    int Redraw(Color clear, const Rect& area);
     void SendBatch(const Piece& first, const std::optional<Rect>& area);
 
     RenderBackend* m_backend;

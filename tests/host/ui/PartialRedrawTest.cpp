@@ -145,6 +145,10 @@ TEST(PartialRedrawTest, ARandomWalkOfFramesLooksAsIfWhollyRedrawn)
                       Color(any(0, 1), any(0, 1), any(0, 1), any(0.1f, 1)));
         if (any(0, 1) < 0.4f) d.clip = Rect{any(0, 120), any(0, 90), any(0, 60), any(0, 50)};
         if (any(0, 1) < 0.3f) d.uv = Rect{any(0, 0.5f), any(0, 0.5f), any(0.1f, 0.5f), any(0.1f, 0.5f)};
+        if (any(0, 1) < 0.3f) {  // opaque and plain: what lies under it need not be drawn again
+            d.texture = nullptr;
+            d.color.a = 1;
+        }
         if (any(0, 1) < 0.3f)
             for (Vector2& c : d.corners) c = {c.x + any(-8, 8), c.y + any(-8, 8)};  // no longer a rectangle
         return d;
