@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace host {
 
@@ -147,22 +148,49 @@ bool UiDrawList::Same(const Frame& a, const Piece& pa, const Frame& b, const Pie
 
 // The pieces both frames share, in the same order, draw the same pixels wherever no other piece
 // of either frame reaches: the bounds of all the others are the changed area.
-Rect UiDrawList::ChangedArea() const
+void UiDrawList::Areas::Add(const Rect& r)
 {
-    Rect area;
+    if (IsEmpty(r)) return;
+    for (int i = 0; i < count; ++i) {
+        if (rects[i].Overlaps(r)) {
+            Grow(rects[i], r);
+            return;
+        }
+    }
+    if (count < kMax) {
+        rects[count++] = r;
+        return;
+    }
+    int best = 0;
+    float bestGrowth = std::numeric_limits<float>::max();
+    for (int i = 0; i < count; ++i) {
+        Rect grown = rects[i];
+        Grow(grown, r);
+        const float growth = grown.width * grown.height - rects[i].width * rects[i].height;
+        if (growth < bestGrowth) {
+            bestGrowth = growth;
+            best = i;
+        }
+    }
+    Grow(rects[best], r);
+}
+
+UiDrawList::Areas UiDrawList::ChangedAreas() const
+{
+    Areas areas;
     size_t next = 0;
     for (const Piece& piece : m_frame.pieces) {
         size_t match = next;
         while (match < m_last.pieces.size() && !Same(m_frame, piece, m_last, m_last.pieces[match])) ++match;
         if (match == m_last.pieces.size()) {
-            Grow(area, piece.bounds);
+            areas.Add(piece.bounds);
             continue;
         }
-        for (size_t gone = next; gone < match; ++gone) Grow(area, m_last.pieces[gone].bounds);
+        for (size_t gone = next; gone < match; ++gone) areas.Add(m_last.pieces[gone].bounds);
         next = match + 1;
     }
-    for (size_t gone = next; gone < m_last.pieces.size(); ++gone) Grow(area, m_last.pieces[gone].bounds);
-    return area;
+    for (size_t gone = next; gone < m_last.pieces.size(); ++gone) areas.Add(m_last.pieces[gone].bounds);
+    return areas;
 }
 
 void UiDrawList::SendBatch(const Piece& first, const std::optional<Rect>& area)
@@ -257,10 +285,10 @@ int UiDrawList::Present(Color clear)
 {
     const Vector2 size = m_backend->Size();
     const Rect screen{0, 0, size.x, size.y};
-    std::optional<Rect> area;
+    std::optional<Areas> areas;
     // The kept image serves only the same backend at the same size over the same background.
     if (m_backend->HoldsLastFrame() && m_lastBackend == m_backend && m_lastSize == size && m_lastClear == clear)
-        area = Rect::Intersect(ChangedArea(), screen);
+        areas = ChangedAreas();
     m_drawCalls = 0;
     const Piece* previous = nullptr;
     for (const Piece& piece : m_frame.pieces) {
@@ -268,15 +296,18 @@ int UiDrawList::Present(Color clear)
         previous = &piece;
     }
     int sent = 0;
-    if (!area) {
+    if (!areas) {
         m_backend->BeginFrame(clear);
         sent = Send(std::nullopt, 0);
         m_lastArea = screen;
-    } else if (!IsEmpty(*area)) {
-        sent = Redraw(clear, *area);
-        m_lastArea = *area;
     } else {
         m_lastArea = Rect{};
+        for (int i = 0; i < areas->count; ++i) {
+            const Rect part = Rect::Intersect(areas->rects[i], screen);
+            if (IsEmpty(part)) continue;
+            sent += Redraw(clear, part);
+            Grow(m_lastArea, part);
+        }
     }
     m_backend->SetClip(std::nullopt);
     std::swap(m_frame, m_last);

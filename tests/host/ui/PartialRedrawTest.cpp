@@ -133,7 +133,7 @@ TEST(PartialRedrawTest, EveryFrameLooksAsIfWhollyRedrawn)
     }
 }
 
-// A seeded walk of frames, one draw replaced in each: any draw the changed area misses, or any pixel
+// A seeded walk of frames, a few draws replaced in each: any draw the changed area misses, or any pixel
 // drawn outside it, shows as a difference.
 TEST(PartialRedrawTest, ARandomWalkOfFramesLooksAsIfWhollyRedrawn)
 {
@@ -159,7 +159,8 @@ TEST(PartialRedrawTest, ARandomWalkOfFramesLooksAsIfWhollyRedrawn)
     host::UiDrawList keptList(kept);
     Present(keptList, kept, scene);
     for (int frame = 0; frame < 400; ++frame) {
-        scene.draws[static_cast<size_t>(host::Random::Range(0, static_cast<int>(scene.draws.size())))] = draw();
+        for (int n = host::Random::Range(1, 5); n > 0; --n)  // several apart: more areas than are kept
+            scene.draws[static_cast<size_t>(host::Random::Range(0, static_cast<int>(scene.draws.size())))] = draw();
         Present(keptList, kept, scene);
         ASSERT_EQ(DifferencesFromWholeRedraw(kept, scene), 0) << "frame " << frame;
     }
