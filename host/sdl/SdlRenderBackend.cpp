@@ -122,9 +122,10 @@ void SdlRenderBackend::SetClip(const std::optional<Rect>& clip)
     const int y0 = static_cast<int>(std::floor(clip->y));
     const int x1 = static_cast<int>(std::ceil(clip->xMax()));
     const int y1 = static_cast<int>(std::ceil(clip->yMax()));
-    // An empty clip must hide everything; SDL treats a zero-size clip as "no clip".
+    // An empty clip must hide everything, also one inside a pixel that the rounding out would
+    // widen to a whole row; SDL treats a zero-size clip as "no clip".
     SDL_Rect r{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-    if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};
+    if (clip->width <= 0 || clip->height <= 0 || r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};
     SDL_RenderSetClipRect(m_renderer, &r);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace host {
 
@@ -23,6 +24,14 @@ Rect PixelBounds(const Rect& r)
 }
 
 bool IsEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
+
+// The whole pixels surely inside `r`, kept a pixel clear of its edges for the rasteriser's rounding.
+Rect SurelyInside(const Rect& r)
+{
+    const Vector2 lo{std::ceil(r.x) + 1, std::ceil(r.y) + 1};
+    const Vector2 hi{std::floor(r.xMax()) - 1, std::floor(r.yMax()) - 1};
+    return hi.x > lo.x && hi.y > lo.y ? Rect::MinMax(lo, hi) : Rect{};
+}
 
 void Grow(Rect& area, const Rect& r)
 {
@@ -139,22 +148,49 @@ bool UiDrawList::Same(const Frame& a, const Piece& pa, const Frame& b, const Pie
 
 // The pieces both frames share, in the same order, draw the same pixels wherever no other piece
 // of either frame reaches: the bounds of all the others are the changed area.
-Rect UiDrawList::ChangedArea() const
+void UiDrawList::Areas::Add(const Rect& r)
 {
-    Rect area;
+    if (IsEmpty(r)) return;
+    for (int i = 0; i < count; ++i) {
+        if (rects[i].Overlaps(r)) {
+            Grow(rects[i], r);
+            return;
+        }
+    }
+    if (count < kMax) {
+        rects[count++] = r;
+        return;
+    }
+    int best = 0;
+    float bestGrowth = std::numeric_limits<float>::max();
+    for (int i = 0; i < count; ++i) {
+        Rect grown = rects[i];
+        Grow(grown, r);
+        const float growth = grown.width * grown.height - rects[i].width * rects[i].height;
+        if (growth < bestGrowth) {
+            bestGrowth = growth;
+            best = i;
+        }
+    }
+    Grow(rects[best], r);
+}
+
+UiDrawList::Areas UiDrawList::ChangedAreas() const
+{
+    Areas areas;
     size_t next = 0;
     for (const Piece& piece : m_frame.pieces) {
         size_t match = next;
         while (match < m_last.pieces.size() && !Same(m_frame, piece, m_last, m_last.pieces[match])) ++match;
         if (match == m_last.pieces.size()) {
-            Grow(area, piece.bounds);
+            areas.Add(piece.bounds);
             continue;
         }
-        for (size_t gone = next; gone < match; ++gone) Grow(area, m_last.pieces[gone].bounds);
+        for (size_t gone = next; gone < match; ++gone) areas.Add(m_last.pieces[gone].bounds);
         next = match + 1;
     }
-    for (size_t gone = next; gone < m_last.pieces.size(); ++gone) Grow(area, m_last.pieces[gone].bounds);
-    return area;
+    for (size_t gone = next; gone < m_last.pieces.size(); ++gone) areas.Add(m_last.pieces[gone].bounds);
+    return areas;
 }
 
 void UiDrawList::SendBatch(const Piece& first, const std::optional<Rect>& area)
@@ -168,13 +204,14 @@ void UiDrawList::SendBatch(const Piece& first, const std::optional<Rect>& area)
     m_indices.clear();
 }
 
-int UiDrawList::Send(const std::optional<Rect>& area)
+int UiDrawList::Send(const std::optional<Rect>& area, size_t first)
 {
     int calls = 0;
     const Piece* batch = nullptr;
     m_vertices.clear();
     m_indices.clear();
-    for (const Piece& piece : m_frame.pieces) {
+    for (size_t k = first; k < m_frame.pieces.size(); ++k) {
+        const Piece& piece = m_frame.pieces[k];
         if (area && !piece.bounds.Overlaps(*area)) continue;
         if (batch && (piece.texture != batch->texture || piece.clip != batch->clip)) {
             SendBatch(*batch, area);
@@ -193,13 +230,65 @@ int UiDrawList::Send(const std::optional<Rect>& area)
     return calls;
 }
 
+// The pixels a piece surely paints over whatever was there: an opaque plain rectangle, upright.
+Rect UiDrawList::Cover(const Piece& piece) const
+{
+    if (piece.texture || piece.vertexCount != 4 || piece.indexCount != 6) return {};
+    const RenderVertex* v = &m_frame.vertices[piece.firstVertex];
+    const int* i = &m_frame.indices[piece.firstIndex];
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (std::memcmp(i, kQuad, sizeof kQuad) != 0) return {};
+    // The diagonal 0-2 splits it into its two triangles only when 0, 2 and 1, 3 are opposite corners.
+    const auto opposite = [](const RenderVertex& a, const RenderVertex& b) {
+        return a.position.x != b.position.x && a.position.y != b.position.y;
+    };
+    const auto same = [](const RenderVertex& a, const RenderVertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y;
+    };
+    if (!opposite(v[0], v[2]) || !opposite(v[1], v[3]) || same(v[1], v[0]) || same(v[1], v[2])) return {};
+    const Vector2 lo{std::min(v[0].position.x, v[2].position.x), std::min(v[0].position.y, v[2].position.y)};
+    const Vector2 hi{std::max(v[0].position.x, v[2].position.x), std::max(v[0].position.y, v[2].position.y)};
+    const auto sameSide = [](float a, float b, float c) { return a == b || a == c; };
+    for (int k = 0; k < 4; ++k) {
+        if (!sameSide(v[k].position.x, lo.x, hi.x) || !sameSide(v[k].position.y, lo.y, hi.y)) return {};
+        if (!(v[k].color == v[0].color) || v[k].color.a < 1.0f) return {};
+    }
+    const Rect inside = SurelyInside(Rect::MinMax(lo, hi));
+    return piece.clip ? Rect::Intersect(inside, SurelyInside(*piece.clip)) : inside;
+}
+
+// Redraws `area`. Inside the last opaque rectangle that covers most of it nothing drawn earlier
+// shows, so there only the pieces from that one on are sent; the rim around it gets them all.
+int UiDrawList::Redraw(Color clear, const Rect& area)
+{
+    for (size_t k = m_frame.pieces.size(); k-- > 0;) {
+        const Rect inside = Rect::Intersect(Cover(m_frame.pieces[k]), area);
+        if (2 * inside.width * inside.height < area.width * area.height) continue;
+        int sent = 0;
+        const Rect rim[4] = {Rect::MinMax({area.x, area.y}, {area.xMax(), inside.y}),
+                             Rect::MinMax({area.x, inside.yMax()}, {area.xMax(), area.yMax()}),
+                             Rect::MinMax({area.x, inside.y}, {inside.x, inside.yMax()}),
+                             Rect::MinMax({inside.xMax(), inside.y}, {area.xMax(), inside.yMax()})};
+        for (const Rect& part : rim) {
+            if (IsEmpty(part)) continue;
+            m_backend->BeginFrameIn(clear, part);
+            sent += Send(part, 0);
+        }
+        m_backend->BeginFrameIn(clear, inside);
+        return sent + Send(inside, k);
+    }
+    m_backend->BeginFrameIn(clear, area);
+    return Send(area, 0);
+}
+
 int UiDrawList::Present(Color clear)
 {
     const Vector2 size = m_backend->Size();
     const Rect screen{0, 0, size.x, size.y};
-    std::optional<Rect> area;
-    if (m_backend->HoldsLastFrame() && m_lastBackend == m_backend && m_lastSize == size)
-        area = Rect::Intersect(ChangedArea(), screen);
+    std::optional<Areas> areas;
+    // The kept image serves only the same backend at the same size over the same background.
+    if (m_backend->HoldsLastFrame() && m_lastBackend == m_backend && m_lastSize == size && m_lastClear == clear)
+        areas = ChangedAreas();
     m_drawCalls = 0;
     const Piece* previous = nullptr;
     for (const Piece& piece : m_frame.pieces) {
@@ -207,22 +296,25 @@ int UiDrawList::Present(Color clear)
         previous = &piece;
     }
     int sent = 0;
-    if (!area) {
+    if (!areas) {
         m_backend->BeginFrame(clear);
-        sent = Send(std::nullopt);
+        sent = Send(std::nullopt, 0);
         m_lastArea = screen;
-    } else if (!IsEmpty(*area)) {
-        m_backend->BeginFrameIn(clear, *area);
-        sent = Send(area);
-        m_lastArea = *area;
     } else {
         m_lastArea = Rect{};
+        for (int i = 0; i < areas->count; ++i) {
+            const Rect part = Rect::Intersect(areas->rects[i], screen);
+            if (IsEmpty(part)) continue;
+            sent += Redraw(clear, part);
+            Grow(m_lastArea, part);
+        }
     }
     m_backend->SetClip(std::nullopt);
     std::swap(m_frame, m_last);
     m_frame.Clear();
     m_lastBackend = m_backend;
     m_lastSize = size;
+    m_lastClear = clear;
     return sent;
 }
 

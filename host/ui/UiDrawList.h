@@ -40,7 +40,7 @@ public:
 
     // The calls a whole redraw of the last frame presented takes.
     int DrawCalls() const { return m_drawCalls; }
-    // The area last redrawn (pixels, y downward): the whole screen unless only a part changed.
+    // Around the parts last redrawn (pixels, y downward): the whole screen unless only parts changed.
     const Rect& LastDrawnArea() const { return m_lastArea; }
 
 private:
@@ -64,14 +64,26 @@ private:
         void Clear();
     };
 
+    // Up to four rectangles around what changed, pixels y downward; they may overlap, as each is
+    // redrawn whole.
+    struct Areas {
+        static constexpr int kMax = 4;
+        Rect rects[kMax];
+        int count = 0;
+        // Into the first rectangle it overlaps, else a new one, else the one it grows least.
+        void Add(const Rect& r);
+    };
+
     Vector2 ToBackend(Vector2 local) const;
     // Ends the piece whose vertices and indices were just added.
     void EndPiece(const Texture* texture, size_t firstVertex, size_t firstIndex);
     static bool Same(const Frame& a, const Piece& pa, const Frame& b, const Piece& pb);
-    // Where this frame's pieces and the last frame's differ; zero size when they do not.
-    Rect ChangedArea() const;
-    // Sends the pieces over `area` (all without one) in batches; returns the calls.
-    int Send(const std::optional<Rect>& area);
+    // Where this frame's pieces and the last frame's differ; none when they do not.
+    Areas ChangedAreas() const;
+    // Sends the pieces from `first` on over `area` (all without one) in batches; returns the calls.
+    int Send(const std::optional<Rect>& area, size_t first);
+    Rect Cover(const Piece& piece) const;
+    int Redraw(Color clear, const Rect& area);
     void SendBatch(const Piece& first, const std::optional<Rect>& area);
 
     RenderBackend* m_backend;
@@ -85,6 +97,7 @@ private:
     std::vector<int> m_indices;
     const RenderBackend* m_lastBackend = nullptr;
     Vector2 m_lastSize;
+    Color m_lastClear;
     Rect m_lastArea;
     int m_drawCalls = 0;
 };

@@ -272,7 +272,10 @@ TEST_F(HubTest, ClicksDoNothingWhileASaveIsWrittenOverFrames)
         const host::Date date = DateManager::gameDate;
         click("Advance Button");
         click("Nav Inbox");
+        host::Input::InjectKeyPress(host::KeyCode::Escape);
+        host::App::Step();
         ASSERT_TRUE(saving()) << "the clicks fell within the save";
+        EXPECT_FALSE(host::App::IsQuitting()) << "the back key does not cut the save short";
         EXPECT_FALSE(CalendarDisplay::_isActive);
         EXPECT_FALSE(inbox->IsActive());
         EXPECT_EQ(DateManager::gameDate, date);

@@ -24,6 +24,7 @@
 #include "host/ui/Text.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
+#include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/Mailbox.h"
 #include "model/MarketsService.h"
@@ -97,6 +98,9 @@ void HomeScreen_Panel::Update()
     if (!host::Input::GetKeyUp(host::KeyCode::Escape)) return;
     // Whether a pop-up was up when this press began: the press that closes one must not also quit.
     if (PanelManager::PopUpInFront() || IsTransitioning()) return;
+    // Quitting in the middle of a save would lose the days since the last whole one: the key
+    // waits for it, as touches do.
+    if (DataManager::Instance && DataManager::Instance->SaveOverFramesRunning()) return;
     host::Log::Info("Quit App");
     host::App::Quit();
 }
