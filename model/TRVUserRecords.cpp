@@ -33,7 +33,7 @@ std::optional<int> DaysSince(const std::string& text)
 ClubRecord& Made(std::optional<ClubRecord>& record)
 {
     if (!record) {
-        record.emplace();
+        record = ClubRecord{};
         record->Reset();
     }
     return *record;

@@ -18,7 +18,6 @@
 
 class Fixture;
 class Player;
-class PlayerSearchRequest;
 class Staff;
 
 // The rules over a club's players; the lists themselves are the club's (Club::_squad). The day

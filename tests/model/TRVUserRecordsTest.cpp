@@ -269,7 +269,7 @@ TEST_F(UserRecords, LeagueTitlesUnlockTheirMilestones)
         services.unlocked.clear();
         // Titles split between a former club and the present one.
         user()._playerClubRecords = std::vector<ClubRecord>{Former(20, "1/1/2020", 0, c.before / 2)};
-        user()._currentClubRecords.emplace();
+        user()._currentClubRecords = ClubRecord{};
         user()._currentClubRecords->leagueTitles = c.before - c.before / 2;
         user().IncreaseLeagueTitles("E_1", 2022);
         EXPECT_EQ(services.unlocked, c.unlocked) << c.before + 1 << " titles";
