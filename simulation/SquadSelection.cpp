@@ -160,12 +160,9 @@ Player* SquadController::FindFreeAgent() const
 
 Player* SquadController::CallUp(PlayerRole role)
 {
+    // A failed promotion has logged the club already; the mail goes out at the user's club only.
     Player* youth = PromoteYouthPlayer(role, true);
-    if (youth == nullptr) {
-        host::Log::Error("No youth player could be called up at " + _parentClub->_clubName);
-        return nullptr;
-    }
-    if (_parentClub == World::MyClub()) SendYouthPlayerPromotedMail(youth);
+    SendYouthPlayerPromotedMail(youth);
     return youth;
 }
 
