@@ -308,11 +308,7 @@ bool MatchEngine::PrepareQuickSim(Fixture& fixture, bool forceLoss)
         return false;
     }
     _activeFixture = &fixture;
-    const auto homePref = SquadController::GetMatchPreference(fixture, *home, *away);
-    const auto awayPref = SquadController::GetMatchPreference(fixture, *away, *home);
-    home->_squadController->AutoSelectSquad(homePref);
-    away->_squadController->AutoSelectSquad(awayPref);
-    for (Club* club : {home, away}) club->_squadController->StoreMatchLineup();
+    SquadController::PickSidesForFixture(fixture);
     _teams = {&home->_squadController->GetMatchSquad(), &away->_squadController->GetMatchSquad()};
     for (MatchSquad* squad : _teams) {
         squad->_stats.Clear();

@@ -5,6 +5,7 @@
 #include "model/OnlineServices.h"
 #include "model/Staff.h"
 #include "model/World.h"
+#include "simulation/SquadPicks.h"
 
 #include <algorithm>
 #include <string_view>
@@ -39,10 +40,8 @@ float Sum(const std::vector<Player*>& players, Value value)
 template <typename Key>
 Player* FirstWithLargest(const std::vector<Player*>& players, Key key)
 {
-    Player* best = nullptr;
-    for (Player* player : players)
-        if (player && (best == nullptr || key(*player) > key(*best))) best = player;
-    return best;
+    const auto best = squadpicks::FirstBest(players, [](const Player&) { return true; }, key);
+    return best == players.end() ? nullptr : *best;
 }
 
 bool Contains(const std::vector<Player*>& players, const Player* player)

@@ -152,7 +152,8 @@ public:
     void MaxSquadMorale();
     void BoostSquadMoraleByAmount(float amount);
     void BoostSquadMorale();
-    // A user taking a club in the any-club mode: morale follows his rating against the club's.
+    // Whenever the user takes a club (the game controller's change of club calls it in every mode):
+    // morale follows his rating against the club's.
     void AdjustSquadMoraleForAnyClubMode();
     // The personalities of the weakest, the best player and the squad, scaled by its morale.
     float GetDressingRoomRating() const;

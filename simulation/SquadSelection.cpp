@@ -5,6 +5,7 @@
 #include "model/Staff.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "simulation/SquadPicks.h"
 #include "simulation/YouthManager.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <limits>
 
 namespace {
+
+using squadpicks::FirstBest;
 
 // With this many available players or fewer the squad is topped up to one more first.
 constexpr size_t kThinPool = 17;
@@ -36,23 +39,6 @@ int64_t KeeperScore(const Player& p, SelectionPreference pref)
         break;
     }
     return keeping + static_cast<int64_t>(0.5f * p._fitness) - sharpness / 2;
-}
-
-// The first player of the list with the highest score among those the filter lets through.
-template <typename Filter, typename Score>
-std::vector<Player*>::iterator FirstBest(std::vector<Player*>& players, Filter filter, Score score)
-{
-    auto best = players.end();
-    int64_t bestScore = 0;
-    for (auto it = players.begin(); it != players.end(); ++it) {
-        if (!filter(**it)) continue;
-        const int64_t s = score(**it);
-        if (best == players.end() || s > bestScore) {
-            best = it;
-            bestScore = s;
-        }
-    }
-    return best;
 }
 
 bool Contains(const std::vector<Player*>& players, const Player* player)
@@ -160,12 +146,9 @@ Player* SquadController::FindFreeAgent() const
 
 Player* SquadController::CallUp(PlayerRole role)
 {
+    // A failed promotion has logged the club already; the mail goes out at the user's club only.
     Player* youth = PromoteYouthPlayer(role, true);
-    if (youth == nullptr) {
-        host::Log::Error("No youth player could be called up at " + _parentClub->_clubName);
-        return nullptr;
-    }
-    if (_parentClub == World::MyClub()) SendYouthPlayerPromotedMail(youth);
+    SendYouthPlayerPromotedMail(youth);
     return youth;
 }
 

@@ -15,12 +15,15 @@
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "simulation/SquadPicks.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
 namespace {
+
+using squadpicks::FirstBest;
 
 constexpr int kSlots = FormationManager::SlotCount;
 // A player this effective at another position can hold its slot.
@@ -41,16 +44,6 @@ Positions PositionsOf(FormationID formation)
     for (int slot = 0; slot < kSlots; ++slot)
         positions[static_cast<size_t>(slot)] = FormationManager::GetRoleForPos(checked, slot);
     return positions;
-}
-
-// The first pool player with the highest key among those that pass; end when none passes.
-template <typename Pass, typename Key>
-std::vector<Player*>::iterator FirstBest(std::vector<Player*>& pool, Pass pass, Key key)
-{
-    auto best = pool.end();
-    for (auto it = pool.begin(); it != pool.end(); ++it)
-        if (pass(**it) && (best == pool.end() || key(**it) > key(**best))) best = it;
-    return best;
 }
 
 Player* Take(std::vector<Player*>& pool, std::vector<Player*>::iterator it)

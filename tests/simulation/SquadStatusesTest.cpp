@@ -81,6 +81,10 @@ TEST_F(SquadStatusesTest, AVersatilePlayerDisplacesAHolderOnlyWhenClearlyBetterA
     const std::vector<Case> cases = {
         {80, 78, 79.5f, FirstString, FirstString, Reserves},
         {80, 78, 80.5f, FirstString, Reserves, FirstString},
+        // Met first, the 78 is the one a challenger rated 81 or 83 must beat by more than 2; the
+        // 80 on the earlier slot is then only challenged by the displaced 78.
+        {80, 78, 81.0f, FirstString, Reserves, FirstString},
+        {80, 78, 83.0f, FirstString, Reserves, FirstString},
         {80, 80, 81.0f, FirstString, FirstString, Reserves},
         {80, 80, 83.0f, FirstString, Reserves, FirstString},
     };
@@ -307,3 +311,42 @@ TEST_F(SquadStatusesTest, ARandomRosterTakesOneKeeperAndFourDefendersFromTheBand
 }
 
 } // namespace
+
+TEST_F(SquadStatusesTest, AThinSquadAtTheUsersClubTakesItsScholarsFirstThenYouthCallUpsEachWithAMail)
+{
+    YouthManager::HardReset();
+    World::SetMyClub(club);
+    Add(PlayingPosition::GK, 60.0f);
+    for (int i = 0; i < 14; ++i) Add(i % 2 ? PlayingPosition::CB : PlayingPosition::CM, 60.0f);
+    Player& scholar = AddPlayer(nullptr);
+    scholar._clubID = -10;
+    scholar._position = PlayingPosition::CM;
+    scholar._overall = 45.0f;
+    scholar._dob = DateManager::gameDate.AddDays(-(365 * 17 + 100));
+    scholar._dobInitialised = true;
+    YouthManager::secondYearScholars[3] = &scholar;
+    // A free agent who would suit a computer club: the user's club does not look at him.
+    Player& freeAgent = AddPlayer(nullptr);
+    freeAgent._position = PlayingPosition::CM;
+    freeAgent._overall = 55.0f;
+
+    squad().AutoSelectSquad(SelectionPreference::Default);
+    const auto& all = club->_squad._allPlayers;
+    ASSERT_EQ(all.size(), 18u);
+    EXPECT_EQ(all[15], &scholar);
+    EXPECT_EQ(scholar.GetContractExpiry(), host::Date(2022, 6, 30));
+    EXPECT_EQ(YouthManager::secondYearScholars[3], nullptr);
+    for (size_t i : {16u, 17u}) {
+        EXPECT_EQ(all[i]->GetAge(), 17) << i;
+        EXPECT_EQ(all[i]->_clubID, club->_clubID) << i;
+    }
+    EXPECT_EQ(freeAgent._clubID, Club::FREE_AGENT);
+
+    std::vector<int32_t> mailed;
+    for (const ScreenRequestVariant& request : ui.served)
+        if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request))
+            if (mail->mailType == static_cast<int32_t>(MailType::YouthPlayerPromoted)) mailed.push_back(mail->playerID);
+    EXPECT_EQ(mailed, (std::vector<int32_t>{scholar._pID, all[16]->_pID, all[17]->_pID}));
+    YouthManager::HardReset();
+    World::SetMyClub(nullptr);
+}
