@@ -8,7 +8,7 @@
 #include "model/Player.h"
 
 #include <algorithm>
-#include <functional>
+#include <array>
 
 host::Event<> Club::LeagueInfoUpdated;
 host::Event<int32_t> Club::ContractDecided;
@@ -141,15 +141,19 @@ void Club::UpdateClubRating()
 float Club::Squad::GetBestFifteenMean() const
 {
     constexpr size_t kRated = 15;
-    if (_allPlayers.empty()) return 0;
-    std::vector<float> overall;
-    overall.reserve(_allPlayers.size());
-    for (const Player* player : _allPlayers) overall.push_back(player->_overall);
-    const size_t count = std::min(kRated, overall.size());
-    std::partial_sort(overall.begin(), overall.begin() + static_cast<std::ptrdiff_t>(count), overall.end(),
-                      std::greater<>());
+    // The best fifteen, kept best first in place: the rating is read every day and asks for no buffer.
+    std::array<float, kRated> best{};
+    size_t count = 0;
+    for (const Player* player : _allPlayers) {
+        const float overall = player->_overall;
+        if (count == kRated && !(overall > best[kRated - 1])) continue;
+        size_t at = count < kRated ? count++ : kRated - 1;
+        for (; at > 0 && best[at - 1] < overall; --at) best[at] = best[at - 1];
+        best[at] = overall;
+    }
+    if (count == 0) return 0;
     float sum = 0.0f;
-    for (size_t i = 0; i < count; ++i) sum += overall[i];
+    for (size_t i = 0; i < count; ++i) sum += best[i];
     return sum / static_cast<float>(count);
 }
 

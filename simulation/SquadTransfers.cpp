@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -99,6 +100,15 @@ bool IsSellable(const Player* player)
 bool ContractEndsByNextYear(const Player* player)
 {
     return player->GetContractExpiryYear() <= DateManager::gameDate.Year() + 1;
+}
+
+// Stable and in place: the planning's short lists are sorted without a buffer, so a run allocates
+// nothing, and equal keys keep squad order, so a seeded run repeats.
+template <typename It, typename Less>
+void StableSortInPlace(It first, It last, Less less)
+{
+    for (It i = first; i != last; ++i)
+        for (It j = i; j != first && less(*j, *std::prev(j)); --j) std::iter_swap(j, std::prev(j));
 }
 
 // In the first nine days of a month other than August clubs only look at players near their level.
@@ -245,11 +255,10 @@ public:
             for (Player* holder : m_reserve)
                 if (holder && holder->IsTransferListed()) holder->Unlist();
         }
-        // Equal ratings keep squad order, so a seeded run repeats.
-        std::stable_sort(m_s.surplus.begin(), m_s.surplus.end(),
-                         [](const Player* a, const Player* b) { return a->_overall < b->_overall; });
-        std::stable_sort(m_s.prospects.begin(), m_s.prospects.end(),
-                         [](const Player* a, const Player* b) { return a->_potential < b->_potential; });
+        StableSortInPlace(m_s.surplus.begin(), m_s.surplus.end(),
+                          [](const Player* a, const Player* b) { return a->_overall < b->_overall; });
+        StableSortInPlace(m_s.prospects.begin(), m_s.prospects.end(),
+                          [](const Player* a, const Player* b) { return a->_potential < b->_potential; });
     }
 
     // One player out of the plan: his wage is free and the squad one smaller.
@@ -325,8 +334,8 @@ private:
         size_t openCount = 0;
         for (int p = 0; p < static_cast<int>(m_missing.size()); ++p)
             if (m_missing[p] > 0) open[openCount++] = static_cast<PlayingPosition>(p);
-        std::stable_sort(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(openCount),
-                         [this](PlayingPosition a, PlayingPosition b) { return Fraction(a) > Fraction(b); });
+        StableSortInPlace(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(openCount),
+                          [this](PlayingPosition a, PlayingPosition b) { return Fraction(a) > Fraction(b); });
 
         const int32_t budget = m_club.GetFinanceController().GetRemainingTransferBudget(true);
         if (openCount > 0) {

@@ -323,11 +323,17 @@ TEST(ClubSquad, TheRatingIsTheMeanOfTheBestFifteen)
     };
     std::vector<float> twenty(15, 80.0f);
     twenty.insert(twenty.begin() + 3, 5, 10.0f); // five weak players among them never count
+    // 1 to 20 in either order: the best fifteen are 6 to 20, whichever come first.
+    std::vector<float> rising(20);
+    for (size_t i = 0; i < rising.size(); ++i) rising[i] = static_cast<float>(i + 1);
+    const std::vector<float> falling(rising.rbegin(), rising.rend());
     const Case cases[] = {
         {{}, 0},
         {twenty, 80},
         {std::vector<float>(10, 70.0f), 70},
         {{79.9f}, 79},
+        {rising, 13},
+        {falling, 13},
     };
     for (const Case& c : cases) {
         std::vector<Player> players(c.overall.size());

@@ -339,6 +339,41 @@ TEST_F(SquadTransfersTest, ASaleMovesThePlayerAndHisMoney)
     EXPECT_GT(seller.GetFinanceController()._twTransferFeesIncome, 0);
 }
 
+// Each move books its money once, on the right side: the fee from buyer to seller, the agent's cut
+// of it at the seller, the buyer's agent and signing-on fees for the new deal, and a release's
+// severance at the club that lets him go.
+TEST_F(SquadTransfersTest, SigningsAndReleasesBookTheirMoneyOnce)
+{
+    constexpr int32_t wage = 4000, fee = 250000, term = 3, alternate = 70000;
+    for (const int32_t signingOnFee : {0, alternate}) {
+        SCOPED_TRACE(signingOnFee);
+        Club& seller = AddClub();
+        Player& player = Make(&seller, PlayingPosition::CF, 72);
+        FinanceController& buyerBooks = club->GetFinanceController();
+        FinanceController& sellerBooks = seller.GetFinanceController();
+        buyerBooks._twTransferCosts = buyerBooks._twAgentCosts = 0;
+        squad().Hire(&player, wage, fee, term, signingOnFee);
+
+        const int32_t signingOn = FinanceController::GetSigningOnFee(wage, term, true);
+        const int32_t agent = FinanceController::GetAgentFee(wage, term);
+        EXPECT_EQ(buyerBooks._twTransferCosts, fee + signingOn + signingOnFee);
+        EXPECT_EQ(buyerBooks._twAgentCosts, signingOnFee > 0 ? 0 : agent);
+        EXPECT_EQ(sellerBooks._twTransferFeesIncome, fee);
+        EXPECT_EQ(sellerBooks._twAgentCosts, FinanceController::GetAgentFee(int64_t{fee}));
+        EXPECT_EQ(sellerBooks._twTransferCosts, 0);
+
+        player._morale = 60.0f;
+        const int32_t severance = SquadController::GetDefaultSeverence(&player);
+        ASSERT_GT(severance, 0);
+        const int32_t costsBefore = buyerBooks._twTransferCosts;
+        squad().ReleasePlayer(&player, true, nullptr, 0);
+        EXPECT_EQ(buyerBooks._twTransferCosts, costsBefore + severance);
+        EXPECT_EQ(player._wage(), 0);
+        squad().ReleasePlayer(&player, true, nullptr, 0);
+        EXPECT_EQ(buyerBooks._twTransferCosts, costsBefore + severance) << "a second release pays nothing";
+    }
+}
+
 // Leaving without a club at 33: a goalkeeper retires 16 % of the time, anyone else 30 %; moving to
 // another club never.
 TEST_F(SquadTransfersTest, ReleasedVeteransRetireByTheirAgeAndPosition)

@@ -73,6 +73,8 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
     // The world's squads hold together on each 1 May and 7 June: every player in one place, loans
     // booked on both sides, clubs that play with a squad to pick from.
     EXPECT_EQ(figures.squadFaults, std::vector<std::string>{});
+    EXPECT_EQ(figures.squadCheckDates, (std::vector<host::Date>{host::Date(2021, 5, 1), host::Date(2021, 6, 7),
+                                                               host::Date(2022, 5, 1), host::Date(2022, 6, 7)}));
     ASSERT_EQ(figures.squadSeasons.size(), 2u);
     for (const SeasonSquad::Season& season : figures.squadSeasons) {
         std::printf("%s\n", season.Line().c_str());

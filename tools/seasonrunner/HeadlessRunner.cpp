@@ -257,6 +257,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.staffFaults = staff.Faults();
     figures.squadSeasons = squads.Seasons();
     figures.squadFaults = squads.Faults();
+    figures.squadCheckDates = squads.CheckDates();
     if (std::string fault = StaffController::CheckWorldPosts(); !fault.empty()) figures.staffFaults.push_back("end: " + fault);
     figures.competitionSeasons = report.Competitions();
     figures.targetSeasons = targets.Seasons();

@@ -76,6 +76,7 @@ public:
         // of the world's squads found on each 1 May and 7 June.
         std::vector<SeasonSquad::Season> squadSeasons;
         std::vector<std::string> squadFaults;
+        std::vector<host::Date> squadCheckDates;
         // Per season: the user club's morale and confidence at its end.
         std::vector<SeasonMorale::Season> moraleSeasons;
         // Per season and cup, super cup, friendlies and continental competition.

@@ -108,6 +108,7 @@ void SeasonSquad::DateChanged(const host::Date& date)
     if (!firstOfMay && !seasonEnd) return;
     for (const std::string& fault : CheckWorld(firstOfMay))
         m_faults.push_back(date.ToString() + ": " + fault);
+    m_checkDates.push_back(date);
     if (firstOfMay) {
         m_current.loansOut = 0;
         for (const auto& club : World::Clubs()) m_current.loansOut += static_cast<int64_t>(club->_squad._loanedOut.size());

@@ -42,6 +42,8 @@ public:
     void CloseSeason();
     std::vector<Season> Seasons() const;
     const std::vector<std::string>& Faults() const { return m_faults; }
+    // The days the world was checked on, in order.
+    const std::vector<host::Date>& CheckDates() const { return m_checkDates; }
 
     // The faults of the world's squads, each named; with matchSquads the clubs that played a match
     // must also field 18 players and a goalkeeper.
@@ -56,5 +58,6 @@ private:
     int64_t m_releasesAtStart = 0;
     std::vector<Season> m_closed;
     std::vector<std::string> m_faults;
+    std::vector<host::Date> m_checkDates;
     host::Event<const Player&>::Token m_retired = 0;
 };
