@@ -28,10 +28,12 @@ protected:
 TEST_F(NewUserTest, ABadgeOfAnEarlierCareerComesBackWithTheNewOne)
 {
     PrefKeys::Badge.Set(4);
+    user().currentAgent = TRVUser().currentAgent;  // as the store makes a record for a new game
     ASSERT_EQ(NewCareer::Start(0, "Ada", "Lowe"), "");
     EXPECT_EQ(user().managerialRating, 75);
     EXPECT_EQ(user().GetCoachingLevel(), 4);
     EXPECT_EQ(user().GetAgent(), -1);
+    EXPECT_FLOAT_EQ(user().GetRating(), 62.0f) << "a new manager has no agent's boost";
     EXPECT_EQ(user().GetFormalName(), "A.Lowe");
     EXPECT_EQ(user().gatePrice, 100);
 }
