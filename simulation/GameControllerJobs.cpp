@@ -137,7 +137,7 @@ void GameController::CheckForAgentJobOffers()
     });
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](Club* a, Club* b) { return a->GetClubRating() > b->GetClubRating(); });
-    const std::string agent = Utils::GetAgentName(user->currentAgent + 1, false);
+    const std::string agent = Utils::GetAgentName(user->currentAgent);
     for (int offer = 0; offer < kAgentOffers && !candidates.empty(); ++offer) {
         const int index = host::Random::Range(0, AgentDrawRange(static_cast<int>(candidates.size())));
         PostJobOffer(MailType::AgentJobOffer, *candidates[static_cast<size_t>(index)], agent, 1, 0);

@@ -98,9 +98,7 @@ std::string NewCareer::Start(int32_t clubID, const std::string& firstName, const
     PrefKeys::RepFixed.Set(1);
     GameController::Create();
 
-    // The job, from today.
-    user._currentClubRecords->_startDate = user._gameDate;
-    // Taking the club also sends the user to its hub.
+    // Taking the club starts the job's record from today and sends the user to its hub.
     GameController::Instance->SetClub(club, false, false, false);
     host::Log::Info("New career at " + club->_clubName);
     return {};

@@ -215,11 +215,12 @@ TEST_F(SetClubTest, TheContractRunsByTheMonthAndTheKindOfJob)
     }
 }
 
-// The gap between the user's rating and the club's moves the fans', the board's and the staff's
-// view of him, never beyond 45 to 85.
+// The gap between the user's rating and the club's moves the fans', the board's, the staff's and
+// the squad's view of him, never beyond 45 to 85.
 TEST_F(SetClubTest, ANewClubsConfidenceStaysWithinItsBand)
 {
     Staff& coach = AddStaff(*next, StaffType::Coach, 60);
+    Player& player = AddPlayer(next);
     struct Case {
         int userRating;
         int clubRating;
@@ -231,11 +232,15 @@ TEST_F(SetClubTest, ANewClubsConfidenceStaysWithinItsBand)
         SCOPED_TRACE(c.userRating - c.clubRating);
         SetUserRating(c.userRating);
         next->_clubRating = c.clubRating;
+        // Back at the old club first: leaving a club resets its squad's morale.
+        controller->SetClub(old, false, false, false);
         coach._morale = 60.0f;
+        player._morale = 60.0f;
         controller->SetClub(next, false, false, false);
         EXPECT_FLOAT_EQ(user().userMoraleData.FansConfidenceInYou(), c.confidence);
         EXPECT_FLOAT_EQ(user().userMoraleData.BoardConfidenceInYou(), c.confidence);
         EXPECT_FLOAT_EQ(coach._morale, c.staffMorale);
+        EXPECT_FLOAT_EQ(player._morale, c.staffMorale) << "the squad, not only in any-club mode";
     }
 }
 
