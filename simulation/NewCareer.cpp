@@ -36,7 +36,8 @@ void FillProfile(TRVUser& user, const Club& club, const std::string& firstName, 
     user.reputation = std::max(NewCareer::StartingReputation, PrefKeys::BackedUpRep.Get());
     user.managerialRating = std::max(NewCareer::StartingManagerialRating, PrefKeys::BackedUpManRating.Get());
     user.experience = NewCareer::StartingExperience;
-    user._currentManagerRecords = TRVUser::ClubRecord();
+    // Fresh books: today's start date and "none" in every record field.
+    user.ClearCurrentManagerRecords();
     user._currentClubRecords = TRVUser::ClubRecord();
     // A new career starts with the built-in honours lists, so each title is kept after them.
     user.competitionHistoryManager.SetupHistoryForNewGame();

@@ -57,6 +57,10 @@ TEST_F(NewCareerTest, ANewManagerStartsInTheJobTodayAndGoesToTheHub)
     EXPECT_FALSE(u.domCupWinners.empty());
     ASSERT_TRUE(u._currentManagerRecords && u._currentClubRecords);
     EXPECT_EQ(u._currentClubRecords->_startDate, "6/7/2020");
+    // The manager's own book starts today too, with "none" in its record fields.
+    EXPECT_EQ(u._currentManagerRecords->_startDate, "6/7/2020");
+    EXPECT_EQ(u._currentManagerRecords->recordWinOpponent, -1);
+    EXPECT_EQ(u._currentManagerRecords->longestManagerAvatar, -1);
 
     ASSERT_NE(GameController::Instance, nullptr);
     EXPECT_EQ(GameController::Instance->GetMyClub(), first) << "the first club with a league, not the one outside";
