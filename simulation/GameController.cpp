@@ -35,8 +35,6 @@ constexpr int kContractYears = 2;
 constexpr int kLateContractYears = 3;
 constexpr int kAnyClubContractYears = 1;
 constexpr int kFoundedClubContractYears = 100;
-constexpr float kLowestStartingConfidence = 45.0f;
-constexpr float kHighestStartingConfidence = 85.0f;
 
 } // namespace
 
@@ -228,8 +226,8 @@ void GameController::SettleInAtClub(Club& club, bool anyClubMode)
     user.userMessageData.SquadRatingAtStartOfTransferWindow = clubRating;
     const float difference = user.GetRating() - static_cast<float>(clubRating);
     UserMoraleData& morale = user.userMoraleData;
-    morale.FansConfidenceInYou(std::clamp(difference + morale.FansConfidenceInYou(), kLowestStartingConfidence, kHighestStartingConfidence));
-    morale.BoardConfidenceInYou(std::clamp(difference + morale.BoardConfidenceInYou(), kLowestStartingConfidence, kHighestStartingConfidence));
+    morale.FansConfidenceInYou(MoraleManager::StartAtNewClub(morale.FansConfidenceInYou(), difference));
+    morale.BoardConfidenceInYou(MoraleManager::StartAtNewClub(morale.BoardConfidenceInYou(), difference));
     if (club._staffController) club._staffController->AdjustStaffMoraleForAnyClubMode();
     if (club._squadController) club._squadController->AdjustSquadMoraleForAnyClubMode();
     for (Player* player : club._squad._allPlayers)

@@ -5,6 +5,7 @@
 #include "model/DayMonthType.h"
 #include "model/StaffType.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -88,6 +89,9 @@ public:
 
     // ---- Damping and single updates.
     static float GetAdjustedMoraleChange(float currentMorale, float moraleChange);
+    // A value (morale or confidence) when the user takes a club: moved by the gap between his
+    // rating and the club's, kept within 45-85.
+    static float StartAtNewClub(float value, float ratingGap) { return std::clamp(value + ratingGap, 45.0f, 85.0f); }
     static void UpdateStaffMorale(Staff* staffMember, Staff* manager, float moraleChange);
     static void UpdatePlayersMorale(Player* player, Staff* manager, float moraleChange);
     static void AdjustSTaffMorale(Staff* staffMember, float moraleChange);

@@ -7,6 +7,7 @@
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "simulation/MoraleManager.h"
 
 #include <algorithm>
 
@@ -178,7 +179,7 @@ void SquadController::AdjustSquadMoraleForAnyClubMode()
     if (!user) return;
     const float lift = user->GetRating() - static_cast<float>(_parentClub->GetClubRating());
     for (Player* player : GetPlayers())
-        if (player) player->_morale = std::clamp(lift + player->_morale, 45.0f, 85.0f);
+        if (player) player->_morale = MoraleManager::StartAtNewClub(player->_morale, lift);
 }
 
 // ---- The dressing room.

@@ -10,6 +10,7 @@
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "simulation/MoraleManager.h"
 #include "simulation/StaffRules.h"
 
 #include <algorithm>
@@ -295,7 +296,7 @@ void StaffController::AdjustStaffMoraleForAnyClubMode()
     const float userRating = user ? user->GetRating() : 0.0f;
     const float clubRating = static_cast<float>(_parentClub->GetClubRating());
     for (Staff* staff : _parentClub->_allStaff)
-        if (staff) staff->_morale = std::clamp(userRating - clubRating + staff->_morale, 45.0f, 85.0f);
+        if (staff) staff->_morale = MoraleManager::StartAtNewClub(staff->_morale, userRating - clubRating);
 }
 
 int32_t StaffController::GetAverageStaffMorale() const
