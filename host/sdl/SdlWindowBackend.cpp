@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace host {
 
 namespace {
@@ -55,6 +57,8 @@ SdlWindowBackend::SdlWindowBackend(const char* title)
         Log::Warning(std::string("Cannot open the window: ") + SDL_GetError());
         return;
     }
+    // A portrait start on a landscape monitor would be taller than the screen.
+    ResizeOnDisplay(w, h);
     SDL_Renderer* renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -92,8 +96,26 @@ void SdlWindowBackend::OrientationChanged()
     if (!m_window) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(m_window, &w, &h);
-    if ((Screen::IsPortrait() && w > h) || (!Screen::IsPortrait() && h > w)) SDL_SetWindowSize(m_window, h, w);
+    if ((Screen::IsPortrait() && w > h) || (!Screen::IsPortrait() && h > w)) ResizeOnDisplay(h, w);
     ApplyLogicalSize();
+}
+
+std::pair<int, int> SdlWindowBackend::FitWithin(int w, int h, int maxW, int maxH)
+{
+    if (w <= 0 || h <= 0 || maxW <= 0 || maxH <= 0 || (w <= maxW && h <= maxH)) return {w, h};
+    const double scale = std::min(static_cast<double>(maxW) / w, static_cast<double>(maxH) / h);
+    return {std::max(1, static_cast<int>(w * scale)), std::max(1, static_cast<int>(h * scale))};
+}
+
+void SdlWindowBackend::ResizeOnDisplay(int w, int h)
+{
+    SDL_Rect usable{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(m_window));
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = SDL_Rect{};
+    const auto [fittedW, fittedH] = FitWithin(w, h, usable.w, usable.h);
+    SDL_SetWindowSize(m_window, fittedW, fittedH);
+    if (fittedW != w || fittedH != h)
+        SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 Vector2 SdlWindowBackend::ToScreen(int x, int y) const

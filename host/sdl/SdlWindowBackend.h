@@ -2,6 +2,8 @@
 
 #include "host/sdl/SdlRenderBackend.h"
 
+#include <utility>
+
 struct SDL_Window;
 
 namespace host {
@@ -22,8 +24,14 @@ public:
     void OrientationChanged() override;
     bool SavePng(const std::string& path) override;
 
+    // The largest size of the same shape as w x h that fits in maxW x maxH; w x h itself when it
+    // fits already (or when there is nothing to fit in).
+    static std::pair<int, int> FitWithin(int w, int h, int maxW, int maxH);
+
 private:
     void ApplyLogicalSize();
+    // Sets the window's size, shrunk to what the display can show, and centres it when shrunk.
+    void ResizeOnDisplay(int w, int h);
     Vector2 ToScreen(int x, int y) const;
 
     SDL_Window* m_window = nullptr;

@@ -50,6 +50,21 @@ protected:
     }
 
     static void Press(const char* button) { host::GameObject::Find(button)->GetComponent<host::Button>()->Press(); }
+    // A quick click, pressed and released within one frame, at the middle of a part.
+    static void Click(host::GameObject* part)
+    {
+        host::Input::InjectClick(host::RectTransform::Of(part)->WorldRect().Center());
+        host::App::Step();
+    }
+    // The back button of the placeholder `screen`, clicked, and the frames of its transition.
+    static void ClickBack(const char* screen)
+    {
+        host::GameObject* placeholder = host::GameObject::Find(screen);
+        ASSERT_NE(placeholder, nullptr);
+        for (host::RectTransform* child : host::RectTransform::Of(placeholder)->GetComponentsInChildren<host::RectTransform>())
+            if (child->gameObject()->name() == "Placeholder Back") Click(child->gameObject());
+        host::App::RunFrames(2);
+    }
     static BasePanel* Shown(const char* name) { return PanelManager::Instance->GetPanelByName(name); }
 
     void AddMail(int32_t actionFlag)
@@ -115,6 +130,24 @@ TEST_F(HubTest, TheAdvanceButtonTakesTheFirstTestThatApplies)
     EXPECT_EQ(inbox->mailOnLoad, -1);
 }
 
+// A quick click presses and releases within one frame: the press that brings the strip in is no
+// touch that stops it after the first day.
+TEST_F(HubTest, AQuickClickOnAdvanceRollsOnUntilATouch)
+{
+    BuildHub();
+    auto* strip = dynamic_cast<CalendarDisplay*>(Shown("Calendar Display"));
+    ASSERT_NE(strip, nullptr);
+    const host::Date start = DateManager::gameDate;
+    Click(host::GameObject::Find("Advance Button"));
+    EXPECT_TRUE(strip->IsActive());
+    ASSERT_TRUE(host::App::RunUntil([&] { return DateManager::gameDate >= start.AddDays(3); }, 600))
+        << "stopped on " << DateManager::gameDate.ToString();
+    EXPECT_TRUE(GameController::Instance->IsAdvancing());
+    Click(host::GameObject::Find("Home Screen"));
+    ASSERT_TRUE(host::App::RunUntil([&] { return !strip->IsActive() && !GameController::Instance->IsAdvancing(); }, 600));
+    EXPECT_LE(DateManager::gameDate, start.AddDays(4)) << "a touch stops it at the day's end";
+}
+
 TEST_F(HubTest, TheInboxListsTheMailsAndItsAnswerLetTheCareerGoOn)
 {
     BuildHub();
@@ -162,6 +195,13 @@ TEST_F(HubTest, TheRefreshShowsTheNextMatchThePositionAndOneSlotPerResult)
             EXPECT_EQ(home->form[i]->_text->text(), results[i]);
         }
     }
+    // Three results are three square slots side by side, not a row stretched over the card.
+    host::App::Step();
+    const host::Rect first = host::RectTransform::Of(home->form[0]->gameObject())->WorldRect();
+    const host::Rect second = host::RectTransform::Of(home->form[1]->gameObject())->WorldRect();
+    EXPECT_FLOAT_EQ(first.width, first.height);
+    EXPECT_LT(first.width, host::RectTransform::Of(host::GameObject::Find("Form"))->WorldRect().width / 4);
+    EXPECT_GT(second.x, first.x + first.width) << "apart";
     EXPECT_EQ(home->financePanel->Refreshes(), home->squadStaffPanel->Refreshes());
     EXPECT_GE(home->financePanel->Refreshes(), 2) << "the first frame and this refresh";
 
@@ -229,8 +269,7 @@ TEST_F(HubTest, TheNavigationOpensEachPlaceholderAndBackReturnsHome)
         host::App::RunFrames(2);
         EXPECT_TRUE(Shown(c.screen)->IsActive());
         EXPECT_FALSE(home->IsActive());
-        Shown(c.screen)->GoToLastPanel();
-        host::App::RunFrames(2);
+        ClickBack(c.screen);
         EXPECT_TRUE(home->IsActive());
     }
     for (const Case c : {Case{"Nav Resign", "Resign PopUp"}, Case{"Nav Restart", "Restart Question"}}) {
@@ -239,8 +278,9 @@ TEST_F(HubTest, TheNavigationOpensEachPlaceholderAndBackReturnsHome)
         host::App::RunFrames(2);
         EXPECT_TRUE(Shown(c.screen)->IsActive());
         EXPECT_TRUE(home->IsActive()) << "a pop-up over the hub";
-        Shown(c.screen)->Dismiss();
-        host::App::RunFrames(2);
+        ClickBack(c.screen);
+        EXPECT_FALSE(Shown(c.screen)->IsActive()) << "the pop-up's back closes it";
+        EXPECT_TRUE(home->IsActive());
     }
     EXPECT_EQ(dynamic_cast<PlaceholderPanel*>(Shown("Club Board"))->SubjectClub(), mine);
     EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0) << host::Log::LastMessage(host::Log::Level::Error);

@@ -192,8 +192,10 @@ ui::NotificationScreen* PanelManager::Notice()
 
 void PanelManager::DoNotifiedSave()
 {
-    if (!Current()) return;
-    if (ui::NotificationScreen* notice = Notice()) {
+    PanelManager* manager = Current();
+    if (!manager) return;
+    // No notice pop-up is no fault here: the save is then written without it.
+    if (auto* notice = dynamic_cast<ui::NotificationScreen*>(manager->Cached(ui::ScreenKind::NotificationPopUp))) {
         notice->DoNotificationSave();
         return;
     }

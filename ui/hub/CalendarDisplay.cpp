@@ -134,6 +134,7 @@ int CalendarDisplay::Wrap(int index) const
 void CalendarDisplay::BringIn(bool calledByManager)
 {
     _isActive = true;
+    m_broughtInFrame = host::Time::frameCount;
     // Laid out first: without a transition the arrival, and so the loop's start, completes
     // inside the base's bring-in.
     if (calledByManager) {
@@ -204,7 +205,11 @@ void CalendarDisplay::Finish() { _readyForExit = true; }
 void CalendarDisplay::Update()
 {
     if (!IsActive() || _exiting || _entries.empty()) return;
-    if (host::Input::GetMouseButtonDown(0) && GameController::Instance) GameController::Instance->HaltAdvance();
+    // A quick click presses and releases within one frame: its press is the advance button's own,
+    // not a touch that stops the strip.
+    const bool pressThatBroughtItIn = m_broughtInFrame == host::Time::frameCount;
+    if (host::Input::GetMouseButtonDown(0) && !pressThatBroughtItIn && GameController::Instance)
+        GameController::Instance->HaltAdvance();
     if (_tweening) {
         Step();
         return;

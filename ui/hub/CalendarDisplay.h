@@ -89,4 +89,5 @@ private:
     bool _readyForExit = false;
     bool _exiting = false;
     uint64_t m_dateToken = 0;
+    int m_broughtInFrame = -1;
 };

@@ -25,8 +25,10 @@
 #include "host/core/SceneManager.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
-#include "host/ui/Image.h"
 #include "host/ui/CanvasGroup.h"
+#include "host/ui/Image.h"
+#include "host/ui/LayoutElement.h"
+#include "host/ui/LayoutGroup.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "model/SceneID.h"
@@ -152,12 +154,14 @@ Part NextMatch(const HubFrames& f)
     });
 }
 
+constexpr float kFormSlotSize = 80;
+
 Part PositionAndForm(const HubFrames& f)
 {
     std::vector<Part> slots;
     for (int i = 0; i < GameHubScene::FormSlots; ++i) {
         const std::string n = std::to_string(i);
-        slots.push_back(MakePart(PartKind::Image, "Form Slot " + n, ui::At({0.5f, 0.5f}, {0, 0}, {80, 80}))
+        slots.push_back(MakePart(PartKind::Image, "Form Slot " + n, ui::At({0.5f, 0.5f}, {0, 0}, {kFormSlotSize, kFormSlotSize}))
                             .Sprite("RoundedPanel")
                             .Style("Card")
                             .Children({MakePart(PartKind::Text, "Form Text " + n, ui::Fill()).Style("Title")}));
@@ -275,8 +279,14 @@ HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
         auto* slot = built.Find("Form Slot " + n)->AddComponent<FormSlot>();
         slot->_text = built.Get<host::Text>("Form Text " + n);
         slot->_background = built.Get<host::Image>("Form Slot " + n);
+        // Square slots side by side from the middle: one result is one slot, not the whole row.
+        auto* size = built.Find("Form Slot " + n)->AddComponent<host::LayoutElement>();
+        size->SetPreferredWidth(kFormSlotSize);
+        size->SetPreferredHeight(kFormSlotSize);
         home->form.push_back(slot);
     }
+    auto* formRow = built.Find("Form")->GetComponent<host::HorizontalLayoutGroup>();
+    formRow->childForceExpandWidth = formRow->childForceExpandHeight = false;
     std::array<SnapshotPanel*, 6> snapshots{};
     for (size_t i = 0; i < kSnapshots.size(); ++i) {
         snapshots[i] = built.Find(kSnapshots[i].part)->AddComponent<SnapshotPanel>();

@@ -1,8 +1,11 @@
 #include "ui/hub/PlaceholderPanel.h"
 
 #include "ui/framework/DeclaredScreens.h"
+#include "ui/framework/PanelGroup.h"
+#include "ui/framework/PanelManager.h"
 
 #include "host/core/Localisation.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "messages/Mail.h"
 #include "messages/MailManager.h"
@@ -61,9 +64,27 @@ void PlaceholderPanel::Configure(PlaceholderPanel* self, ui::BuiltLayout built, 
     self->m_titleTerm = titleTerm;
     built.root()->SetName(objectName);
     built.Get<host::Text>("Placeholder Title")->SetText(host::Localisation::Get(titleTerm));
-    built.Bind("Placeholder Back", [self] { self->GoToLastPanel(); });
-    built.Find("Placeholder Answer")->SetActive(false);
+    built.Bind("Placeholder Back", [self] { self->Back(); });
+    self->m_backBesideAnswer = host::RectTransform::Of(built.Find("Placeholder Back"))->anchorMin().x;
     self->m_layout = std::move(built);
+    self->ShowAnswer(false);
+}
+
+void PlaceholderPanel::ShowAnswer(bool shown)
+{
+    m_layout.Find("Placeholder Answer")->SetActive(shown);
+    // Alone, the back button sits in the middle.
+    host::RectTransform* back = host::RectTransform::Of(m_layout.Find("Placeholder Back"));
+    const float x = shown ? m_backBesideAnswer : 0.5f;
+    back->SetAnchors({x, back->anchorMin().y}, {x, back->anchorMax().y});
+}
+
+// A pop-up is alone in its group, with no panel behind it to go back to: its back closes it.
+void PlaceholderPanel::Back()
+{
+    const PanelGroup* group = GetParentGroup();
+    if (group && PanelManager::IsPopUpGroup(group->m_groupID)) Dismiss();
+    else GoToLastPanel();
 }
 
 PlaceholderPanel* PlaceholderPanel::Create(host::GameObject* parent, bool landscape, const std::string& objectName,
@@ -81,7 +102,7 @@ InboxPlaceholder* InboxPlaceholder::Create(host::GameObject* parent, bool landsc
     auto* inbox = built.root()->AddComponent<InboxPlaceholder>();
     built.Bind("Placeholder Answer", [inbox] { inbox->AnswerWaitingMails(); });
     Configure(inbox, std::move(built), "Inbox", "Inbox", ui::ScreenKind::None);
-    inbox->m_layout.Find("Placeholder Answer")->SetActive(true);
+    inbox->ShowAnswer(true);
     return inbox;
 }
 

@@ -30,11 +30,18 @@ public:
     static PlaceholderPanel* Create(host::GameObject* parent, bool landscape, const std::string& objectName,
                                     const std::string& titleTerm, ui::ScreenKind kind = ui::ScreenKind::None);
 
+    // Its back button: the panel before it, or closed when it is a pop-up.
+    void Back();
+
 protected:
+    // The inbox's answer button, shown or not; the back button moves beside it or to the middle.
+    void ShowAnswer(bool shown);
     // Fills the parts and binds the buttons; `self` is the component made on the built root.
     static void Configure(PlaceholderPanel* self, ui::BuiltLayout built, const std::string& objectName,
                           const std::string& titleTerm, ui::ScreenKind kind);
     ui::BuiltLayout m_layout;
+    // Where the layout puts the back button, beside the answer.
+    float m_backBesideAnswer = 0.5f;
 
 private:
     ui::ScreenKind m_kind = ui::ScreenKind::None;
