@@ -366,7 +366,9 @@ private:
                          float defMod);
     void CompletePass(Player* passer, Player* receiver, PitchCoord target);
     void SwitchPossessionTo(Player* newPlayer, PitchCoord newBallLoc, bool byPoint);
+    // Checked on every read (inline, match/MatchEngineShape.h), rebuilt when a setting differs.
     const SideShape& Shape(int team);
+    void RebuildShape(int team, const SideShape::Key& key);
     const SlotPoints& ShiftedSlots(int team, bool byMentality);
     // TireAndTest with the slot's point already known.
     void TirePlayer(int team, int slot, PitchCoord origin);

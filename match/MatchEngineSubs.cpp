@@ -1,4 +1,5 @@
 #include "match/MatchEngine.h"
+#include "match/MatchEngineShape.h"
 
 #include "competitions/Fixture.h"
 #include "host/core/Log.h"

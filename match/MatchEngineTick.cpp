@@ -1,4 +1,5 @@
 #include "match/MatchEngine.h"
+#include "match/MatchEngineShape.h"
 
 #include "competitions/Fixture.h"
 #include "host/core/Log.h"
@@ -410,13 +411,10 @@ float MatchEngine::SkillSum(const Player& player, int selectionStat)
     return c;
 }
 
-const MatchEngine::SideShape& MatchEngine::Shape(int team)
+void MatchEngine::RebuildShape(int team, const SideShape::Key& key)
 {
-    const MatchSquad& squad = *_teams[team];
+    const MatchSquad& squad = *key.squad;
     SideShape& shape = m_shapes[team];
-    const SideShape::Key key{&squad,         squad._formation, squad._playStyle, squad._mentality,
-                             squad._defenseTactic, squad.gamePlan,  squad.ignoreGamePlan};
-    if (shape.key == key) return shape;
     shape.key = key;
     shape.formation = squad.GetFormation(true);
     shape.style = squad.GetPlayStyle(true);
@@ -425,7 +423,6 @@ const MatchEngine::SideShape& MatchEngine::Shape(int team)
         shape.origins[slot] = FormationManager::GetPositionOrigin(shape.formation, slot);
     ComputeShiftedSlots(squad, true, shape.byMentality);
     ComputeShiftedSlots(squad, false, shape.byPressing);
-    return shape;
 }
 
 const MatchEngine::SlotPoints& MatchEngine::ShiftedSlots(int team, bool byMentality)
