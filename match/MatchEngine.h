@@ -2,9 +2,13 @@
 
 #include "host/core/Component.h"
 #include "host/core/Event.h"
+#include "model/DefensiveTactic.h"
 #include "model/FormationID.h"
+#include "model/GamePlan.h"
 #include "model/MatchSpeed.h"
+#include "model/Mentality.h"
 #include "model/PitchCoord.h"
+#include "model/PlayStyle.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +19,6 @@ class Fixture;
 class MatchSquad;
 class MatchStats;
 class Player;
-enum class GamePlan : int32_t;
 
 // Plays one fixture tick by tick: 900 ticks of regular time (ten a match minute), added time,
 // extra time and a shoot-out. A watched match lives on a host object of the live screen and
@@ -312,13 +315,27 @@ private:
     using SlotPoints = std::array<PitchCoord, SlotCount>;
     static constexpr int OutfieldSlots = SlotCount - 1;
 
-    // A side's slot points shifted by its mentality (or pressing), kept while its formation and
-    // shift stay as they are: a pass reads twenty of them.
-    struct ShiftCache {
-        bool valid = false;
+    // A side's set-up with the game plan applied and its slot points (as they stand, shifted by
+    // mentality, shifted by pressing), kept while the squad's own settings stay as they are: every
+    // tick reads them for both sides, and they change only when a plan or a setting does.
+    struct SideShape {
+        struct Key {
+            const MatchSquad* squad = nullptr;
+            FormationID formation{};
+            PlayStyle style{};
+            Mentality mentality{};
+            DefensiveTactic pressing{};
+            GamePlan plan{};
+            bool ignorePlan = false;
+            bool operator==(const Key&) const = default;
+        };
+        Key key;
         FormationID formation{};
-        int shift = 0;
-        SlotPoints points{};
+        PlayStyle style{};
+        Mentality mentality{};
+        SlotPoints origins{};
+        SlotPoints byMentality{};
+        SlotPoints byPressing{};
     };
 
     // The clock and the periods.
@@ -334,22 +351,29 @@ private:
     // A pass of that length, or a shot for -1.
     void PlayChoice(int choice);
     // The side on the ball's play style (game plan applied) as 0 to 3; -1 outside the table.
-    int StyleOnBall() const;
+    int StyleOnBall();
     void ShootFromRow();
     // A carrier who left the pitch hands the ball to whoever took his slot; a last carrier who
     // left is forgotten.
     void KeepBallOnPitch();
     // The pass weights of a side's slots 1 to 10 at a target with the side's squad modifier,
-    // clamped from floor to 200; the carrier and empty slots weigh 0. onBall shifts the slots by
-    // mentality, else by pressing. Returns startSum plus the weights.
-    float ReceiverWeights(int team, float mod, PitchCoord target, float falloff, float floor, bool onBall,
-                          SlotWeights& weights, float startSum);
+    // clamped from floor to 200; the carrier and empty slots weigh 0. The slots stand at points
+    // (shifted by mentality on the ball, else by pressing). Returns startSum plus the weights.
+    float ReceiverWeights(int team, float mod, PitchCoord target, float falloff, float floor, const SlotPoints& points,
+                          SlotWeights& weights, float startSum) const;
     // ProcessChallenge with the two sides' squad modifiers already known.
     int ChallengeOutcome(Player* challenger, Player* recipient, PitchCoord targetLoc, int passDist, float attMod,
                          float defMod);
     void CompletePass(Player* passer, Player* receiver, PitchCoord target);
     void SwitchPossessionTo(Player* newPlayer, PitchCoord newBallLoc, bool byPoint);
+    // Checked on every read (inline, match/MatchEngineShape.h), rebuilt when a setting differs.
+    const SideShape& Shape(int team);
+    void RebuildShape(int team, const SideShape::Key& key);
     const SlotPoints& ShiftedSlots(int team, bool byMentality);
+    // TireAndTest with the slot's point already known.
+    void TirePlayer(int team, int slot, PitchCoord origin);
+    // The injury test of a player whose draw came under the ceiling.
+    void InjuryTest(int team, Player& player, int r);
     // Faults a side short of players repeats every tick: each is logged once a match.
     enum class TickFault : uint8_t { NullCarrier = 1, NoChallengerOrRecipient = 2, NullNewCarrier = 4 };
     void LogOncePerMatch(TickFault fault, const char* message);
@@ -357,7 +381,7 @@ private:
     // The sum of the skills named by the selection flags, with modifiers and match modifier 1.
     static float SkillSum(const Player& player, int selectionStat);
 
-    std::array<std::array<ShiftCache, 2>, 2> m_shifted{};
+    std::array<SideShape, 2> m_shapes{};
     SlotPoints m_scratchPoints{};
     uint8_t m_loggedFaults = 0;
 };

@@ -1,4 +1,5 @@
 #include "match/MatchEngine.h"
+#include "match/MatchEngineShape.h"
 
 #include "competitions/Fixture.h"
 #include "host/core/Log.h"
@@ -93,35 +94,45 @@ void MatchEngine::CheckPlannedSubstitutions()
     }
 }
 
-void MatchEngine::UpdateFitnessAndInjuries()
+// Defined before its callers so that the tick's loop gets it inline; the rare injury stays out.
+inline void MatchEngine::TirePlayer(int team, int slot, PitchCoord origin)
 {
-    if (_activeFixture && _activeFixture->_fixtureType == FixtureType::U23) return;
-    // Where each side's slots stand, once a tick; an injury earlier in the pass can spare the rest.
-    const std::array<FormationID, 2> formation{_teams[0]->GetFormation(true), _teams[1]->GetFormation(true)};
-    for (int slot = 0; slot < SlotCount; ++slot)
-        for (int team = 0; team < 2; ++team)
-            if (_teams[static_cast<size_t>(team)]->_injuries <= kMaxInjuries)
-                TireAndTest(team, slot, formation[static_cast<size_t>(team)]);
-}
-
-void MatchEngine::TireAndTest(int team, int slot, FormationID formation)
-{
-    MatchSquad* squad = _teams[static_cast<size_t>(team)];
-    Player* player = squad->_activePlayers[static_cast<size_t>(slot)];
+    Player* player = _teams[static_cast<size_t>(team)]->_activePlayers[static_cast<size_t>(slot)];
     if (player == nullptr) return;
-    int distance = FormationManager::GetPositionOrigin(formation, slot).Distance(_ballLoc);
+    int distance = origin.Distance(_ballLoc);
     if (slot == 0) distance += kKeeperDistance;
     player->ApplyFitnessChange(static_cast<float>(distance), team == _teamOnBall);
     // The carrier of either side is spared: a substitute must not inherit the ball.
     if (player == _currentPlayer) return;
     const int r = host::Random::Range(0, kInjuryDraws);
-    if (r >= kInjuryCeiling) return;
-    const float tiredness = std::max(100.0f - player->Condition(), 0.0f);
+    if (r < kInjuryCeiling) [[unlikely]]
+        InjuryTest(team, *player, r);
+}
+
+void MatchEngine::InjuryTest(int team, Player& player, int r)
+{
+    const float tiredness = std::max(100.0f - player.Condition(), 0.0f);
     if (std::pow(tiredness, 1.5f) <= static_cast<float>(r)) return;
-    player->InjurePlayer(InjuryData::GetRandomInjury(false));
-    ++squad->_injuries;
-    PlayerInjured_Event.Invoke(player);
+    player.InjurePlayer(InjuryData::GetRandomInjury(false));
+    ++_teams[static_cast<size_t>(team)]->_injuries;
+    PlayerInjured_Event.Invoke(&player);
     ProcessSubstitution(team, false);
+}
+
+void MatchEngine::UpdateFitnessAndInjuries()
+{
+    if (_activeFixture && _activeFixture->_fixtureType == FixtureType::U23) return;
+    // Where each side's slots stand, once a tick; an injury earlier in the pass can spare the rest.
+    const std::array<SlotPoints, 2> origins{Shape(0).origins, Shape(1).origins};
+    for (int slot = 0; slot < SlotCount; ++slot)
+        for (int team = 0; team < 2; ++team)
+            if (_teams[static_cast<size_t>(team)]->_injuries <= kMaxInjuries)
+                TirePlayer(team, slot, origins[static_cast<size_t>(team)][static_cast<size_t>(slot)]);
+}
+
+void MatchEngine::TireAndTest(int team, int slot, FormationID formation)
+{
+    TirePlayer(team, slot, FormationManager::GetPositionOrigin(formation, slot));
 }
 
 int MatchEngine::GetSubstitutionScore(Player& player, const Player& candidate, PitchCoord point, bool comfortable)

@@ -1,4 +1,5 @@
 #include "match/MatchEngine.h"
+#include "match/MatchEngineShape.h"
 
 #include "competitions/Fixture.h"
 #include "host/core/Log.h"
@@ -204,7 +205,7 @@ void MatchEngine::PlayChoice(int choice)
     else CheckForChallenge(choice, false);
 }
 
-int MatchEngine::StyleOnBall() const { return StyleIndex(_teams[_teamOnBall]->GetPlayStyle(true)); }
+int MatchEngine::StyleOnBall() { return StyleIndex(Shape(_teamOnBall).style); }
 
 void MatchEngine::ShootFromRow() { Shoot(29 - _ballLoc.y); }
 
@@ -244,8 +245,10 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
     const PitchCoord attTarget(x, zone);
     const PitchCoord defTarget(20 - x, 28 - zone);
 
+    const SideShape& attShape = Shape(attackers);
+    const SideShape& defShape = Shape(defenders);
     const float b = DistancePenalty(std::max(1, reduceDistPenalty ? passDist - 4 : passDist));
-    const float fa = b * 0.0035f + (att->GetPlayStyle(true) == PlayStyle::LongBall ? 0.03f : 0.04f);
+    const float fa = b * 0.0035f + (attShape.style == PlayStyle::LongBall ? 0.03f : 0.04f);
     const float c = static_cast<float>(28 - zone) * 0.2f;
     const float fd = std::clamp(c * c / 100.0f + 0.002f, 0.005f, 0.1f);
 
@@ -253,8 +256,8 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
     const float defMod = GetSquadModifier(defenders);
     SlotWeights attWeights{};
     SlotWeights defWeights{};
-    const float s = ReceiverWeights(attackers, attMod, attTarget, fa, 1.0f, true, attWeights, 0.0f);
-    const float t = ReceiverWeights(defenders, defMod, defTarget, fd, 0.1f, false, defWeights, s);
+    const float s = ReceiverWeights(attackers, attMod, attTarget, fa, 1.0f, attShape.byMentality, attWeights, 0.0f);
+    const float t = ReceiverWeights(defenders, defMod, defTarget, fd, 0.1f, defShape.byPressing, defWeights, s);
 
     Player* passer = _currentPlayer;
     const float r = host::Random::Range(0.0f, t);
@@ -292,11 +295,10 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
     }
 }
 
-float MatchEngine::ReceiverWeights(int team, float mod, PitchCoord target, float falloff, float floor, bool onBall,
-                                   SlotWeights& weights, float startSum)
+float MatchEngine::ReceiverWeights(int team, float mod, PitchCoord target, float falloff, float floor,
+                                   const SlotPoints& points, SlotWeights& weights, float startSum) const
 {
     const MatchSquad* squad = _teams[team];
-    const SlotPoints& points = ShiftedSlots(team, onBall);
     // Summed in slot order as SumWeights does: an empty slot adds nothing.
     float sum = startSum;
     for (int slot = 1; slot < SlotCount; ++slot) {
@@ -355,16 +357,16 @@ void MatchEngine::SwitchPossessionTo(Player* newPlayer, PitchCoord newBallLoc, b
     _currentPlayer = newPlayer;
     _ballLoc = newBallLoc;
     if (newPlayer->_squadRef == _teams[_teamOnBall]) return;
-    const MatchSquad* lost = _teams[_teamOnBall];
+    const Mentality lostMentality = Shape(_teamOnBall).mentality;
     _teamOnBall = OOPIndex();
-    switch (_teams[_teamOnBall]->GetPlayStyle(true)) {
+    switch (Shape(_teamOnBall).style) {
     case PlayStyle::Possession: _activeCounter = 4; break;
     case PlayStyle::Direct: _activeCounter = byPoint ? 3 : 4; break;
     case PlayStyle::LongBall: _activeCounter = byPoint ? 2 : 4; break;
     case PlayStyle::Counter: _activeCounter = 6; break;
     default: break;
     }
-    switch (lost->GetMentality(true)) {
+    switch (lostMentality) {
     case Mentality::Cautious: _activeCounter -= 2; break;
     case Mentality::Attacking: _activeCounter += 1; break;
     default: break;
@@ -409,20 +411,24 @@ float MatchEngine::SkillSum(const Player& player, int selectionStat)
     return c;
 }
 
+void MatchEngine::RebuildShape(int team, const SideShape::Key& key)
+{
+    const MatchSquad& squad = *key.squad;
+    SideShape& shape = m_shapes[team];
+    shape.key = key;
+    shape.formation = squad.GetFormation(true);
+    shape.style = squad.GetPlayStyle(true);
+    shape.mentality = squad.GetMentality(true);
+    for (int slot = 0; slot < SlotCount; ++slot)
+        shape.origins[slot] = FormationManager::GetPositionOrigin(shape.formation, slot);
+    ComputeShiftedSlots(squad, true, shape.byMentality);
+    ComputeShiftedSlots(squad, false, shape.byPressing);
+}
+
 const MatchEngine::SlotPoints& MatchEngine::ShiftedSlots(int team, bool byMentality)
 {
-    const MatchSquad& squad = *_teams[team];
-    ShiftCache& cache = m_shifted[team][byMentality ? 1 : 0];
-    const FormationID formation = squad.GetFormation(true);
-    const int shift = byMentality ? static_cast<int>(squad.GetMentality(true))
-                                  : static_cast<int>(squad.GetDefensiveTactic(true));
-    if (!cache.valid || cache.formation != formation || cache.shift != shift) {
-        ComputeShiftedSlots(squad, byMentality, cache.points);
-        cache.valid = true;
-        cache.formation = formation;
-        cache.shift = shift;
-    }
-    return cache.points;
+    const SideShape& shape = Shape(team);
+    return byMentality ? shape.byMentality : shape.byPressing;
 }
 
 const MatchEngine::SlotPoints& MatchEngine::ComputeShiftedSlots(const MatchSquad& squad, bool byMentality,
