@@ -113,7 +113,8 @@ void FixtureManager::SortByDate()
                      [](const auto& a, const auto& b) { return a->_matchDate < b->_matchDate; });
 }
 
-std::vector<Fixture*> FixtureManager::Select(const std::function<bool(const Fixture&)>& test)
+template <typename Test>
+std::vector<Fixture*> FixtureManager::Select(const Test& test)
 {
     std::vector<Fixture*> result;
     for (const auto& fixture : AllFixtures)
@@ -121,11 +122,15 @@ std::vector<Fixture*> FixtureManager::Select(const std::function<bool(const Fixt
     return result;
 }
 
-std::vector<Fixture*> FixtureManager::LastPlayed(const std::function<bool(const Fixture&)>& test)
+// The played fixtures that pass, latest first (store order among those of one date), at most count
+// of them when count is 0 or more.
+template <typename Test>
+std::vector<Fixture*> FixtureManager::LastPlayed(const Test& test, int count)
 {
     std::vector<Fixture*> result = Select([&](const Fixture& f) { return f._played && test(f); });
     std::stable_sort(result.begin(), result.end(),
                      [](const Fixture* a, const Fixture* b) { return a->_matchDate > b->_matchDate; });
+    if (count >= 0 && count < static_cast<int>(result.size())) result.resize(static_cast<size_t>(count));
     return result;
 }
 
@@ -217,19 +222,15 @@ Fixture* FixtureManager::GetFixture(int32_t gameID)
 
 std::vector<Fixture*> FixtureManager::GetLastXFixturesForClub(int32_t clubID, int count)
 {
-    std::vector<Fixture*> result = LastPlayed([&](const Fixture& f) { return f.InvolvesClub(clubID); });
-    if (count > 0 && count < static_cast<int>(result.size())) result.resize(static_cast<size_t>(count));
-    return result;
+    // A count of 0 (or less) asks for all of them.
+    return LastPlayed([&](const Fixture& f) { return f.InvolvesClub(clubID); }, count > 0 ? count : -1);
 }
 
 std::vector<Fixture*> FixtureManager::GetLastXFixturesForClubAndCompetition(int32_t clubID,
                                                                             std::string_view competitionID, int count)
 {
-    std::vector<Fixture*> result =
-        LastPlayed([&](const Fixture& f) { return f.InvolvesClub(clubID) && f._compID == competitionID; });
     // A count of 0 asks for none; a negative count (never passed) is read as all rather than cut.
-    if (count >= 0 && count < static_cast<int>(result.size())) result.resize(static_cast<size_t>(count));
-    return result;
+    return LastPlayed([&](const Fixture& f) { return f.InvolvesClub(clubID) && f._compID == competitionID; }, count);
 }
 
 bool FixtureManager::AnyRemainingSeasonFixtures()

@@ -14,7 +14,8 @@ class Club;
 
 // The store of every fixture of the current season. It owns the fixtures; queries return new
 // lists of plain pointers into the store (GetAllFixtures is the store's own list). Every query
-// walks the whole list.
+// walks the whole list: the list is public and its fixtures are changed in place by the draws and
+// the matches, so an index could go stale.
 class FixtureManager {
 public:
     using FixtureList = std::vector<std::unique_ptr<Fixture>>;
@@ -68,7 +69,8 @@ public:
 
 private:
     static void SortByDate();
-    static std::vector<Fixture*> Select(const std::function<bool(const Fixture&)>& test);
-    static std::vector<Fixture*> LastPlayed(const std::function<bool(const Fixture&)>& test);
+    // Templates, not std::function: these scans run over every fixture several times a match.
+    template <typename Test> static std::vector<Fixture*> Select(const Test& test);
+    template <typename Test> static std::vector<Fixture*> LastPlayed(const Test& test, int count);
     static bool InEndOfSeasonMonths();
 };

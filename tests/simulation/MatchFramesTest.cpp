@@ -1,0 +1,93 @@
+#include "simulation/SimulationWorld.h"
+
+#include "host/core/Time.h"
+
+namespace {
+
+// Plays every fixture; those of round 2 it settles without ticks.
+class MixedEngine : public MatchSimulation {
+public:
+    bool MatchEngineQuickSimFixture(Fixture& fixture, bool) override
+    {
+        fixture._played = true;
+        return fixture._round != 2;
+    }
+};
+
+class MatchFramesTest : public SimulationWorld {
+protected:
+    void SetUp() override
+    {
+        SimulationWorld::SetUp();
+        mine = &AddClub();
+        home = &AddClub();
+        away = &AddClub();
+        AddLeague({mine, home, away});
+        SetMyClub(*mine);
+        DateManager::SetDate(today);
+        MatchSimulation::Set(&engine);
+    }
+    void AddFixtures(int count, uint8_t round)
+    {
+        for (int i = 0; i < count; ++i) AddFixture(*home, *away, today)._round = round;
+    }
+
+    // The frames the day's matches waited.
+    int FramesOfTheDay()
+    {
+        GameController& controller = *GameController::Instance;
+        const int before = host::Time::frameCount;
+        auto handle = controller.StartCoroutine(controller.ProcessMatches(today));
+        EXPECT_TRUE(host::App::RunUntil([&handle] { return !handle.IsRunning(); }, 100));
+        return host::Time::frameCount - before;
+    }
+
+    const host::Date today{2020, 9, 12};
+    Club* mine = nullptr;
+    Club* home = nullptr;
+    Club* away = nullptr;
+    MixedEngine engine;
+};
+
+// A frame holds 50 fixtures played tick by tick, or three settled ones for each of them: a league
+// day of hundreds of settled fixtures is spread too, and the frames follow from the fixtures alone.
+TEST_F(MatchFramesTest, SettledFixturesFillAFrameAtAThirdOfAPlayedOne)
+{
+    CreateController();
+    static_assert(GameController::MatchesPerFrame == 50 && GameController::SettledMatchesPerTickedMatch == 3);
+    struct Case {
+        const char* name;
+        int ticked;
+        int settled;
+        int frames;
+    };
+    const Case cases[] = {
+        {"settled ones just short of a frame", 0, 149, 0},
+        {"settled ones filling a frame", 0, 150, 1},
+        {"a league day of settled ones", 12, 400, 2},
+        {"both kinds filling a frame together", 40, 30, 1},
+        {"both kinds one short of a frame", 40, 29, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureManager::AllFixtures.clear();
+        // The settled ones first: the frame is counted across both kinds, whatever their order.
+        AddFixtures(c.settled, 2);
+        AddFixtures(c.ticked, 1);
+        EXPECT_EQ(FramesOfTheDay(), c.frames);
+        for (const auto& fixture : FixtureManager::AllFixtures) EXPECT_TRUE(fixture->_played);
+    }
+}
+
+// The user's own fixture is not played by the day's matches and fills no frame.
+TEST_F(MatchFramesTest, TheUsersFixtureCountsForNoFrame)
+{
+    AddFixtures(149, 2);
+    Fixture& ours = AddFixture(*mine, *home, today);
+    GameController& controller = CreateController();
+    EXPECT_EQ(FramesOfTheDay(), 0);
+    EXPECT_FALSE(ours._played);
+    EXPECT_TRUE(controller.IsMatchDay());
+}
+
+} // namespace
