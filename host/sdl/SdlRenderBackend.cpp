@@ -119,8 +119,9 @@ void SdlRenderBackend::SendToRenderer(const Texture* texture, const int* indices
                           reinterpret_cast<const SDL_Color*>(m_colors.data()), sizeof(int), m_uv.data(),
                           sizeof(float) * 2, static_cast<int>(m_colors.size()), indices, static_cast<int>(count),
                           sizeof(int));
-    // What the renderer queued lands before anything is drawn straight into the image.
-    SDL_RenderFlush(m_renderer);
+    // What the renderer queued lands before anything is drawn straight into the image; a
+    // window's renderer keeps batching.
+    if (DirectTarget()) SDL_RenderFlush(m_renderer);
 }
 
 raster::Corner SdlRenderBackend::CornerAt(int i) const

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace host::raster {
@@ -71,6 +72,12 @@ void BlendRow(const uint8_t* texels, const int* columns, uint8_t* dst, int count
         uint32_t a = s[3];
         if constexpr (Fade) a = a * c.a / 255;
         if (a == 0) continue;
+        if constexpr (!Tint) {
+            if (a == 255) {
+                std::memcpy(dst, s, 4);
+                continue;
+            }
+        }
         uint32_t r = s[0];
         uint32_t g = s[1];
         uint32_t b = s[2];
