@@ -14,12 +14,11 @@
 using host::Color;
 using host::Rect;
 using host::RenderVertex;
-using host::Vector2;
 
 namespace {
 
-constexpr int kWidth = 97;
-constexpr int kHeight = 71;
+// Odd sizes, so no rectangle lines up with the image by chance.
+constexpr int kWidth = 97, kHeight = 71;
 
 // Texels of every kind the blend treats apart: clear, opaque and in between.
 std::shared_ptr<host::Texture> RandomTexture()
@@ -86,7 +85,7 @@ void AddShape(std::vector<RenderVertex>& vertices, std::vector<int>& indices)
     case 1: vertices[static_cast<size_t>(base + 3)].color = RandomColor(); break;
     case 2:
         for (int k = 0; k < 4; ++k) {
-            Vector2& p = vertices[static_cast<size_t>(base + k)].position;
+            host::Vector2& p = vertices[static_cast<size_t>(base + k)].position;
             p = {p.x * 0.8f + p.y * 0.3f, p.y * 0.8f - p.x * 0.3f + 20};
         }
         break;
