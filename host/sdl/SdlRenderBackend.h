@@ -49,6 +49,7 @@ private:
     void DrawDirect(SDL_Surface* target, const std::vector<int>& indices, const Texture* texture);
     // Draws the upright rectangles of `triangles` straight into `target`, the others through the renderer.
     void DrawTrianglesDirect(SDL_Surface* target, const std::vector<int>& triangles, const Texture* texture);
+    // Whether SDL's software renderer draws the two triangles as one rectangle of its own.
     bool RendererTakesAsRect(const int* prev, const int* cur) const;
     raster::Corner CornerAt(int i) const;
 
@@ -57,8 +58,10 @@ private:
     std::vector<float> m_xy;
     std::vector<int> m_colors;
     std::vector<float> m_uv;
-    std::vector<int> m_pending;
+    // Triangles (index triples) of the call being drawn: those the renderer will draw one by
+    // one, and of them those waiting to go to it; kept to draw without allocating.
     std::vector<int> m_singles;
+    std::vector<int> m_pending;
     // The clip last set, in whole pixels; none while nothing limits drawing.
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;
