@@ -60,7 +60,8 @@ float RandomCoordinate(int size)
 
 // Upright rectangles as the draw list makes them (corners bottom-left, top-left, top-right,
 // bottom-right, split 0-1-2, 0-2-3), with every kind of texture range, flipped ones included;
-// now and then a shape that is no upright rectangle: turned, a corner off, colours not alike.
+// now and then a shape that is no upright rectangle (turned, a corner off, colours not alike) or a
+// texture coordinate beyond the texture.
 void AddShape(std::vector<RenderVertex>& vertices, std::vector<int>& indices)
 {
     float x0 = RandomCoordinate(kWidth);
@@ -83,6 +84,10 @@ void AddShape(std::vector<RenderVertex>& vertices, std::vector<int>& indices)
     switch (host::Random::Range(0, 8)) {
     case 0: vertices[static_cast<size_t>(base + 2)].position.x += 7.25f; break;
     case 1: vertices[static_cast<size_t>(base + 3)].color = RandomColor(); break;
+    case 3:
+        // SDL refuses a whole textured call for one such coordinate.
+        if (host::Random::Range(0, 4) == 0) vertices[static_cast<size_t>(base + 2)].uv.x = 1.25f;
+        break;
     case 2:
         for (int k = 0; k < 4; ++k) {
             host::Vector2& p = vertices[static_cast<size_t>(base + k)].position;
