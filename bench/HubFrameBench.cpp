@@ -164,11 +164,25 @@ void Report(benchmark::State& state, FrameFigures& figures)
     state.SetLabel("slowest on " + figures.slowestDay.ToString() + ", on one core on " + figures.slowestCpuDay.ToString());
 }
 
+std::string BenchFolder()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    return std::string(tmp && *tmp ? tmp : "/tmp") + "/trv-hub-bench";
+}
+
+void EndRun(const std::string& folder)
+{
+    host::GameObject::DestroyAll();
+    host::SceneManager::Reset();
+    host::UiSystem::Uninstall();
+    host::App::Reset();
+    host::Files::DeleteFolder(folder);
+}
+
 void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)
 {
     host::Log::SetMinimumLevel(host::Log::Level::Error);
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/trv-hub-bench";
+    const std::string folder = BenchFolder();
     host::Screen::SetOrientation(landscape ? host::ScreenOrientation::LandscapeLeft : host::ScreenOrientation::Portrait);
     const host::Vector2 reference = host::Screen::ReferenceResolution();
     host::SoftwareRenderBackend software(static_cast<int>(reference.x), static_cast<int>(reference.y));
@@ -190,11 +204,31 @@ void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)
     Report(state, figures);
     // Shows that the drawn runs draw (the calls of a whole redraw): the headless ones count none.
     state.counters["draw_calls"] = drawCalls;
-    host::GameObject::DestroyAll();
-    host::SceneManager::Reset();
-    host::UiSystem::Uninstall();
-    host::App::Reset();
-    host::Files::DeleteFolder(folder);
+    EndRun(folder);
+}
+
+// Whole redraws of the hub at rest through the software renderer at the reference size: what
+// the first frame, a turn of the screen or a redraw of most of it costs in drawing alone.
+void RunHubRedraws(benchmark::State& state, bool landscape)
+{
+    host::Log::SetMinimumLevel(host::Log::Level::Error);
+    const std::string folder = BenchFolder();
+    host::Screen::SetOrientation(landscape ? host::ScreenOrientation::LandscapeLeft : host::ScreenOrientation::Portrait);
+    const host::Vector2 reference = host::Screen::ReferenceResolution();
+    host::SoftwareRenderBackend software(static_cast<int>(reference.x), static_cast<int>(reference.y));
+    if (!StartCareer(folder, landscape, &software)) {
+        state.SkipWithError("no career in the hub");
+        EndRun(folder);
+        return;
+    }
+    for (int i = 0; i < 120; ++i) host::App::Step();  // the panels come to rest
+    // The kept image serves only a frame over the same clear colour: two that round to the same
+    // bytes make every frame a whole redraw of the same picture.
+    const host::Color clears[2] = {host::Color(0.08f, 0.09f, 0.11f, 1), host::Color(0.0801f, 0.09f, 0.11f, 1)};
+    int frame = 0;
+    for (auto _ : state) host::UiRenderer::RenderFrame(software, clears[frame++ % 2]);
+    state.counters["draw_calls"] = host::UiRenderer::LastSentCalls();
+    EndRun(folder);
 }
 
 // 60 game days of the seed world's career from 7 June, through the end of June and the opening of
@@ -210,5 +244,12 @@ BENCHMARK(BM_HubFramesLandscape)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubFramesPortrait)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubFramesLandscapeHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubFramesPortraitHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One per process, as above, and a fixed count of frames, so each starts the game once.
+void BM_HubRedrawLandscape(benchmark::State& state) { RunHubRedraws(state, true); }
+void BM_HubRedrawPortrait(benchmark::State& state) { RunHubRedraws(state, false); }
+
+BENCHMARK(BM_HubRedrawLandscape)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubRedrawPortrait)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "host/sdl/SdlRenderBackend.h"
 
 #include "host/core/Log.h"
+#include "host/sdl/SoftwareRaster.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -63,6 +64,7 @@ void SdlRenderBackend::BeginFrame(Color clear)
     if (!m_renderer) return;
     DropDeadTextures();
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clip.reset();
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
     SDL_RenderClear(m_renderer);
@@ -88,8 +90,7 @@ void SdlRenderBackend::DrawTriangles(const std::vector<RenderVertex>& vertices, 
                                      const Texture* texture)
 {
     if (!m_renderer || vertices.empty() || indices.empty()) return;
-    SDL_Texture* sdlTexture = texture ? Uploaded(*texture) : nullptr;
-    if (texture && !sdlTexture) return;
+    if (texture && !texture->Surface()) return;
     // SDL takes positions, colours and texture coordinates as separate arrays.
     const size_t n = vertices.size();
     m_xy.resize(n * 2);
@@ -105,10 +106,120 @@ void SdlRenderBackend::DrawTriangles(const std::vector<RenderVertex>& vertices, 
         static_assert(sizeof(SDL_Color) == sizeof(int));
         std::memcpy(&m_colors[i], &c, sizeof(int));
     }
+    if (SDL_Surface* target = DirectTarget()) DrawDirect(target, indices, texture);
+    else SendToRenderer(texture, indices.data(), indices.size());
+}
+
+void SdlRenderBackend::SendToRenderer(const Texture* texture, const int* indices, size_t count)
+{
+    if (count == 0) return;
+    SDL_Texture* sdlTexture = texture ? Uploaded(*texture) : nullptr;
+    if (texture && !sdlTexture) return;
     SDL_RenderGeometryRaw(m_renderer, sdlTexture, m_xy.data(), sizeof(float) * 2,
                           reinterpret_cast<const SDL_Color*>(m_colors.data()), sizeof(int), m_uv.data(),
-                          sizeof(float) * 2, static_cast<int>(n), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(float) * 2, static_cast<int>(m_colors.size()), indices, static_cast<int>(count),
                           sizeof(int));
+    // What the renderer queued lands before anything is drawn straight into the image; a
+    // window's renderer keeps batching.
+    if (DirectTarget()) SDL_RenderFlush(m_renderer);
+}
+
+raster::Corner SdlRenderBackend::CornerAt(int i) const
+{
+    const size_t k = static_cast<size_t>(i);
+    raster::Corner c;
+    c.x = m_xy[k * 2];
+    c.y = m_xy[k * 2 + 1];
+    c.u = m_uv[k * 2];
+    c.v = m_uv[k * 2 + 1];
+    std::memcpy(c.color, &m_colors[k], sizeof(int));
+    return c;
+}
+
+// SDL's software renderer takes two triangles in a row as one rectangle to copy or fill when
+// they share two corners and, found as it finds them, make an upright rectangle of one colour.
+// It finds the corners from the second triangle alone, so most rectangles are not found and are
+// drawn as triangles; those it does find it draws its own way, and is left to.
+bool SdlRenderBackend::RendererTakesAsRect(const int* prev, const int* cur) const
+{
+    int shared = 0;
+    for (int j = 0; j < 3; ++j) shared += prev[j] == cur[0] || prev[j] == cur[1] || prev[j] == cur[2] ? 1 : 0;
+    if (shared != 2) return false;
+    const auto x = [&](int k) { return m_xy[static_cast<size_t>(k) * 2]; };
+    const auto y = [&](int k) { return m_xy[static_cast<size_t>(k) * 2 + 1]; };
+    const auto firstOf = [&](int k0, int k1, int k2, bool lowest) {
+        const auto before = [&](int p, int q) { return lowest ? x(p) <= x(q) && y(p) <= y(q) : x(p) >= x(q) && y(p) >= y(q); };
+        if (before(k0, k1)) return before(k0, k2) ? k0 : k2;
+        return before(k1, k2) ? k1 : k2;
+    };
+    const int a = firstOf(cur[0], cur[1], cur[2], true);
+    const int b = firstOf(cur[0], cur[1], cur[2], false);
+    const auto other = [&](const int* t) { return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2]; };
+    const int c = other(cur);
+    const int c2 = other(prev);
+    const auto rightAngle = [&](int k) { return (x(a) == x(k) && y(b) == y(k)) || (y(a) == y(k) && x(b) == x(k)); };
+    if (!rightAngle(c) || !rightAngle(c2)) return false;
+    return m_colors[static_cast<size_t>(a)] == m_colors[static_cast<size_t>(b)] &&
+           m_colors[static_cast<size_t>(a)] == m_colors[static_cast<size_t>(c)] &&
+           m_colors[static_cast<size_t>(a)] == m_colors[static_cast<size_t>(c2)];
+}
+
+void SdlRenderBackend::DrawTrianglesDirect(SDL_Surface* target, const std::vector<int>& triangles, const Texture* texture)
+{
+    const SDL_Rect clip = m_clip ? SDL_Rect{m_clip->x, m_clip->y, m_clip->w, m_clip->h} : SDL_Rect{0, 0, target->w, target->h};
+    m_pending.clear();
+    for (size_t t = 0; t < triangles.size(); t += 3) {
+        const int* i = &triangles[t];
+        // Two triangles as the draw list makes a rectangle: (a, b, c) then (a, c, d).
+        if (t + 6 <= triangles.size() && i[3] == i[0] && i[4] == i[2]) {
+            const raster::Corner a = CornerAt(i[0]);
+            const raster::Corner b = CornerAt(i[1]);
+            const raster::Corner c = CornerAt(i[2]);
+            const raster::Corner d = CornerAt(i[5]);
+            SendToRenderer(texture, m_pending.data(), m_pending.size());
+            m_pending.clear();
+            if (raster::DrawUprightQuad(target, clip, texture ? texture->Surface() : nullptr, a, b, c, d)) {
+                t += 3;
+                continue;
+            }
+        }
+        m_pending.insert(m_pending.end(), i, i + 3);
+    }
+    SendToRenderer(texture, m_pending.data(), m_pending.size());
+}
+
+// Walks the triangles as SDL's software renderer does: the pairs it takes as rectangles go to it
+// as they are; each run of the others, which it draws one triangle at a time, is drawn here.
+void SdlRenderBackend::DrawDirect(SDL_Surface* target, const std::vector<int>& indices, const Texture* texture)
+{
+    // The renderer refuses the whole call for a texture coordinate outside the texture.
+    if (texture) {
+        for (float uv : m_uv)
+            if (uv < 0.0f || uv > 1.0f) return;
+    }
+    SDL_RenderFlush(m_renderer);
+    const size_t count = indices.size() - indices.size() % 3;
+    m_singles.clear();
+    const int* prev = nullptr;
+    for (size_t t = 0; t < count; t += 3) {
+        const int* cur = &indices[t];
+        if (!prev) {
+            prev = cur;
+            continue;
+        }
+        if (RendererTakesAsRect(prev, cur)) {
+            DrawTrianglesDirect(target, m_singles, texture);
+            m_singles.clear();
+            const int pair[6] = {prev[0], prev[1], prev[2], cur[0], cur[1], cur[2]};
+            SendToRenderer(texture, pair, 6);
+            prev = nullptr;
+            continue;
+        }
+        m_singles.insert(m_singles.end(), prev, prev + 3);
+        prev = cur;
+    }
+    if (prev) m_singles.insert(m_singles.end(), prev, prev + 3);
+    DrawTrianglesDirect(target, m_singles, texture);
 }
 
 void SdlRenderBackend::SetClip(const std::optional<Rect>& clip)
@@ -116,6 +227,7 @@ void SdlRenderBackend::SetClip(const std::optional<Rect>& clip)
     if (!m_renderer) return;
     if (!clip) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
+        m_clip.reset();
         return;
     }
     const int x0 = static_cast<int>(std::floor(clip->x));
@@ -127,6 +239,7 @@ void SdlRenderBackend::SetClip(const std::optional<Rect>& clip)
     SDL_Rect r{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     if (clip->width <= 0 || clip->height <= 0 || r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};
     SDL_RenderSetClipRect(m_renderer, &r);
+    m_clip = PixelRect{r.x, r.y, r.w, r.h};
 }
 
 void SdlRenderBackend::EndFrame()
@@ -134,7 +247,7 @@ void SdlRenderBackend::EndFrame()
     if (m_renderer) SDL_RenderPresent(m_renderer);
 }
 
-SoftwareRenderBackend::SoftwareRenderBackend(int width, int height)
+SoftwareRenderBackend::SoftwareRenderBackend(int width, int height, bool direct) : m_direct(direct)
 {
     m_target = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
     if (!m_target) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "host/sdl/RenderBackend.h"
+#include "host/sdl/SoftwareRaster.h"
 
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace host {
@@ -30,6 +32,9 @@ protected:
     SDL_Renderer* Renderer() const { return m_renderer; }
     // Frees every upload; called before the renderer goes away.
     void ReleaseTextures();
+    // The image the renderer draws into, where this backend owns it: upright rectangles are
+    // then drawn straight into it, the same pixels the renderer would make, only faster.
+    virtual SDL_Surface* DirectTarget() const { return nullptr; }
 
 private:
     struct Upload {
@@ -38,18 +43,37 @@ private:
     };
     SDL_Texture* Uploaded(const Texture& texture);
     void DropDeadTextures();
+    // Sends the triangles `indices` of the converted vertices to the renderer.
+    void SendToRenderer(const Texture* texture, const int* indices, size_t count);
+    // Draws into `target` what the renderer would draw triangle by triangle, the rest through it, in order.
+    void DrawDirect(SDL_Surface* target, const std::vector<int>& indices, const Texture* texture);
+    // Draws the upright rectangles of `triangles` straight into `target`, the others through the renderer.
+    void DrawTrianglesDirect(SDL_Surface* target, const std::vector<int>& triangles, const Texture* texture);
+    // Whether SDL's software renderer draws the two triangles as one rectangle of its own.
+    bool RendererTakesAsRect(const int* prev, const int* cur) const;
+    raster::Corner CornerAt(int i) const;
 
     SDL_Renderer* m_renderer = nullptr;
     std::unordered_map<uint64_t, Upload> m_textures;
     std::vector<float> m_xy;
     std::vector<int> m_colors;
     std::vector<float> m_uv;
+    // Triangles (index triples) of the call being drawn: those the renderer will draw one by
+    // one, and of them those waiting to go to it; kept to draw without allocating.
+    std::vector<int> m_singles;
+    std::vector<int> m_pending;
+    // The clip last set, in whole pixels; none while nothing limits drawing.
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    std::optional<PixelRect> m_clip;
 };
 
 // Renders into an image in memory (no display needed); the frame can be saved as PNG.
 class SoftwareRenderBackend : public SdlRenderBackend {
 public:
-    SoftwareRenderBackend(int width, int height);
+    // `direct` false leaves every triangle to SDL's renderer (to compare the two).
+    SoftwareRenderBackend(int width, int height, bool direct = true);
     ~SoftwareRenderBackend() override;
 
     Vector2 Size() const override;
@@ -60,9 +84,13 @@ public:
     Color ReadPixel(int x, int y) const override;
     bool IsValid() const { return Renderer() != nullptr; }
 
+protected:
+    SDL_Surface* DirectTarget() const override { return m_direct ? m_target : nullptr; }
+
 private:
-    struct SDL_Surface* m_target = nullptr;
+    SDL_Surface* m_target = nullptr;
     int m_framesEnded = 0;
+    bool m_direct = true;
 };
 
 } // namespace host

@@ -1,0 +1,222 @@
+#include "host/sdl/SoftwareRaster.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace host::raster {
+
+namespace {
+
+// SDL places a triangle's corners on whole pixels, cut toward zero, and samples a pixel at its
+// centre; its texture coordinates are whole texels, cut the same way.
+int Whole(float v) { return static_cast<int>(v); }
+
+bool SameColor(const uint8_t a[4], const uint8_t b[4]) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3]; }
+
+SDL_Color ColorOf(const Corner& c) { return {c.color[0], c.color[1], c.color[2], c.color[3]}; }
+
+// One side of an upright rectangle: its pixels [lo, hi) and the texels at its two edges.
+struct Span {
+    int lo = 0;
+    int hi = 0;
+    int texelLo = 0;
+    int texelHi = 0;
+};
+
+// The span of the rectangle along one axis from the corners' positions `p` and texels `t`
+// (corners 0 and 2 opposite); false when the texels do not follow the positions, so the
+// triangles would not sample as one rectangle, or would read outside the texture.
+bool MakeSpan(const int p[4], const int t[4], int texels, Span& span)
+{
+    span.lo = std::min(p[0], p[2]);
+    span.hi = std::max(p[0], p[2]);
+    const int lo = p[0] == span.lo ? 0 : 2;
+    const int hi = 2 - lo;
+    span.texelLo = t[lo];
+    span.texelHi = t[hi];
+    for (int k = 0; k < 4; ++k) {
+        if (t[k] != (p[k] == span.lo ? span.texelLo : span.texelHi)) return false;
+    }
+    // SDL samples up to the far texel included, so it pulls the far edge in by one.
+    if (span.texelLo < span.texelHi) --span.texelHi;
+    else if (span.texelHi < span.texelLo) --span.texelLo;
+    return std::min(span.texelLo, span.texelHi) >= 0 && std::max(span.texelLo, span.texelHi) < texels;
+}
+
+// The texel SDL samples at each pixel of [from, from + count): the edges' texels interpolated
+// at the pixel's centre, in half pixels, and cut down.
+void Sample(const Span& span, int from, int count, std::vector<int>& out)
+{
+    out.resize(static_cast<size_t>(count));
+    const int64_t lo2 = 2 * static_cast<int64_t>(span.lo);
+    const int64_t hi2 = 2 * static_cast<int64_t>(span.hi);
+    const int64_t width2 = hi2 - lo2;
+    for (int i = 0; i < count; ++i) {
+        const int64_t centre = 2 * static_cast<int64_t>(from + i) + 1;
+        out[static_cast<size_t>(i)] =
+            static_cast<int>((span.texelLo * (hi2 - centre) + span.texelHi * (centre - lo2)) / width2);
+    }
+}
+
+// SDL's blend of a tinted texel over a pixel, step by step as its generic loop does it, with
+// the two ends that need no arithmetic (nothing shows, nothing shows through) taken early.
+template <bool Tint, bool Fade>
+void BlendRow(const uint8_t* texels, const int* columns, uint8_t* dst, int count, SDL_Color c)
+{
+    for (int i = 0; i < count; ++i, dst += 4) {
+        const uint8_t* s = texels + 4 * columns[i];
+        uint32_t a = s[3];
+        if constexpr (Fade) a = a * c.a / 255;
+        if (a == 0) continue;
+        if constexpr (!Tint) {
+            if (a == 255) {
+                std::memcpy(dst, s, 4);
+                continue;
+            }
+        }
+        uint32_t r = s[0];
+        uint32_t g = s[1];
+        uint32_t b = s[2];
+        if constexpr (Tint) {
+            r = r * c.r / 255;
+            g = g * c.g / 255;
+            b = b * c.b / 255;
+        }
+        if (a == 255) {
+            dst[0] = static_cast<uint8_t>(r);
+            dst[1] = static_cast<uint8_t>(g);
+            dst[2] = static_cast<uint8_t>(b);
+            dst[3] = 255;
+            continue;
+        }
+        const uint32_t keep = 255 - a;
+        dst[0] = static_cast<uint8_t>(r * a / 255 + keep * dst[0] / 255);
+        dst[1] = static_cast<uint8_t>(g * a / 255 + keep * dst[1] / 255);
+        dst[2] = static_cast<uint8_t>(b * a / 255 + keep * dst[2] / 255);
+        dst[3] = static_cast<uint8_t>(a + keep * dst[3] / 255);
+    }
+}
+
+template <bool Tint, bool Fade>
+void BlendTexture(SDL_Surface* target, const SDL_Rect& area, SDL_Surface* texture, const std::vector<int>& columns,
+                  const std::vector<int>& rows, SDL_Color c)
+{
+    const auto* texels = static_cast<const uint8_t*>(texture->pixels);
+    auto* pixels = static_cast<uint8_t*>(target->pixels) + area.y * target->pitch + 4 * area.x;
+    for (int j = 0; j < area.h; ++j, pixels += target->pitch) {
+        BlendRow<Tint, Fade>(texels + rows[static_cast<size_t>(j)] * texture->pitch, columns.data(), pixels, area.w, c);
+    }
+}
+
+void DrawTexture(SDL_Surface* target, const SDL_Rect& area, SDL_Surface* texture, const Span& x, const Span& y,
+                 SDL_Color c)
+{
+    static std::vector<int> columns;
+    static std::vector<int> rows;
+    Sample(x, area.x, area.w, columns);
+    Sample(y, area.y, area.h, rows);
+    const bool tint = c.r != 255 || c.g != 255 || c.b != 255;
+    const bool fade = c.a != 255;
+    if (tint && fade) BlendTexture<true, true>(target, area, texture, columns, rows, c);
+    else if (tint) BlendTexture<true, false>(target, area, texture, columns, rows, c);
+    else if (fade) BlendTexture<false, true>(target, area, texture, columns, rows, c);
+    else BlendTexture<false, false>(target, area, texture, columns, rows, c);
+}
+
+// SDL paints a blended plain triangle into a scratch image and blits that over the target
+// with its own alpha blit; so does this, once for the whole rectangle, so the blend is SDL's.
+void BlendFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color c)
+{
+    struct Scratch {
+        SDL_Surface* surface = nullptr;
+        ~Scratch() { SDL_FreeSurface(surface); }
+    };
+    static Scratch scratch;
+    SDL_Surface*& s = scratch.surface;
+    if (!s || s->format->format != target->format->format || s->w < area.w || s->h < area.h) {
+        const int w = std::max(area.w, s ? s->w : 0);
+        const int h = std::max(area.h, s ? s->h : 0);
+        SDL_FreeSurface(s);
+        s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 0, target->format->format);
+        if (!s) return;
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Rect from{0, 0, area.w, area.h};
+    SDL_FillRect(s, &from, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    SDL_Rect to = area;
+    SDL_BlitSurface(s, &from, target, &to);
+}
+
+// SDL paints a blended plain triangle into a scratch image and blits that over the target with
+// its own alpha blit; so does this, once for the whole rectangle, so the blend is SDL's. That
+// blit copies an opaque pixel as it is, which a fill does faster.
+void DrawFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color c)
+{
+    // `area` is clipped already; the renderer leaves its last clip on the image.
+    SDL_Rect kept;
+    SDL_GetClipRect(target, &kept);
+    SDL_SetClipRect(target, nullptr);
+    if (c.a == 255) {
+        SDL_Rect to = area;
+        SDL_FillRect(target, &to, SDL_MapRGBA(target->format, c.r, c.g, c.b, c.a));
+    } else {
+        BlendFill(target, area, c);
+    }
+    SDL_SetClipRect(target, &kept);
+}
+
+// Whether the four corners make an upright rectangle split along the diagonal 0-2.
+bool Upright(const int x[4], const int y[4])
+{
+    if (x[0] == x[2] || y[0] == y[2]) return false;
+    if (x[1] == x[0] && y[1] == y[2]) return x[3] == x[2] && y[3] == y[0];
+    if (x[1] == x[2] && y[1] == y[0]) return x[3] == x[0] && y[3] == y[2];
+    return false;
+}
+
+} // namespace
+
+bool DrawUprightQuad(SDL_Surface* target, const SDL_Rect& clip, SDL_Surface* texture, const Corner& a,
+                     const Corner& b, const Corner& c, const Corner& d)
+{
+    const Corner* corners[4] = {&a, &b, &c, &d};
+    int x[4];
+    int y[4];
+    for (int k = 0; k < 4; ++k) {
+        x[k] = Whole(corners[k]->x);
+        y[k] = Whole(corners[k]->y);
+        if (!SameColor(corners[k]->color, a.color)) return false;
+    }
+    if (!Upright(x, y)) return false;
+    if (target->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(target)) return false;
+    Span spanX;
+    Span spanY;
+    if (texture) {
+        if (texture->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(texture)) return false;
+        int u[4];
+        int v[4];
+        for (int k = 0; k < 4; ++k) {
+            u[k] = Whole(corners[k]->u * static_cast<float>(texture->w));
+            v[k] = Whole(corners[k]->v * static_cast<float>(texture->h));
+        }
+        if (!MakeSpan(x, u, texture->w, spanX) || !MakeSpan(y, v, texture->h, spanY)) return false;
+    } else {
+        const int none[4] = {0, 0, 0, 0};
+        MakeSpan(x, none, 1, spanX);
+        MakeSpan(y, none, 1, spanY);
+    }
+    const SDL_Rect rect{spanX.lo, spanY.lo, spanX.hi - spanX.lo, spanY.hi - spanY.lo};
+    const SDL_Rect surface{0, 0, target->w, target->h};
+    SDL_Rect visible;
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&clip, &surface, &visible) || !SDL_IntersectRect(&rect, &visible, &area)) return true;
+    if (texture) DrawTexture(target, area, texture, spanX, spanY, ColorOf(a));
+    else DrawFill(target, area, ColorOf(a));
+    return true;
+}
+
+} // namespace host::raster

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+struct SDL_Rect;
+struct SDL_Surface;
+
+namespace host::raster {
+
+// A corner of a drawn triangle as the SDL renderer receives it.
+struct Corner {
+    float x = 0;
+    float y = 0;
+    float u = 0;
+    float v = 0;
+    uint8_t color[4]{};  // red, green, blue, alpha
+};
+
+// Draws the triangles (a, b, c) and (a, c, d) straight into `target` when together they make an
+// upright rectangle of one colour, pixel for pixel as SDL's software renderer draws them with
+// alpha blending (a texture, or plain colour without one), only inside `clip`. Returns false,
+// having drawn nothing, for any other shape: those are left to the renderer.
+// SDL rasterises every triangle on its own with a generic per-pixel loop; an upright rectangle
+// is most of what the screens draw, and here it costs a lookup per pixel and no division.
+bool DrawUprightQuad(SDL_Surface* target, const SDL_Rect& clip, SDL_Surface* texture, const Corner& a,
+                     const Corner& b, const Corner& c, const Corner& d);
+
+} // namespace host::raster

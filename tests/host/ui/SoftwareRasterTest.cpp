@@ -1,0 +1,153 @@
+#include "host/sdl/SdlRenderBackend.h"
+#include "host/sdl/Texture.h"
+
+#include "host/core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using host::Color;
+using host::Rect;
+using host::RenderVertex;
+
+namespace {
+
+// Odd sizes, so no rectangle lines up with the image by chance.
+constexpr int kWidth = 97, kHeight = 71;
+
+// Texels of every kind the blend treats apart: clear, opaque and in between.
+std::shared_ptr<host::Texture> RandomTexture()
+{
+    const int w = host::Random::Range(1, 40);
+    const int h = host::Random::Range(1, 40);
+    auto texture = std::make_shared<host::Texture>(w, h);
+    const float alphas[] = {0.0f, 1.0f, 0.5f};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int kind = host::Random::Range(0, 4);
+            const float a = kind < 3 ? alphas[kind] : host::Random::Value();
+            texture->SetPixel(x, y, Color(host::Random::Value(), host::Random::Value(), host::Random::Value(), a));
+        }
+    texture->MarkChanged();
+    return texture;
+}
+
+Color RandomColor()
+{
+    switch (host::Random::Range(0, 4)) {
+    case 0: return Color(1, 1, 1, 1);
+    case 1: return Color(host::Random::Value(), host::Random::Value(), host::Random::Value(), 1);
+    case 2: return Color(1, 1, 1, host::Random::Value());
+    default: return Color(host::Random::Value(), host::Random::Value(), host::Random::Value(), host::Random::Value());
+    }
+}
+
+// A coordinate on whole, half or any fraction of a pixel, some of them off the image.
+float RandomCoordinate(int size)
+{
+    const float v = host::Random::Range(-12.0f, static_cast<float>(size) + 12.0f);
+    switch (host::Random::Range(0, 3)) {
+    case 0: return std::floor(v);
+    case 1: return std::floor(v) + 0.5f;
+    default: return v;
+    }
+}
+
+// Upright rectangles as the draw list makes them (corners bottom-left, top-left, top-right,
+// bottom-right, split 0-1-2, 0-2-3), with every kind of texture range, flipped ones included;
+// now and then a shape that is no upright rectangle (turned, a corner off, colours not alike) or a
+// texture coordinate beyond the texture.
+void AddShape(std::vector<RenderVertex>& vertices, std::vector<int>& indices)
+{
+    float x0 = RandomCoordinate(kWidth);
+    float x1 = RandomCoordinate(kWidth);
+    float y0 = RandomCoordinate(kHeight);
+    float y1 = RandomCoordinate(kHeight);
+    float u0 = host::Random::Value();
+    float u1 = host::Random::Range(0, 3) == 0 ? u0 : host::Random::Value();
+    float v0 = host::Random::Value();
+    float v1 = host::Random::Value();
+    if (host::Random::Range(0, 2) == 0) {
+        u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    }
+    const Color color = RandomColor();
+    const int base = static_cast<int>(vertices.size());
+    vertices.push_back({{x0, y1}, color, {u0, v1}});
+    vertices.push_back({{x0, y0}, color, {u0, v0}});
+    vertices.push_back({{x1, y0}, color, {u1, v0}});
+    vertices.push_back({{x1, y1}, color, {u1, v1}});
+    switch (host::Random::Range(0, 8)) {
+    case 0: vertices[static_cast<size_t>(base + 2)].position.x += 7.25f; break;
+    case 1: vertices[static_cast<size_t>(base + 3)].color = RandomColor(); break;
+    case 3:
+        // SDL refuses a whole textured call for one such coordinate.
+        if (host::Random::Range(0, 4) == 0) vertices[static_cast<size_t>(base + 2)].uv.x = 1.25f;
+        break;
+    case 2:
+        for (int k = 0; k < 4; ++k) {
+            host::Vector2& p = vertices[static_cast<size_t>(base + k)].position;
+            p = {p.x * 0.8f + p.y * 0.3f, p.y * 0.8f - p.x * 0.3f + 20};
+        }
+        break;
+    default: break;
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+}
+
+std::optional<Rect> RandomClip()
+{
+    if (host::Random::Range(0, 3) == 0) return std::nullopt;
+    const float x = RandomCoordinate(kWidth);
+    const float y = RandomCoordinate(kHeight);
+    return Rect{x, y, host::Random::Range(-2.0f, 60.0f), host::Random::Range(-2.0f, 50.0f)};
+}
+
+int DifferentPixels(const host::SoftwareRenderBackend& a, const host::SoftwareRenderBackend& b)
+{
+    int different = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) different += a.ReadPixel(x, y) == b.ReadPixel(x, y) ? 0 : 1;
+    return different;
+}
+
+} // namespace
+
+// Drawn straight into the image, rectangles must come out exactly as SDL's renderer draws them,
+// and shapes it leaves to the renderer must keep their order with them: seeded frames of mixed
+// batches (plain and textured, tinted and faded, clipped, off the edges, over a translucent
+// clear) on both, every pixel compared.
+TEST(SoftwareRasterTest, DrawsEveryPixelAsTheSdlRendererDoes)
+{
+    host::Random::InitState(7);
+    std::vector<std::shared_ptr<host::Texture>> textures;
+    for (int i = 0; i < 6; ++i) textures.push_back(RandomTexture());
+    host::SoftwareRenderBackend direct(kWidth, kHeight);
+    host::SoftwareRenderBackend sdl(kWidth, kHeight, false);
+    for (int frame = 0; frame < 200; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const Color clear = frame % 3 == 0 ? Color(0.2f, 0.3f, 0.4f, 0.5f) : Color(0.1f, 0.1f, 0.1f, 1);
+        direct.BeginFrame(clear);
+        sdl.BeginFrame(clear);
+        for (int call = 0; call < 8; ++call) {
+            std::vector<RenderVertex> vertices;
+            std::vector<int> indices;
+            const int shapes = host::Random::Range(1, 5);
+            for (int s = 0; s < shapes; ++s) AddShape(vertices, indices);
+            const int pick = host::Random::Range(0, static_cast<int>(textures.size()) + 2);
+            const host::Texture* texture = pick < static_cast<int>(textures.size()) ? textures[static_cast<size_t>(pick)].get() : nullptr;
+            const std::optional<Rect> clip = RandomClip();
+            for (host::SoftwareRenderBackend* backend : {&direct, &sdl}) {
+                backend->SetClip(clip);
+                backend->DrawTriangles(vertices, indices, texture);
+            }
+        }
+        direct.EndFrame();
+        sdl.EndFrame();
+        ASSERT_EQ(DifferentPixels(direct, sdl), 0);
+    }
+}
