@@ -167,6 +167,9 @@ public:
     // play; a failure warns as TrySaveGame's does. Asked for while one runs, it is not started again.
     void StartSaveOverFrames();
     bool SaveOverFramesRunning() const;
+    // Runs a save over frames that is still running to its end now, waiting for its disk work;
+    // before the game ends, so the days since the last complete save are kept.
+    void FinishSaveOverFrames();
 
     // ---- Recovery, rollback and restart
     void ResetData(bool failedLoad, bool backUpRep);
@@ -282,7 +285,7 @@ private:
     // A world being emptied is not saved: a running save over frames stops where it is.
     void AbandonSaveOverFrames();
     // One step of the running save over frames; true when none is running any more.
-    bool StepSaveOverFrames();
+    bool StepSaveOverFrames(bool waitForDisk = false);
     static void WarnSaveFailed(const std::exception& e);
 
     std::vector<std::unique_ptr<SavedPart>> m_ownParts;
