@@ -164,7 +164,9 @@ public:
     // a warning instead of stopping the caller. Returns whether the save succeeded.
     bool TrySaveGame();
     // The same save spread over frames, a step per frame as a task on this store, for saves during
-    // play; a failure warns as TrySaveGame's does. Asked for while one runs, it is not started again.
+    // play: the world is read on this thread, the files are written, flushed and read back on one
+    // of the save's own. A failure warns as TrySaveGame's does. Asked for while one runs, it is not
+    // started again.
     void StartSaveOverFrames();
     bool SaveOverFramesRunning() const;
     // Runs a save over frames that is still running to its end now, waiting for its disk work;
