@@ -47,7 +47,8 @@ void BM_SaveWholeWorld(benchmark::State& state)
 }
 BENCHMARK(BM_SaveWholeWorld)->Unit(benchmark::kMillisecond);
 
-// Where a save's time goes: the same save step by step, as a save over frames runs it. Reports
+// Where a save's time goes: the same save step by step, as a save over frames runs it (each step
+// waiting for the disk work of the one before, on its thread). Reports
 // each stage's time per save (a part's slices, its write and its read-back together), each stage's
 // longest step on the thread's own time (without its waits for the disk) and the longest step of all.
 void BM_SaveSteps(benchmark::State& state)
@@ -63,13 +64,13 @@ void BM_SaveSteps(benchmark::State& state)
     std::string longestStage;
     int steps = 0;
     for (auto _ : state) {
-        SaveRun run(*DataManager::Instance);
+        SaveRun run(*DataManager::Instance, true);
         steps = 0;
         while (!run.Done()) {
             const std::string stage(run.StageName());
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = ThreadCpuMs();
-            run.Step();
+            run.Step(true);
             const double cpuMs = ThreadCpuMs() - cpuStart;
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             stageMs[stage] += ms;

@@ -70,7 +70,4 @@ void FixturesPart::InitialiseContinental()
 
 void FixturesPart::InitialiseLoadedGame(bool newGame) { CompetitionManager::InitialiseLoadedGame(newGame); }
 
-void FixturesPart::Save(const std::string& folder)
-{
-    FixtureManager::SaveFixtureListBinary(folder + FileName(), [](bool) {});
-}
+bool FixturesPart::SaveSlice(PartSave& save) { return SerializeSlice(FixtureManager::AllFixtures, save); }

@@ -14,7 +14,7 @@ public:
     void HardReset() override;
     host::Task LoadLocal(PartLoad& load) override;
     host::Task LoadCloud(PartLoad& load) override;
-    void Save(const std::string& folder) override;
+    bool SaveSlice(PartSave& save) override;
 
 protected:
     // The leagues and cups of the loaded game (a new game's first season when newGame).

@@ -86,8 +86,9 @@ host::Task MessageQueuePart::LoadCloud(PartLoad& load)
     SetComplete(true);
 }
 
-void MessageQueuePart::Save(const std::string& folder)
+std::vector<uint8_t> MessageQueuePart::SaveBytes()
 {
     // Written even when empty, so that a later load never finds an older save's queue.
-    host::Files::WriteText(folder + FileName(), Text());
+    const std::string text = Text();
+    return std::vector<uint8_t>(text.begin(), text.end());
 }

@@ -18,7 +18,7 @@ public:
     host::Task LoadLocal(PartLoad& load) override;
     host::Task LoadCloud(PartLoad& load) override;
     bool LoadComplete() const override { return Complete(); }
-    void Save(const std::string& folder) override;
+    std::vector<uint8_t> SaveBytes() override;
 
 protected:
     virtual std::string Text() = 0;

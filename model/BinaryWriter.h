@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Writes the primitives of the binary save records: little-endian 16- and 32-bit integers,
@@ -10,6 +11,10 @@
 class BinaryWriter {
 public:
     static constexpr int MaxTextBytes = 32767;
+
+    BinaryWriter() = default;
+    // Goes on after the bytes given.
+    explicit BinaryWriter(std::vector<uint8_t> start) : m_bytes(std::move(start)) {}
 
     void WriteInt16(int16_t value);
     void WriteInt32(int32_t value);

@@ -164,9 +164,14 @@ public:
     // a warning instead of stopping the caller. Returns whether the save succeeded.
     bool TrySaveGame();
     // The same save spread over frames, a step per frame as a task on this store, for saves during
-    // play; a failure warns as TrySaveGame's does. Asked for while one runs, it is not started again.
+    // play: the world is read on this thread, the files are written, flushed and read back on one
+    // of the save's own. A failure warns as TrySaveGame's does. Asked for while one runs, it is not
+    // started again.
     void StartSaveOverFrames();
     bool SaveOverFramesRunning() const;
+    // Runs a save over frames that is still running to its end now, waiting for its disk work;
+    // before the game ends, so the days since the last complete save are kept.
+    void FinishSaveOverFrames();
 
     // ---- Recovery, rollback and restart
     void ResetData(bool failedLoad, bool backUpRep);
@@ -282,7 +287,7 @@ private:
     // A world being emptied is not saved: a running save over frames stops where it is.
     void AbandonSaveOverFrames();
     // One step of the running save over frames; true when none is running any more.
-    bool StepSaveOverFrames();
+    bool StepSaveOverFrames(bool waitForDisk = false);
     static void WarnSaveFailed(const std::exception& e);
 
     std::vector<std::unique_ptr<SavedPart>> m_ownParts;

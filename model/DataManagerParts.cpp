@@ -52,10 +52,10 @@ public:
         Read(bytes, load);
     }
 
-    void Save(const std::string& folder) override
+    std::vector<uint8_t> SaveBytes() override
     {
         if (!m_store.CurrentUser) throw std::runtime_error("there is no user to save");
-        host::Files::WriteBytes(folder + FileName(), m_store.CurrentUser->Serialize());
+        return m_store.CurrentUser->Serialize();
     }
 
 private:
@@ -104,30 +104,7 @@ public:
         Read(*bytes, load);
     }
 
-    void Save(const std::string& folder) override
-    {
-        PartSave save;
-        save.folder = folder;
-        while (!SaveSlice(save)) {
-        }
-    }
-
-    // The records are serialised into memory a slice at a time; the file is written whole by a
-    // call of its own at the end.
-    bool SaveSlice(PartSave& save) override
-    {
-        const List& records = Records();
-        if (save.next < records.size()) {
-            const size_t end = std::min(records.size(), save.next + std::max<size_t>(save.recordsPerSlice, 1));
-            for (; save.next < end; ++save.next) {
-                const std::vector<uint8_t> bytes = records[save.next]->Serialize();
-                save.bytes.insert(save.bytes.end(), bytes.begin(), bytes.end());
-            }
-            return false;
-        }
-        host::Files::WriteBytes(save.folder + FileName(), save.bytes);
-        return true;
-    }
+    bool SaveSlice(PartSave& save) override { return SerializeSlice(Records(), save); }
 
 protected:
     virtual int Deserialize(Record& record, const std::vector<uint8_t>& data, int index, int saveVersion) = 0;

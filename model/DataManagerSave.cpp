@@ -2,6 +2,7 @@
 #include "model/CareerSimulation.h"
 #include "model/DataManager.h"
 
+#include "host/core/App.h"
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
 #include "host/core/Log.h"
@@ -10,6 +11,8 @@
 #include "model/PrefKeys.h"
 #include "model/SavedPart.h"
 #include "model/SaveRun.h"
+
+#include <utility>
 #include "model/SavedParts.h"
 #include "model/ScreenRequests.h"
 #include "model/SlotManifest.h"
@@ -30,19 +33,84 @@ void DataManager::SaveStaffListBinary(const std::function<void(bool)>&) { PartFo
 
 void DataManager::SaveUserBinary(const std::function<void(bool)>&) { PartFor("User")->Save(GlobalFilePath); }
 
-SaveRun::SaveRun(DataManager& store)
-    : m_store(store), m_previous(PrefKeys::LastSave.Get()), m_failedWritesBefore(store.m_failedDataFileWrites)
+SaveDisk::SaveDisk(bool ownThread)
+{
+    if (ownThread) m_thread = std::thread([this] { Work(); });
+}
+
+SaveDisk::~SaveDisk()
+{
+    if (!m_thread.joinable()) return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void SaveDisk::Start(std::function<void()> job)
+{
+    if (!m_thread.joinable()) {
+        job();
+        return;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_job = std::move(job);
+        m_busy = true;
+    }
+    m_changed.notify_all();
+}
+
+bool SaveDisk::Idle(bool wait)
+{
+    std::unique_lock lock(m_mutex);
+    if (wait) m_changed.wait(lock, [this] { return !m_busy; });
+    if (m_busy) return false;
+    if (m_error) std::rethrow_exception(std::exchange(m_error, nullptr));
+    return true;
+}
+
+void SaveDisk::Work()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        // The job in hand is finished before the thread ends: a write is never cut off.
+        m_changed.wait(lock, [this] { return m_busy || m_stop; });
+        if (!m_busy) return;
+        std::function<void()> job = std::move(m_job);
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+            job();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lock.lock();
+        m_error = error;
+        m_busy = false;
+        m_changed.notify_all();
+    }
+}
+
+SaveRun::SaveRun(DataManager& store, bool overFrames)
+    : m_store(store), m_previous(PrefKeys::LastSave.Get()), m_failedWritesBefore(store.m_failedDataFileWrites),
+      m_disk(overFrames)
 {
     m_target = m_previous + 1;
     if (m_target > DataManager::SaveCount) m_target = 1;
     m_folder = DataManager::SlotFolder(m_target);
     // The JSON parts write through WriteDataFile into the folder in use.
     store.GlobalFilePath = m_folder;
+    m_slice.recordsPerSlice = RecordsPerSlice;
 }
 
-bool SaveRun::Step()
+bool SaveRun::Step(bool waitForDisk)
 {
     try {
+        // The next step builds on the disk work of the last one.
+        if (!m_disk.Idle(waitForDisk)) return false;
         switch (m_stage) {
         case Stage::Begin: Begin(); break;
         case Stage::Parts: SavePartStep(); break;
@@ -73,37 +141,34 @@ void SaveRun::Begin()
     // A world between two seasons would load as a season without its preparation: the last
     // save, from before the new-season day, stays the current one and replays that day.
     if (CareerSimulation::Get().SeasonPreparationPending()) throw std::runtime_error("the new season is still being prepared");
-    for (const std::string& name : m_store._dataFiles) m_store.EnsureFolder(m_folder + name);
-    DataManager::PrepareSlotForSave(m_folder);
     if (m_store.CurrentUser) m_store.CurrentUser->lastSaveDate = DateManager::GetDate().ToString("D");
     m_manifest.version = DataManager::SAVE_VERSION;
     m_manifest.generation = DataManager::NewestGeneration() + 1;
     for (std::string_view name : SavedParts::SaveOrder())
         if (SavedPart* part = m_store.PartFor(name)) m_parts.push_back(part);
     m_stage = m_parts.empty() ? Stage::Manifest : Stage::Parts;
+    m_disk.Start([folder = m_folder, files = m_store._dataFiles] {
+        for (const std::string& name : files) DataManager::EnsureFolder(folder + name);
+        DataManager::PrepareSlotForSave(folder);
+    });
 }
 
 void SaveRun::SavePartStep()
 {
     SavedPart& part = *m_parts[m_part];
-    const std::string file = part.FileName();
-    if (!m_partWritten) {
-        // An old file the part no longer writes must not pass as this save's.
-        if (!m_partStarted && !file.empty()) host::Files::Delete(m_folder + file);
-        m_partStarted = true;
-        if (m_slice.folder.empty()) {
-            m_slice.folder = m_folder;
-            m_slice.recordsPerSlice = RecordsPerSlice;
-        }
-        m_partWritten = part.SaveSlice(m_slice);
-        return;
+    if (!part.SaveSlice(m_slice)) return;
+    // Written, flushed and read back for the manifest as one job: on a thread of its own it holds
+    // up no frame.
+    if (const std::string file = part.FileName(); !file.empty()) {
+        m_disk.Start([this, file, bytes = std::move(m_slice.bytes)] {
+            // The slot's older file goes first: a write that fails leaves no older save whole.
+            host::Files::Delete(m_folder + file);
+            host::Files::WriteBytes(m_folder + file, bytes);
+            m_manifest.files.push_back(SlotManifest::Describe(m_folder, file));
+        });
     }
-    // The read-back for the manifest is a step of its own: after a large file's write it would
-    // make one long frame.
-    if (!file.empty() && host::Files::FileExists(m_folder + file)) m_manifest.files.push_back(SlotManifest::Describe(m_folder, file));
     m_slice = PartSave{};
-    m_partStarted = false;
-    m_partWritten = false;
+    m_slice.recordsPerSlice = RecordsPerSlice;
     if (++m_part == m_parts.size()) m_stage = Stage::Manifest;
 }
 
@@ -112,14 +177,14 @@ void SaveRun::WriteManifest()
     // The JSON files report their failures through WriteDataFile: a slot without them is not a
     // complete save either.
     if (m_store.m_failedDataFileWrites != m_failedWritesBefore) throw std::runtime_error("a JSON save file could not be written");
-    // Last: until it is in place the slot's old manifest no longer matches its files.
-    m_manifest.Write(m_folder);
-    std::erase(m_store.m_failedFolders, m_folder);
     m_stage = Stage::Preferences;
+    // Last: until it is in place the slot's old manifest no longer matches its files.
+    m_disk.Start([this] { m_manifest.Write(m_folder); });
 }
 
 void SaveRun::MakeCurrent()
 {
+    std::erase(m_store.m_failedFolders, m_folder);
     // Only a complete slot becomes the current one.
     PrefKeys::LastSave.Set(m_target);
     Club* club = m_store.world.myClub;
@@ -146,13 +211,8 @@ void SaveRun::Fail(const std::exception& cause)
 void DataManager::SaveGame()
 {
     // A save over frames still running is finished here first, so the slots alternate in order.
-    if (SaveOverFramesRunning()) {
-        SaveTaskRunner().StopCoroutine(m_saveTask);
-        while (!StepSaveOverFrames()) {
-        }
-    }
-    m_saveRun.reset();
-    SaveRun run(*this);
+    FinishSaveOverFrames();
+    SaveRun run(*this, false);
     while (!run.Step()) {
     }
 }
@@ -177,7 +237,7 @@ void DataManager::WarnSaveFailed(const std::exception& e)
 void DataManager::StartSaveOverFrames()
 {
     if (SaveOverFramesRunning()) return;
-    m_saveRun = std::make_unique<SaveRun>(*this);
+    m_saveRun = std::make_unique<SaveRun>(*this, true);
     m_saveTask = SaveTaskRunner().StartCoroutine(SaveOverFrames());
 }
 
@@ -202,18 +262,31 @@ void DataManager::AbandonSaveOverFrames()
     GlobalFilePath = SlotFolder(PrefKeys::LastSave.Get());
 }
 
+void DataManager::FinishSaveOverFrames()
+{
+    if (SaveOverFramesRunning()) {
+        SaveTaskRunner().StopCoroutine(m_saveTask);
+        while (!StepSaveOverFrames(true)) {
+        }
+    }
+    m_saveRun.reset();
+}
+
 bool DataManager::SaveOverFramesRunning() const { return m_saveRun && m_saveTask.IsRunning(); }
 
 host::Task DataManager::SaveOverFrames()
 {
-    while (!StepSaveOverFrames()) co_await host::NextFrame();
+    // On a simulated clock the frames are not the wall's: each step waits for the disk work in
+    // hand, so a save takes the same frames however fast the disk is.
+    const bool waitForDisk = host::App::GetClock() == host::App::Clock::Simulated;
+    while (!StepSaveOverFrames(waitForDisk)) co_await host::NextFrame();
 }
 
-bool DataManager::StepSaveOverFrames()
+bool DataManager::StepSaveOverFrames(bool waitForDisk)
 {
     if (!m_saveRun) return true;
     try {
-        if (!m_saveRun->Step()) return false;
+        if (!m_saveRun->Step(waitForDisk)) return false;
     } catch (const std::exception& e) {
         m_saveRun.reset();
         WarnSaveFailed(e);

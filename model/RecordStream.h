@@ -143,11 +143,17 @@ void RecordStream::Write(const T& v)
 // (a record whose Serialize is not const may set up what it writes); Serialise is one function for
 // both directions, so it is called on a non-const record.
 template <typename R>
+void AppendRecord(BinaryWriter& writer, const R& record, int version = SaveVersion::kCurrent)
+{
+    RecordStream stream(writer, version);
+    const_cast<R&>(record).Serialise(stream);
+}
+
+template <typename R>
 std::vector<uint8_t> WriteRecord(const R& record, int version = SaveVersion::kCurrent)
 {
     BinaryWriter writer;
-    RecordStream stream(writer, version);
-    const_cast<R&>(record).Serialise(stream);
+    AppendRecord(writer, record, version);
     return writer.Take();
 }
 

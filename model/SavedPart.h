@@ -1,8 +1,10 @@
 #pragma once
 
 #include "host/core/Task.h"
+#include "model/RecordStream.h"
 #include "model/SavedParts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,10 +22,9 @@ struct PartLoad {
     bool nothingFromCloud = false;
 };
 
-// A part's save spread over several calls: the slot folder, where the next slice starts and the
-// bytes serialised so far.
+// A part's file image built over several calls: where the next slice starts and the bytes
+// serialised so far.
 struct PartSave {
-    std::string folder;
     // Records serialised per slice by the parts that keep record lists.
     size_t recordsPerSlice = 2000;
     size_t next = 0;
@@ -50,15 +51,19 @@ public:
     // A part whose load finishes later (a download, a task of its own) reports it here; the load
     // waits for it with a time-out.
     virtual bool LoadComplete() const { return true; }
-    // Writes the part into the folder; throws when it cannot, which fails the whole save.
-    virtual void Save(const std::string& /*folder*/) {}
-    // The same save in slices, one per call, for a save spread over frames: the call that returns
-    // true has written the file. A part that saves in one go writes it at the first call.
+    // The part's file image, a slice per call for a save spread over frames: each call adds to
+    // save.bytes, and the call that returns true has completed the image. Only reads the game;
+    // throws when the part cannot be saved, which fails the whole save. The save writes the image
+    // as the part's file (a part without a file writes nothing).
     virtual bool SaveSlice(PartSave& save)
     {
-        Save(save.folder);
+        save.bytes = SaveBytes();
         return true;
     }
+    // The whole image in one go, for parts that do not slice it.
+    virtual std::vector<uint8_t> SaveBytes() { return {}; }
+    // The image written into the folder at once, on the calling thread.
+    void Save(const std::string& folder);
 
 private:
     std::string m_name;
@@ -78,3 +83,15 @@ private:
 // whether the cloud holds a file.
 host::Task DownloadSlotFile(const std::string& fileName, std::optional<std::vector<uint8_t>>& bytes);
 host::Task CloudSlotFileExists(const std::string& fileName, bool& exists);
+
+// The next slice of a list of records (pointers to records with Serialise) into save.bytes, the
+// bytes of their Serialize one after another; true once the list is done.
+template <typename List>
+bool SerializeSlice(const List& records, PartSave& save)
+{
+    const size_t end = std::min(records.size(), save.next + std::max<size_t>(save.recordsPerSlice, 1));
+    BinaryWriter writer(std::move(save.bytes));
+    for (; save.next < end; ++save.next) AppendRecord(writer, *records[save.next]);
+    save.bytes = writer.Take();
+    return save.next >= records.size();
+}

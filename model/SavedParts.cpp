@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "host/core/Files.h"
 #include "model/DataManager.h"
 #include "model/OnlineServices.h"
 #include "model/SavedPart.h"
@@ -106,6 +107,14 @@ std::vector<std::string> SavedParts::Registered()
     for (std::string_view name : AllNames())
         if (Find(name)) names.emplace_back(name);
     return names;
+}
+
+void SavedPart::Save(const std::string& folder)
+{
+    PartSave save;
+    while (!SaveSlice(save)) {
+    }
+    if (!FileName().empty()) host::Files::WriteBytes(folder + FileName(), save.bytes);
 }
 
 host::Task DownloadSlotFile(const std::string& fileName, std::optional<std::vector<uint8_t>>& bytes)

@@ -31,11 +31,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <random>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using host::Files;
@@ -75,15 +79,19 @@ struct TestPart : SavedPart {
     }
     host::Task LoadCloud(PartLoad& l) override { return LoadLocal(l); }
     bool LoadComplete() const override { return !loadComplete || loadComplete(); }
-    void Save(const std::string&) override
+    std::vector<uint8_t> SaveBytes() override
     {
-        if (save) save();
+        if (!save) return {};
+        const std::string text = save();
+        return std::vector<uint8_t>(text.begin(), text.end());
     }
     void HardReset() override
     {
         if (reset) reset();
     }
-    std::function<void()> load, save, reset;
+    std::function<void()> load, reset;
+    // The text of the part's file.
+    std::function<std::string()> save;
     std::function<bool()> loadComplete;
 };
 
@@ -97,22 +105,19 @@ int LoadCount(const char* file)
     return exists ? nlohmann::json::parse(store.ReadTextFile(file)).at("count").get<int>() : 0;
 }
 
-void SaveCount(const char* file, int count)
-{
-    DataManager::Instance->WriteDataFile(file, "{\"count\":" + std::to_string(count) + "}", nullptr);
-}
+std::string CountText(int count) { return "{\"count\":" + std::to_string(count) + "}"; }
 
 // The mail box and the ticker tape hold the same count.
 struct TestMail {
     TestMail()
     {
         box.load = [this] { mails = LoadCount("Mailbox.txt"); };
-        box.save = [this] { SaveCount("Mailbox.txt", mails); };
+        box.save = [this] { return CountText(mails); };
         box.reset = [this] { mails = 0; };
         ticker.load = [this] {
             if (LoadCount("TickerMessage.txt") != mails) throw std::runtime_error("ticker tape out of step");
         };
-        ticker.save = [this] { SaveCount("TickerMessage.txt", mails); };
+        ticker.save = [this] { return CountText(mails); };
     }
     TestPart box{"Mail"};
     TestPart ticker{"TickerTape"};
@@ -125,8 +130,8 @@ struct TestMarkets {
     {
         staffMarket.load = [this] { staff = LoadCount("StaffTransfers.txt"); };
         transferMarket.load = [this] { players = LoadCount("PlayerTransfers.txt"); };
-        staffMarket.save = [this] { SaveCount("StaffTransfers.txt", staff); };
-        transferMarket.save = [this] { SaveCount("PlayerTransfers.txt", players); };
+        staffMarket.save = [this] { return CountText(staff); };
+        transferMarket.save = [this] { return CountText(players); };
     }
     void Reset() { staff = players = 0; }
     TestPart staffMarket{"StaffMarket"};
@@ -580,6 +585,86 @@ TEST_F(DataStore, ASaveAskedForWhileOneRunsOverFramesIsNotStartedTwice)
     StartApp();
     ASSERT_TRUE(RunToScene("Game Hub"));
     EXPECT_EQ(Store().CurrentUser->_coins, 300);
+}
+
+// Quitting wherever a save over frames has got to: the game's end finishes it, so the slot it
+// wrote is complete and current in the next run.
+TEST_F(DataStore, QuittingDuringASaveOverFramesFinishesItFirst)
+{
+    StartCareer(100);
+    const size_t slice = SaveRun::RecordsPerSlice;
+    SaveRun::RecordsPerSlice = 4;
+    SaveWithCoins(200);
+    const int frames = FramesOfSaveOverFrames(Store(), 2); // slot 1
+    ASSERT_GT(frames, 5);
+
+    for (int quitAfter = 0; quitAfter < frames; ++quitAfter) {
+        SaveWithCoins(300); // slot 2
+        Store().CurrentUser->_coins = 400 + quitAfter;
+        m_mail.mails = 4;
+        Store().StartSaveOverFrames(); // into slot 1
+        host::App::RunFrames(quitAfter);
+        ASSERT_TRUE(Store().SaveOverFramesRunning()) << quitAfter;
+        host::App::Quit();
+        host::App::Run();
+        Store().FinishSaveOverFrames();
+        EXPECT_FALSE(Store().SaveOverFramesRunning());
+        EXPECT_EQ(PrefKeys::LastSave.Get(), 1) << quitAfter;
+        const std::optional<SlotManifest> manifest = SlotManifest::Read(Slot(1));
+        ASSERT_TRUE(manifest) << quitAfter;
+        EXPECT_TRUE(manifest->complete);
+        EXPECT_EQ(manifest->Mismatch(Slot(1)), "") << quitAfter;
+
+        StartApp();
+        ASSERT_TRUE(RunToScene("Game Hub")) << quitAfter;
+        EXPECT_EQ(PrefKeys::LastSave.Get(), 1);
+        EXPECT_EQ(Store().CurrentUser->_coins, 400 + quitAfter) << quitAfter;
+        EXPECT_EQ(m_mail.mails, 4) << quitAfter;
+    }
+    SaveRun::RecordsPerSlice = slice;
+}
+
+// The writes, flushes and read-backs of a save over frames are done off the main thread: frames
+// go on while a write is held up, and the save goes on once it is let through. On the wall's clock,
+// as the game runs: a simulated one waits for the disk at each step.
+TEST_F(DataStore, ASaveOverFramesDoesItsDiskWorkOffTheMainThread)
+{
+    StartCareer(100);
+    host::App::SetClock(host::App::Clock::Real);
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable released;
+    bool letThrough = false;
+    std::vector<std::string> writtenOnMain;
+    int slotWrites = 0;
+    Files::SetWriteHook([&](const std::string& path, Files::WriteStage stage) {
+        if (stage != Files::WriteStage::Open || path.rfind(Slot(2), 0) != 0) return;
+        std::unique_lock lock(mutex);
+        ++slotWrites;
+        if (std::this_thread::get_id() == mainThread) {
+            writtenOnMain.push_back(path);
+            return;
+        }
+        released.wait_for(lock, std::chrono::seconds(10), [&] { return letThrough; });
+    });
+    Store().CurrentUser->_coins = 500;
+    Store().StartSaveOverFrames();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(Store().SaveOverFramesRunning()) << "the save waits for the write held up";
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 1);
+    {
+        std::lock_guard lock(mutex);
+        letThrough = true;
+    }
+    released.notify_all();
+    EXPECT_TRUE(host::App::RunUntil([&] { return !Store().SaveOverFramesRunning(); }, 500));
+    Files::SetWriteHook(nullptr);
+    EXPECT_EQ(writtenOnMain, std::vector<std::string>{});
+    EXPECT_GE(slotWrites, 7);
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 2);
+    StartApp();
+    ASSERT_TRUE(RunToScene("Game Hub"));
+    EXPECT_EQ(Store().CurrentUser->_coins, 500);
 }
 
 struct Damage {

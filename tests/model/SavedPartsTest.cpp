@@ -18,7 +18,11 @@ namespace {
 struct Recorder : SavedPart {
     Recorder(std::string_view name, std::vector<std::string>& journal) : SavedPart(std::string(name)), journal(journal) {}
     void HardReset() override { journal.push_back("reset " + Name()); }
-    void Save(const std::string& folder) override { journal.push_back("save " + Name() + " " + folder); }
+    std::vector<uint8_t> SaveBytes() override
+    {
+        journal.push_back("save " + Name() + " " + DataManager::Instance->GlobalFilePath);
+        return {};
+    }
     std::vector<std::string>& journal;
 };
 
@@ -89,7 +93,7 @@ TEST_F(SavedPartsWalk, APartThatFailsToSaveFailsTheWholeSave)
     store->CurrentUser = std::make_unique<TRVUser>();
     struct Failing : SavedPart {
         Failing() : SavedPart("Rewards") {}
-        void Save(const std::string&) override { throw std::runtime_error("disk full"); }
+        std::vector<uint8_t> SaveBytes() override { throw std::runtime_error("disk full"); }
     } failing;
     SavedParts::Unregister("Rewards");
     SavedParts::Register(failing);
