@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <unordered_map>
 
 namespace host {
@@ -77,6 +78,24 @@ void Font::CloseFaces()
         if (face && TTF_WasInit()) TTF_CloseFont(face);
     }
     m_faces.clear();
+    // Only once no face reads them any more.
+    m_files.clear();
+    m_widths.clear();
+}
+
+// A face reads its file while it is open; every size of one file shares one copy in memory, so a
+// new size costs no reading from the disk (best fit tries several sizes of every text).
+_TTF_Font* Font::OpenFromMemory(const std::string& path, int pixelSize)
+{
+    auto it = m_files.find(path);
+    if (it == m_files.end()) {
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        std::vector<char> bytes(in ? static_cast<size_t>(in.tellg()) : 0);
+        if (bytes.empty() || !in.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return nullptr;
+        it = m_files.emplace(path, std::move(bytes)).first;
+    }
+    SDL_RWops* memory = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+    return memory ? TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
 }
 
 std::string Font::FilePath(bool bold, bool italic) const
@@ -101,7 +120,7 @@ _TTF_Font* Font::Face(int pixelSize, bool bold, bool italic)
     if (EnsureTtf()) {
         std::string path = FilePath(bold, italic);
         if (!std::filesystem::exists(path)) path = FilePath(false, false);
-        face = TTF_OpenFont(path.c_str(), pixelSize);
+        face = OpenFromMemory(path, pixelSize);
         if (!face && !m_warned) {
             m_warned = true;
             Log::Warning("Font " + m_family + " is not usable (" + path + "); texts are measured roughly");
@@ -116,16 +135,31 @@ bool Font::HasFaces() const
     return std::filesystem::exists(FilePath(false, false));
 }
 
+// Laying a text out measures the same words again at each size best fit tries, and again when its
+// rectangle changes size (a cell growing in the calendar): each piece is shaped once.
 float Font::Width(std::string_view utf8, int size, bool bold, bool italic)
 {
     if (utf8.empty()) return 0.0f;
+    m_widthKey.assign(reinterpret_cast<const char*>(&size), sizeof size);
+    m_widthKey += bold ? 'b' : '-';
+    m_widthKey += italic ? 'i' : '-';
+    m_widthKey += utf8;
+    if (auto it = m_widths.find(m_widthKey); it != m_widths.end()) return it->second;
+    if (m_widths.size() >= kMaxWidths) m_widths.clear();
+    const float width = MeasureWidth(utf8, size, bold, italic);
+    m_widths.emplace(m_widthKey, width);
+    return width;
+}
+
+float Font::MeasureWidth(std::string_view utf8, int size, bool bold, bool italic)
+{
     TTF_Font* face = Face(size, bold, italic);
     // Without a face, an estimate from the character count.
     const auto estimate = [&] { return static_cast<int>(Utf8::CharacterCount(utf8)) * size * 0.55f; };
     if (!face) return estimate();
     int w = 0, h = 0;
-    const std::string text(utf8);
-    if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return estimate();
+    m_measured.assign(utf8);
+    if (TTF_SizeUTF8(face, m_measured.c_str(), &w, &h) != 0) return estimate();
     return static_cast<float>(w);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 struct _TTF_Font;
 
@@ -40,12 +42,21 @@ public:
     _TTF_Font* Face(int pixelSize, bool bold, bool italic);
 
 private:
+    static constexpr size_t kMaxWidths = 8192;
+
     void CloseFaces();
     std::string FilePath(bool bold, bool italic) const;
+    _TTF_Font* OpenFromMemory(const std::string& path, int pixelSize);
+    float MeasureWidth(std::string_view utf8, int size, bool bold, bool italic);
 
     std::string m_family;
     std::string m_file;  // set: every style comes from this file
     std::map<std::tuple<int, bool, bool>, _TTF_Font*> m_faces;
+    std::map<std::string, std::vector<char>> m_files;  // the bytes the open faces read, by path
+    // Widths measured, by size, style and text; key buffers reused so a lookup allocates nothing.
+    std::unordered_map<std::string, float> m_widths;
+    std::string m_widthKey;
+    std::string m_measured;
     bool m_warned = false;
 };
 

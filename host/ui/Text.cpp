@@ -135,13 +135,21 @@ int Text::BestFitSize(const Rect& r)
     int lo = lo0, hi = std::max(m_bestFitMin, m_bestFitMax);
     int best = lo0;
     const float wrap = m_horizontalOverflow == HorizontalWrapMode::Wrap ? r.width : 0.0f;
+    const auto fits = [&](int size) {
+        Cache scratch;
+        const TextLayoutResult& layout = LayoutFor(scratch, size, wrap).layout;
+        return layout.height <= r.height + 0.01f && layout.width <= r.width + 0.01f;
+    };
+    // Most texts fit at their largest size: one layout, not a search of five or six sizes, each
+    // shaped afresh.
+    if (fits(hi)) {
+        best = hi;
+        lo = hi + 1;
+    }
     // The largest size whose layout fits the rectangle; the smallest when none does.
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
-        Cache scratch;
-        const TextLayoutResult& layout = LayoutFor(scratch, mid, wrap).layout;
-        const bool fits = layout.height <= r.height + 0.01f && layout.width <= r.width + 0.01f;
-        if (fits) {
+        if (fits(mid)) {
             best = mid;
             lo = mid + 1;
         } else {

@@ -1,5 +1,6 @@
 #include "HubWorld.h"
 
+#include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
 #include "host/core/Time.h"
 #include "host/ui/Text.h"
@@ -218,19 +219,24 @@ TEST_F(CalendarStripTest, ACellShowsItsDayTheWindowAndTheOpponentOfThatDay)
         bool window;
         const Club* opponent;
     };
-    for (const Case c : {Case{{2020, 8, 3}, "Mon 03", true, rivalA}, Case{{2020, 9, 5}, "Sat 05", false, rivalB},
-                         Case{{2020, 9, 9}, "Wed 09", false, nullptr}, Case{{2021, 1, 31}, "Sun 31", true, nullptr},
-                         Case{{2020, 6, 30}, "Tue 30", false, nullptr}}) {
-        SCOPED_TRACE(c.text);
-        cell.SetDate(c.date);
-        EXPECT_EQ(cell._date, c.date);
-        EXPECT_EQ(cell._dateText->text(), c.text);
-        EXPECT_EQ(cell._transferActive->activeSelf(), c.window);
-        EXPECT_EQ(cell._badge->gameObject()->activeSelf(), c.opponent != nullptr);
-        if (c.opponent) {
-            EXPECT_EQ(cell._badge->ShownClub(), c.opponent);
+    // Alone (a recycled cell) and from the club's fixtures gathered once (the whole strip laid out).
+    const std::vector<Fixture*> gathered = FixtureManager::GetAllFixturesForClub(mine);
+    for (const bool fromGathered : {false, true}) {
+        for (const Case c : {Case{{2020, 8, 3}, "Mon 03", true, rivalA}, Case{{2020, 9, 5}, "Sat 05", false, rivalB},
+                             Case{{2020, 9, 9}, "Wed 09", false, nullptr}, Case{{2021, 1, 31}, "Sun 31", true, nullptr},
+                             Case{{2020, 6, 30}, "Tue 30", false, nullptr}}) {
+            SCOPED_TRACE(std::string(c.text) + (fromGathered ? " from the club's fixtures" : ""));
+            if (fromGathered) cell.SetDate(c.date, gathered);
+            else cell.SetDate(c.date);
+            EXPECT_EQ(cell._date, c.date);
+            EXPECT_EQ(cell._dateText->text(), c.text);
+            EXPECT_EQ(cell._transferActive->activeSelf(), c.window);
+            EXPECT_EQ(cell._badge->gameObject()->activeSelf(), c.opponent != nullptr);
+            if (c.opponent) {
+                EXPECT_EQ(cell._badge->ShownClub(), c.opponent);
+            }
+            EXPECT_EQ(cell._opponentText->text(), c.opponent ? c.opponent->_clubName : "");
         }
-        EXPECT_EQ(cell._opponentText->text(), c.opponent ? c.opponent->_clubName : "");
     }
     GameController::Instance->SetClub(nullptr, false, false, false);
     cell.SetDate({2020, 8, 3});

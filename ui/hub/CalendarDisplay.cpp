@@ -14,6 +14,7 @@
 #include "host/ui/Mask.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "competitions/FixtureManager.h"
 #include "messages/TickerTapeList.h"
 #include "model/DateManager.h"
 #include "simulation/GameController.h"
@@ -163,6 +164,8 @@ void CalendarDisplay::LayOut()
     _tweenDuration = _tweenProgress = _lastTweenProgress = 0;
     _readyForExit = _exiting = false;
     ShowMonth();
+    const std::vector<Fixture*> clubFixtures =
+        FixtureManager::GetAllFixturesForClub(GameController::Instance ? GameController::Instance->GetMyClub() : nullptr);
     float x = 0;
     host::Date date = DateManager::gameDate.AddDays(-1);
     for (int i = 0; i < static_cast<int>(_entries.size()); ++i) {
@@ -172,7 +175,7 @@ void CalendarDisplay::LayOut()
                                           : host::Vector2{_standardWidth, _standardHeight};
         cell.SetPosition({x, 0});
         cell.SetSize(size);
-        cell.SetDate(date);
+        cell.SetDate(date, clubFixtures);
         x += size.x;
         date = date.AddDays(1);
     }

@@ -28,12 +28,14 @@ host::Vector2 CalendarEntry::GetSize() { return Rect()->sizeDelta(); }
 
 namespace {
 
-// The other club of the first fixture of `club` on that day, played or not.
-const Club* OpponentOn(const Club* club, const host::Date& date)
+const Club* MyClub() { return GameController::Instance ? GameController::Instance->GetMyClub() : nullptr; }
+
+// The other club of the first fixture of `club` on that day among `fixtures`, played or not.
+template <class Fixtures>
+const Club* OpponentIn(const Fixtures& fixtures, const Club* club, const host::Date& date)
 {
     if (!club) return nullptr;
-    // The store in order, without the list of the club's fixtures: a cell is refilled every game day.
-    for (const auto& fixture : FixtureManager::GetAllFixtures())
+    for (const auto& fixture : fixtures)
         if (fixture->InvolvesClub(club) && fixture->_matchDate == date)
             return fixture->_homeTeam == club ? fixture->_awayTeam : fixture->_homeTeam;
     return nullptr;
@@ -41,14 +43,23 @@ const Club* OpponentOn(const Club* club, const host::Date& date)
 
 } // namespace
 
+// The store in order, without the list of the club's fixtures: one cell is refilled every game day.
 void CalendarEntry::SetDate(const host::Date& newDate)
+{
+    Show(newDate, OpponentIn(FixtureManager::GetAllFixtures(), MyClub(), newDate));
+}
+
+void CalendarEntry::SetDate(const host::Date& newDate, const std::vector<Fixture*>& clubFixtures)
+{
+    Show(newDate, OpponentIn(clubFixtures, MyClub(), newDate));
+}
+
+void CalendarEntry::Show(const host::Date& newDate, const Club* opponent)
 {
     _date = newDate;
     if (_dateText) _dateText->SetText(newDate.ToString("ddd dd"));
     const int month = newDate.Month();
     if (_transferActive) _transferActive->SetActive(month == 7 || month == 8 || month == 1);
-    const Club* myClub = GameController::Instance ? GameController::Instance->GetMyClub() : nullptr;
-    const Club* opponent = OpponentOn(myClub, newDate);
     if (_badge) {
         _badge->gameObject()->SetActive(opponent != nullptr);
         if (opponent) _badge->SetBadge(opponent);

@@ -60,6 +60,37 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBreaksLongWords)
                                                                                   LineText(layout.lines[1]).size()));
 }
 
+// Widths are kept once measured: every size and style keeps its own, and a font whose files were
+// closed under a widget measures as before.
+TEST(TextLayoutTest, KeptWidthsMatchAFreshMeasureForEachSizeAndStyle)
+{
+    std::shared_ptr<Font> font = Font::Get();
+    ASSERT_TRUE(font->HasFaces()) << "the DejaVu fonts are needed (fonts-dejavu-core)";
+    struct Case {
+        const char* text;
+        int size;
+        bool bold;
+        bool italic;
+    };
+    const Case cases[] = {{"Millbrook Rovers", 20, false, false}, {"Millbrook Rovers", 20, true, false},
+                          {"Millbrook Rovers", 20, false, true},  {"Millbrook Rovers", 21, false, false},
+                          {"Millbrook Rovers", 2, false, false},  {"Millbrook", 20, false, false},
+                          {"Sáb 07", 33, true, true}};
+    for (const Case& c : cases) font->Width(c.text, c.size, c.bold, c.italic);
+    const auto expectFreshWidths = [&] {
+        Font fresh("DejaVuSans");
+        for (const Case& c : cases)
+            EXPECT_EQ(font->Width(c.text, c.size, c.bold, c.italic), fresh.Width(c.text, c.size, c.bold, c.italic))
+                << c.text << " at " << c.size << (c.bold ? " bold" : "") << (c.italic ? " italic" : "");
+    };
+    expectFreshWidths();
+    EXPECT_GT(font->Width("Millbrook Rovers", 20, true, false), font->Width("Millbrook Rovers", 20, false, false));
+    Font::CloseAll();
+    expectFreshWidths();
+    EXPECT_GT(font->LineHeight(20), 0.0f);
+    EXPECT_GT(font->Ascent(20), 0.0f);
+}
+
 class TextWidgetTest : public UiFixture {};
 
 TEST_F(TextWidgetTest, PreferredSizesBestFitAndTruncation)
@@ -101,6 +132,55 @@ TEST_F(TextWidgetTest, PreferredSizesBestFitAndTruncation)
     const auto& layout = text->CurrentLayout();
     EXPECT_EQ(layout.lines.size(), 2u);
     EXPECT_LT(layout.CharactersWithin(30), 24);
+}
+
+// Best fit takes the largest size between the limits at which the text fits its box, and the
+// smallest when it fits at none.
+TEST_F(TextWidgetTest, BestFitTakesTheLargestSizeThatFits)
+{
+    struct Case {
+        const char* text;
+        float width, height;
+        bool wrap;
+        int expected;  // 0: some size inside the limits
+    };
+    constexpr int kMin = 10, kMax = 40;
+    const Case cases[] = {{"GK", 300, 200, true, kMax},
+                          {"Goalkeeper of the season", 200, 60, true, 0},
+                          {"Tuesday, July 21, 2020", 180, 100, false, 0},
+                          {"Supercalifragilistic expialidocious", 20, 5, true, kMin}};
+    int row = 0;
+    for (const Case& c : cases) {
+        const std::string name = "Fitted " + std::to_string(row++);
+        const auto place = [&](const std::string& suffix, int size) {
+            Text* text = Box((name + suffix).c_str(), nullptr, 0, 0, c.width, c.height)->gameObject()->AddComponent<Text>();
+            text->SetText(c.text);
+            text->SetFontSize(size);
+            if (!c.wrap) text->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
+            return text;
+        };
+        const auto fitsAt = [&](int size) {
+            const host::TextLayoutResult& layout = place(" at " + std::to_string(size), size)->CurrentLayout();
+            return layout.height <= c.height + 0.01f && layout.width <= c.width + 0.01f;
+        };
+        Text* fitted = place("", kMax);
+        fitted->SetResizeTextMinSize(kMin);
+        fitted->SetResizeTextMaxSize(kMax);
+        fitted->SetResizeTextForBestFit(true);
+        const int size = fitted->DrawnFontSize();
+        SCOPED_TRACE(c.text);
+        if (c.expected) {
+            EXPECT_EQ(size, c.expected);
+        } else {
+            EXPECT_TRUE(size > kMin && size < kMax) << size;
+        }
+        if (size > kMin) {
+            EXPECT_TRUE(fitsAt(size));
+        }
+        if (size < kMax) {
+            EXPECT_FALSE(fitsAt(size + 1));
+        }
+    }
 }
 
 TEST_F(TextWidgetTest, UnchangedTextIsRenderedOnce)
