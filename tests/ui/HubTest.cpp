@@ -239,8 +239,10 @@ TEST_F(HubTest, TheNavigationOpensEachPlaceholderAndBackReturnsHome)
         host::App::RunFrames(2);
         EXPECT_TRUE(Shown(c.screen)->IsActive());
         EXPECT_TRUE(home->IsActive()) << "a pop-up over the hub";
-        Shown(c.screen)->Dismiss();
+        // Alone in its group, it has no screen before it: its back button closes it.
+        Press("Placeholder Back");
         host::App::RunFrames(2);
+        EXPECT_FALSE(Shown(c.screen)->IsActive());
     }
     EXPECT_EQ(dynamic_cast<PlaceholderPanel*>(Shown("Club Board"))->SubjectClub(), mine);
     EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0) << host::Log::LastMessage(host::Log::Level::Error);

@@ -134,6 +134,7 @@ int CalendarDisplay::Wrap(int index) const
 void CalendarDisplay::BringIn(bool calledByManager)
 {
     _isActive = true;
+    m_arrivalFrame = host::Time::frameCount;
     // Laid out first: without a transition the arrival, and so the loop's start, completes
     // inside the base's bring-in.
     if (calledByManager) {
@@ -204,7 +205,10 @@ void CalendarDisplay::Finish() { _readyForExit = true; }
 void CalendarDisplay::Update()
 {
     if (!IsActive() || _exiting || _entries.empty()) return;
-    if (host::Input::GetMouseButtonDown(0) && GameController::Instance) GameController::Instance->HaltAdvance();
+    // A tap whose press and release fall in one frame brought the strip in: that press is not a
+    // touch on the strip.
+    const bool touched = host::Input::GetMouseButtonDown(0) && host::Time::frameCount != m_arrivalFrame;
+    if (touched && GameController::Instance) GameController::Instance->HaltAdvance();
     if (_tweening) {
         Step();
         return;

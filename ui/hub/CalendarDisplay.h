@@ -88,5 +88,7 @@ private:
     float _lastTweenProgress = 0;
     bool _readyForExit = false;
     bool _exiting = false;
+    // The frame of the last bring-in.
+    int m_arrivalFrame = -1;
     uint64_t m_dateToken = 0;
 };

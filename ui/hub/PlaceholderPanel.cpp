@@ -1,6 +1,7 @@
 #include "ui/hub/PlaceholderPanel.h"
 
 #include "ui/framework/DeclaredScreens.h"
+#include "ui/framework/PanelManager.h"
 
 #include "host/core/Localisation.h"
 #include "host/ui/Text.h"
@@ -61,9 +62,19 @@ void PlaceholderPanel::Configure(PlaceholderPanel* self, ui::BuiltLayout built, 
     self->m_titleTerm = titleTerm;
     built.root()->SetName(objectName);
     built.Get<host::Text>("Placeholder Title")->SetText(host::Localisation::Get(titleTerm));
-    built.Bind("Placeholder Back", [self] { self->GoToLastPanel(); });
+    built.Bind("Placeholder Back", [self] { self->GoBack(); });
     built.Find("Placeholder Answer")->SetActive(false);
     self->m_layout = std::move(built);
+}
+
+// A pop-up is alone in its group, with no screen before it to go back to: it closes, as the back
+// key closes it.
+void PlaceholderPanel::GoBack()
+{
+    PanelManager* manager = PanelManager::Instance.Get();
+    const PanelGroup* group = manager ? manager->GetGroupContainingPanel(this) : nullptr;
+    if (group && PanelManager::IsPopUpGroup(group->m_groupID)) Dismiss();
+    else GoToLastPanel();
 }
 
 PlaceholderPanel* PlaceholderPanel::Create(host::GameObject* parent, bool landscape, const std::string& objectName,

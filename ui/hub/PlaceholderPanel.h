@@ -22,6 +22,8 @@ public:
     int32_t Question() const { return m_question; }
     Club* SubjectClub() const { return m_club; }
     const std::string& TitleTerm() const { return m_titleTerm; }
+    // The back button: the screen before it, or a pop-up closed.
+    void GoBack();
 
     static const ui::ScreenLayout& Layout();
     static void Register();
