@@ -186,12 +186,155 @@ protected:
     // back to the hub.
     void AnswerWaitingMails()
     {
-        while (Mailbox::Get().MailManagerFirstMailAwaitingAnswer() >= 0) {
+        for (int mail = 0; mail < 20 && Mailbox::Get().MailManagerFirstMailAwaitingAnswer() >= 0; ++mail) {
             ClickAndSettle("Advance Button");
             ASSERT_TRUE(Panel("Inbox")->IsActive()) << "the advance button opens the waiting mail";
             ClickAndSettle("Placeholder Answer");
             ClickAndSettle("Placeholder Back");
+            ExpectHubAtRest(DataManager::IsLandscape());
         }
+        ASSERT_LT(Mailbox::Get().MailManagerFirstMailAwaitingAnswer(), 0) << "the answers do not settle the mail";
+    }
+
+    // A fresh folder: the user creation, then one button to a career in the hub.
+    void StartANewCareer()
+    {
+        StartGame();
+        ASSERT_TRUE(RunUntil([] { return InScene(SceneID::UserCreation); }, kStartFrames)) << ActiveScene();
+        Settle();
+        EXPECT_EQ(GameController::Instance, nullptr);
+        ClickAndSettle("Scene Button");
+        ASSERT_TRUE(InScene(SceneID::Hub)) << ActiveScene();
+        ASSERT_NE(GameController::Instance, nullptr);
+        ASSERT_NE(GameController::Instance->GetMyClub(), nullptr);
+        EXPECT_EQ(TextOf("Hub Club Name"), GameController::Instance->GetMyClub()->_clubName);
+        ExpectHubAtRest(true);
+    }
+
+    // Advance: the strip rolls one cell a day while the hub follows the date, the mails and the
+    // next match; a touch stops it at the end of that day.
+    void AdvanceAndStopByATouch()
+    {
+        AnswerWaitingMails();
+        const host::Date start = DateManager::gameDate;
+        Click("Advance Button");
+        auto* strip = dynamic_cast<CalendarDisplay*>(Panel("Calendar Display"));
+        ASSERT_NE(strip, nullptr);
+        EXPECT_TRUE(CalendarDisplay::_isActive);
+        int days = 0;
+        for (int frame = 0; frame < kSettleFrames && days < 3 && GameController::Instance->IsAdvancing(); ++frame) {
+            const host::Date before = DateManager::gameDate;
+            Frame();
+            if (DateManager::gameDate == before) continue;
+            ++days;
+            SCOPED_TRACE(DateManager::gameDate.ToString());
+            EXPECT_EQ(DateManager::gameDate, before.AddDays(1)) << "one day at a time";
+            EXPECT_EQ(TextOf("Hub Date"), DateManager::gameDate.ToString("D"));
+            EXPECT_EQ(TextOf("Hub Mail Count"), std::to_string(Mailbox::Get().MailManagerUnreadMailCount()));
+            EXPECT_EQ(NextMatchText(), NextMatchOfTheGame());
+            ASSERT_TRUE(RunUntil([&] { return !strip->Tweening() && strip->ActiveIndex() == strip->TargetIndex(); },
+                                 kSettleFrames));
+            const int cells = static_cast<int>(strip->_entries.size());
+            EXPECT_EQ(strip->ActiveIndex(), (1 + days) % cells);
+            EXPECT_EQ(strip->_entries[strip->ActiveIndex()]->_date, DateManager::gameDate);
+            EXPECT_EQ(TextOf("Calendar Month"), DateManager::gameDate.ToString("MMMM yyyy"));
+        }
+        ASSERT_GE(days, 1) << "the strip never started the days";
+        ASSERT_TRUE(GameController::Instance->IsAdvancing()) << "the loop stopped by itself on " << DateManager::gameDate;
+        // A touch anywhere on the strip, which holds the input lock while it is up.
+        host::Input::InjectClick(host::RectTransform::Of(strip->gameObject())->WorldRect().Center());
+        Frame();
+        const host::Date touched = DateManager::gameDate;
+        Settle();
+        EXPECT_FALSE(GameController::Instance->IsAdvancing());
+        EXPECT_LE(DateManager::gameDate, touched.AddDays(1)) << "the touch stops the loop at the end of the day";
+        EXPECT_GT(DateManager::gameDate, start);
+        ExpectHubAtRest(true);
+    }
+
+    // The layout button saves and brings the hub back in portrait.
+    void SwitchToPortrait()
+    {
+        const int slot = PrefKeys::LastSave.Get();
+        ClickAndSettle("Layout Button");
+        ASSERT_TRUE(InScene(SceneID::Hub, false)) << ActiveScene();
+        EXPECT_TRUE(host::Screen::IsPortrait());
+        EXPECT_EQ(PrefKeys::Orientation.Get(), 1);
+        EXPECT_NE(PrefKeys::LastSave.Get(), slot) << "the way through the loading scene saves";
+        ExpectHubAtRest(false);
+    }
+
+    // Every navigation button opens its screen, and its back button returns to the hub.
+    void WalkTheNavigation()
+    {
+        struct Nav {
+            const char* button;
+            const char* screen;
+        };
+        for (const Nav nav : {Nav{"Nav Inbox", "Inbox"}, Nav{"Nav Squad", "Team Main"}, Nav{"Nav Staff", "Staff Main"},
+                              Nav{"Nav Jobs", "Jobs"}, Nav{"Nav Club", "Club Board"}, Nav{"Nav Finances", "Finances"},
+                              Nav{"Nav Fixtures", "Fixtures"}, Nav{"Nav Transfers", "Transfers"}, Nav{"Nav Youth", "Youth"},
+                              Nav{"Nav Resign", "Resign PopUp"}, Nav{"Nav Restart", "Restart Question"},
+                              Nav{"Hub Mail", "Inbox"}, Nav{"Squad Shortcut", "Team Main"}}) {
+            SCOPED_TRACE(nav.button);
+            ClickAndSettle(nav.button);
+            BasePanel* screen = Panel(nav.screen);
+            ASSERT_NE(screen, nullptr);
+            EXPECT_TRUE(screen->IsActive());
+            ClickAndSettle("Placeholder Back");
+            EXPECT_FALSE(screen->IsActive());
+            ExpectHubAtRest(DataManager::IsLandscape());
+        }
+    }
+
+    // Days on to the club's next match: the advance button then goes to the match, whose stand-in
+    // plays it, and back to the hub on the same day. The next press goes on from that day.
+    void PlayTheNextMatch()
+    {
+        for (int press = 0; press < 200 && !GameController::Instance->IsMatchDay(); ++press) {
+            AnswerWaitingMails();
+            if (GameController::Instance->IsMatchDay()) break;
+            Click("Advance Button");
+            // The days run until something stops them: a mail, the match.
+            ASSERT_NO_FATAL_FAILURE(Settle(60 * kSettleFrames));
+            ExpectHubAtRest(false);
+        }
+        ASSERT_TRUE(GameController::Instance->IsMatchDay()) << "no match by " << DateManager::gameDate;
+        AnswerWaitingMails();
+        Fixture* match = GameController::Instance->GetTodaysFixture();
+        ASSERT_NE(match, nullptr);
+        const host::Date matchDay = DateManager::gameDate;
+        ClickAndSettle("Advance Button");
+        ASSERT_TRUE(InScene(SceneID::MatchDay, false)) << ActiveScene();
+        EXPECT_TRUE(match->_played);
+        EXPECT_FALSE(TextOf("Scene Result").empty());
+        ClickAndSettle("Scene Button");
+        ExpectHubAtRest(false);
+        EXPECT_EQ(DateManager::gameDate, matchDay);
+        EXPECT_FALSE(GameController::Instance->IsMatchDay());
+        EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0);
+
+        // The rest of the match day runs and the next day comes, with no second match; a touch
+        // stops the days there.
+        AnswerWaitingMails();
+        Click("Advance Button");
+        ASSERT_TRUE(RunUntil([&] { return DateManager::gameDate > matchDay; }, kSettleFrames)) << "the day after the match never comes";
+        if (GameController::Instance->IsAdvancing()) {
+            host::Input::InjectClick(host::Screen::Size() * 0.5f);
+            Frame();
+        }
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        EXPECT_LE(DateManager::gameDate, matchDay.AddDays(2));
+        ExpectHubAtRest(false);
+    }
+
+    // The stadium shortcut: its stand-in, and its button home, through the loading scene's save.
+    void VisitTheStadium()
+    {
+        ClickAndSettle("Stadium Shortcut");
+        ASSERT_TRUE(InScene(SceneID::Stadium)) << ActiveScene();
+        ClickAndSettle("Scene Button");
+        ExpectHubAtRest(false);
     }
 
     // The errors logged, but for those of screens not built yet.
@@ -211,132 +354,27 @@ protected:
 TEST_F(WalkThroughTest, ANewUserPlaysACareerAndComesBackToIt)
 {
     host::Log::SetMinimumLevel(host::Log::Level::Warning);
-    StartGame();
-
-    // A fresh folder: the user creation, then one button to a career in the hub.
-    ASSERT_TRUE(RunUntil([] { return InScene(SceneID::UserCreation); }, kStartFrames)) << ActiveScene();
-    Settle();
-    EXPECT_EQ(GameController::Instance, nullptr);
-    ClickAndSettle("Scene Button");
-    ASSERT_TRUE(InScene(SceneID::Hub)) << ActiveScene();
-    ASSERT_NE(GameController::Instance, nullptr);
-    Club* club = GameController::Instance->GetMyClub();
-    ASSERT_NE(club, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartANewCareer());
     // The seed world's first load and the new manager's set-up log errors of their own, before the
     // screens take over; from here on the walk expects none.
     m_errors.clear();
-    EXPECT_EQ(TextOf("Hub Club Name"), club->_clubName);
-    ExpectHubAtRest(true);
-
-    // Advance: the strip rolls one cell a day, the hub follows the date, the mails and the next
-    // match; a click stops it at the end of that day.
-    AnswerWaitingMails();
-    const host::Date start = DateManager::gameDate;
-    Click("Advance Button");
-    auto* strip = dynamic_cast<CalendarDisplay*>(Panel("Calendar Display"));
-    ASSERT_NE(strip, nullptr);
-    EXPECT_TRUE(CalendarDisplay::_isActive);
-    int days = 0;
-    for (int frame = 0; frame < kSettleFrames && days < 3; ++frame) {
-        const host::Date before = DateManager::gameDate;
-        Frame();
-        if (DateManager::gameDate == before) continue;
-        ++days;
-        SCOPED_TRACE(DateManager::gameDate.ToString());
-        EXPECT_EQ(DateManager::gameDate, before.AddDays(1)) << "one day at a time";
-        EXPECT_EQ(TextOf("Hub Date"), DateManager::gameDate.ToString("D"));
-        EXPECT_EQ(TextOf("Hub Mail Count"), std::to_string(Mailbox::Get().MailManagerUnreadMailCount()));
-        EXPECT_EQ(NextMatchText(), NextMatchOfTheGame());
-        ASSERT_TRUE(RunUntil([&] { return !strip->Tweening() && strip->ActiveIndex() == strip->TargetIndex(); },
-                                        kSettleFrames));
-        const int cells = static_cast<int>(strip->_entries.size());
-        EXPECT_EQ(strip->ActiveIndex(), (1 + days) % cells);
-        EXPECT_EQ(strip->_entries[strip->ActiveIndex()]->_date, DateManager::gameDate);
-        EXPECT_EQ(TextOf("Calendar Month"), DateManager::gameDate.ToString("MMMM yyyy"));
-        if (GameController::Instance->IsAdvancing() == false) break;
-    }
-    ASSERT_GE(days, 1) << "the strip never started the days";
-    ASSERT_TRUE(GameController::Instance->IsAdvancing()) << "the loop stopped by itself on " << DateManager::gameDate;
-    // A touch on the strip, which holds the input lock while it is up.
-    host::Input::InjectClick(host::RectTransform::Of(strip->gameObject())->WorldRect().Center());
-    Frame();
-    const host::Date halted = DateManager::gameDate;
-    Settle();
-    EXPECT_FALSE(GameController::Instance->IsAdvancing());
-    EXPECT_LE(DateManager::gameDate, halted.AddDays(1)) << "the click stops the loop at the end of the day";
-    EXPECT_GT(DateManager::gameDate, start);
-    ExpectHubAtRest(true);
-
-    // The layout button saves and brings the hub back in portrait.
-    const int slot = PrefKeys::LastSave.Get();
-    ClickAndSettle("Layout Button");
-    ASSERT_TRUE(InScene(SceneID::Hub, false)) << ActiveScene();
-    EXPECT_TRUE(host::Screen::IsPortrait());
-    EXPECT_EQ(PrefKeys::Orientation.Get(), 1);
-    EXPECT_NE(PrefKeys::LastSave.Get(), slot) << "the way through the loading scene saves";
-    ExpectHubAtRest(false);
-
-    // Every navigation button opens its screen, and its back button returns to the hub.
-    struct Nav {
-        const char* button;
-        const char* screen;
-    };
-    for (const Nav nav : {Nav{"Nav Inbox", "Inbox"}, Nav{"Nav Squad", "Team Main"}, Nav{"Nav Staff", "Staff Main"},
-                          Nav{"Nav Jobs", "Jobs"}, Nav{"Nav Club", "Club Board"}, Nav{"Nav Finances", "Finances"},
-                          Nav{"Nav Fixtures", "Fixtures"}, Nav{"Nav Transfers", "Transfers"}, Nav{"Nav Youth", "Youth"},
-                          Nav{"Nav Resign", "Resign PopUp"}, Nav{"Nav Restart", "Restart Question"},
-                          Nav{"Hub Mail", "Inbox"}, Nav{"Squad Shortcut", "Team Main"}}) {
-        SCOPED_TRACE(nav.button);
-        ClickAndSettle(nav.button);
-        BasePanel* screen = Panel(nav.screen);
-        ASSERT_NE(screen, nullptr);
-        EXPECT_TRUE(screen->IsActive());
-        ClickAndSettle("Placeholder Back");
-        EXPECT_FALSE(screen->IsActive());
-        ExpectHubAtRest(false);
-    }
-
-    // The stadium shortcut: its stand-in, and its button home.
-    ClickAndSettle("Stadium Shortcut");
-    ASSERT_TRUE(InScene(SceneID::Stadium)) << ActiveScene();
-    ClickAndSettle("Scene Button");
-    ExpectHubAtRest(false);
-
-    // Days on to the club's first match: the advance button then goes to the match, whose
-    // stand-in plays it, and back to the hub on the same day.
-    for (int press = 0; press < 200 && !GameController::Instance->IsMatchDay(); ++press) {
-        AnswerWaitingMails();
-        if (GameController::Instance->IsMatchDay()) break;
-        Click("Advance Button");
-        // The days run until something stops them: a mail, the match.
-        ASSERT_NO_FATAL_FAILURE(Settle(60 * kSettleFrames));
-    }
-    ASSERT_TRUE(GameController::Instance->IsMatchDay()) << "no match by " << DateManager::gameDate;
-    ExpectHubAtRest(false);
-    AnswerWaitingMails();
-    Fixture* match = GameController::Instance->GetTodaysFixture();
-    ASSERT_NE(match, nullptr);
-    const host::Date matchDay = DateManager::gameDate;
-    ClickAndSettle("Advance Button");
-    ASSERT_TRUE(InScene(SceneID::MatchDay, false)) << ActiveScene();
-    EXPECT_TRUE(match->_played);
-    EXPECT_FALSE(TextOf("Scene Result").empty());
-    ClickAndSettle("Scene Button");
-    ExpectHubAtRest(false);
-    EXPECT_EQ(DateManager::gameDate, matchDay);
-    EXPECT_FALSE(GameController::Instance->IsMatchDay());
-    EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0);
+    ASSERT_NO_FATAL_FAILURE(AdvanceAndStopByATouch());
+    ASSERT_NO_FATAL_FAILURE(WalkTheNavigation());
+    ASSERT_NO_FATAL_FAILURE(SwitchToPortrait());
+    ASSERT_NO_FATAL_FAILURE(WalkTheNavigation());
+    ASSERT_NO_FATAL_FAILURE(PlayTheNextMatch());
+    ASSERT_NO_FATAL_FAILURE(VisitTheStadium());
 
     // The back key quits; the game comes back in the hub at the day it had reached.
     const host::Date reached = DateManager::gameDate;
-    const int clubID = club->_clubID;
+    const int clubID = GameController::Instance->GetMyClub()->_clubID;
+    const std::string mails = TextOf("Hub Mail Count");
     host::Input::InjectKeyPress(host::KeyCode::Escape);
     ASSERT_TRUE(RunUntil([] { return host::App::IsQuitting(); }, kSettleFrames));
     CloseGame();
 
     StartGame();
-    ASSERT_TRUE(RunUntil([] { return InScene(SceneID::Hub, false) || InScene(SceneID::UserCreation); },
-                                    kStartFrames))
+    ASSERT_TRUE(RunUntil([] { return InScene(SceneID::Hub, false) || InScene(SceneID::UserCreation); }, kStartFrames))
         << ActiveScene();
     ASSERT_TRUE(InScene(SceneID::Hub, false)) << "the saved career is not found";
     Settle();
@@ -344,6 +382,7 @@ TEST_F(WalkThroughTest, ANewUserPlaysACareerAndComesBackToIt)
     ASSERT_NE(GameController::Instance->GetMyClub(), nullptr);
     EXPECT_EQ(GameController::Instance->GetMyClub()->_clubID, clubID);
     EXPECT_EQ(DateManager::gameDate, reached);
+    EXPECT_EQ(TextOf("Hub Mail Count"), mails);
     ExpectHubAtRest(false);
     EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
 }
