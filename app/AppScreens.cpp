@@ -1,10 +1,17 @@
 #include "app/AppScreens.h"
 
+#include "app/GameServices.h"
+#include "app/StandInScenes.h"
 #include "app/StandInTargets.h"
 #include "app/StartupSplash.h"
+#include "host/core/SceneManager.h"
+#include "model/SceneID.h"
 #include "ui/framework/AdvancingPopUp.h"
+#include "ui/framework/ChangeScene.h"
 #include "ui/framework/LoadingScene.h"
+#include "ui/framework/PanelRequestServer.h"
 #include "ui/framework/ProcessingPanel.h"
+#include "ui/framework/SoundManager.h"
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/hub/GameHubScene.h"
 
@@ -17,4 +24,24 @@ void AppScreens::Register()
     GameHubScene::Register();
     LoadingScene::Register();
     StandInTargets::Register();
+}
+
+void AppScreens::InstallGame()
+{
+    // The start-up scene shows the splash while the data store loads, and makes the sound player
+    // that every later scene uses.
+    host::SceneManager::sceneLoaded.Subscribe([](const host::Scene& scene) {
+        if (!IsScene(scene.name, SceneID::Startup)) return;
+        StartupSplash::Build();
+        if (!SoundManager::Get()) SoundManager::CreateInstance();
+    });
+    GameServices::Install();
+    // "Startup" first: the data store, which takes the game on from there.
+    StandInScenes::Register();
+    // The declared screens and the scenes that replace the stand-ins.
+    Register();
+    // Scene changes and screen turns go through the loading scene and the screen, not the stand-ins.
+    ChangeScene::ServeSceneRequests();
+    // Screen requests reach the scene's panel manager where there is one.
+    ui::PanelRequestServer::Install();
 }

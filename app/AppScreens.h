@@ -5,4 +5,8 @@
 class AppScreens {
 public:
     static void Register();
+    // Everything the game installs before its first scene: the game's services, every scene and
+    // screen, the routes of scene and screen requests, and the start-up's splash and sound player.
+    // The game and the tests that play it start the same way.
+    static void InstallGame();
 };

@@ -1,8 +1,5 @@
 #include "app/AppScreens.h"
-#include "app/GameServices.h"
-#include "app/StandInScenes.h"
 #include "app/StandInTargets.h"
-#include "app/StartupSplash.h"
 #include "host/core/App.h"
 #include "host/core/CommandLine.h"
 #include "host/core/Files.h"
@@ -27,9 +24,6 @@
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "simulation/NewCareer.h"
-#include "ui/framework/ChangeScene.h"
-#include "ui/framework/PanelRequestServer.h"
-#include "ui/framework/SoundManager.h"
 
 #include <filesystem>
 #include <memory>
@@ -58,18 +52,6 @@ std::unique_ptr<host::RenderBackend> MakeBackend(const host::CommandLine& option
         host::Log::Warning("No window could be opened: running headless");
     }
     return std::make_unique<host::NullRenderBackend>(reference);
-}
-
-void RegisterScenes()
-{
-    // "Startup" first: the data store, which takes the game on from there.
-    StandInScenes::Register();
-    // The declared screens and the scenes that replace the stand-ins.
-    AppScreens::Register();
-    // Scene changes and screen turns go through the loading scene and the screen, not the stand-ins.
-    ChangeScene::ServeSceneRequests();
-    // Screen requests reach the scene's panel manager where there is one.
-    ui::PanelRequestServer::Install();
 }
 
 } // namespace
@@ -120,15 +102,7 @@ int main(int argc, char** argv)
 
     host::SceneManager::sceneLoaded.Subscribe(
         [](const host::Scene& scene) { host::Log::Info("Scene loaded: " + scene.name); });
-    // The start-up scene shows the splash while the data store loads, and makes the sound player
-    // that every later scene uses.
-    host::SceneManager::sceneLoaded.Subscribe([](const host::Scene& scene) {
-        if (!IsScene(scene.name, SceneID::Startup)) return;
-        StartupSplash::Build();
-        if (!SoundManager::Get()) SoundManager::CreateInstance();
-    });
-    GameServices::Install();
-    RegisterScenes();
+    AppScreens::InstallGame();
     host::SceneManager::LoadScene(SceneName(SceneID::Startup));
 
     host::App::SetClock(host::App::Clock::Real);

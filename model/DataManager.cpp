@@ -5,6 +5,8 @@
 #include "host/core/Prefs.h"
 #include "host/core/Time.h"
 #include "model/PrefKeys.h"
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
 #include "model/ScreenRequests.h"
 
 void DataManager::Awake()
@@ -24,7 +26,12 @@ void DataManager::Awake()
 
 void DataManager::OnDestroy()
 {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    // The game-wide registries refer into the lists this store holds: they end with it, so a store
+    // made later in the same process (the game started again) loads into empty ones.
+    for (std::string_view name : SavedParts::ResetOrder())
+        if (SavedPart* part = PartFor(name)) part->HardReset();
 }
 
 void DataManager::FileExists(const std::string& fileName, const std::function<void(bool)>& callback) const

@@ -3,6 +3,8 @@
 #include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
 #include "host/core/Time.h"
+#include "host/ui/Button.h"
+#include "host/ui/Image.h"
 #include "host/ui/Text.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
@@ -125,6 +127,25 @@ TEST_F(CalendarStripTest, ATouchStopsTheLoopAtTheEndOfTheDayAndTheStripLeavesAft
     EXPECT_FALSE(CalendarDisplay::_isActive);
     EXPECT_FALSE(lock->InputLocked());
     EXPECT_FALSE(GameController::Instance->IsAdvancing());
+}
+
+// A quick tap gives its press and release in one frame; the release clicks the advance button,
+// whose strip arrives at once and must not take that press for a touch that stops the days.
+TEST_F(CalendarStripTest, TheTapThatBringsTheStripInDoesNotStopTheLoop)
+{
+    MakeStrip();
+    host::RectTransform* button = host::RectTransform::CreateObject("Advance", canvasRect->gameObject());
+    button->gameObject()->AddComponent<host::Image>();
+    button->gameObject()->AddComponent<host::Button>()->onClick.Subscribe([this] { strip->BringIn(); });
+    host::App::Step();
+    host::Input::InjectClick(button->WorldRect().Center());
+    host::App::Step();
+    ASSERT_TRUE(CalendarDisplay::_isActive);
+    ASSERT_TRUE(RunDays(3));
+    EXPECT_TRUE(GameController::Instance->IsAdvancing()) << "the loop was halted by the tap that started it";
+    Touch();
+    ASSERT_TRUE(RunUntilLeft());
+    EXPECT_EQ(days.size(), 3u);
 }
 
 TEST_F(CalendarStripTest, OnTheUsersMatchDayTheStripPlaysNoStepAndLeaves)
