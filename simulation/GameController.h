@@ -64,11 +64,6 @@ public:
 
     // Fixtures checked for fitness camps, and fixtures played tick by tick, per frame.
     static constexpr int MatchesPerFrame = 50;
-    // A fixture settled without ticks costs a fraction of one played tick by tick, but a league
-    // day holds hundreds of them: SettledMatchesPerTickedMatch of them fill a frame as one played
-    // fixture does. A count of fixtures, never of time, so that the world comes out the same on
-    // any machine.
-    static constexpr int SettledMatchesPerTickedMatch = 3;
     static constexpr int CatchUpSimulationsPerFrame = 20;
     static constexpr int EndOfSeasonClubsPerFrame = 30;
     static constexpr int TvMoneyClubsPerFrame = 100;

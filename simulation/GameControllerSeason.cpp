@@ -81,23 +81,6 @@ void PlayPlainResult(Fixture& fixture, bool forceLoss, const Club* myClub)
     SquadController::FinishFixture(fixture, fixture._homePenalties + fixture._awayPenalties > 0 ? kAfterExtraTime : kFullTime);
 }
 
-// The day's matches of one frame, weighed by their cost (GameController::MatchesPerFrame).
-class MatchFrame {
-public:
-    // True when this match fills the frame: the caller waits one frame and a new one begins.
-    bool Played(bool ticked)
-    {
-        m_spent += ticked ? GameController::SettledMatchesPerTickedMatch : 1;
-        if (m_spent < kBudget) return false;
-        m_spent = 0;
-        return true;
-    }
-
-private:
-    static constexpr int kBudget = GameController::MatchesPerFrame * GameController::SettledMatchesPerTickedMatch;
-    int m_spent = 0;
-};
-
 void RecordGoals(TRVUser::ClubRecord& record, int scored, int conceded, int year)
 {
     if (scored > record.mostGoalsScoredAmount) {
@@ -163,11 +146,12 @@ host::Task GameController::ProcessMatches(host::Date date)
     const std::vector<Fixture*> fixtures = FixtureManager::GetFixturesForDate(date);
     // One engine plays the whole day.
     MatchSimulation::Get().BeginMatchDay();
-    MatchFrame frame;
+    // Only fixtures played tick by tick fill a frame; those settled without ticks are cheap.
+    int counted = 0;
     for (Fixture* fixture : fixtures) {
         if (!Playable(fixture)) continue;
         if (!fixture->InvolvesClub(_myClub)) {
-            if (frame.Played(QuickSimFixture(*fixture, false))) co_await host::NextFrame();
+            if (QuickSimFixture(*fixture, false)) ++counted;
         } else {
             Mailbox& messages = Mailbox::Get();
             _todaysFixture = fixture;
@@ -177,6 +161,10 @@ host::Task GameController::ProcessMatches(host::Date date)
                 QuickSimFixture(*fixture, true);
                 messages.NotificationPopUpSetLossForced(true);
             }
+        }
+        if (counted >= MatchesPerFrame) {
+            counted = 0;
+            co_await host::NextFrame();
         }
     }
     MatchSimulation::Get().EndMatchDay();

@@ -49,12 +49,11 @@ protected:
     MixedEngine engine;
 };
 
-// A frame holds 50 fixtures played tick by tick, or three settled ones for each of them: a league
-// day of hundreds of settled fixtures is spread too, and the frames follow from the fixtures alone.
-TEST_F(MatchFramesTest, SettledFixturesFillAFrameAtAThirdOfAPlayedOne)
+// A frame holds 50 fixtures played tick by tick; those settled without ticks fill none.
+TEST_F(MatchFramesTest, FiftyPlayedFixturesFillAFrameAndSettledOnesNone)
 {
     CreateController();
-    static_assert(GameController::MatchesPerFrame == 50 && GameController::SettledMatchesPerTickedMatch == 3);
+    static_assert(GameController::MatchesPerFrame == 50);
     struct Case {
         const char* name;
         int ticked;
@@ -62,16 +61,15 @@ TEST_F(MatchFramesTest, SettledFixturesFillAFrameAtAThirdOfAPlayedOne)
         int frames;
     };
     const Case cases[] = {
-        {"settled ones just short of a frame", 0, 149, 0},
-        {"settled ones filling a frame", 0, 150, 1},
-        {"a league day of settled ones", 12, 400, 2},
-        {"both kinds filling a frame together", 40, 30, 1},
-        {"both kinds one short of a frame", 40, 29, 0},
+        {"played ones just short of a frame", 49, 0, 0},
+        {"played ones filling a frame", 50, 0, 1},
+        {"a league day of settled ones", 12, 400, 0},
+        {"settled ones between the played ones", 100, 300, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FixtureManager::AllFixtures.clear();
-        // The settled ones first: the frame is counted across both kinds, whatever their order.
+        // The settled ones first: they count for nothing, whatever their order.
         AddFixtures(c.settled, 2);
         AddFixtures(c.ticked, 1);
         EXPECT_EQ(FramesOfTheDay(), c.frames);
