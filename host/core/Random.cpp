@@ -7,28 +7,26 @@ constinit RandomGenerator Random::s_source;
 
 void Random::InitState(uint64_t seed) { s_source.Seed(seed); }
 
-int Random::Range(int min, int max)
+int Random::ScriptedRange(int min, int max)
 {
     double v = 0.0;
-    if (s_script && s_script->Next(v)) [[unlikely]] {
+    if (s_script && s_script->Next(v)) {
         if (max <= min) return min;
         return v < min ? min : v > max - 1 ? max - 1 : static_cast<int>(v);
     }
     return s_source.Range(min, max);
 }
 
-float Random::Range(float min, float max)
+float Random::ScriptedRange(float min, float max)
 {
     double v = 0.0;
-    if (s_script && s_script->Next(v)) [[unlikely]] {
+    if (s_script && s_script->Next(v)) {
         if (max <= min) return min;
         const float f = static_cast<float>(v);
         return f < min ? min : f > max ? max : f;
     }
     return s_source.Range(min, max);
 }
-
-float Random::Value() { return Range(0.0f, 1.0f); }
 
 uint64_t Random::NextId() { return s_source.Next(); }
 

@@ -24,15 +24,27 @@ public:
     static void SetScript(Script* script) { s_script = script; }
 
     // Whole number from min to max - 1; min when max <= min.
-    static int Range(int min, int max);
+    static int Range(int min, int max)
+    {
+        if (s_script) [[unlikely]] return ScriptedRange(min, max);
+        return s_source.Range(min, max);
+    }
     // Real from min to max, both included.
-    static float Range(float min, float max);
+    static float Range(float min, float max)
+    {
+        if (s_script) [[unlikely]] return ScriptedRange(min, max);
+        return s_source.Range(min, max);
+    }
     // Real from 0 to 1, both included.
-    static float Value();
+    static float Value() { return Range(0.0f, 1.0f); }
     // A fresh 64-bit identifier, used to shuffle by sorting on it.
     static uint64_t NextId();
 
 private:
+    // The script's next value clamped into the draw's range, or the stream's once it is dry.
+    static int ScriptedRange(int min, int max);
+    static float ScriptedRange(float min, float max);
+
     static RandomGenerator s_source;
     static inline Script* s_script = nullptr;
 };
