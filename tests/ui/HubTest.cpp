@@ -306,7 +306,8 @@ TEST_F(HubTest, ClicksDoNothingWhileASaveIsWrittenOverFrames)
     enum class End { Written, Failed, Abandoned };
     for (const End end : {End::Written, End::Failed, End::Abandoned}) {
         SCOPED_TRACE(static_cast<int>(end));
-        if (end == End::Failed) host::Files::FailNthWrite(3);
+        // A write late in the save: each part is one step, its write done on the save's own thread.
+        if (end == End::Failed) host::Files::FailNthWrite(6);
         PanelManager::DoNotifiedSave();
         ASSERT_TRUE(saving());
         const host::Date date = DateManager::gameDate;
