@@ -264,8 +264,13 @@ public:
     // Raised for every player injured and every player retired (the headless runner counts them).
     static inline host::Event<const Player&> Injured;
     static inline host::Event<const Player&> Retired;
-    // In a match: fitness moves within 0 to 100 and the match multiplier follows it.
-    void ApplyFitnessChange(float change);
+    // In a match: fitness moves within 0 to 100 and the match multiplier follows it. Inline: the
+    // match engine moves every player's fitness on every tick.
+    void ApplyFitnessChange(float change)
+    {
+        _fitness = std::clamp(_fitness + change, 0.0f, 100.0f);
+        _statModifier = MatchMultiplierWithoutWorkRate();
+    }
     // Running costs more without the ball, and more the closer he is to it.
     void ApplyFitnessChange(float distanceFromBall, bool inPoss);
     void DecrementFitness();
@@ -316,7 +321,10 @@ public:
     // In a match: morale within 0 to 100 and the match multiplier follows it.
     void ApplyMoraleChange(float change);
     // The match multiplier from morale and condition, without the work rate.
-    float MatchMultiplierWithoutWorkRate() const;
+    float MatchMultiplierWithoutWorkRate() const
+    {
+        return (_morale * 0.00125f + 0.9f) * (Condition() * 0.00075f + 0.925f);
+    }
     // The fitness update for an age already worked out (at least 1): selection reads it once.
     void UpdateFitnessLevelAtAge(int age);
 

@@ -58,17 +58,6 @@ void Player::UpdateFitnessLevelAtAge(int age)
     _lastFitnessUpdate = today;
 }
 
-float Player::MatchMultiplierWithoutWorkRate() const
-{
-    return (_morale * 0.00125f + 0.9f) * (Condition() * 0.00075f + 0.925f);
-}
-
-void Player::ApplyFitnessChange(float change)
-{
-    _fitness = std::clamp(_fitness + change, 0.0f, 100.0f);
-    _statModifier = MatchMultiplierWithoutWorkRate();
-}
-
 void Player::ApplyFitnessChange(float distanceFromBall, bool inPoss)
 {
     const float effort = std::max(50.0f - distanceFromBall, 1.0f) * _fitnessDecrement;
