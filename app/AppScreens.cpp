@@ -4,7 +4,11 @@
 #include "app/StandInScenes.h"
 #include "app/StandInTargets.h"
 #include "app/StartupSplash.h"
+#include "host/core/GameObject.h"
+#include "host/core/Prefs.h"
 #include "host/core/SceneManager.h"
+#include "host/ui/UiSystem.h"
+#include "model/DataManager.h"
 #include "model/SceneID.h"
 #include "ui/framework/AdvancingPopUp.h"
 #include "ui/framework/ChangeScene.h"
@@ -44,4 +48,13 @@ void AppScreens::InstallGame()
     ChangeScene::ServeSceneRequests();
     // Screen requests reach the scene's panel manager where there is one.
     ui::PanelRequestServer::Install();
+}
+
+void AppScreens::EndGame()
+{
+    // Else the days since the last complete save are lost.
+    if (DataManager::Instance) DataManager::Instance->FinishSaveOverFrames();
+    host::Prefs::Save();
+    host::GameObject::DestroyAll();
+    host::UiSystem::Uninstall();
 }

@@ -9,4 +9,7 @@ public:
     // screen, the routes of scene and screen requests, and the start-up's splash and sound player.
     // The game and the tests that play it start the same way.
     static void InstallGame();
+    // What the game does once its loop has ended, however it was ended: a save still running over
+    // frames is finished, the preferences are written, and every object and the screens go.
+    static void EndGame();
 };

@@ -131,13 +131,8 @@ int main(int argc, char** argv)
                      StandInTargets::newCareerRefusal.c_str());
         status = 2;
     }
-    // However the game was ended (the window closed, a signal, the frame count reached), a save
-    // still running over frames is finished: else the days since the last complete save are lost.
-    if (DataManager::Instance) DataManager::Instance->FinishSaveOverFrames();
-    host::Prefs::Save();
     host::Log::Info("trevallo stopped after " + std::to_string(host::Time::frameCount) + " frames");
-    host::GameObject::DestroyAll();
-    host::UiSystem::Uninstall();
+    AppScreens::EndGame();
     host::TextTextureCache::Clear();
     host::ProceduralArt::Clear();
     host::Resources::UnloadAll();

@@ -111,12 +111,7 @@ protected:
     }
 
     // What the app does once its loop has ended.
-    void CloseGame()
-    {
-        host::Prefs::Save();
-        host::GameObject::DestroyAll();
-        host::UiSystem::Uninstall();
-    }
+    void CloseGame() { AppScreens::EndGame(); }
 
     // One frame; an error it logged is kept (the last one, should a frame log several).
     void Frame()
