@@ -700,8 +700,10 @@ TEST_F(DataStore, ARestartDuringASaveOverFramesLeavesItsSlotsEmpty)
     DataManager::Restart(false);
     Files::SetWriteHook(nullptr);
     EXPECT_FALSE(Store().SaveOverFramesRunning());
-    for (int slot : {1, 2})
-        if (Files::FolderExists(Slot(slot))) EXPECT_EQ(Files::ListFolder(Slot(slot)), std::vector<std::string>{}) << slot;
+    for (int slot : {1, 2}) {
+        if (!Files::FolderExists(Slot(slot))) continue;
+        EXPECT_EQ(Files::ListFolder(Slot(slot)), std::vector<std::string>{}) << slot;
+    }
 }
 
 struct Damage {
