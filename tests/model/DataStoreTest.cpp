@@ -667,6 +667,45 @@ TEST_F(DataStore, ASaveOverFramesDoesItsDiskWorkOffTheMainThread)
     EXPECT_EQ(Store().CurrentUser->_coins, 500);
 }
 
+// A restart empties the slots while a save over frames is still writing on its own thread: what
+// that save writes must not come back into the emptied slots.
+TEST_F(DataStore, ARestartDuringASaveOverFramesLeavesItsSlotsEmpty)
+{
+    StartCareer(100);
+    host::App::SetClock(host::App::Clock::Real);
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+    // The save's first write into its slot is held for a while, then let through.
+    Files::SetWriteHook([&](const std::string& path, Files::WriteStage stage) {
+        if (stage != Files::WriteStage::Open || path.rfind(Slot(2), 0) != 0) return;
+        if (std::this_thread::get_id() == mainThread) return;
+        std::unique_lock lock(mutex);
+        if (held) return;
+        held = true;
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::milliseconds(300), [] { return false; });
+    });
+    Store().StartSaveOverFrames();
+    {
+        std::unique_lock lock(mutex);
+        while (!held) {
+            lock.unlock();
+            host::App::Step();
+            lock.lock();
+            changed.wait_for(lock, std::chrono::milliseconds(5), [&] { return held; });
+        }
+    }
+    DataManager::Restart(false);
+    Files::SetWriteHook(nullptr);
+    EXPECT_FALSE(Store().SaveOverFramesRunning());
+    for (int slot : {1, 2}) {
+        if (!Files::FolderExists(Slot(slot))) continue;
+        EXPECT_EQ(Files::ListFolder(Slot(slot)), std::vector<std::string>{}) << slot;
+    }
+}
+
 struct Damage {
     const char* what;
     std::function<void(std::vector<uint8_t>&)> apply;
