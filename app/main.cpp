@@ -21,6 +21,7 @@
 #include "model/DataManager.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
+#include "simulation/GameController.h"
 #include "simulation/NewCareer.h"
 
 #include <filesystem>
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
 
     host::App::SetClock(host::App::Clock::Real);
     host::Time::targetFrameRate = 60;
+    GameController::FrameBudgetSeconds = GameController::WindowFrameBudgetSeconds;
     if (!options.screenshot.empty()) {
         // The screenshot is of the N-th frame (the first when no count is given), drawn as fast
         // as it can be.

@@ -77,6 +77,8 @@ bool StartCareer(const std::string& folder, bool landscape, host::RenderBackend*
     host::UiSystem::Reset();
     host::UiSystem::Install(backend);
     host::Random::InitState(1);
+    // The frames as the game's window paces them.
+    GameController::FrameBudgetSeconds = GameController::WindowFrameBudgetSeconds;
     host::Screen::SetOrientation(landscape ? host::ScreenOrientation::LandscapeLeft : host::ScreenOrientation::Portrait);
     DataManager::Landscape = landscape;
     StandInScenes::Register();
@@ -172,6 +174,7 @@ std::string BenchFolder()
 
 void EndRun(const std::string& folder)
 {
+    GameController::FrameBudgetSeconds = 0.0;
     host::GameObject::DestroyAll();
     host::SceneManager::Reset();
     host::UiSystem::Uninstall();

@@ -4,6 +4,7 @@
 
 #include "competitions/CompetitionManager.h"
 #include "competitions/FixtureManager.h"
+#include "host/core/App.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "model/Achievement.h"
@@ -93,6 +94,31 @@ void RecordGoals(TRVUser::ClubRecord& record, int scored, int conceded, int year
     }
 }
 
+// A frame's share of a long loop of the day: `perFrame` counted items, or fewer once the frame has
+// used its budget. Asked after each item, so every frame gets at least one done.
+class FrameShare {
+public:
+    explicit FrameShare(int perFrame) : m_perFrame(perFrame) {}
+    // After one item, counted or not: true when the loop should now wait for the next frame.
+    bool Full(bool counted)
+    {
+        if (counted) ++m_counted;
+        if (m_counted < m_perFrame && !OverBudget()) return false;
+        m_counted = 0;
+        return true;
+    }
+
+private:
+    static bool OverBudget()
+    {
+        const double budget = GameController::FrameBudgetSeconds;
+        return budget > 0.0 && host::App::FrameSecondsUsed() >= budget;
+    }
+
+    int m_perFrame;
+    int m_counted = 0;
+};
+
 } // namespace
 
 bool GameController::QuickSimFixture(Fixture& fixture, bool forceLoss)
@@ -129,15 +155,12 @@ void GameController::SeasonContractUpdates()
 host::Task GameController::ProcessTeamFitness(host::Date date)
 {
     const std::vector<Fixture*> fixtures = FixtureManager::GetFixturesForDate(date.AddDays(1));
-    int counted = 0;
+    FrameShare share(MatchesPerFrame);
     for (Fixture* fixture : fixtures) {
         if (!Playable(fixture)) continue;
         FitnessCampFor(fixture->_homeTeam, _myClub);
         FitnessCampFor(fixture->_awayTeam, _myClub);
-        if (++counted >= MatchesPerFrame) {
-            counted = 0;
-            co_await host::NextFrame();
-        }
+        if (share.Full(true)) co_await host::NextFrame();
     }
 }
 
@@ -146,12 +169,14 @@ host::Task GameController::ProcessMatches(host::Date date)
     const std::vector<Fixture*> fixtures = FixtureManager::GetFixturesForDate(date);
     // One engine plays the whole day.
     MatchSimulation::Get().BeginMatchDay();
-    // Only fixtures played tick by tick fill a frame; those settled without ticks are cheap.
-    int counted = 0;
+    // Only fixtures played tick by tick count towards a frame's share; those settled without ticks
+    // are cheap, though many of them can still fill a frame's budget.
+    FrameShare share(MatchesPerFrame);
     for (Fixture* fixture : fixtures) {
         if (!Playable(fixture)) continue;
+        bool ticked = false;
         if (!fixture->InvolvesClub(_myClub)) {
-            if (QuickSimFixture(*fixture, false)) ++counted;
+            ticked = QuickSimFixture(*fixture, false);
         } else {
             Mailbox& messages = Mailbox::Get();
             _todaysFixture = fixture;
@@ -162,10 +187,7 @@ host::Task GameController::ProcessMatches(host::Date date)
                 messages.NotificationPopUpSetLossForced(true);
             }
         }
-        if (counted >= MatchesPerFrame) {
-            counted = 0;
-            co_await host::NextFrame();
-        }
+        if (share.Full(ticked)) co_await host::NextFrame();
     }
     MatchSimulation::Get().EndMatchDay();
 }
@@ -184,16 +206,13 @@ host::Task GameController::CatchUp(std::function<std::vector<Fixture*>()> source
                                  fixture->_compID + " " + fixture->_dateString);
             co_return;
         }
-        int simulated = 0;
+        FrameShare share(CatchUpSimulationsPerFrame);
         MatchSimulation::Get().BeginMatchDay();
         for (Fixture* fixture : open) {
             // An earlier simulation of this pass may have settled it (a replay, a walk-over).
             if (!Playable(fixture)) continue;
             QuickSimFixture(*fixture, false);
-            if (++simulated >= CatchUpSimulationsPerFrame) {
-                simulated = 0;
-                co_await host::NextFrame();
-            }
+            if (share.Full(true)) co_await host::NextFrame();
         }
         MatchSimulation::Get().EndMatchDay();
     }

@@ -21,6 +21,7 @@ std::function<void()> s_renderHook;
 bool s_quit = false;
 bool s_clockStarted = false;
 SteadyClock::time_point s_lastFrame;
+SteadyClock::time_point s_frameStart = SteadyClock::now();
 
 // A stalled frame (a debugger, a long load) must not turn into one huge step.
 constexpr double kMaximumDelta = 1.0 / 3.0;
@@ -92,6 +93,7 @@ void RunHook(const std::function<void()>& hook, const char* what)
 void App::Step()
 {
     AdvanceClock();
+    s_frameStart = SteadyClock::now();
     SceneManager::ProcessPendingLoads();
     RunHook(s_inputHook, "Input");
     GameObject::UpdateAll();
@@ -102,6 +104,8 @@ void App::Step()
     GameObject::ProcessPendingDestroys();
     GameObject::FreeDestroyed();
 }
+
+double App::FrameSecondsUsed() { return std::chrono::duration<double>(SteadyClock::now() - s_frameStart).count(); }
 
 void App::RunFrames(int frames)
 {

@@ -22,6 +22,9 @@ public:
     static void SetRenderHook(std::function<void()> hook);
 
     static void Step();
+    // Real seconds since this frame's work began (after any wait for its turn): long loops use it
+    // to stop short of a frame's share when the frame is already full.
+    static double FrameSecondsUsed();
     static void RunFrames(int frames);
     // Steps until pred holds (tested before every frame) or maxFrames have run; returns pred's answer.
     static bool RunUntil(const std::function<bool()>& pred, int maxFrames);

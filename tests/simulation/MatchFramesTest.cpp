@@ -2,16 +2,20 @@
 
 #include "host/core/Time.h"
 
+#include <vector>
+
 namespace {
 
-// Plays every fixture; those of round 2 it settles without ticks.
+// Plays every fixture, in the order it is asked; those of round 2 it settles without ticks.
 class MixedEngine : public MatchSimulation {
 public:
     bool MatchEngineQuickSimFixture(Fixture& fixture, bool) override
     {
         fixture._played = true;
+        order.push_back(fixture._gameID);
         return fixture._round != 2;
     }
+    std::vector<int32_t> order;
 };
 
 class MatchFramesTest : public SimulationWorld {
@@ -26,6 +30,11 @@ protected:
         SetMyClub(*mine);
         DateManager::SetDate(today);
         MatchSimulation::Set(&engine);
+    }
+    void TearDown() override
+    {
+        GameController::FrameBudgetSeconds = 0.0;
+        SimulationWorld::TearDown();
     }
     void AddFixtures(int count, uint8_t round)
     {
@@ -74,6 +83,39 @@ TEST_F(MatchFramesTest, FiftyPlayedFixturesFillAFrameAndSettledOnesNone)
         AddFixtures(c.ticked, 1);
         EXPECT_EQ(FramesOfTheDay(), c.frames);
         for (const auto& fixture : FixtureManager::AllFixtures) EXPECT_TRUE(fixture->_played);
+    }
+}
+
+// A frame whose budget is spent waits for the next even short of its 50, and still gets one fixture
+// done; the fixtures are played in the same order however the frames fall.
+TEST_F(MatchFramesTest, ASpentFrameBudgetEndsTheFrameEarlyWithoutChangingWhatIsPlayed)
+{
+    CreateController();
+    AddFixtures(3, 2);
+    AddFixtures(60, 1);
+    AddFixtures(3, 2);
+    const std::vector<int32_t> inStoreOrder = [] {
+        std::vector<int32_t> ids;
+        for (const auto& fixture : FixtureManager::AllFixtures) ids.push_back(fixture->_gameID);
+        return ids;
+    }();
+    struct Case {
+        const char* name;
+        double budgetSeconds;
+        int frames;
+    };
+    const Case cases[] = {
+        {"no budget: the count alone", 0.0, 1},
+        {"a budget never reached: the count still caps a frame", 3600.0, 1},
+        {"a budget spent by every fixture: one fixture a frame", 1e-12, 66},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& fixture : FixtureManager::AllFixtures) fixture->_played = false;
+        engine.order.clear();
+        GameController::FrameBudgetSeconds = c.budgetSeconds;
+        EXPECT_EQ(FramesOfTheDay(), c.frames);
+        EXPECT_EQ(engine.order, inStoreOrder);
     }
 }
 
