@@ -116,6 +116,7 @@ bool SaveRun::Step(bool waitForDisk)
         case Stage::Parts: SavePartStep(); break;
         case Stage::Manifest: WriteManifest(); break;
         case Stage::Preferences: MakeCurrent(); break;
+        case Stage::Closing: Close(); break;
         case Stage::Done: break;
         }
     } catch (const std::exception& e) {
@@ -130,7 +131,8 @@ std::string_view SaveRun::StageName() const
     case Stage::Begin: return "Begin";
     case Stage::Parts: return m_parts[m_part]->Name();
     case Stage::Manifest: return "Manifest";
-    case Stage::Preferences: return "Preferences";
+    case Stage::Preferences:
+    case Stage::Closing: return "Preferences";
     case Stage::Done: break;
     }
     return "Done";
@@ -194,7 +196,26 @@ void SaveRun::MakeCurrent()
     PrefKeys::BackedUpCoins.Delete();
     PrefKeys::BackedUpRep.Delete();
     PrefKeys::BackedUpManRating.Delete();
-    if (!host::Prefs::Save()) throw std::runtime_error("the preferences could not be written");
+    // Written with the disk work. The slot is current only once that write is over.
+    host::Prefs::Snapshot preferences = host::Prefs::TakeSnapshot();
+    m_preferences = preferences.order;
+    m_disk.Start([preferences = std::move(preferences)] {
+        try {
+            host::Prefs::WriteSnapshot(preferences);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(std::string("the preferences could not be written: ") + e.what());
+        }
+    });
+    PrefKeys::LastSave.Set(m_previous);
+    m_stage = Stage::Closing;
+}
+
+void SaveRun::Close()
+{
+    PrefKeys::LastSave.Set(m_target);
+    // A write of the preferences while this one was on its way had the previous slot current.
+    if (host::Prefs::NewerWritten(m_preferences) && !host::Prefs::Save())
+        throw std::runtime_error("the preferences could not be written");
     m_stage = Stage::Done;
 }
 

@@ -4,6 +4,7 @@
 #include "model/SlotManifest.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -69,12 +70,14 @@ public:
     std::string_view StageName() const;
 
 private:
-    enum class Stage { Begin, Parts, Manifest, Preferences, Done };
+    // Closing: the preferences are being written.
+    enum class Stage { Begin, Parts, Manifest, Preferences, Closing, Done };
 
     void Begin();
     void SavePartStep();
     void WriteManifest();
     void MakeCurrent();
+    void Close();
     [[noreturn]] void Fail(const std::exception& cause);
 
     DataManager& m_store;
@@ -89,6 +92,8 @@ private:
     size_t m_part = 0;
     // The image of the part in hand so far.
     PartSave m_slice;
+    // The snapshot of the preferences that makes the slot current.
+    uint64_t m_preferences = 0;
     // Last: it is ended first, while what its job refers to still exists.
     SaveDisk m_disk;
 };

@@ -74,6 +74,8 @@ public:
     static inline double FrameBudgetSeconds = 0.0;
     // The budget the game's window runs with: room left in a 60 fps frame for drawing.
     static constexpr double WindowFrameBudgetSeconds = 0.010;
+    // Whether this frame's work has used the budget (never without one).
+    static bool FrameBudgetSpent();
     // A catch-up gives up after this many passes that still left fixtures unplayed.
     static constexpr int MaxCatchUpPasses = 5;
 
@@ -148,7 +150,8 @@ public:
     static host::Date GetWinterTransferWindowEndDate();
     static bool IsTransferWindowOpen();
     static int GetDaysLeftOfTransferWindow();
-    void OpenTransferWindow(host::Date tomorrowDate);
+    // Every squad's window update, spread over frames by the frame budget.
+    host::Task OpenTransferWindow(host::Date tomorrowDate);
     void WarnAboutClosingTransferWindow();
     void CloseTransferWindow();
     void CheckManagersThoughtsOnSummerWindow();
@@ -166,6 +169,8 @@ private:
     // A walk over the day's rows of the step table.
     host::Task RunDay(DayEnd& end);
     void RunStaffMarket(const host::Date& date);
+    // The window opening tomorrow, with the summer's word from the manager.
+    host::Task OpenWindowOfTheDay(DayState& state, bool summer);
     host::Task AwardFinalTvMoney();
     host::Task NotifiedSave();
     void RecoverFromFailedDay(const host::Date& day, const std::string& cause);

@@ -72,10 +72,19 @@ host::Task GameController::RunDay(DayEnd& end)
                 co_await DaySteps::RunAsync(i, state);
             else
                 DaySteps::RunPlain(i, state);
+            // A day of many heavy steps is spread over frames as well.
+            if (FrameBudgetSpent()) co_await host::NextFrame();
             break;
         }
     }
     if (_haltAdvancement) end = DayEnd::Stop;
+}
+
+host::Task GameController::OpenWindowOfTheDay(DayState& state, bool summer)
+{
+    co_await OpenTransferWindow(state.date.AddDays(1));
+    if (summer && _myClub) _myClub->TransferWindowOpenCheckManagersThoughts();
+    state.windowDay = true;
 }
 
 void GameController::RunStaffMarket(const host::Date& date)
@@ -272,15 +281,8 @@ void GameController::RegisterDaySteps()
     DaySteps::Register("LoanRecalls", [=](S& s) { gc(s).CheckForLoanRecalls(s.date); });
 
     // ---- Windows: a window day is one on which a window opens tomorrow or is open today.
-    DaySteps::Register("OpenSummerWindow", [=](S& s) {
-        gc(s).OpenTransferWindow(s.date.AddDays(1));
-        if (gc(s)._myClub) gc(s)._myClub->TransferWindowOpenCheckManagersThoughts();
-        s.windowDay = true;
-    });
-    DaySteps::Register("OpenWinterWindow", [=](S& s) {
-        gc(s).OpenTransferWindow(s.date.AddDays(1));
-        s.windowDay = true;
-    });
+    DaySteps::RegisterTask("OpenSummerWindow", [=](S& s) { return gc(s).OpenWindowOfTheDay(s, true); });
+    DaySteps::RegisterTask("OpenWinterWindow", [=](S& s) { return gc(s).OpenWindowOfTheDay(s, false); });
     DaySteps::Register("CloseTransferWindow", [=](S& s) { gc(s).CloseTransferWindow(); });
     DaySteps::Register("TransferWindowUpdate", [](S& s) {
         MarketsService::Get().TransferMarketTransferWindowUpdate();

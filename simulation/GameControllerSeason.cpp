@@ -103,23 +103,22 @@ public:
     bool Full(bool counted)
     {
         if (counted) ++m_counted;
-        if (m_counted < m_perFrame && !OverBudget()) return false;
+        if (m_counted < m_perFrame && !GameController::FrameBudgetSpent()) return false;
         m_counted = 0;
         return true;
     }
 
 private:
-    static bool OverBudget()
-    {
-        const double budget = GameController::FrameBudgetSeconds;
-        return budget > 0.0 && host::App::FrameSecondsUsed() >= budget;
-    }
-
     int m_perFrame;
     int m_counted = 0;
 };
 
 } // namespace
+
+bool GameController::FrameBudgetSpent()
+{
+    return FrameBudgetSeconds > 0.0 && host::App::FrameSecondsUsed() >= FrameBudgetSeconds;
+}
 
 bool GameController::QuickSimFixture(Fixture& fixture, bool forceLoss)
 {

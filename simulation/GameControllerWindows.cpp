@@ -79,7 +79,7 @@ int GameController::GetDaysLeftOfTransferWindow()
     return 0;
 }
 
-void GameController::OpenTransferWindow(host::Date tomorrowDate)
+host::Task GameController::OpenTransferWindow(host::Date tomorrowDate)
 {
     MarketsService& markets = MarketsService::Get();
     markets.TransferMarketReset();
@@ -101,8 +101,11 @@ void GameController::OpenTransferWindow(host::Date tomorrowDate)
         if (_currentUser) _currentUser->userMessageData.SquadRatingAtStartOfTransferWindow = _myClub->GetClubRating();
     }
 
-    for (const auto& club : World::Clubs())
+    // No club comes or goes while the day loop waits for a frame.
+    for (const auto& club : World::Clubs()) {
         if (club->_squadController) club->_squadController->TransferWindowUpdate(0);
+        if (FrameBudgetSpent()) co_await host::NextFrame();
+    }
     markets.TransferMarketTransferWindowUpdate();
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <variant>
 
@@ -17,6 +18,10 @@ using Value = std::variant<int, float, std::string>;
 
 std::map<std::string, Value> s_values;
 bool s_loaded = false;
+// Snapshots are taken on the main thread only; they may be written on others.
+uint64_t s_snapshotsTaken = 0;
+std::mutex s_writeMutex;
+uint64_t s_lastWritten = 0;
 
 void ReadEntry(const std::string& key, const nlohmann::json& value)
 {
@@ -129,6 +134,17 @@ void Prefs::DeleteAll()
 
 bool Prefs::Save()
 {
+    try {
+        WriteSnapshot(TakeSnapshot());
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("The preferences could not be saved: ") + e.what());
+        return false;
+    }
+}
+
+Prefs::Snapshot Prefs::TakeSnapshot()
+{
     Load();
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : s_values) {
@@ -136,14 +152,24 @@ bool Prefs::Save()
         else if (const float* f = std::get_if<float>(&value)) doc[key] = Json::ShortestDouble(*f);
         else doc[key] = std::get<std::string>(value);
     }
-    try {
-        Files::CreateFolder(Files::DataFolder());
-        Files::WriteText(FilePath(), doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace));
-        return true;
-    } catch (const std::exception& e) {
-        Log::Error(std::string("The preferences could not be saved: ") + e.what());
-        return false;
-    }
+    return {Files::DataFolder(), FilePath(), doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace),
+            ++s_snapshotsTaken};
+}
+
+bool Prefs::WriteSnapshot(const Snapshot& snapshot)
+{
+    std::lock_guard lock(s_writeMutex);
+    if (snapshot.order < s_lastWritten) return false;
+    Files::CreateFolder(snapshot.folder);
+    Files::WriteText(snapshot.path, snapshot.text);
+    s_lastWritten = snapshot.order;
+    return true;
+}
+
+bool Prefs::NewerWritten(uint64_t order)
+{
+    std::lock_guard lock(s_writeMutex);
+    return s_lastWritten > order;
 }
 
 void Prefs::Reset()

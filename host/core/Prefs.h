@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace host {
@@ -23,6 +24,22 @@ public:
 
     // Writes every key to disk (atomically). A failure is logged and leaves the old file.
     static bool Save();
+
+    // The file as the values stand now, to be written later or on another thread: later changes
+    // are not in it.
+    struct Snapshot {
+        std::string folder;
+        std::string path;
+        std::string text;
+        uint64_t order = 0;
+    };
+    static Snapshot TakeSnapshot();
+    // Writes a snapshot unless one taken after it has been written already, so an older snapshot
+    // never replaces a newer file; false when it was passed over so. Safe on any thread; throws when
+    // the file cannot be written.
+    static bool WriteSnapshot(const Snapshot& snapshot);
+    // Whether a snapshot taken after this one has been written (by Save or WriteSnapshot).
+    static bool NewerWritten(uint64_t order);
 
     // Forgets what is in memory; the next use reads the file again (a restart of the app).
     static void Reset();

@@ -35,6 +35,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <random>
@@ -524,6 +525,37 @@ TEST_F(DataStore, ASaveOverFramesWritesTheBytesOfASaveAtOnce)
     EXPECT_EQ(manifest->files, manifestAtOnce->files);
     EXPECT_EQ(manifest->generation, manifestAtOnce->generation + 1);
     EXPECT_TRUE(manifest->complete);
+}
+
+// The preferences that make the new slot current are written with the disk work; another write of
+// the preferences on the main thread while that one is on its way still leaves the new slot current.
+TEST_F(DataStore, APreferencesWriteWhileTheSavesOwnIsOnItsWayLeavesTheNewSlotCurrent)
+{
+    StartCareer(100);
+    SaveWithCoins(200); // slot 2 is the last complete save
+    // The save's write of the preferences is held just before its rename until let go.
+    std::atomic<bool> held = false;
+    std::atomic<bool> letGo = false;
+    Files::SetWriteHook([&](const std::string& path, Files::WriteStage stage) {
+        if (stage != Files::WriteStage::BeforeRename || path != host::Prefs::FilePath() || held) return;
+        held = true;
+        for (int wait = 0; wait < 5000 && !letGo; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    // On the wall's clock a save step does not wait for the disk work in hand.
+    host::App::SetClock(host::App::Clock::Real);
+    Store().StartSaveOverFrames();
+    for (int frame = 0; frame < 500 && !held; ++frame) host::App::Step();
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(Store().SaveOverFramesRunning());
+    letGo = true;
+    // Waits for the save's own write, then writes the slot before as current.
+    ASSERT_TRUE(host::Prefs::Save());
+    Files::SetWriteHook(nullptr);
+    for (int frame = 0; frame < 500 && Store().SaveOverFramesRunning(); ++frame) host::App::Step();
+    host::App::SetClock(host::App::Clock::Simulated);
+    ASSERT_FALSE(Store().SaveOverFramesRunning());
+    host::Prefs::Reset();
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 1);
 }
 
 TEST_F(DataStore, ASaveOverFramesFailingAtAnyWriteKeepsTheLastSlotCurrentAndWarns)

@@ -3,7 +3,10 @@
 #include "host/core/Log.h"
 #include "host/core/Time.h"
 
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -329,6 +332,31 @@ TEST_F(AdvanceTest, OneEngineServesEveryFixtureOfTheDay)
     EXPECT_EQ(engine.daysEnded, 1);
     EXPECT_EQ(engine.playedInDay, 120);
     MatchSimulation::Set(nullptr);
+}
+
+// A frame whose budget is spent ends after the step that spent it: the day walks the same steps
+// in the same order, over more frames.
+TEST_F(AdvanceTest, ASpentFrameBudgetSpreadsADayOverFramesWithTheSameSteps)
+{
+    CreateController();
+    std::set<std::string> rows;
+    for (const DaySteps::Row& row : DaySteps::Table()) rows.insert(row.name);
+    auto walkTheDay = [&](double budgetSeconds, int& frames) {
+        GameController::FrameBudgetSeconds = budgetSeconds;
+        log.Clear();
+        const int before = host::Time::frameCount;
+        RunOneDay(today);
+        frames = host::Time::frameCount - before;
+        std::vector<std::string> steps;
+        for (const std::string& name : log.sequence)
+            if (rows.count(name)) steps.push_back(name);
+        return steps;
+    };
+    int counted = 0;
+    int budgeted = 0;
+    const std::vector<std::string> steps = walkTheDay(0.0, counted);
+    EXPECT_EQ(walkTheDay(1e-12, budgeted), steps);
+    EXPECT_GE(budgeted, counted + static_cast<int>(steps.size()) / 2) << "a frame after each step";
 }
 
 } // namespace

@@ -31,11 +31,6 @@ protected:
         DateManager::SetDate(today);
         MatchSimulation::Set(&engine);
     }
-    void TearDown() override
-    {
-        GameController::FrameBudgetSeconds = 0.0;
-        SimulationWorld::TearDown();
-    }
     void AddFixtures(int count, uint8_t round)
     {
         for (int i = 0; i < count; ++i) AddFixture(*home, *away, today)._round = round;

@@ -53,6 +53,7 @@ protected:
         ResetRegistries();
         DataManager::Instance = nullptr;
         DaySteps::Observer = nullptr;
+        GameController::FrameBudgetSeconds = 0.0;
         DataManager::NewPlayerDrawn = nullptr;
         MarketsService::Set(nullptr);
         ScreenRequests::SetServer(nullptr);

@@ -1,5 +1,8 @@
 #include "simulation/SimulationWorld.h"
 
+#include "host/core/App.h"
+#include "host/core/Time.h"
+
 namespace {
 
 class TransferWindowTest : public SimulationWorld {
@@ -142,10 +145,26 @@ TEST_F(TransferWindowTest, OpeningAWindowRemembersTheSquadRating)
 {
     CreateController();
     DateManager::SetDate({2020, 12, 31});
-    GameController::Instance->OpenTransferWindow({2021, 1, 1});
+    const host::TaskHandle opening = GameController::Instance->StartCoroutine(GameController::Instance->OpenTransferWindow({2021, 1, 1}));
+    EXPECT_FALSE(opening.IsRunning()) << "without a frame budget the window opens at once";
     EXPECT_EQ(user().userMessageData.SquadRatingAtStartOfTransferWindow, 70);
     EXPECT_EQ(log.Count("Mail:TransferWindowOpenWinter"), 1);
     // Rated 70 under a manager of 80: the papers say the squad is not good enough.
+    EXPECT_EQ(log.Count("Headline:24"), 1);
+}
+
+// A budget spent by every club spreads the squads' updates over frames, one club a frame; the
+// opening says what it says once.
+TEST_F(TransferWindowTest, ASpentFrameBudgetSpreadsTheOpeningOverFrames)
+{
+    CreateController();
+    DateManager::SetDate({2020, 12, 31});
+    GameController::FrameBudgetSeconds = 1e-12;
+    const int before = host::Time::frameCount;
+    const host::TaskHandle opening = GameController::Instance->StartCoroutine(GameController::Instance->OpenTransferWindow({2021, 1, 1}));
+    EXPECT_TRUE(host::App::RunUntil([&opening] { return !opening.IsRunning(); }, 100));
+    EXPECT_EQ(host::Time::frameCount - before, static_cast<int>(World::Clubs().size()));
+    EXPECT_EQ(log.Count("Mail:TransferWindowOpenWinter"), 1);
     EXPECT_EQ(log.Count("Headline:24"), 1);
 }
 

@@ -97,3 +97,26 @@ TEST_F(PrefsTest, FailedSaveKeepsTheOldFile)
     Prefs::Reset();
     EXPECT_EQ(Prefs::GetInt("LastSave"), 1);
 }
+
+// A snapshot written late, as a save's disk work may, never replaces a newer file; the newest one
+// is written wherever it is written from.
+TEST_F(PrefsTest, AnOlderSnapshotNeverOvertakesANewerFile)
+{
+    Prefs::SetInt("LastSave", 1);
+    const Prefs::Snapshot older = Prefs::TakeSnapshot();
+    Prefs::SetInt("LastSave", 2);
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_TRUE(Prefs::NewerWritten(older.order));
+    EXPECT_FALSE(Prefs::WriteSnapshot(older));
+    Prefs::Reset();
+    EXPECT_EQ(Prefs::GetInt("LastSave"), 2);
+
+    Prefs::SetInt("LastSave", 3);
+    const Prefs::Snapshot newest = Prefs::TakeSnapshot();
+    Prefs::SetInt("Unsaved", 4);
+    EXPECT_TRUE(Prefs::WriteSnapshot(newest));
+    EXPECT_FALSE(Prefs::NewerWritten(newest.order));
+    Prefs::Reset();
+    EXPECT_EQ(Prefs::GetInt("LastSave"), 3);
+    EXPECT_FALSE(Prefs::HasKey("Unsaved")) << "later changes are not in a snapshot";
+}
