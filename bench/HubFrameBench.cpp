@@ -207,6 +207,7 @@ void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)
     Report(state, figures);
     // Shows that the drawn runs draw (the calls of a whole redraw): the headless ones count none.
     state.counters["draw_calls"] = drawCalls;
+    state.counters["frame_budget_ms"] = GameController::WindowFrameBudgetSeconds * 1e3;
     EndRun(folder);
 }
 
