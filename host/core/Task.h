@@ -12,8 +12,9 @@ struct TaskChain;
 // A resumable task: a C++20 coroutine run by a component's task runner, once per frame or at the
 // waits it awaits. A task does nothing until started (Component::StartCoroutine) or awaited by
 // another task; an awaited task runs to its end before the awaiting one goes on, and an exception
-// escaping it is raised again at the co_await.
-class Task {
+// escaping it is raised again at the co_await. A task dropped unstarted never runs: the compiler
+// warns of it.
+class [[nodiscard]] Task {
 public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
