@@ -7,7 +7,7 @@
 namespace host {
 
 Component::Component() = default;
-Component::Component(const Component& other) : Object(other), m_enabled(other.m_enabled) {}
+Component::Component(const Component& other) : Object(other), m_enabled(other.m_enabled), m_kinds(other.m_kinds) {}
 Component::~Component() = default;
 
 const std::string& Component::name() const

@@ -4,8 +4,11 @@
 #include "host/core/Task.h"
 #include "host/core/TaskHandle.h"
 
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace host {
@@ -34,6 +37,8 @@ public:
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
+    // The kind bits of the classes this component is (see KindCast).
+    uint32_t kinds() const { return m_kinds; }
 
     template <typename T> T* GetComponent() const;
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -59,6 +64,8 @@ protected:
 
     void DestroyNow() override;
     void KeepAcrossScenes() override;
+    // Called by the constructors of a class that names its kind bit.
+    void AddKinds(uint32_t bits) { m_kinds |= bits; }
 
 private:
     friend class GameObject;
@@ -71,8 +78,25 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_enabledHookCalled = false; // OnEnable was called and OnDisable not yet
+    uint32_t m_kinds = 0;
     std::unique_ptr<TaskRunner> m_tasks;
 };
+
+// A class found by its kind bit: its constructors call AddKinds(kKind), and it names itself as
+// KindOf, so that a subclass (which inherits both) is not taken for it. GetComponent and KindCast
+// test the bit instead of a dynamic_cast: the layout, drawing and touch passes look such classes
+// up on every object every frame.
+template <typename T>
+concept KindTagged = requires {
+    { T::kKind } -> std::convertible_to<uint32_t>;
+    typename T::KindOf;
+} && std::is_same_v<typename T::KindOf, std::remove_const_t<T>>;
+
+template <typename T> T* KindCast(Component* c)
+{
+    if constexpr (KindTagged<T>) return c && (c->kinds() & T::kKind) ? static_cast<T*>(c) : nullptr;
+    else return dynamic_cast<T*>(c);
+}
 
 } // namespace host
 

@@ -57,7 +57,7 @@ public:
     {
         for (const auto& c : m_components) {
             if (c && c->IsAlive())
-                if (T* t = dynamic_cast<T*>(c.get())) return t;
+                if (T* t = KindCast<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -151,7 +151,7 @@ private:
     {
         for (const auto& c : m_components) {
             if (c && c->IsAlive())
-                if (T* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+                if (T* t = KindCast<T>(c.get())) found.push_back(t);
         }
     }
 

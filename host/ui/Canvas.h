@@ -2,6 +2,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Vector2.h"
+#include "host/ui/UiKinds.h"
 
 #include <vector>
 
@@ -15,6 +16,10 @@ class RectTransform;
 // disabled, nothing below it is drawn or hit.
 class Canvas : public Component {
 public:
+    using KindOf = Canvas;
+    static constexpr uint32_t kKind = UiKind::Canvas;
+    Canvas() { AddKinds(kKind); }
+
     Vector2 referenceResolution() const;
     void SetReferenceResolution(Vector2 v) { m_referenceResolution = v; }
     float matchWidthOrHeight() const { return m_match; }

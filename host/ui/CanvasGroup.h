@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Component.h"
+#include "host/ui/UiKinds.h"
 
 namespace host {
 
@@ -8,6 +9,10 @@ namespace host {
 // their opacity and combine their flags, unless a group ignores the ones above it.
 class CanvasGroup : public Component {
 public:
+    using KindOf = CanvasGroup;
+    static constexpr uint32_t kKind = UiKind::CanvasGroup;
+    CanvasGroup() { AddKinds(kKind); }
+
     float alpha() const { return m_alpha; }
     void SetAlpha(float v) { m_alpha = v < 0 ? 0 : (v > 1 ? 1 : v); }
     bool interactable() const { return m_interactable; }

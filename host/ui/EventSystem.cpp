@@ -73,7 +73,7 @@ void Collect(GameObject* object, Vector2 point, std::vector<Graphic*>& hits, boo
     if (!rt) return;
     bool hit = false;
     object->ForEachComponent([&](Component* c) {
-        auto* graphic = dynamic_cast<Graphic*>(c);
+        auto* graphic = KindCast<Graphic>(c);
         if (hit || !graphic || !graphic->enabled() || !graphic->raycastTarget()) return;
         Vector2 local;
         if (rt->ScreenPointToLocal(point, local) && graphic->IsRaycastHit(local)) {

@@ -4,6 +4,7 @@
 #include "host/core/Component.h"
 #include "host/core/Vector2.h"
 #include "host/ui/LayoutElement.h"
+#include "host/ui/UiKinds.h"
 
 namespace host {
 
@@ -14,6 +15,10 @@ class UiDrawList;
 // their states, and whether it catches touches.
 class Graphic : public Component, public ILayoutElement {
 public:
+    using KindOf = Graphic;
+    static constexpr uint32_t kKind = UiKind::Graphic;
+    Graphic() { AddKinds(kKind); }
+
     Color color() const { return m_color; }
     void SetColor(Color c) { m_color = c; }
     bool raycastTarget() const { return m_raycastTarget; }

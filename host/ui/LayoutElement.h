@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Component.h"
+#include "host/ui/UiKinds.h"
 
 namespace host {
 
@@ -23,6 +24,10 @@ public:
 // Sizes set by hand for one object, overriding what its image, text or group would ask.
 class LayoutElement : public Component, public ILayoutElement {
 public:
+    using KindOf = LayoutElement;
+    static constexpr uint32_t kKind = UiKind::LayoutElement;
+    LayoutElement() { AddKinds(kKind); }
+
     bool ignoreLayout() const { return m_ignoreLayout; }
     void SetIgnoreLayout(bool v) { m_ignoreLayout = v; }
     void SetMinWidth(float v) { m_minWidth = v; }

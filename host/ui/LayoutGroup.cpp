@@ -13,9 +13,10 @@ const std::vector<RectTransform*>& LayoutGroup::RectChildren() const
 {
     m_rectChildren.clear();
     const GameObject* object = gameObject();
-    if (!object) return m_rectChildren;
+    if (!object || !object->activeInHierarchy()) return m_rectChildren;
+    // Below an object active in the hierarchy, a child is so when it is active itself.
     for (GameObject* child : object->children()) {
-        if (!child->activeInHierarchy() || LayoutRebuilder::IgnoresLayout(child)) continue;
+        if (!child->activeSelf() || !child->IsAlive() || LayoutRebuilder::IgnoresLayout(child)) continue;
         if (RectTransform* rt = RectTransform::Of(child)) m_rectChildren.push_back(rt);
     }
     return m_rectChildren;

@@ -4,6 +4,7 @@
 #include "host/ui/LayoutElement.h"
 #include "host/ui/LayoutMath.h"
 #include "host/ui/TextAnchor.h"
+#include "host/ui/UiKinds.h"
 
 #include <vector>
 
@@ -16,6 +17,10 @@ class RectTransform;
 // place its children (parents first), horizontally and then vertically.
 class LayoutGroup : public Component, public ILayoutElement {
 public:
+    using KindOf = LayoutGroup;
+    static constexpr uint32_t kKind = UiKind::LayoutGroup;
+    LayoutGroup() { AddKinds(kKind); }
+
     LayoutPadding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -113,6 +118,10 @@ private:
 // Sizes its own rectangle to what its content asks for.
 class ContentSizeFitter : public Component {
 public:
+    using KindOf = ContentSizeFitter;
+    static constexpr uint32_t kKind = UiKind::ContentSizeFitter;
+    ContentSizeFitter() { AddKinds(kKind); }
+
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

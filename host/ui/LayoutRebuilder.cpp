@@ -1,11 +1,13 @@
 #include "host/ui/LayoutRebuilder.h"
 
 #include "host/core/GameObject.h"
+#include "host/ui/Graphic.h"
 #include "host/ui/LayoutElement.h"
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace host {
 
@@ -29,12 +31,24 @@ struct Answer {
     }
 };
 
+// Found by kind bits, not dynamic_cast (asked of every component twice a frame): every layout
+// element is a Graphic, a LayoutGroup or a LayoutElement.
+ILayoutElement* LayoutElementOf(Component* c)
+{
+    ILayoutElement* element = nullptr;
+    if (auto* graphic = KindCast<Graphic>(c)) element = graphic;
+    else if (auto* group = KindCast<LayoutGroup>(c)) element = group;
+    else if (auto* own = KindCast<LayoutElement>(c)) element = own;
+    assert(element == dynamic_cast<ILayoutElement*>(c) && "a layout element outside Graphic, LayoutGroup, LayoutElement");
+    return element;
+}
+
 void CalculateInputs(GameObject* object, int axis)
 {
     if (!object->activeSelf()) return;
     for (GameObject* child : object->children()) CalculateInputs(child, axis);
     object->ForEachComponent([axis](Component* c) {
-        auto* element = dynamic_cast<ILayoutElement*>(c);
+        ILayoutElement* element = LayoutElementOf(c);
         if (!element || !c->enabled()) return;
         if (axis == 0) element->CalculateLayoutInputHorizontal();
         else element->CalculateLayoutInputVertical();
@@ -84,7 +98,7 @@ LayoutSizes LayoutRebuilder::GetSizes(const RectTransform* rect, int axis)
     if (!rect || !rect->gameObject()) return sizes;
     Answer min, preferred, flexible;
     rect->gameObject()->ForEachComponent([&](Component* c) {
-        auto* element = dynamic_cast<ILayoutElement*>(c);
+        ILayoutElement* element = LayoutElementOf(c);
         if (!element || !c->enabled()) return;
         const int p = element->layoutPriority();
         min.Offer(axis == 0 ? element->minWidth() : element->minHeight(), p);

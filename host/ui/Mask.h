@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Component.h"
+#include "host/ui/UiKinds.h"
 
 namespace host {
 
@@ -8,6 +9,10 @@ namespace host {
 // view's viewport). The object's own image is drawn only when showMaskGraphic is set.
 class Mask : public Component {
 public:
+    using KindOf = Mask;
+    static constexpr uint32_t kKind = UiKind::Mask;
+    Mask() { AddKinds(kKind); }
+
     bool showMaskGraphic() const { return m_showMaskGraphic; }
     void SetShowMaskGraphic(bool v) { m_showMaskGraphic = v; }
 

@@ -4,6 +4,7 @@
 #include "host/core/Rect.h"
 #include "host/core/Vector2.h"
 #include "host/ui/Affine2D.h"
+#include "host/ui/UiKinds.h"
 
 #include <array>
 #include <memory>
@@ -17,6 +18,10 @@ namespace host {
 // at the bottom-left and y upward.
 class RectTransform : public Component {
 public:
+    using KindOf = RectTransform;
+    static constexpr uint32_t kKind = UiKind::RectTransform;
+    RectTransform() { AddKinds(kKind); }
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 

@@ -40,7 +40,7 @@ void DrawObject(GameObject* object, UiDrawList& list, float alpha, const Affine2
     const bool outside = clip && rt && !clip->Overlaps(world.TransformRectBounds(rt->rect()));
     if (!(masking && !mask->showMaskGraphic())) {
         object->ForEachComponent([&](Component* c) {
-            auto* graphic = dynamic_cast<Graphic*>(c);
+            auto* graphic = KindCast<Graphic>(c);
             if (!graphic || !graphic->enabled() || (outside && graphic->DrawsInsideRect())) return;
             list.SetClip(clip);
             list.SetTransform(world);
