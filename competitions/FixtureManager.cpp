@@ -22,10 +22,63 @@ constexpr int32_t kMailFriendlies = 273;
 
 host::Date Today() { return DateManager::GetDate(); }
 
+// What a club's history reads of one of its fixtures.
+struct FixtureFacts {
+    bool played = false;
+    uint8_t homeScore = 0;
+    uint8_t awayScore = 0;
+    uint8_t homePenalties = 0;
+    uint8_t awayPenalties = 0;
+    int32_t homeID = 0;
+    int32_t awayID = 0;
+    const Club* home = nullptr;
+    const Club* away = nullptr;
+    host::Date date;
+    bool operator==(const FixtureFacts&) const = default;
+};
+
+FixtureFacts FactsOf(const Fixture& f)
+{
+    return {f._played,     f._homeScore,  f._awayScore, f._homePenalties, f._awayPenalties,
+            f._homeTeamID, f._awayTeamID, f._homeTeam,  f._awayTeam,      f._matchDate};
+}
+
+// One club's played fixtures, kept while they cannot have changed: the user's winning run is read
+// at the start of every squad's match, and gathering walks the whole store. The list's fixtures
+// are public and changed in place, so besides the store's revision every fixture of the club is
+// compared with what was read of it; a fixture that names the club only later gets its result
+// through ResultRecorded.
+struct ClubHistory {
+    bool kept = false;
+    int32_t clubID = 0;
+    uint64_t revision = 0;
+    const std::unique_ptr<Fixture>* store = nullptr;
+    size_t storeSize = 0;
+    std::vector<std::pair<const Fixture*, FixtureFacts>> seen;
+    std::vector<Fixture*> played;
+
+    bool StillHolds(int32_t club, uint64_t storeRevision, const FixtureManager::FixtureList& list) const
+    {
+        if (!kept || clubID != club || revision != storeRevision || store != list.data() || storeSize != list.size())
+            return false;
+        return std::all_of(seen.begin(), seen.end(), [](const auto& s) { return FactsOf(*s.first) == s.second; });
+    }
+};
+
+ClubHistory s_history;
+
+// Latest first, store order among those of one date.
+void NewestFirst(std::vector<Fixture*>& fixtures)
+{
+    std::stable_sort(fixtures.begin(), fixtures.end(),
+                     [](const Fixture* a, const Fixture* b) { return a->_matchDate > b->_matchDate; });
+}
+
 } // namespace
 
 void FixtureManager::HardReset()
 {
+    ++Revision;
     AllFixtures.clear();
     Initialised = false;
     FixtureCount = 0;
@@ -45,6 +98,7 @@ void FixtureManager::LoadFixtures(const std::string& filePath, int saveVersion)
 
 void FixtureManager::LoadFixtures(const std::vector<uint8_t>& fixtureData, int saveVersion)
 {
+    ++Revision;
     AllFixtures.clear();
     // Read into a local list first: a damaged file leaves the store empty, never half filled.
     FixtureList loaded;
@@ -68,6 +122,7 @@ void FixtureManager::LoadFixtures(const std::vector<uint8_t>& fixtureData, int s
 
 void FixtureManager::SetFixtures(FixtureList fixtures)
 {
+    ++Revision;
     AllFixtures = std::move(fixtures);
     const host::Date today = Today();
     for (auto& fixture : AllFixtures) {
@@ -82,6 +137,7 @@ void FixtureManager::SetFixtures(FixtureList fixtures)
 
 void FixtureManager::GenerateFixtures(bool firstSeason)
 {
+    ++Revision;
     FixtureCount = 0;
     if (!firstSeason) CompetitionManager::HandlePromotionRelegation();
     AllFixtures.clear();
@@ -92,6 +148,7 @@ void FixtureManager::GenerateFixtures(bool firstSeason)
 
 void FixtureManager::AddFixtures(FixtureList fixtures)
 {
+    ++Revision;
     for (auto& fixture : fixtures) {
         fixture->_gameID = FixtureCount++;
         AllFixtures.push_back(std::move(fixture));
@@ -100,6 +157,7 @@ void FixtureManager::AddFixtures(FixtureList fixtures)
 
 Fixture* FixtureManager::AddFixture(std::unique_ptr<Fixture> fixture, bool)
 {
+    ++Revision;
     // The file keeps no counter: the first addition after a load continues the loaded ids.
     if (FixtureCount == 0) FixtureCount = static_cast<int32_t>(AllFixtures.size());
     fixture->_gameID = FixtureCount++;
@@ -109,6 +167,7 @@ Fixture* FixtureManager::AddFixture(std::unique_ptr<Fixture> fixture, bool)
 
 void FixtureManager::SortByDate()
 {
+    ++Revision;
     std::stable_sort(AllFixtures.begin(), AllFixtures.end(),
                      [](const auto& a, const auto& b) { return a->_matchDate < b->_matchDate; });
 }
@@ -128,8 +187,7 @@ template <typename Test>
 std::vector<Fixture*> FixtureManager::LastPlayed(const Test& test, int count)
 {
     std::vector<Fixture*> result = Select([&](const Fixture& f) { return f._played && test(f); });
-    std::stable_sort(result.begin(), result.end(),
-                     [](const Fixture* a, const Fixture* b) { return a->_matchDate > b->_matchDate; });
+    NewestFirst(result);
     if (count >= 0 && count < static_cast<int>(result.size())) result.resize(static_cast<size_t>(count));
     return result;
 }
@@ -222,8 +280,35 @@ Fixture* FixtureManager::GetFixture(int32_t gameID)
 
 std::vector<Fixture*> FixtureManager::GetLastXFixturesForClub(int32_t clubID, int count)
 {
+    const std::vector<Fixture*>& played = PlayedByClub(clubID);
     // A count of 0 (or less) asks for all of them.
-    return LastPlayed([&](const Fixture& f) { return f.InvolvesClub(clubID); }, count > 0 ? count : -1);
+    const size_t n = count > 0 ? std::min(static_cast<size_t>(count), played.size()) : played.size();
+    return {played.begin(), played.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+
+const std::vector<Fixture*>& FixtureManager::PlayedByClub(int32_t clubID)
+{
+    ClubHistory& h = s_history;
+    if (h.StillHolds(clubID, Revision, AllFixtures)) return h.played;
+    h.seen.clear();
+    h.played.clear();
+    for (const auto& fixture : AllFixtures) {
+        if (!fixture->InvolvesClub(clubID)) continue;
+        h.seen.emplace_back(fixture.get(), FactsOf(*fixture));
+        if (fixture->_played) h.played.push_back(fixture.get());
+    }
+    NewestFirst(h.played);
+    h.kept = true;
+    h.clubID = clubID;
+    h.revision = Revision;
+    h.store = AllFixtures.data();
+    h.storeSize = AllFixtures.size();
+    return h.played;
+}
+
+void FixtureManager::ResultRecorded(const Fixture& fixture)
+{
+    if (s_history.kept && fixture.InvolvesClub(s_history.clubID)) s_history.kept = false;
 }
 
 std::vector<Fixture*> FixtureManager::GetLastXFixturesForClubAndCompetition(int32_t clubID,

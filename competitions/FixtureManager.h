@@ -47,6 +47,7 @@ public:
     static std::vector<Fixture*> GetFixturesForClubFromDate(int32_t clubID, const host::Date& date, bool played);
     static std::vector<Fixture*> GetFixturesForClubForMonth(const Club* club, int month);
     static Fixture* GetFixture(int32_t gameID);
+    // Kept between calls for the last club asked about (see ClubHistory in the source).
     static std::vector<Fixture*> GetLastXFixturesForClub(int32_t clubID, int count);
     static std::vector<Fixture*> GetLastXFixturesForClubAndCompetition(int32_t clubID, std::string_view competitionID,
                                                                        int count);
@@ -67,10 +68,19 @@ public:
     // Stands in for the fixture generator when set (tests build small seasons with it).
     static inline std::function<FixtureList(bool firstSeason)> GenerateSeasonFixtures;
 
+    // A result given to a fixture outside the store's functions (the end of a match, a statistical
+    // result): the kept history of a club it names is dropped. Needed because a draw can name a
+    // club in a fixture after its history was gathered.
+    static void ResultRecorded(const Fixture& fixture);
+
 private:
     static void SortByDate();
     // Templates, not std::function: these scans run over every fixture several times a match.
     template <typename Test> static std::vector<Fixture*> Select(const Test& test);
     template <typename Test> static std::vector<Fixture*> LastPlayed(const Test& test, int count);
     static bool InEndOfSeasonMonths();
+    // The club's played fixtures, newest first, as LastPlayed finds them.
+    static const std::vector<Fixture*>& PlayedByClub(int32_t clubID);
+    // Bumped by every change of the list through the store's functions.
+    static inline uint64_t Revision = 0;
 };

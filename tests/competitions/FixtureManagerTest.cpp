@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
@@ -93,6 +94,68 @@ TEST_F(FixtureStore, LastXFixturesNewestFirstWithCountRules)
         EXPECT_EQ(Ids(FixtureManager::GetLastXFixturesForClub(1, c.count)), c.all) << "count " << c.count;
         EXPECT_EQ(Ids(FixtureManager::GetLastXFixturesForClubAndCompetition(1, "E_1", c.count)), c.league)
             << "count " << c.count;
+    }
+}
+
+// The last fixtures of a club are kept between queries: each change below must show in the next
+// answer, never the answer from before it.
+TEST_F(FixtureStore, LastXFixturesSeeEveryChangeAfterAnEarlierQuery)
+{
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<int32_t> expected;
+    };
+    const auto fixture = [](int id) { return FixtureManager::AllFixtures[static_cast<size_t>(id)].get(); };
+    const auto played = [](int32_t gameID, int32_t home, int32_t away) {
+        auto f = std::make_unique<Fixture>();
+        f->_gameID = gameID;
+        f->_matchDate = Date(2020, 8, 25);
+        f->_dateString = f->_matchDate.ToString();
+        f->_homeTeamID = home;
+        f->_awayTeamID = away;
+        f->_played = true;
+        return f;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {1, 0}},
+        {"a result set by hand", [&] { fixture(2)->_played = true; }, {2, 1, 0}},
+        {"a result taken back by hand", [&] { fixture(1)->_played = false; }, {0}},
+        {"a date moved by hand", [&] { fixture(0)->_matchDate = Date(2020, 8, 30); }, {0, 1}},
+        {"a club moved by hand", [&] { fixture(0)->_homeTeamID = 3; }, {1}},
+        {"a fixture drawn for the club and played",
+         [&] {
+             Fixture& drawn = *fixture(3);
+             drawn._homeTeamID = 1;
+             drawn._played = true;
+             FixtureManager::ResultRecorded(drawn);
+         },
+         {3, 1, 0}},
+        {"a fixture added", [&] { FixtureManager::AddFixture(played(9, 2, 1), true); }, {4, 1, 0}},
+        {"a fixture pushed onto the list",
+         [&] { FixtureManager::AllFixtures.push_back(played(9, 1, 3)); }, {9, 1, 0}},
+        {"the store replaced",
+         [&] {
+             FixtureManager::FixtureList list;
+             list.push_back(played(7, 1, 2));
+             FixtureManager::SetFixtures(std::move(list));
+         },
+         {7}},
+        {"the store emptied", [] { FixtureManager::HardReset(); }, {}},
+    };
+    for (const Case& c : cases) {
+        FixtureManager::HardReset();
+        DateManager::SetDate(Date(2020, 10, 1));
+        Add("E_1", Date(2020, 8, 1), 1, 2, true);  // 0
+        Add("E_1", Date(2020, 8, 10), 3, 1, true); // 1
+        Add("E_1", Date(2020, 8, 20), 1, 3);       // 2: unplayed
+        Add("E_1", Date(2020, 8, 15), 2, 3);       // 3: other clubs
+        ASSERT_EQ(Ids(FixtureManager::GetLastXFixturesForClub(1, 10)), (std::vector<int32_t>{1, 0}));
+        // Another club's query in between must not stand in for club 1's.
+        ASSERT_EQ(Ids(FixtureManager::GetLastXFixturesForClub(2, 10)), (std::vector<int32_t>{0}));
+        ASSERT_EQ(Ids(FixtureManager::GetLastXFixturesForClub(1, 10)), (std::vector<int32_t>{1, 0}));
+        c.apply();
+        EXPECT_EQ(Ids(FixtureManager::GetLastXFixturesForClub(1, 10)), c.expected) << c.change;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "SimulationWorld.h"
 #include "host/core/Random.h"
+#include "model/MatchSquad.h"
 
 namespace {
 
@@ -68,6 +69,30 @@ TEST_F(QuickSim, AStandInResultRunsBothSquadsThroughTheirMatch)
         }
     }
     for (Player* player : banned) EXPECT_EQ(player->_banDuration, 1);
+}
+
+// The user's winning run is kept between matches. A fixture the draw gives his club after the run
+// was read must count once played: a stale run would stay at seven wins.
+TEST_F(QuickSim, AFixtureDrawnForTheUsersClubAfterHisRunWasReadCountsOncePlayed)
+{
+    Club& mine = AddClub();
+    Club& other = AddClub();
+    Club& third = AddClub();
+    SetMyClub(mine);
+    GameController& controller = CreateController();
+    for (int day = 1; day <= 7; ++day) {
+        Fixture& won = AddFixture(mine, other, host::Date(2021, 8, day));
+        won._played = true;
+        won._homeScore = 1;
+    }
+    Fixture& drawn = AddFixture(other, third, host::Date(2021, 8, 20));
+    ASSERT_EQ(MatchSquad::GetStreakTerm(), -1);
+
+    drawn._homeTeam = &mine;
+    drawn._homeTeamID = mine._clubID;
+    controller.QuickSimFixture(drawn, true);
+    ASSERT_TRUE(drawn._played);
+    EXPECT_EQ(MatchSquad::GetStreakTerm(), 0);
 }
 
 } // namespace
