@@ -15,7 +15,8 @@ class Club;
 // The store of every fixture of the current season. It owns the fixtures; queries return new
 // lists of plain pointers into the store (GetAllFixtures is the store's own list). Every query
 // walks the whole list: the list is public and its fixtures are changed in place by the draws and
-// the matches, so an index could go stale.
+// the matches, so an index could go stale (GetLastXFixturesForClub keeps its answer only under
+// checks of its own).
 class FixtureManager {
 public:
     using FixtureList = std::vector<std::unique_ptr<Fixture>>;
@@ -68,9 +69,9 @@ public:
     // Stands in for the fixture generator when set (tests build small seasons with it).
     static inline std::function<FixtureList(bool firstSeason)> GenerateSeasonFixtures;
 
-    // A result given to a fixture outside the store's functions (the end of a match, a statistical
-    // result): the kept history of a club it names is dropped. Needed because a draw can name a
-    // club in a fixture after its history was gathered.
+    // Called wherever a fixture is marked played (the end of a match, a plain result): the kept
+    // history of a club it names is dropped. Needed because a draw can name a club in a fixture
+    // after that club's history was gathered.
     static void ResultRecorded(const Fixture& fixture);
 
 private:

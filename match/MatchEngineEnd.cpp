@@ -4,6 +4,7 @@
 
 #include "competitions/CompetitionManager.h"
 #include "competitions/Fixture.h"
+#include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "model/Club.h"
@@ -258,6 +259,7 @@ void MatchEngine::MatchEnded()
 {
     Fixture& fixture = *_activeFixture;
     fixture._played = true;
+    FixtureManager::ResultRecorded(fixture);
     _matchActive = false;
     MatchEnded_Event.Invoke();
     Club* home = fixture._homeTeam;

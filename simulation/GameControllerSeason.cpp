@@ -77,6 +77,7 @@ void PlayPlainResult(Fixture& fixture, bool forceLoss, const Club* myClub)
         fixture._awayScore = static_cast<uint8_t>(fixture._awayScore + fixture._awayPenalties);
     }
     fixture._played = true;
+    FixtureManager::ResultRecorded(fixture);
     // Youth matches count for no competition, and move no supporters or money.
     if (fixture._fixtureType != FixtureType::U23) CompetitionManager::ReportMatchResult(fixture);
     SquadController::FinishFixture(fixture, fixture._homePenalties + fixture._awayPenalties > 0 ? kAfterExtraTime : kFullTime);

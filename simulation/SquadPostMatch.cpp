@@ -3,7 +3,6 @@
 #include "simulation/SquadController.h"
 
 #include "competitions/Fixture.h"
-#include "competitions/FixtureManager.h"
 #include "host/core/Random.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
@@ -115,7 +114,6 @@ void SquadController::PickSidesForFixture(Fixture& fixture)
 
 void SquadController::FinishFixture(Fixture& fixture, int matchDuration)
 {
-    FixtureManager::ResultRecorded(fixture);
     Player* star = fixture.GetStarPlayer();
     const bool friendly = fixture._fixtureType == FixtureType::Friendly;
     const bool u23 = fixture._fixtureType == FixtureType::U23;

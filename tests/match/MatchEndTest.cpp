@@ -1,5 +1,6 @@
 #include "MatchTestSupport.h"
 
+#include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
 #include "model/DataManager.h"
 #include "model/TRVUser.h"
@@ -143,6 +144,30 @@ TEST_F(MatchEndTest, ForcedLossIsLostWithTenOpponentsToo)
     EXPECT_EQ(firstGoalTick, 0);
     EXPECT_EQ(away.squad()._activePlayers[10], nullptr);
     World::SetMyClub(nullptr);
+}
+
+// A fixture the draw gives a club after its last results were read: whoever asks for them as the
+// match ends must find it among them.
+TEST_F(MatchEndTest, TheEndingMatchIsAmongTheClubsLastResultsAsItEnds)
+{
+    FixtureManager::HardReset();
+    auto stored = std::make_unique<Fixture>();
+    Fixture& drawn = *stored;
+    drawn._compID = fixture._compID;
+    drawn._fixtureType = fixture._fixtureType;
+    drawn._homeTeamID = drawn._awayTeamID = -1;
+    FixtureManager::AllFixtures.push_back(std::move(stored));
+    ASSERT_TRUE(FixtureManager::GetLastXFixturesForClub(home.club._clubID, 10).empty());
+
+    drawn._homeTeam = &home.club;
+    drawn._awayTeam = &away.club;
+    drawn._homeTeamID = home.club._clubID;
+    drawn._awayTeamID = away.club._clubID;
+    std::vector<Fixture*> atTheEnd;
+    engine->MatchEnded_Event.Subscribe([&] { atTheEnd = FixtureManager::GetLastXFixturesForClub(home.club._clubID, 10); });
+    ASSERT_TRUE(engine->QuickSimFixture(drawn, false));
+    EXPECT_EQ(atTheEnd, std::vector<Fixture*>{&drawn});
+    FixtureManager::HardReset();
 }
 
 // A league fixture abroad gets the statistical result: no ticks, a result within its bounds,
