@@ -106,16 +106,16 @@ int main(int argc, char** argv)
 
     host::App::SetClock(host::App::Clock::Real);
     host::Time::targetFrameRate = 60;
-    GameController::FrameBudgetSeconds = GameController::WindowFrameBudgetSeconds;
     if (!options.screenshot.empty()) {
         // The screenshot is of the N-th frame (the first when no count is given), drawn as fast
-        // as it can be.
+        // as it can be. Its frames keep to their counts: what they hold must not depend on the
+        // machine's speed.
         host::App::SetClock(host::App::Clock::Simulated);
         host::App::RunFrames(options.frames > 0 ? options.frames : 1);
-    } else if (options.frames >= 0) {
-        host::App::RunFrames(options.frames);
     } else {
-        host::App::Run();
+        GameController::FrameBudgetSeconds = GameController::WindowFrameBudgetSeconds;
+        if (options.frames >= 0) host::App::RunFrames(options.frames);
+        else host::App::Run();
     }
     int status = 0;
     if (!options.screenshot.empty()) {

@@ -278,8 +278,11 @@ void DataManager::AbandonSaveOverFrames()
 {
     if (!m_saveRun) return;
     if (SaveOverFramesRunning()) SaveTaskRunner().StopCoroutine(m_saveTask);
+    // Once its preferences are on their way the slot may be current on disk already: it is made
+    // current here too, or the next write of the preferences would take it back.
+    if (m_saveRun->MakingCurrent()) StepSaveOverFrames(true);
     m_saveRun.reset();
-    // Its slot never became current: the last complete one is the folder in use again.
+    // Else its slot never became current: the last complete one is the folder in use again.
     GlobalFilePath = SlotFolder(PrefKeys::LastSave.Get());
 }
 

@@ -68,6 +68,8 @@ public:
     bool Done() const { return m_stage == Stage::Done; }
     // What the next step works on: "Begin", a part's name, "Manifest", "Preferences" or "Done".
     std::string_view StageName() const;
+    // Whether the slot is complete and the preferences that make it current are being written.
+    bool MakingCurrent() const { return m_stage == Stage::Closing; }
 
 private:
     // Closing: the preferences are being written.

@@ -527,33 +527,63 @@ TEST_F(DataStore, ASaveOverFramesWritesTheBytesOfASaveAtOnce)
     EXPECT_TRUE(manifest->complete);
 }
 
+// A save's write of the preferences, held just before its rename until let go.
+struct HeldPreferencesWrite {
+    std::atomic<bool> held = false;
+    std::atomic<bool> letGo = false;
+
+    // Starts the save on the wall's clock (a save step then does not wait for the disk work in
+    // hand) and steps frames until its write of the preferences is held.
+    bool StartSave(DataManager& store)
+    {
+        Files::SetWriteHook([this](const std::string& path, Files::WriteStage stage) {
+            if (stage != Files::WriteStage::BeforeRename || path != host::Prefs::FilePath() || held) return;
+            held = true;
+            for (int wait = 0; wait < 5000 && !letGo; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        host::App::SetClock(host::App::Clock::Real);
+        store.StartSaveOverFrames();
+        for (int frame = 0; frame < 500 && !held; ++frame) host::App::Step();
+        return held;
+    }
+};
+
 // The preferences that make the new slot current are written with the disk work; another write of
 // the preferences on the main thread while that one is on its way still leaves the new slot current.
 TEST_F(DataStore, APreferencesWriteWhileTheSavesOwnIsOnItsWayLeavesTheNewSlotCurrent)
 {
     StartCareer(100);
     SaveWithCoins(200); // slot 2 is the last complete save
-    // The save's write of the preferences is held just before its rename until let go.
-    std::atomic<bool> held = false;
-    std::atomic<bool> letGo = false;
-    Files::SetWriteHook([&](const std::string& path, Files::WriteStage stage) {
-        if (stage != Files::WriteStage::BeforeRename || path != host::Prefs::FilePath() || held) return;
-        held = true;
-        for (int wait = 0; wait < 5000 && !letGo; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    });
-    // On the wall's clock a save step does not wait for the disk work in hand.
-    host::App::SetClock(host::App::Clock::Real);
-    Store().StartSaveOverFrames();
-    for (int frame = 0; frame < 500 && !held; ++frame) host::App::Step();
-    ASSERT_TRUE(held);
+    HeldPreferencesWrite write;
+    ASSERT_TRUE(write.StartSave(Store()));
     EXPECT_TRUE(Store().SaveOverFramesRunning());
-    letGo = true;
+    write.letGo = true;
     // Waits for the save's own write, then writes the slot before as current.
     ASSERT_TRUE(host::Prefs::Save());
     Files::SetWriteHook(nullptr);
     for (int frame = 0; frame < 500 && Store().SaveOverFramesRunning(); ++frame) host::App::Step();
     host::App::SetClock(host::App::Clock::Simulated);
     ASSERT_FALSE(Store().SaveOverFramesRunning());
+    host::Prefs::Reset();
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 1);
+}
+
+// Emptying the world once a save's slot is complete and its preferences are on their way: that
+// write may make the slot current on disk, so it is current in memory too; else the next write of
+// the preferences would take the newest complete save back.
+TEST_F(DataStore, EmptyingTheWorldWhileASavesPreferencesAreOnTheirWayKeepsMemoryAndDiskAgreed)
+{
+    StartCareer(100);
+    SaveWithCoins(200); // slot 2 is the last complete save
+    HeldPreferencesWrite write;
+    ASSERT_TRUE(write.StartSave(Store()));
+    write.letGo = true;
+    Store().ResetData(false, false);
+    Files::SetWriteHook(nullptr);
+    host::App::SetClock(host::App::Clock::Simulated);
+    EXPECT_FALSE(Store().SaveOverFramesRunning());
+    EXPECT_EQ(PrefKeys::LastSave.Get(), 1);
+    EXPECT_EQ(Store().GlobalFilePath, Slot(1));
     host::Prefs::Reset();
     EXPECT_EQ(PrefKeys::LastSave.Get(), 1);
 }
