@@ -67,10 +67,11 @@ public:
     static constexpr int CatchUpSimulationsPerFrame = 20;
     static constexpr int EndOfSeasonClubsPerFrame = 30;
     static constexpr int TvMoneyClubsPerFrame = 100;
-    // Real seconds of work after which the matches, fitness checks and catch-ups of a day wait for
-    // the next frame even short of their count, so that a slow device keeps its frame rate; 0 never
-    // (tests and headless runs, whose frames then hold exactly their counts). What is simulated
-    // does not depend on it, only how many frames it takes.
+    // Real seconds of work after which the matches, fitness checks and catch-ups of a day (and its
+    // plain steps, and a window's opening) wait for the next frame even short of their count, so
+    // that a slow device keeps its frame rate; 0 never (tests, screenshots and the season runner,
+    // whose frames then hold exactly their counts). What is simulated does not depend on it, only
+    // how many frames it takes.
     static inline double FrameBudgetSeconds = 0.0;
     // The budget the game's window runs with: room left in a 60 fps frame for drawing.
     static constexpr double WindowFrameBudgetSeconds = 0.010;
