@@ -31,11 +31,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <atomic>
 #include <map>
 #include <mutex>
 #include <random>
