@@ -135,8 +135,6 @@ void DataManager::RestartLoadProcess()
 
 void DataManager::Restart(bool backUpRep)
 {
-    // Also before any store was created: the slots are those of the data folder, never of "/".
-    if (persistentDataPath.empty()) persistentDataPath = host::Files::DataFolder();
     // A save over frames still writing on its own thread would put files back into the slots
     // emptied here.
     if (Instance) Instance->AbandonSaveOverFrames();

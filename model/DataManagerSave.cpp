@@ -19,6 +19,8 @@
 
 std::string DataManager::SlotFolder(int slot)
 {
+    // A store that was never woken has no folder yet: its slots are the data folder's, never "/".
+    if (persistentDataPath.empty()) persistentDataPath = host::Files::DataFolder();
     if (slot <= 0) return persistentDataPath + "/";
     return persistentDataPath + "/" + std::to_string(slot) + "/";
 }

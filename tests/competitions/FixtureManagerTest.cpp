@@ -12,6 +12,7 @@
 #include "model/DateManager.h"
 #include "model/ScreenRequests.h"
 #include "model/World.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -264,7 +265,7 @@ TEST_F(FixtureStore, SetFixturesRefusesAnUnplayedPastFixture)
 
 TEST_F(FixtureStore, FileRoundTripSortsByDateAndEmptyFileIsEmptyStore)
 {
-    const std::string dir = ::testing::TempDir() + "fixture_store/";
+    const std::string dir = TestOutputRoot() + "/fixture_store/";
     std::filesystem::create_directories(dir);
     const std::string path = dir + "FixturesBinary.trv";
 

@@ -950,6 +950,14 @@ TEST_F(DataStore, RestartWithNothingLoadedWritesNoCarriedOverValues)
     EXPECT_FALSE(Files::FileExists(Slot(1) + "UserBinary.trv"));
 }
 
+// A store that was never woken (a test's, a tool's) keeps its slots in the data folder, never in "/".
+TEST_F(DataStore, TheSlotsOfAStoreNeverWokenAreTheDataFolders)
+{
+    DataManager::persistentDataPath.clear();
+    EXPECT_EQ(DataManager::SlotFolder(1), Slot(1));
+    EXPECT_EQ(DataManager::SlotFolder(0), Files::DataFolder() + "/");
+}
+
 TEST_F(DataStore, RollbackAndSaveProbes)
 {
     StartApp();

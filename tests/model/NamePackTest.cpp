@@ -7,6 +7,7 @@
 #include "model/DataManager.h"
 #include "model/OnlineServices.h"
 #include "model/StaffExport.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class NamePack : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = ::testing::TempDir() + "namepack_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder = TestOutputRoot() + "/namepack_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder);
         fs::create_directories(folder);
         DataManager::persistentDataPath = folder;

@@ -10,8 +10,6 @@
 #include <stdexcept>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
 class SeasonTest : public SimulationWorld {
@@ -144,13 +142,6 @@ TEST_F(SeasonTest, NoSaveIsWrittenBetweenAFailedNewSeasonStageAndItsRetry)
     DateManager::SetDate({2021, 6, 7});
     GameController& controller = CreateController();
     host::Log::SetMinimumLevel(host::Log::Level::Error);
-    // A folder of this program's own: other test programs save side by side.
-    struct DataFolder {
-        std::string before = DataManager::persistentDataPath;
-        ~DataFolder() { DataManager::persistentDataPath = before; }
-    } folder;
-    DataManager::persistentDataPath = testing::TempDir() + "season-test-" + std::to_string(::getpid());
-    host::Files::CreateFolder(DataManager::persistentDataPath);
     store.SaveGame();
     ASSERT_EQ(PrefKeys::LastSave.Get(), 1);
     const std::vector<uint8_t> saved = host::Files::ReadBytes(store.GlobalFilePath + "UserBinary.trv");

@@ -34,6 +34,9 @@ protected:
         HostFixture::SetUp();
         ResetRegistries();
         DataManager::Instance = &store;
+        // The store is never woken here: its saves go to this test's own folder.
+        DataManager::persistentDataPath = DataFolder();
+        store.GlobalFilePath = DataFolder() + "/";
         SimulationService::Install();
         // The club reads its league and fixtures through the registry, as in the game.
         CompetitionsService::Register();

@@ -2,6 +2,7 @@
 
 #include "host/sdl/SdlRenderBackend.h"
 #include "host/sdl/Texture.h"
+#include "support/TestOutput.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -15,10 +16,7 @@ namespace golden {
 
 inline std::filesystem::path OutputDir()
 {
-    const char* dir = std::getenv("TREVALLO_TEST_OUTPUT");
-    std::filesystem::path out = dir && *dir ? dir : std::filesystem::temp_directory_path() / "trevallo-test-output";
-    std::filesystem::create_directories(out);
-    return out;
+    return TestOutputRoot();
 }
 
 // Share of pixels whose channels differ by more than `tolerance` levels; -1 when sizes differ.

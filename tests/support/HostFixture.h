@@ -8,6 +8,7 @@
 #include "host/core/Prefs.h"
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
+#include "support/TestOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +55,8 @@ private:
 
     static std::string MakeTempFolder()
     {
-        const char* base = std::getenv("TREVALLO_TEST_OUTPUT");
-        std::string root = base && *base ? base : "/tmp";
-        host::Files::CreateFolder(root);
-        std::string pattern = root + "/trv-data-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder under " + root);
+        std::string pattern = TestOutputRoot() + "/trv-data-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder as " + pattern);
         return pattern;
     }
 

@@ -1,6 +1,7 @@
 #include "model/DataManager.h"
 #include "model/Player.h"
 #include "model/TRVUser.h"
+#include "support/TestOutput.h"
 #include "tools/seasonrunner/HeadlessRunner.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,7 @@ namespace {
 
 std::string FreshFolder()
 {
-    const char* base = std::getenv("TREVALLO_TEST_OUTPUT");
-    return std::string(base && *base ? base : "/tmp") + "/headless-day";
+    return TestOutputRoot() + "/headless-day";
 }
 
 // The game's own start-up and day loop, as the headless runner drives them: the calendar's daily

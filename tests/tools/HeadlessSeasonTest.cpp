@@ -1,6 +1,7 @@
 #include "tools/seasonrunner/HeadlessRunner.h"
 
 #include "competitions/CompetitionManager.h"
+#include "support/TestOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,9 @@ namespace {
 // Each test has a folder of its own: ctest runs them side by side.
 HeadlessRunner::Figures RunPastTwoTurnovers()
 {
-    const char* base = std::getenv("TREVALLO_TEST_OUTPUT");
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     HeadlessRunner::Options options;
-    options.dataFolder = std::string(base && *base ? base : "/tmp") + "/headless-seasons-" + test;
+    options.dataFolder = TestOutputRoot() + "/headless-seasons-" + test;
     options.fresh = true;
     options.seasons = 0;
     options.days = 733; // two seasons, and two days past the 2022 turnover

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+// Where tests write their files: TREVALLO_TEST_OUTPUT when set, else the build folder's own
+// test-output, so two build folders never share one.
+inline std::string TestOutputRoot()
+{
+    const char* dir = std::getenv("TREVALLO_TEST_OUTPUT");
+    std::string root = dir && *dir ? dir : TRV_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(root);
+    return root;
+}
