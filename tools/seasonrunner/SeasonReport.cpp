@@ -146,6 +146,9 @@ void SeasonReport::BeforeTurnover(int32_t season)
         for (const Club* club : league->GetLeagueTable()) {
             row.tableComplete = row.tableComplete && club->_leagueInfo.played == meetings * (row.teams - 1);
             m_clubs.push_back({club->_clubID, club->GetTier(false), club->_clubName, m_leagues.size()});
+            const LeagueInfo& info = club->_leagueInfo;
+            row.table.push_back(std::to_string(club->_clubID) + " " + std::to_string(info.played) + " " +
+                                std::to_string(info.points) + " " + std::to_string(info.goalDiff));
         }
         for (const Fixture* fixture : FixtureManager::GetAllFixturesForCompetition(league->_compID))
             row.matches += fixture->_played ? 1 : 0;

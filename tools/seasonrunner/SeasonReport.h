@@ -23,6 +23,8 @@ public:
         bool championRecorded = false;
         std::vector<std::string> promoted;
         std::vector<std::string> relegated;
+        // The final table, leader first, a row a club: "clubID played points goalDiff".
+        std::vector<std::string> table;
         // Clubs in the league after the turnover; -1 until it has run.
         int32_t teamsAfter = -1;
         // The places: automatic ones, and with those a play-off may add.
