@@ -15,12 +15,9 @@ build build/release -DCMAKE_BUILD_TYPE=Release
 # The sanitizer build uses clang, so every change is built by both compilers.
 build build/asan -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTRV_SANITIZE=ON -DTRV_BUILD_BENCH=OFF
 
-# The logic must build and pass without SDL2: no SDL header below the screens, and a build that
-# cannot see the SDL2 packages.
-if grep -rlE '#include *<SDL' host/core model competitions simulation tools/seasonrunner tools/seedworld; then
-  echo "SDL is included by logic code (above)" >&2
-  exit 1
-fi
+# The logic must build and pass without SDL2: no screen, widget or SDL header below the screens,
+# and a build that cannot see the SDL2 packages.
+./scripts/check-walls.sh
 PKG_CONFIG_LIBDIR=/nonexistent build build/logic -DCMAKE_BUILD_TYPE=Release -DTRV_LOGIC_ONLY=ON
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
