@@ -130,7 +130,9 @@ void DataManager::DrawNewPlayer(bool recycling)
         band = &candidate;
         if (b <= candidate.upTo) break;
     }
-    const int value = host::Random::Range(band->low, band->high) + host::Random::Range(-5, -2);
+    // Two statements: the order of the draws is part of the seeded world.
+    const int bandValue = host::Random::Range(band->low, band->high);
+    const int value = bandValue + host::Random::Range(-5, -2);
     const int age = host::Random::Range(band->ageLow, band->ageHigh);
     Player* player = GetEmptyPlayer(nullptr);
     player->GenerateAsNewPlayer(static_cast<float>(value), role, false, age);
