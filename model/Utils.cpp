@@ -565,7 +565,7 @@ std::string Utils::GetDressingRoomExtraInfoString(float rating)
     return BandTerm(rating, kDressingRoomLongBands, "DressingRoomDisruptiveLong");
 }
 
-std::string Utils::GetRecordAsString(const TRVUser::ClubRecord* record)
+std::string Utils::GetRecordAsString(const TRVUserClubRecord* record)
 {
     if (record == nullptr)
         return StringFormat("{0} 0    {1} 0    {2} 0    {3} 0    0 {4}", Term("P"), Term("WonShort"), Term("DrawnShort"),

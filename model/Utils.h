@@ -10,7 +10,7 @@
 #include "model/PlayerRole.h"
 #include "model/PlayingPosition.h"
 #include "model/StaffType.h"
-#include "model/TRVUser.h"
+#include "model/TRVUserClubRecord.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -215,6 +215,6 @@ public:
     static std::string GetDressingRoomString(float rating);
     static std::string GetDressingRoomExtraInfoString(float rating);
     // "P 12    W 7    D 3    L 2    1.9 PPG" from the terms; all zeros without a record.
-    static std::string GetRecordAsString(const TRVUser::ClubRecord* record);
+    static std::string GetRecordAsString(const TRVUserClubRecord* record);
     static std::string GetExpectedFinishAsString(ExpectedFinish expectedFinish, Country forCountry);
 };

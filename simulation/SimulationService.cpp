@@ -1,6 +1,7 @@
 #include "simulation/SimulationService.h"
 
 #include "model/Club.h"
+#include "model/Staff.h"
 #include "model/DateManager.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
