@@ -80,11 +80,13 @@ void TransferMarket::ClearManagerRequest(bool adjustMorale)
     Club* club = World::MyClub();
     if (!club) return;
     if (adjustMorale) {
+        // Pleased when the user signed the player he asked for, let down when not.
         const auto& players = club->_squad._allPlayers;
         const bool signedHim = std::any_of(players.begin(), players.end(), [](const Player* player) {
             return player && player->_pID == _currentManagerRequest.playerID;
         });
-        if (Staff* manager = club->GetStaffMember(StaffType::Manager)) manager->AdjustMorale(signedHim ? 0.25f : -0.25f);
+        if (Staff* manager = club->GetStaffMember(StaffType::Manager))
+            manager->AdjustMorale(signedHim ? 0.25f : -0.25f);
     }
     _currentManagerRequest.playerID = -1;
 }

@@ -117,7 +117,8 @@ TEST(StaffRenewContractPopUpTest, AnAgentsTermFollowsTheAgeAndTheMonthsLeft)
     for (const Case& c : {Case{22, 5, 0, 2, 0}, Case{20, 12, 40, 1, 1}, Case{20, 12, 41, 2, 1}, Case{20, 13, 60, 1, 1},
                           Case{20, 13, 61, 2, 1}}) {
         Draws draws(c.draw);
-        EXPECT_EQ(StaffRenewContractPopUp::GetRandomAgentTerm(c.age, c.months), c.years) << c.age << " " << c.months << " " << c.draw;
+        EXPECT_EQ(StaffRenewContractPopUp::GetRandomAgentTerm(c.age, c.months), c.years)
+            << c.age << " " << c.months << " " << c.draw;
         EXPECT_EQ(draws.drawn, c.draws);
     }
 }

@@ -58,7 +58,8 @@ TEST_F(TransferMarketTest, SearchesAreFiledByPositionWithdrawnAndWipedAtTheClose
     const auto keeper = Search(PlayingPosition::GK);
     const auto secondKeeper = Search(PlayingPosition::GK);
     for (const auto& search : {centreBack, keeper, secondKeeper}) TransferMarket::AddSearchRequest(search);
-    EXPECT_EQ(TransferMarket::s_searchRequests[PlayingPosition::GK], (std::vector<PlayerSearchRequestPtr>{keeper, secondKeeper}));
+    EXPECT_EQ(TransferMarket::s_searchRequests[PlayingPosition::GK],
+              (std::vector<PlayerSearchRequestPtr>{keeper, secondKeeper}));
 
     TransferMarket::RemoveSearchRequest(keeper);
     EXPECT_EQ(TransferMarket::s_searchRequests[PlayingPosition::GK], std::vector<PlayerSearchRequestPtr>{secondKeeper});
@@ -97,7 +98,8 @@ TEST_F(TransferMarketTest, ARetiredPlayersFirstReportGoes)
     TransferMarket::RemoveScoutReportForRetiredPlayer(5);
     TransferMarket::RemoveScoutReportForRetiredPlayer(9);
     std::vector<std::pair<int32_t, int32_t>> reports;
-    for (const PlayerScoutReport& report : TransferMarket::scoutReports) reports.emplace_back(report.playerID, report.daysRemaining);
+    for (const PlayerScoutReport& report : TransferMarket::scoutReports)
+        reports.emplace_back(report.playerID, report.daysRemaining);
     EXPECT_EQ(reports, (std::vector<std::pair<int32_t, int32_t>>{{6, 3}, {5, 4}}));
 }
 

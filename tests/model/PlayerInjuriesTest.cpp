@@ -316,7 +316,8 @@ TEST_F(PlayerInjuries, ARetiredPlayerLeavesNothingBehind)
     }
     // The first report on him goes; the teammate's and a later one stay.
     std::vector<std::pair<int32_t, int32_t>> reports;
-    for (const PlayerScoutReport& report : TransferMarket::scoutReports) reports.emplace_back(report.playerID, report.daysRemaining);
+    for (const PlayerScoutReport& report : TransferMarket::scoutReports)
+        reports.emplace_back(report.playerID, report.daysRemaining);
     EXPECT_EQ(reports, (std::vector<std::pair<int32_t, int32_t>>{{teammate._pID, 3}, {player._pID, 5}}));
     ASSERT_EQ(world.user().loanOffers.size(), 1u);
     EXPECT_EQ(world.user().loanOffers[0].playerID, teammate._pID);

@@ -60,7 +60,8 @@ TEST_F(DayStepsTest, EachDateRunsItsSteps)
     const std::vector<DayCase> cases = {
         // 30 June: contract turnover, the summer window opens for tomorrow, the day ends with a save.
         {{2021, 6, 30}, {"SeasonContractUpdates", "CheckInternationalSchedule", "ClubMonthlyUpdate", "ManagersSquadReport",
-                         "Ticker:ManagersSquadReport", "OpenSummerWindow", "Mail:TransferWindowOpenSummer", "AdvanceDate", "EndOfDaySave", "DoNotifiedSave"},
+                         "Ticker:ManagersSquadReport", "OpenSummerWindow", "Mail:TransferWindowOpenSummer", "AdvanceDate",
+                         "EndOfDaySave", "DoNotifiedSave"},
          {"MonthlyAwards", "Mail:MonthlyAwards", "ClubWeeklyUpdate"}, {2021, 7, 1}},
         {{2021, 9, 6}, {"CheckInternationalSchedule", "TrainingFocus", "ClubDailyUpdate"},
          {"ClubWeeklyUpdate", "ClubMonthlyUpdate", "DoNotifiedSave"}, {2021, 9, 7}},
