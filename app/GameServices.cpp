@@ -1,6 +1,8 @@
 #include "app/GameServices.h"
 
 #include "competitions/CompetitionsService.h"
+#include "markets/StaffTransferMarket.h"
+#include "markets/TransferMarket.h"
 #include "match/MatchEngine.h"
 #include "match/MatchLink.h"
 #include "messages/MessagesService.h"
@@ -10,6 +12,8 @@ void GameServices::Install()
 {
     CompetitionsService::Register();
     SimulationService::Install();
+    TransferMarket::RegisterDaySteps();
+    StaffTransferMarket::RegisterDaySteps();
     MatchEngine::Install();
     MatchLink::Register();
     MessagesService::Install();

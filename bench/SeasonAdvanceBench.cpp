@@ -46,6 +46,8 @@ BENCHMARK(BM_SeasonAdvance)->UseManualTime()->Iterations(2)->Unit(benchmark::kMi
 #include "competitions/CompetitionsService.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/Random.h"
+#include "markets/StaffTransferMarket.h"
+#include "markets/TransferMarket.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/Player.h"
@@ -72,6 +74,8 @@ public:
         store.CurrentUser = std::make_unique<TRVUser>();
         CompetitionsService::Register();
         SimulationService::Install();
+        TransferMarket::RegisterDaySteps();
+        StaffTransferMarket::RegisterDaySteps();
         host::Random::InitState(1);
         int16_t id = 0;
         for (const auto& row : BuiltInCompetitions::LeagueRows())

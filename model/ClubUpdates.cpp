@@ -1,13 +1,13 @@
 #include "model/Club.h"
 
 #include "host/core/Random.h"
+#include "markets/TransferMarket.h"
 #include "model/Achievement.h"
 #include "model/CareerSimulation.h"
 #include "model/ClubMessages.h"
 #include "model/CompetitionsRegistry.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
-#include "model/MarketsService.h"
 #include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/Staff.h"
@@ -311,5 +311,5 @@ void Club::FindLoanTargetsForProspects()
     if (!IsUsersClub() || !user) return;
     for (Player* player : CareerSimulation::Get().SquadGetProspectPlayers(*this))
         if (user->GetNumLoanOffersForPlayer(*player) == 0)
-            MarketsService::Get().TransferMarketFindLoanTargetsForPlayer(*player, 3);
+            TransferMarket::FindLoanTargetsForPlayer(*player, 3);
 }

@@ -3,10 +3,10 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "markets/TransferMarket.h"
 #include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
-#include "model/MarketsService.h"
 #include "model/Utils.h"
 #include "model/World.h"
 
@@ -109,13 +109,13 @@ void Player::TransferListPlayer(int32_t askingPrice)
     if (_transferState > kUnlisted) return;
     _listedValue = askingPrice;
     _transferState = kListed;
-    MarketsService::Get().TransferMarketListPlayer(*this);
+    TransferMarket::ListPlayer(*this);
 }
 
 void Player::Unlist()
 {
     _transferState = kUnlisted;
-    MarketsService::Get().TransferMarketUnlistPlayer(*this);
+    TransferMarket::UnlistPlayer(*this);
 }
 
 void Player::BlockTransfers()

@@ -5,13 +5,13 @@
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
+#include "markets/TransferMarket.h"
 #include "model/Club.h"
 #include "model/ClubMessages.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/InjuryData.h"
 #include "model/Mailbox.h"
-#include "model/MarketsService.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
@@ -157,7 +157,7 @@ void Player::Retire()
 {
     Mailbox& mailbox = Mailbox::Get();
     for (MailType type : RetiredPlayersMail) mailbox.MailManagerClearMailForPlayer(static_cast<int32_t>(type), this);
-    MarketsService::Get().TransferMarketRemoveScoutReportForRetiredPlayer(_pID);
+    TransferMarket::RemoveScoutReportForRetiredPlayer(_pID);
     if (TRVUser* user = World::CurrentUser()) user->ClearLoanOffersForPlayer(*this);
     _currentClub = nullptr;
     _retiring = false;

@@ -4,12 +4,12 @@
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/core/SceneManager.h"
+#include "markets/TransferMarket.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
 #include "model/Mailbox.h"
-#include "model/MarketsService.h"
 #include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
@@ -158,13 +158,13 @@ void GameController::SetClub(Club* club, bool customClub, bool anyClubMode, bool
             OnlineServices::Get().AchievementManagerUnlockAchievement(
                 static_cast<int32_t>(Achievement::ManageClubInDifferentCountry));
     }
-    MarketsService::Get().TransferMarketClearTransferHistory();
+    TransferMarket::ClearTransferHistory();
     user.userMessageData.NewClub();
     user.ClearLoanOffers();
     user.ClearLoanPlayerData();
     ResetJobState(club);
     if (club) SettleInAtClub(*club, anyClubMode);
-    MarketsService::Get().TransferMarketClearManagerRequest(false);
+    TransferMarket::ClearManagerRequest(false);
 
     if (club) {
         YouthManager::GenerateYouthAtNewClub();

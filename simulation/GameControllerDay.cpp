@@ -6,10 +6,11 @@
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
+#include "markets/StaffTransferMarket.h"
+#include "markets/TransferMarket.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/Mailbox.h"
-#include "model/MarketsService.h"
 #include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
@@ -89,18 +90,17 @@ host::Task GameController::OpenWindowOfTheDay(DayState& state, bool summer)
 
 void GameController::RunStaffMarket(const host::Date& date)
 {
-    MarketsService& markets = MarketsService::Get();
     if (Between(date, 6, 8, 30)) {
         for (int round = 0; round < 2; ++round) {
-            markets.StaffTransferMarketProcessSearches();
+            StaffTransferMarket::ProcessSearches();
             for (const auto& club : World::Clubs())
                 if (club->_staffController) club->_staffController->ProcessStaffActions(club.get() == _myClub);
         }
-        markets.StaffTransferMarketProcessOffers();
+        StaffTransferMarket::ProcessOffers();
     } else if (DateManager::GetDayIndex() % 3 == 0) {
-        markets.StaffTransferMarketProcessOffers();
+        StaffTransferMarket::ProcessOffers();
     } else {
-        markets.StaffTransferMarketProcessSearches();
+        StaffTransferMarket::ProcessSearches();
     }
 }
 
@@ -248,9 +248,6 @@ void GameController::RegisterDaySteps()
     DaySteps::Register("BiWeeklyFeedback", [=](S& s) { club(s).CheckForBiWeeklyFeedbackMessages(s.windowOpen); });
     DaySteps::Register("TrainingFocus",
                        [=](S& s) { club(s).CheckTrainingFocus(FixtureManager::GetNextFixtureForClub(&club(s))); });
-    DaySteps::Register("FindYouthPlayerToRecommend",
-                       [](S&) { MarketsService::Get().TransferMarketFindYouthPlayerToRecommend(); });
-    DaySteps::Register("FindLoaneeOffer", [](S&) { MarketsService::Get().TransferMarketFindLoaneeOffer(); });
     DaySteps::Register("FindLoanTargetsForProspects", [=](S& s) { club(s).FindLoanTargetsForProspects(); });
 
     // ---- Every day.
@@ -260,12 +257,11 @@ void GameController::RegisterDaySteps()
         if (!u23Manager) return;
         const int interval = std::max(mine.GetClubRating() + 14 - u23Manager->_rating, 8);
         if (DateManager::GetDayIndex() % interval == 0)
-            MarketsService::Get().TransferMarketFindU23PlayerToRecommend(s.windowOpen);
+            TransferMarket::FindU23PlayerToRecommend(s.windowOpen);
     });
     DaySteps::Register("ClubDailyUpdate", [](S& s) {
         for (const auto& each : World::Clubs()) each->DailyUpdate(s.date.DayOfWeek());
     });
-    DaySteps::Register("UpdateScoutReports", [](S&) { MarketsService::Get().TransferMarketUpdateScoutReports(); });
     DaySteps::Register("PlayerUpdateRecovery", [](S&) {
         for (const auto& player : World::Players())
             if (player->IsInjured()) player->UpdateRecovery();
@@ -285,14 +281,11 @@ void GameController::RegisterDaySteps()
     DaySteps::RegisterTask("OpenWinterWindow", [=](S& s) { return gc(s).OpenWindowOfTheDay(s, false); });
     DaySteps::Register("CloseTransferWindow", [=](S& s) { gc(s).CloseTransferWindow(); });
     DaySteps::Register("TransferWindowUpdate", [](S& s) {
-        MarketsService::Get().TransferMarketTransferWindowUpdate();
+        TransferMarket::TransferWindowUpdate();
         s.windowDay = true;
     });
     DaySteps::Register("WarnClosingWindow", [=](S& s) { gc(s).WarnAboutClosingTransferWindow(); });
     DaySteps::Register("AgentsConfidence", [](S&) { Utils::UpdateAllAgentsConfidenceInYou(); });
-    DaySteps::Register("RecommendOverseasPlayer", [](S&) { MarketsService::Get().TransferMarketRecommendOverseasPlayer(); });
-    DaySteps::Register("OutOfTransferWindowUpdate",
-                       [](S&) { MarketsService::Get().TransferMarketOutOfTransferWindowUpdate(); });
     DaySteps::Register("FanbaseDaily",
                        [=](S& s) { gc(s)._currentUser->campaignController.DailyUpdate(gc(s)._myClub); });
     DaySteps::RegisterTask("AdvanceDate", [=](S& s) { return gc(s).AdvanceDate(); });
@@ -302,9 +295,6 @@ void GameController::RegisterDaySteps()
     DaySteps::Register("MailAdvanceDate", [](S&) { Mailbox::Get().MailManagerAdvanceDate(1); });
     DaySteps::Register("TickerTapeAdvanceDay", [](S&) { Mailbox::Get().TickerTapeListAdvanceDay(); });
     DaySteps::Register("UpdateJobs", [](S&) { JobManager::UpdateJobs(); });
-    DaySteps::Register("TransferMarketDailyUpdate", [](S&) { MarketsService::Get().TransferMarketDailyUpdate(); });
-    DaySteps::Register("StaffTransferMarketDailyUpdate",
-                       [](S&) { MarketsService::Get().StaffTransferMarketDailyUpdate(); });
     DaySteps::Register("UpdateConstruction", [](S&) { ConstructionController::UpdateConstruction(); });
     DaySteps::Register("UpdateRetraining", [](S&) { World::CurrentUser()->UpdateRetraining(); });
     DaySteps::Register("AdvanceLoanOffers", [](S&) { World::CurrentUser()->AdvanceLoanOffers(1); });

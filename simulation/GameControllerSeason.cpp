@@ -7,13 +7,14 @@
 #include "host/core/App.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "markets/StaffTransferMarket.h"
+#include "markets/TransferMarket.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/MailType.h"
 #include "model/Mailbox.h"
-#include "model/MarketsService.h"
 #include "model/MatchSimulation.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/OnlineServices.h"
@@ -250,8 +251,8 @@ host::Task GameController::EndOfSeason()
         const auto [scored, conceded] = _myClub->GetGoalsScoredAndConceededThisSeason();
         RecordSeasonGoals(scored, conceded, year);
     }
-    MarketsService::Get().StaffTransferMarketProcessOffers();
-    MarketsService::Get().StaffTransferMarketClearSearchRequests();
+    StaffTransferMarket::ProcessOffers();
+    StaffTransferMarket::ClearSearchRequests();
     if (_currentUser) _currentUser->campaignController.EndOfSeason(_myClub);
     co_await host::NextFrame();
 
@@ -385,7 +386,7 @@ void GameController::RegisterNewSeasonStages()
         ProcessingStageChanged.Invoke(4);
         for (const auto& player : World::Players()) player->NewSeason();
         YouthManager::ReleaseAllYouth(2, true);
-        MarketsService::Get().TransferMarketClearTransferHistory();
+        TransferMarket::ClearTransferHistory();
     });
     DaySteps::Register("NewSeasonOffersAndTargets", [=](S& s) {
         GameController& controller = gc(s);

@@ -3,11 +3,11 @@
 
 #include "competitions/League.h"
 #include "host/core/Random.h"
+#include "markets/TransferMarket.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/MailType.h"
-#include "model/MarketsService.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/Player.h"
 #include "model/RewardType.h"
@@ -81,9 +81,8 @@ int GameController::GetDaysLeftOfTransferWindow()
 
 host::Task GameController::OpenTransferWindow(host::Date tomorrowDate)
 {
-    MarketsService& markets = MarketsService::Get();
-    markets.TransferMarketReset();
-    markets.TransferMarketClearPlayerBids();
+    TransferMarket::Reset();
+    TransferMarket::ClearPlayerBids();
     ForEachSquad(&SquadController::ResetTransferStates);
 
     if (_myClub) {
@@ -106,7 +105,7 @@ host::Task GameController::OpenTransferWindow(host::Date tomorrowDate)
         if (club->_squadController) club->_squadController->TransferWindowUpdate(0);
         if (FrameBudgetSpent()) co_await host::NextFrame();
     }
-    markets.TransferMarketTransferWindowUpdate();
+    TransferMarket::TransferWindowUpdate();
 }
 
 void GameController::WarnAboutClosingTransferWindow()
@@ -116,19 +115,18 @@ void GameController::WarnAboutClosingTransferWindow()
 
 void GameController::CloseTransferWindow()
 {
-    MarketsService& markets = MarketsService::Get();
     for (const auto& club : World::Clubs()) {
         if (club->GetTier(false) != 1 || !club->_squadController) continue;
         const std::vector<Player*> prospects = club->_squadController->GetProspectPlayers();
         if (prospects.size() >= 2 && club->_squadController->CanLoanOutPlayer(prospects.front()))
-            markets.TransferMarketQuickLoanPlayer(prospects.front());
+            TransferMarket::QuickLoanPlayer(prospects.front());
     }
 
-    markets.TransferMarketProcessOffers(true);
-    markets.TransferMarketWipeSearches();
+    TransferMarket::ProcessOffers(true);
+    TransferMarket::WipeSearches();
     ForEachSquad(&SquadController::ClearActiveSearch);
-    markets.TransferMarketDistributeFreeYouth();
-    markets.TransferMarketClearPlayerBids();
+    TransferMarket::DistributeFreeYouth();
+    TransferMarket::ClearPlayerBids();
     if (_currentUser) _currentUser->ClearLoanOffers();
     ForEachSquad(&SquadController::ResetTransferStates);
 
@@ -159,10 +157,10 @@ void GameController::ManagersVerdict(int impressedFrom, int improvedFrom, bool s
     if (!_myClub || ManagerRoleByUser()) return;
     Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
     if (!manager) return;
-    const auto history = MarketsService::Get().TransferMarketGetTransferHistoryDestinations();
-    if (!history) return;
-
-    const auto signings = std::count(history->begin(), history->end(), static_cast<int32_t>(_myClub->_clubID));
+    const auto& history = TransferMarket::transferHistory;
+    const auto signings = std::count_if(history.begin(), history.end(), [this](const TransferHistory& transfer) {
+        return transfer.toClubID == _myClub->_clubID;
+    });
     const int startRating = _currentUser ? _currentUser->userMessageData.SquadRatingAtStartOfTransferWindow : 0;
     const bool improved = _myClub->GetClubRating() > startRating + 3;
     const bool belowManager = _myClub->GetClubRating() < manager->_rating;

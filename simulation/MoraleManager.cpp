@@ -7,12 +7,12 @@
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
+#include "markets/StaffTransferMarket.h"
 #include "model/BoardStyle.h"
 #include "model/Club.h"
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
 #include "model/Mailbox.h"
-#include "model/MarketsService.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/OnlineServices.h"
 #include "model/Player.h"
@@ -404,7 +404,7 @@ void MoraleManager::BoardMaySackManager(Club& club)
     if (!manager || host::Random::Range(0.0f, 100.0f) >= 2.0f * confidence) return;
     BoardMail(MailType::BoardSacksManager, manager);
     if (club._staffController) club._staffController->Fire(manager, true, false, true);
-    MarketsService::Get().StaffTransferMarketSetUpStaffApplicants(StaffType::Manager);
+    StaffTransferMarket::SetUpStaffApplicants(StaffType::Manager);
     messages.ConfidenceInManagerQuestioned = 3;
     messages.LastBoardActionOnManager = Week();
 }

@@ -3,10 +3,10 @@
 #include "simulation/SquadController.h"
 
 #include "host/core/Random.h"
+#include "markets/TransferMarket.h"
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
 #include "model/MailType.h"
-#include "model/MarketsService.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
@@ -320,8 +320,8 @@ void SquadController::ExtendTopPlayerDeals()
         const float factor = topPlayerWageIncreases[static_cast<size_t>(host::Random::Range(0, 3))];
         player->_wage(static_cast<int32_t>(static_cast<float>(player->_wage()) * factor));
         player->ExtendContract(player->GetAgeForRules() <= 30 ? 2 : 1, 0);
-        MarketsService::Get().TransferMarketAddToGlobalTransferHistory(*player, DateManager::gameDate, _parentClub, _parentClub,
-                                                                       player->_wage());
+        TransferMarket::AddToGlobalTransferHistory(*player, DateManager::gameDate, _parentClub, _parentClub,
+                                                   player->_wage());
     }
 }
 

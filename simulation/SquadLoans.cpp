@@ -3,10 +3,10 @@
 
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
+#include "markets/TransferMarket.h"
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
 #include "model/MailType.h"
-#include "model/MarketsService.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/StaffType.h"
@@ -35,9 +35,8 @@ void PostLoanMail(MailType type, int32_t expiry, const Player& player, const Clu
 // A loanee coming back from the user's club goes on the shortlist with a report for the scout.
 void ShortlistForTheScout(Player& player)
 {
-    MarketsService& markets = MarketsService::Get();
-    markets.TransferMarketAddShortlistedPlayer(player, static_cast<int32_t>(StaffType::Scout));
-    markets.TransferMarketAddScoutReport(player._pID, 0);
+    TransferMarket::AddShortlistedPlayer(player, StaffType::Scout);
+    TransferMarket::AddScoutReport(player._pID, 0);
 }
 
 bool Remove(std::vector<Player*>& players, const Player* player)
@@ -100,7 +99,6 @@ void SquadController::Loan(Player* loanee, int32_t wagePortion, bool canRecall, 
     loanee->_optionToBuy = optionToBuy;
     _parentClub->_squad._allPlayers.push_back(loanee);
 
-    MarketsService& markets = MarketsService::Get();
     if (lender->IsUsersClub()) {
         if (TRVUser* user = World::CurrentUser()) {
             user->LoanOutPlayer(*loanee);
@@ -108,13 +106,13 @@ void SquadController::Loan(Player* loanee, int32_t wagePortion, bool canRecall, 
         }
     }
     if (_parentClub->IsUsersClub()) {
-        markets.TransferMarketAddToTransferHistory(*loanee, DateManager::gameDate, lender, _parentClub, -1);
+        TransferMarket::AddToTransferHistory(*loanee, DateManager::gameDate, lender, _parentClub, -1);
         PostLoanMail(MailType::LoanOfferClubAccept, 14, *loanee, lender);
-        markets.TransferMarketRemoveShortlistedPlayer(*loanee);
+        TransferMarket::RemoveShortlistedPlayer(*loanee);
         SearchAnswered(loanee->_position);
         _parentClub->CheckBudgets(false);
     }
-    markets.TransferMarketAddToGlobalTransferHistory(*loanee, DateManager::gameDate, lender, _parentClub, -1);
+    TransferMarket::AddToGlobalTransferHistory(*loanee, DateManager::gameDate, lender, _parentClub, -1);
     _parentClub->UpdateClubRating();
 }
 

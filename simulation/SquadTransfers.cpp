@@ -3,11 +3,11 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "markets/TransferMarket.h"
 #include "model/DateManager.h"
 #include "model/FormationManager.h"
 #include "model/MailType.h"
 #include "model/Mailbox.h"
-#include "model/MarketsService.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/OnlineServices.h"
 #include "model/PreConferenceType.h"
@@ -275,8 +275,7 @@ public:
         if (Staff* manager = m_club.GetStaffMember(StaffType::Manager))
             PostTicker(*manager, TickerTapePanelType::ManagerPlayerNotInPlans, player->_pID, reason, 0);
         if (reason != Warning)
-            MarketsService::Get().TransferMarketFindImmediateBuyersForPlayer(*player, player->GetGenericPlayerValuation(),
-                                                                             false);
+            TransferMarket::FindImmediateBuyersForPlayer(*player, player->GetGenericPlayerValuation(), false);
     }
 
     void List(Player* player, NotInPlans reason)
@@ -413,7 +412,7 @@ private:
     {
         auto request = std::make_shared<PlayerSearchRequest>(&m_club, position, backup, prio, minRating, target, budget);
         m_squad.SetActiveSearch(request);
-        MarketsService::Get().TransferMarketAddSearchRequest(request);
+        TransferMarket::AddSearchRequest(request);
     }
 
     SquadController& m_squad;
@@ -494,7 +493,7 @@ void SquadController::TransferWindowUpdate(int searchDay)
     WindowPlan plan(*this, *_parentClub, m_planScratch, warningRun);
     plan.Run();
     if (_activeSearch) return;
-    if (userClub && MarketsService::Get().TransferMarketIsManagerReqActive()) return;
+    if (userClub && TransferMarket::IsManagerReqActive()) return;
     plan.Search();
 }
 
@@ -571,8 +570,7 @@ void SquadController::Hire(Player* hiree, int32_t wage, int32_t fee, int term, i
     }
 
     hiree->UpdateValue();
-    MarketsService& markets = MarketsService::Get();
-    markets.TransferMarketAddToGlobalTransferHistory(*hiree, today, seller, _parentClub, fee);
+    TransferMarket::AddToGlobalTransferHistory(*hiree, today, seller, _parentClub, fee);
     _parentClub->UpdateClubRating();
     Mailbox& mailbox = Mailbox::Get();
     mailbox.MailManagerClearMailForPlayer(static_cast<int32_t>(MailType::LoanToBuy), hiree);
@@ -620,9 +618,8 @@ void SquadController::UserClubSigning(Player& player, Club* seller, int32_t fee,
 
     ManagerOnSigning(player, cameOnOptionToBuy);
 
-    MarketsService& markets = MarketsService::Get();
-    markets.TransferMarketAddToTransferHistory(player, DateManager::gameDate, seller, _parentClub, fee);
-    markets.TransferMarketRemoveShortlistedPlayer(player);
+    TransferMarket::AddToTransferHistory(player, DateManager::gameDate, seller, _parentClub, fee);
+    TransferMarket::RemoveShortlistedPlayer(player);
     SearchAnswered(player._position);
 
     const float active = player.GetActiveRating();
@@ -635,10 +632,9 @@ void SquadController::ManagerOnSigning(const Player& player, bool cameOnOptionTo
 {
     Staff* manager = _parentClub->GetStaffMember(StaffType::Manager);
     if (!manager) return;
-    MarketsService& markets = MarketsService::Get();
     const bool managerRole = UserPlaysManager();
-    const bool wanted =
-        markets.TransferMarketWasPlayerRecentManagerRequest(player._pID) || markets.TransferMarketWasTransferTarget(player._pID);
+    const bool wanted = TransferMarket::WasPlayerRecentManagerRequest(player._pID).has_value() ||
+                        TransferMarket::WasTransferTarget(player._pID);
     if ((managerRole || !wanted) && player.GetRoundedOverallRating() >= manager->_rating + 3 && !cameOnOptionToBuy) {
         Staff* assistant = managerRole ? _parentClub->GetStaffMember(StaffType::AssistantManager) : nullptr;
         PostTicker(assistant ? *assistant : *manager, TickerTapePanelType::ManagerLikesNewSigning, player._pID, -1, 1);
@@ -653,7 +649,7 @@ void SquadController::SearchAnswered(PlayingPosition position)
     if (!_activeSearch) return;
     if (_activeSearch->_position == position) {
         const PlayerSearchRequestPtr search = _activeSearch;
-        MarketsService::Get().TransferMarketRemoveSearchRequest(search);
+        TransferMarket::RemoveSearchRequest(search);
         ClearActiveSearch();
     } else if (_activeSearch->_backupPosition == position) {
         _activeSearch->_backupPosition = _activeSearch->_position;
@@ -689,8 +685,7 @@ void SquadController::ReleasePlayer(Player* firee, bool severance, Club* movingT
 
     if (userClub) {
         MoraleManager::UpdateMoraleAfterLosingPlayer(*firee);
-        MarketsService::Get().TransferMarketAddToTransferHistory(*firee, DateManager::gameDate, _parentClub, movingToClub,
-                                                                 feePaid);
+        TransferMarket::AddToTransferHistory(*firee, DateManager::gameDate, _parentClub, movingToClub, feePaid);
         mailbox.TickerTapeListRemoveEntriesFromPlayer(firee);
         if (movingToClub && firee->GetRoundedOverallRating() > _parentClub->GetClubRating() + 1)
             PostHeadline(NewsPaperHeadline::PlayerSold, firee->_pID, movingToClub->_clubID);

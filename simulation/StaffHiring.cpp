@@ -1,6 +1,8 @@
 #include "simulation/StaffController.h"
 
 #include "host/core/Random.h"
+#include "markets/StaffRenewContractPopUp.h"
+#include "markets/StaffTransferMarket.h"
 #include "model/BoardStyle.h"
 #include "model/Club.h"
 #include "model/ClubMessages.h"
@@ -8,7 +10,6 @@
 #include "model/FinanceController.h"
 #include "model/Mailbox.h"
 #include "model/MailType.h"
-#include "model/MarketsService.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/OnlineServices.h"
 #include "model/Player.h"
@@ -39,7 +40,7 @@ void PostHeadline(NewsPaperHeadline kind, int32_t intparam1, int32_t intparam2 =
 
 void AddToHistory(const Staff& staff, const Club* from, const Club* to, int term)
 {
-    MarketsService::Get().StaffTransferMarketAddToGlobalTransferHistory(staff, DateManager::gameDate, from, to, term);
+    StaffTransferMarket::AddToGlobalTransferHistory(staff, DateManager::gameDate, from, to, term);
 }
 
 // A departing member's wish not to stay: the contract review and the resignations read it.
@@ -108,7 +109,7 @@ void StaffController::Hire(Staff* hiree, int32_t wage, int32_t fee, int term, in
         std::shared_ptr<StaffSearchRequest> search = *it;
         search->_stage = TransferStage::AwaitingDeletion;
         _currentSearches.erase(it);
-        MarketsService::Get().StaffTransferMarketRemoveSearchRequest(search);
+        StaffTransferMarket::RemoveSearchRequest(search);
         break;
     }
     if (IsMyClub()) HireAtMyClub(*hiree, role);
@@ -328,8 +329,7 @@ void HireAtMinimumWage(StaffController& controller, Club& club, Staff& staff)
     int32_t agentDemands = 0;
     int32_t minWage = 0;
     staff.GetNewMinimumAndAgentDemands(&club, agentDemands, minWage);
-    const int term =
-        MarketsService::Get().StaffRenewContractPopUpGetRandomAgentTerm(staff.GetAge(), staff.GetRemainingContractMonths());
+    const int term = StaffRenewContractPopUp::GetRandomAgentTerm(staff.GetAge(), staff.GetRemainingContractMonths());
     controller.Hire(&staff, minWage, 0, term, -1);
 }
 
@@ -338,8 +338,7 @@ void HireAtMinimumWage(StaffController& controller, Club& club, Staff& staff)
 void StaffController::ForceHireManagerIfPositionVacant()
 {
     if (!IsVacant(StaffType::Manager)) return;
-    Staff* manager =
-        MarketsService::Get().StaffTransferMarketFindNextBestStaffMemberForClub(*_parentClub, StaffType::Manager, {}, false);
+    Staff* manager = StaffTransferMarket::FindNextBestStaffMemberForClub(*_parentClub, StaffType::Manager, {}, false);
     if (manager != nullptr && manager->_clubID == Club::FREE_AGENT) HireAtMinimumWage(*this, *_parentClub, *manager);
 }
 
@@ -347,7 +346,7 @@ void StaffController::HireFirstStaffForAnyClubMode()
 {
     for (StaffType role : {StaffType::Physiotherapist, StaffType::AcademyManager, StaffType::Scout, StaffType::SportsScientist}) {
         const std::vector<Staff*> found =
-            MarketsService::Get().StaffTransferMarketGetPotentialStaffForRole(*_parentClub, role, true, true, false, false);
+            StaffTransferMarket::GetPotentialStaffForRole(*_parentClub, role, true, true, false, false);
         if (found.empty()) continue;
         Staff* pick = found[static_cast<size_t>(host::Random::Range(0, static_cast<int>(found.size())))];
         if (pick) HireAtMinimumWage(*this, *_parentClub, *pick);

@@ -1,11 +1,11 @@
 #include "simulation/StaffController.h"
 
+#include "markets/StaffTransferMarket.h"
 #include "model/Club.h"
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
 #include "model/MailType.h"
-#include "model/MarketsService.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
@@ -67,7 +67,7 @@ void StaffController::ProcessSearchRequests(bool /*myClub*/)
         request->_requesteeID = _parentClub->_clubID;
         request->_requestee = _parentClub;
         request->_type = role;
-        MarketsService::Get().StaffTransferMarketAddSearchRequest(request);
+        StaffTransferMarket::AddSearchRequest(request);
         _currentSearches.push_back(std::move(request));
     }
     // From the last to the first: an offer may end a search in the market's hands.
@@ -167,7 +167,7 @@ void StaffController::MakeOffer(StaffSearchRequest& request, Staff& applicant)
         if (search.get() == &request) offer->_linkedRequest = search;
     offer->_clubID = _parentClub->_clubID;
     offer->_club = _parentClub;
-    MarketsService::Get().StaffTransferMarketMakeOffer(applicant, offer);
+    StaffTransferMarket::MakeOffer(applicant, offer);
     request._stage = TransferStage::OfferMade;
 }
 
@@ -175,10 +175,9 @@ void StaffController::MakeOffer(StaffSearchRequest& request, Staff& applicant)
 
 void StaffController::ProcessSearchRequestsForMyClub()
 {
-    MarketsService& market = MarketsService::Get();
     for (int post = 0; post <= static_cast<int>(StaffType::SportsScientist); ++post) {
         const auto role = static_cast<StaffType>(post);
-        std::shared_ptr<StaffSearchRequest> request = market.StaffTransferMarketDoesRequestExistForClub(*_parentClub, role);
+        std::shared_ptr<StaffSearchRequest> request = StaffTransferMarket::DoesRequestExistForClub(*_parentClub, role);
         if (IsVacant(role)) {
             if (!request) {
                 request = std::make_shared<StaffSearchRequest>();
@@ -187,7 +186,7 @@ void StaffController::ProcessSearchRequestsForMyClub()
                 request->_requestee = _parentClub;
                 request->_type = role;
                 request->_searchDuration = 3;
-                market.StaffTransferMarketAddSearchRequest(request);
+                StaffTransferMarket::AddSearchRequest(request);
                 _currentSearches.push_back(std::move(request));
             } else if (!request->_active) {
                 request->_active = true;
@@ -197,10 +196,10 @@ void StaffController::ProcessSearchRequestsForMyClub()
             request->_active = false;
             request->_stage = TransferStage::AwaitingDeletion;
             request->_rejectees.clear();
-            market.StaffTransferMarketRemoveSearchRequest(request);
+            StaffTransferMarket::RemoveSearchRequest(request);
         }
     }
-    market.StaffTransferMarketProcessSearchesForMyClub();
+    StaffTransferMarket::ProcessSearchesForMyClub();
 }
 
 // ---- The interim manager.

@@ -2,35 +2,34 @@
 #include "ClubTestWorld.h"
 
 #include "host/core/Log.h"
-#include "model/MarketsService.h"
+#include "markets/TransferMarket.h"
 #include "model/Player.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <algorithm>
 
-// Records who enters and leaves the market's transfer list.
-class ListingMarkets : public MarketsService {
-public:
-    void TransferMarketListPlayer(Player& player) override { events.push_back("list " + player._playerName); }
-    void TransferMarketUnlistPlayer(Player& player) override { events.push_back("unlist " + player._playerName); }
-    std::vector<std::string> events;
-};
+namespace {
 
 class PlayerContractTest : public ::testing::Test {
 protected:
     PlayerContractTest()
     {
-        MarketsService::Set(&markets);
+        TransferMarket::HardReset();
         player._playerName = "P";
         player._clubID = world.club->_clubID;
         player._currentClub = world.club;
         player._dateOfBirth = "1/1/1995";
     }
-    ~PlayerContractTest() override { MarketsService::Set(nullptr); }
+    ~PlayerContractTest() override { TransferMarket::HardReset(); }
+
+    bool OnTheMarketsList() const
+    {
+        const auto& list = TransferMarket::s_transferList;
+        return std::find(list.begin(), list.end(), &player) != list.end();
+    }
 
     ClubWorld world;
-    ListingMarkets markets;
     Player player;
 };
 
@@ -49,35 +48,36 @@ TEST_F(PlayerContractTest, EveryTransferStateTransition)
         Op op;
         int8_t from;
         int8_t to;
-        std::vector<std::string> market;
     } cases[] = {
-        {"list", list, 0, 1, {"list P"}},
-        {"list when blocked", list, 2, 2, {}},
-        {"list when on loan", list, 3, 3, {}},
-        {"unlist", unlist, 1, 0, {"unlist P"}},
-        {"block a listed player", block, 1, 2, {"unlist P"}},
-        {"block an unlisted player", block, 0, 2, {}},
-        {"block on loan", block, 3, 4, {}},
-        {"loan out a listed player", loanOut, 1, 3, {"unlist P"}},
-        {"loan out unlisted", loanOut, 0, 3, {}},
-        {"loan out not for sale", loanOut, 2, 4, {}},
-        {"back from loan, not for sale", back, 4, 2, {}},
-        {"back from loan", back, 3, 0, {}},
-        {"back when not on loan", back, 2, 2, {}},
-        {"reset on loan, not for sale", reset, 4, 3, {}},
-        {"reset on loan", reset, 3, 3, {}},
-        {"reset listed", reset, 1, 0, {"unlist P"}},
-        {"reset not for sale", reset, 2, 0, {}},
-        {"clear", clear, 4, 0, {}},
+        {"list", list, 0, 1},
+        {"list when blocked", list, 2, 2},
+        {"list when on loan", list, 3, 3},
+        {"unlist", unlist, 1, 0},
+        {"block a listed player", block, 1, 2},
+        {"block an unlisted player", block, 0, 2},
+        {"block on loan", block, 3, 4},
+        {"loan out a listed player", loanOut, 1, 3},
+        {"loan out unlisted", loanOut, 0, 3},
+        {"loan out not for sale", loanOut, 2, 4},
+        {"back from loan, not for sale", back, 4, 2},
+        {"back from loan", back, 3, 0},
+        {"back when not on loan", back, 2, 2},
+        {"reset on loan, not for sale", reset, 4, 3},
+        {"reset on loan", reset, 3, 3},
+        {"reset listed", reset, 1, 0},
+        {"reset not for sale", reset, 2, 0},
+        {"clear", clear, 4, 0},
     };
+    // The market's transfer list holds the player exactly while he is listed (state 1).
     for (const Case& c : cases) {
-        markets.events.clear();
+        TransferMarket::HardReset();
+        if (c.from == 1) TransferMarket::ListPlayer(player);
         player._transferState = c.from;
         player._wage(3000);
         player._listedValue = 0;
         c.op(player);
         EXPECT_EQ(player._transferState, c.to) << c.name;
-        EXPECT_EQ(markets.events, c.market) << c.name;
+        EXPECT_EQ(OnTheMarketsList(), c.to == 1) << c.name;
     }
     player._transferState = 0;
     player.TransferListPlayer(250000);

@@ -294,6 +294,9 @@ TEST_F(PlayerInjuries, ARetiredPlayerLeavesNothingBehind)
     world.user().loanOffers = {{player._pID, 9, 3, 0, 100, 10, 200},
                                {teammate._pID, 9, 3, 0, 100, 10, 200},
                                {player._pID, 12, 3, 0, 100, 10, 200}};
+    TransferMarket::AddScoutReport(player._pID, 0);
+    TransferMarket::AddScoutReport(teammate._pID, 3);
+    TransferMarket::AddScoutReport(player._pID, 5);
     int retired = 0;
     const auto token = Player::Retired.Subscribe([&](const Player&) { ++retired; });
     player.Retire();
@@ -311,7 +314,11 @@ TEST_F(PlayerInjuries, ARetiredPlayerLeavesNothingBehind)
         EXPECT_EQ(mailbox.clearedMail[i].first, static_cast<int32_t>(expected[i])) << i;
         EXPECT_EQ(mailbox.clearedMail[i].second, &player);
     }
-    EXPECT_EQ(markets.scoutReportsRemoved, std::vector<int32_t>{player._pID});
+    // The first report on him goes; the teammate's and a later one stay.
+    std::vector<std::pair<int32_t, int32_t>> reports;
+    for (const PlayerScoutReport& report : TransferMarket::scoutReports)
+        reports.emplace_back(report.playerID, report.daysRemaining);
+    EXPECT_EQ(reports, (std::vector<std::pair<int32_t, int32_t>>{{teammate._pID, 3}, {player._pID, 5}}));
     ASSERT_EQ(world.user().loanOffers.size(), 1u);
     EXPECT_EQ(world.user().loanOffers[0].playerID, teammate._pID);
     EXPECT_EQ(player._clubID, -4);

@@ -2,9 +2,9 @@
 
 #include "ClubTestWorld.h"
 #include "host/core/Random.h"
+#include "markets/TransferMarket.h"
 #include "model/CareerSimulation.h"
 #include "model/Mailbox.h"
-#include "model/MarketsService.h"
 #include "model/Player.h"
 
 #include <gtest/gtest.h>
@@ -29,33 +29,27 @@ public:
     std::vector<std::vector<int32_t>> removedTickers;
 };
 
-class RecordingPlayerMarkets : public MarketsService {
-public:
-    void TransferMarketRemoveScoutReportForRetiredPlayer(int32_t playerID) override { scoutReportsRemoved.push_back(playerID); }
-    std::vector<int32_t> scoutReportsRemoved;
-};
-
 class CaptainCareer : public CareerSimulation {
 public:
     Player* SquadGetCaptain(Club&) override { return captain; }
     Player* captain = nullptr;
 };
 
-// The club world of the club tests (game date 30 May 2022) with the player rules' links recorded
-// and players made to order.
+// The club world of the club tests (game date 30 May 2022) with the player rules' links recorded,
+// an empty market and players made to order.
 class PlayerRulesWorld : public ::testing::Test {
 protected:
     PlayerRulesWorld()
     {
         Mailbox::Set(&mailbox);
-        MarketsService::Set(&markets);
+        TransferMarket::HardReset();
         CareerSimulation::Set(&career);
         host::Random::InitState(11);
     }
     ~PlayerRulesWorld() override
     {
         Mailbox::Set(nullptr);
-        MarketsService::Set(nullptr);
+        TransferMarket::HardReset();
         CareerSimulation::Set(nullptr);
     }
 
@@ -88,6 +82,5 @@ protected:
     ClubWorld world;
     Club& club = *world.club;
     RecordingPlayerMailbox mailbox;
-    RecordingPlayerMarkets markets;
     CaptainCareer career;
 };

@@ -82,7 +82,8 @@ protected:
 TEST_F(AdvanceTest, AHaltDuringTheDayStopsAtItsEnd)
 {
     GameController& controller = CreateController();
-    log.actions["StaffTransferMarketProcessSearches"] = [&controller] { controller.HaltAdvance(); };
+    // Halted as the staff market's step begins, half way through the day.
+    log.actions["StaffMarket"] = [&controller] { controller.HaltAdvance(); };
     AdvanceUntilStopped();
     EXPECT_EQ(DateManager::gameDate, today.AddDays(1));
     EXPECT_EQ(log.Count("FanbaseDaily"), 1) << "the rest of the day still runs";

@@ -48,25 +48,13 @@ public:
     std::vector<ScreenRequest::TickerTape> tickers;
 };
 
-// The transfer market's clean-ups at a change of club.
-class ChangeOfClubMarkets : public RecordingMarkets {
-public:
-    using RecordingMarkets::RecordingMarkets;
-    void TransferMarketClearTransferHistory() override { log.Hit("ClearTransferHistory"); }
-    void TransferMarketClearManagerRequest(bool moraleEffect) override
-    {
-        log.Hit(moraleEffect ? "ClearManagerRequest:morale" : "ClearManagerRequest");
-    }
-};
-
-// A simulation world whose inbox keeps the mails and whose market logs the change of club.
+// A simulation world whose inbox keeps the mails.
 class CareerWorld : public SimulationWorld {
 protected:
     void SetUp() override
     {
         SimulationWorld::SetUp();
         Mailbox::Set(&inbox);
-        MarketsService::Set(&careerMarkets);
         JobManager::JobsUpdated.Subscribe([this] { log.Hit("JobsUpdated"); });
     }
 
@@ -86,5 +74,4 @@ protected:
     }
 
     KeepingMessages inbox{log};
-    ChangeOfClubMarkets careerMarkets{log};
 };

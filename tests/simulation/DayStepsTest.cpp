@@ -1,8 +1,12 @@
 #include "simulation/SimulationWorld.h"
 
+#include "app/GameServices.h"
+#include "markets/TransferMarket.h"
+#include "model/PlayerSearchRequest.h"
 #include "model/World.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,8 +60,8 @@ TEST_F(DayStepsTest, EachDateRunsItsSteps)
     const std::vector<DayCase> cases = {
         // 30 June: contract turnover, the summer window opens for tomorrow, the day ends with a save.
         {{2021, 6, 30}, {"SeasonContractUpdates", "CheckInternationalSchedule", "ClubMonthlyUpdate", "ManagersSquadReport",
-                         "Ticker:ManagersSquadReport", "OpenSummerWindow", "TransferMarketReset",
-                         "Mail:TransferWindowOpenSummer", "AdvanceDate", "EndOfDaySave", "DoNotifiedSave"},
+                         "Ticker:ManagersSquadReport", "OpenSummerWindow", "Mail:TransferWindowOpenSummer", "AdvanceDate",
+                         "EndOfDaySave", "DoNotifiedSave"},
          {"MonthlyAwards", "Mail:MonthlyAwards", "ClubWeeklyUpdate"}, {2021, 7, 1}},
         {{2021, 9, 6}, {"CheckInternationalSchedule", "TrainingFocus", "ClubDailyUpdate"},
          {"ClubWeeklyUpdate", "ClubMonthlyUpdate", "DoNotifiedSave"}, {2021, 9, 7}},
@@ -69,14 +73,13 @@ TEST_F(DayStepsTest, EachDateRunsItsSteps)
         {{2021, 9, 30}, {"PlayerApplyGrowth", "ClubMonthlyUpdate", "MonthlyAwards", "Mail:MonthlyAwards", "Reward:12"},
          {"ClubWeeklyUpdate", "Ticker:270"}, {2021, 10, 1}},
         {{2022, 1, 31}, {"Mail:MonthlyAwards", "Ticker:270", "Reward:12"}, {}, {2022, 2, 1}},
-        {{2021, 12, 31}, {"ClubMonthlyUpdate", "ClubWeeklyUpdate", "Ticker:ManagersSquadReport", "TransferMarketReset",
+        {{2021, 12, 31}, {"ClubMonthlyUpdate", "ClubWeeklyUpdate", "Ticker:ManagersSquadReport", "OpenWinterWindow",
                           "Mail:TransferWindowOpenWinter"},
          {"Mail:TransferWindowOpenSummer"}, {2022, 1, 1}},
-        {{2021, 8, 29}, {"TransferMarketTransferWindowUpdate", "Mail:TransferWindowClosing"},
-         {"TransferMarketWipeSearches"}, {2021, 8, 30}},
-        {{2021, 8, 31}, {"ClubMonthlyUpdate", "TransferMarketWipeSearches", "Mail:TransferWindowClosed"},
-         {"TransferMarketTransferWindowUpdate", "Mail:TransferWindowClosing"}, {2021, 9, 1}},
-        {{2021, 10, 12}, {}, {"TransferMarketTransferWindowUpdate", "TransferMarketReset"}, {2021, 10, 13}},
+        {{2021, 8, 29}, {"TransferWindowUpdate", "Mail:TransferWindowClosing"}, {"CloseTransferWindow"}, {2021, 8, 30}},
+        {{2021, 8, 31}, {"ClubMonthlyUpdate", "CloseTransferWindow", "Mail:TransferWindowClosed"},
+         {"TransferWindowUpdate", "Mail:TransferWindowClosing"}, {2021, 9, 1}},
+        {{2021, 10, 12}, {}, {"TransferWindowUpdate", "OpenSummerWindow", "OpenWinterWindow"}, {2021, 10, 13}},
         // The new-season day of a later year runs the preparation; the first game day does not.
         {{2021, 6, 7}, newSeason, {"ClubWeeklyUpdate"}, {2021, 6, 8}},
         {{2020, 6, 7}, {"CheckInternationalSchedule"}, {"Stage1", "PrepareNewSeason", "NewSeasonFixtures"}, {2020, 6, 8}},
@@ -102,6 +105,37 @@ TEST_F(DayStepsTest, EachDateRunsItsSteps)
         for (const std::string& step : c.skips) EXPECT_EQ(log.Count(step), 0) << step;
         EXPECT_EQ(DateManager::gameDate, c.dateAfter);
         EXPECT_EQ(log.Count("CheckInternationalSchedule"), 1) << "the international calendar runs once a day";
+    }
+}
+
+// The market's window cycle as the days drive it: a window's eve starts the cycle again and runs
+// its first step, each window day the next step, the fifth starts it over, the closing day wipes
+// the clubs' searches, and a day outside the windows touches neither.
+TEST_F(DayStepsTest, TheWindowDaysDriveTheMarketsCycle)
+{
+    struct Case {
+        host::Date date;
+        int32_t stepBefore;
+        int32_t stepAfter;
+        bool searchesWiped;
+    };
+    const std::vector<Case> cases = {
+        {{2021, 6, 30}, 3, 1, false},  {{2021, 12, 31}, 3, 1, false}, {{2021, 8, 29}, 3, 4, false},
+        {{2021, 8, 30}, 4, 0, false},  {{2021, 8, 31}, 3, 3, true},   {{2021, 10, 12}, 3, 3, false},
+    };
+    CreateController();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date.ToString());
+        TransferMarket::HardReset();
+        TransferMarket::s_searchDay = c.stepBefore;
+        const auto search = std::make_shared<PlayerSearchRequest>(store.Clubs[1].get(), PlayingPosition::CB,
+                                                                  PlayingPosition::CB, TransferPrio::FirstString, 60,
+                                                                  70, 1000000);
+        TransferMarket::AddSearchRequest(search);
+        RunOneDay(c.date);
+        EXPECT_EQ(TransferMarket::s_searchDay, c.stepAfter);
+        const auto& centreBacks = TransferMarket::s_searchRequests[PlayingPosition::CB];
+        EXPECT_EQ(std::find(centreBacks.begin(), centreBacks.end(), search) == centreBacks.end(), c.searchesWiped);
     }
 }
 
@@ -160,11 +194,12 @@ TEST_F(DayStepsTest, TheMonthEndGrowsEveryPlayerWithHisClubsCoaching)
 TEST_F(DayStepsTest, WithoutAClubTheUserStepsAreSkippedButTheWorldRuns)
 {
     user()._club = TRVUser::Unemployed;
+    TransferMarket::s_searchDay = 3;
     CreateController();
     RunOneDay({2021, 12, 31});
     EXPECT_GT(log.Count("ClubMonthlyUpdate"), 0);
     EXPECT_GT(log.Count("PlayerApplyGrowth"), 0);
-    EXPECT_GT(log.Count("TransferMarketReset"), 0);
+    EXPECT_EQ(TransferMarket::s_searchDay, 1) << "the market's cycle starts again with the window";
     EXPECT_EQ(log.Count("Mail:TransferWindowOpenWinter"), 0);
     EXPECT_EQ(log.Count("Ticker:ManagersSquadReport"), 0);
 }
@@ -229,7 +264,7 @@ TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
 TEST_F(DayStepsTest, EveryStepHasOneBodyAtStartUp)
 {
     // What the game and the headless runner run at start-up.
-    SimulationService::Install();
+    GameServices::Install();
     EXPECT_EQ(DaySteps::Missing(), std::vector<std::string>{});
     for (const DaySteps::Row& row : DaySteps::Table()) {
         if (row.kind == DaySteps::Kind::Step) {
@@ -245,7 +280,8 @@ TEST_F(DayStepsTest, EveryStepHasOneBodyAtStartUp)
     DaySteps::ClearBodies();
     const std::vector<std::string> missing = DaySteps::Missing();
     EXPECT_TRUE(std::find(missing.begin(), missing.end(), "AdvanceLoanOffers") != missing.end());
-    SimulationService::Install();
+    EXPECT_TRUE(std::find(missing.begin(), missing.end(), "TransferMarketDailyUpdate") != missing.end());
+    GameServices::Install();
     EXPECT_TRUE(DaySteps::Missing().empty());
 }
 

@@ -1,5 +1,6 @@
 #include "simulation/CareerRecorders.h"
 
+#include "markets/TransferMarket.h"
 #include "model/Achievement.h"
 #include "model/Utils.h"
 
@@ -47,6 +48,9 @@ protected:
         u.campaignController.lastMonthsFanbase = 1;
         u.targets.targets[0] = TargetsController::TargetType::WageBill;
         u.currentAgent = 0;
+        // The market's word on the old job: a move in the user's history, the manager's open request.
+        TransferMarket::transferHistory.emplace_back();
+        TransferMarket::_currentManagerRequest.playerID = 1;
     }
 
     Club* old = nullptr;
@@ -71,6 +75,9 @@ TEST_F(SetClubTest, TakingAClubClosesTheOldJobAndOpensTheNewOne)
     DirtyTheJob();
     // No agent's boost on his rating of 70.
     user().currentAgent = -1;
+    Staff* newBoss = next->GetStaffMember(StaffType::Manager);
+    ASSERT_NE(newBoss, nullptr);
+    const float newBossMorale = newBoss->_morale;
 
     controller->SetClub(next, false, false, false);
     const TRVUser& u = user();
@@ -127,9 +134,11 @@ TEST_F(SetClubTest, TakingAClubClosesTheOldJobAndOpensTheNewOne)
     int scholars = 0;
     for (const auto& player : World::Players()) scholars += player->_clubID < -9 ? 1 : 0;
     EXPECT_EQ(scholars, 16);
-    EXPECT_TRUE(log.InOrder({"ClearMail:pending", "ClearAllTickers", "ClearTransferHistory", "ClearManagerRequest",
+    EXPECT_TRUE(log.InOrder({"ClearMail:pending", "ClearAllTickers",
                              "LoadScene:" + std::to_string(static_cast<int>(SceneID::Hub)), "JobsUpdated"}));
-    EXPECT_EQ(log.Count("ClearManagerRequest:morale"), 0);
+    EXPECT_TRUE(TransferMarket::transferHistory.empty());
+    EXPECT_FALSE(TransferMarket::IsManagerReqActive());
+    EXPECT_FLOAT_EQ(newBoss->_morale, newBossMorale) << "the old request is dropped without a word on his mood";
     // A job taken today is too new for the agent's offers.
     EXPECT_TRUE(inbox.MailsOf(MailType::AgentJobOffer).empty());
     EXPECT_EQ(log.Count("Achievement:" + std::to_string(static_cast<int>(Achievement::ManageClubInDifferentCountry))), 0);
@@ -179,8 +188,9 @@ TEST_F(SetClubTest, LeavingRunsTheResetsAndOpensTheJobsScreen)
                 jobsScreen = jobsScreen || (panel->panel == ScreenRequest::Panel::JobScreen && panel->flag == hadClub);
         }
         EXPECT_TRUE(jobsScreen) << "the jobs screen with the agent's word for a sacked manager";
-        EXPECT_TRUE(log.InOrder({"ClearMail:pending", "ClearAllTickers", "ClearTransferHistory", "ClearManagerRequest",
-                                 "JobsUpdated", Mail(static_cast<int32_t>(MailType::AgentJobOffer))}));
+        EXPECT_TRUE(log.InOrder({"ClearMail:pending", "ClearAllTickers", "JobsUpdated",
+                                 Mail(static_cast<int32_t>(MailType::AgentJobOffer))}));
+        EXPECT_TRUE(TransferMarket::transferHistory.empty());
         for (const ScreenRequest::Mail& mail : inbox.MailsOf(MailType::AgentJobOffer))
             EXPECT_EQ(mail.sender, Utils::GetAgentName(1, false));
         ASSERT_TRUE(RunUntilStopped());

@@ -5,6 +5,8 @@
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
 #include "host/core/App.h"
+#include "markets/StaffTransferMarket.h"
+#include "markets/TransferMarket.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
@@ -38,11 +40,12 @@ protected:
         DataManager::persistentDataPath = DataFolder();
         store.GlobalFilePath = DataFolder() + "/";
         SimulationService::Install();
+        TransferMarket::RegisterDaySteps();
+        StaffTransferMarket::RegisterDaySteps();
         // The club reads its league and fixtures through the registry, as in the game.
         CompetitionsService::Register();
         store.CurrentUser = std::make_unique<TRVUser>();
         DaySteps::Observer = [this](std::string_view step) { log.Hit(std::string(step)); };
-        MarketsService::Set(&markets);
         ScreenRequests::SetServer(&ui);
         Mailbox::Set(&messages);
         OnlineServices::Set(&online);
@@ -58,7 +61,6 @@ protected:
         DaySteps::Observer = nullptr;
         GameController::FrameBudgetSeconds = 0.0;
         DataManager::NewPlayerDrawn = nullptr;
-        MarketsService::Set(nullptr);
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
         Mailbox::Set(nullptr);
@@ -78,6 +80,8 @@ protected:
         // The academy's places point into the world's players.
         YouthManager::HardReset();
         DateManager::HardReset();
+        TransferMarket::HardReset();
+        StaffTransferMarket::HardReset();
         GameController::AdvanceStarted.Clear();
         GameController::AdvanceFinished.Clear();
         GameController::ProcessingStageChanged.Clear();
@@ -184,7 +188,6 @@ protected:
 
     DataManager store;
     StepLog log;
-    RecordingMarkets markets{log};
     RecordingUi ui{log};
     RecordingMessages messages{log};
     RecordingOnline online{log};

@@ -1,5 +1,6 @@
 #include "SimulationWorld.h"
 
+#include "markets/TransferMarket.h"
 #include "model/MailType.h"
 #include "model/TickerTapePanelType.h"
 
@@ -292,16 +293,20 @@ TEST_F(SquadLoansTest, TheUsersLoaneeAnswersTheClubsSearchForHisPosition)
     const auto search = std::make_shared<PlayerSearchRequest>();
     search->_position = PlayingPosition::CB;
     search->_backupPosition = PlayingPosition::FB;
+    search->_requestee = borrower;
     borrower->_squadController->SetActiveSearch(search);
+    TransferMarket::AddSearchRequest(search);
     Player& fullBack = Sign(*lender);
     fullBack._position = PlayingPosition::FB;
     borrower->_squadController->Loan(&fullBack, 2500, false, false, 0);
     EXPECT_EQ(borrower->_squadController->GetActiveSearch(), search);
     EXPECT_EQ(search->_backupPosition, PlayingPosition::CB);
+    EXPECT_EQ(TransferMarket::s_searchRequests[PlayingPosition::CB].size(), 1u) << "the search goes on";
     Player& centreBack = Sign(*lender);
     centreBack._position = PlayingPosition::CB;
     borrower->_squadController->Loan(&centreBack, 2500, false, false, 0);
     EXPECT_EQ(borrower->_squadController->GetActiveSearch(), nullptr);
+    EXPECT_TRUE(TransferMarket::s_searchRequests[PlayingPosition::CB].empty()) << "withdrawn from the market";
 }
 
 TEST_F(SquadLoansTest, TheOptionToBuyWaitsForTheNextWindow)

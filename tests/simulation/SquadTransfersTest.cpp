@@ -1,6 +1,7 @@
 #include "SimulationWorld.h"
 
 #include "host/core/Random.h"
+#include "markets/TransferMarket.h"
 #include "model/FormationManager.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/PlayerSearchRequest.h"
@@ -15,24 +16,12 @@
 
 namespace {
 
-// The market as the squad sees it: the searches filed, nothing else.
-class SearchMarket : public RecordingMarkets {
-public:
-    using RecordingMarkets::RecordingMarkets;
-    void TransferMarketAddSearchRequest(const std::shared_ptr<PlayerSearchRequest>& request) override
-    {
-        filed.push_back(request);
-    }
-    std::vector<std::shared_ptr<PlayerSearchRequest>> filed;
-};
-
 // A club of the 4-4-2 (GK, CB, CB, FB, FB, CM, CM, WM, WM, CF, CF), its manager and its players.
 class SquadTransfersTest : public SimulationWorld {
 protected:
     void SetUp() override
     {
         SimulationWorld::SetUp();
-        MarketsService::Set(&market);
         DateManager::SetDate(host::Date(2021, 7, 15));
         club = &AddClub(Country::England, 1, 70);
         manager = &AddStaff(*club, StaffType::Manager, 60);
@@ -95,7 +84,14 @@ protected:
 
     SquadController& squad() { return *club->_squadController; }
 
-    SearchMarket market{log};
+    // The searches filed with the market, position by position.
+    static std::vector<PlayerSearchRequestPtr> Filed()
+    {
+        std::vector<PlayerSearchRequestPtr> filed;
+        for (const auto& [position, requests] : TransferMarket::s_searchRequests)
+            filed.insert(filed.end(), requests.begin(), requests.end());
+        return filed;
+    }
     Club* club = nullptr;
     Staff* manager = nullptr;
 };
@@ -192,15 +188,17 @@ TEST_F(SquadTransfersTest, TheSearchIsForTheScarcestPositionWithTheNextAsBackup)
     Make(club, PlayingPosition::GK, 80);
     Make(club, PlayingPosition::CB, 60);
     squad().TransferWindowUpdate(0);
-    ASSERT_EQ(market.filed.size(), 1u);
-    const PlayerSearchRequest& search = *market.filed.front();
+    const std::vector<PlayerSearchRequestPtr> filed = Filed();
+    ASSERT_EQ(filed.size(), 1u);
+    const PlayerSearchRequest& search = *filed.front();
     EXPECT_EQ(search._priority, TransferPrio::FirstString);
     EXPECT_EQ(search._position, PlayingPosition::CB);
     EXPECT_EQ(search._backupPosition, PlayingPosition::GK);
     EXPECT_EQ(search._minRating, 72) << "club rating - 3 in the first nine days of January";
     EXPECT_EQ(search._targetRating, squad().GetTargetTransferRating(true));
     EXPECT_EQ(search._requestee, club);
-    EXPECT_EQ(squad().GetActiveSearch(), market.filed.front());
+    EXPECT_EQ(squad().GetActiveSearch(), filed.front());
+    EXPECT_EQ(TransferMarket::s_searchRequests[PlayingPosition::CB], filed) << "filed under its position";
 }
 
 // A full squad with nothing missing asks for an under-23 player, keeps the request to itself and
@@ -218,16 +216,16 @@ TEST_F(SquadTransfersTest, TheUnderTwentyThreeRequestBlocksTheClubsSearches)
     EXPECT_EQ(u23->_position, PlayingPosition::None);
     EXPECT_EQ(u23->_minRating, squad().GetTargetTransferRating(false) - 15);
     EXPECT_EQ(u23->_targetRating, squad().GetTargetTransferRating(false) - 5);
-    EXPECT_TRUE(market.filed.empty());
+    EXPECT_TRUE(Filed().empty());
 
     // A place falls empty: still no search while the request stands.
     club->_squad._allPlayers.erase(club->_squad._allPlayers.begin());
     squad().TransferWindowUpdate(1);
-    EXPECT_TRUE(market.filed.empty());
+    EXPECT_TRUE(Filed().empty());
     EXPECT_EQ(squad().GetActiveSearch(), u23);
     squad().ClearActiveSearch();
     squad().TransferWindowUpdate(1);
-    EXPECT_EQ(market.filed.size(), 1u);
+    EXPECT_EQ(Filed().size(), 1u);
 }
 
 // Above the target the best prospects are listed, the lowest potentials kept back (two, then one);

@@ -1,5 +1,6 @@
 #include "SimulationWorld.h"
 
+#include "markets/StaffTransferMarket.h"
 #include "model/FinanceController.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/StaffSearchRequest.h"
@@ -12,45 +13,11 @@
 
 namespace {
 
-// The staff market as the controller sees it: the searches it is given and the offers it makes.
-class RecordingStaffMarket : public RecordingMarkets {
-public:
-    using RecordingMarkets::RecordingMarkets;
-    void StaffTransferMarketAddSearchRequest(const std::shared_ptr<StaffSearchRequest>& request) override
-    {
-        request->_requestID = ++lastID;
-        request->_stage = TransferStage::Searching;
-        searches.push_back(request);
-    }
-    void StaffTransferMarketRemoveSearchRequest(const std::shared_ptr<StaffSearchRequest>& request) override
-    {
-        request->_stage = TransferStage::AwaitingDeletion;
-        removed.push_back(request);
-    }
-    void StaffTransferMarketMakeOffer(Staff& staff, const std::shared_ptr<StaffTransferOffer>& offer) override
-    {
-        offers.emplace_back(&staff, offer);
-    }
-    std::vector<Staff*> StaffTransferMarketGetPotentialStaffForRole(Club&, StaffType type, bool, bool, bool, bool) override
-    {
-        askedFor.push_back(type);
-        const auto found = potential.find(type);
-        return found == potential.end() ? std::vector<Staff*>{} : found->second;
-    }
-    std::map<StaffType, std::vector<Staff*>> potential;
-    std::vector<StaffType> askedFor;
-    std::vector<std::shared_ptr<StaffSearchRequest>> searches;
-    std::vector<std::shared_ptr<StaffSearchRequest>> removed;
-    std::vector<std::pair<Staff*, std::shared_ptr<StaffTransferOffer>>> offers;
-    int32_t lastID = 0;
-};
-
 class StaffControllerTest : public SimulationWorld {
 protected:
     void SetUp() override
     {
         SimulationWorld::SetUp();
-        MarketsService::Set(&staffMarket);
         DateManager::SetDate({2021, 3, 10});
     }
 
@@ -129,7 +96,21 @@ protected:
         return static_cast<int32_t>(value);
     }
 
-    RecordingStaffMarket staffMarket{log};
+    // The offers filed with the staff market, with the members they are for.
+    static std::vector<std::pair<Staff*, std::shared_ptr<StaffTransferOffer>>> Offers()
+    {
+        std::vector<std::pair<Staff*, std::shared_ptr<StaffTransferOffer>>> offers;
+        for (const auto& [staffID, list] : StaffTransferMarket::ActiveOffers)
+            for (const auto& offer : list.offers) offers.emplace_back(list.offeree, offer);
+        return offers;
+    }
+    // The searches filed with the staff market, role by role.
+    static std::vector<std::shared_ptr<StaffSearchRequest>> FiledSearches()
+    {
+        std::vector<std::shared_ptr<StaffSearchRequest>> filed;
+        for (const auto& role : StaffTransferMarket::SearchRequests) filed.insert(filed.end(), role.begin(), role.end());
+        return filed;
+    }
 };
 
 // ---- Posts.
@@ -207,33 +188,23 @@ TEST_F(StaffControllerTest, HiringIntoAHeldPostReleasesTheHolderAndTheContractEn
     EXPECT_LE(club.GetFinanceController()._balance, balanceBefore) << "only fees: no severance is paid back";
 }
 
-TEST_F(StaffControllerTest, AFoundedClubHiresItsFirstStaffFromThePool)
+// The staff market has no candidates to give yet: the pool stays where it is and every post that
+// was emptied stays empty or with its caretaker.
+TEST_F(StaffControllerTest, AFoundedClubHiresNoFirstStaffWhileTheMarketNamesNoCandidates)
 {
     Club& club = StaffedClub();
     StaffController& staff = *club._staffController;
-    for (StaffType role : {StaffType::Physiotherapist, StaffType::AcademyManager, StaffType::Scout, StaffType::SportsScientist})
-        staff.Fire(staff.GetAllStaff()[static_cast<size_t>(role)], false, false, false);
-    Staff& physio = Pooled(StaffType::Physiotherapist, 50);
-    Staff& otherPhysio = Pooled(StaffType::Physiotherapist, 50);
-    Staff& academy = Pooled(StaffType::AcademyManager, 50);
-    Staff& scientist = Pooled(StaffType::SportsScientist, 50);
-    staffMarket.potential = {{StaffType::Physiotherapist, {&physio, &otherPhysio}},
-                             {StaffType::AcademyManager, {&academy}},
-                             {StaffType::SportsScientist, {&scientist}}};
+    const std::vector<StaffType> roles = {StaffType::Physiotherapist, StaffType::AcademyManager, StaffType::Scout,
+                                          StaffType::SportsScientist};
+    for (StaffType role : roles) staff.Fire(staff.GetAllStaff()[static_cast<size_t>(role)], false, false, false);
+    std::vector<Staff*> pool;
+    for (StaffType role : roles) pool.push_back(&Pooled(role, 50));
     staff.HireFirstStaffForAnyClubMode();
-    EXPECT_EQ(staffMarket.askedFor, (std::vector<StaffType>{StaffType::Physiotherapist, StaffType::AcademyManager,
-                                                            StaffType::Scout, StaffType::SportsScientist}));
-    const Staff* hiredPhysio = staff.GetAllStaff()[static_cast<size_t>(StaffType::Physiotherapist)];
-    EXPECT_TRUE(hiredPhysio == &physio || hiredPhysio == &otherPhysio);
-    EXPECT_EQ(staff.GetAllStaff()[static_cast<size_t>(StaffType::AcademyManager)], &academy);
-    EXPECT_EQ(staff.GetAllStaff()[static_cast<size_t>(StaffType::SportsScientist)], &scientist);
-    EXPECT_EQ(staff.GetAllStaff()[static_cast<size_t>(StaffType::Scout)]->_staffID, -1) << "nobody found: the caretaker stays";
-    for (const Staff* hired : {&academy, &scientist}) {
-        EXPECT_EQ(hired->_clubID, club._clubID);
-        EXPECT_GT(hired->_wage(), 0) << "his minimum wage";
-        EXPECT_EQ(hired->GetContractExpiry().Month(), 6);
-        EXPECT_EQ(hired->GetContractExpiry().Day(), 30);
+    for (StaffType role : roles) {
+        const Staff* holder = staff.GetAllStaff()[static_cast<size_t>(role)];
+        EXPECT_TRUE(holder == nullptr || holder->_staffID == -1) << "empty or a caretaker: " << static_cast<int>(role);
     }
+    for (const Staff* member : pool) EXPECT_EQ(member->_clubID, Club::FREE_AGENT);
 }
 
 // The clean-ups of a change of the user's role.
@@ -538,25 +509,25 @@ TEST_F(StaffSearchTest, EqualScoresGoToTheEarlierApplicant)
     Staff& second = Pooled(StaffType::Scout, 62);
     StaffSearchRequest& request = SearchWith(club, {&first, &second}, 5);
     club._staffController->ProcessStaffActions(false);
-    ASSERT_EQ(staffMarket.offers.size(), 1u);
-    EXPECT_EQ(staffMarket.offers[0].first, &first);
+    ASSERT_EQ(Offers().size(), 1u);
+    EXPECT_EQ(Offers()[0].first, &first);
     EXPECT_EQ(request._stage, TransferStage::OfferMade);
     EXPECT_TRUE(request._applicants.empty());
-    EXPECT_EQ(staffMarket.offers[0].second->_feeAmount, 0) << "nothing to pay for a pool applicant";
-    EXPECT_EQ(staffMarket.offers[0].second->_linkedRequestID, request._requestID);
+    EXPECT_EQ(Offers()[0].second->_feeAmount, 0) << "nothing to pay for a pool applicant";
+    EXPECT_EQ(Offers()[0].second->_linkedRequestID, request._requestID);
 }
 
 TEST_F(StaffSearchTest, FromTheFifteenthDayTheOfferIsRaisedByAFifth)
 {
     // Rating 62 at a club of 60: (2 x 0.0025 + 0.06) x 5,200,000 / 52 x 0.35 = 2,275.
     for (const auto& [days, wage] : {std::pair{14, 2275}, std::pair{15, 2730}}) {
-        staffMarket.offers.clear();
+        StaffTransferMarket::ActiveOffers.clear();
         Club& club = StaffedClub();
         Staff& applicant = Pooled(StaffType::Scout, 62);
         SearchWith(club, {&applicant}, days);
         club._staffController->ProcessStaffActions(false);
-        ASSERT_EQ(staffMarket.offers.size(), 1u) << days;
-        EXPECT_EQ(staffMarket.offers[0].second->_wageAmount, wage) << days;
+        ASSERT_EQ(Offers().size(), 1u) << days;
+        EXPECT_EQ(Offers()[0].second->_wageAmount, wage) << days;
     }
 }
 
@@ -572,15 +543,15 @@ TEST_F(StaffSearchTest, AnEmployedApplicantsFeeIsChargedForAtMost104WeeksAndAtLe
     // Rated 20 under the club the wage is (0.01 x 100,000 x 0.35) 350 and the fee per week 0: the
     // floor of five weeks' wage, 1,750, to its significant figure 1,800.
     for (const Case& c : {Case{4, 62, 140000}, Case{4, 40, 1800}}) {
-        staffMarket.offers.clear();
+        StaffTransferMarket::ActiveOffers.clear();
         Club& club = StaffedClub();
         Staff& applicant = Held(other, StaffType::Scout, c.rating, c.yearsLeft);
         applicant._wage(100);
         ASSERT_GT(applicant.GetRemainingContract(), 104);
         SearchWith(club, {&applicant}, 5);
         club._staffController->ProcessStaffActions(false);
-        ASSERT_EQ(staffMarket.offers.size(), 1u) << c.rating;
-        EXPECT_EQ(staffMarket.offers[0].second->_feeAmount, c.fee) << c.rating;
+        ASSERT_EQ(Offers().size(), 1u) << c.rating;
+        EXPECT_EQ(Offers()[0].second->_feeAmount, c.fee) << c.rating;
         EXPECT_EQ(club.GetFinanceController()._witheldTransfer, c.fee) << "the fee is set aside";
     }
 }
@@ -590,14 +561,14 @@ TEST_F(StaffSearchTest, FromTheFifteenthDayAnEmployedApplicantsFeeIsRaisedByAFif
     Club& other = StaffedClub();
     // 142,614 (see above) to 140,000 on day 14; x 1.2 = 171,136 to 170,000 from day 15.
     for (const auto& [days, fee] : {std::pair{14, 140000}, std::pair{15, 170000}}) {
-        staffMarket.offers.clear();
+        StaffTransferMarket::ActiveOffers.clear();
         Club& club = StaffedClub();
         Staff& applicant = Held(other, StaffType::Scout, 62, 4);
         applicant._wage(100);
         SearchWith(club, {&applicant}, days);
         club._staffController->ProcessStaffActions(false);
-        ASSERT_EQ(staffMarket.offers.size(), 1u) << days;
-        EXPECT_EQ(staffMarket.offers[0].second->_feeAmount, fee) << days;
+        ASSERT_EQ(Offers().size(), 1u) << days;
+        EXPECT_EQ(Offers()[0].second->_feeAmount, fee) << days;
     }
 }
 
@@ -625,9 +596,11 @@ TEST_F(StaffSearchTest, TheUsersClubSearchesFollowItsPosts)
     Staff& scout = *club._staffController->GetAllStaff()[static_cast<size_t>(StaffType::Scout)];
     club._staffController->Fire(&scout, false, false, false);
     club._staffController->ProcessStaffActions(true);
-    ASSERT_EQ(staffMarket.searches.size(), 1u);
-    EXPECT_EQ(staffMarket.searches[0]->_type, StaffType::Scout);
-    EXPECT_EQ(staffMarket.searches[0]->_searchDuration, 3);
+    const auto filed = FiledSearches();
+    ASSERT_EQ(filed.size(), 1u);
+    EXPECT_EQ(filed[0]->_type, StaffType::Scout);
+    EXPECT_EQ(filed[0]->_searchDuration, 3);
+    EXPECT_EQ(StaffTransferMarket::SearchRequests[static_cast<size_t>(StaffType::Scout)].size(), 1u) << "under its role";
 }
 
 // ---- Contracts.

@@ -3,7 +3,6 @@
 #include "model/Club.h"
 #include "model/MailType.h"
 #include "model/Mailbox.h"
-#include "model/MarketsService.h"
 #include "model/MatchSimulation.h"
 #include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
@@ -86,19 +85,6 @@ inline std::string Ticker(int32_t type)
     auto it = names.find(static_cast<TickerTapePanelType>(type));
     return "Ticker:" + (it == names.end() ? std::to_string(type) : it->second);
 }
-
-class RecordingMarkets : public MarketsService {
-public:
-    explicit RecordingMarkets(StepLog& log) : log(log) {}
-    void TransferMarketReset() override { log.Hit("TransferMarketReset"); }
-    void TransferMarketTransferWindowUpdate() override { log.Hit("TransferMarketTransferWindowUpdate"); }
-    void TransferMarketWipeSearches() override { log.Hit("TransferMarketWipeSearches"); }
-    void StaffTransferMarketProcessSearches() override { log.Hit("StaffTransferMarketProcessSearches"); }
-    std::optional<std::vector<int32_t>> TransferMarketGetTransferHistoryDestinations() override { return history; }
-
-    StepLog& log;
-    std::optional<std::vector<int32_t>> history = std::vector<int32_t>{};
-};
 
 // The screens: every request the day loop posts, by kind.
 class RecordingUi : public ScreenRequestServer {

@@ -2,6 +2,7 @@
 
 #include "host/core/App.h"
 #include "host/core/Time.h"
+#include "markets/TransferMarket.h"
 
 namespace {
 
@@ -15,6 +16,20 @@ protected:
         AddLeague(clubs);
         SetMyClub(*mine);
         manager = &AddStaff(*mine, StaffType::Manager, 80, 4);
+    }
+
+    // The user's transfer history: the given signings, and the moves to other clubs.
+    static void History(int signings, const Club& mine, const std::vector<const Club*>& elsewhere = {})
+    {
+        TransferMarket::transferHistory.clear();
+        for (int i = 0; i < signings; ++i) TransferMarket::transferHistory.push_back(MoveTo(mine));
+        for (const Club* club : elsewhere) TransferMarket::transferHistory.push_back(MoveTo(*club));
+    }
+    static TransferHistory MoveTo(const Club& club)
+    {
+        TransferHistory move;
+        move.toClubID = club._clubID;
+        return move;
     }
 
     std::vector<Club*> clubs;
@@ -74,8 +89,7 @@ TEST_F(TransferWindowTest, TheManagerJudgesTheWindowsBusiness)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.calls.clear();
-        markets.history = std::vector<int32_t>(c.signings, mine->_clubID);
-        markets.history->push_back(clubs[1]->_clubID); // a sale counts for nothing
+        History(c.signings, *mine, {clubs[1]}); // a sale counts for nothing
         user().userMessageData.SquadRatingAtStartOfTransferWindow = 70 - c.ratingGain;
         mine->SetCurrentRank(c.myRank);
         // The thoughts on the summer window count from 2 signings, on the winter window from 3.
@@ -114,7 +128,7 @@ TEST_F(TransferWindowTest, TheManagerJudgesEachWindowAtItsCloseAgainstTheBoardsE
         SCOPED_TRACE(c.name);
         log.calls.clear();
         DateManager::SetDate(c.closes);
-        markets.history = std::vector<int32_t>(c.signings, mine->_clubID);
+        History(c.signings, *mine);
         user().userMessageData.SquadRatingAtStartOfTransferWindow = 70;
         mine->_expectedRank = static_cast<int8_t>(c.expectedRank);
         mine->SetCurrentRank(7);

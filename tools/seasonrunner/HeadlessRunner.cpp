@@ -12,6 +12,8 @@
 #include "host/core/Prefs.h"
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
+#include "markets/StaffTransferMarket.h"
+#include "markets/TransferMarket.h"
 #include "messages/MailManager.h"
 #include "messages/MessageCounts.h"
 #include "messages/TickerTapeList.h"
@@ -288,4 +290,6 @@ void HeadlessRunner::Shutdown()
     FixtureManager::HardReset();
     JobManager::HardReset();
     DateManager::HardReset();
+    TransferMarket::HardReset();
+    StaffTransferMarket::HardReset();
 }

@@ -22,12 +22,12 @@
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
+#include "markets/TransferMarket.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/Mailbox.h"
-#include "model/MarketsService.h"
 #include "model/OnlineServices.h"
 #include "model/PrefKeys.h"
 #include "model/RewardType.h"
@@ -175,7 +175,7 @@ void HomeScreen_Panel::RefreshPanel()
         SetText(_mailCount, std::to_string(Mailbox::Get().MailManagerUnreadMailCount()));
         SetAdvancementIcon();
         RefreshSnapshots();
-        if (!MarketsService::Get().TransferMarketNeedToAdvanceNow() && !CalendarDisplay::_isActive)
+        if (!TransferMarket::NeedToAdvanceNow() && !CalendarDisplay::_isActive)
             Mailbox::Get().TickerTapeListShowNextMessage();
         if (newsBar) newsBar->Startup();
     }

@@ -1,9 +1,9 @@
-#include "model/MarketsService.h"
+#include "markets/StaffRenewContractPopUp.h"
 
 #include "host/core/Random.h"
 
 // Young staff are offered shorter terms more often while their contract still runs a while.
-int MarketsService::StaffRenewContractPopUpGetRandomAgentTerm(int age, int monthsRemaining)
+int StaffRenewContractPopUp::GetRandomAgentTerm(int age, int monthsRemaining)
 {
     if (age > 21) return 2;
     const int limit = monthsRemaining < 13 ? 40 : 60;
