@@ -7,12 +7,12 @@
 #include "host/core/App.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "messages/ShownPopUps.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/MailType.h"
-#include "model/Mailbox.h"
 #include "model/MarketsService.h"
 #include "model/MatchSimulation.h"
 #include "model/NewsPaperHeadline.h"
@@ -178,13 +178,12 @@ host::Task GameController::ProcessMatches(host::Date date)
         if (!fixture->InvolvesClub(_myClub)) {
             ticked = QuickSimFixture(*fixture, false);
         } else {
-            Mailbox& messages = Mailbox::Get();
             _todaysFixture = fixture;
-            if (PrefKeys::ForceLoss.Get() != 1 || messages.NotificationPopUpGetLossForced()) {
+            if (PrefKeys::ForceLoss.Get() != 1 || ShownPopUps::s_lossForced) {
                 _matchDay = true;
             } else {
                 QuickSimFixture(*fixture, true);
-                messages.NotificationPopUpSetLossForced(true);
+                ShownPopUps::s_lossForced = true;
             }
         }
         if (share.Full(ticked)) co_await host::NextFrame();

@@ -5,6 +5,7 @@
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
 #include "host/core/App.h"
+#include "messages/ShownPopUps.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
@@ -78,6 +79,7 @@ protected:
         // The academy's places point into the world's players.
         YouthManager::HardReset();
         DateManager::HardReset();
+        ShownPopUps::HardReset();
         GameController::AdvanceStarted.Clear();
         GameController::AdvanceFinished.Clear();
         GameController::ProcessingStageChanged.Clear();
