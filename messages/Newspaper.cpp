@@ -96,6 +96,8 @@ void Newspaper::ClearNewspaperHeadline(NewsPaperHeadline kind)
 
 void Newspaper::ShowHeadline(bool firstHeadline)
 {
+    // A scene without the papers leaves the headline pending.
+    if (!ScreenRequests::HasMessagePopUp()) return;
     const int index = firstHeadline ? host::Random::Range(0, 100 * kPapers) % kPapers : (paperUsed == 0 ? 1 : 0);
     if (firstHeadline)
         headlineNum = 0;

@@ -127,7 +127,7 @@ void TickerTapeList::Queue(std::unique_ptr<TickerTapeEntry> entry, TickerTapeEnt
 
 void TickerTapeList::NewMessageGeneric(int32_t delay)
 {
-    if (delay < 1 && !ShownPopUps::tickerTapeShowingMsg) ShowNextMessage();
+    if (delay < 1 && ScreenRequests::HasMessagePopUp() && !ShownPopUps::tickerTapeShowingMsg) ShowNextMessage();
 }
 
 bool TickerTapeList::IsTickerTapePending(TickerTapeEntry::TickerTapePanelType panelType)
@@ -230,7 +230,8 @@ bool TickerTapeList::ShowNextStep()
     if (ShownPopUps::awardsPending) ShownPopUps::StartAwards();
     if (ShownPopUps::inAwards) return false;
     TickerTapeEntry* entry = GetNextEntry();
-    if (!entry || ShownPopUps::tickerTapeShowingMsg) return false;
+    if (!entry) return false;
+    if (!ScreenRequests::HasMessagePopUp() || ShownPopUps::tickerTapeShowingMsg) return false;
     // A message the pop-up did not take stays queued for the next turn; looking again now would
     // only offer it once more.
     if (ShownPopUps::ShowMessage(*entry)) RemoveEntry(entry);

@@ -184,6 +184,8 @@ public:
     virtual bool CalendarStripActive() { return false; }
     // A notified save asked for has not been written yet.
     virtual bool NotifiedSavePending() { return false; }
+    // The scene can show the scheduler's ticker-tape messages and headlines (else they wait).
+    virtual bool HasMessagePopUp() { return true; }
 };
 
 // The one channel from the logic to the screens. With no server installed (headless runs, tests)
@@ -201,6 +203,7 @@ public:
 
     static bool CalendarStripActive() { return s_server && s_server->CalendarStripActive(); }
     static bool NotifiedSavePending() { return s_server && s_server->NotifiedSavePending(); }
+    static bool HasMessagePopUp() { return !s_server || s_server->HasMessagePopUp(); }
 
     static const std::deque<ScreenRequestVariant>& Recorded() { return s_recorded; }
     // The recorded requests of one kind, oldest first.

@@ -105,6 +105,20 @@ TEST_P(HubNoticeTest, ATickerMessageStopsTheDayAndWaitsForOkay)
     EXPECT_GT(DateManager::gameDate, today.AddDays(1));
 }
 
+TEST_P(HubNoticeTest, AMessageDueBeforeTheHubIsUpWaitsForIt)
+{
+    CreateController();
+    TickerTapeList::NewMessage(coach, TickerTapePanelType::ManagerThanks, std::nullopt, std::string("ButtonOkay"), 0);
+    EXPECT_EQ(TickerTapeList::Messages().size(), 1u) << "no scene to show it in";
+    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::TickerMessage>().empty());
+    GameHubScene::Build(landscape);
+    host::App::RunFrames(2);
+    notice = dynamic_cast<ui::StandInMessagePopUp*>(PanelManager::Instance->GetMessagePopUp());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->Shown()) << "the hub's first refresh shows it";
+    EXPECT_TRUE(TickerTapeList::Messages().empty());
+}
+
 TEST_P(HubNoticeTest, AHeadlineIsReadWhenTheUserSaysOkay)
 {
     BuildHub();

@@ -131,6 +131,13 @@ bool PanelRequestServer::CalendarStripActive()
     return (s_strip.isActive && s_strip.isActive()) || (m_fallback && m_fallback->CalendarStripActive());
 }
 
+bool PanelRequestServer::HasMessagePopUp()
+{
+    // Between scenes the messages wait for the next scene's pop-up.
+    PanelManager* manager = PanelManager::Instance.Get();
+    return manager && manager->GetMessagePopUp();
+}
+
 bool PanelRequestServer::NotifiedSavePending()
 {
     return PanelManager::NotifiedSavePending() || (m_fallback && m_fallback->NotifiedSavePending());
