@@ -116,11 +116,12 @@ public:
     void Serve(const ScreenRequestVariant& request) override
     {
         ScreenRequests::Record(request);
-        if (std::holds_alternative<ScreenRequest::PhoneCall>(request)) Hold("PhoneCall", ShownPopUps::inPhoneCall);
-        else if (std::holds_alternative<ScreenRequest::RatingPrompt>(request)) Hold("RateApp", ShownPopUps::showingRatingPopUp);
-        else if (std::holds_alternative<ScreenRequest::Reward>(request)) Hold("Reward", ShownPopUps::showingReward);
-        else if (std::holds_alternative<ScreenRequest::ShowPanel>(request)) Hold("Awards", ShownPopUps::inAwards);
-        else if (std::holds_alternative<ScreenRequest::TickerMessage>(request)) Hold("Ticker", ShownPopUps::tickerTapeShowingMsg);
+        using std::holds_alternative;
+        if (holds_alternative<ScreenRequest::PhoneCall>(request)) Hold("PhoneCall", ShownPopUps::inPhoneCall);
+        else if (holds_alternative<ScreenRequest::RatingPrompt>(request)) Hold("RateApp", ShownPopUps::showingRatingPopUp);
+        else if (holds_alternative<ScreenRequest::Reward>(request)) Hold("Reward", ShownPopUps::showingReward);
+        else if (holds_alternative<ScreenRequest::ShowPanel>(request)) Hold("Awards", ShownPopUps::inAwards);
+        else if (holds_alternative<ScreenRequest::TickerMessage>(request)) Hold("Ticker", ShownPopUps::tickerTapeShowingMsg);
         else if (const auto* shown = std::get_if<ScreenRequest::NewspaperPage>(&request)) {
             Hold("Headline", Newspaper::showingHeadline);
             page = shown->headline;
@@ -177,7 +178,8 @@ TEST_F(SchedulerTest, ShowsOneThingAtATimeInItsOrder)
     EXPECT_EQ(order, (std::vector<std::string>{"PhoneCall", "RateApp", "Headline", "Reward", "Awards", "Ticker", ""}));
     const std::vector<std::string> shown = Shown();
     ASSERT_EQ(shown.size(), 6u);
-    EXPECT_EQ(shown[2].rfind("Headline:" + std::to_string(static_cast<int>(NewsPaperHeadline::BigSigning)) + " Paper", 0), 0u);
+    const std::string headline = "Headline:" + std::to_string(static_cast<int>(NewsPaperHeadline::BigSigning));
+    EXPECT_EQ(shown[2].rfind(headline + " Paper", 0), 0u);
     EXPECT_EQ(shown[5], "Ticker:38");
     EXPECT_EQ(user().userMessageData.PendingPhoneCall, 0) << "placed, so no longer pending";
     EXPECT_TRUE(Newspaper::GetNextNewspaperHeadline() == nullptr) << "read";

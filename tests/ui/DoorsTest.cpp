@@ -114,7 +114,8 @@ TEST_F(DoorsTest, MessagesPassOnUnchangedAndInOrder)
         SCOPED_TRACE(i);
         const TickerCase& e = expected[i];
         const TickerTapeEntry& m = *ticker[i];
-        EXPECT_EQ((std::array{m.staffID, m.playerID, m.clubID, m.agent}), (std::array{e.staffID, e.playerID, e.clubID, e.agent}));
+        EXPECT_EQ((std::array{m.staffID, m.playerID, m.clubID, m.agent}),
+                  (std::array{e.staffID, e.playerID, e.clubID, e.agent}));
         EXPECT_EQ(static_cast<int32_t>(m.panelType), e.panelType);
         EXPECT_EQ(m.backBtnText, e.back);
         EXPECT_EQ(m.advanceBtnText, e.advance);

@@ -138,8 +138,9 @@ TEST_P(HubNoticeTest, AHeadlineIsReadWhenTheUserSaysOkay)
 TEST_P(HubNoticeTest, ANewMailSoundsInTheHub)
 {
     SoundManager* sound = SoundManager::CreateInstance();
-    std::vector<SoundManager::tAudioElement> clips(static_cast<size_t>(Korvel_Enums::SFX::COUNT));
-    clips[static_cast<size_t>(Korvel_Enums::SFX::incommingMail)] = {host::AudioClip::Tone("mail", 440, 0.5f), 1.0f, false, 1.0f};
+    using SFX = Korvel_Enums::SFX;
+    std::vector<SoundManager::tAudioElement> clips(static_cast<size_t>(SFX::COUNT));
+    clips[static_cast<size_t>(SFX::incommingMail)] = {host::AudioClip::Tone("mail", 440, 0.5f), 1.0f, false, 1.0f};
     sound->SetClipTable(clips);
     BuildHub();
     MailManager::AddMail(Mail::MailType::TransferOfferReceived1, "Agent", 7, 0, -1, nullptr, nullptr, mine, 0,

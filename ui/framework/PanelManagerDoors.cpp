@@ -17,8 +17,10 @@ namespace {
 ScreenRequest::Warning Warning(const std::string& title, const std::string& message, int32_t avatar, bool isPlayer,
                                bool offerTierUpgrade, const Player* player, const Staff* staff)
 {
-    return ScreenRequest::Warning{title,          message, avatar, isPlayer, offerTierUpgrade, player ? player->_pID : -1,
-                                  staff ? staff->_staffID : -1};
+    ScreenRequest::Warning warning{title, message, avatar, isPlayer, offerTierUpgrade};
+    if (player) warning.playerID = player->_pID;
+    if (staff) warning.staffID = staff->_staffID;
+    return warning;
 }
 
 } // namespace
@@ -77,8 +79,9 @@ void PanelManager::StartPhoneCall(int32_t callType)
 void PanelManager::StartPhoneCall(int32_t callType, Staff* staffCaller, Player* playerArg, int32_t arg1, int32_t arg2,
                                   int32_t arg3, int32_t arg4)
 {
-    PostCall(ScreenRequest::PhoneCall{callType, staffCaller ? staffCaller->_staffID : -1, playerArg ? playerArg->_pID : -1,
-                                      -1, arg1, arg2, arg3, arg4});
+    const int32_t staffCallerID = staffCaller ? staffCaller->_staffID : -1;
+    const int32_t playerID = playerArg ? playerArg->_pID : -1;
+    PostCall(ScreenRequest::PhoneCall{callType, staffCallerID, playerID, -1, arg1, arg2, arg3, arg4});
 }
 
 void PanelManager::StartPhoneCall(int32_t callType, int32_t callerArg, int32_t arg1, int32_t arg2, int32_t arg3,

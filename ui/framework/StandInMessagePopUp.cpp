@@ -53,25 +53,29 @@ std::string Term(const char* key) { return host::Localisation::Get(key); }
 
 Notice CallNotice(const ScreenRequest::PhoneCall& call)
 {
-    Notice notice{Term("NoticeCallTitle"), Term("Chairman"), Term("NoticeCallSacked")};
-    if (const Staff* caller = World::StaffByID(call.staffCallerID)) notice.speaker = caller->_name;
-    else if (call.callerArg >= 0) notice.speaker.clear();
-    if (call.callType == kNegotiateLoan) notice.text = Term("NoticeCallLoan");
-    else if (call.callType == kNegotiateSponsor) notice.text = Term("NoticeCallSponsor");
-    return notice;
+    // The chairman rings but for a staff member's or a sponsor's call.
+    std::string caller = Term("Chairman");
+    if (const Staff* staff = World::StaffByID(call.staffCallerID)) caller = staff->_name;
+    else if (call.callerArg >= 0) caller.clear();
+    const char* text = "NoticeCallSacked";
+    if (call.callType == kNegotiateLoan) text = "NoticeCallLoan";
+    else if (call.callType == kNegotiateSponsor) text = "NoticeCallSponsor";
+    return {Term("NoticeCallTitle"), caller, Term(text)};
 }
 
 Notice NoticeFor(const ScreenRequestVariant& request)
 {
     if (const auto* ticker = std::get_if<ScreenRequest::TickerMessage>(&request)) {
         std::string speaker = ticker->speaker;
-        if (!ticker->speakerRole.empty()) speaker += speaker.empty() ? ticker->speakerRole : ", " + ticker->speakerRole;
+        if (!speaker.empty() && !ticker->speakerRole.empty()) speaker += ", ";
+        speaker += ticker->speakerRole;
         return {Term("NoticeMessageTitle"), speaker, ticker->text};
     }
     if (const auto* call = std::get_if<ScreenRequest::PhoneCall>(&request)) return CallNotice(*call);
     if (std::holds_alternative<ScreenRequest::NewspaperPage>(request))
         return {Term("NoticeHeadlineTitle"), {}, Term("NoticeHeadlineText")};
-    if (std::holds_alternative<ScreenRequest::RatingPrompt>(request)) return {Term("NoticeRatingTitle"), {}, Term("RateApp")};
+    if (std::holds_alternative<ScreenRequest::RatingPrompt>(request))
+        return {Term("NoticeRatingTitle"), {}, Term("RateApp")};
     if (std::holds_alternative<ScreenRequest::Reward>(request))
         return {Term("NoticeRewardTitle"), {}, Term("NoticeRewardText")};
     return {Term("NoticeAwardsTitle"), {}, Term("NoticeAwardsText")};
@@ -80,11 +84,12 @@ Notice NoticeFor(const ScreenRequestVariant& request)
 // Tells the scheduler that the pop-up of the request is up (or waiting) or gone.
 void MarkShown(const ScreenRequestVariant& request, bool up)
 {
-    if (std::holds_alternative<ScreenRequest::TickerMessage>(request)) ShownPopUps::tickerTapeShowingMsg = up;
-    else if (std::holds_alternative<ScreenRequest::PhoneCall>(request)) ShownPopUps::inPhoneCall = up;
-    else if (std::holds_alternative<ScreenRequest::NewspaperPage>(request)) Newspaper::showingHeadline = up;
-    else if (std::holds_alternative<ScreenRequest::RatingPrompt>(request)) ShownPopUps::showingRatingPopUp = up;
-    else if (std::holds_alternative<ScreenRequest::Reward>(request)) ShownPopUps::showingReward = up;
+    using std::holds_alternative;
+    if (holds_alternative<ScreenRequest::TickerMessage>(request)) ShownPopUps::tickerTapeShowingMsg = up;
+    else if (holds_alternative<ScreenRequest::PhoneCall>(request)) ShownPopUps::inPhoneCall = up;
+    else if (holds_alternative<ScreenRequest::NewspaperPage>(request)) Newspaper::showingHeadline = up;
+    else if (holds_alternative<ScreenRequest::RatingPrompt>(request)) ShownPopUps::showingRatingPopUp = up;
+    else if (holds_alternative<ScreenRequest::Reward>(request)) ShownPopUps::showingReward = up;
     else ShownPopUps::inAwards = up;
 }
 
@@ -93,13 +98,8 @@ void Close(const ScreenRequestVariant& request)
 {
     MarkShown(request, false);
     // A page put down may bring in the day's next headline on the other paper.
-    if (const auto* page = std::get_if<ScreenRequest::NewspaperPage>(&request)) Newspaper::HeadlineRead(page->headline);
-}
-
-std::string TextOf(const BuiltLayout& layout, const char* part)
-{
-    const auto* text = layout.Get<host::Text>(part);
-    return text ? text->text() : std::string();
+    if (const auto* page = std::get_if<ScreenRequest::NewspaperPage>(&request))
+        Newspaper::HeadlineRead(page->headline);
 }
 
 } // namespace
@@ -143,12 +143,15 @@ void StandInMessagePopUp::ShowNext()
     BringIn();
 }
 
-std::string StandInMessagePopUp::ShownTitle() const { return m_shown ? TextOf(m_layout, "Message Title") : std::string(); }
-std::string StandInMessagePopUp::ShownSpeaker() const
+std::string StandInMessagePopUp::ShownTitle() const { return ShownPart("Message Title"); }
+std::string StandInMessagePopUp::ShownSpeaker() const { return ShownPart("Message Speaker"); }
+std::string StandInMessagePopUp::ShownText() const { return ShownPart("Message Text"); }
+
+std::string StandInMessagePopUp::ShownPart(const char* part) const
 {
-    return m_shown ? TextOf(m_layout, "Message Speaker") : std::string();
+    const auto* text = m_layout.Get<host::Text>(part);
+    return m_shown && text ? text->text() : std::string();
 }
-std::string StandInMessagePopUp::ShownText() const { return m_shown ? TextOf(m_layout, "Message Text") : std::string(); }
 
 void StandInMessagePopUp::DismissCompleteEvent()
 {

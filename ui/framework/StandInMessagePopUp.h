@@ -43,6 +43,7 @@ protected:
 
 private:
     void ShowNext();
+    std::string ShownPart(const char* part) const;
 
     BuiltLayout m_layout;
     std::deque<ScreenRequestVariant> m_queue;
