@@ -16,12 +16,14 @@
 #include "ui/framework/PanelRequestServer.h"
 #include "ui/framework/ProcessingPanel.h"
 #include "ui/framework/SoundManager.h"
+#include "ui/framework/StandInMessagePopUp.h"
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/hub/GameHubScene.h"
 
 void AppScreens::Register()
 {
     StartupSplash::Register();
+    ui::StandInMessagePopUp::Register();
     ui::StandInWarningPopUp::Register();
     ProcessingPanel::Register();
     AdvancingPopUp::Register();

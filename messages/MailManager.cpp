@@ -4,10 +4,10 @@
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "messages/MessageCounts.h"
-#include "messages/MessagePopUps.h"
 #include "messages/SavedJson.h"
 #include "model/DateManager.h"
 #include "model/Player.h"
+#include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "simulation/GameController.h"
 
@@ -49,7 +49,10 @@ void MailManager::Halt()
     if (GameController::Instance) GameController::Instance->HaltAdvance();
 }
 
-void MailManager::PlayeNewMailSound() { MessagePopUps::Get().PlaySoundEffect(Korvel_Enums::SFX::incommingMail); }
+void MailManager::PlayeNewMailSound()
+{
+    ScreenRequests::Post(ScreenRequest::SoundEffect{Korvel_Enums::SFX::incommingMail});
+}
 
 void MailManager::AdvanceDate(int numDays)
 {

@@ -38,37 +38,23 @@ bool MessagesService::AddMail(const ScreenRequest::Mail& mail)
 bool MessagesService::TickerTapeListNewMessage(const ScreenRequest::TickerTape& m)
 {
     // The request names its speaker by id: the records are looked up once, here.
-    TickerTapeMessage message;
+    const auto kind = static_cast<TickerTapePanelType>(m.panelType);
+    auto queue = [&](auto speaker) {
+        TickerTapeList::NewMessage(speaker, kind, Caption(m.backBtnText), Caption(m.advanceBtnText), m.delay, m.param1,
+                                   m.param2, m.param3, m.showInstQuit);
+    };
     using Subject = ScreenRequest::TickerSubject;
-    switch (m.subject) {
-    case Subject::Staff: message.staff = World::StaffByID(m.subjectID); break;
-    case Subject::Player: message.player = World::PlayerByID(m.subjectID); break;
-    case Subject::Club: message.club = World::ClubByID(m.subjectID); break;
-    case Subject::Agent: message.agent = m.subjectID; break;
-    }
-    if (m.subject != Subject::Agent && !message.staff && !message.player && !message.club) {
+    Staff* staff = m.subject == Subject::Staff ? World::StaffByID(m.subjectID) : nullptr;
+    Player* player = m.subject == Subject::Player ? World::PlayerByID(m.subjectID) : nullptr;
+    Club* club = m.subject == Subject::Club ? World::ClubByID(m.subjectID) : nullptr;
+    if (staff) queue(staff);
+    else if (player) queue(player);
+    else if (club) queue(club);
+    else if (m.subject == Subject::Agent) queue(m.subjectID);
+    else
         host::Log::Error("No speaker " + std::to_string(m.subjectID) + " for the ticker-tape message " +
                          std::to_string(m.panelType));
-        return true;
-    }
-    static_cast<ScreenRequest::TickerTapeText&>(message) = m;
-    TickerTapeListNewMessage(message);
     return true;
-}
-
-void MessagesService::TickerTapeListNewMessage(const TickerTapeMessage& m)
-{
-    const auto kind = static_cast<TickerTapePanelType>(m.panelType);
-    const auto back = Caption(m.backBtnText);
-    const auto advance = Caption(m.advanceBtnText);
-    if (m.staff)
-        TickerTapeList::NewMessage(m.staff, kind, back, advance, m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
-    else if (m.player)
-        TickerTapeList::NewMessage(m.player, kind, back, advance, m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
-    else if (m.club)
-        TickerTapeList::NewMessage(m.club, kind, back, advance, m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
-    else
-        TickerTapeList::NewMessage(m.agent, kind, back, advance, m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
 }
 
 bool MessagesService::NewspaperSetPendingNewspaper(const ScreenRequest::Headline& h)

@@ -15,8 +15,6 @@ public:
 
     bool AddMail(const ScreenRequest::Mail& mail) override;
     bool TickerTapeListNewMessage(const ScreenRequest::TickerTape& message) override;
-    // The panel manager's doors, which hand over the records themselves.
-    void TickerTapeListNewMessage(const TickerTapeMessage& message) override;
     bool NewspaperSetPendingNewspaper(const ScreenRequest::Headline& headline) override;
     bool MailManagerDoesMailExist(int32_t mailType) override;
 

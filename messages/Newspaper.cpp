@@ -3,7 +3,7 @@
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "messages/MessageCounts.h"
-#include "messages/MessagePopUps.h"
+#include "model/ScreenRequests.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
 
@@ -96,17 +96,32 @@ void Newspaper::ClearNewspaperHeadline(NewsPaperHeadline kind)
 
 void Newspaper::ShowHeadline(bool firstHeadline)
 {
-    MessagePopUps& screens = MessagePopUps::Get();
-    const int papers = screens.NewspaperCount();
-    if (papers <= 0) return;
-    const int index = firstHeadline ? host::Random::Range(0, 100 * papers) % papers : (paperUsed == 0 ? 1 : 0);
-    if (index >= papers) return;
+    // A scene without the papers leaves the headline pending.
+    if (!ScreenRequests::HasMessagePopUp()) return;
+    const int index = firstHeadline ? host::Random::Range(0, 100 * kPapers) % kPapers : (paperUsed == 0 ? 1 : 0);
     if (firstHeadline)
         headlineNum = 0;
     else
         ++headlineNum;
     paperUsed = index;
-    screens.BringInNewspaper(index);
+    // The paper fills itself with the next due headline.
+    NewspaperData* record = GetNextNewspaperHeadline();
+    if (!record) return;
+    const NewspaperData shown = *record;
+    ScreenRequests::Post(ScreenRequest::NewspaperPage{index, shown});
+    // No screen holds the paper up: it is read and put down at once.
+    if (!showingHeadline) HeadlineRead(shown);
+}
+
+void Newspaper::HeadlineRead(const NewspaperData& shown)
+{
+    showingHeadline = false;
+    if (std::vector<NewspaperData>* pending = Pending(false)) {
+        auto it = std::find(pending->begin(), pending->end(), shown);
+        if (it != pending->end()) HeadlineShown(&*it);
+    }
+    // Putting down the first paper of a day chains the next due headline onto the other one.
+    if (headlineNum == 0 && GetNextNewspaperHeadline()) ShowHeadline(false);
 }
 
 void Newspaper::HardReset()

@@ -14,6 +14,8 @@ class Newspaper {
 public:
     using NewsPaperHeadline = ::NewsPaperHeadline;
     static constexpr size_t kMaxPending = 3;
+    // The scene's papers, which take turns.
+    static constexpr int kPapers = 2;
 
     static inline int32_t headlineNum = 0;
     static inline int32_t paperUsed = 0;
@@ -29,6 +31,8 @@ public:
     static void ClearNewspaperHeadlines();
     static void ClearNewspaperHeadline(NewsPaperHeadline kind);
     static void ShowHeadline(bool firstHeadline);
+    // The paper showing `shown` is put down: the headline is read, and the next may follow.
+    static void HeadlineRead(const NewspaperData& shown);
     static void HardReset();
 
     // The user's pending list, none without a user; created when asked for.

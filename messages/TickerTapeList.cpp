@@ -3,11 +3,12 @@
 #include "host/core/Json.h"
 #include "host/core/Log.h"
 #include "messages/MessageCounts.h"
-#include "messages/MessagePopUps.h"
 #include "messages/Newspaper.h"
 #include "messages/SavedJson.h"
+#include "messages/ShownPopUps.h"
 #include "model/Club.h"
 #include "model/Player.h"
+#include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "simulation/GameController.h"
 
@@ -126,9 +127,7 @@ void TickerTapeList::Queue(std::unique_ptr<TickerTapeEntry> entry, TickerTapeEnt
 
 void TickerTapeList::NewMessageGeneric(int32_t delay)
 {
-    MessagePopUps& screens = MessagePopUps::Get();
-    if (!popUp) popUp = screens.HasTickerTapePopUp();
-    if (delay < 1 && popUp && !screens.TickerTapeShowingMsg()) ShowNextMessage();
+    if (delay < 1 && ScreenRequests::HasMessagePopUp() && !ShownPopUps::tickerTapeShowingMsg) ShowNextMessage();
 }
 
 bool TickerTapeList::IsTickerTapePending(TickerTapeEntry::TickerTapePanelType panelType)
@@ -207,7 +206,7 @@ void TickerTapeList::AdvanceDay()
         if (entry->delay < 1) Halt();
     }
     if (Newspaper::IsPendingNewsPaperHeadline()) Halt();
-    if (MessagePopUps::Get().IsPendingReward()) Halt();
+    if (ShownPopUps::rewardsPending > 0) Halt();
 }
 
 void TickerTapeList::ShowNextMessage()
@@ -219,39 +218,35 @@ void TickerTapeList::ShowNextMessage()
 bool TickerTapeList::ShowNextStep()
 {
     Initialise();
-    MessagePopUps& screens = MessagePopUps::Get();
-    if (screens.CalendarStripActive()) return false;
-    if (screens.IsPendingPhoneCall()) screens.MakePendingCall();
-    if (screens.InPhoneCall()) return false;
-    if (screens.RatingPending() && !screens.IsShowingRatingPopUp()) screens.DoRateOurApp();
-    if (screens.IsShowingRatingPopUp()) return false;
+    if (ScreenRequests::CalendarStripActive()) return false;
+    if (ShownPopUps::IsPendingPhoneCall()) ShownPopUps::MakePendingCall();
+    if (ShownPopUps::inPhoneCall) return false;
+    if (ShownPopUps::ratingPending && !ShownPopUps::showingRatingPopUp) ShownPopUps::DoRateOurApp();
+    if (ShownPopUps::showingRatingPopUp) return false;
     if (Newspaper::IsPendingNewsPaperHeadline() && !Newspaper::showingHeadline) Newspaper::ShowHeadline(true);
     if (Newspaper::showingHeadline) return false;
-    if (screens.IsPendingReward() && !screens.IsShowingReward()) screens.ShowNextReward();
-    if (screens.IsShowingReward()) return false;
-    if (screens.AwardsPending()) screens.ShowAwardsPanel(true);
-    if (screens.InAwards()) return false;
+    if (ShownPopUps::rewardsPending > 0 && !ShownPopUps::showingReward) ShownPopUps::ShowNextReward();
+    if (ShownPopUps::showingReward) return false;
+    if (ShownPopUps::awardsPending) ShownPopUps::StartAwards();
+    if (ShownPopUps::inAwards) return false;
     TickerTapeEntry* entry = GetNextEntry();
     if (!entry) return false;
-    if (!popUp) popUp = screens.HasTickerTapePopUp();
-    if (!popUp || screens.TickerTapeShowingMsg()) return false;
+    if (!ScreenRequests::HasMessagePopUp() || ShownPopUps::tickerTapeShowingMsg) return false;
     // A message the pop-up did not take stays queued for the next turn; looking again now would
     // only offer it once more.
-    if (screens.TickerTapeShowMessage(*entry)) RemoveEntry(entry);
+    if (ShownPopUps::ShowMessage(*entry)) RemoveEntry(entry);
     return false;
 }
 
 void TickerTapeList::Initialise()
 {
-    if (initialised) return;
-    popUp = MessagePopUps::Get().HasTickerTapePopUp();
+    // The pop-up is whichever screen serves the request: there is none to look up.
     initialised = true;
 }
 
 void TickerTapeList::HardReset()
 {
     tickerMessages.clear();
-    popUp = false;
     initialised = false;
 }
 

@@ -68,5 +68,4 @@ private:
 
     static inline EntryList tickerMessages;
     static inline bool initialised = false;
-    static inline bool popUp = false;
 };

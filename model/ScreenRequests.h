@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Korvel_Enums.h"
+#include "model/NewspaperData.h"
 #include "model/SceneID.h"
 
 #include <cstdint>
@@ -63,6 +65,39 @@ struct PhoneCall {
     int32_t arg2 = 0;
     int32_t arg3 = 0;
     int32_t arg4 = 0;
+};
+
+// The pop-ups that the message scheduler hands the user one at a time (with PhoneCall above and the
+// Awards panel below). A screen that opens one sets its flag in ShownPopUps (messages/) and clears
+// it as it closes; a request no screen opens is over as soon as it is posted.
+
+// A ticker-tape message to show: who speaks, what he says and the captions of its buttons (an
+// empty caption: no such button).
+struct TickerMessage {
+    int32_t panelType = 0;
+    std::string speaker;
+    std::string speakerRole;
+    std::string text;
+    std::string backBtnText;
+    std::string advanceBtnText;
+    bool showInstQuit = false;
+};
+
+// A newspaper page (paper 0 or 1 of the scene) brought in with the headline it shows.
+struct NewspaperPage {
+    int32_t paper = 0;
+    NewspaperData headline;
+};
+
+// The app-rating prompt.
+struct RatingPrompt {};
+
+// The next of the user's pending rewards.
+struct Reward {};
+
+// A short sound effect.
+struct SoundEffect {
+    Korvel_Enums::SFX effect = Korvel_Enums::SFX::buttonclick;
 };
 
 // The saving pop-up, which saves half a second later.
@@ -135,7 +170,9 @@ TickerTape TickerFromAgent(int32_t agent, int32_t panelType, std::string backBtn
 using ScreenRequestVariant =
     std::variant<ScreenRequest::Warning, ScreenRequest::TickerTape, ScreenRequest::PhoneCall, ScreenRequest::NotifiedSave,
                  ScreenRequest::LoadScene, ScreenRequest::Orientation, ScreenRequest::CalendarStripCleared,
-                 ScreenRequest::CorruptDataPopup, ScreenRequest::ShowPanel, ScreenRequest::Mail, ScreenRequest::Headline>;
+                 ScreenRequest::CorruptDataPopup, ScreenRequest::ShowPanel, ScreenRequest::Mail, ScreenRequest::Headline,
+                 ScreenRequest::TickerMessage, ScreenRequest::NewspaperPage, ScreenRequest::RatingPrompt,
+                 ScreenRequest::Reward, ScreenRequest::SoundEffect>;
 
 // The screens' side of the channel: it serves the requests and answers what the day loop asks of
 // the screens.
@@ -147,6 +184,8 @@ public:
     virtual bool CalendarStripActive() { return false; }
     // A notified save asked for has not been written yet.
     virtual bool NotifiedSavePending() { return false; }
+    // The scene can show the scheduler's ticker-tape messages and headlines (else they wait).
+    virtual bool HasMessagePopUp() { return true; }
 };
 
 // The one channel from the logic to the screens. With no server installed (headless runs, tests)
@@ -164,6 +203,7 @@ public:
 
     static bool CalendarStripActive() { return s_server && s_server->CalendarStripActive(); }
     static bool NotifiedSavePending() { return s_server && s_server->NotifiedSavePending(); }
+    static bool HasMessagePopUp() { return !s_server || s_server->HasMessagePopUp(); }
 
     static const std::deque<ScreenRequestVariant>& Recorded() { return s_recorded; }
     // The recorded requests of one kind, oldest first.

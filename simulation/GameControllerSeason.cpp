@@ -9,6 +9,7 @@
 #include "host/core/Random.h"
 #include "markets/StaffTransferMarket.h"
 #include "markets/TransferMarket.h"
+#include "messages/ShownPopUps.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
@@ -179,13 +180,12 @@ host::Task GameController::ProcessMatches(host::Date date)
         if (!fixture->InvolvesClub(_myClub)) {
             ticked = QuickSimFixture(*fixture, false);
         } else {
-            Mailbox& messages = Mailbox::Get();
             _todaysFixture = fixture;
-            if (PrefKeys::ForceLoss.Get() != 1 || messages.NotificationPopUpGetLossForced()) {
+            if (PrefKeys::ForceLoss.Get() != 1 || ShownPopUps::s_lossForced) {
                 _matchDay = true;
             } else {
                 QuickSimFixture(*fixture, true);
-                messages.NotificationPopUpSetLossForced(true);
+                ShownPopUps::s_lossForced = true;
             }
         }
         if (share.Full(ticked)) co_await host::NextFrame();

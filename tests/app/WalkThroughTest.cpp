@@ -177,16 +177,31 @@ protected:
         EXPECT_EQ(NextMatchText(), NextMatchOfTheGame());
     }
 
+    // The notices of ticker-tape messages, headlines and calls that came up, read and closed
+    // one by one as the user does.
+    void ReadNotices()
+    {
+        for (int notice = 0; notice < 50; ++notice) {
+            BasePanel* popUp = Panel("Message PopUp");
+            if (!popUp || !popUp->IsActive()) return;
+            ++m_noticesRead;
+            ClickAndSettle("Message Okay");
+        }
+        FAIL() << "the notices never end";
+    }
+
     // A mail waiting for the user turns the advance button into the inbox: answered there, and
     // back to the hub.
     void AnswerWaitingMails()
     {
+        ReadNotices();
         for (int mail = 0; mail < 20 && Mailbox::Get().MailManagerFirstMailAwaitingAnswer() >= 0; ++mail) {
             ClickAndSettle("Advance Button");
             ASSERT_TRUE(Panel("Inbox")->IsActive()) << "the advance button opens the waiting mail";
             ClickAndSettle("Placeholder Answer");
             ClickAndSettle("Placeholder Back");
             ExpectHubAtRest(DataManager::IsLandscape());
+            ReadNotices();
         }
         ASSERT_LT(Mailbox::Get().MailManagerFirstMailAwaitingAnswer(), 0) << "the answers do not settle the mail";
     }
@@ -250,6 +265,7 @@ protected:
     // The layout button saves and brings the hub back in portrait.
     void SwitchToPortrait()
     {
+        ReadNotices();
         const int slot = PrefKeys::LastSave.Get();
         ClickAndSettle("Layout Button");
         ASSERT_TRUE(InScene(SceneID::Hub, false)) << ActiveScene();
@@ -272,6 +288,7 @@ protected:
                               Nav{"Nav Resign", "Resign PopUp"}, Nav{"Nav Restart", "Restart Question"},
                               Nav{"Hub Mail", "Inbox"}, Nav{"Squad Shortcut", "Team Main"}}) {
             SCOPED_TRACE(nav.button);
+            ReadNotices();
             ClickAndSettle(nav.button);
             BasePanel* screen = Panel(nav.screen);
             ASSERT_NE(screen, nullptr);
@@ -326,6 +343,7 @@ protected:
     // The stadium shortcut: its stand-in, and its button home, through the loading scene's save.
     void VisitTheStadium()
     {
+        ReadNotices();
         ClickAndSettle("Stadium Shortcut");
         ASSERT_TRUE(InScene(SceneID::Stadium)) << ActiveScene();
         ClickAndSettle("Scene Button");
@@ -344,6 +362,7 @@ protected:
 
     std::unique_ptr<host::NullRenderBackend> m_backend;
     std::vector<std::string> m_errors;
+    int m_noticesRead = 0;
 };
 
 TEST_F(WalkThroughTest, ANewUserPlaysACareerAndComesBackToIt)
@@ -359,6 +378,7 @@ TEST_F(WalkThroughTest, ANewUserPlaysACareerAndComesBackToIt)
     ASSERT_NO_FATAL_FAILURE(WalkTheNavigation());
     ASSERT_NO_FATAL_FAILURE(PlayTheNextMatch());
     ASSERT_NO_FATAL_FAILURE(VisitTheStadium());
+    EXPECT_GT(m_noticesRead, 0) << "a career's first days bring messages to read";
 
     // The back key quits; the game comes back in the hub at the day it had reached.
     const host::Date reached = DateManager::gameDate;

@@ -110,7 +110,7 @@ TEST_F(MailRecordTest, AnUnsignedRequestedPlayerMayBringTheManagersDisappointmen
     World::SetMyClub(&mine);
     Player& target = AddPlayer(&other);
     // Held back in the queue so that each one can be looked at.
-    screens.refuseTickerMessages = 1000000;
+    HoldTickerMessages();
     const int draws = 400;
     for (int i = 0; i < draws; ++i) Mail(MT::ManagerSigningReqReserve, "x", 7, -2, 0, &target).OnDestroy();
     // 59 of 100 draws, and every one is the disappointment about that player.

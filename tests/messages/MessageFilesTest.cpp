@@ -81,7 +81,7 @@ TEST_F(MessageFilesTest, TheTickerTapeComesBackWithEveryFieldAndItsSpeakers)
 {
     Club& club = AddClub();
     Staff& staff = AddStaff(club, StaffType::Manager);
-    screens.refuseTickerMessages = 100;
+    HoldTickerMessages();
     TickerTapeList::NewMessage(&staff, TickerTapePanelType::ManagerMoraleLow, std::string("ButtonNo"),
                                std::string("ButtonOkay"), 3, 1, 2, 3, true);
     TickerTapeList::NewMessage(&club, TickerTapePanelType::BoardWelcome, std::nullopt, std::string("ButtonOkay"), 0);
@@ -110,7 +110,7 @@ TEST_F(MessageFilesTest, TheTickerTapeComesBackWithEveryFieldAndItsSpeakers)
 TEST_F(MessageFilesTest, ASpeakerWhoHasGoneIsSavedAsNone)
 {
     Club& club = AddClub();
-    screens.refuseTickerMessages = 100;
+    HoldTickerMessages();
     TickerTapeList::NewMessage(&club, TickerTapePanelType::BoardWelcome, std::nullopt, std::string("ButtonOkay"), 0);
     TickerTapeList::Messages()[0]->SetMsgClub(nullptr);
     TickerTapeList::Messages()[0]->clubID = 99;
@@ -137,7 +137,7 @@ TEST_F(MessageFilesTest, AFailedWriteFailsTheSave)
 TEST_F(MessageFilesTest, ADamagedFileIsAnErrorThatNamesItAndChangesNothing)
 {
     MailManager::AddMail(MT::Fixtures, "kept");
-    screens.refuseTickerMessages = 100;
+    HoldTickerMessages();
     TickerTapeList::NewMessage(1, TickerTapePanelType::AgentOffer, std::nullopt, std::string("ButtonOkay"), 0);
     struct Case {
         const char* part;

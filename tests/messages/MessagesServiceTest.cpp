@@ -34,13 +34,14 @@ TEST_F(MessagesServiceTest, PostedMessagesGoIntoTheQueues)
     mail.clubID = club._clubID;
     mail.value1 = 250000;
     ScreenRequests::Post(mail);
-    screens.refuseTickerMessages = 1;
+    HoldTickerMessages();
     ScreenRequests::Post(ScreenRequest::TickerFromAgent(2, static_cast<int32_t>(TickerTapePanelType::AgentOffer), "",
                                                         "ButtonOkay", 0));
     ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::BigSigning), player._pID, "",
                                                  500000, -1, 1});
 
-    EXPECT_TRUE(ScreenRequests::Recorded().empty());
+    // Nothing is left on the channel but the new mail's sound.
+    EXPECT_EQ(ScreenRequests::Recorded().size(), ScreenRequests::RecordedOf<ScreenRequest::SoundEffect>().size());
     ASSERT_EQ(MailManager::MailBox().size(), 1u);
     Mail& posted = *MailManager::MailBox()[0];
     EXPECT_EQ(posted.GetPlayer(), &player);
@@ -59,16 +60,12 @@ TEST_F(MessagesServiceTest, PostedMessagesGoIntoTheQueues)
     EXPECT_EQ(user().userMessageData.newspaperData->front().PendingNewsIntPaperParam2, 500000);
 }
 
-TEST_F(MessagesServiceTest, ThePanelManagersDoorQueuesWithTheSpeakerItWasGiven)
+TEST_F(MessagesServiceTest, ARequestQueuesWithTheSpeakerItNames)
 {
     Club& club = AddClub();
-    screens.refuseTickerMessages = 100;
-    TickerTapeMessage message;
-    message.club = &club;
-    message.panelType = static_cast<int32_t>(TickerTapePanelType::BoardWelcome);
-    message.advanceBtnText = "ButtonOkay";
-    message.delay = -1;
-    Mailbox::Get().TickerTapeListNewMessage(message);
+    HoldTickerMessages();
+    ScreenRequests::Post(ScreenRequest::TickerAboutClub(club, static_cast<int32_t>(TickerTapePanelType::BoardWelcome), "",
+                                                        "ButtonOkay", -1));
     ASSERT_EQ(TickerTapeList::Messages().size(), 1u);
     EXPECT_EQ(TickerTapeList::Messages()[0]->CachedClub(), &club);
     EXPECT_EQ(TickerTapeList::Messages()[0]->clubID, club._clubID);
@@ -82,7 +79,7 @@ TEST_F(MessagesServiceTest, TheGamesCleanUpsReachTheQueues)
     Club& club = AddClub();
     Player& player = AddPlayer(&club);
     Staff& manager = AddStaff(club, StaffType::Manager);
-    screens.refuseTickerMessages = 100;
+    HoldTickerMessages();
     Mailbox& messages = Mailbox::Get();
     const auto rehab = static_cast<int32_t>(TickerTapePanelType::ManagerRequestPlayerRehab);
     TickerTapeList::NewMessage(&manager, TickerTapePanelType::ManagerRequestPlayerRehab, std::nullopt,

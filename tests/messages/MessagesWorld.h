@@ -3,13 +3,14 @@
 #include "messages/Mail.h"
 #include "messages/MailManager.h"
 #include "messages/MessageCounts.h"
-#include "messages/MessagePopUps.h"
 #include "messages/Newspaper.h"
+#include "messages/ShownPopUps.h"
 #include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/Player.h"
+#include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "simulation/GameController.h"
@@ -19,10 +20,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // A small world for the message queues: a data store with clubs, players and staff made on
-// demand, the user, a controller whose advance is running (so a halt can be seen), and the
-// recording pop-ups.
+// demand, the user, a controller whose advance is running (so a halt can be seen), and the screen
+// channel's recorder in place of the pop-ups.
 class MessagesWorld : public HostFixture {
 protected:
     void SetUp() override
@@ -35,12 +37,10 @@ protected:
         DateManager::SetDate(host::Date(2020, 6, 7));
         GameController::Create();
         GameController::Instance->_advancing = true;
-        MessagePopUps::Set(&screens);
     }
 
     void TearDown() override
     {
-        MessagePopUps::Set(nullptr);
         ResetQueues();
         host::GameObject::DestroyAll();
         GameController::Instance = nullptr;
@@ -56,6 +56,33 @@ protected:
         Newspaper::HardReset();
         MessageCounts::Reset();
         DateManager::HardReset();
+        ShownPopUps::HardReset();
+        ScreenRequests::SetServer(nullptr);
+        ScreenRequests::HardReset();
+    }
+
+    // A ticker-tape message is up: what is queued waits, to be looked at.
+    static void HoldTickerMessages() { ShownPopUps::tickerTapeShowingMsg = true; }
+
+    // The pop-ups posted, in order: "PhoneCall", "RateApp", "Headline:<kind> Paper<n>", "Reward",
+    // "Awards", "Ticker:<kind>", "Sound:<effect>".
+    static std::vector<std::string> Shown()
+    {
+        std::vector<std::string> shown;
+        for (const ScreenRequestVariant& request : ScreenRequests::Recorded()) {
+            if (std::holds_alternative<ScreenRequest::PhoneCall>(request)) shown.push_back("PhoneCall");
+            else if (std::holds_alternative<ScreenRequest::RatingPrompt>(request)) shown.push_back("RateApp");
+            else if (std::holds_alternative<ScreenRequest::Reward>(request)) shown.push_back("Reward");
+            else if (std::holds_alternative<ScreenRequest::ShowPanel>(request)) shown.push_back("Awards");
+            else if (const auto* ticker = std::get_if<ScreenRequest::TickerMessage>(&request))
+                shown.push_back("Ticker:" + std::to_string(ticker->panelType));
+            else if (const auto* page = std::get_if<ScreenRequest::NewspaperPage>(&request))
+                shown.push_back("Headline:" + std::to_string(page->headline.PendingNewsPaperHeadline) + " Paper" +
+                                std::to_string(page->paper));
+            else if (const auto* sound = std::get_if<ScreenRequest::SoundEffect>(&request))
+                shown.push_back("Sound:" + std::to_string(static_cast<int>(sound->effect)));
+        }
+        return shown;
     }
 
     // Whether something asked the day loop to stop since the last look.
@@ -110,5 +137,4 @@ protected:
     TRVUser& user() { return *store.CurrentUser; }
 
     DataManager store;
-    MessagePopUps screens;
 };

@@ -13,7 +13,7 @@ protected:
     std::vector<std::string> Headlines() const
     {
         std::vector<std::string> shown;
-        for (const std::string& s : screens.shown)
+        for (const std::string& s : Shown())
             if (s.rfind("Headline:", 0) == 0) shown.push_back(s);
         return shown;
     }

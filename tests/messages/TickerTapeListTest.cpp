@@ -32,7 +32,7 @@ protected:
 
 TEST_F(TickerTapeListTest, DelayMinusOneGoesFirstAndZeroGoesBehind)
 {
-    screens.refuseTickerMessages = 100;
+    HoldTickerMessages();
     Queue(K::ManagerThanks, 0);
     Queue(K::SquadMoraleLow, -1);
     Queue(K::SquadMoraleHigh, -1);
@@ -44,7 +44,7 @@ TEST_F(TickerTapeListTest, DelayMinusOneGoesFirstAndZeroGoesBehind)
 TEST_F(TickerTapeListTest, ADelayedMessageFallsDueAndHaltsAfterItsDays)
 {
     Queue(K::ManagerThanks, 2);
-    EXPECT_TRUE(screens.shown.empty());
+    EXPECT_TRUE(Shown().empty());
     std::vector<bool> halts;
     for (int day = 0; day < 3; ++day) {
         NextDay();
@@ -53,13 +53,13 @@ TEST_F(TickerTapeListTest, ADelayedMessageFallsDueAndHaltsAfterItsDays)
     // Still queued: nothing is shown by the daily step itself, so it halts again every day.
     EXPECT_EQ(halts, (std::vector<bool>{false, true, true}));
     TickerTapeList::ShowNextMessage();
-    EXPECT_EQ(screens.shown, (std::vector<std::string>{"Ticker:38"}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Ticker:38"}));
     EXPECT_TRUE(TickerTapeList::Messages().empty());
 }
 
 TEST_F(TickerTapeListTest, ADueMessageWithNothingToSayIsDroppedUnseen)
 {
-    screens.refuseTickerMessages = 100;
+    HoldTickerMessages();
     Queue(K::ManagerNothing, 0);
     Queue(K::ManagerRequestSpecialistTraining, 0);
     Queue(K::ManagerThanks, 5);
@@ -70,7 +70,7 @@ TEST_F(TickerTapeListTest, ADueMessageWithNothingToSayIsDroppedUnseen)
 
 TEST_F(TickerTapeListTest, RemovalsByEntryKindAndSpeaker)
 {
-    screens.refuseTickerMessages = 100;
+    HoldTickerMessages();
     Player& player = AddPlayer(club);
     Player& other = AddPlayer(club);
     Queue(K::TalkToManagerIntro, 0);
@@ -110,102 +110,106 @@ TEST_F(TickerTapeListTest, StaffTrainingIsInProgressWhileItsCompletionIsQueued)
 // The scheduler shows one thing at a time, in its order of precedence.
 using SchedulerTest = TickerTapeListTest;
 
-// Pop-ups that stay up until told to close.
-class HeldPopUps : public MessagePopUps {
+// A screen that holds each pop-up up, as the hub does, until told to close it.
+class HeldPopUps : public ScreenRequestServer {
 public:
-    bool InPhoneCall() override { return up == "PhoneCall"; }
-    bool IsShowingRatingPopUp() override { return up == "RateApp"; }
-    bool IsShowingReward() override { return up == "Reward"; }
-    bool InAwards() override { return up == "Awards"; }
-    bool TickerTapeShowingMsg() override { return up == "Ticker"; }
+    void Serve(const ScreenRequestVariant& request) override
+    {
+        ScreenRequests::Record(request);
+        using std::holds_alternative;
+        if (holds_alternative<ScreenRequest::PhoneCall>(request)) Hold("PhoneCall", ShownPopUps::inPhoneCall);
+        else if (holds_alternative<ScreenRequest::RatingPrompt>(request)) Hold("RateApp", ShownPopUps::showingRatingPopUp);
+        else if (holds_alternative<ScreenRequest::Reward>(request)) Hold("Reward", ShownPopUps::showingReward);
+        else if (holds_alternative<ScreenRequest::ShowPanel>(request)) Hold("Awards", ShownPopUps::inAwards);
+        else if (holds_alternative<ScreenRequest::TickerMessage>(request)) Hold("Ticker", ShownPopUps::tickerTapeShowingMsg);
+        else if (const auto* shown = std::get_if<ScreenRequest::NewspaperPage>(&request)) {
+            Hold("Headline", Newspaper::showingHeadline);
+            page = shown->headline;
+        }
+    }
     bool CalendarStripActive() override { return strip; }
-    void MakePendingCall() override
-    {
-        MessagePopUps::MakePendingCall();
-        up = "PhoneCall";
-    }
-    void DoRateOurApp() override
-    {
-        MessagePopUps::DoRateOurApp();
-        up = "RateApp";
-    }
-    void BringInNewspaper(int index) override
-    {
-        Newspaper::showingHeadline = true;
-        shown.push_back("Paper" + std::to_string(index));
-        Newspaper::HeadlineShown(Newspaper::GetNextNewspaperHeadline());
-    }
-    void ShowNextReward() override
-    {
-        MessagePopUps::ShowNextReward();
-        up = "Reward";
-    }
-    void ShowAwardsPanel(bool immediate) override
-    {
-        MessagePopUps::ShowAwardsPanel(immediate);
-        up = "Awards";
-    }
-    bool TickerTapeShowMessage(TickerTapeEntry& entry) override
-    {
-        up = "Ticker";
-        return MessagePopUps::TickerTapeShowMessage(entry);
-    }
+
     // The pop-up that is up closes and hands over to the scheduler, as every pop-up does.
     void Close()
     {
+        if (held) *held = false;
+        held = nullptr;
         up.clear();
-        Newspaper::showingHeadline = false;
+        if (page) Newspaper::HeadlineRead(*page);
+        page.reset();
         TickerTapeList::ShowNextMessage();
     }
 
     std::string up;
     bool strip = false;
+
+private:
+    void Hold(const char* what, bool& flag)
+    {
+        up = what;
+        flag = true;
+        held = &flag;
+    }
+
+    bool* held = nullptr;
+    std::optional<NewspaperData> page;
 };
 
 TEST_F(SchedulerTest, ShowsOneThingAtATimeInItsOrder)
 {
     HeldPopUps held;
-    MessagePopUps::Set(&held);
+    ScreenRequests::SetServer(&held);
     held.strip = true;
-    screens.refuseTickerMessages = 0;
     user().userMessageData.PendingPhoneCall = 3;
-    held.ratingPending = true;
+    ShownPopUps::ratingPending = true;
     Newspaper::SetPendingNewspaper(NewsPaperHeadline::BigSigning, 1, std::nullopt, -1, -1, 0);
-    held.rewardsPending = 1;
-    held.awardsPending = true;
+    ShownPopUps::rewardsPending = 1;
+    ShownPopUps::awardsPending = true;
     // Queued while the strip is up: nothing shows until it closes.
     Queue(K::ManagerThanks, 0);
-    EXPECT_TRUE(held.shown.empty());
+    EXPECT_TRUE(Shown().empty());
     held.strip = false;
 
     std::vector<std::string> order;
     for (int i = 0; i < 7; ++i) {
         held.Close();
-        order.push_back(held.up.empty() ? held.shown.back() : held.up);
+        order.push_back(held.up);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"PhoneCall", "RateApp", held.shown[2], "Reward", "Awards", "Ticker",
-                                               "Ticker:38"}));
-    EXPECT_EQ(held.shown[2].rfind("Paper", 0), 0u);
+    EXPECT_EQ(order, (std::vector<std::string>{"PhoneCall", "RateApp", "Headline", "Reward", "Awards", "Ticker", ""}));
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 6u);
+    const std::string headline = "Headline:" + std::to_string(static_cast<int>(NewsPaperHeadline::BigSigning));
+    EXPECT_EQ(shown[2].rfind(headline + " Paper", 0), 0u);
+    EXPECT_EQ(shown[5], "Ticker:38");
+    EXPECT_EQ(user().userMessageData.PendingPhoneCall, 0) << "placed, so no longer pending";
+    EXPECT_TRUE(Newspaper::GetNextNewspaperHeadline() == nullptr) << "read";
     EXPECT_TRUE(TickerTapeList::Messages().empty());
-    MessagePopUps::Set(&screens);
+    ScreenRequests::SetServer(nullptr);
 }
 
-TEST_F(SchedulerTest, AMessageThePopUpDidNotTakeStaysQueued)
+TEST_F(SchedulerTest, AMessageHeldBackWhileOneIsUpIsShownWhenItCloses)
 {
-    screens.refuseTickerMessages = 1;
+    HoldTickerMessages();
     Queue(K::ManagerThanks, 0);
     EXPECT_EQ(TickerTapeList::Messages().size(), 1u);
+    EXPECT_TRUE(Shown().empty());
+    ShownPopUps::tickerTapeShowingMsg = false;
     TickerTapeList::ShowNextMessage();
     EXPECT_TRUE(TickerTapeList::Messages().empty());
-    EXPECT_EQ(screens.shown, (std::vector<std::string>{"Ticker:38"}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Ticker:38"}));
+    const ScreenRequest::TickerMessage posted = ScreenRequests::RecordedOf<ScreenRequest::TickerMessage>().back();
+    EXPECT_EQ(posted.speaker, manager->_name);
+    EXPECT_EQ(posted.advanceBtnText, "ButtonOkay");
+    EXPECT_EQ(posted.backBtnText, "");
+    EXPECT_FALSE(posted.text.empty());
 }
 
 TEST_F(SchedulerTest, APendingRewardOrHeadlineHaltsTheDay)
 {
-    screens.rewardsPending = 1;
+    ShownPopUps::rewardsPending = 1;
     NextDay();
     EXPECT_TRUE(Halted());
-    screens.rewardsPending = 0;
+    ShownPopUps::rewardsPending = 0;
     Newspaper::SetPendingNewspaper(NewsPaperHeadline::BigSigning, 1, std::nullopt, -1, -1, 1);
     EXPECT_FALSE(Halted());
     NextDay();

@@ -205,7 +205,7 @@ TEST_F(AdvanceTest, AForcedLossIsPlayedOnceThenTheMatchDayReturns)
     EXPECT_TRUE(first._played);
     EXPECT_EQ(first._homeScore, 1);
     EXPECT_EQ(first._awayScore, 0) << "the user's club scores nothing";
-    EXPECT_TRUE(Mailbox::Get().NotificationPopUpGetLossForced());
+    EXPECT_TRUE(ShownPopUps::s_lossForced);
 
     ASSERT_TRUE(RunUntilStopped());
     EXPECT_GE(log.Count("DoNotifiedSave"), 1) << "a day with ForceLoss set ends with a save";

@@ -7,6 +7,7 @@
 #include "host/core/App.h"
 #include "markets/StaffTransferMarket.h"
 #include "markets/TransferMarket.h"
+#include "messages/ShownPopUps.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
@@ -82,6 +83,7 @@ protected:
         DateManager::HardReset();
         TransferMarket::HardReset();
         StaffTransferMarket::HardReset();
+        ShownPopUps::HardReset();
         GameController::AdvanceStarted.Clear();
         GameController::AdvanceFinished.Clear();
         GameController::ProcessingStageChanged.Clear();

@@ -5,6 +5,8 @@
 
 #include "model/Club.h"
 #include "model/DataManager.h"
+#include "messages/ShownPopUps.h"
+#include "messages/TickerTapeList.h"
 #include "model/Mailbox.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
@@ -13,6 +15,7 @@
 #include "model/World.h"
 #include "simulation/GameController.h"
 #include "ui/framework/PanelRequestServer.h"
+#include "ui/framework/StandInMessagePopUp.h"
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/hub/GameHubScene.h"
 
@@ -24,19 +27,35 @@ protected:
     {
         PanelFixture::SetUp();
         Mailbox::Set(nullptr);
-        Mailbox::Get().ClearRecorded();
-        ui::AwardsScreen::ClearAwardsPending();
+        ResetMessages();
     }
     void TearDown() override
     {
-        Mailbox::Get().ClearRecorded();
-        ui::AwardsScreen::ClearAwardsPending();
+        ResetMessages();
         ui::PanelRequestServer::Uninstall();
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
         PanelFixture::TearDown();
     }
-    const Mailbox& Queues() { return Mailbox::Get(); }
+    // The queue empty, and a ticker-tape pop-up up, so that what is queued stays to be read.
+    static void ResetMessages()
+    {
+        TickerTapeList::HardReset();
+        ShownPopUps::HardReset();
+        ShownPopUps::tickerTapeShowingMsg = true;
+    }
+
+    ui::StandInMessagePopUp* AddNotice()
+    {
+        auto* notice = ui::StandInMessagePopUp::Create(root, true);
+        AddGroup("MessagePopUp", {notice});
+        return notice;
+    }
+
+    static const ScreenRequest::PhoneCall& CallOn(const ui::StandInMessagePopUp& notice)
+    {
+        return std::get<ScreenRequest::PhoneCall>(*notice.Shown());
+    }
 
     Club club;
     Player player;
@@ -45,8 +64,11 @@ protected:
 
 TEST_F(DoorsTest, MessagesPassOnUnchangedAndInOrder)
 {
-    AddPanel<KindPanel<ui::ScreenKind::PhoneCallPopUp>>("Phone");
+    auto* notice = AddNotice();
     Bind();
+    player._pID = 5;
+    staff._staffID = 6;
+    club._clubID = 7;
     manager->ShowWarning("T1", "M1", 7, true, false);
     manager->ShowWarning("T2", "M2", -1, false, true, &player);
     manager->ShowWarning("T3", "M3", 9, false, false, &staff);
@@ -58,63 +80,71 @@ TEST_F(DoorsTest, MessagesPassOnUnchangedAndInOrder)
     manager->StartPhoneCall(1, &staff, &player, 6, 1000, 100, 3000);
     manager->StartPhoneCall(2, 12, 1, 5000, 3, 2);
 
-    const auto& warnings = Queues().RecordedWarnings();
+    // No warning pop-up in this scene: the warnings are kept on the channel.
+    const auto warnings = ScreenRequests::RecordedOf<ScreenRequest::Warning>();
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_EQ(warnings[0].title, "T1");
-    EXPECT_EQ(warnings[0].message, "M1");
+    EXPECT_EQ(warnings[0].text, "M1");
     EXPECT_EQ(warnings[0].avatar, 7);
     EXPECT_TRUE(warnings[0].isPlayer);
     EXPECT_FALSE(warnings[0].offerTierUpgrade);
-    EXPECT_EQ(warnings[0].player, nullptr);
+    EXPECT_EQ(warnings[0].playerID, -1);
     EXPECT_TRUE(warnings[1].offerTierUpgrade);
-    EXPECT_EQ(warnings[1].player, &player);
-    EXPECT_EQ(warnings[1].staff, nullptr);
-    EXPECT_EQ(warnings[2].staff, &staff);
-    EXPECT_EQ(warnings[2].player, nullptr);
+    EXPECT_EQ(warnings[1].playerID, 5);
+    EXPECT_EQ(warnings[1].staffID, -1);
+    EXPECT_EQ(warnings[2].staffID, 6);
+    EXPECT_EQ(warnings[2].playerID, -1);
 
     struct TickerCase {
-        Staff* staff;
-        Player* player;
-        Club* club;
-        int32_t agent, panelType;
-        const char *back, *advance;
+        int32_t staffID, playerID, clubID, agent, panelType;
+        std::optional<std::string> back, advance;
         int32_t delay, p1, p2, p3;
         bool quit;
     };
+    // The -1 delay goes to the front; the rest follow in order.
     const TickerCase expected[] = {
-        {&staff, nullptr, nullptr, -1, 31, "Back", "Go", -1, 1, 2, 3, true},
-        {nullptr, &player, nullptr, -1, 91, "", "Okay", 2, -1, -1, -1, false},
-        {nullptr, nullptr, &club, -1, 324, "No", "Yes", 0, 5, -1, -1, false},
-        {nullptr, nullptr, nullptr, 42, 97, "B", "A", 1, 4, 5, 6, true},
+        {6, -1, -1, -1, 31, "Back", "Go", -1, 1, 2, 3, true},
+        {-1, 5, -1, -1, 91, std::nullopt, "Okay", 2, -1, -1, -1, false},
+        {-1, -1, 7, -1, 324, "No", "Yes", 0, 5, -1, -1, false},
+        {-1, -1, -1, 42, 97, "B", "A", 1, 4, 5, 6, true},
     };
-    const auto& ticker = Queues().RecordedTickerTape();
+    const auto& ticker = TickerTapeList::Messages();
     ASSERT_EQ(ticker.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const TickerCase& e = expected[i];
-        const TickerTapeMessage& m = ticker[i];
-        EXPECT_EQ(m.staff, e.staff);
-        EXPECT_EQ(m.player, e.player);
-        EXPECT_EQ(m.club, e.club);
-        EXPECT_EQ(m.agent, e.agent);
-        EXPECT_EQ(m.panelType, e.panelType);
+        const TickerTapeEntry& m = *ticker[i];
+        EXPECT_EQ((std::array{m.staffID, m.playerID, m.clubID, m.agent}),
+                  (std::array{e.staffID, e.playerID, e.clubID, e.agent}));
+        EXPECT_EQ(static_cast<int32_t>(m.panelType), e.panelType);
         EXPECT_EQ(m.backBtnText, e.back);
         EXPECT_EQ(m.advanceBtnText, e.advance);
         EXPECT_EQ((std::array{m.delay, m.param1, m.param2, m.param3}), (std::array{e.delay, e.p1, e.p2, e.p3}));
         EXPECT_EQ(m.showInstQuit, e.quit);
     }
+    EXPECT_EQ(ticker[0]->CachedStaff(), &staff);
+    EXPECT_EQ(ticker[2]->CachedClub(), &club);
 
-    const auto& calls = Queues().RecordedCalls();
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0].form, PhoneCallStart::Form::OwnClub);
-    EXPECT_EQ(calls[0].callType, 3);
-    EXPECT_EQ(calls[1].form, PhoneCallStart::Form::StaffCaller);
-    EXPECT_EQ(calls[1].staffCaller, &staff);
-    EXPECT_EQ(calls[1].playerArg, &player);
-    EXPECT_EQ((std::array{calls[1].arg1, calls[1].arg2, calls[1].arg3, calls[1].arg4}), (std::array{6, 1000, 100, 3000}));
-    EXPECT_EQ(calls[2].form, PhoneCallStart::Form::Caller);
-    EXPECT_EQ(calls[2].callerArg, 12);
-    EXPECT_EQ((std::array{calls[2].arg1, calls[2].arg2, calls[2].arg3, calls[2].arg4}), (std::array{1, 5000, 3, 2}));
+    // The calls, one notice at a time.
+    ASSERT_TRUE(notice->Shown());
+    EXPECT_EQ(notice->Waiting(), 2u);
+    EXPECT_EQ(CallOn(*notice).callType, 3);
+    EXPECT_EQ(CallOn(*notice).staffCallerID, -1);
+    EXPECT_EQ(CallOn(*notice).callerArg, -1);
+    notice->Dismiss();
+    EXPECT_EQ(CallOn(*notice).callType, 1);
+    EXPECT_EQ(CallOn(*notice).staffCallerID, 6);
+    EXPECT_EQ(CallOn(*notice).playerID, 5);
+    const ScreenRequest::PhoneCall loan = CallOn(*notice);
+    EXPECT_EQ((std::array{loan.arg1, loan.arg2, loan.arg3, loan.arg4}), (std::array{6, 1000, 100, 3000}));
+    notice->Dismiss();
+    const ScreenRequest::PhoneCall sponsor = CallOn(*notice);
+    EXPECT_EQ(sponsor.callerArg, 12);
+    EXPECT_EQ((std::array{sponsor.arg1, sponsor.arg2, sponsor.arg3, sponsor.arg4}), (std::array{1, 5000, 3, 2}));
+    EXPECT_TRUE(ShownPopUps::inPhoneCall);
+    notice->Dismiss();
+    EXPECT_FALSE(notice->Shown());
+    EXPECT_FALSE(ShownPopUps::inPhoneCall);
 }
 
 TEST_F(DoorsTest, TickerTapeWithoutSubjectIsDroppedAndCallsWithoutThePopUpVanishQuietly)
@@ -127,11 +157,12 @@ TEST_F(DoorsTest, TickerTapeWithoutSubjectIsDroppedAndCallsWithoutThePopUpVanish
     EXPECT_EQ(LastError(), "Null player passed through to tickertape: 91");
     manager->ShowTickerTapeMessage(static_cast<Club*>(nullptr), 324, "", "", 0, -1, -1, -1, false);
     EXPECT_EQ(LastError(), "Null club passed through to tickertape: 324");
-    EXPECT_TRUE(Queues().RecordedTickerTape().empty());
+    EXPECT_TRUE(TickerTapeList::Messages().empty());
 
     manager->StartPhoneCall(3);
     manager->StartPhoneCall(2, 12, 1, 5000, 3, 2);
-    EXPECT_TRUE(Queues().RecordedCalls().empty());
+    EXPECT_TRUE(ScreenRequests::Recorded().empty());
+    EXPECT_FALSE(ShownPopUps::inPhoneCall);
     EXPECT_EQ(Errors(), errors + 3) << "a dropped call is not logged";
 }
 
@@ -259,16 +290,19 @@ TEST_F(DoorsTest, AwardsStartAtOnceOrStayPendingAlsoWithoutTheirScreen)
 {
     Bind();
     manager->ShowAwardsPanel(false);
-    EXPECT_TRUE(ui::AwardsScreen::AwardsPending()) << "no awards screen in this scene: kept for the next";
-    ui::AwardsScreen::ClearAwardsPending();
+    EXPECT_TRUE(ShownPopUps::awardsPending) << "no awards screen in this scene: kept for the next";
+    ShownPopUps::awardsPending = false;
+    manager->ShowAwardsPanel(true);
+    EXPECT_TRUE(ShownPopUps::awardsPending) << "nor a notice to show them";
+    ShownPopUps::awardsPending = false;
 
     auto* awards = AddPanel<AwardsProbe>("Awards");
     manager->ShowAwardsPanel(true);
     EXPECT_EQ(awards->started, 1);
-    EXPECT_FALSE(ui::AwardsScreen::AwardsPending());
+    EXPECT_FALSE(ShownPopUps::awardsPending);
     manager->ShowAwardsPanel(false);
     EXPECT_EQ(awards->started, 1);
-    EXPECT_TRUE(ui::AwardsScreen::AwardsPending());
+    EXPECT_TRUE(ShownPopUps::awardsPending);
 }
 
 TEST_F(DoorsTest, TwoWarningsInOneFrameAreShownInTheOrderPosted)
@@ -292,7 +326,7 @@ TEST_F(DoorsTest, TwoWarningsInOneFrameAreShownInTheOrderPosted)
     EXPECT_TRUE(popUp->IsActive());
     popUp->Dismiss();
     EXPECT_FALSE(popUp->IsActive());
-    EXPECT_EQ(Queues().RecordedWarnings().size(), 2u);
+    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Warning>().empty()) << "shown, not kept";
     host::Object::DestroyImmediate(controller->gameObject());
 }
 
@@ -315,7 +349,7 @@ TEST_F(DoorsTest, NotifiedSaveWithoutTheNoticePopUpIsWrittenOverFrames)
     auto* store = host::GameObject::Create("DataManager")->AddComponent<DataManager>();
     store->CurrentUser = std::make_unique<TRVUser>();
     PrefKeys::ForceLoss.Set(1);
-    Mailbox::Get().NotificationPopUpSetLossForced(true);
+    ShownPopUps::s_lossForced = true;
     const int lastSave = PrefKeys::LastSave.Get();
     PanelManager::DoNotifiedSave();
     EXPECT_TRUE(PanelManager::NotifiedSavePending()) << "the day waits for the save";
@@ -323,7 +357,7 @@ TEST_F(DoorsTest, NotifiedSaveWithoutTheNoticePopUpIsWrittenOverFrames)
     PanelManager::DoNotifiedSave(); // asked again meanwhile: still one save
     ASSERT_TRUE(host::App::RunUntil([] { return !PanelManager::NotifiedSavePending(); }, 100));
     EXPECT_EQ(DataManager::NewestGeneration(), 1);
-    Mailbox::Get().NotificationPopUpSetLossForced(false);
+    ShownPopUps::s_lossForced = false;
     EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0);
     EXPECT_NE(PrefKeys::LastSave.Get(), lastSave) << "a slot was written";
     EXPECT_FALSE(PanelManager::NotifiedSavePending());
@@ -339,7 +373,7 @@ TEST_F(DoorsTest, NotifiedSaveWithoutTheNoticePopUpIsWrittenOverFrames)
 TEST_F(DoorsTest, RequestsReachTheScenesManagerOrAreRecordedWithoutOne)
 {
     ui::PanelRequestServer::Install();
-    AddPanel<KindPanel<ui::ScreenKind::PhoneCallPopUp>>("Phone");
+    auto* notice = AddNotice();
     Bind();
     ScreenRequests::Post(ScreenRequest::Warning{"SaveFailedTitle", "disk full"});
     ScreenRequest::TickerTape agent;
@@ -359,22 +393,25 @@ TEST_F(DoorsTest, RequestsReachTheScenesManagerOrAreRecordedWithoutOne)
     ScreenRequests::Post(sponsor);
     ScreenRequests::Post(ScreenRequest::Orientation{false});
 
-    ASSERT_EQ(Queues().RecordedWarnings().size(), 1u);
-    EXPECT_EQ(Queues().RecordedWarnings()[0].title, "SaveFailedTitle");
-    ASSERT_EQ(Queues().RecordedTickerTape().size(), 1u) << "a staff id that names nobody is dropped";
-    EXPECT_EQ(Queues().RecordedTickerTape()[0].agent, 77);
-    EXPECT_TRUE(Queues().RecordedTickerTape()[0].showInstQuit);
-    ASSERT_EQ(Queues().RecordedCalls().size(), 1u);
-    EXPECT_EQ(Queues().RecordedCalls()[0].form, PhoneCallStart::Form::Caller);
-    EXPECT_EQ(Queues().RecordedCalls()[0].arg2, 9000);
+    // The scene has no warning pop-up: its manager keeps the warning on the channel.
+    const auto warnings = ScreenRequests::RecordedOf<ScreenRequest::Warning>();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].title, "SaveFailedTitle");
+    ASSERT_EQ(TickerTapeList::Messages().size(), 1u) << "a staff id that names nobody is dropped";
+    EXPECT_EQ(TickerTapeList::Messages()[0]->agent, 77);
+    EXPECT_TRUE(TickerTapeList::Messages()[0]->showInstQuit);
+    ASSERT_TRUE(notice->Shown());
+    EXPECT_EQ(CallOn(*notice).callerArg, 5);
+    EXPECT_EQ(CallOn(*notice).arg2, 9000);
     EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Orientation>().size(), 1u) << "no panel's request";
-    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Warning>().empty());
+    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::PhoneCall>().empty());
 
     host::Object::DestroyImmediate(root);
+    EXPECT_FALSE(ShownPopUps::inPhoneCall) << "the notice went with its scene";
     ScreenRequests::Post(ScreenRequest::Warning{"Later", "text"});
     ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::Awards, false});
-    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Warning>().size(), 1u);
-    EXPECT_TRUE(ui::AwardsScreen::AwardsPending());
+    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Warning>().size(), 2u);
+    EXPECT_TRUE(ShownPopUps::awardsPending);
 }
 
 TEST_F(DoorsTest, WarningsOfADayReachThePlayerInTheHub)

@@ -6,7 +6,8 @@
 #include "host/ui/Text.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
-#include "model/Mailbox.h"
+#include "messages/ShownPopUps.h"
+#include "messages/TickerTapeList.h"
 #include "model/PrefKeys.h"
 #include "model/ScreenRequests.h"
 #include "model/TRVUser.h"
@@ -21,15 +22,22 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        Mailbox::Set(nullptr);
-        Mailbox::Get().ClearRecorded();
+        ResetMessages();
         ScreenRequests::HardReset();
     }
     void TearDown() override
     {
-        Mailbox::Get().ClearRecorded();
+        ResetMessages();
         ScreenRequests::HardReset();
         PanelFixture::TearDown();
+    }
+
+    // The queue empty, and a ticker-tape pop-up up, so that what is queued stays to be read.
+    static void ResetMessages()
+    {
+        TickerTapeList::HardReset();
+        ShownPopUps::HardReset();
+        ShownPopUps::tickerTapeShowingMsg = true;
     }
 
     ProcessingPanel* MakeProcessing(float fade)
@@ -132,17 +140,17 @@ TEST_F(IndicatorsTest, TheHubButtonsPostThePhilosophyOnlyForAClubAndOpenTheirPop
     auto* controller = host::GameObject::Create("Game Manager")->AddComponent<GameController>();
     controller->Initialise();
     buttons->OnChangePhilosophy();
-    EXPECT_TRUE(Mailbox::Get().RecordedTickerTape().empty()) << "an unemployed user has no philosophy to set";
+    EXPECT_TRUE(TickerTapeList::Messages().empty()) << "an unemployed user has no philosophy to set";
 
     Club club;
     club._playingStyle = 3;
     controller->_myClub = &club;
     buttons->OnChangePhilosophy();
-    ASSERT_EQ(Mailbox::Get().RecordedTickerTape().size(), 1u);
-    const TickerTapeMessage& posted = Mailbox::Get().RecordedTickerTape()[0];
-    EXPECT_EQ(posted.club, &club);
-    EXPECT_EQ(posted.panelType, 46);
-    EXPECT_EQ(posted.backBtnText, "");
+    ASSERT_EQ(TickerTapeList::Messages().size(), 1u);
+    TickerTapeEntry& posted = *TickerTapeList::Messages()[0];
+    EXPECT_EQ(posted.GetMsgClub(), &club);
+    EXPECT_EQ(posted.panelType, TickerTapePanelType::BoardSetPhilosophy);
+    EXPECT_EQ(posted.backBtnText, std::nullopt);
     EXPECT_EQ(posted.advanceBtnText, "ButtonOkay");
     EXPECT_EQ(posted.delay, -1);
     EXPECT_EQ(posted.param1, 3);

@@ -9,7 +9,7 @@
 #include "host/core/Log.h"
 #include "host/core/Time.h"
 #include "model/DataManager.h"
-#include "model/Mailbox.h"
+#include "messages/ShownPopUps.h"
 #include "model/PrefKeys.h"
 
 #include <algorithm>
@@ -200,7 +200,7 @@ void PanelManager::DoNotifiedSave()
         return;
     }
     // Without the pop-up the save is still written, spread over frames: the day loop waits for it.
-    if (Mailbox::Get().NotificationPopUpGetLossForced()) PrefKeys::ForceLoss.Set(0);
+    if (ShownPopUps::s_lossForced) PrefKeys::ForceLoss.Set(0);
     DataManager* store = DataManager::Instance;
     if (!store || store->SaveOverFramesRunning()) return;
     store->StartSaveOverFrames();

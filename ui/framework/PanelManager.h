@@ -5,7 +5,8 @@
 
 #include "host/core/Component.h"
 #include "host/core/ObjectRef.h"
-#include "model/Mailbox.h"
+#include "messages/TickerTapeList.h"
+#include "model/ScreenRequests.h"
 
 #include <array>
 #include <cstdint>
@@ -57,6 +58,8 @@ public:
     // The cached getters: the configured reference, else the first screen of that kind below
     // the manager (inactive ones included), found again once its object is destroyed.
     BasePanel* GetWarningPopUp() { return Cached(ui::ScreenKind::WarningsPopUp); }
+    // The stand-in for the scheduler's pop-ups.
+    BasePanel* GetMessagePopUp() { return Cached(ui::ScreenKind::MessagePopUp); }
     BasePanel* GetTickerTapePopUp() { return Cached(ui::ScreenKind::TickerTapePopUp); }
     BasePanel* GetRewardsPopUp() { return Cached(ui::ScreenKind::RewardsPopUp); }
     BasePanel* GetRateAppPopUp() { return Cached(ui::ScreenKind::RateAppPopUp); }
@@ -97,22 +100,15 @@ public:
                      bool offerTierUpgrade, Player* player);
     void ShowWarning(const std::string& title, const std::string& message, int32_t avatar, bool isPlayer,
                      bool offerTierUpgrade, Staff* staff);
-    // The four forms (a staff member, a player, a club or an agent's number as the subject).
+    // The four forms (a staff member, a player, a club or an agent's number as the subject); a
+    // missing subject is logged and dropped by the queue. An empty caption: no such button.
     template <typename Subject>
     void ShowTickerTapeMessage(Subject subject, int32_t panelType, const std::string& backBtnText,
                                const std::string& advanceBtnText, int32_t delay, int32_t param1, int32_t param2,
                                int32_t param3, bool showInstQuit)
     {
-        TickerTapeMessage message;
-        message.panelType = panelType;
-        message.backBtnText = backBtnText;
-        message.advanceBtnText = advanceBtnText;
-        message.delay = delay;
-        message.param1 = param1;
-        message.param2 = param2;
-        message.param3 = param3;
-        message.showInstQuit = showInstQuit;
-        PostTicker(subject, message);
+        TickerTapeList::NewMessage(subject, static_cast<TickerTapePanelType>(panelType), Caption(backBtnText),
+                                   Caption(advanceBtnText), delay, param1, param2, param3, showInstQuit);
     }
     void StartPhoneCall(int32_t callType);
     void StartPhoneCall(int32_t callType, Staff* staffCaller, Player* playerArg, int32_t arg1, int32_t arg2,
@@ -158,15 +154,11 @@ private:
     // Finds the screen, hands it its subject through `hand` and brings it in.
     template <typename Screen, typename Hand>
     void Open(ui::ScreenKind kind, std::string_view missing, Hand&& hand);
-    void PostWarning(const WarningEntry& warning);
-    void PostCall(const PhoneCallStart& call);
+    void PostWarning(const ScreenRequest::Warning& warning);
+    void PostCall(const ScreenRequest::PhoneCall& call);
+    static TickerTapeList::Caption Caption(const std::string& text);
     static BasePanel* KindOn(const BasePanel* panel, ui::ScreenKind kind);
     static PanelManager* Current();
-    void PostTicker(Staff* staff, TickerTapeMessage message);
-    void PostTicker(Player* player, TickerTapeMessage message);
-    void PostTicker(Club* club, TickerTapeMessage message);
-    void PostTicker(int32_t agent, TickerTapeMessage message);
-    void PostTicker(const char* subjectKind, bool hasSubject, const TickerTapeMessage& message);
 
     std::array<host::ObjectRef<BasePanel>, ui::ScreenKindCount> m_screens;
     host::ObjectRef<BasePanel> m_squadListPanelEditor;

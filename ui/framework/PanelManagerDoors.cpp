@@ -3,32 +3,44 @@
 
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/ScreenInterfaces.h"
+#include "ui/framework/StandInMessagePopUp.h"
 #include "ui/framework/StandInWarningPopUp.h"
 
 #include "host/core/Log.h"
-#include "model/Mailbox.h"
+#include "messages/ShownPopUps.h"
+#include "model/Player.h"
+#include "model/Staff.h"
 #include "simulation/GameController.h"
 
 namespace {
 
-WarningEntry Warning(const std::string& title, const std::string& message, int32_t avatar, bool isPlayer,
-                     bool offerTierUpgrade, Player* player, Staff* staff)
+ScreenRequest::Warning Warning(const std::string& title, const std::string& message, int32_t avatar, bool isPlayer,
+                               bool offerTierUpgrade, const Player* player, const Staff* staff)
 {
-    return WarningEntry{title, message, avatar, isPlayer, offerTierUpgrade, player, staff};
+    ScreenRequest::Warning warning{title, message, avatar, isPlayer, offerTierUpgrade};
+    if (player) warning.playerID = player->_pID;
+    if (staff) warning.staffID = staff->_staffID;
+    return warning;
 }
 
 } // namespace
 
-void PanelManager::PostWarning(const WarningEntry& warning)
+TickerTapeList::Caption PanelManager::Caption(const std::string& text)
 {
-    Mailbox& queues = Mailbox::Get();
-    queues.WarningPopUpListNewWarning(warning);
-    if (queues.WarningPopUpListExists()) return;
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+void PanelManager::PostWarning(const ScreenRequest::Warning& warning)
+{
     // Until the warning queue exists, the stand-in pop-up shows each warning in turn and the day
-    // stops, as a shown warning stops it.
+    // stops, as a shown warning stops it. A scene without it keeps the warning on the channel.
     auto* popUp = dynamic_cast<ui::StandInWarningPopUp*>(GetWarningPopUp());
-    if (!popUp) return;
-    popUp->Queue(warning.title, warning.message);
+    if (!popUp) {
+        ScreenRequests::Record(warning);
+        return;
+    }
+    popUp->Queue(warning.title, warning.text);
     if (GameController::Instance) GameController::Instance->HaltAdvance();
 }
 
@@ -50,53 +62,16 @@ void PanelManager::ShowWarning(const std::string& title, const std::string& mess
     PostWarning(Warning(title, message, avatar, isPlayer, offerTierUpgrade, nullptr, staff));
 }
 
-void PanelManager::PostTicker(const char* subjectKind, bool hasSubject, const TickerTapeMessage& message)
+void PanelManager::PostCall(const ScreenRequest::PhoneCall& call)
 {
-    // A missing subject is dropped here rather than thrown in the middle of a day step.
-    if (!hasSubject) {
-        host::Log::Error(std::string("Null ") + subjectKind + " passed through to tickertape: " +
-                         std::to_string(message.panelType));
-        return;
-    }
-    Mailbox::Get().TickerTapeListNewMessage(message);
-    if (!Mailbox::IsSet()) host::Log::Info("Ticker tape message " + std::to_string(message.panelType));
-}
-
-void PanelManager::PostTicker(Staff* staff, TickerTapeMessage message)
-{
-    message.staff = staff;
-    PostTicker("staff member", staff != nullptr, message);
-}
-
-void PanelManager::PostTicker(Player* player, TickerTapeMessage message)
-{
-    message.player = player;
-    PostTicker("player", player != nullptr, message);
-}
-
-void PanelManager::PostTicker(Club* club, TickerTapeMessage message)
-{
-    message.club = club;
-    PostTicker("club", club != nullptr, message);
-}
-
-void PanelManager::PostTicker(int32_t agent, TickerTapeMessage message)
-{
-    message.agent = agent;
-    PostTicker("agent", true, message);
-}
-
-void PanelManager::PostCall(const PhoneCallStart& call)
-{
-    // A scene without the call pop-up drops the call without a word.
-    if (!Cached(ui::ScreenKind::PhoneCallPopUp)) return;
-    Mailbox::Get().PhoneCallPopUpStartPhoneCall(call);
-    if (!Mailbox::IsSet()) host::Log::Info("Phone call " + std::to_string(call.callType));
+    // Until the call pop-up exists the stand-in notice takes the call; a scene without it drops
+    // the call without a word.
+    if (auto* notice = dynamic_cast<ui::StandInMessagePopUp*>(GetMessagePopUp())) notice->Show(call);
 }
 
 void PanelManager::StartPhoneCall(int32_t callType)
 {
-    PhoneCallStart call;
+    ScreenRequest::PhoneCall call;
     call.callType = callType;
     PostCall(call);
 }
@@ -104,13 +79,15 @@ void PanelManager::StartPhoneCall(int32_t callType)
 void PanelManager::StartPhoneCall(int32_t callType, Staff* staffCaller, Player* playerArg, int32_t arg1, int32_t arg2,
                                   int32_t arg3, int32_t arg4)
 {
-    PostCall(PhoneCallStart{PhoneCallStart::Form::StaffCaller, callType, staffCaller, playerArg, -1, arg1, arg2, arg3, arg4});
+    const int32_t staffCallerID = staffCaller ? staffCaller->_staffID : -1;
+    const int32_t playerID = playerArg ? playerArg->_pID : -1;
+    PostCall(ScreenRequest::PhoneCall{callType, staffCallerID, playerID, -1, arg1, arg2, arg3, arg4});
 }
 
 void PanelManager::StartPhoneCall(int32_t callType, int32_t callerArg, int32_t arg1, int32_t arg2, int32_t arg3,
                                   int32_t arg4)
 {
-    PostCall(PhoneCallStart{PhoneCallStart::Form::Caller, callType, nullptr, nullptr, callerArg, arg1, arg2, arg3, arg4});
+    PostCall(ScreenRequest::PhoneCall{callType, -1, -1, callerArg, arg1, arg2, arg3, arg4});
 }
 
 namespace {
@@ -189,9 +166,12 @@ void PanelManager::ShowJobScreenPanel()
 void PanelManager::ShowAwardsPanel(bool immediate)
 {
     auto* awards = dynamic_cast<ui::AwardsScreen*>(Cached(ui::ScreenKind::SeasonAwardsPanel, "Awards panel does not exist"));
-    // Without the awards screen the awards stay pending for the scene that has it.
+    auto* notice = dynamic_cast<ui::StandInMessagePopUp*>(GetMessagePopUp());
+    // Until the awards screen exists the stand-in notice shows them; without either the awards
+    // stay pending for the scene that has one.
     if (immediate && awards) awards->StartAwards();
-    else ui::AwardsScreen::SetAwardsPending();
+    else if (immediate && notice) notice->Show(ScreenRequest::ShowPanel{ScreenRequest::Panel::Awards, true});
+    else ShownPopUps::awardsPending = true;
 }
 
 void PanelManager::ShowClubOverviewPanel(Club* editClub)

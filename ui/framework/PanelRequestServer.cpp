@@ -1,8 +1,10 @@
 #include "ui/framework/PanelRequestServer.h"
 
 #include "ui/framework/PanelManager.h"
-#include "ui/framework/ScreenInterfaces.h"
+#include "ui/framework/SoundManager.h"
+#include "ui/framework/StandInMessagePopUp.h"
 
+#include "messages/ShownPopUps.h"
 #include "model/World.h"
 
 namespace ui {
@@ -58,6 +60,29 @@ void ServePanel(PanelManager& manager, const ScreenRequest::ShowPanel& p)
     }
 }
 
+// The scheduler's pop-ups whose own screens do not exist yet: the stand-in notice shows them.
+bool ServeNotice(PanelManager& manager, const ScreenRequestVariant& request)
+{
+    const bool scheduled = std::holds_alternative<ScreenRequest::TickerMessage>(request) ||
+                           std::holds_alternative<ScreenRequest::NewspaperPage>(request) ||
+                           std::holds_alternative<ScreenRequest::RatingPrompt>(request) ||
+                           std::holds_alternative<ScreenRequest::Reward>(request);
+    if (!scheduled) return false;
+    auto* notice = dynamic_cast<StandInMessagePopUp*>(manager.GetMessagePopUp());
+    if (!notice) return false;
+    notice->Show(request);
+    return true;
+}
+
+bool PlaySound(const ScreenRequestVariant& request)
+{
+    const auto* sound = std::get_if<ScreenRequest::SoundEffect>(&request);
+    SoundManager* player = SoundManager::Get();
+    if (!sound || !player) return false;
+    player->PlaySoundEffect(sound->effect, false);
+    return true;
+}
+
 } // namespace
 
 void PanelRequestServer::Install()
@@ -82,15 +107,17 @@ void PanelRequestServer::PassOn(const ScreenRequestVariant& request)
 void PanelRequestServer::Serve(const ScreenRequestVariant& request)
 {
     if (std::holds_alternative<ScreenRequest::CalendarStripCleared>(request) && s_strip.clearActive) s_strip.clearActive();
+    if (PlaySound(request)) return;
     PanelManager* manager = PanelManager::Instance.Get();
     if (!manager) {
         // Awards asked for while no scene can show them are kept for the scene that can.
         if (const auto* panel = std::get_if<ScreenRequest::ShowPanel>(&request);
             panel && panel->panel == ScreenRequest::Panel::Awards)
-            AwardsScreen::SetAwardsPending();
+            ShownPopUps::awardsPending = true;
         PassOn(request);
         return;
     }
+    if (ServeNotice(*manager, request)) return;
     if (const auto* warning = std::get_if<ScreenRequest::Warning>(&request)) ServeWarning(*manager, *warning);
     else if (const auto* ticker = std::get_if<ScreenRequest::TickerTape>(&request)) ServeTicker(*manager, *ticker);
     else if (const auto* call = std::get_if<ScreenRequest::PhoneCall>(&request)) ServeCall(*manager, *call);
@@ -102,6 +129,13 @@ void PanelRequestServer::Serve(const ScreenRequestVariant& request)
 bool PanelRequestServer::CalendarStripActive()
 {
     return (s_strip.isActive && s_strip.isActive()) || (m_fallback && m_fallback->CalendarStripActive());
+}
+
+bool PanelRequestServer::HasMessagePopUp()
+{
+    // Between scenes the messages wait for the next scene's pop-up.
+    PanelManager* manager = PanelManager::Instance.Get();
+    return manager && manager->GetMessagePopUp();
 }
 
 bool PanelRequestServer::NotifiedSavePending()

@@ -25,6 +25,7 @@ public:
     void Serve(const ScreenRequestVariant& request) override;
     bool CalendarStripActive() override;
     bool NotifiedSavePending() override;
+    bool HasMessagePopUp() override;
 
 private:
     void PassOn(const ScreenRequestVariant& request);

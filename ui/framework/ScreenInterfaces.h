@@ -42,16 +42,8 @@ class AwardsScreen {
 public:
     virtual ~AwardsScreen() = default;
     // SeasonAwardsPanel::StartAwards: does nothing while awards are already running.
+    // SeasonAwardsPanel::awardsPending is the scheduler's: ShownPopUps::awardsPending.
     virtual void StartAwards() = 0;
-
-    // SeasonAwardsPanel::SetAwardsPending: kept across scenes, so awards asked for while another
-    // scene is up are shown when the awards screen is next there.
-    static void SetAwardsPending() { s_awardsPending = true; }
-    static bool AwardsPending() { return s_awardsPending; }
-    static void ClearAwardsPending() { s_awardsPending = false; }
-
-private:
-    static inline bool s_awardsPending = false;
 };
 
 class ClubOverviewScreen {

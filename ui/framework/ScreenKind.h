@@ -43,6 +43,8 @@ enum class ScreenKind {
     MonthlyAwardsPanel,
     FixturesResultsPanel,
     Newspaper,
+    // The scheduler's pop-ups until their own screens exist.
+    MessagePopUp,
     Count
 };
 

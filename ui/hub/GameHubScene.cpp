@@ -8,6 +8,7 @@
 #include "ui/framework/MainHubManager.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/ProcessingPanel.h"
+#include "ui/framework/StandInMessagePopUp.h"
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hub/CalendarDisplay.h"
@@ -393,5 +394,6 @@ void GameHubScene::Build(bool landscape)
     manager->SetScreen(ui::ScreenKind::AdvancingPopUp, advancing);
     AddGroup(*manager, "Processing", {processing});
     AddGroup(*manager, "AdvancingPopUp", {advancing});
+    AddGroup(*manager, "MessagePopUp", {ui::StandInMessagePopUp::Create(root, landscape)});
     AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
 }

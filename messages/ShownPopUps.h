@@ -1,0 +1,44 @@
+#pragma once
+
+class TickerTapeEntry;
+
+// The pop-ups that the scheduler hands the user one at a time, as the scheduler sees them. Each is
+// posted as a screen request; the screen that opens one sets its flag here and clears it as the
+// user closes it, then asks the scheduler for the next. Headless no screen opens anything, so each
+// pop-up is over as soon as it is posted.
+class ShownPopUps {
+public:
+    // PhoneCallPopUp::inPhoneCall
+    static inline bool inPhoneCall = false;
+    // RateAppManager::ratingPending, and the prompt on screen.
+    static inline bool ratingPending = false;
+    static inline bool showingRatingPopUp = false;
+    // Rewards waiting to be shown, and the rewards pop-up on screen.
+    static inline int rewardsPending = 0;
+    static inline bool showingReward = false;
+    // SeasonAwardsPanel::awardsPending and inAwards: the pending flag outlives scenes, so awards
+    // asked for while no scene can show them are shown by the next that can.
+    static inline bool awardsPending = false;
+    static inline bool inAwards = false;
+    // TickerTapePopUp::showingMsg
+    static inline bool tickerTapeShowingMsg = false;
+    // NotificationPopUp::s_lossForced: the day loop played the user's abandoned match as a forced
+    // loss; the next notified save clears it.
+    static inline bool s_lossForced = false;
+
+    // PhoneCallPopUp::IsPendingPhoneCall and MakePendingCall: the call kept with the user's
+    // messages, placed (and no longer pending).
+    static bool IsPendingPhoneCall();
+    static void MakePendingCall();
+    // RateAppManager::DoRateOurApp
+    static void DoRateOurApp();
+    // RewardsList::ShowNextReward
+    static void ShowNextReward();
+    // PanelManager::ShowAwardsPanel(true): the awards start at once.
+    static void StartAwards();
+    // TickerTapePopUp::ShowMessage: false when the message has nothing to say now.
+    static bool ShowMessage(TickerTapeEntry& entry);
+
+    // Nothing is up or pending.
+    static void HardReset();
+};
