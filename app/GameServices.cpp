@@ -4,6 +4,7 @@
 #include "match/MatchEngine.h"
 #include "match/MatchLink.h"
 #include "messages/MessagesService.h"
+#include "services/RewardsList.h"
 #include "simulation/SimulationService.h"
 
 void GameServices::Install()
@@ -13,4 +14,5 @@ void GameServices::Install()
     MatchEngine::Install();
     MatchLink::Register();
     MessagesService::Install();
+    RewardsList::Register();
 }

@@ -21,6 +21,7 @@
 #include "simulation/YouthManager.h"
 #include "simulation/StepRecorder.h"
 #include "support/HostFixture.h"
+#include "support/ServicesState.h"
 
 #include <memory>
 #include <vector>
@@ -45,7 +46,6 @@ protected:
         MarketsService::Set(&markets);
         ScreenRequests::SetServer(&ui);
         Mailbox::Set(&messages);
-        OnlineServices::Set(&online);
         user()._club = TRVUser::Unemployed;
         user().currentAgent = -1;
     }
@@ -62,7 +62,6 @@ protected:
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
         Mailbox::Set(nullptr);
-        OnlineServices::Set(nullptr);
         MatchSimulation::Set(nullptr);
         CareerSimulation::Set(nullptr);
         CompetitionsRegistry::Set(nullptr);
@@ -187,5 +186,5 @@ protected:
     RecordingMarkets markets{log};
     RecordingUi ui{log};
     RecordingMessages messages{log};
-    RecordingOnline online{log};
+    ServicesState services;
 };

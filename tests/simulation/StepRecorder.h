@@ -5,7 +5,6 @@
 #include "model/Mailbox.h"
 #include "model/MarketsService.h"
 #include "model/MatchSimulation.h"
-#include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/StaffType.h"
@@ -274,14 +273,3 @@ public:
     std::vector<int> mailDays;
 };
 
-class RecordingOnline : public OnlineServices {
-public:
-    explicit RecordingOnline(StepLog& log) : log(log) {}
-    void RewardsListNewReward(int32_t type, int) override { log.Hit("Reward:" + std::to_string(type)); }
-    void AchievementManagerUnlockAchievement(int32_t achievement) override
-    {
-        log.Hit("Achievement:" + std::to_string(achievement));
-    }
-
-    StepLog& log;
-};
