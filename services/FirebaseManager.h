@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The game's gateway to the cloud identity and storage service (host::CloudService): the start-up

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 // A pending reward: what the user is paid for, and what the badge pop-up shows with it.
 class Reward {
