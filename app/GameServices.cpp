@@ -6,6 +6,7 @@
 #include "match/MatchEngine.h"
 #include "match/MatchLink.h"
 #include "messages/MessagesService.h"
+#include "services/RewardsList.h"
 #include "simulation/SimulationService.h"
 
 void GameServices::Install()
@@ -17,4 +18,5 @@ void GameServices::Install()
     MatchEngine::Install();
     MatchLink::Register();
     MessagesService::Install();
+    RewardsList::Register();
 }

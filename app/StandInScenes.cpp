@@ -6,11 +6,12 @@
 #include "host/core/Prefs.h"
 #include "host/core/SceneManager.h"
 #include "model/DataManager.h"
-#include "model/OnlineServices.h"
 #include "model/PrefKeys.h"
 #include "model/Restart.h"
 #include "model/SceneID.h"
 #include "model/ScreenRequests.h"
+#include "services/FirebaseManager.h"
+#include "services/LoadSaveGamePanel.h"
 #include "ui/framework/LoadingScene.h"
 
 namespace {
@@ -21,10 +22,9 @@ class StandInLoadSavePanel : public host::Component {
 protected:
     void Start() override
     {
-        OnlineServices& online = OnlineServices::Get();
         DataManager* store = DataManager::Instance;
-        if (!store || !online.LoadSaveGamePanelGetForceRestart()) return;
-        online.LoadSaveGamePanelSetForceRestart(false);
+        if (!store || !LoadSaveGamePanel::forceRestart) return;
+        LoadSaveGamePanel::forceRestart = false;
         const int coins = PrefKeys::BackedUpCoins.Get(-1);
         const float rep = PrefKeys::BackedUpRep.Get(-1.0f);
         const int rating = PrefKeys::BackedUpManRating.Get(-1);
@@ -75,6 +75,8 @@ public:
 
 void StandInScenes::BuildStartup()
 {
+    // The cloud first: the data store asks it for its start-up check.
+    host::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
     host::GameObject* store = host::GameObject::Create("DataManager");
     store->AddComponent<DataManager>();
     host::GameObject::Create("LoadSaveGamePanel")->AddComponent<StandInLoadSavePanel>();

@@ -96,8 +96,7 @@ void ChampionsLeague::ReportMatchResult(Fixture& fixture)
     }
     if (round == FinalRound) {
         CrownFinal(fixture, &TRVUser::champsWinner,
-                   {FinalWinPrize, FinalLosePrize, static_cast<int32_t>(RewardType::WinChampionsLeague),
-                    static_cast<int32_t>(Achievement::WinChampionsLeague)});
+                   {FinalWinPrize, FinalLosePrize, RewardType::WinChampionsLeague, Achievement::WinChampionsLeague});
         return;
     }
     if (fixture._replay < 0) return;

@@ -16,12 +16,14 @@
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
 #include "model/NewsPaperHeadline.h"
-#include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
 #include "model/TRVUser.h"
 #include "model/TickerTapePanelType.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
+#include "services/RateAppManager.h"
+#include "services/RewardsList.h"
 
 namespace continental {
 
@@ -214,15 +216,13 @@ Club* CrownWinner(const Fixture& final, const std::string& name, int32_t& holder
     if (mine != winner) return winner;
     CareerSimulation::Get().MoraleManagerUpdateConfidenceImmediatlyAfterWinningCompetition(false, 1, final._compID);
     if (user) user->IncreaseCupWins(final._compID, DateManager::GetDate().Year());
-    OnlineServices& services = OnlineServices::Get();
-    services.RewardsListNewReward(honours.reward, 0);
-    services.AchievementManagerUnlockAchievement(honours.achievement);
+    RewardsList::NewReward(honours.reward, 0);
+    AchievementManager::UnlockAchievement(honours.achievement);
     if (winner->HasWonLeague()) {
-        services.AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::WinLeagueAndCupDouble));
-        if (winner->HasWonDomesticCup())
-            services.AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::DoTheTreble));
+        AchievementManager::UnlockAchievement(Achievement::WinLeagueAndCupDouble);
+        if (winner->HasWonDomesticCup()) AchievementManager::UnlockAchievement(Achievement::DoTheTreble);
     }
-    services.RateAppManagerRateOurApp();
+    RateAppManager::RateOurApp();
     return winner;
 }
 

@@ -8,6 +8,8 @@
 
 #include "competitions/ContinentalDraw.h"
 #include "competitions/CupEntry.h"
+#include "model/Achievement.h"
+#include "model/RewardType.h"
 
 class Club;
 class Fixture;
@@ -62,8 +64,8 @@ KnockOutDraw CompleteKnockOutRound(std::string_view compID, const std::string& n
 struct FinalHonours {
     int32_t winnerPrize = 0;
     int32_t loserPrize = 0;
-    int32_t reward = 0;
-    int32_t achievement = 0;
+    RewardType reward = RewardType::None;
+    Achievement achievement = Achievement::MeetTarget;
 };
 // Returns the winner; throws naming the competition when the final has none.
 Club* CrownWinner(const Fixture& final, const std::string& name, int32_t& holder, const FinalHonours& honours);

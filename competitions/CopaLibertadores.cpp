@@ -55,8 +55,7 @@ void CopaLibertadores::ReportMatchResult(Fixture& fixture)
         KnockOutLeg(fixture, fixture._round == SemiFinalRound ? SemiFinalWinnerPrize : 0);
     } else if (fixture._round == FinalRound) {
         CrownFinal(fixture, &TRVUser::copaWinner,
-                   {12000000, 6000000, static_cast<int32_t>(RewardType::WinChampionsLeague),
-                    static_cast<int32_t>(Achievement::WinChampionsLeague)});
+                   {12000000, 6000000, RewardType::WinChampionsLeague, Achievement::WinChampionsLeague});
     }
 }
 

@@ -11,12 +11,14 @@
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/NewsPaperHeadline.h"
-#include "model/OnlineServices.h"
 #include "model/RewardType.h"
 #include "model/ScreenRequests.h"
 #include "model/TRVUser.h"
 #include "model/TickerTapePanelType.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
+#include "services/RateAppManager.h"
+#include "services/RewardsList.h"
 
 namespace {
 
@@ -43,15 +45,10 @@ constexpr std::array<CupAchievement, 17> CupAchievements = {{
     {Country::England, 4, Achievement::WinEC4},
 }};
 
-void Unlock(Achievement achievement)
-{
-    OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(achievement));
-}
-
 void UnlockCupAchievement(Country country, int32_t cupTier)
 {
     for (const CupAchievement& row : CupAchievements)
-        if (row.country == country && row.cupTier == cupTier) Unlock(row.achievement);
+        if (row.country == country && row.cupTier == cupTier) AchievementManager::UnlockAchievement(row.achievement);
 }
 
 void Headline(NewsPaperHeadline kind, int32_t param, const std::string& compID)
@@ -103,13 +100,12 @@ void CupData::CupFinalDecided()
         const bool major = _tier == 1;
         winner->AdjustFanbase(major ? 100000 : 30000);
         user->AdjustReputation(major ? 1.0f : 0.5f, true);
-        OnlineServices::Get().RewardsListNewReward(
-            static_cast<int32_t>(major ? RewardType::WinMajorCup : RewardType::WinMinorCup), 0);
+        RewardsList::NewReward(major ? RewardType::WinMajorCup : RewardType::WinMinorCup, 0);
         if (winner->HasWonLeague()) {
-            Unlock(Achievement::WinLeagueAndCupDouble);
-            if (winner->HasWonInternationalCup()) Unlock(Achievement::DoTheTreble);
+            AchievementManager::UnlockAchievement(Achievement::WinLeagueAndCupDouble);
+            if (winner->HasWonInternationalCup()) AchievementManager::UnlockAchievement(Achievement::DoTheTreble);
         }
-        OnlineServices::Get().RateAppManagerRateOurApp();
+        RateAppManager::RateOurApp();
         UnlockCupAchievement(winner->GetCountry(), _tier);
     }
     if (user) user->competitionHistoryManager.AddCupWinner(_compID, winner->_clubID, true);

@@ -68,8 +68,7 @@ void EuropaLeague::ReportMatchResult(Fixture& fixture)
     } else if (fixture._round == FinalRound) {
         if (Club* winner = fixture.GetWinner()) host::Log::Info("Europa Winner is " + winner->_clubName);
         CrownFinal(fixture, &TRVUser::uefaWinner,
-                   {8500000, 4500000, static_cast<int32_t>(RewardType::WinMajorCup),
-                    static_cast<int32_t>(Achievement::WinEurpaLeague)});
+                   {8500000, 4500000, RewardType::WinMajorCup, Achievement::WinEurpaLeague});
     }
 }
 

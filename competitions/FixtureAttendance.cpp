@@ -7,11 +7,11 @@
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/NewsPaperHeadline.h"
-#include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
 #include "model/TRVUser.h"
 #include "model/TickerTapePanelType.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +22,6 @@ constexpr int32_t kNeutralCrowdCap = 100000;
 constexpr int32_t kNeutralPlayoffExtra = 15000;
 constexpr int kComplaintAfterMatches = 4;
 constexpr int kWeeksBetweenComplaints = 17;
-
-void Unlock(Achievement achievement)
-{
-    OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(achievement));
-}
 
 int32_t NeutralCrowd(Club& home, Club& away, bool playoff)
 {
@@ -87,7 +82,7 @@ void UnlockHomeCrowdAchievements(int32_t attendance)
                                                      {40000, Achievement::HomeAttendance40000},
                                                      {80000, Achievement::HomeAttendance80000}};
     for (const auto& [crowd, achievement] : steps)
-        if (attendance > crowd) Unlock(achievement);
+        if (attendance > crowd) AchievementManager::UnlockAchievement(achievement);
 }
 
 } // namespace
@@ -115,6 +110,6 @@ int32_t Fixture::GetAttendance(bool onMatchCompletion)
     }
     if (myClub == &home) UnlockHomeCrowdAchievements(attendance);
     // Only a match of the user's club counts: a sell-out between two other clubs is not his.
-    if (attendance >= capacity && InvolvesClub(myClub)) Unlock(Achievement::StadiumSellOut);
+    if (attendance >= capacity && InvolvesClub(myClub)) AchievementManager::UnlockAchievement(Achievement::StadiumSellOut);
     return attendance;
 }

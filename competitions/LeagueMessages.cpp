@@ -13,12 +13,14 @@
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
 #include "model/NewsPaperHeadline.h"
-#include "model/OnlineServices.h"
 #include "model/RewardType.h"
 #include "model/ScreenRequests.h"
 #include "model/StaffType.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
+#include "services/RateAppManager.h"
+#include "services/RewardsList.h"
 
 namespace {
 
@@ -27,17 +29,10 @@ void Headline(NewsPaperHeadline kind, int32_t club, const std::string& text)
     ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(kind), club, text, -1, -1, 1});
 }
 
-void Reward(RewardType type) { OnlineServices::Get().RewardsListNewReward(static_cast<int32_t>(type), 0); }
-
-void Unlock(Achievement achievement)
-{
-    OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(achievement));
-}
-
 void PromotionMessages(const Fixture& fixture)
 {
     Headline(NewsPaperHeadline::TeamPromoted, -1, fixture._compID);
-    Reward(RewardType::Promotion);
+    RewardsList::NewReward(RewardType::Promotion, 0);
     CareerSimulation::Get().MoraleManagerUpdateConfidenceImmediatlyAfterPromotion();
 }
 
@@ -73,7 +68,7 @@ void UnlockTitle(Country country, int tier)
     if (tier < 1 || tier > 5) return;
     for (const TitleAchievements& row : TitleTable)
         if (row.country == country && row.byTier[static_cast<size_t>(tier - 1)] >= 0)
-            OnlineServices::Get().AchievementManagerUnlockAchievement(row.byTier[static_cast<size_t>(tier - 1)]);
+            AchievementManager::UnlockAchievement(static_cast<Achievement>(row.byTier[static_cast<size_t>(tier - 1)]));
 }
 
 // Points per match possible, over the fixtures that count; none without points.
@@ -141,12 +136,12 @@ void League::PlayoffMessages(const Fixture& fixture, Club& mine, const Club* opp
 
 void League::SeasonEndMessages(const Fixture& fixture, Club& mine) const
 {
-    if (mine._leagueInfo.lost == 0) Unlock(Achievement::SeasonUnbeaten);
+    if (mine._leagueInfo.lost == 0) AchievementManager::UnlockAchievement(Achievement::SeasonUnbeaten);
     if (!_teams.empty() && _teams.front() == &mine) {
         TitleMessages(fixture, mine);
     } else if (_automaticPromotion >= 1 && mine._leagueRank <= _automaticPromotion) {
         PromotionMessages(fixture);
-        OnlineServices::Get().RateAppManagerRateOurApp();
+        RateAppManager::RateOurApp();
     } else {
         const TRVUser* user = CompetitionManager::CurrentUser();
         if (user && user->userMessageData.RelegationFearsAdmitted && mine._leagueRank <= _teamCount - _automaticRelegation)
@@ -154,8 +149,8 @@ void League::SeasonEndMessages(const Fixture& fixture, Club& mine) const
     }
     if (mine.GetRankDifference() <= 0) {
         const TRVUser* user = CompetitionManager::CurrentUser();
-        if (user && user->GetHitTargetBonus() > 0) Reward(RewardType::HitSeasonTarget);
-        Unlock(Achievement::MeetTarget);
+        if (user && user->GetHitTargetBonus() > 0) RewardsList::NewReward(RewardType::HitSeasonTarget, 0);
+        AchievementManager::UnlockAchievement(Achievement::MeetTarget);
         mine.GetFinanceController().PayEndOfSeasonRewardBonus();
     }
 }
@@ -165,15 +160,15 @@ void League::TitleMessages(const Fixture& fixture, Club& mine) const
     const int tier = mine.GetTier(false);
     CareerSimulation::Get().MoraleManagerUpdateConfidenceImmediatlyAfterWinningCompetition(true, tier, fixture._compID);
     Headline(NewsPaperHeadline::TeamwinsLeague, mine._clubID, fixture._compID);
-    Reward(RewardType::WinLeague);
-    if (tier > 1) Reward(RewardType::Promotion);
-    OnlineServices::Get().RateAppManagerRateOurApp();
+    RewardsList::NewReward(RewardType::WinLeague, 0);
+    if (tier > 1) RewardsList::NewReward(RewardType::Promotion, 0);
+    RateAppManager::RateOurApp();
     UnlockTitle(mine.GetCountry(), tier);
     const bool domestic = mine.HasWonDomesticCup();
     const bool international = mine.HasWonInternationalCup();
-    if (domestic) Unlock(Achievement::WinLeagueAndCupDouble);
-    if (international) Unlock(Achievement::WinLeagueAndCupDouble);
-    if (domestic && international) Unlock(Achievement::DoTheTreble);
+    if (domestic) AchievementManager::UnlockAchievement(Achievement::WinLeagueAndCupDouble);
+    if (international) AchievementManager::UnlockAchievement(Achievement::WinLeagueAndCupDouble);
+    if (domestic && international) AchievementManager::UnlockAchievement(Achievement::DoTheTreble);
 }
 
 Staff* League::GetManagerOfTheMonth() const

@@ -8,9 +8,9 @@
 #include "model/Achievement.h"
 #include "model/FormationManager.h"
 #include "model/MatchSquad.h"
-#include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
 
 #include <algorithm>
 #include <array>
@@ -418,5 +418,5 @@ void MatchEngine::CheckGoalAchievements(Player* scorer, ShotType /*shotType*/)
     const int ours = side == 0 ? _hGoals : _aGoals;
     const int theirs = side == 0 ? _aGoals : _hGoals;
     if (ours > theirs)
-        OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::ScoreLastMinuteWinner));
+        AchievementManager::UnlockAchievement(Achievement::ScoreLastMinuteWinner);
 }

@@ -4,11 +4,11 @@
 #include "model/Achievement.h"
 #include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
-#include "model/OnlineServices.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
 
 #include <algorithm>
 #include <array>
@@ -37,11 +37,6 @@ int AllPromotions(const TRVUser& user)
     if (user._playerClubRecords)
         for (const TRVUser::ClubRecord& record : *user._playerClubRecords) total += record.promotions;
     return total;
-}
-
-void Unlock(Achievement achievement)
-{
-    OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(achievement));
 }
 
 // The average fanbase of the clubs of the country's top league; none for an empty table.
@@ -118,9 +113,9 @@ void Club::Promote(int newTier)
     if (IsUsersClub() && user) {
         CountInRecords(*user, &TRVUser::ClubRecord::promotions);
         const int year = DateManager::GetDate().Year();
-        if (year == user->LastPromotionYear + 1) Unlock(Achievement::BackToBackPromotions);
+        if (year == user->LastPromotionYear + 1) AchievementManager::UnlockAchievement(Achievement::BackToBackPromotions);
         user->LastPromotionYear = year;
-        if (AllPromotions(*user) > 2) Unlock(Achievement::Achieve3Promotions);
+        if (AllPromotions(*user) > 2) AchievementManager::UnlockAchievement(Achievement::Achieve3Promotions);
         user->AdjustReputation(2.0f, true);
         AdjustFanbase(UsersPromotionFanGain(_fanbase, newTier, _countryID));
     } else {

@@ -5,10 +5,10 @@
 #include "model/ClubMessages.h"
 #include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
-#include "model/OnlineServices.h"
 #include "model/TRVUser.h"
 #include "model/TargetsController.h"
 #include "model/World.h"
+#include "services/RateAppManager.h"
 
 #include <algorithm>
 #include <array>
@@ -233,7 +233,7 @@ void Club::EndOfSeasonReview()
             if (user->upgradesThisSeason[0]) okay(Type::EndSeasonReviewUpgradedStad);
             else if (upgrades >= 10) okay(Type::EndSeasonReviewUpgrades2);
             else if (upgrades >= 1) okay(Type::EndSeasonReviewUpgrades1);
-            OnlineServices::Get().RateAppManagerRateOurApp();
+            RateAppManager::RateOurApp();
         }
 
         const CupsWon cups = CountCupsWon(*this);

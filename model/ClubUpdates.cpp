@@ -8,11 +8,11 @@
 #include "model/CompetitionsRegistry.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
-#include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -51,11 +51,6 @@ int RatingFromPlayer(int overall)
     const int high = std::min(overall + 15, 85);
     // A weak player leaves no range: he starts as an average staff member.
     return low < high ? host::Random::Range(low, high) : 50;
-}
-
-void Unlock(Achievement achievement)
-{
-    OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(achievement));
 }
 
 int32_t ToInt32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
@@ -167,8 +162,8 @@ void Club::FinalWeeklyUpdate()
     bool develop = false;
     if (mine) {
         const int64_t profit = finance.GetTransferProfitLoss();
-        if (profit >= 10000000) Unlock(Achievement::Generate10MillTransferProfit);
-        if (profit >= 50000000) Unlock(Achievement::Generate50MillTransferProfit);
+        if (profit >= 10000000) AchievementManager::UnlockAchievement(Achievement::Generate10MillTransferProfit);
+        if (profit >= 50000000) AchievementManager::UnlockAchievement(Achievement::Generate50MillTransferProfit);
         const int32_t remaining = finance.GetRemainingTransferBudget(false);
         if (remaining > 0) finance.SpendDevFunds(remaining / 5);
         develop = WillBoardDevelopNewStadiumAfterReview();

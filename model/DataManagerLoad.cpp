@@ -11,13 +11,15 @@
 #include "model/CareerSimulation.h"
 #include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
-#include "model/OnlineServices.h"
 #include "model/PrefKeys.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
 #include "model/SceneID.h"
 #include "model/ScreenRequests.h"
 #include "model/SlotManifest.h"
+#include "services/FirebaseManager.h"
+#include "services/LoadSaveGamePanel.h"
+#include "services/TRVNotificationManager.h"
 
 #include <algorithm>
 
@@ -54,16 +56,16 @@ void DataManager::Start()
     if (Instance != this) return;
     SetupLanguage();
     Object::DontDestroyOnLoad(gameObject());
-    OnlineServices::Get().FirebaseManagerStartupUseFirebase();
+    if (FirebaseManager::Instance) FirebaseManager::Instance->StartupUseFirebase();
 }
 
 void DataManager::Update()
 {
     if (Instance != this) return;
-    OnlineServices& cloud = OnlineServices::Get();
-    if (!cloud.FirebaseManagerExists() || !cloud.FirebaseManagerAwaitingLogin()) return;
-    cloud.FirebaseManagerLoginStarted();
-    if (cloud.FirebaseManagerFirebaseAvailable())
+    FirebaseManager* cloud = FirebaseManager::Instance;
+    if (!cloud || !cloud->ReadyForLogin()) return;
+    cloud->LoginStarted();
+    if (cloud->IsFirebaseAvailable())
         StartCoroutine(Login());
     else
         PostLogin(true, GetSaveVersion(-1));
@@ -94,7 +96,8 @@ host::Task DataManager::Login()
         waited += host::Time::deltaTime;
     }
     // The sign-in screens come with subsystem 11; they end in PostLogin.
-    (OnlineServices::Get().LoginPanelShouldBypass() ? loadSaveGamePanel : loginPanel)->gameObject()->SetActive(true);
+    const bool signedIn = FirebaseManager::Instance && FirebaseManager::Instance->IsSignedIn();
+    (signedIn ? loadSaveGamePanel : loginPanel)->gameObject()->SetActive(true);
 }
 
 void DataManager::PostLogin(bool loadLocal, int saveVersion)
@@ -170,7 +173,7 @@ void DataManager::CloudLoadFailed(const std::string& message)
     m_loadRunning = false;
     CurrentUser.reset();
     ResetData(false, false);
-    OnlineServices::Get().LoadSaveGamePanelSetOverrideTitleMsg("Load failed");
+    LoadSaveGamePanel::overrideTitleMsg = "Load failed";
 }
 
 namespace {
@@ -289,7 +292,7 @@ void DataManager::FinishLoad(bool newGame)
     PostLoadStaffCheck();
     DataLoaded = true;
     m_loadRunning = false;
-    OnlineServices::Get().LoadSaveGamePanelSetOverrideTitleMsg("Load complete");
+    LoadSaveGamePanel::overrideTitleMsg = "Load complete";
 
     // The slot read becomes the current one (a recovered slot, or the newest one found without
     // the preferences), so the next save writes the other slot and never over the one just read.
@@ -308,10 +311,9 @@ void DataManager::FinishLoad(bool newGame)
     DescribeLoadedSave(false);
     if (CurrentUser->_club >= 0) {
         if (world.myClub) CheckCurrentLoanPlayers();
-        OnlineServices& online = OnlineServices::Get();
-        if (online.TRVNotificationManagerExists()) {
-            online.TRVNotificationManagerCheckNotificationPrompts();
-            online.TRVNotificationManagerSetUpReturnNotifications();
+        if (TRVNotificationManager* notifications = TRVNotificationManager::Instance) {
+            notifications->CheckNotificationPrompts();
+            notifications->SetUpReturnNotifications();
         }
     }
     ScreenRequests::Post(ScreenRequest::LoadScene{SceneID::Hub});

@@ -6,14 +6,15 @@
 #include <cctype>
 #include <optional>
 
+#include "host/core/CloudService.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/core/Utf8.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
 #include "model/CompetitionsRegistry.h"
-#include "model/OnlineServices.h"
 #include "model/StaffExport.h"
+#include "services/FirebaseManager.h"
 
 namespace {
 
@@ -132,10 +133,16 @@ void DataManager::ExportNames(const std::string& metaFileName, std::function<voi
         {kCompetitionNames, CompetitionsRegistry::Get().CompetitionManagerSerialiseCompetitionNames()},
         {kDescription, description.Take()},
     };
-    for (const auto& [name, bytes] : files)
-        OnlineServices::Get().FirebaseManagerUploadEditorFile(
-            bytes, name, [this](const std::string& filename) { OnExportUploadComplete(filename); }, failedCallback,
-            metaFileName);
+    FirebaseManager* cloud = FirebaseManager::Instance;
+    for (const auto& [name, bytes] : files) {
+        if (!cloud) {
+            if (failedCallback) failedCallback(host::OfflineCloud::kNotAvailable);
+            continue;
+        }
+        cloud->FireBaseUploadToCloud(
+            bytes, name, FirebaseManager::FileType::Editor,
+            [this](const std::string& filename) { OnExportUploadComplete(filename); }, failedCallback, metaFileName);
+    }
 }
 
 void DataManager::OnExportUploadComplete(const std::string&)

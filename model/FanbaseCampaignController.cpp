@@ -3,13 +3,13 @@
 #include "host/core/Mathf.h"
 #include "model/Club.h"
 #include "model/MailType.h"
-#include "model/OnlineServices.h"
 #include "model/RecordStream.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/StaffType.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
+#include "services/StoreManager.h"
 
 #include <cmath>
 #include <limits>
@@ -87,7 +87,7 @@ int32_t FanbaseCampaignController::GetCampaignCost(const Club* myClub, CampaignT
     switch (campaign) {
     case CampaignType::SocialMedia: return Fans(*myClub) / 200;
     case CampaignType::Community: return Fans(*myClub) / 350;
-    case CampaignType::EmergingMarkets: return OnlineServices::Get().StoreManagerGetBasePrice("EmergingMarketsCampaign");
+    case CampaignType::EmergingMarkets: return StoreManager::GetBasePrice(StoreManager::PurchaseID::EmergingMarketsCampaign);
     default: return 0;
     }
 }

@@ -9,12 +9,12 @@
 #include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
 #include "model/FinanceMoney.h"
-#include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/SponsorshipType.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
+#include "services/AchievementManager.h"
 
 #include <algorithm>
 
@@ -455,11 +455,10 @@ int32_t FinanceController::WeeklyStadiumCosts(Club& club) const
 void FinanceController::UnlockRevenueAchievements() const
 {
     const int64_t income = GetAnnualIncome();
-    OnlineServices& services = OnlineServices::Get();
     if (income <= 1000000) return;
-    services.AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::Achieve1MilRevenue));
-    if (income > 100000000) services.AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::Achieve100MilRevenue));
-    if (income > 1000000000) services.AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::Achieve1BilRevenue));
+    AchievementManager::UnlockAchievement(Achievement::Achieve1MilRevenue);
+    if (income > 100000000) AchievementManager::UnlockAchievement(Achievement::Achieve100MilRevenue);
+    if (income > 1000000000) AchievementManager::UnlockAchievement(Achievement::Achieve1BilRevenue);
 }
 
 // ---- The match ----------------------------------------------------------------------------------

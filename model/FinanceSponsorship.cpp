@@ -11,7 +11,6 @@
 #include "model/MailType.h"
 #include "model/Mailbox.h"
 #include "model/NewsPaperHeadline.h"
-#include "model/OnlineServices.h"
 #include "model/PremiumAdvertisingType.h"
 #include "model/ScreenRequests.h"
 #include "model/SponsorshipType.h"
@@ -19,6 +18,8 @@
 #include "model/StaffType.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
+#include "services/AchievementManager.h"
+#include "services/StoreManager.h"
 
 #include <algorithm>
 
@@ -80,9 +81,8 @@ int32_t FinanceController::RoundSponsorship(float sponsorship)
 
 void FinanceController::CheckForSponsorshipAchievements(int64_t totalRevenue)
 {
-    OnlineServices& services = OnlineServices::Get();
-    if (totalRevenue >= 10000000) services.AchievementManagerUnlockAchievement(std::string_view("Sign10MillSponsorshipDeal"));
-    if (totalRevenue > 99999999) services.AchievementManagerUnlockAchievement(std::string_view("Sign100MillSponsorshipDeal"));
+    if (totalRevenue >= 10000000) AchievementManager::UnlockAchievement(Achievement::Sign10MillSponsorshipDeal);
+    if (totalRevenue > 99999999) AchievementManager::UnlockAchievement(Achievement::Sign100MillSponsorshipDeal);
 }
 
 void FinanceController::UpdateSponsorship(int type, int32_t sponsor, int32_t expiryYear, int32_t revenue)
@@ -334,7 +334,7 @@ void FinanceController::UpdateStadiumAdvertoserEmails()
         if (staffLets && _remainingStadiumAdvertisingOffers <= 0 && IsStadiumAdvertisingSlotAvailable()) {
             ScreenRequest::Mail space = FromCommercialManager(club, MailType::AdvertisingSpaceAvailable, 7, -1);
             space.delay = 2;
-            space.value1 = OnlineServices::Get().StoreManagerGetBasePrice("StadiumAdvertisingPush");
+            space.value1 = StoreManager::GetBasePrice(StoreManager::PurchaseID::StadiumAdvertisingPush);
             ScreenRequests::Post(std::move(space));
         }
     }

@@ -9,9 +9,9 @@
 #include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
-#include "model/OnlineServices.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "services/Avatar.h"
 
 #include <algorithm>
 #include <array>
@@ -199,7 +199,7 @@ void Player::GenerateAsNewPlayer(float targetPotential, PlayerRole targetRole, b
     const int growthMonth = GetGrowthMonth();
     for (int month = kFirstCatchUpMonth; month < growthMonth; ++month) ApplyGrowth(month);
 
-    _avatarID = OnlineServices::Get().AvatarGetRandomSeed(0, 0);
+    _avatarID = Avatar::GetRandomSeed(0, 0);
     _potentialScouted = false;
     DrawNewInitial(_playerName);
     _transferState = 0;

@@ -3,15 +3,15 @@
 #include "host/core/GameObject.h"
 #include "host/core/SceneManager.h"
 #include "model/DataManager.h"
-#include "model/OnlineServices.h"
 #include "model/SceneID.h"
 #include "model/ScreenRequests.h"
+#include "services/LoadSaveGamePanel.h"
 
 void Restart::RestartGame(bool backUpRep)
 {
     DataManager::Restart(backUpRep);
     DestroyAll();
-    OnlineServices::Get().LoadSaveGamePanelSetForceRestart(true);
+    LoadSaveGamePanel::forceRestart = true;
     ScreenRequests::Post(ScreenRequest::Orientation{true});
     host::SceneManager::LoadScene(SceneName(SceneID::Startup));
 }

@@ -2,17 +2,22 @@
 
 #include <cstdint>
 
-// The saved kinds of reward (Reward::RewardType); the values are stored with pending rewards.
+// The kinds of reward (Reward::RewardType), numbered from 0.
 enum class RewardType : int32_t {
-    Daily = 1,
-    ManagerOfTheMonth = 3,
-    HitSeasonTarget = 4,
-    Promotion = 5,
-    WinLeague = 6,
-    WinMinorCup = 7,
-    WinMajorCup = 8,
-    WinChampionsLeague = 9,
-    MonthlyWage = 12,
-    Badge = 13,
-    Trophy = 15,
+    None,
+    Daily,
+    MatchWin,
+    ManagerOfTheMonth,
+    HitSeasonTarget,
+    Promotion,
+    WinLeague,
+    WinMinorCup,
+    WinMajorCup,
+    WinChampionsLeague,
+    ReturnBonus,
+    MatchDraw,
+    MonthlyWage,
+    Badge,
+    Achievement,
+    Trophy,
 };

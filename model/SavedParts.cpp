@@ -6,8 +6,8 @@
 
 #include "host/core/Files.h"
 #include "model/DataManager.h"
-#include "model/OnlineServices.h"
 #include "model/SavedPart.h"
+#include "services/FirebaseManager.h"
 
 namespace {
 
@@ -119,16 +119,18 @@ void SavedPart::Save(const std::string& folder)
 
 host::Task DownloadSlotFile(const std::string& fileName, std::optional<std::vector<uint8_t>>& bytes)
 {
-    OnlineServices& cloud = OnlineServices::Get();
-    cloud.FirebaseManagerDownloadSaveFile(fileName);
-    co_await host::WaitUntil([&cloud] { return !cloud.FirebaseManagerCloudResultsPending(); });
-    bytes = cloud.FirebaseManagerTakeCloudBinary();
+    FirebaseManager* cloud = FirebaseManager::Instance;
+    if (!cloud) co_return;
+    cloud->FireBaseDownLoadFromCloud(fileName, FirebaseManager::FileType::SaveGame);
+    co_await host::WaitUntil([cloud] { return !cloud->CloudResultsPending(); });
+    bytes = cloud->TakeCloudBinary();
 }
 
 host::Task CloudSlotFileExists(const std::string& fileName, bool& exists)
 {
-    OnlineServices& cloud = OnlineServices::Get();
-    cloud.FirebaseManagerDoesCloudSaveExist(fileName);
-    co_await host::WaitUntil([&cloud] { return !cloud.FirebaseManagerCloudResultsPending(); });
-    exists = cloud.FirebaseManagerCloudQueryResults();
+    FirebaseManager* cloud = FirebaseManager::Instance;
+    if (!cloud) co_return;
+    cloud->DoesCloudSaveExist(fileName, FirebaseManager::FileType::SaveGame);
+    co_await host::WaitUntil([cloud] { return !cloud->CloudResultsPending(); });
+    exists = cloud->CloudqueryResults();
 }

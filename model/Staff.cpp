@@ -4,14 +4,14 @@
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
 #include "model/AgeInYears.h"
-#include "model/RecordStream.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
-#include "model/OnlineServices.h"
 #include "model/PlayStyle.h"
+#include "model/RecordStream.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "services/Avatar.h"
 
 #include <algorithm>
 
@@ -85,7 +85,7 @@ void Staff::InitialiseAsNewStaffMember(const std::string& name, int rating, cons
     _clubID = Club::FREE_AGENT;
     _wage(0);
     _currentClub = nullptr;
-    _avatarID = OnlineServices::Get().AvatarGetRandomSeed(0, 3);
+    _avatarID = Avatar::GetRandomSeed(0, 3);
 }
 
 void Staff::ResetRecycledStaffMember()

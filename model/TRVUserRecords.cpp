@@ -3,9 +3,10 @@
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
-#include "model/OnlineServices.h"
 #include "model/RewardType.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
+#include "services/RewardsList.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ bool InAnotherCountry(int32_t clubID, Country country)
 
 void UnlockAchievement(Achievement achievement)
 {
-    OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(achievement));
+    AchievementManager::UnlockAchievement(achievement);
 }
 
 // The field over the current club record and every former one.
@@ -70,7 +71,7 @@ void AddTrophy(TRVUser& user, int32_t ClubRecord::*field, const std::string& com
 
 void QueueTrophyReward(const std::string& competitionID)
 {
-    OnlineServices::Get().RewardsListNewReward(static_cast<int32_t>(RewardType::Trophy), kTrophyRewardValue,
+    RewardsList::NewReward(RewardType::Trophy, kTrophyRewardValue,
                                                competitionID, 0);
 }
 

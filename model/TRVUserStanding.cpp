@@ -8,7 +8,6 @@
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
 #include "model/NewsPaperHeadline.h"
-#include "model/OnlineServices.h"
 #include "model/PrefKeys.h"
 #include "model/RewardType.h"
 #include "model/SceneID.h"
@@ -17,6 +16,8 @@
 #include "model/TickerTapePanelType.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
+#include "services/RewardsList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,7 @@ int32_t RaisedTerm(int32_t term, float increase)
 
 void UnlockNewContract()
 {
-    OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::EarnNewContract));
+    AchievementManager::UnlockAchievement(Achievement::EarnNewContract);
 }
 
 bool InUserCreation()
@@ -174,7 +175,7 @@ void TRVUser::AdjustReputation(float amount, bool useModifiers)
         reputation = std::min(reputation, kMaxStanding);
     }
     ReputationChanged.Invoke();
-    OnlineServices::Get().AchievementManagerPostToLeaderboard(static_cast<int32_t>(reputation));
+    AchievementManager::PostToLeaderboard(static_cast<int32_t>(reputation));
 }
 
 void TRVUser::AwardFreeBadge(int level, Club* club)
@@ -182,7 +183,7 @@ void TRVUser::AwardFreeBadge(int level, Club* club)
     UpgradeToLevel(level);
     if (!club) return;
     if (CareerSimulation::Get().GameControllerExists())
-        OnlineServices::Get().RewardsListNewReward(static_cast<int32_t>(RewardType::Badge), level, std::string(), -1);
+        RewardsList::NewReward(RewardType::Badge, level, std::string(), -1);
     const TickerTapePanelType message =
         level == kFirstFreeBadge ? TickerTapePanelType::AwardCoachingBadge : TickerTapePanelType::AwardCoachingBadgeType;
     ClubMessages::FromClub(*club, message, "ButtonOkay", 0, {level});

@@ -7,11 +7,11 @@
 #include "model/ClubMessages.h"
 #include "model/Mailbox.h"
 #include "model/NewsPaperHeadline.h"
-#include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/PreConferenceType.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
 #include "simulation/SquadController.h"
 
 #include <algorithm>
@@ -44,8 +44,6 @@ void Headline(NewsPaperHeadline headline)
     ScreenRequests::Post(std::move(h));
 }
 
-void Unlock(const char* achievement) { OnlineServices::Get().AchievementManagerUnlockAchievement(std::string_view(achievement)); }
-
 // Grounds clamp their own tiers; a facility takes the level as it comes, so it is checked here.
 bool KnownLevel(const ConstructionJob& job)
 {
@@ -60,14 +58,14 @@ int8_t Level(int level) { return static_cast<int8_t>(std::clamp(level, 0, 127));
 struct FacilityStart {
     ConstructionType type;
     MailType mail;
-    const char* achievement;
+    Achievement achievement;
 };
 constexpr FacilityStart kFacilityStarts[] = {
-    {ConstructionType::facilities, MailType::UpgradeFacilitiesConfirmed, "UpgradeFacilities"},
-    {ConstructionType::trainingGround, MailType::UpgradeTrainingGConfirmed, "UpgradeTraining"},
-    {ConstructionType::academy, MailType::UpgradeAcademyConfirmed, "UpgradeYouth"},
-    {ConstructionType::fitness, MailType::UpgradeFitnessConfirmed, "UpgradeFacilities"},
-    {ConstructionType::medical, MailType::UpgradeMedicalConfirmed, "UpgradeFacilities"},
+    {ConstructionType::facilities, MailType::UpgradeFacilitiesConfirmed, Achievement::UpgradeFacilities},
+    {ConstructionType::trainingGround, MailType::UpgradeTrainingGConfirmed, Achievement::UpgradeTraining},
+    {ConstructionType::academy, MailType::UpgradeAcademyConfirmed, Achievement::UpgradeYouth},
+    {ConstructionType::fitness, MailType::UpgradeFitnessConfirmed, Achievement::UpgradeFacilities},
+    {ConstructionType::medical, MailType::UpgradeMedicalConfirmed, Achievement::UpgradeFacilities},
 };
 
 const FacilityStart* FindFacilityStart(ConstructionType type)
@@ -135,12 +133,12 @@ std::optional<ConstructionJob> ConstructionController::BeginNewConstructionJob(C
     case ConstructionType::seating:
         BoardMail(MailType::UpgradeSeatingConfirmed, club, Club::GetCapacity(club.GetStadiumTier(), newLevel), cost,
                   club.GetCapacity(true));
-        Unlock("UpgradeSeating");
+        AchievementManager::UnlockAchievement(Achievement::UpgradeSeating);
         break;
     default:
         if (const FacilityStart* start = FindFacilityStart(type)) {
             BoardMail(start->mail, club, cost);
-            Unlock(start->achievement);
+            AchievementManager::UnlockAchievement(start->achievement);
         }
         break;
     }

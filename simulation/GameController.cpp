@@ -10,7 +10,6 @@
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
 #include "model/Mailbox.h"
-#include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
@@ -18,6 +17,7 @@
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
 #include "simulation/JobManager.h"
 #include "simulation/MoraleManager.h"
 #include "simulation/SimulationService.h"
@@ -155,8 +155,7 @@ void GameController::SetClub(Club* club, bool customClub, bool anyClubMode, bool
     if (club) {
         club->SetupNewClubMessage(oldClub != nullptr, contractYears);
         if (user.HasManagedInAnotherCountry(club->GetCountry()))
-            OnlineServices::Get().AchievementManagerUnlockAchievement(
-                static_cast<int32_t>(Achievement::ManageClubInDifferentCountry));
+            AchievementManager::UnlockAchievement(Achievement::ManageClubInDifferentCountry);
     }
     TransferMarket::ClearTransferHistory();
     user.userMessageData.NewClub();

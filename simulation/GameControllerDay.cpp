@@ -11,7 +11,6 @@
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/Mailbox.h"
-#include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/RewardType.h"
@@ -21,6 +20,7 @@
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "services/RewardsList.h"
 #include "simulation/ConstructionController.h"
 #include "simulation/DaySteps.h"
 #include "simulation/JobManager.h"
@@ -202,7 +202,7 @@ void GameController::RegisterDaySteps()
         if (roll < 1.5f * club(s).GetFinanceController()._financialHealth) club(s).SetupNewBoard();
     });
     DaySteps::Register("MonthlyWageReward", [](S&) {
-        OnlineServices::Get().RewardsListNewReward(static_cast<int32_t>(RewardType::MonthlyWage), 0);
+        RewardsList::NewReward(RewardType::MonthlyWage, 0);
     });
     DaySteps::Register("FanbaseMonthly",
                        [=](S& s) { gc(s)._currentUser->campaignController.MonthlyUpdate(gc(s)._myClub); });

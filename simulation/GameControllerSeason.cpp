@@ -18,7 +18,6 @@
 #include "model/Mailbox.h"
 #include "model/MatchSimulation.h"
 #include "model/NewsPaperHeadline.h"
-#include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/RewardType.h"
@@ -28,6 +27,8 @@
 #include "model/TickerTapePanelType.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
+#include "services/RewardsList.h"
 #include "simulation/DaySteps.h"
 #include "simulation/JobManager.h"
 #include "simulation/MoraleManager.h"
@@ -243,8 +244,8 @@ host::Task GameController::CheckAllSeasonsFixturesArePlayed()
 host::Task GameController::EndOfSeason()
 {
     const int year = DateManager::gameDate.Year();
-    if (year == 2030) OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::Play10Seasons));
-    if (year == 2040) OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::Play20Seasons));
+    if (year == 2030) AchievementManager::UnlockAchievement(Achievement::Play10Seasons);
+    if (year == 2040) AchievementManager::UnlockAchievement(Achievement::Play20Seasons);
     CompetitionManager::UpdateClubRanks();
 
     if (_myClub && _currentUser) {
@@ -418,9 +419,9 @@ void GameController::SendManagerOfTheMonthAndTopScorersEmails(Country forCountry
         if (league->_country != forCountry) continue;
         Staff* manager = league->GetManagerOfTheMonth();
         if (manager && myClub && manager->_clubID == myClub->_clubID) {
-            OnlineServices::Get().RewardsListNewReward(static_cast<int32_t>(RewardType::ManagerOfTheMonth), 0);
+            RewardsList::NewReward(RewardType::ManagerOfTheMonth, 0);
             ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::ManagerofMonth), -1, "", -1, -1, 1});
-            OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::ManagerOfTheMonth));
+            AchievementManager::UnlockAchievement(Achievement::ManagerOfTheMonth);
         }
 
         std::vector<Player*> scorers;

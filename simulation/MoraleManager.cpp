@@ -14,12 +14,12 @@
 #include "model/DateManager.h"
 #include "model/Mailbox.h"
 #include "model/NewsPaperHeadline.h"
-#include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "services/StoreManager.h"
 #include "simulation/GameController.h"
 #include "simulation/StaffController.h"
 
@@ -843,7 +843,7 @@ void MoraleManager::CheckAverageSquadMorale(Club* myClub)
         const StaffType speaker = InManagerRole() ? StaffType::AssistantManager : StaffType::Manager;
         if (Staff* staff = myClub->GetStaffMember(speaker))
             ClubMessages::FromStaff(*staff, TickerTapePanelType::ManagerRequestMoraleCamp, "BtnYes", 1,
-                                    {OnlineServices::Get().StoreManagerGetBasePrice("MoraleCamp")}, "BtnNo");
+                                    {StoreManager::GetBasePrice(StoreManager::PurchaseID::MoraleCamp)}, "BtnNo");
     }
 }
 
@@ -857,7 +857,7 @@ void MoraleManager::CheckManagerMorale(Club* myClub)
     Staff* assistant = myClub->GetStaffMember(StaffType::AssistantManager);
     if (!manager || !assistant || manager->_morale >= LowManagerMorale) return;
     ClubMessages::FromStaff(*assistant, TickerTapePanelType::ManagerMoraleLow, "BtnYes", 1,
-                            {OnlineServices::Get().StoreManagerGetBasePrice("ManagerAwayTrip")}, "BtnNo");
+                            {StoreManager::GetBasePrice(StoreManager::PurchaseID::ManagerAwayTrip)}, "BtnNo");
     messages.LastManagerMoraleMessage = Week();
 }
 

@@ -2,9 +2,9 @@
 
 #include "model/CareerSimulation.h"
 #include "model/FinanceController.h"
-#include "model/OnlineServices.h"
 #include "model/Staff.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
 #include "simulation/SquadPicks.h"
 
 #include <algorithm>
@@ -239,7 +239,7 @@ int32_t SquadController::GetClubRating()
 {
     const float mean = _parentClub->_squad.GetBestFifteenMean();
     if (mean >= 90.0f && _parentClub == World::MyClub() && CareerSimulation::Get().GameControllerExists())
-        OnlineServices::Get().AchievementManagerUnlockAchievement(std::string_view("Have90PlusRatedSquad"));
+        AchievementManager::UnlockAchievement(Achievement::Have90PlusRatedSquad);
     return static_cast<int32_t>(mean);
 }
 

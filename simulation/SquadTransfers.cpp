@@ -9,7 +9,6 @@
 #include "model/MailType.h"
 #include "model/Mailbox.h"
 #include "model/NewsPaperHeadline.h"
-#include "model/OnlineServices.h"
 #include "model/PreConferenceType.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
@@ -17,6 +16,7 @@
 #include "model/TickerTapePanelType.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
 #include "simulation/MoraleManager.h"
 
 #include <algorithm>
@@ -50,18 +50,21 @@ enum NotInPlans : int32_t { Listed = 0, Warning = 1, AboveTarget = 2, ShortOfMon
 
 struct FeeAchievement {
     int32_t above;
-    std::string_view name;
+    Achievement achievement;
 };
-constexpr std::array<FeeAchievement, 3> kSaleAchievements{
-    {{9999999, "SellPlayerFor10Mil"}, {19999999, "SellPlayerFor20Mil"}, {39999999, "SellPlayerFor40Mil"}}};
-constexpr std::array<FeeAchievement, 4> kSigningAchievements{
-    {{999999, "SignPlayer1Mil"}, {9999999, "SignPlayer10Mil"}, {29999999, "SignPlayer30Mil"}, {49999999, "SignPlayer50Mil"}}};
+constexpr std::array<FeeAchievement, 3> kSaleAchievements{{{9999999, Achievement::SellPlayerFor10Mil},
+                                                           {19999999, Achievement::SellPlayerFor20Mil},
+                                                           {39999999, Achievement::SellPlayerFor40Mil}}};
+constexpr std::array<FeeAchievement, 4> kSigningAchievements{{{999999, Achievement::SignPlayer1Mil},
+                                                              {9999999, Achievement::SignPlayer10Mil},
+                                                              {29999999, Achievement::SignPlayer30Mil},
+                                                              {49999999, Achievement::SignPlayer50Mil}}};
 
 template <size_t N>
 void UnlockFeeAchievements(const std::array<FeeAchievement, N>& table, int32_t fee)
 {
     for (const FeeAchievement& step : table)
-        if (fee > step.above) OnlineServices::Get().AchievementManagerUnlockAchievement(step.name);
+        if (fee > step.above) AchievementManager::UnlockAchievement(step.achievement);
 }
 
 // The mails about a player that his departure makes pointless.
@@ -597,8 +600,8 @@ void SquadController::UserClubSigning(Player& player, Club* seller, int32_t fee,
 {
     if (TRVUser* user = World::CurrentUser()) {
         ++user->PlayersSigned;
-        if (user->PlayersSigned == 50) OnlineServices::Get().AchievementManagerUnlockAchievement("Sign50Players");
-        if (user->PlayersSigned == 100) OnlineServices::Get().AchievementManagerUnlockAchievement("Sign100Players");
+        if (user->PlayersSigned == 50) AchievementManager::UnlockAchievement(Achievement::Sign50Players);
+        if (user->PlayersSigned == 100) AchievementManager::UnlockAchievement(Achievement::Sign100Players);
         user->playerPurchases += fee;
     }
     UnlockFeeAchievements(kSigningAchievements, fee);

@@ -5,11 +5,12 @@
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
-#include "model/OnlineServices.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
+#include "services/Avatar.h"
 #include "simulation/MoraleManager.h"
 #include "simulation/StaffRules.h"
 
@@ -93,7 +94,7 @@ std::unique_ptr<Staff> StaffController::NewCaretaker(StaffType position) const
     c._rating = static_cast<int8_t>(60 - 5 * _parentClub->GetTier(true) + host::Random::Range(-2, 3));
     c._wage(static_cast<int32_t>(Utils::RoundToSignificantFigure(static_cast<int32_t>(c.GetMinimumWage() * 1.5))));
     c.SetClub(_parentClub);
-    c._avatarID = OnlineServices::Get().AvatarGetRandomSeed(0, 3);
+    c._avatarID = Avatar::GetRandomSeed(0, 3);
     return caretaker;
 }
 
@@ -227,7 +228,7 @@ int32_t StaffController::GetStaffRating()
     }
     const float mean = count == 0 ? 0.0f : static_cast<float>(sum) / static_cast<float>(count);
     if (CareerSimulation::Get().GameControllerExists() && mean >= 90.0f && IsMyClub())
-        OnlineServices::Get().AchievementManagerUnlockAchievement(std::string_view("Have90PlusRatedStaff"));
+        AchievementManager::UnlockAchievement(Achievement::Have90PlusRatedStaff);
     return static_cast<int32_t>(mean);
 }
 

@@ -8,10 +8,9 @@
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
-#include "model/Mailbox.h"
 #include "model/MailType.h"
+#include "model/Mailbox.h"
 #include "model/NewsPaperHeadline.h"
-#include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/PreConferenceType.h"
 #include "model/ScreenRequests.h"
@@ -19,6 +18,7 @@
 #include "model/TRVUser.h"
 #include "model/TickerTapePanelType.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
 #include "simulation/MoraleManager.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffRules.h"
@@ -130,9 +130,9 @@ void StaffController::HireAtMyClub(Staff& hiree, StaffType role)
     } else {
         if (role == StaffType::Coach) user.ForceCoachToMatchYourPlayStyle = 0;
         if (role == StaffType::CommercialManager) _parentClub->GetFinanceController().RecalculateRemainingAdvertisingOffers(true);
-        if (role == StaffType::OverseasScout) OnlineServices::Get().AchievementManagerUnlockAchievement(std::string_view("HireOverseasScout"));
+        if (role == StaffType::OverseasScout) AchievementManager::UnlockAchievement(Achievement::HireOverseasScout);
         if (role == StaffType::U23Manager) {
-            OnlineServices::Get().AchievementManagerUnlockAchievement(std::string_view("HireU23Manager"));
+            AchievementManager::UnlockAchievement(Achievement::HireU23Manager);
             ClubMessages::FromStaff(hiree, TickerTapePanelType::U23ManagerHired, "ButtonOkay", 1);
         }
         MoraleManager::UpdateMoraleAfterHiringStaff(hiree);

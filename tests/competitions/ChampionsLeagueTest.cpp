@@ -403,12 +403,11 @@ TEST(ChampionsLeague, TheFinalCrownsTheHolderAndRewardsTheUsersTreble)
         EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Headline>().size(), mineWins ? 0u : 1u);
         if (mineWins) {
             using A = Achievement;
-            EXPECT_EQ(kit.kit.online.achievements,
-                      (std::vector<int32_t>{static_cast<int32_t>(A::WinChampionsLeague),
-                                            static_cast<int32_t>(A::WinLeagueAndCupDouble),
-                                            static_cast<int32_t>(A::DoTheTreble)}));
-            EXPECT_EQ(kit.kit.online.rewards, std::vector<int32_t>{static_cast<int32_t>(RewardType::WinChampionsLeague)});
-            EXPECT_EQ(kit.kit.online.ratePrompts, 1);
+            EXPECT_EQ(kit.kit.services.UnlockedList(),
+                      (std::vector<A>{A::DoTheTreble, A::WinChampionsLeague, A::WinLeagueAndCupDouble}));
+            EXPECT_EQ(kit.kit.services.Rewards(),
+                      (std::vector<RewardType>{RewardType::WinChampionsLeague, RewardType::Trophy}));
+            EXPECT_TRUE(kit.kit.services.RatingPending());
             ASSERT_EQ(kit.kit.career.confidence.size(), 1u);
             EXPECT_EQ(kit.kit.career.confidence[0].id, "UEFA_1");
             EXPECT_EQ(kit.world.user.trophiesWon.size(), 1u);

@@ -270,9 +270,9 @@ TEST(CopaLibertadores, GroupsLeadToTheLastSixteenThenOpenDrawsAndTheFinal)
     EXPECT_EQ(kit.world.user.copaWinner, winner->_clubID);
     EXPECT_EQ(kit.world.user.competitionHistoryManager.GetCupWinners("COPA_1")->back(), winner->_clubID);
     EXPECT_TRUE(kit.world.user.competitionHistoryManager.CupWonThisSeason("COPA_1"));
-    EXPECT_EQ(kit.kit.online.rewards, std::vector<int32_t>{9});
-    ASSERT_FALSE(kit.kit.online.achievements.empty());
-    EXPECT_EQ(kit.kit.online.achievements.front(), 48);
+    EXPECT_EQ(kit.kit.services.Rewards(),
+              (std::vector<RewardType>{RewardType::WinChampionsLeague, RewardType::Trophy}));
+    EXPECT_TRUE(kit.kit.services.Unlocked(Achievement::WinChampionsLeague));
 }
 
 TEST(CopaLibertadores, PrizesOfTheLastSixteenTheSemiFinalsAndTheFinal)
@@ -342,7 +342,7 @@ TEST(CopaLibertadores, TheUsersGroupFinishNamesItsTickerAndAFinalItLosesHasNoHea
         CopaKit::Play(final, 2, 0);
         EXPECT_EQ(kit.world.user.copaWinner, final._homeTeam->_clubID) << c.what;
         EXPECT_EQ(CupKit::HeadlineKinds(), c.headlines) << c.what;
-        EXPECT_TRUE(kit.kit.online.rewards.empty()) << c.what;
+        EXPECT_TRUE(kit.kit.services.Rewards().empty()) << c.what;
         for (const auto& h : ScreenRequests::RecordedOf<ScreenRequest::Headline>())
             EXPECT_EQ(std::tie(h.intparam1, h.stringParam, h.intparam2, h.intparam3, h.delay),
                       std::make_tuple(final._homeTeam->_clubID, std::string("COPA_1"), -1, -1, 1));

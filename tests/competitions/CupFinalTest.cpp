@@ -12,11 +12,6 @@ namespace {
 
 using RoundType = CupData::RoundType;
 
-bool Has(const std::vector<int32_t>& list, int32_t value)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 template <typename E>
 int32_t V(E e)
 {
@@ -72,7 +67,8 @@ TEST(CupFinal, TheUsersCupWinIsRewardedByTierWithItsCountrysAchievement)
         DateManager::SetDate(host::Date(2021, 3, 2));
         final.Play(kit);
 
-        EXPECT_EQ(kit.online.rewards, std::vector<int32_t>{V(c.reward)});
+        // The cup's coins first, then the trophy that the user's records queued before them.
+        EXPECT_EQ(kit.services.Rewards(), (std::vector<RewardType>{c.reward, RewardType::Trophy}));
         EXPECT_FLOAT_EQ(kit.world.user.reputation, 60.0f + c.reputation);
         EXPECT_GT(final.winner->_fanbase, fans);
         EXPECT_EQ(kit.world.user._currentClubRecords->cupWins, 1);
@@ -81,8 +77,9 @@ TEST(CupFinal, TheUsersCupWinIsRewardedByTierWithItsCountrysAchievement)
         ASSERT_EQ(kit.career.confidence.size(), 1u);
         EXPECT_FALSE(kit.career.confidence[0].league);
         EXPECT_EQ(kit.career.confidence[0].tier, c.tier);
-        EXPECT_EQ(kit.online.ratePrompts, 1);
-        for (int32_t code = 31; code <= 47; ++code) EXPECT_EQ(Has(kit.online.achievements, code), code == c.achievement) << code;
+        EXPECT_TRUE(kit.services.RatingPending());
+        for (int32_t code = 31; code <= 47; ++code)
+            EXPECT_EQ(kit.services.Unlocked(static_cast<Achievement>(code)), code == c.achievement) << code;
         // The user's own win is announced by the post-match messages, not here.
         EXPECT_TRUE(CupKit::HeadlineKinds().empty());
     }
@@ -128,7 +125,7 @@ TEST(CupFinal, EveryFinalEntersTheHistoryAndAnotherClubsWinIsHeadlinedInTheUsers
             EXPECT_EQ(headlines[0].intparam1, final.winner->_clubID);
             EXPECT_EQ(headlines[0].stringParam, c.id);
         }
-        EXPECT_EQ(kit.online.rewards.empty(), c.userClub != 0);
+        EXPECT_EQ(kit.services.Rewards().empty(), c.userClub != 0);
     }
 }
 
@@ -163,8 +160,8 @@ TEST(CupFinal, ACupWonWithTheLeagueIsADoubleAndWithAContinentalCupTooATreble)
         honours.leagueOver = c.league;
         honours.continentalWinner = c.continental ? final.winner->_clubID : -1;
         final.Play(kit);
-        EXPECT_EQ(Has(kit.online.achievements, V(Achievement::WinLeagueAndCupDouble)), c.isDouble);
-        EXPECT_EQ(Has(kit.online.achievements, V(Achievement::DoTheTreble)), c.treble);
+        EXPECT_EQ(kit.services.Unlocked(Achievement::WinLeagueAndCupDouble), c.isDouble);
+        EXPECT_EQ(kit.services.Unlocked(Achievement::DoTheTreble), c.treble);
         CompetitionsRegistry::Set(nullptr);
     }
 }

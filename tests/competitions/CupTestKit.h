@@ -12,8 +12,8 @@
 #include "CompetitionsTestWorld.h"
 #include "competitions/FixtureGenerator.h"
 #include "model/CareerSimulation.h"
-#include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
+#include "support/ServicesState.h"
 
 // Throws a runtime error whose message starts with the text given.
 template <typename F>
@@ -27,16 +27,7 @@ void ExpectFailure(F&& call, const std::string& message)
     }
 }
 
-// Records what a cup asks of the online services and the career.
-struct RecordingCupOnline : OnlineServices {
-    void RewardsListNewReward(int32_t type, int) override { rewards.push_back(type); }
-    void AchievementManagerUnlockAchievement(int32_t achievement) override { achievements.push_back(achievement); }
-    void RateAppManagerRateOurApp() override { ++ratePrompts; }
-    std::vector<int32_t> rewards;
-    std::vector<int32_t> achievements;
-    int ratePrompts = 0;
-};
-
+// Records what a cup asks of the career.
 struct RecordingCupCareer : CareerSimulation {
     void MoraleManagerUpdateConfidenceImmediatlyAfterWinningCompetition(bool league, int tier,
                                                                         const std::string& id) override
@@ -67,13 +58,11 @@ public:
     CupKit()
     {
         FixtureGenerator::SetSeason(2020);
-        OnlineServices::Set(&online);
         CareerSimulation::Set(&career);
         ScreenRequests::HardReset();
     }
     ~CupKit()
     {
-        OnlineServices::Set(nullptr);
         CareerSimulation::Set(nullptr);
         ScreenRequests::HardReset();
     }
@@ -182,7 +171,7 @@ public:
     static std::deque<ScreenRequest::Mail> Mails() { return ScreenRequests::RecordedOf<ScreenRequest::Mail>(); }
 
     CompetitionsTestWorld world;
-    RecordingCupOnline online;
+    ServicesState services;
     RecordingCupCareer career;
     std::shared_ptr<CupData> cup;
 };

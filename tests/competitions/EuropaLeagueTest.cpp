@@ -234,9 +234,8 @@ TEST(EuropaLeague, TheGroupStageLeadsToAFixedRoundOf32ThenOpenDrawsAndANeutralFi
     ASSERT_NE(history.GetCupWinners("UEFA_2"), nullptr);
     EXPECT_EQ(history.GetCupWinners("UEFA_2")->back(), winner->_clubID);
     EXPECT_EQ(ContinentalKit::Money(*winner) - before, 8500000);
-    EXPECT_EQ(kit.kit.online.rewards, std::vector<int32_t>{8});
-    ASSERT_FALSE(kit.kit.online.achievements.empty());
-    EXPECT_EQ(kit.kit.online.achievements.front(), 49);
+    EXPECT_EQ(kit.kit.services.Rewards(), (std::vector<RewardType>{RewardType::WinMajorCup, RewardType::Trophy}));
+    EXPECT_TRUE(kit.kit.services.Unlocked(Achievement::WinEurpaLeague));
 }
 
 TEST(EuropaLeague, PrizesAtEveryStage)

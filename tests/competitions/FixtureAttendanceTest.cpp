@@ -5,22 +5,13 @@
 #include "competitions/League.h"
 #include "model/Achievement.h"
 #include "model/NewsPaperHeadline.h"
-#include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
 #include "model/UserMessageData.h"
+#include "support/ServicesState.h"
 
 #include <algorithm>
 
 namespace {
-
-struct RecordingAchievements : OnlineServices {
-    void AchievementManagerUnlockAchievement(int32_t achievement) override { unlocked.push_back(achievement); }
-    bool Has(Achievement a) const
-    {
-        return std::find(unlocked.begin(), unlocked.end(), static_cast<int32_t>(a)) != unlocked.end();
-    }
-    std::vector<int32_t> unlocked;
-};
 
 // Two English top-flight clubs of a million supporters each, without results this season: each
 // wants a ticket at 0.0225 a supporter, so the home demand is about 22,500.
@@ -41,20 +32,15 @@ protected:
         fixture._awayTeam = &away;
         world.user._currentClubRecords = TRVUser::ClubRecord();
         world.user._currentManagerRecords = TRVUser::ClubRecord();
-        OnlineServices::Set(&online);
         ScreenRequests::HardReset();
     }
-    ~Attendance() override
-    {
-        OnlineServices::Set(nullptr);
-        World::SetMyClub(nullptr);
-    }
+    ~Attendance() override { World::SetMyClub(nullptr); }
 
     CompetitionsTestWorld world;
     Club& home;
     Club& away;
     Fixture fixture;
-    RecordingAchievements online;
+    ServicesState services;
 };
 
 TEST_F(Attendance, HomeDemandIsCappedByTheGround)
@@ -69,7 +55,7 @@ TEST_F(Attendance, HomeDemandIsCappedByTheGround)
     fixture._fixtureType = FixtureType::Playoffs;
     fixture._round = 1;
     EXPECT_NEAR(fixture.GetAttendance(false), 22500 * 2.75, 3);
-    EXPECT_TRUE(online.unlocked.empty()) << "only on completion";
+    EXPECT_TRUE(services.UnlockedList().empty()) << "only on completion";
 }
 
 TEST_F(Attendance, NeutralPlayoffCrowdIsCapped)
@@ -81,7 +67,7 @@ TEST_F(Attendance, NeutralPlayoffCrowdIsCapped)
     for (Club* club : {&home, &away}) club->_fanbase = 1500000;
     World::SetMyClub(&home);
     EXPECT_EQ(fixture.GetAttendance(true), 100000);
-    EXPECT_TRUE(online.unlocked.empty()) << "a neutral crowd keeps no record and unlocks nothing";
+    EXPECT_TRUE(services.UnlockedList().empty()) << "a neutral crowd keeps no record and unlocks nothing";
     EXPECT_EQ(world.user._currentClubRecords->highestAttendanceAmount, 0);
 }
 
@@ -89,13 +75,13 @@ TEST_F(Attendance, SellOutCountsOnlyForTheUsersMatch)
 {
     // Two other clubs.
     fixture.GetAttendance(true);
-    EXPECT_FALSE(online.Has(Achievement::StadiumSellOut));
+    EXPECT_FALSE(services.Unlocked(Achievement::StadiumSellOut));
 
     // The user away: his sell-out, but not his crowd record.
     World::SetMyClub(&away);
     fixture.GetAttendance(true);
-    EXPECT_TRUE(online.Has(Achievement::StadiumSellOut));
-    EXPECT_FALSE(online.Has(Achievement::HomeAttendance10000));
+    EXPECT_TRUE(services.Unlocked(Achievement::StadiumSellOut));
+    EXPECT_FALSE(services.Unlocked(Achievement::HomeAttendance10000));
     EXPECT_EQ(world.user._currentClubRecords->highestAttendanceAmount, 0);
 }
 
@@ -109,9 +95,9 @@ TEST_F(Attendance, UsersHomeCrowdKeepsRecordsAndAchievements)
         EXPECT_EQ((*record)->highestAttendanceSeason, 2021);
         EXPECT_EQ((*record)->highestAttendanceOpponent, away._clubID);
     }
-    EXPECT_TRUE(online.Has(Achievement::HomeAttendance10000));
-    EXPECT_FALSE(online.Has(Achievement::HomeAttendance20000));
-    EXPECT_TRUE(online.Has(Achievement::StadiumSellOut));
+    EXPECT_TRUE(services.Unlocked(Achievement::HomeAttendance10000));
+    EXPECT_FALSE(services.Unlocked(Achievement::HomeAttendance20000));
+    EXPECT_TRUE(services.Unlocked(Achievement::StadiumSellOut));
 }
 
 TEST_F(Attendance, FansComplainAfterFourSoldOutHomeMatches)

@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "CompetitionsTestWorld.h"
-#include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
+#include "support/ServicesState.h"
 
 namespace {
-
-struct RecordingOnline : OnlineServices {
-    void RewardsListNewReward(int32_t type, int) override { rewards.push_back(type); }
-    void AchievementManagerUnlockAchievement(int32_t achievement) override { achievements.push_back(achievement); }
-    std::vector<int32_t> rewards;
-    std::vector<int32_t> achievements;
-};
 
 std::vector<int32_t> Headlines()
 {
@@ -35,12 +28,10 @@ protected:
         for (int i = 0; i < teams; ++i) clubs[static_cast<size_t>(i)]->_leagueInfo.points = 100 - i;
         league->SetClubRanks();
         league->matchesRemaining = 0;
-        OnlineServices::Set(&online);
         ScreenRequests::HardReset();
     }
     void TearDown() override
     {
-        OnlineServices::Set(nullptr);
         ScreenRequests::HardReset();
     }
     void Tell(Fixture& fixture, Club* opponent = nullptr) { CompetitionManager::CheckForCompetitionMessages(1, fixture, 1, opponent, 2); }
@@ -80,7 +71,7 @@ protected:
     std::vector<Club*> clubs;
     std::vector<std::unique_ptr<Staff>> managers;
     std::shared_ptr<League> league;
-    RecordingOnline online;
+    ServicesState services;
     int day = 1;
 };
 
@@ -95,13 +86,15 @@ TEST_F(LeagueMessages, ChampionsGetTheirTitleHeadlineRewardsAndAchievement)
         CompetitionManager::Leagues.clear();
         Make(c.country, 2);
         world.SetMyClub(clubs[0]);
-        online.achievements.clear();
-        online.rewards.clear();
+        services.Reset();
         Fixture f = LeagueFixture();
         Tell(f);
         EXPECT_TRUE(Has(Headlines(), 18)) << "title headline";
-        EXPECT_TRUE(Has(online.rewards, 6) && Has(online.rewards, 5)) << "WinLeague and Promotion";
-        for (int code = 8; code <= 30; ++code) EXPECT_EQ(Has(online.achievements, code), code == c.achievement) << code;
+        const std::vector<RewardType> rewards = ServicesState::Rewards();
+        EXPECT_EQ(std::count(rewards.begin(), rewards.end(), RewardType::WinLeague), 1);
+        EXPECT_EQ(std::count(rewards.begin(), rewards.end(), RewardType::Promotion), 1);
+        for (int code = 8; code <= 30; ++code)
+            EXPECT_EQ(services.Unlocked(static_cast<Achievement>(code)), code == c.achievement) << code;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "model/Achievement.h"
 #include "model/DataManager.h"
-#include "model/OnlineServices.h"
 #include "model/World.h"
+#include "support/ServicesState.h"
 
 #include <gtest/gtest.h>
 
@@ -236,10 +236,6 @@ TEST_F(MatchShotsTest, ForcedLossTurnsTheUsersGoalsIntoSaves)
 // earlier goal, the opponents' goal or a shoot-out kick does not.
 TEST_F(MatchShotsTest, LastMinuteWinnerUnlocksItsAchievement)
 {
-    struct RecordingAchievements : OnlineServices {
-        void AchievementManagerUnlockAchievement(int32_t achievement) override { unlocked.push_back(achievement); }
-        std::vector<int32_t> unlocked;
-    };
     struct Case {
         const char* name;
         int ticks, awayBefore;
@@ -252,8 +248,7 @@ TEST_F(MatchShotsTest, LastMinuteWinnerUnlocksItsAchievement)
                    Case{"two minutes left", 880, 0, true, false, false}, Case{"opponents", 895, 0, false, false, false},
                    Case{"shoot-out", 895, 0, true, true, false}}) {
         SCOPED_TRACE(c.name);
-        RecordingAchievements online;
-        OnlineServices::Set(&online);
+        ServicesState services;
         engine->_hGoals = 0;
         engine->_aGoals = static_cast<uint8_t>(c.awayBefore);
         engine->_matchTicks = static_cast<int16_t>(c.ticks);
@@ -261,9 +256,8 @@ TEST_F(MatchShotsTest, LastMinuteWinnerUnlocksItsAchievement)
         MatchSide& scorers = c.usersGoal ? home : away;
         PlaceBall(c.usersGoal ? 0 : 1, PitchCoord(10, 25), 9);
         engine->GoalScored(scorers.slot(9), ShotType::Penalty);
-        EXPECT_EQ(online.unlocked, c.unlocks ? std::vector<int32_t>{static_cast<int32_t>(Achievement::ScoreLastMinuteWinner)}
-                                             : std::vector<int32_t>{});
-        OnlineServices::Set(nullptr);
+        EXPECT_EQ(services.UnlockedList(),
+                  c.unlocks ? std::vector<Achievement>{Achievement::ScoreLastMinuteWinner} : std::vector<Achievement>{});
     }
     DataManager::Instance = nullptr;
 }

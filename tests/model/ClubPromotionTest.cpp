@@ -112,8 +112,8 @@ TEST_F(ClubPromotionTest, PromotionSetsTheExpectationParachuteStaffAndTheUsersRe
     EXPECT_EQ(world.user()._currentManagerRecords->promotions, 1);
     EXPECT_EQ(world.user().LastPromotionYear, 2022);
     EXPECT_FLOAT_EQ(world.user().reputation, 52.0f);
-    EXPECT_EQ(world.online.unlocked, (std::vector<int32_t>{static_cast<int32_t>(Achievement::BackToBackPromotions),
-                                                           static_cast<int32_t>(Achievement::Achieve3Promotions)}));
+    EXPECT_EQ(world.services.UnlockedList(),
+              (std::vector<Achievement>{Achievement::BackToBackPromotions, Achievement::Achieve3Promotions}));
 }
 
 TEST_F(ClubPromotionTest, PromotionOfATopClubOnlyResetsItsLastRank)

@@ -598,8 +598,8 @@ TEST_F(ClubReviewTest, TheFinalWeeklyUpdatesMoneyAndTheU23Squad)
     Staff& u23 = world.Hire(StaffType::U23Manager, 60);
     finance->healthAfterSeason = 4;
     club.FinalWeeklyUpdate();
-    EXPECT_EQ(world.online.unlocked, (std::vector<int32_t>{static_cast<int32_t>(Achievement::Generate10MillTransferProfit),
-                                                           static_cast<int32_t>(Achievement::Generate50MillTransferProfit)}));
+    EXPECT_EQ(world.services.UnlockedList(),
+              (std::vector<Achievement>{Achievement::Generate10MillTransferProfit, Achievement::Generate50MillTransferProfit}));
     EXPECT_EQ(finance->calls.front(), "dev 200000");
     EXPECT_EQ(finance->calls[1], "costs 0");
     const auto tickers = Tickers();

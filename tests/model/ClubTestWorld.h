@@ -4,7 +4,6 @@
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
-#include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
@@ -12,6 +11,7 @@
 #include "model/TickerTapePanelType.h"
 #include "model/World.h"
 #include "support/ReputationAtPar.h"
+#include "support/ServicesState.h"
 
 #include <map>
 #include <memory>
@@ -78,13 +78,6 @@ private:
     }
 };
 
-// Records the achievements unlocked.
-class RecordingOnlineServices : public OnlineServices {
-public:
-    void AchievementManagerUnlockAchievement(int32_t achievement) override { unlocked.push_back(achievement); }
-    std::vector<int32_t> unlocked;
-};
-
 // A live store with a user and one club of England's top two tiers, the roles replaced by fakes.
 class ClubWorld {
 public:
@@ -95,7 +88,6 @@ public:
         // No agent: his boost would lift the user's rating.
         store.CurrentUser->currentAgent = -1;
         CompetitionsRegistry::Set(&competitions);
-        OnlineServices::Set(&online);
         ScreenRequests::HardReset();
         // A top division of 20 with 3 going down; a second division of 24, 2 up and 3 down.
         competitions.shapes[{Country::England, 1}] = {20, 0, 3};
@@ -115,7 +107,6 @@ public:
     {
         World::SetMyClub(nullptr);
         CompetitionsRegistry::Set(nullptr);
-        OnlineServices::Set(nullptr);
         ScreenRequests::HardReset();
         DataManager::Instance = previous;
     }
@@ -151,7 +142,7 @@ public:
     DataManager* previous;
     DataManager store;
     ClubCompetitions competitions;
-    RecordingOnlineServices online;
+    ServicesState services;
     Club* club = nullptr;
     Player parPlayer;
 };

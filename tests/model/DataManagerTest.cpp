@@ -4,7 +4,6 @@
 #include "host/core/ObjectRef.h"
 #include "host/core/Prefs.h"
 #include "host/core/Time.h"
-#include "model/OnlineServices.h"
 #include "model/PrefKeys.h"
 
 #include "support/HostFixture.h"
@@ -22,26 +21,15 @@ struct Row {
     template <class V> void Visit(V& v) { v("_id", _id); }
 };
 
-// No cloud service object: the store then waits instead of starting a load of its own.
-struct NoCloudService : OnlineServices {
-    bool FirebaseManagerExists() override { return false; }
-};
-
+// A store on its own, with no cloud manager in the scene: it waits for one instead of starting a
+// load of its own.
 class DataManagerTest : public HostFixture {
 protected:
-    void SetUp() override
-    {
-        HostFixture::SetUp();
-        OnlineServices::Set(&m_noCloud);
-    }
     void TearDown() override
     {
         HostFixture::TearDown();
-        OnlineServices::Set(nullptr);
         DataManager::Instance = nullptr;
     }
-
-    NoCloudService m_noCloud;
 
     DataManager* MakeStore()
     {

@@ -9,6 +9,7 @@
 #include "competitions/FixtureManager.h"
 #include "competitions/FixturesPart.h"
 #include "host/core/App.h"
+#include "host/core/CloudService.h"
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
@@ -17,7 +18,6 @@
 #include "model/BinaryWriter.h"
 #include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
-#include "model/OnlineServices.h"
 #include "model/PrefKeys.h"
 #include "model/Restart.h"
 #include "model/SaveRun.h"
@@ -25,6 +25,7 @@
 #include "model/SavedParts.h"
 #include "model/ScreenRequests.h"
 #include "model/SlotManifest.h"
+#include "services/LoadSaveGamePanel.h"
 
 #include "support/HostFixture.h"
 
@@ -192,8 +193,9 @@ protected:
         CompetitionsRegistry::Set(nullptr);
         for (const char* part : {"Fixtures", "Mail", "TickerTape", "StaffMarket", "TransferMarket"})
             SavedParts::Unregister(part);
-        OnlineServices::s_standInAwaitingLogin = false;
-        OnlineServices::s_standInForceRestart = false;
+        host::CloudService::Install(nullptr);
+        LoadSaveGamePanel::forceRestart = false;
+        LoadSaveGamePanel::overrideTitleMsg.clear();
         FixtureManager::GenerateSeasonFixtures = nullptr;
         FixtureManager::HardReset();
         DataManager::Instance = nullptr;
@@ -1077,34 +1079,18 @@ TEST_F(DataStore, ZeroByteListFileReadsAsAnEmptyList)
     }
 }
 
-// A cloud that serves the files of a folder; a file it lacks is a download that delivers nothing.
-struct FolderCloud : OnlineServices {
-    void FirebaseManagerDownloadSaveFile(const std::string& filename) override
-    {
-        pending.reset();
-        if (Files::FileExists(folder + filename)) pending = Files::ReadBytes(folder + filename);
-    }
-    void FirebaseManagerDoesCloudSaveExist(const std::string& filename) override
-    {
-        exists = Files::FileExists(folder + filename);
-    }
-    std::optional<std::vector<uint8_t>> FirebaseManagerTakeCloudBinary() override { return std::move(pending); }
-    bool FirebaseManagerCloudQueryResults() override { return exists; }
-    void LoadSaveGamePanelSetOverrideTitleMsg(const std::string& text) override { title = text; }
-    std::string folder;
-    std::optional<std::vector<uint8_t>> pending;
-    bool exists = false;
-    std::string title;
-};
-
 TEST_F(DataStore, CloudLoadReadsTheDownloadsAndNeverTouchesTheLocalSlots)
 {
     StartCareer(100);
     SaveWithCoins(200); // slot 2 is the local save
-    // The cloud holds a copy of slot 1.
-    FolderCloud cloud;
-    cloud.folder = Slot(1);
-    OnlineServices::Set(&cloud);
+    // The signed-in user's cloud folder holds a copy of slot 1.
+    host::FolderCloud cloud(DataFolder() + "/cloud");
+    cloud.SignIn("u1");
+    const std::string saved = cloud.Folder() + "/user/u1/";
+    Files::CreateFolder(saved);
+    for (const std::string& file : Files::ListFolder(Slot(1)))
+        if (Files::FileExists(Slot(1) + file)) Files::Copy(Slot(1) + file, saved + file);
+    host::CloudService::Install(&cloud);
     const std::vector<uint8_t> localFixtures = Files::ReadBytes(Slot(2) + "FixturesBinary.trv");
     Store().ResetData(false, false);
     Store().StartCoroutine(Store().LoadData1(false, 6));
@@ -1116,20 +1102,19 @@ TEST_F(DataStore, CloudLoadReadsTheDownloadsAndNeverTouchesTheLocalSlots)
     // Damaged downloads end the load with the failure shown: no recovery from the local slots,
     // which stay as they were.
     for (const char* file : {"PlayerBinary.trv", "FixturesBinary.trv"}) {
-        DamageFile(Slot(1) + file, kDamages[0]);
-        cloud.title.clear();
+        DamageFile(saved + file, kDamages[0]);
+        LoadSaveGamePanel::overrideTitleMsg.clear();
         Store().ResetData(false, false);
         Store().StartCoroutine(Store().LoadData1(false, 6));
         host::App::RunFrames(60);
         EXPECT_FALSE(Store().DataLoaded) << file;
         EXPECT_EQ(Store().CurrentUser, nullptr) << file;
         EXPECT_EQ(Store()._loadFailures, 0) << file;
-        EXPECT_EQ(cloud.title, "Load failed") << file;
+        EXPECT_EQ(LoadSaveGamePanel::overrideTitleMsg, "Load failed") << file;
         EXPECT_FALSE(Files::FolderExists(DataFolder() + "/CorruptData")) << file;
         EXPECT_EQ(PrefKeys::LastSave.Get(), 2) << file;
         EXPECT_EQ(Files::ReadBytes(Slot(2) + "FixturesBinary.trv"), localFixtures) << file;
     }
-    OnlineServices::Set(nullptr);
 }
 
 TEST_F(DataStore, CloudLoadWithoutAUserEndsWithoutRecovery)
@@ -1145,34 +1130,38 @@ TEST_F(DataStore, CloudLoadWithoutAUserEndsWithoutRecovery)
     EXPECT_EQ(Store()._loadFailures, 0);
 }
 
-// A cloud service that is usable but has nobody signed in; it answers when told to.
-struct UsableCloud : OnlineServices {
-    bool FirebaseManagerFirebaseAvailable() override { return true; }
-    bool FirebaseManagerAwaitingLogin() override { return answered; }
-    void FirebaseManagerLoginStarted() override { answered = false; }
-    bool answered = false;
-};
-
+// A usable cloud service: after the splash, the login screen, or the load and save screen when a
+// user is signed in already.
 TEST_F(DataStore, UsableCloudShowsTheLoginScreenAfterTheSplash)
 {
-    UsableCloud cloud;
-    OnlineServices::Set(&cloud);
-    StartApp();
-    host::App::RunFrames(1);
-    host::GameObject* login = host::GameObject::Create("Login");
-    host::GameObject* loadSave = host::GameObject::Create("LoadSave");
-    login->SetActive(false);
-    loadSave->SetActive(false);
-    Store().loginPanel = login->AddComponent<host::Component>();
-    Store().loadSaveGamePanel = loadSave->AddComponent<host::Component>();
-    cloud.answered = true;
-    host::App::RunFrames(20); // a third of a second: still the splash
-    EXPECT_FALSE(login->activeSelf());
-    host::App::RunFrames(20);
-    EXPECT_TRUE(login->activeSelf());
-    EXPECT_FALSE(loadSave->activeSelf());
-    EXPECT_FALSE(Store().DataLoaded); // the screens go on to PostLogin
-    OnlineServices::Set(nullptr);
+    for (const bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn);
+        host::FolderCloud cloud(DataFolder() + "/cloud");
+        if (signedIn) cloud.SignIn("u1");
+        host::CloudService::Install(&cloud);
+        StartApp();
+        // The two screens are in the start-up scene before its first frame, when the check answers.
+        host::GameObject* login = nullptr;
+        host::GameObject* loadSave = nullptr;
+        host::SceneManager::RegisterScene("Startup", [&] {
+            StandInScenes::BuildStartup();
+            login = host::GameObject::Create("Login");
+            loadSave = host::GameObject::Create("LoadSave");
+            login->SetActive(false);
+            loadSave->SetActive(false);
+            Store().loginPanel = login->AddComponent<host::Component>();
+            Store().loadSaveGamePanel = loadSave->AddComponent<host::Component>();
+        });
+        host::App::RunFrames(20); // a third of a second: still the splash
+        ASSERT_NE(login, nullptr);
+        EXPECT_FALSE(login->activeSelf());
+        EXPECT_FALSE(loadSave->activeSelf());
+        host::App::RunFrames(20);
+        EXPECT_EQ(login->activeSelf(), !signedIn);
+        EXPECT_EQ(loadSave->activeSelf(), signedIn);
+        EXPECT_FALSE(Store().DataLoaded); // the screens go on to PostLogin
+        host::CloudService::Install(nullptr);
+    }
 }
 
 // ---- Slots that notice damage, cut-off saves and lost preferences

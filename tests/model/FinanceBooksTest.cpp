@@ -206,11 +206,11 @@ TEST_F(FinanceBooksTest, RevenueAchievementsOnlyForTheUsersClub)
 {
     finance._netOtherIncome = 150000000;
     finance.UpdateWeeklyFinances();
-    EXPECT_TRUE(world.online.unlocked.empty());
+    EXPECT_TRUE(world.services.UnlockedList().empty());
     world.ManagedByUser();
     finance.UpdateWeeklyFinances();
-    EXPECT_EQ(world.online.unlocked, (std::vector<int32_t>{static_cast<int32_t>(Achievement::Achieve1MilRevenue),
-                                                            static_cast<int32_t>(Achievement::Achieve100MilRevenue)}));
+    EXPECT_EQ(world.services.UnlockedList(),
+              (std::vector<Achievement>{Achievement::Achieve1MilRevenue, Achievement::Achieve100MilRevenue}));
 }
 
 TEST_F(FinanceBooksTest, TaxOnALossIsARebate)

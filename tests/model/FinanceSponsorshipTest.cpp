@@ -7,6 +7,7 @@
 #include "model/NewsPaperHeadline.h"
 #include "model/PremiumAdvertisingType.h"
 #include "model/SponsorshipType.h"
+#include "services/StoreManager.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,6 @@
 #include <vector>
 
 namespace {
-
-class NamedAchievements : public OnlineServices {
-public:
-    void AchievementManagerUnlockAchievement(std::string_view name) override { unlocked.emplace_back(name); }
-    int32_t StoreManagerGetBasePrice(std::string_view item) override { return item == "StadiumAdvertisingPush" ? 25 : 0; }
-    std::vector<std::string> unlocked;
-};
 
 // The catalogue's side as the season simulation answers it: sponsors handed out in turn.
 class CountingSponsors : public CareerSimulation {
@@ -45,7 +39,6 @@ protected:
         club._clubRating = 60;
         world.Hire(StaffType::CommercialManager, 60);
         world.ManagedByUser();
-        OnlineServices::Set(&achievements);
         CareerSimulation::Set(&sponsors);
     }
     void TearDown() override { CareerSimulation::Set(nullptr); }
@@ -55,7 +48,6 @@ protected:
     ClubWorld world;
     Club& club = *world.club;
     FinanceController& finance = club.GetFinanceController();
-    NamedAchievements achievements;
     CountingSponsors sponsors;
 };
 
@@ -166,22 +158,22 @@ TEST_F(FinanceSponsorshipTest, SponsorshipAchievementsAtTenAndAHundredMillion)
 {
     const struct {
         int64_t revenue;
-        std::vector<std::string> unlocked;
+        std::vector<Achievement> unlocked;
     } cases[] = {
         {9999999, {}},
-        {10000000, {"Sign10MillSponsorshipDeal"}},
-        {99999999, {"Sign10MillSponsorshipDeal"}},
-        {100000000, {"Sign10MillSponsorshipDeal", "Sign100MillSponsorshipDeal"}},
+        {10000000, {Achievement::Sign10MillSponsorshipDeal}},
+        {99999999, {Achievement::Sign10MillSponsorshipDeal}},
+        {100000000, {Achievement::Sign10MillSponsorshipDeal, Achievement::Sign100MillSponsorshipDeal}},
     };
     for (const auto& c : cases) {
-        achievements.unlocked.clear();
+        world.services.Reset();
         FinanceController::CheckForSponsorshipAchievements(c.revenue);
-        EXPECT_EQ(achievements.unlocked, c.unlocked) << c.revenue;
+        EXPECT_EQ(world.services.UnlockedList(), c.unlocked) << c.revenue;
     }
     // A deal's annual value is its weekly revenue x 52.
-    achievements.unlocked.clear();
+    world.services.Reset();
     finance.UpdateSponsorship(static_cast<int>(SponsorshipType::Partner1), 5, 2025, 192308);
-    EXPECT_EQ(achievements.unlocked, (std::vector<std::string>{"Sign10MillSponsorshipDeal"}));
+    EXPECT_EQ(world.services.UnlockedList(), std::vector<Achievement>{Achievement::Sign10MillSponsorshipDeal});
 
     // Only a kit, shirt or naming-rights deal above the market makes the papers.
     EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Headline>().empty());
@@ -272,7 +264,8 @@ TEST_F(FinanceSponsorshipTest, DailyAdvertisingOffersComeThroughTheCommercialMan
     EXPECT_EQ(finance.GetRemaingAdvertisingOffers(), 0);
     EXPECT_EQ(mails[1].mailType, static_cast<int32_t>(MailType::AdvertisingSpaceAvailable));
     EXPECT_EQ(mails[1].delay, 2);
-    EXPECT_EQ(mails[1].value1, 25);
+    EXPECT_EQ(mails[1].value1, StoreManager::GetBasePrice(StoreManager::PurchaseID::StadiumAdvertisingPush))
+        << "the push's coin price";
 
     // No offers left: no board mail; a bought scoreboard offer and a naming-rights offer follow.
     ScreenRequests::HardReset();

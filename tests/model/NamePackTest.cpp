@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/core/CloudService.h"
+#include "host/core/Files.h"
+#include "host/core/GameObject.h"
 #include "model/BinaryWriter.h"
 #include "model/DataManager.h"
-#include "model/OnlineServices.h"
 #include "model/StaffExport.h"
+#include "services/FirebaseManager.h"
 #include "support/TestOutput.h"
 
 namespace {
@@ -233,50 +236,34 @@ TEST_F(NamePack, FileProbesAndExportWithoutCloud)
     EXPECT_FALSE(succeeded);
 }
 
-// A cloud that keeps the uploads and completes them when told to.
-struct UploadCloud : OnlineServices {
-    struct Upload {
-        std::string name;
-        std::vector<uint8_t> data;
-        std::string meta;
-        std::function<void(const std::string&)> success, failed;
-    };
-    void FirebaseManagerUploadEditorFile(const std::vector<uint8_t>& data, const std::string& filename,
-                                         std::function<void(const std::string&)> successCallback,
-                                         std::function<void(const std::string&)> failedCallback,
-                                         const std::string& meta) override
-    {
-        uploads.push_back({filename, data, meta, std::move(successCallback), std::move(failedCallback)});
-    }
-    std::vector<Upload> uploads;
-};
-
+// The export goes into the signed-in user's export folder of the cloud; success is told once, and
+// only when all five files arrived.
 TEST_F(NamePack, ExportUploadsFiveFilesAndReportsSuccessOnlyWhenAllArrived)
 {
-    UploadCloud cloud;
-    OnlineServices::Set(&cloud);
+    host::GameObject* manager = host::GameObject::Create("FirebaseManager");
+    manager->AddComponent<FirebaseManager>();
+    const char* names[] = {"PlayerNamesBinary.txt", "StaffNamesBinary.txt", "ClubNamesBinary.txt",
+                           "CompetitionNamesBinary.txt", "Description.txt"};
     for (bool oneFails : {false, true}) {
-        cloud.uploads.clear();
+        SCOPED_TRACE(oneFails);
+        host::FolderCloud cloud(folder + (oneFails ? "/failing-cloud" : "/cloud"));
+        cloud.SignIn("u1");
+        host::CloudService::Install(&cloud);
+        const std::string exports = cloud.Folder() + "/exports/u1/";
+        // A folder where the club names go: that one upload cannot be written.
+        if (oneFails) host::Files::CreateFolder(exports + names[2]);
         int successes = 0;
         std::vector<std::string> failures;
         store.ExportNames("", [&] { ++successes; }, [&](const std::string& e) { failures.push_back(e); });
-        ASSERT_EQ(cloud.uploads.size(), 5u);
-        const char* names[] = {"PlayerNamesBinary.txt", "StaffNamesBinary.txt", "ClubNamesBinary.txt",
-                               "CompetitionNamesBinary.txt", "Description.txt"};
-        for (size_t i = 0; i < 5; ++i) EXPECT_EQ(cloud.uploads[i].name, names[i]);
-        EXPECT_EQ(cloud.uploads[0].data, store.BuildPlayerNames());
-        EXPECT_EQ(cloud.uploads[4].data, (std::vector<uint8_t>{0, 0}));
-        for (size_t i = 0; i < 5; ++i) {
-            if (oneFails && i == 2) cloud.uploads[i].failed("quota");
-            else cloud.uploads[i].success(cloud.uploads[i].name);
-            if (i < 4) {
-                EXPECT_EQ(successes, 0) << i;
-            }
-        }
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(host::Files::FileExists(exports + names[i]), !(oneFails && i == 2)) << names[i];
+        EXPECT_EQ(host::Files::ReadBytes(exports + names[0]), store.BuildPlayerNames());
+        EXPECT_EQ(host::Files::ReadBytes(exports + names[4]), (std::vector<uint8_t>{0, 0}));
         EXPECT_EQ(successes, oneFails ? 0 : 1);
-        EXPECT_EQ(failures, oneFails ? std::vector<std::string>{"quota"} : std::vector<std::string>{});
+        EXPECT_EQ(failures.size(), oneFails ? 1u : 0u);
+        host::CloudService::Install(nullptr);
     }
-    OnlineServices::Set(nullptr);
+    host::Object::DestroyImmediate(manager);
 }
 
 } // namespace

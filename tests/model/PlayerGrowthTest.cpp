@@ -33,22 +33,10 @@ public:
     std::map<const Club*, float> levels;
 };
 
-// Hands out one face, noting what was asked for.
-class FaceSeeds : public RecordingOnlineServices {
-public:
-    int32_t AvatarGetRandomSeed(int gender, int age) override
-    {
-        asked.push_back({gender, age});
-        return 1234;
-    }
-    std::vector<std::pair<int, int>> asked;
-};
-
 class PlayerGrowthTest : public ::testing::Test {
 protected:
     PlayerGrowthTest()
     {
-        OnlineServices::Set(&faces);
         DateManager::SetDate(host::Date(2020, 6, 7));
         host::Random::InitState(2024);
         host::Log::ResetCounts();
@@ -80,7 +68,6 @@ protected:
     }
 
     ClubWorld world;
-    FaceSeeds faces;
     FakeCoaching coaching;
 };
 
@@ -227,8 +214,8 @@ TEST_F(PlayerGrowthTest, GenerationFillsTheRecordAsANewUnattachedPlayer)
     EXPECT_EQ(p._totalMatchesPlayedForClub, 0);
     EXPECT_FALSE(p._potentialScouted);
     EXPECT_EQ(p._injuryIndex, 4);
-    EXPECT_EQ(p._avatarID, 1234);
-    EXPECT_EQ(faces.asked, (std::vector<std::pair<int, int>>{{0, 0}}));
+    // A young male face: gender and age group are the seed's two lowest bits.
+    EXPECT_EQ(p._avatarID & 3, 0);
     // A new initial replaces the whole first letter.
     ASSERT_EQ(p._playerName.substr(1), ".M\xC3\xBCller");
     EXPECT_TRUE(p._playerName[0] >= 'A' && p._playerName[0] <= 'Z');

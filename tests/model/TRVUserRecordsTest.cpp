@@ -11,27 +11,10 @@ namespace {
 
 using ClubRecord = TRVUser::ClubRecord;
 
-// Also keeps the long-form rewards.
-class TrophyServices : public RecordingOnlineServices {
-public:
-    struct Reward {
-        int32_t type, value;
-        std::string text;
-        int delay;
-        bool operator==(const Reward&) const = default;
-    };
-    void RewardsListNewReward(int32_t type, int32_t value, const std::string& text, int delay) override
-    {
-        rewards.push_back({type, value, text, delay});
-    }
-    std::vector<Reward> rewards;
-};
-
 class UserRecords : public ::testing::Test {
 protected:
     UserRecords()
     {
-        OnlineServices::Set(&services);
         DateManager::SetDate(host::Date(2021, 10, 4));
         user()._club = world.club->_clubID;
     }
@@ -64,7 +47,6 @@ protected:
     }
 
     ClubWorld world;
-    TrophyServices services;
 };
 
 } // namespace
@@ -243,38 +225,41 @@ TEST_F(UserRecords, TrophiesMakeMissingBooksAndCountTheWholeCareer)
     EXPECT_EQ(user()._currentManagerRecords->cupWins, 1);
     ASSERT_EQ(user().trophiesWon.size(), 1u);
     EXPECT_EQ(user().trophiesWon[0].competitionID, "E_1C");
-    EXPECT_EQ(services.rewards, (std::vector<TrophyServices::Reward>{
-                                    {static_cast<int32_t>(RewardType::Trophy), 5, "E_1C", 0}}));
-    EXPECT_TRUE(services.unlocked.empty());
+    // A trophy reward, queued at the front.
+    ASSERT_EQ(RewardsList::rewards.size(), 1u);
+    const Reward& trophy = RewardsList::rewards.front();
+    EXPECT_EQ(trophy.rewardtype, RewardType::Trophy);
+    EXPECT_EQ(trophy.extraRewardInfo, 5);
+    EXPECT_EQ(trophy.extraRewardInfoString, "E_1C");
+    EXPECT_TRUE(world.services.UnlockedList().empty());
 
     // The third cup of the career, the first at this club.
     user()._currentClubRecords->cupWins = 0;
     user()._playerClubRecords->push_back(Former(20, "1/1/2020", 2));
     user().IncreaseCupWins("E_C2", 2022);
-    EXPECT_EQ(services.unlocked, std::vector<int32_t>{static_cast<int32_t>(Achievement::Achieve3CupWins)});
+    EXPECT_EQ(world.services.UnlockedList(), std::vector<Achievement>{Achievement::Achieve3CupWins});
 }
 
 TEST_F(UserRecords, LeagueTitlesUnlockTheirMilestones)
 {
     using A = Achievement;
-    const auto id = [](A a) { return static_cast<int32_t>(a); };
-    struct Case { int before; std::vector<int32_t> unlocked; };
+    struct Case { int before; std::vector<A> unlocked; };
     const Case cases[] = {
         {1, {}},
-        {2, {id(A::Win3LeagueTitles)}},
-        {4, {id(A::Win3LeagueTitles), id(A::Win5LeagueTitles)}},
-        {9, {id(A::Win3LeagueTitles), id(A::Win5LeagueTitles), id(A::Win10LeagueTitles)}},
+        {2, {A::Win3LeagueTitles}},
+        {4, {A::Win3LeagueTitles, A::Win5LeagueTitles}},
+        {9, {A::Win3LeagueTitles, A::Win5LeagueTitles, A::Win10LeagueTitles}},
     };
     for (const Case& c : cases) {
-        services.unlocked.clear();
+        world.services.Reset();
         // Titles split between a former club and the present one.
         user()._playerClubRecords = std::vector<ClubRecord>{Former(20, "1/1/2020", 0, c.before / 2)};
         user()._currentClubRecords = ClubRecord{};
         user()._currentClubRecords->leagueTitles = c.before - c.before / 2;
         user().IncreaseLeagueTitles("E_1", 2022);
-        EXPECT_EQ(services.unlocked, c.unlocked) << c.before + 1 << " titles";
+        EXPECT_EQ(world.services.UnlockedList(), c.unlocked) << c.before + 1 << " titles";
     }
-    EXPECT_EQ(services.rewards.back().text, "E_1");
+    EXPECT_EQ(RewardsList::rewards.front().extraRewardInfoString, "E_1") << "the last trophy queued comes first";
 }
 
 TEST_F(UserRecords, CupWinnersStartFromTheTableOnAnEmptyMap)

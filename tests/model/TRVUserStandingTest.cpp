@@ -15,19 +15,6 @@
 
 namespace {
 
-// The rewards and leaderboard posts of the online services, with the achievements.
-class StandingServices : public RecordingOnlineServices {
-public:
-    void RewardsListNewReward(int32_t type, int32_t arg1, const std::string&, int delay) override
-    {
-        rewards.push_back({type, arg1, delay});
-    }
-    void AchievementManagerPostToLeaderboard(int32_t value) override { leaderboard.push_back(value); }
-    struct Reward { int32_t type, arg1, delay; };
-    std::vector<Reward> rewards;
-    std::vector<int32_t> leaderboard;
-};
-
 class CareerRunning : public CareerSimulation {
 public:
     bool GameControllerExists() override { return true; }
@@ -40,7 +27,6 @@ protected:
     void SetUp() override
     {
         HostFixture::SetUp();
-        OnlineServices::Set(&services);
         CareerSimulation::Set(&career);
         user().reputation = 50.0f;
         user().managerialRating = 45;
@@ -77,7 +63,6 @@ protected:
     }
 
     ClubWorld world;
-    StandingServices services;
     CareerRunning career;
     Player clubPlayer;
     int leagueToken = 0;
@@ -103,13 +88,13 @@ TEST_F(StandingTest, ReputationFloorAndTheCapAboveTheClub)
         user().reputation = c.before;
         user().managerialRating = 90;
         reputationEvents = 0;
-        services.leaderboard.clear();
+        world.services.Reset();
         user().AdjustReputation(c.amount, false);
         EXPECT_FLOAT_EQ(user().reputation, c.after);
         EXPECT_EQ(reputationEvents, c.events);
-        EXPECT_EQ(services.leaderboard.size(), static_cast<size_t>(c.events));
+        EXPECT_EQ(world.services.LeaderboardScore().has_value(), c.events > 0) << "posted with every change";
     }
-    EXPECT_EQ(services.leaderboard.back(), 70);
+    EXPECT_EQ(world.services.LeaderboardScore(), 70);
     EXPECT_TRUE(BadgeMessages().empty());
 }
 
@@ -150,11 +135,11 @@ TEST_F(StandingTest, OneRiseAwardsEveryFreeBadgeOnItsWayInOrder)
     EXPECT_EQ(user().GetCoachingLevel(), 4);
     EXPECT_EQ(user().managerialRating, 75);
     EXPECT_EQ(BadgeMessages(), (std::vector<int32_t>{-2, 3, 4})) << "the first badge has its own message";
-    ASSERT_EQ(services.rewards.size(), 3u);
+    // Each badge goes to the front of the queue, so the highest comes first.
+    ASSERT_EQ(RewardsList::rewards.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(services.rewards[i].type, static_cast<int32_t>(RewardType::Badge));
-        EXPECT_EQ(services.rewards[i].arg1, static_cast<int32_t>(i) + 2);
-        EXPECT_EQ(services.rewards[i].delay, -1);
+        EXPECT_EQ(RewardsList::rewards[i].rewardtype, RewardType::Badge);
+        EXPECT_EQ(RewardsList::rewards[i].extraRewardInfo, 4 - static_cast<int32_t>(i));
     }
     EXPECT_EQ(PrefKeys::Badge.Get(), 4);
     EXPECT_EQ(reputationEvents, 1);
@@ -162,7 +147,7 @@ TEST_F(StandingTest, OneRiseAwardsEveryFreeBadgeOnItsWayInOrder)
     // A badge already held is not given again.
     user().AdjustReputation(-1.0f, false);
     user().AdjustReputation(1.0f, false);
-    EXPECT_EQ(services.rewards.size(), 3u);
+    EXPECT_EQ(RewardsList::rewards.size(), 3u);
 }
 
 TEST_F(StandingTest, WithoutAClubTheChangeIsPlainAndSilentOfClubMessages)
@@ -172,7 +157,7 @@ TEST_F(StandingTest, WithoutAClubTheChangeIsPlainAndSilentOfClubMessages)
     user().AdjustReputation(30.0f, true);
     EXPECT_FLOAT_EQ(user().reputation, 90.0f) << "no club rating to weigh or cap it";
     EXPECT_EQ(user().GetCoachingLevel(), 3) << "the badges still come";
-    EXPECT_TRUE(services.rewards.empty());
+    EXPECT_TRUE(RewardsList::rewards.empty());
     EXPECT_TRUE(BadgeMessages().empty());
     EXPECT_EQ(reputationEvents, 1);
 
@@ -276,7 +261,7 @@ TEST_F(StandingTest, ContractTerms)
     user().ExtendContract(1, true);
     EXPECT_EQ(user().contractExpiry, 2024);
     EXPECT_EQ(user().monthlyWage, 0);
-    EXPECT_EQ(services.unlocked, std::vector<int32_t>{static_cast<int32_t>(Achievement::EarnNewContract)});
+    EXPECT_EQ(world.services.UnlockedList(), std::vector<Achievement>{Achievement::EarnNewContract});
 
     Club& club = RatedClub(60.0f);
     user().playingAnyClubMode = true;

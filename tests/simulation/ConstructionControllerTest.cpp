@@ -12,12 +12,6 @@
 
 namespace {
 
-class NamedAchievements : public OnlineServices {
-public:
-    void AchievementManagerUnlockAchievement(std::string_view name) override { unlocked.emplace_back(name); }
-    std::vector<std::string> unlocked;
-};
-
 class PressQuestions : public Mailbox {
 public:
     void MatchDayPrePressConferenceSetPendingPreMatchQuestion(int32_t question, int32_t param) override
@@ -34,7 +28,6 @@ protected:
         SimulationWorld::SetUp();
         // Requests are recorded rather than served, so each mail can be read back.
         ScreenRequests::SetServer(nullptr);
-        OnlineServices::Set(&achievements);
         Mailbox::Set(&press);
         mine = &AddClub();
         other = &AddClub();
@@ -62,7 +55,6 @@ protected:
         for (int i = 0; i < n; ++i) ConstructionController::UpdateConstruction();
     }
 
-    NamedAchievements achievements;
     PressQuestions press;
     Club* mine = nullptr;
     Club* other = nullptr;
@@ -139,7 +131,7 @@ TEST_F(ConstructionControllerTest, StartingAJobSendsTheUsersMailsAndComputerClub
     using T = ConstructionType;
     ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*other, T::seating, 3, 900, false, 1));
     EXPECT_TRUE(ScreenRequests::Recorded().empty());
-    EXPECT_TRUE(achievements.unlocked.empty());
+    EXPECT_TRUE(services.UnlockedList().empty());
 
     ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, T::seating, 3, 900, false, 1));
     ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, T::stadium, 3, 0, false, 1));
@@ -158,7 +150,7 @@ TEST_F(ConstructionControllerTest, StartingAJobSendsTheUsersMailsAndComputerClub
         EXPECT_EQ(mail.expiry, 7);
         EXPECT_EQ(mail.actionFlag, -1);
     }
-    EXPECT_EQ(achievements.unlocked, (std::vector<std::string>{"UpgradeSeating", "UpgradeFacilities"}));
+    EXPECT_EQ(services.UnlockedList(), (std::vector<Achievement>{Achievement::UpgradeSeating, Achievement::UpgradeFacilities}));
     EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Headline>().at(0).headline,
               static_cast<int32_t>(NewsPaperHeadline::NewStadiumPlanned));
     EXPECT_EQ(press.asked, (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(PreConferenceType::PressConfQ7), -1}}));

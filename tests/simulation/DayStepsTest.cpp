@@ -35,6 +35,14 @@ protected:
         user().monthlyWage = 1000;
         GameController::ProcessingStageChanged.Subscribe([this](int stage) { log.Hit("Stage" + std::to_string(stage)); });
     }
+
+    // What the day left in the services, after its steps: "Reward:<kind>", "Achievement:<number>".
+    void LogServices()
+    {
+        for (RewardType kind : ServicesState::Rewards()) log.Hit("Reward:" + std::to_string(static_cast<int>(kind)));
+        for (Achievement achievement : services.UnlockedList())
+            log.Hit("Achievement:" + std::to_string(static_cast<int>(achievement)));
+    }
 };
 
 // The new season's stages, in table order.
@@ -98,8 +106,10 @@ TEST_F(DayStepsTest, EachDateRunsItsSteps)
     for (const DayCase& c : cases) {
         SCOPED_TRACE(c.date.ToString());
         log.Clear();
+        services.Reset();
         if (!GameController::Instance) CreateController();
         RunOneDay(c.date);
+        LogServices();
         for (const std::string& step : c.runs) EXPECT_GT(log.Count(step), 0) << step;
         EXPECT_TRUE(log.InOrder(c.runs));
         for (const std::string& step : c.skips) EXPECT_EQ(log.Count(step), 0) << step;

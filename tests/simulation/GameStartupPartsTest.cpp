@@ -16,10 +16,10 @@ TEST(GameStartup, RegistersEveryExpectedPartOnceInOrder)
     std::vector<std::string> present;
     for (std::string_view name : SavedParts::AllNames())
         if (SavedParts::IsStorePart(name) || SavedParts::Find(name)) present.emplace_back(name);
-    // The markets, rewards and the warnings bring theirs later.
-    const std::vector<std::string> expected = {"User",     "Staff",      "Clubs",        "Players", "GameDate",
-                                               "Mail",     "TickerTape", "Fixtures",     "MailCounter",
-                                               "Jobs",     "Competitions", "Youth",   "MatchEngine"};
+    // The markets and the warnings bring theirs later.
+    const std::vector<std::string> expected = {"User",        "Staff",      "Clubs",   "Players",     "GameDate",
+                                               "Mail",        "TickerTape", "Rewards", "Fixtures",    "MailCounter",
+                                               "Jobs",        "Competitions", "Youth", "MatchEngine"};
     EXPECT_EQ(present, expected);
 
     // A second part for a row, a part for no row, and one for a row of the store all fail loudly.

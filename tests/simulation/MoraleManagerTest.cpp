@@ -2,6 +2,7 @@
 #include "model/MailType.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/TickerTapePanelType.h"
+#include "services/StoreManager.h"
 #include "simulation/MoraleManager.h"
 #include "simulation/SimulationWorld.h"
 
@@ -49,10 +50,6 @@ struct MoraleRecorder : ScreenRequestServer, Mailbox {
     std::vector<int32_t> questions;
 };
 
-struct Prices : OnlineServices {
-    int32_t StoreManagerGetBasePrice(std::string_view item) override { return item == "MoraleCamp" ? 40 : 25; }
-};
-
 } // namespace
 
 class MoraleManagerTest : public SimulationWorld {
@@ -62,7 +59,6 @@ protected:
         SimulationWorld::SetUp();
         ScreenRequests::SetServer(&recorder);
         Mailbox::Set(&recorder);
-        OnlineServices::Set(&prices);
         club = &AddClub(Country::England, 1, 60);
         club->_boardStyle = 3;
         SetMyClub(*club);
@@ -98,7 +94,6 @@ protected:
     UserMessageData& flags() { return user().userMessageData; }
 
     MoraleRecorder recorder;
-    Prices prices;
     Club* club = nullptr;
     Staff* manager = nullptr;
     Staff* assistant = nullptr;
@@ -511,7 +506,8 @@ TEST_F(MoraleManagerTest, SquadMoraleMessagesNeedAClearMean)
     }
     ASSERT_EQ(recorder.tickers.size(), 1u);
     EXPECT_EQ(recorder.tickers[0].subjectID, manager->_staffID);
-    EXPECT_EQ(recorder.tickers[0].param1, 40);
+    EXPECT_EQ(recorder.tickers[0].param1, StoreManager::GetBasePrice(StoreManager::PurchaseID::MoraleCamp))
+        << "the camp's coin price";
     EXPECT_EQ(recorder.tickers[0].backBtnText, "BtnNo");
     EXPECT_EQ(recorder.tickers[0].advanceBtnText, "BtnYes");
     // Twelve weeks pass before the squad speaks again.
@@ -535,7 +531,8 @@ TEST_F(MoraleManagerTest, ALowManagerAsksForATripOnceInNineWeeks)
     MoraleManager::CheckManagerMorale(club);
     EXPECT_EQ(recorder.Tickers(TickerTapePanelType::ManagerMoraleLow), 1);
     EXPECT_EQ(recorder.tickers.back().subjectID, assistant->_staffID);
-    EXPECT_EQ(recorder.tickers.back().param1, 25);
+    EXPECT_EQ(recorder.tickers.back().param1, StoreManager::GetBasePrice(StoreManager::PurchaseID::ManagerAwayTrip))
+        << "the trip's coin price";
 }
 
 TEST_F(MoraleManagerTest, AMoraleCampLiftsTheManagerFirst)

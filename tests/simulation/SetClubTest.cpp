@@ -141,7 +141,7 @@ TEST_F(SetClubTest, TakingAClubClosesTheOldJobAndOpensTheNewOne)
     EXPECT_FLOAT_EQ(newBoss->_morale, newBossMorale) << "the old request is dropped without a word on his mood";
     // A job taken today is too new for the agent's offers.
     EXPECT_TRUE(inbox.MailsOf(MailType::AgentJobOffer).empty());
-    EXPECT_EQ(log.Count("Achievement:" + std::to_string(static_cast<int>(Achievement::ManageClubInDifferentCountry))), 0);
+    EXPECT_FALSE(services.Unlocked(Achievement::ManageClubInDifferentCountry));
     EXPECT_FALSE(controller->IsAdvancing());
 }
 
@@ -258,7 +258,7 @@ TEST_F(SetClubTest, ManagingInAnotherCountryIsAnAchievement)
 {
     Club& abroad = AddClub(Country::France, 1, 60);
     controller->SetClub(&abroad, false, false, false);
-    EXPECT_EQ(log.Count("Achievement:" + std::to_string(static_cast<int>(Achievement::ManageClubInDifferentCountry))), 1);
+    EXPECT_TRUE(services.Unlocked(Achievement::ManageClubInDifferentCountry));
 }
 
 } // namespace

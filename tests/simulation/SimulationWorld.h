@@ -24,6 +24,7 @@
 #include "simulation/YouthManager.h"
 #include "simulation/StepRecorder.h"
 #include "support/HostFixture.h"
+#include "support/ServicesState.h"
 
 #include <memory>
 #include <vector>
@@ -49,7 +50,6 @@ protected:
         DaySteps::Observer = [this](std::string_view step) { log.Hit(std::string(step)); };
         ScreenRequests::SetServer(&ui);
         Mailbox::Set(&messages);
-        OnlineServices::Set(&online);
         user()._club = TRVUser::Unemployed;
         user().currentAgent = -1;
     }
@@ -65,7 +65,6 @@ protected:
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
         Mailbox::Set(nullptr);
-        OnlineServices::Set(nullptr);
         MatchSimulation::Set(nullptr);
         CareerSimulation::Set(nullptr);
         CompetitionsRegistry::Set(nullptr);
@@ -192,5 +191,5 @@ protected:
     StepLog log;
     RecordingUi ui{log};
     RecordingMessages messages{log};
-    RecordingOnline online{log};
+    ServicesState services;
 };

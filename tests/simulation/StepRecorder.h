@@ -4,7 +4,6 @@
 #include "model/MailType.h"
 #include "model/Mailbox.h"
 #include "model/MatchSimulation.h"
-#include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/StaffType.h"
@@ -260,14 +259,3 @@ public:
     std::vector<int> mailDays;
 };
 
-class RecordingOnline : public OnlineServices {
-public:
-    explicit RecordingOnline(StepLog& log) : log(log) {}
-    void RewardsListNewReward(int32_t type, int) override { log.Hit("Reward:" + std::to_string(type)); }
-    void AchievementManagerUnlockAchievement(int32_t achievement) override
-    {
-        log.Hit("Achievement:" + std::to_string(achievement));
-    }
-
-    StepLog& log;
-};

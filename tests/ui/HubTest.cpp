@@ -402,6 +402,12 @@ protected:
     }
 
     static std::deque<ScreenRequest::TickerTape> Tickers() { return ScreenRequests::RecordedOf<ScreenRequest::TickerTape>(); }
+    // Daily bonuses waiting in the rewards.
+    static int DailyRewards()
+    {
+        const std::vector<RewardType> rewards = ServicesState::Rewards();
+        return static_cast<int>(std::count(rewards.begin(), rewards.end(), RewardType::Daily));
+    }
 
     HomeScreen_Panel* panel = nullptr;
 };
@@ -435,6 +441,7 @@ TEST_F(DailyBonusTest, OncePerCalendarDayOfTheDevice)
         SCOPED_TRACE(c.name);
         ScreenRequests::HardReset();
         log.Clear();
+        services.Reset();
         if (c.stored) PrefKeys::LastLogOn.Set(*c.stored);
         else PrefKeys::LastLogOn.Delete();
         user().DailyBonusStarted = c.started;
@@ -444,7 +451,7 @@ TEST_F(DailyBonusTest, OncePerCalendarDayOfTheDevice)
         EXPECT_EQ(user().ConsecutiveDaysPlayed, c.daysAfter);
         EXPECT_EQ(user()._coins, c.coinsAfter);
         EXPECT_EQ(PrefKeys::LastLogOn.Get(), c.storedAfter.empty() ? c.now.ToGeneralString() : c.storedAfter);
-        EXPECT_EQ(log.Count("Reward:1"), c.rewards);
+        EXPECT_EQ(DailyRewards(), c.rewards);
         EXPECT_TRUE(user().DailyBonusStarted || !c.started);
         const bool firstPaid = !c.started && c.coinsAfter > 1000;
         EXPECT_EQ(user().DailyBonusStarted, c.started || firstPaid);
@@ -464,9 +471,14 @@ TEST_F(DailyBonusTest, TheHundredthDayInARowUnlocksTheAchievementAndLaterDaysAsk
     user().DailyBonusStarted = true;
     user().ConsecutiveDaysPlayed = 98;
     PrefKeys::LastLogOn.Set("3/1/2021 10:00:00 AM");
-    for (int day = 2; day <= 4; ++day) RunAt({{2021, 3, day}, 10, 0, 0});
+    RunAt({{2021, 3, 2}, 10, 0, 0});
+    EXPECT_FALSE(services.Unlocked(Achievement::Play100ConsecutiveDays)) << "the 99th";
+    RunAt({{2021, 3, 3}, 10, 0, 0});
+    EXPECT_TRUE(services.Unlocked(Achievement::Play100ConsecutiveDays)) << "the 100th";
+    services.Reset();
+    RunAt({{2021, 3, 4}, 10, 0, 0});
     EXPECT_EQ(user().ConsecutiveDaysPlayed, 101);
-    EXPECT_EQ(log.Count("Achievement:62"), 2) << "on the 100th and the 101st";
+    EXPECT_TRUE(services.Unlocked(Achievement::Play100ConsecutiveDays)) << "asked again on the 101st";
 }
 
 // Without a club the first bonus has nobody to announce it: it is paid all the same.
@@ -482,7 +494,7 @@ TEST_F(DailyBonusTest, AFirstBonusWhileUnemployedIsPaidWithoutAMessage)
     EXPECT_EQ(user()._coins, 1400);
     EXPECT_TRUE(user().DailyBonusStarted);
     EXPECT_EQ(PrefKeys::LastLogOn.Get(), "7/1/2021 6:30:00 AM");
-    EXPECT_EQ(log.Count("Reward:1"), 0);
+    EXPECT_EQ(DailyRewards(), 0);
 }
 
 TEST(LocalDateTimeTest, TheGeneralPatternIsWrittenAndReadBack)

@@ -28,7 +28,6 @@
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/Mailbox.h"
-#include "model/OnlineServices.h"
 #include "model/PrefKeys.h"
 #include "model/RewardType.h"
 #include "model/ScreenRequests.h"
@@ -36,6 +35,8 @@
 #include "model/TickerTapePanelType.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "services/AchievementManager.h"
+#include "services/RewardsList.h"
 #include "simulation/GameController.h"
 #include "simulation/StaffController.h"
 
@@ -306,8 +307,7 @@ void HomeScreen_Panel::CheckForDailyCoinBonus()
     if (!due) return;
     if (host::Date::DaysBetween(last, today) == 1) {
         ++user->ConsecutiveDaysPlayed;
-        if (user->ConsecutiveDaysPlayed >= 100)
-            OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::Play100ConsecutiveDays));
+        if (user->ConsecutiveDaysPlayed >= 100) AchievementManager::UnlockAchievement(Achievement::Play100ConsecutiveDays);
     } else {
         user->ConsecutiveDaysPlayed = 1;
     }
@@ -320,10 +320,9 @@ void HomeScreen_Panel::CheckForDailyCoinBonus()
 void HomeScreen_Panel::PayDailyBonus()
 {
     TRVUser& user = *World::CurrentUser();
-    const int32_t daily = static_cast<int32_t>(RewardType::Daily);
-    const int32_t amount = OnlineServices::Get().RewardGetRewardAmount(daily);
+    const int32_t amount = Reward::GetRewardAmount(RewardType::Daily);
     if (user.DailyBonusStarted) {
-        OnlineServices::Get().RewardsListNewReward(daily, -1);
+        RewardsList::NewReward(RewardType::Daily, -1);
         return;
     }
     if (const Club* club = MyClub()) {

@@ -1,0 +1,203 @@
+#include "host/core/CloudService.h"
+#include "host/core/Files.h"
+#include "host/core/GameServices.h"
+#include "host/core/Notifications.h"
+#include "host/core/RatingPrompt.h"
+#include "host/core/SocialSharing.h"
+#include "host/core/VideoAds.h"
+
+#include "support/HostFixture.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using host::CloudService;
+
+namespace {
+
+// What one call of a cloud service answered.
+struct CloudAnswer {
+    std::optional<bool> yes;
+    std::optional<CloudService::Bytes> bytes;
+    bool done = false;
+    std::string error;
+};
+
+CloudAnswer Exists(CloudService& cloud, const std::string& path)
+{
+    CloudAnswer a;
+    cloud.Exists(path, [&](bool exists) { a.yes = exists; });
+    return a;
+}
+
+CloudAnswer Download(CloudService& cloud, const std::string& path, size_t maxBytes = 1000)
+{
+    CloudAnswer a;
+    cloud.Download(path, maxBytes, [&](const CloudService::Bytes& b) { a.bytes = b; }, [&](const std::string& e) { a.error = e; });
+    return a;
+}
+
+CloudAnswer Upload(CloudService& cloud, const std::string& path, const CloudService::Bytes& data,
+                   const CloudService::Metadata& metadata = {})
+{
+    CloudAnswer a;
+    cloud.Upload(path, data, metadata, [&] { a.done = true; }, [&](const std::string& e) { a.error = e; });
+    return a;
+}
+
+} // namespace
+
+class PlatformServicesTest : public HostFixture {};
+
+// With nothing installed each service is its stand-in; an installed one replaces it until removed.
+TEST_F(PlatformServicesTest, TheStandInAnswersUntilAServiceIsInstalled)
+{
+    EXPECT_NE(dynamic_cast<host::OfflineCloud*>(&CloudService::Current()), nullptr);
+    EXPECT_NE(dynamic_cast<host::OfflineNotifications*>(&host::Notifications::Current()), nullptr);
+    EXPECT_NE(dynamic_cast<host::OfflineRatingPrompt*>(&host::RatingPrompt::Current()), nullptr);
+    EXPECT_NE(dynamic_cast<host::OfflineVideoAds*>(&host::VideoAds::Current()), nullptr);
+    EXPECT_NE(dynamic_cast<host::OfflineSocialSharing*>(&host::SocialSharing::Current()), nullptr);
+    EXPECT_NE(dynamic_cast<host::OfflineGameServices*>(&host::GameServices::Current()), nullptr);
+
+    host::FolderCloud folder(DataFolder() + "/cloud");
+    CloudService::Install(&folder);
+    EXPECT_EQ(&CloudService::Current(), &folder);
+    CloudService::Install(nullptr);
+    EXPECT_NE(dynamic_cast<host::OfflineCloud*>(&CloudService::Current()), nullptr);
+}
+
+// No cloud: never usable, nobody signed in, nothing there, and every transfer fails at once.
+TEST_F(PlatformServicesTest, TheOfflineCloudHasNothingAndTakesNothing)
+{
+    host::OfflineCloud cloud;
+    std::optional<bool> usable;
+    cloud.CheckAvailable([&](bool u) { usable = u; });
+    EXPECT_EQ(usable, false);
+    EXPECT_EQ(cloud.CurrentUserID(), "");
+    EXPECT_EQ(Exists(cloud, "user/u1/UserBinary.trv").yes, false);
+
+    const CloudAnswer down = Download(cloud, "user/u1/UserBinary.trv");
+    EXPECT_FALSE(down.bytes);
+    EXPECT_EQ(down.error, "Cloud service not available");
+    const CloudAnswer up = Upload(cloud, "user/u1/UserBinary.trv", {1, 2});
+    EXPECT_FALSE(up.done);
+    EXPECT_EQ(up.error, "Cloud service not available");
+}
+
+// A cloud in a folder keeps what is uploaded under its path, with its metadata, and gives it back.
+TEST_F(PlatformServicesTest, TheFolderCloudKeepsFilesUnderTheirPaths)
+{
+    host::FolderCloud cloud(DataFolder() + "/cloud");
+    std::optional<bool> usable;
+    cloud.CheckAvailable([&](bool u) { usable = u; });
+    EXPECT_EQ(usable, true);
+    EXPECT_EQ(cloud.CurrentUserID(), "") << "nobody until signed in";
+    cloud.SignIn("u1");
+    EXPECT_EQ(cloud.CurrentUserID(), "u1");
+
+    const std::string path = "user/u1/UserBinary.trv";
+    EXPECT_EQ(Exists(cloud, path).yes, false);
+    EXPECT_EQ(Download(cloud, path).error, "No file at " + path);
+
+    EXPECT_TRUE(Upload(cloud, path, {1, 2, 3}, {{"club", "Rovers"}}).done);
+    EXPECT_TRUE(host::Files::FileExists(cloud.Folder() + "/" + path));
+    EXPECT_EQ(Exists(cloud, path).yes, true);
+    EXPECT_EQ(Download(cloud, path).bytes, (CloudService::Bytes{1, 2, 3}));
+    EXPECT_EQ(cloud.MetadataOf(path), (CloudService::Metadata{{"club", "Rovers"}}));
+    EXPECT_TRUE(cloud.MetadataOf("user/u1/Mailbox.txt").empty());
+
+    // A file above the largest size taken fails; one of exactly that size arrives.
+    EXPECT_FALSE(Download(cloud, path, 2).bytes);
+    EXPECT_FALSE(Download(cloud, path, 2).error.empty());
+    EXPECT_TRUE(Download(cloud, path, 3).bytes);
+
+    // A write that cannot be made is reported, not thrown.
+    host::Files::CreateFolder(cloud.Folder() + "/user/u1/Blocked.txt");
+    const CloudAnswer blocked = Upload(cloud, "user/u1/Blocked.txt", {9});
+    EXPECT_FALSE(blocked.done);
+    EXPECT_FALSE(blocked.error.empty());
+}
+
+// Notifications are only kept on a device that shows none: in id order, replaced by id, cancelled.
+TEST_F(PlatformServicesTest, TheOfflineNotificationsKeepWhatIsPlanned)
+{
+    host::OfflineNotifications notifications;
+    const host::LocalDateTime at{host::Date(2021, 3, 1), 10, 0, 0};
+    notifications.Schedule({13, "Trevallo", "long", at});
+    notifications.Schedule({1, "Trevallo", "short", at});
+    notifications.Schedule({13, "Trevallo", "again", at});
+    ASSERT_EQ(notifications.Pending().size(), 2u);
+    EXPECT_EQ(notifications.Pending()[0].id, 1);
+    EXPECT_EQ(notifications.Pending()[1].text, "again");
+    notifications.Cancel(1);
+    notifications.Cancel(7);
+    ASSERT_EQ(notifications.Pending().size(), 1u);
+    EXPECT_EQ(notifications.Pending()[0].id, 13);
+}
+
+// No store: the user is never asked, unless the stand-in was made to allow it; counters are kept.
+TEST_F(PlatformServicesTest, TheOfflineRatingPromptNeverAsksUnlessMadeTo)
+{
+    host::OfflineRatingPrompt prompt;
+    EXPECT_FALSE(prompt.ConditionsMet());
+    prompt.AddToCustomCounter(1);
+    prompt.AddToCustomCounter(2);
+    prompt.UserRefused();
+    EXPECT_EQ(prompt.CustomCounter(), 3);
+    EXPECT_EQ(prompt.Refusals(), 1);
+    EXPECT_TRUE(host::OfflineRatingPrompt(true).ConditionsMet());
+}
+
+// No advertising: every video fails at once, so nothing is paid for one.
+TEST_F(PlatformServicesTest, TheOfflineVideoAdsShowNoVideo)
+{
+    host::OfflineVideoAds ads;
+    EXPECT_FALSE(ads.IsInitialised());
+    ads.Initialise("1234567");
+    EXPECT_TRUE(ads.IsInitialised());
+    std::vector<host::VideoAds::Result> results;
+    ads.ShowRewardedVideo([&](host::VideoAds::Result r) { results.push_back(r); });
+    EXPECT_EQ(results, std::vector<host::VideoAds::Result>{host::VideoAds::Result::Failed});
+}
+
+// No sharing client: nothing is shared and nobody is answered.
+TEST_F(PlatformServicesTest, TheOfflineSharingSharesNothing)
+{
+    host::OfflineSocialSharing sharing;
+    EXPECT_FALSE(sharing.Available());
+    int answers = 0;
+    sharing.Post({host::SocialSharing::Network::Photo, "text", "", true}, [&](bool) { ++answers; });
+    EXPECT_EQ(answers, 0);
+}
+
+// Game services on the device: nothing is reported before sign-in; then progress and scores are
+// kept, and the achievements read back with whether each is complete.
+TEST_F(PlatformServicesTest, TheOfflineGameServicesKeepReportsOnceSignedIn)
+{
+    host::OfflineGameServices games;
+    std::vector<bool> reported;
+    const auto note = [&](bool r) { reported.push_back(r); };
+    EXPECT_FALSE(games.IsSignedIn());
+    games.ReportProgress("62", 100.0, note);
+    games.ReportScore("reputation", 70);
+    EXPECT_EQ(games.Progress("62"), 0.0);
+    EXPECT_TRUE(games.Scores().empty());
+
+    std::optional<bool> signedIn;
+    games.Authenticate([&](bool s) { signedIn = s; });
+    EXPECT_EQ(signedIn, true);
+    games.ReportProgress("62", 100.0, note);
+    games.ReportProgress("3", 50.0, note);
+    games.ReportScore("reputation", 71);
+    EXPECT_EQ(reported, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(games.Progress("62"), 100.0);
+    EXPECT_EQ(games.Scores().at("reputation"), 71);
+    std::map<std::string, bool> loaded;
+    games.LoadAchievements([&](const std::map<std::string, bool>& a) { loaded = a; });
+    EXPECT_EQ(loaded, (std::map<std::string, bool>{{"3", false}, {"62", true}}));
+
+    games.Reset();
+    EXPECT_FALSE(games.IsSignedIn());
+    EXPECT_EQ(games.Progress("62"), 0.0);
+}
