@@ -1,6 +1,7 @@
 #include "app/GameServices.h"
 
-#include "competitions/CompetitionsService.h"
+#include "competitions/CompetitionManager.h"
+#include "competitions/FixturesPart.h"
 #include "match/MatchEngine.h"
 #include "match/MatchLink.h"
 #include "messages/MessagesService.h"
@@ -8,7 +9,8 @@
 
 void GameServices::Install()
 {
-    CompetitionsService::Register();
+    FixturesPart::Register();
+    CompetitionManager::RegisterDaySteps();
     SimulationService::Install();
     MatchEngine::Install();
     MatchLink::Register();

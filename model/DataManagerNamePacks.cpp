@@ -6,12 +6,12 @@
 #include <cctype>
 #include <optional>
 
+#include "competitions/CompetitionManager.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/core/Utf8.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/OnlineServices.h"
 #include "model/StaffExport.h"
 
@@ -129,7 +129,7 @@ void DataManager::ExportNames(const std::string& metaFileName, std::function<voi
         {kPlayerNames, BuildPlayerNames()},
         {kStaffNames, BuildStaffNames()},
         {kClubNames, BuildClubNames()},
-        {kCompetitionNames, CompetitionsRegistry::Get().CompetitionManagerSerialiseCompetitionNames()},
+        {kCompetitionNames, CompetitionManager::SerialiseCompetitionNames()},
         {kDescription, description.Take()},
     };
     for (const auto& [name, bytes] : files)
@@ -233,6 +233,6 @@ std::string DataManager::ImportNames()
             c->_color1 = e.colour1;
             c->_color2 = e.colour2;
         }
-    for (const CompetitionEntry& e : competitions) CompetitionsRegistry::Get().CompetitionManagerSetCompetitionName(e.id, e.name);
+    for (const CompetitionEntry& e : competitions) CompetitionManager::SetCompetitionName(e.id, e.name);
     return {};
 }

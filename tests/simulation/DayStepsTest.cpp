@@ -1,5 +1,6 @@
 #include "simulation/SimulationWorld.h"
 
+#include "app/GameServices.h"
 #include "model/World.h"
 
 #include <algorithm>
@@ -228,8 +229,8 @@ TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
 
 TEST_F(DayStepsTest, EveryStepHasOneBodyAtStartUp)
 {
-    // What the game and the headless runner run at start-up.
-    SimulationService::Install();
+    // What the game and the headless runner run at start-up: each folder registers its own rows.
+    GameServices::Install();
     EXPECT_EQ(DaySteps::Missing(), std::vector<std::string>{});
     for (const DaySteps::Row& row : DaySteps::Table()) {
         if (row.kind == DaySteps::Kind::Step) {
@@ -245,7 +246,8 @@ TEST_F(DayStepsTest, EveryStepHasOneBodyAtStartUp)
     DaySteps::ClearBodies();
     const std::vector<std::string> missing = DaySteps::Missing();
     EXPECT_TRUE(std::find(missing.begin(), missing.end(), "AdvanceLoanOffers") != missing.end());
-    SimulationService::Install();
+    EXPECT_TRUE(std::find(missing.begin(), missing.end(), "CheckInternationalSchedule") != missing.end());
+    GameServices::Install();
     EXPECT_TRUE(DaySteps::Missing().empty());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "competitions/CompetitionManager.h"
-#include "competitions/CompetitionsService.h"
 #include "competitions/FixtureManager.h"
+#include "competitions/FixturesPart.h"
 #include "competitions/League.h"
 #include "host/core/App.h"
 #include "model/Club.h"
@@ -38,8 +38,8 @@ protected:
         DataManager::persistentDataPath = DataFolder();
         store.GlobalFilePath = DataFolder() + "/";
         SimulationService::Install();
-        // The club reads its league and fixtures through the registry, as in the game.
-        CompetitionsService::Register();
+        FixturesPart::Register();
+        CompetitionManager::RegisterDaySteps();
         store.CurrentUser = std::make_unique<TRVUser>();
         DaySteps::Observer = [this](std::string_view step) { log.Hit(std::string(step)); };
         MarketsService::Set(&markets);
@@ -65,7 +65,6 @@ protected:
         OnlineServices::Set(nullptr);
         MatchSimulation::Set(nullptr);
         CareerSimulation::Set(nullptr);
-        CompetitionsRegistry::Set(nullptr);
         HostFixture::TearDown();
     }
 
