@@ -1,8 +1,9 @@
 #include "app/GameServices.h"
 
-#include "competitions/CompetitionsService.h"
 #include "markets/StaffTransferMarket.h"
 #include "markets/TransferMarket.h"
+#include "competitions/CompetitionManager.h"
+#include "competitions/FixturesPart.h"
 #include "match/MatchEngine.h"
 #include "match/MatchLink.h"
 #include "messages/MessagesService.h"
@@ -11,7 +12,8 @@
 
 void GameServices::Install()
 {
-    CompetitionsService::Register();
+    FixturesPart::Register();
+    CompetitionManager::RegisterDaySteps();
     SimulationService::Install();
     TransferMarket::RegisterDaySteps();
     StaffTransferMarket::RegisterDaySteps();

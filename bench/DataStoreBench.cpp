@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/StandInScenes.h"
-#include "competitions/CompetitionsService.h"
 #include "host/core/App.h"
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"

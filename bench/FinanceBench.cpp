@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "competitions/BuiltInCompetitions.h"
-#include "competitions/CompetitionsService.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "model/Club.h"
@@ -32,7 +31,6 @@ public:
         host::Log::SetMinimumLevel(host::Log::Level::Error);
         DataManager::Instance = &store;
         store.CurrentUser = std::make_unique<TRVUser>();
-        CompetitionsService::Register();
         host::Random::InitState(3);
         DateManager::SetDate(host::Date(2020, 8, 14));
         int16_t id = 0;

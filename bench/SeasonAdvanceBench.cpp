@@ -43,8 +43,8 @@ BENCHMARK(BM_SeasonAdvance)->UseManualTime()->Iterations(2)->Unit(benchmark::kMi
 
 #include "competitions/BuiltInCompetitions.h"
 #include "competitions/CompetitionManager.h"
-#include "competitions/CompetitionsService.h"
 #include "competitions/FixtureManager.h"
+#include "competitions/FixturesPart.h"
 #include "host/core/Random.h"
 #include "markets/StaffTransferMarket.h"
 #include "markets/TransferMarket.h"
@@ -72,7 +72,8 @@ public:
         host::Log::SetMinimumLevel(host::Log::Level::Error);
         DataManager::Instance = &store;
         store.CurrentUser = std::make_unique<TRVUser>();
-        CompetitionsService::Register();
+        FixturesPart::Register();
+        CompetitionManager::RegisterDaySteps();
         SimulationService::Install();
         TransferMarket::RegisterDaySteps();
         StaffTransferMarket::RegisterDaySteps();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/StandInScenes.h"
-#include "competitions/CompetitionsService.h"
+#include "competitions/FixturesPart.h"
 #include "host/core/App.h"
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
@@ -25,7 +25,7 @@ inline bool StartFirstRun(std::string& folder)
     if (!mkdtemp(pattern)) return false;
     folder = pattern;
     host::Files::SetDataFolder(folder);
-    CompetitionsService::Register();
+    FixturesPart::Register();
     host::SceneManager::Reset();
     StandInScenes::Register();
     host::SceneManager::LoadScene(SceneName(SceneID::Startup));

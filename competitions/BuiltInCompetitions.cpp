@@ -245,3 +245,25 @@ const BuiltInCompetitions::CupRow* BuiltInCompetitions::FindCup(Country country,
     }
     return nullptr;
 }
+
+const BuiltInCompetitions::LeagueRow* BuiltInCompetitions::FindLeague(std::string_view id)
+{
+    if (id.empty())
+        return nullptr;
+    for (const LeagueRow& row : LeagueRows()) {
+        if (row.id == id || row.playoffID == id)
+            return &row;
+    }
+    return nullptr;
+}
+
+const BuiltInCompetitions::CupRow* BuiltInCompetitions::FindCup(std::string_view id)
+{
+    if (id.empty())
+        return nullptr;
+    for (const CupRow& row : CupRows()) {
+        if (row.id == id)
+            return &row;
+    }
+    return nullptr;
+}

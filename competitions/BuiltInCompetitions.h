@@ -67,4 +67,7 @@ public:
     static int32_t CupCount(Country country);
     static const LeagueRow* FindLeague(Country country, int32_t tier);
     static const CupRow* FindCup(Country country, int32_t cupTier);
+    // The row of a league named by its own id or its play-off id, and of a cup; an empty id names none.
+    static const LeagueRow* FindLeague(std::string_view id);
+    static const CupRow* FindCup(std::string_view id);
 };

@@ -18,6 +18,7 @@
 #include "model/CountryTable.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
+#include "simulation/DaySteps.h"
 
 namespace {
 
@@ -57,29 +58,6 @@ bool IsContinental(std::string_view id)
 bool IsFriendlyID(std::string_view id)
 {
     return id == "F" || id == "U23";
-}
-
-// The built-in row of a league named by its own id or its play-off id; an empty id names none.
-const BuiltInCompetitions::LeagueRow* FindLeagueRow(std::string_view id)
-{
-    if (id.empty())
-        return nullptr;
-    for (const auto& row : BuiltInCompetitions::LeagueRows()) {
-        if (row.id == id || row.playoffID == id)
-            return &row;
-    }
-    return nullptr;
-}
-
-const BuiltInCompetitions::CupRow* FindCupRow(std::string_view id)
-{
-    if (id.empty())
-        return nullptr;
-    for (const auto& row : BuiltInCompetitions::CupRows()) {
-        if (row.id == id)
-            return &row;
-    }
-    return nullptr;
 }
 
 std::vector<FixtureGenerator::TargetDate> TargetDates(const BuiltInCompetitions::RoundRow& row)
@@ -163,6 +141,12 @@ void CompetitionManager::UpdateClubRanks()
         league->SetClubRanks();
 }
 
+void CompetitionManager::RegisterDaySteps()
+{
+    if (DaySteps::HasBody("CheckInternationalSchedule")) return;
+    DaySteps::Register("CheckInternationalSchedule", [](DayState& s) { CheckInternationalSchedule(s.date); });
+}
+
 void CompetitionManager::ResetCups()
 {
     for (const auto& cup : Cups)
@@ -223,9 +207,9 @@ FixtureType CompetitionManager::GetCompetitionType(std::string_view id)
         return FixtureType::Friendly;
     if (IsWinnersCup(id))
         return FixtureType::WinnersCup;
-    if (const auto* row = FindLeagueRow(id))
+    if (const auto* row = BuiltInCompetitions::FindLeague(id))
         return row->id == id ? FixtureType::League : FixtureType::Playoffs;
-    if (FindCupRow(id))
+    if (BuiltInCompetitions::FindCup(id))
         return FixtureType::DomCup;
     throw std::runtime_error("Competition not found for id: " + std::string(id));
 }
@@ -242,6 +226,19 @@ League* CompetitionManager::GetLeague(Country country, int32_t tier)
             return league.get();
     }
     return nullptr;
+}
+
+std::optional<BuiltInCompetitions::LeagueRow> CompetitionManager::GetLeagueRow(Country country, int32_t tier)
+{
+    if (const League* league = GetLeague(country, tier)) {
+        return BuiltInCompetitions::LeagueRow{
+            league->_compID, league->_displayName, league->_displayNameShort, country, tier, league->_teamCount,
+            league->_automaticRelegation, league->_automaticPromotion, league->_playoffID, league->_playoffs,
+            league->_bottomLeague, league->_splitLeague};
+    }
+    if (const BuiltInCompetitions::LeagueRow* row = BuiltInCompetitions::FindLeague(country, tier))
+        return *row;
+    return std::nullopt;
 }
 
 League* CompetitionManager::GetLeagueByID(std::string_view id)
@@ -392,9 +389,9 @@ std::string CompetitionManager::GetCompetitionName(std::string_view id)
         return Term("Friendly");
     if (const WinnersCupName* cup = FindWinnersCup(id))
         return std::string(cup->displayName);
-    if (const auto* row = FindLeagueRow(id))
+    if (const auto* row = BuiltInCompetitions::FindLeague(id))
         return std::string(row->displayName);
-    if (const auto* row = FindCupRow(id))
+    if (const auto* row = BuiltInCompetitions::FindCup(id))
         return std::string(row->displayName);
     return {};
 }
@@ -411,9 +408,9 @@ std::string CompetitionManager::GetShortCompetitionName(std::string_view id)
         return Term("FriendlyShort");
     if (IsWinnersCup(id))
         return "SCup";
-    if (const auto* row = FindLeagueRow(id))
+    if (const auto* row = BuiltInCompetitions::FindLeague(id))
         return std::string(row->displayNameShort);
-    if (const auto* row = FindCupRow(id))
+    if (const auto* row = BuiltInCompetitions::FindCup(id))
         return std::string(row->displayNameShort);
     return {};
 }
@@ -428,8 +425,8 @@ int32_t CompetitionManager::GetCompetitionIndex(std::string_view id)
         return 1;
     if (id == "COPA_1")
         return 2;
-    const auto* league = FindLeagueRow(id);
-    const auto* cup = league ? nullptr : FindCupRow(id);
+    const auto* league = BuiltInCompetitions::FindLeague(id);
+    const auto* cup = league ? nullptr : BuiltInCompetitions::FindCup(id);
     if (league == nullptr && cup == nullptr)
         return -1;
 

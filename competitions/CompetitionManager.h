@@ -9,6 +9,7 @@
 
 #include "host/core/Date.h"
 
+#include "competitions/BuiltInCompetitions.h"
 #include "competitions/ChampionsLeague.h"
 #include "competitions/CopaLibertadores.h"
 #include "competitions/CupData.h"
@@ -47,6 +48,8 @@ public:
     static void InitialiseLeagues();
     static void InitialiseCups();
     static void UpdateClubRanks();
+    // The bodies of the competitions' rows of the day's step table; once per program.
+    static void RegisterDaySteps();
     // The international calendar: squads called up and released; it acts on Mondays.
     static void CheckInternationalSchedule(const host::Date& today);
     static bool IsInternationalBreak();
@@ -115,6 +118,10 @@ public:
     static bool IsWinnersCup(std::string_view id);
     static League* GetLeague(Country country, int32_t tier);
     static League* GetLeagueByID(std::string_view id);
+    // The country's league of that tier as a row of the built-in table: the built league's own
+    // figures, or before the leagues are built (a new game's budgets, the seed tool) its built-in
+    // row. None for a tier without a league.
+    static std::optional<BuiltInCompetitions::LeagueRow> GetLeagueRow(Country country, int32_t tier);
     static std::string GetLeagueID(Country country, int32_t tier);
     static std::string GetCupID(Country country, int32_t cupTier);
     static int32_t GetLeagueCountForCountry(Country country);

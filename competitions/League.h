@@ -43,6 +43,8 @@ public:
     int32_t GetRelegationCount(bool automaticOnly) const;
     int32_t GetPromotionCount(bool automaticOnly) const;
     bool HasRelegationPlayoff() const;
+    // The two-legged play-offs: the league's lowest safe club meets a challenger from below.
+    static bool HasRelegationPlayoff(PlayoffType playoffs);
     // The outcome of the season's play-off, read from the current tiers: valid until the clubs move.
     Club* PromotionPlayoffWinner() const;
     Club* RelegationPlayoffLoser() const;

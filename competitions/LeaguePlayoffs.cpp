@@ -31,11 +31,6 @@ void SetTie(Fixture& first, Fixture& second, Club* home, Club* away)
     second._replay = first._gameID;
 }
 
-bool IsTwoLegged(League::PlayoffType type)
-{
-    return type == League::PlayoffType::OneDownOneUp || type == League::PlayoffType::OneUpAndOneDown;
-}
-
 bool SharesLeagueAbove(League::PlayoffType type)
 {
     return type == League::PlayoffType::OneUpOneDown || type == League::PlayoffType::OneUpAndOneDown;
@@ -76,7 +71,7 @@ std::vector<FixtureGenerator::TargetDate> League::GetPlayoffDates() const
 
 int32_t League::GetRelegationCount(bool automaticOnly) const
 {
-    return _automaticRelegation + (!automaticOnly && IsTwoLegged(_playoffs) ? 1 : 0);
+    return _automaticRelegation + (!automaticOnly && HasRelegationPlayoff(_playoffs) ? 1 : 0);
 }
 
 int32_t League::GetPromotionCount(bool automaticOnly) const
@@ -85,7 +80,12 @@ int32_t League::GetPromotionCount(bool automaticOnly) const
     return _automaticPromotion + (!automaticOnly && playoffPlace ? 1 : 0);
 }
 
-bool League::HasRelegationPlayoff() const { return IsTwoLegged(_playoffs); }
+bool League::HasRelegationPlayoff(PlayoffType playoffs)
+{
+    return playoffs == PlayoffType::OneDownOneUp || playoffs == PlayoffType::OneUpAndOneDown;
+}
+
+bool League::HasRelegationPlayoff() const { return HasRelegationPlayoff(_playoffs); }
 
 Club* League::ClubAt(int32_t position) const
 {
@@ -239,7 +239,7 @@ Club* League::PromotionPlayoffWinner() const
 
 Club* League::RelegationPlayoffLoser() const
 {
-    if (!IsTwoLegged(_playoffs)) return nullptr;
+    if (!HasRelegationPlayoff(_playoffs)) return nullptr;
     const auto [club, opponent] = PlayoffSides(_playoffID, false);
     return club && opponent && club->GetTier(false) < opponent->GetTier(false) ? club : nullptr;
 }

@@ -1,11 +1,14 @@
 #include "model/Club.h"
 
+#include "competitions/BuiltInCompetitions.h"
+#include "competitions/CompetitionManager.h"
+#include "competitions/Fixture.h"
+#include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
-#include "model/RecordStream.h"
 #include "model/CareerSimulation.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/Player.h"
+#include "model/RecordStream.h"
 
 #include <algorithm>
 #include <array>
@@ -237,13 +240,13 @@ std::pair<int, int> Club::GetGoalsScoredAndConceededThisSeason() const
 {
     int scored = 0;
     int conceded = 0;
-    for (const FixtureScore& fixture : CompetitionsRegistry::Get().FixtureManagerGetAllFixturesForClub(_clubID)) {
-        if (fixture.homeTeamID == _clubID) {
-            scored += fixture.homeScore;
-            conceded += fixture.awayScore;
+    for (const Fixture* fixture : FixtureManager::GetAllFixturesForClub(_clubID)) {
+        if (fixture->_homeTeamID == _clubID) {
+            scored += fixture->_homeScore;
+            conceded += fixture->_awayScore;
         } else {
-            scored += fixture.awayScore;
-            conceded += fixture.homeScore;
+            scored += fixture->_awayScore;
+            conceded += fixture->_homeScore;
         }
     }
     return {scored, conceded};
@@ -252,7 +255,7 @@ std::pair<int, int> Club::GetGoalsScoredAndConceededThisSeason() const
 ExpectedFinish Club::GetExpectedFinish(int expectedRank, int tier, Country country)
 {
     using enum ExpectedFinish;
-    if (CompetitionsRegistry::Get().GetLeagueCountForCountry(country) < tier) return UpperMid;
+    if (CompetitionManager::GetLeagueCountForCountry(country) < tier) return UpperMid;
     auto meets = [&](ExpectedFinish band) { return GetExpectedFinishLowerBound(band, tier, country) >= expectedRank; };
     const int first = static_cast<int>(tier == 1 ? Win : Promotion);
     for (int band = first; band <= first + 2; ++band)
@@ -265,12 +268,11 @@ ExpectedFinish Club::GetExpectedFinish(int expectedRank, int tier, Country count
 int Club::GetExpectedFinishLowerBound(ExpectedFinish expectedFinish, int tier, Country country)
 {
     using enum ExpectedFinish;
-    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
-    if (competitions.GetLeagueCountForCountry(country) < tier) return 9;
-    const std::optional<LeagueShape> league = competitions.CompetitionManagerGetLeagueShape(country, tier);
+    if (CompetitionManager::GetLeagueCountForCountry(country) < tier) return 9;
+    const std::optional<BuiltInCompetitions::LeagueRow> league = CompetitionManager::GetLeagueRow(country, tier);
     if (!league) return 1;
-    const int teams = league->teams;
-    const int safe = teams - league->relegation;
+    const int teams = league->teamCount;
+    const int safe = teams - league->automaticRelegation;
     const bool top = tier == 1;
     switch (expectedFinish) {
     case Win:
@@ -286,9 +288,9 @@ int Club::GetExpectedFinishLowerBound(ExpectedFinish expectedFinish, int tier, C
     case AvoidRelegation:
         return safe;
     case Promotion:
-        return top ? safe : league->promotion;
+        return top ? safe : league->automaticPromotion;
     case Playoffs:
-        return top ? safe : league->promotion + 4;
+        return top ? safe : league->automaticPromotion + 4;
     case UpperMid:
         return top ? safe : teams / 2 - 2;
     }

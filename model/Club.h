@@ -19,7 +19,6 @@
 
 class Fixture;
 class League;
-struct LeagueShape;
 class Player;
 class RecordStream;
 class Staff;
@@ -162,8 +161,6 @@ private:
     void FinalReviewAndStadium(bool develop);
     void MoveExpectedRank();
     int CurrentLeagueTeamCount() const;
-    // The shape of the league of the club's country and tier; all zero when there is none.
-    LeagueShape OwnLeagueShape() const;
     // Lowers a stored stadium level above 35 (only a damaged file holds one) to 35.
     void LowerStadiumLevel() { _stadiumLevel = std::min(_stadiumLevel, maxStadiumLevel); }
 

@@ -1,8 +1,10 @@
 #include "model/Club.h"
 
+#include "competitions/BuiltInCompetitions.h"
+#include "competitions/CompetitionManager.h"
+#include "competitions/League.h"
 #include "host/core/Log.h"
 #include "model/Achievement.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
@@ -42,7 +44,8 @@ int AllPromotions(const TRVUser& user)
 // The average fanbase of the clubs of the country's top league; none for an empty table.
 std::optional<int64_t> TopLeagueAverageFanbase(Country country)
 {
-    const std::vector<Club*> table = CompetitionsRegistry::Get().LeagueGetLeagueTable(country, 1);
+    const League* league = CompetitionManager::GetLeague(country, 1);
+    const std::vector<Club*> table = league ? league->GetLeagueTable() : std::vector<Club*>();
     if (table.empty()) return std::nullopt;
     int64_t sum = 0;
     for (const Club* club : table) sum += club->_fanbase;
@@ -86,19 +89,19 @@ bool Club::IsUsersClub() const { return World::MyClub() == this; }
 
 bool Club::CheckForPromotion() const
 {
-    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
-    const std::optional<LeagueShape> league = competitions.CompetitionManagerGetLeagueShape(_countryID, _tier);
-    if (!league) return false;
-    return _leagueRank <= league->promotion || competitions.LeaguePromotionPlayoffWinner(_countryID, _tier) == _clubID;
+    const std::optional<BuiltInCompetitions::LeagueRow> shape = CompetitionManager::GetLeagueRow(_countryID, _tier);
+    if (!shape) return false;
+    const League* league = CompetitionManager::GetLeague(_countryID, _tier);
+    return _leagueRank <= shape->automaticPromotion || (league && league->PromotionPlayoffWinner() == this);
 }
 
 bool Club::CheckForRelegation() const
 {
-    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
-    const std::optional<LeagueShape> league = competitions.CompetitionManagerGetLeagueShape(_countryID, _tier);
-    if (!league) return false;
-    return _leagueRank > league->teams - league->relegation ||
-           competitions.LeagueRelegationPlayoffLoser(_countryID, _tier) == _clubID;
+    const std::optional<BuiltInCompetitions::LeagueRow> shape = CompetitionManager::GetLeagueRow(_countryID, _tier);
+    if (!shape) return false;
+    const League* league = CompetitionManager::GetLeague(_countryID, _tier);
+    return _leagueRank > shape->teamCount - shape->automaticRelegation ||
+           (league && league->RelegationPlayoffLoser() == this);
 }
 
 void Club::Promote(int newTier)
@@ -122,18 +125,17 @@ void Club::Promote(int newTier)
         AdjustFanbase(_fanbase / 10);
     }
     _financeController->SetSupplementaryPayment(0.0f);
-    if (const auto league = CompetitionsRegistry::Get().CompetitionManagerGetLeagueShape(_countryID, _tier))
-        _expectedRank = static_cast<int8_t>(league->teams - league->relegation + 1);
+    if (const auto league = CompetitionManager::GetLeagueRow(_countryID, _tier))
+        _expectedRank = static_cast<int8_t>(league->teamCount - league->automaticRelegation + 1);
     AdjustStaffRatingsAfterPromotion();
     caclulatedJobDifficulty = -1;
 }
 
 void Club::Relegate(bool twoLeagueRelegation)
 {
-    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
-    const std::optional<LeagueShape> league = competitions.CompetitionManagerGetLeagueShape(_countryID, _tier);
+    const std::optional<BuiltInCompetitions::LeagueRow> league = CompetitionManager::GetLeagueRow(_countryID, _tier);
     int newTier = _tier + (twoLeagueRelegation ? 2 : 1);
-    if (league && league->bottomLeague) newTier = competitions.GetLeagueCountForCountry(_countryID) + 1;
+    if (league && league->bottomLeague) newTier = CompetitionManager::GetLeagueCountForCountry(_countryID) + 1;
     _tier = static_cast<int8_t>(newTier);
     if (newTier == 2)
         _financeController->SetSupplementaryPayment(
@@ -175,25 +177,22 @@ void Club::AdjustStaffRatingsAfterRelegation()
 
 bool Club::HasWonLeague() const
 {
-    return _leagueRank == 1 && CompetitionsRegistry::Get().LeagueAllPlayed(_countryID, _tier);
+    const League* league = CompetitionManager::GetLeague(_countryID, _tier);
+    return _leagueRank == 1 && league && league->AllPlayed();
 }
 
 bool Club::HasWonDomesticCup() const
 {
-    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
-    const int cups = competitions.GetCupCountForCountry(_countryID);
+    const int cups = CompetitionManager::GetCupCountForCountry(_countryID);
     for (int cupTier = 1; cupTier <= cups; ++cupTier) {
-        const std::string cupID = competitions.CompetitionManagerGetCupID(_countryID, cupTier);
-        if (competitions.CompetitionManagerGetCompetitionWinner(cupID) == _clubID) return true;
+        if (CompetitionManager::GetCompetitionWinner(CompetitionManager::GetCupID(_countryID, cupTier)) == this) return true;
     }
     return false;
 }
 
 bool Club::HasWonInternationalCup() const
 {
-    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
     static const std::array<const char*, 3> continental = {"UEFA_1", "UEFA_2", "COPA_1"};
-    return std::any_of(continental.begin(), continental.end(), [&](const char* id) {
-        return competitions.CompetitionManagerGetCompetitionWinner(id) == _clubID;
-    });
+    return std::any_of(continental.begin(), continental.end(),
+                       [&](const char* id) { return CompetitionManager::GetCompetitionWinner(id) == this; });
 }

@@ -1,12 +1,14 @@
 #include "model/Club.h"
 
+#include "competitions/BuiltInCompetitions.h"
+#include "competitions/CompetitionManager.h"
 #include "host/core/Log.h"
 #include "model/BoardStyle.h"
 #include "model/ClubMessages.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
 #include "model/TRVUser.h"
 #include "model/TargetsController.h"
+#include "model/TRVUser.h"
 #include "model/World.h"
 #include "services/RateAppManager.h"
 
@@ -32,9 +34,9 @@ struct Decision {
     ClubMessages::Params params;
 };
 
-bool Won(const std::string& competitionID, int32_t clubID)
+bool Won(const std::string& competitionID, const Club& club)
 {
-    return CompetitionsRegistry::Get().CompetitionManagerGetCompetitionWinner(competitionID) == clubID;
+    return CompetitionManager::GetCompetitionWinner(competitionID) == &club;
 }
 
 // The competitions won this season: the continental ones, then the country's cups by tier.
@@ -50,11 +52,10 @@ CupsWon CountCupsWon(const Club& club)
         if (won.count++ == 0) won.firstParam = param;
     };
     for (size_t i = 0; i < Continental.size(); ++i)
-        if (Won(Continental[i], club._clubID)) add(static_cast<int>(i));
-    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
-    const int cups = competitions.GetCupCountForCountry(club._countryID);
+        if (Won(Continental[i], club)) add(static_cast<int>(i));
+    const int cups = CompetitionManager::GetCupCountForCountry(club._countryID);
     for (int tier = 1; tier <= cups; ++tier)
-        if (Won(competitions.CompetitionManagerGetCupID(club._countryID, tier), club._clubID)) add(tier + 2);
+        if (Won(CompetitionManager::GetCupID(club._countryID, tier), club)) add(tier + 2);
     return won;
 }
 
@@ -70,14 +71,14 @@ const char* ContinentalOf(TargetsController::TargetType type)
     return type == T::ChampsLeagueTarget ? "UEFA_1" : type == T::EuropaLeagueTarget ? "UEFA_2" : "COPA_1";
 }
 
-int TargetsScore(const TRVUser& user, int32_t clubID)
+int TargetsScore(const TRVUser& user, const Club& club)
 {
     using T = TargetsController::TargetType;
     int score = 0;
     for (int slot = 0; slot < TargetsController::maxSlots; ++slot) {
         const T type = user.targets.GetTarget(slot);
         if (!user.targets.HasHitTarget(slot).complete) continue;
-        if (IsContinentalTarget(type) && !Won(ContinentalOf(type), clubID)) score += 6;
+        if (IsContinentalTarget(type) && !Won(ContinentalOf(type), club)) score += 6;
         else if (type != T::None && type != T::LeagueTarget && type != T::CupTarget) score += 3;
     }
     return score;
@@ -85,11 +86,10 @@ int TargetsScore(const TRVUser& user, int32_t clubID)
 
 int DomesticCupScore(const Club& club)
 {
-    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
-    const int cups = competitions.GetCupCountForCountry(club._countryID);
+    const int cups = CompetitionManager::GetCupCountForCountry(club._countryID);
     int score = 0;
     for (int tier = 1; tier <= cups; ++tier)
-        if (Won(competitions.CompetitionManagerGetCupID(club._countryID, tier), club._clubID))
+        if (Won(CompetitionManager::GetCupID(club._countryID, tier), club))
             score += tier == 1 ? 10 : tier == 2 ? 6 : 3;
     return score;
 }
@@ -135,7 +135,7 @@ int Club::GetSeasonReviewUpgradesScore() const
 
 int Club::GetSeasonReviewScore()
 {
-    const auto league = CompetitionsRegistry::Get().CompetitionManagerGetLeagueShape(_countryID, _tier);
+    const std::optional<BuiltInCompetitions::LeagueRow> league = CompetitionManager::GetLeagueRow(_countryID, _tier);
     const TRVUser* user = World::CurrentUser();
     if (!league || !user) return 0;
     const int lowerBound = GetExpectedFinishLowerBound();
@@ -148,13 +148,13 @@ int Club::GetSeasonReviewScore()
     const ExpectedFinish finish = GetExpectedFinish();
     const bool modestAim = finish == MidTable || finish == LowerMid || finish == AvoidRelegation || finish == Playoffs ||
                            finish == UpperMid;
-    if (_tier > 1 && modestAim && rank > league->promotion &&
+    if (_tier > 1 && modestAim && rank > league->automaticPromotion &&
         rank <= GetExpectedFinishLowerBound(Playoffs, _tier, _countryID))
         score += 6;
     if (CheckForRelegation()) score -= 5;
     if (user->targets.HasHitDomesticCupTarget()) score += 5;
-    if (Won("UEFA_1", _clubID) || Won("COPA_1", _clubID)) score += 15;
-    if (Won("UEFA_2", _clubID)) score += 12;
+    if (Won("UEFA_1", *this) || Won("COPA_1", *this)) score += 15;
+    if (Won("UEFA_2", *this)) score += 12;
     score += DomesticCupScore(*this);
     const FinanceController& finance = *_financeController;
     const int storedHealth = finance._financialHealth;
@@ -165,7 +165,7 @@ int Club::GetSeasonReviewScore()
     if (net > finance.GetThreshold()) score += 5;
     else if (static_cast<int64_t>(net) < -(static_cast<int64_t>(finance.GetTotalWageBudget()) + finance._transferBudget))
         score -= 5;
-    score += TargetsScore(*user, _clubID);
+    score += TargetsScore(*user, *this);
     if (!user->playingAnyClubMode)
         score += static_cast<int>((user->GetRating() - static_cast<float>(GetClubRating())) / 5.0f);
     return score + GetSeasonReviewUpgradesScore();
@@ -173,7 +173,7 @@ int Club::GetSeasonReviewScore()
 
 bool Club::WillBeFiredOrReleased(int score)
 {
-    if (CompetitionsRegistry::Get().CompetitionManagerIsInBottomTier(*this) && CheckForRelegation()) return true;
+    if (CompetitionManager::IsInBottomTier(this) && CheckForRelegation()) return true;
     if (IsCustomClub()) return false;
     const TRVUser* user = World::CurrentUser();
     if (!user) return false;
@@ -203,7 +203,7 @@ void Club::EndOfSeasonReview()
     bool targetsMet = rank <= lowerBound || promoted;
     // Germany's 16th plays off to stay up: losing it misses the targets whatever the lower bound.
     if (_countryID == Country::Germany && _tier == 1 && rank == 16 && relegated) targetsMet = false;
-    const bool droppedOut = CompetitionsRegistry::Get().CompetitionManagerIsInBottomTier(*this) && relegated;
+    const bool droppedOut = CompetitionManager::IsInBottomTier(this) && relegated;
     bool financeGood = false;
 
     if (user->GetTimeInCurrentJob() > sinceFebruary || droppedOut) {

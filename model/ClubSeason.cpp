@@ -1,9 +1,13 @@
 #include "model/Club.h"
 
+#include "competitions/BuiltInCompetitions.h"
+#include "competitions/CompetitionManager.h"
+#include "competitions/Fixture.h"
+#include "competitions/FixtureManager.h"
+#include "competitions/League.h"
 #include "host/core/Localisation.h"
 #include "model/CareerSimulation.h"
 #include "model/ClubMessages.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
@@ -24,6 +28,25 @@ const char* OrdinalTerm(int pos)
     }
 }
 
+// The club's league; one of no places when its country has none of that tier.
+BuiltInCompetitions::LeagueRow OwnLeague(const Club& club)
+{
+    return CompetitionManager::GetLeagueRow(club._countryID, club._tier).value_or(BuiltInCompetitions::LeagueRow{});
+}
+
+// The places that go down, the relegation play-off's included.
+int RelegationPlaces(const BuiltInCompetitions::LeagueRow& league)
+{
+    return league.automaticRelegation + (League::HasRelegationPlayoff(league.playoffs) ? 1 : 0);
+}
+
+// 3 for a win, 1 when the match has no winner, 0 for a defeat.
+int PointsOf(const Fixture& fixture, const Club& club)
+{
+    const Club* winner = fixture.GetWinner();
+    return winner == &club ? 3 : winner == nullptr ? 1 : 0;
+}
+
 } // namespace
 
 void Club::CheckManagerTargetsAtHalfway()
@@ -31,9 +54,8 @@ void Club::CheckManagerTargetsAtHalfway()
     if (!IsUsersClub() || !CareerSimulation::Get().GameControllerExists()) return;
     const TRVUser* user = World::CurrentUser();
     if (!user || user->PlayingInManagerRole) return;
-    const std::optional<LeagueShape> league =
-        CompetitionsRegistry::Get().CompetitionManagerGetLeagueShape(_countryID, _tier);
-    if (!league || _leagueInfo.played != league->teams / 2) return;
+    const std::optional<BuiltInCompetitions::LeagueRow> league = CompetitionManager::GetLeagueRow(_countryID, _tier);
+    if (!league || _leagueInfo.played != league->teamCount / 2) return;
     const Staff* manager = GetStaffMember(StaffType::Manager);
     if (!manager) return;
     if (GetClubRating() < manager->_rating - 2 && _leagueRank > GetExpectedFinishLowerBound() + 3)
@@ -69,75 +91,65 @@ void Club::ResetSeasonStats()
 std::string Club::GetMatchHistory(int count) const
 {
     std::string history;
-    for (const FixtureScore& fixture : CompetitionsRegistry::Get().FixtureManagerGetLastXFixturesForClub(_clubID, count)) {
+    for (const Fixture* fixture : FixtureManager::GetLastXFixturesForClub(_clubID, count)) {
         if (!history.empty()) history += "   ";
-        history += host::Localisation::Get(fixture.winnerID == _clubID ? "WonShort"
-                                           : fixture.winnerID == -1    ? "DrawnShort"
-                                                                       : "LostShort");
+        const int points = PointsOf(*fixture, *this);
+        history += host::Localisation::Get(points == 3 ? "WonShort" : points == 1 ? "DrawnShort" : "LostShort");
     }
     return history;
 }
 
 int Club::GetPointsEarnedInLastXGames(int numGames, bool leagueOnly) const
 {
-    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
-    const std::vector<FixtureScore> fixtures =
+    const std::vector<Fixture*> fixtures =
         leagueOnly && _currentLeague
-            ? competitions.FixtureManagerGetLastXFixturesForClubAndCompetition(
-                  _clubID, competitions.CompetitionManagerGetLeagueID(_countryID, _tier), numGames)
-            : competitions.FixtureManagerGetLastXFixturesForClub(_clubID, numGames);
+            ? FixtureManager::GetLastXFixturesForClubAndCompetition(
+                  _clubID, CompetitionManager::GetLeagueID(_countryID, _tier), numGames)
+            : FixtureManager::GetLastXFixturesForClub(_clubID, numGames);
     if (static_cast<int>(fixtures.size()) < numGames) return -1;
     int points = 0;
-    for (const FixtureScore& fixture : fixtures) {
-        if (fixture.winnerID == _clubID) points += 3;
-        else if (fixture.winnerID == -1) points += 1;
-    }
+    for (const Fixture* fixture : fixtures) points += PointsOf(*fixture, *this);
     return points;
-}
-
-LeagueShape Club::OwnLeagueShape() const
-{
-    return CompetitionsRegistry::Get().CompetitionManagerGetLeagueShape(_countryID, _tier).value_or(LeagueShape{});
 }
 
 int Club::GetNextHighestExpectedRank() const
 {
     if (IsDummy()) return 1;
-    const LeagueShape league = OwnLeagueShape();
+    const BuiltInCompetitions::LeagueRow league = OwnLeague(*this);
     const int e = _expectedRank;
-    const int half = league.teams / 2;
+    const int half = league.teamCount / 2;
     if (_tier == 1) {
         if (e < 5) return 1;
         if (e < 8) return 4;
         if (e <= half + 2) return 7;
     } else {
-        const int p = league.promotion;
+        const int p = league.automaticPromotion;
         if (e <= p) return 1;
         if (e <= p + 4) return p;
         if (e <= half - 2) return p + 4;
         if (e <= half + 2) return half - 2;
     }
-    const int safe = league.teams - league.relegation - league.playoffRelegation;
+    const int safe = league.teamCount - RelegationPlaces(league);
     return e < safe ? half + 2 : safe - 1;
 }
 
 int Club::GetNextLowestExpectedRank() const
 {
     if (IsDummy()) return 1;
-    const LeagueShape league = OwnLeagueShape();
+    const BuiltInCompetitions::LeagueRow league = OwnLeague(*this);
     const int e = _expectedRank;
-    const int half = league.teams / 2;
+    const int half = league.teamCount / 2;
     if (_tier == 1) {
         if (e == 1) return 4;
         if (e < 5) return 7;
         if (e <= 7) return half + 2;
     } else {
-        const int p = league.promotion;
+        const int p = league.automaticPromotion;
         if (e <= p) return p + 4;
         if (e <= p + 4) return half - 2;
         if (e <= half - 2) return half + 2;
     }
-    return league.teams - league.relegation - league.playoffRelegation - 1;
+    return league.teamCount - RelegationPlaces(league) - 1;
 }
 
 std::string Club::GetPositionString(int pos) { return std::to_string(pos) + host::Localisation::Get(OrdinalTerm(pos)); }

@@ -1,6 +1,8 @@
 #include "model/Club.h"
 
-#include "model/CompetitionsRegistry.h"
+#include "competitions/BuiltInCompetitions.h"
+#include "competitions/CompetitionManager.h"
+#include "competitions/League.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
 
@@ -55,7 +57,7 @@ bool Club::IsCustomClub() const
     return user && user->CustomClub == _clubID;
 }
 
-bool Club::IsDummy() const { return CompetitionsRegistry::Get().GetLeagueCountForCountry(_countryID) < _tier; }
+bool Club::IsDummy() const { return CompetitionManager::GetLeagueCountForCountry(_countryID) < _tier; }
 
 int32_t Club::GetMonthlyWageCalc() const
 {
@@ -77,7 +79,8 @@ int32_t Club::GetJobDifficulty()
 {
     if (caclulatedJobDifficulty != -1) return caclulatedJobDifficulty;
     if (!_currentLeague || !_financeController) return 0;
-    const float average = static_cast<float>(CompetitionsRegistry::Get().LeagueGetAverageSquadRating(_countryID, _tier));
+    const League* league = CompetitionManager::GetLeague(_countryID, _tier);
+    const float average = static_cast<float>(league ? league->GetAverageSquadRating() : 0);
     const float club = static_cast<float>(GetClubRating());
     const float staff = static_cast<float>(GetStaffRating());
     const float health = _financeController->_financialHealth;
@@ -123,8 +126,8 @@ int32_t Club::GetNewContractHitTargetBonusCalc(int score, int tierChange, bool f
 
 void Club::SetUpNewJobWithFunding()
 {
-    if (const auto league = CompetitionsRegistry::Get().CompetitionManagerGetLeagueShape(_countryID, _tier))
-        _expectedRank = static_cast<int8_t>(league->promotion);
+    if (const auto league = CompetitionManager::GetLeagueRow(_countryID, _tier))
+        _expectedRank = static_cast<int8_t>(league->automaticPromotion);
     _financeController->ClubInvestment(FinanceController::InvestmentType::Billionaire);
     caclulatedJobDifficulty = -1;
 }

@@ -1,11 +1,12 @@
 #include "model/Club.h"
 
+#include "competitions/BuiltInCompetitions.h"
+#include "competitions/CompetitionManager.h"
 #include "host/core/Random.h"
 #include "markets/TransferMarket.h"
 #include "model/Achievement.h"
 #include "model/CareerSimulation.h"
 #include "model/ClubMessages.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/Player.h"
@@ -219,7 +220,7 @@ void Club::MoveExpectedRank()
 bool Club::WillBoardDevelopNewStadiumAfterReview()
 {
     if (ConstructionJobExists(ConstructionType::seating) || ConstructionJobExists(ConstructionType::stadium)) return false;
-    if (CompetitionsRegistry::Get().CompetitionManagerIsInBottomTier(*this) && CheckForRelegation()) return false;
+    if (CompetitionManager::IsInBottomTier(this) && CheckForRelegation()) return false;
     const int stadiumTier = GetStadiumTier();
     if (_stadiumLevel > 30 || GetSeatingTier() != GetMaxSeatingTier()) return false;
     if (static_cast<double>(GetCapacity(false)) * 1.3 >= GetTicketDemand()) return false;
@@ -262,8 +263,8 @@ int32_t Club::GetTVRewardMoney(int forRank) const
 int Club::CurrentLeagueTeamCount() const
 {
     if (!_currentLeague) return 0;
-    const auto league = CompetitionsRegistry::Get().CompetitionManagerGetLeagueShape(_countryID, _tier);
-    return league ? league->teams : 0;
+    const std::optional<BuiltInCompetitions::LeagueRow> league = CompetitionManager::GetLeagueRow(_countryID, _tier);
+    return league ? league->teamCount : 0;
 }
 
 void Club::SendTVMoneyEmail()

@@ -1,9 +1,10 @@
 #include "model/CompetitionHistoryManager.h"
 
+#include "competitions/BuiltInCompetitions.h"
+#include "competitions/CompetitionManager.h"
 #include "host/core/Log.h"
-#include "model/RecordStream.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/CountryTable.h"
+#include "model/RecordStream.h"
 
 #include <algorithm>
 
@@ -16,9 +17,10 @@ constexpr int kContinentalCupCount = 3;
 // Smallest stored size of one list: its count, plus its flag byte.
 constexpr int kMinBytesPerList = 4 + 1;
 
-using CountFn = int (CompetitionsRegistry::*)(Country);
+// The lookups read the built-in world, so the user record's history works before the leagues are built.
+using CountFn = int32_t (*)(Country);
 
-int CountFor(Country country, CountFn count) { return std::max(0, (CompetitionsRegistry::Get().*count)(country)); }
+int CountFor(Country country, CountFn count) { return std::max(0, count(country)); }
 
 int SumOverCountries(CountFn count)
 {
@@ -30,13 +32,13 @@ int SumOverCountries(CountFn count)
 
 // The index of a country's competition of that tier: the counts of the countries before it, in
 // ascending order, plus tier - 1; -1 when the country is never reached or has no such tier.
-int IndexInWalk(const CompetitionPlace& place, CountFn count)
+int IndexInWalk(Country country, int tier, CountFn count)
 {
     int index = 0;
     for (Country c : CountryTable::Values()) {
         if (c == Country::Max) continue;
         const int here = CountFor(c, count);
-        if (c == place.country) return (place.tier >= 1 && place.tier <= here) ? index + place.tier - 1 : -1;
+        if (c == country) return (tier >= 1 && tier <= here) ? index + tier - 1 : -1;
         index += here;
     }
     return -1;
@@ -92,11 +94,14 @@ void SerialiseLists(RecordStream& s, std::optional<std::vector<CompetitionHistor
 
 } // namespace
 
-int CompetitionHistoryManager::GetNumManageableLeagues() const { return SumOverCountries(&CompetitionsRegistry::GetLeagueCountForCountry); }
+int CompetitionHistoryManager::GetNumManageableLeagues() const
+{
+    return SumOverCountries(&CompetitionManager::GetLeagueCountForCountry);
+}
 
 int CompetitionHistoryManager::GetNumManageableCups() const
 {
-    return kContinentalCupCount + SumOverCountries(&CompetitionsRegistry::GetCupCountForCountry);
+    return kContinentalCupCount + SumOverCountries(&CompetitionManager::GetCupCountForCountry);
 }
 
 void CompetitionHistoryManager::InitialiseLeagueWinners(int manageableLeagues)
@@ -111,18 +116,26 @@ void CompetitionHistoryManager::InitialiseCupWinners(int manageableCups)
 
 int CompetitionHistoryManager::GetLeagueIdx(const std::string& leagueID) const
 {
-    const auto place = CompetitionsRegistry::Get().CompetitionManagerGetLeagueByID(leagueID);
-    if (!place) return -1;
-    return IndexInWalk(*place, &CompetitionsRegistry::GetLeagueCountForCountry);
+    // A league's own id only: its play-off id keeps no history.
+    const BuiltInCompetitions::LeagueRow* league = BuiltInCompetitions::FindLeague(leagueID);
+    if (!league || league->id != leagueID) return -1;
+    return IndexInWalk(league->country, league->tier, &CompetitionManager::GetLeagueCountForCountry);
 }
 
 int CompetitionHistoryManager::GetCupIdx(const std::string& cupID) const
 {
     for (int i = 0; i < kContinentalCupCount; ++i)
         if (cupID == kContinentalCups[i]) return i;
-    const auto place = CompetitionsRegistry::Get().CompetitionManagerGetCompetition(cupID);
-    if (!place) return -1;
-    const int index = IndexInWalk(*place, &CompetitionsRegistry::GetCupCountForCountry);
+    // Throws for an id that names no competition; friendlies and winners' cups keep no history.
+    const FixtureType type = CompetitionManager::GetCompetitionType(cupID);
+    int index = -1;
+    if (type == FixtureType::DomCup) {
+        const BuiltInCompetitions::CupRow* cup = BuiltInCompetitions::FindCup(cupID);
+        index = IndexInWalk(cup->country, cup->tier, &CompetitionManager::GetCupCountForCountry);
+    } else if (type == FixtureType::League || type == FixtureType::Playoffs) {
+        const BuiltInCompetitions::LeagueRow* league = BuiltInCompetitions::FindLeague(cupID);
+        index = IndexInWalk(league->country, league->tier, &CompetitionManager::GetCupCountForCountry);
+    }
     return index < 0 ? -1 : kContinentalCupCount + index;
 }
 
@@ -138,12 +151,12 @@ void CompetitionHistoryManager::AddCupWinner(const std::string& cupID, int32_t c
 
 void CompetitionHistoryManager::AddLeagueWinner(Country country, int tier, int32_t clubID, bool currentSeason)
 {
-    AddLeagueWinner(CompetitionsRegistry::Get().CompetitionManagerGetLeagueID(country, tier), clubID, currentSeason);
+    AddLeagueWinner(CompetitionManager::GetLeagueID(country, tier), clubID, currentSeason);
 }
 
 void CompetitionHistoryManager::AddCupWinner(Country country, int tier, int32_t clubID, bool currentSeason)
 {
-    AddCupWinner(CompetitionsRegistry::Get().CompetitionManagerGetCupID(country, tier), clubID, currentSeason);
+    AddCupWinner(CompetitionManager::GetCupID(country, tier), clubID, currentSeason);
 }
 
 CompetitionHistoryManager::WinnerList* CompetitionHistoryManager::GetLeagueWinners(const std::string& leagueID)

@@ -1,6 +1,7 @@
 // Start-up of the data store and the step-by-step load of a saved game or the seed world.
 #include "model/DataManager.h"
 
+#include "competitions/CompetitionManager.h"
 #include "host/core/Files.h"
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
@@ -9,7 +10,6 @@
 #include "host/core/Time.h"
 #include "model/AfterLoad.h"
 #include "model/CareerSimulation.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
 #include "model/PrefKeys.h"
 #include "model/SavedPart.h"
@@ -260,7 +260,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         step = "the clubs' set-up";
         for (const auto& club : Clubs) club->Initialise(load.newGame);
         CareerSimulation::Get().ClubsLoaded();
-        CompetitionsRegistry::Get().CompetitionManagerUpdateClubRanks();
+        CompetitionManager::UpdateClubRanks();
     } catch (const std::exception& e) {
         failure = step + ": " + e.what();
     }

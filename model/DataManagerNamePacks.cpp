@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "host/core/CloudService.h"
+#include "competitions/CompetitionManager.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/core/Utf8.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryWriter.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/StaffExport.h"
 #include "services/FirebaseManager.h"
 
@@ -130,7 +130,7 @@ void DataManager::ExportNames(const std::string& metaFileName, std::function<voi
         {kPlayerNames, BuildPlayerNames()},
         {kStaffNames, BuildStaffNames()},
         {kClubNames, BuildClubNames()},
-        {kCompetitionNames, CompetitionsRegistry::Get().CompetitionManagerSerialiseCompetitionNames()},
+        {kCompetitionNames, CompetitionManager::SerialiseCompetitionNames()},
         {kDescription, description.Take()},
     };
     FirebaseManager* cloud = FirebaseManager::Instance;
@@ -240,6 +240,6 @@ std::string DataManager::ImportNames()
             c->_color1 = e.colour1;
             c->_color2 = e.colour2;
         }
-    for (const CompetitionEntry& e : competitions) CompetitionsRegistry::Get().CompetitionManagerSetCompetitionName(e.id, e.name);
+    for (const CompetitionEntry& e : competitions) CompetitionManager::SetCompetitionName(e.id, e.name);
     return {};
 }

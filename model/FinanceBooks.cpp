@@ -1,12 +1,13 @@
 // The weekly books, match-day money, season money and financial health of a club.
 #include "model/FinanceController.h"
 
+#include "competitions/BuiltInCompetitions.h"
+#include "competitions/CompetitionManager.h"
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
 #include "model/Achievement.h"
 #include "model/ClubMessages.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
 #include "model/FinanceMoney.h"
 #include "model/Player.h"
@@ -503,10 +504,9 @@ void FinanceController::FinaliseSeasonTicketSales()
     const float sales = (edge / 50.0f + 0.5f) * demand;
     _seasonTicketSales = ToMoney(std::min(sales, static_cast<float>(GroundCapacity(club)) * 0.9f));
 
-    const std::optional<LeagueShape> league =
-        club.GetCurrentLeague() ? CompetitionsRegistry::Get().CompetitionManagerGetLeagueShape(club._countryID, club._tier)
-                                : std::nullopt;
-    const int homeGames = league && league->teams > 1 ? league->teams - 1 : 0;
+    const std::optional<BuiltInCompetitions::LeagueRow> league =
+        club.GetCurrentLeague() ? CompetitionManager::GetLeagueRow(club._countryID, club._tier) : std::nullopt;
+    const int homeGames = league && league->teamCount > 1 ? league->teamCount - 1 : 0;
     const int32_t revenue = ToMoney(static_cast<double>(GetHomeVenueTicketPrice(club)) * 0.8 * homeGames * _seasonTicketSales);
     if (IsUsersClub(&club)) BoardMoneyMail(MailType::SeasonTicketSales, 7, -1, &club, _seasonTicketSales, revenue);
     Add(_twGateIncome, revenue);

@@ -2,11 +2,11 @@
 // budget requests.
 #include "model/FinanceController.h"
 
+#include "competitions/CompetitionManager.h"
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
 #include "model/CareerSimulation.h"
 #include "model/ClubMessages.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
 #include "model/FinanceMoney.h"
 #include "model/Staff.h"
@@ -130,7 +130,7 @@ float FinanceController::GetExpectationsModifier(int expectedFinish) const
 int FinanceController::GetTVPeerTier() const
 {
     const int tier = _parentClub->GetTier(false);
-    const int leagues = CompetitionsRegistry::Get().GetLeagueCountForCountry(_parentClub->_countryID);
+    const int leagues = CompetitionManager::GetLeagueCountForCountry(_parentClub->_countryID);
     return tier > leagues ? leagues : tier;
 }
 

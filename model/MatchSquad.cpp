@@ -1,8 +1,9 @@
 #include "model/MatchSquad.h"
 
+#include "competitions/Fixture.h"
+#include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
 #include "model/Club.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
 #include "model/FormationManager.h"
 #include "model/Player.h"
@@ -314,8 +315,8 @@ int MatchSquad::GetStreakTerm()
     const Club* myClub = World::MyClub();
     if (myClub == nullptr) return 0;
     int run = 0;
-    for (const FixtureScore& fixture : CompetitionsRegistry::Get().FixtureManagerGetLastXFixturesForClub(myClub->_clubID, 10)) {
-        if (fixture.winnerID != myClub->_clubID || run == 10) break;
+    for (const Fixture* fixture : FixtureManager::GetLastXFixturesForClub(myClub->_clubID, 10)) {
+        if (fixture->GetWinner() != myClub || run == 10) break;
         ++run;
     }
     return std::min(6 - run, 0);

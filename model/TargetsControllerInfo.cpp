@@ -1,8 +1,10 @@
 #include "model/TargetsController.h"
 
+#include "competitions/CompetitionManager.h"
+#include "competitions/Fixture.h"
+#include "competitions/FixtureManager.h"
 #include "host/core/Localisation.h"
 #include "model/Club.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/SponsorshipType.h"
 #include "model/Staff.h"
 #include "model/Utils.h"
@@ -59,11 +61,17 @@ const char* ContinentalTitle(T type)
                                                                                                : "CopaLibatores";
 }
 
-std::string MainCupID(const Club& club) { return CompetitionsRegistry::Get().CompetitionManagerGetCupID(club._countryID, 1); }
+std::string MainCupID(const Club& club) { return CompetitionManager::GetCupID(club._countryID, 1); }
 
-std::string MainCupName(const Club& club)
+std::string MainCupName(const Club& club) { return CompetitionManager::GetCompetitionName(MainCupID(club)); }
+
+// The highest round of the club's fixtures in the competition; -1 when it has none there.
+int32_t HighestRound(const Club& club, const std::string& compID)
 {
-    return CompetitionsRegistry::Get().CompetitionManagerGetCompetitionName(MainCupID(club));
+    int32_t highest = -1;
+    for (const Fixture* fixture : FixtureManager::GetAllFixturesForClubInCompetition(club._clubID, compID))
+        highest = std::max<int32_t>(highest, fixture->_round);
+    return highest;
 }
 
 } // namespace
@@ -161,12 +169,10 @@ TargetsController::CupTargetResult TargetsController::HasHitCupTarget(const std:
 {
     const Club* club = World::MyClub();
     if (!club) return {};
-    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
-    if (competitions.CompetitionManagerGetCompetitionWinner(compID) == club->_clubID) return {true, Term("RewardCupWin")};
-    const ClubCompetitionProgress progress = competitions.ClubProgressInCompetition(club->_clubID, compID);
-    const int32_t r = progress.highestRound;
-    const int32_t n = progress.roundCount;
-    CupTargetResult result{false, r < 0 ? std::string() : progress.roundName};
+    if (CompetitionManager::GetCompetitionWinner(compID) == club) return {true, Term("RewardCupWin")};
+    const int32_t r = HighestRound(*club, compID);
+    const int32_t n = CompetitionManager::GetRoundCount(compID);
+    CupTargetResult result{false, r < 0 ? std::string() : CompetitionManager::GetRoundName(compID, r)};
     switch (cupTarget) {
     case CupTarget::Final: result.hit = r >= n; break;
     case CupTarget::SemiFinals: result.hit = r >= n - 1; break;

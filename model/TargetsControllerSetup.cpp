@@ -1,8 +1,11 @@
 #include "model/TargetsController.h"
 
+#include "competitions/CompetitionManager.h"
+#include "competitions/ContinentalLists.h"
+#include "competitions/CopaLibertadores.h"
+#include "competitions/League.h"
 #include "host/core/Log.h"
 #include "model/Club.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
 #include "model/SponsorshipType.h"
 #include "model/Staff.h"
@@ -74,6 +77,16 @@ bool HasKnownBoardType(const Club& club)
     host::Log::Warning("Club " + std::to_string(club._clubID) + " has board type " + std::to_string(club._boardType) +
                        " outside 1 to 5; it sets no targets");
     return false;
+}
+
+// This season's Champions League qualifiers from the major leagues, as the board forecasts them:
+// the first-qualifying, second-qualifying and group-stage lists joined.
+std::vector<Club*> ChampionsLeagueQualifiers()
+{
+    std::vector<Club*> clubs = ContinentalLists::GetThisSeasonsChampionsLeagueQ1QualifiersFromMajorLeagues();
+    for (Club* club : ContinentalLists::GetThisSeasonsChampionsLeagueQ2QualifiersFromMajorLeagues()) clubs.push_back(club);
+    for (Club* club : ContinentalLists::GetThisSeasonsChampionsLeagueR1QualifiersFromMajorLeagues()) clubs.push_back(club);
+    return clubs;
 }
 
 } // namespace
@@ -160,7 +173,8 @@ int TargetsController::SetupDomesticTargets(Club& club, int s)
         !PostHeldAtLeast(club, StaffType::Manager, rating - 5))
         s = AddTarget(s, T::RecruitNewManager, rating + 2);
     if (s < maxSlots && rating <= 91) {
-        const std::vector<Club*> table = CompetitionsRegistry::Get().LeagueGetLeagueTable(club._countryID, club._tier);
+        const League* league = CompetitionManager::GetLeague(club._countryID, club._tier);
+        const std::vector<Club*> table = league ? league->GetLeagueTable() : std::vector<Club*>();
         const int place = TargetsPlace::ByRating(table, club);
         if (place > club.GetExpectedFinishLowerBound()) s = AddTarget(s, T::ImproveSquadRating, rating + 5);
     }
@@ -221,20 +235,19 @@ int TargetsController::SetupFacilitiesTargets(Club& club, int s)
 int TargetsController::SetupContinuedSuccessTargets(Club& club, int s)
 {
     if (s >= maxSlots) return s;
-    CompetitionsRegistry& competitions = CompetitionsRegistry::Get();
-    const std::vector<Club*> champions = competitions.ChampionsLeagueQualifiersFromMajorLeagues();
+    const std::vector<Club*> champions = ChampionsLeagueQualifiers();
     TargetType type = T::ChampsLeagueTarget;
     std::string cupID = "UEFA_1";
     std::vector<Club*> qualifiers = champions;
     if (!TargetsPlace::Contains(qualifiers, club)) {
         type = T::EuropaLeagueTarget;
         cupID = "UEFA_2";
-        qualifiers = competitions.EuropaLeagueQualifiersFromMajorLeagues(champions);
+        qualifiers = ContinentalLists::GetThisSeasonsEuropaLeagueQualifiersFromMajorLeagues(champions);
     }
     if (!TargetsPlace::Contains(qualifiers, club)) {
         type = T::CopaLibatoresTarget;
         cupID = "COPA_1";
-        qualifiers = competitions.CopaLibertadoresQualifiersFromMajorLeagues();
+        qualifiers = CopaLibertadores::GetThisSeasonsCopaLibertadoresQualifiersFromMajorLeagues();
     }
     if (!TargetsPlace::Contains(qualifiers, club)) return s;
     const Stage stage = GetContinentalCupTarget(qualifiers, cupID);

@@ -1,7 +1,6 @@
 // One game day of the advance loop: a walk over the step table, and the bodies of its steps.
 #include "simulation/GameController.h"
 
-#include "competitions/CompetitionManager.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
@@ -122,8 +121,6 @@ void GameController::RegisterDaySteps()
     auto club = [](S& s) -> Club& { return *s.controller->_myClub; };
 
     DaySteps::Register("SeasonContractUpdates", [=](S& s) { gc(s).SeasonContractUpdates(); });
-    DaySteps::Register("CheckInternationalSchedule",
-                       [](S& s) { CompetitionManager::CheckInternationalSchedule(s.date); });
     DaySteps::RegisterTask("ProcessTeamFitness", [=](S& s) { return gc(s).ProcessTeamFitness(s.date); });
     DaySteps::RegisterTask("ProcessMatches", [=](S& s) { return gc(s).ProcessMatches(s.date); });
 

@@ -8,6 +8,7 @@
 #include "model/Achievement.h"
 #include "model/RewardType.h"
 #include "model/TickerTapePanelType.h"
+#include "support/WorldBuilder.h"
 
 namespace {
 
@@ -371,27 +372,19 @@ TEST(ChampionsLeague, LegsThatDoNotPairStopTheDrawWithNothingPaidOrDrawn)
 
 TEST(ChampionsLeague, TheFinalCrownsTheHolderAndRewardsTheUsersTreble)
 {
-    struct Honours : CompetitionsService {
-        bool LeagueAllPlayed(Country, int) override { return true; }
-        int32_t CompetitionManagerGetCompetitionWinner(const std::string& id) override
-        {
-            return id == "E_1C" ? cupWinner : -1;
-        }
-        int32_t cupWinner = -1;
-    };
     for (bool mineWins : {false, true}) {
         ContinentalKit kit;
-        Honours honours;
         kit.PlayTo(7);
         Fixture& final = *kit.Round(7)[0];
         Club* winner = final._homeTeam;
         Club* loser = final._awayTeam;
         if (mineWins) {
             kit.world.SetMyClub(winner);
+            // Champion of England's finished top division and winner of its cup too.
             winner->_leagueRank = 1;
             winner->_countryID = Country::England;
-            honours.cupWinner = winner->_clubID;
-            CompetitionsRegistry::Set(&honours);
+            CompetitionManager::GetLeague(Country::England, 1)->matchesRemaining = 0;
+            AddWonFinal("E_1C", *winner, *loser);
         }
         ScreenRequests::HardReset();
         const int32_t winnerBefore = ContinentalKit::Money(*winner);
@@ -411,7 +404,6 @@ TEST(ChampionsLeague, TheFinalCrownsTheHolderAndRewardsTheUsersTreble)
             ASSERT_EQ(kit.kit.career.confidence.size(), 1u);
             EXPECT_EQ(kit.kit.career.confidence[0].id, "UEFA_1");
             EXPECT_EQ(kit.world.user.trophiesWon.size(), 1u);
-            CompetitionsRegistry::Set(nullptr);
         }
         EXPECT_EQ(kit.champions().GetCurrentRound(), 7);
     }

@@ -6,8 +6,8 @@
 
 #include "competitions/BuiltInCompetitions.h"
 #include "competitions/CompetitionManager.h"
-#include "competitions/CompetitionsService.h"
 #include "competitions/FixtureManager.h"
+#include "competitions/FixturesPart.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
@@ -23,7 +23,7 @@ public:
         CompetitionManager::HardReset();
         FixtureManager::HardReset();
         DataManager::Instance = &m_store;
-        CompetitionsService::Register();
+        FixturesPart::Register();
         // Week 1 of the first season: no cup round has begun.
         DateManager::HardReset();
         DateManager::SetDate(host::Date(2020, 7, 1));
@@ -33,7 +33,6 @@ public:
         CompetitionManager::HardReset();
         FixtureManager::HardReset();
         DataManager::Instance = nullptr;
-        CompetitionsRegistry::Set(nullptr);
     }
 
     Club& AddClub(Country country, int tier, std::string name = {})

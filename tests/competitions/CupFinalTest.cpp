@@ -3,6 +3,7 @@
 #include "CupTestKit.h"
 #include "model/Player.h"
 #include "support/ReputationAtPar.h"
+#include "support/WorldBuilder.h"
 #include "model/Achievement.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/RewardType.h"
@@ -129,17 +130,6 @@ TEST(CupFinal, EveryFinalEntersTheHistoryAndAnotherClubsWinIsHeadlinedInTheUsers
     }
 }
 
-// The league and the continental cup as the club's honours see them.
-struct HonoursRegistry : CompetitionsService {
-    bool LeagueAllPlayed(Country, int) override { return leagueOver; }
-    int32_t CompetitionManagerGetCompetitionWinner(const std::string& id) override
-    {
-        return id == "UEFA_1" ? continentalWinner : -1;
-    }
-    bool leagueOver = false;
-    int32_t continentalWinner = -1;
-};
-
 TEST(CupFinal, ACupWonWithTheLeagueIsADoubleAndWithAContinentalCupTooATreble)
 {
     struct Case {
@@ -152,17 +142,16 @@ TEST(CupFinal, ACupWonWithTheLeagueIsADoubleAndWithAContinentalCupTooATreble)
                           {false, true, false, false}};
     for (const Case& c : cases) {
         CupKit kit;
-        HonoursRegistry honours;
-        CompetitionsRegistry::Set(&honours);
         Final final(kit, "E_1C", 1);
         kit.world.SetMyClub(final.winner);
+        // The winner tops its league of the two finalists, its last match played or still to come.
+        League& league = AddBuiltInLeague(Country::England, 2, {final.winner, final.loser});
         final.winner->_leagueRank = 1;
-        honours.leagueOver = c.league;
-        honours.continentalWinner = c.continental ? final.winner->_clubID : -1;
+        league.matchesRemaining = c.league ? 0 : 1;
+        if (c.continental) AddWonFinal("UEFA_1", *final.winner, *final.loser);
         final.Play(kit);
         EXPECT_EQ(kit.services.Unlocked(Achievement::WinLeagueAndCupDouble), c.isDouble);
         EXPECT_EQ(kit.services.Unlocked(Achievement::DoTheTreble), c.treble);
-        CompetitionsRegistry::Set(nullptr);
     }
 }
 

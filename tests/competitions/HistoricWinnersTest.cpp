@@ -41,19 +41,13 @@ TEST(HistoricWinnersTest, TellingRowsAreKeptVerbatim)
 
 } // namespace
 
-#include "competitions/CompetitionsService.h"
 #include "model/CompetitionHistoryManager.h"
 
 namespace {
 
 class NewCareerHistoryTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        CompetitionsService::Register();
-        history.SetupHistoryForNewGame();
-    }
-    void TearDown() override { CompetitionsRegistry::Set(nullptr); }
+    void SetUp() override { history.SetupHistoryForNewGame(); }
 
     CompetitionHistoryManager history;
 };

@@ -51,9 +51,9 @@ TEST_F(ClubPromotionTest, FanbaseByPercentageWithAndWithoutDamping)
 
 TEST_F(ClubPromotionTest, PromotionGrowsTheFanbaseByTheNewTier)
 {
-    Club& rival = *world.store.world.AddClub(std::make_unique<Club>());
+    Club& rival = AddClubInTier(world.store.world, 8, Country::England, 1);
     rival._fanbase = 1200000;
-    world.competitions.tables[{Country::England, 1}] = {&rival};
+    League& top = AddBuiltInLeague(Country::England, 1, {&rival});
     struct Case {
         bool users;
         int fromTier;
@@ -76,7 +76,7 @@ TEST_F(ClubPromotionTest, PromotionGrowsTheFanbaseByTheNewTier)
     }
 
     // An empty top-league table gives the twentieth.
-    world.competitions.tables.clear();
+    top._teams.clear();
     World::SetMyClub(&club);
     club._tier = 2;
     club._fanbase = 1000000;
@@ -130,8 +130,6 @@ TEST_F(ClubPromotionTest, PromotionOfATopClubOnlyResetsItsLastRank)
 
 TEST_F(ClubPromotionTest, RelegationMovesTheTierAndPaysTheParachuteIntoTierTwo)
 {
-    world.competitions.OnlyCountry(Country::England, {"E_", 4, 1});
-    world.competitions.shapes[{Country::England, 4}] = {24, 3, 4, 0, true};
     club._financeController->_tvMoney = 12345678.0f;
     Staff& manager = world.Hire(StaffType::Manager, 47);
     Staff& scout = world.Hire(StaffType::Scout, 46);
@@ -140,7 +138,8 @@ TEST_F(ClubPromotionTest, RelegationMovesTheTierAndPaysTheParachuteIntoTierTwo)
         bool twoLeagues;
         int expectedTier;
     };
-    const Case cases[] = {{4, false, 5}, {4, true, 5}, {2, false, 3}, {2, true, 4}, {1, false, 2}};
+    // England's sixth tier is a bottom league of its seven: its relegated leave the pyramid.
+    const Case cases[] = {{6, false, 8}, {6, true, 8}, {2, false, 3}, {2, true, 4}, {1, false, 2}};
     for (const Case& c : cases) {
         club._tier = static_cast<int8_t>(c.fromTier);
         club._financeController->_supplementaryMoney = 0.0f;
@@ -195,18 +194,30 @@ TEST_F(ClubPromotionTest, FinalPositionTestsAndTheRankDifference)
     };
     const Case cases[] = {{2, 1, true, false},  {2, 2, true, false},   {2, 3, false, false},
                           {2, 21, false, false}, {2, 22, false, true}, {1, 17, false, false},
-                          {1, 18, false, true},  {3, 1, false, false}};
+                          {1, 18, false, true},  {8, 1, false, false}};
     for (const Case& c : cases) {
         club._tier = static_cast<int8_t>(c.tier);
         club._leagueRank = static_cast<int8_t>(c.rank);
         EXPECT_EQ(club.CheckForPromotion(), c.promoted) << c.tier << "/" << c.rank;
         EXPECT_EQ(club.CheckForRelegation(), c.relegated) << c.tier << "/" << c.rank;
     }
-    club._tier = 2;
+    // Beyond the automatic places the play-offs decide: the second tier's final won ...
+    const host::Date may(2022, 5, 28);
+    Club& challenger = AddClubInTier(world.store.world, 8, Country::England, 3);
+    AddBuiltInLeague(Country::England, 2, {&club});
     club._leagueRank = 9;
-    world.competitions.playoffWinner = club._clubID;
+    EXPECT_FALSE(club.CheckForPromotion());
+    AddPlayedFixture("E_2_P", club, challenger, may, 2, 1, 2);
     EXPECT_TRUE(club.CheckForPromotion());
-    world.competitions.playoffLoser = club._clubID;
+    // ... and Germany's top-tier play-off lost over two legs to a club of the tier below.
+    CompetitionManager::HardReset();
+    AddBuiltInLeague(Country::Germany, 1, {&club});
+    challenger._countryID = Country::Germany;
+    challenger._tier = 2;
+    club._leagueRank = 16;
+    AddPlayedFixture("G_1_P", club, challenger, may, 0, 1);
+    EXPECT_FALSE(club.CheckForRelegation()) << "one leg played";
+    AddPlayedFixture("G_1_P", challenger, club, may.AddDays(3), 1, 1);
     EXPECT_TRUE(club.CheckForRelegation());
 
     club._tier = 1;
@@ -217,16 +228,21 @@ TEST_F(ClubPromotionTest, FinalPositionTestsAndTheRankDifference)
 
 TEST_F(ClubPromotionTest, HonoursComeFromTheCompetitionsWinners)
 {
+    Club& rival = AddClubInTier(world.store.world, 8, Country::England, 3);
+    League& league = AddBuiltInLeague(Country::England, 2, {&club});
+    league.matchesRemaining = 1;
     club._leagueRank = 1;
     EXPECT_FALSE(club.HasWonLeague()) << "matches still to play";
-    world.competitions.allPlayed = true;
+    league.matchesRemaining = 0;
     EXPECT_TRUE(club.HasWonLeague());
     EXPECT_FALSE(club.HasWonCup());
-    world.competitions.winners["E_C2"] = club._clubID;  // England's second cup
+    AddWonFinal("E_C2", rival, club);  // England's second cup, lost
+    EXPECT_FALSE(club.HasWonDomesticCup());
+    AddWonFinal("E_C3", club, rival);
     EXPECT_TRUE(club.HasWonDomesticCup());
     EXPECT_TRUE(club.HasWonCup());
     EXPECT_FALSE(club.HasWonTreble());
-    world.competitions.winners["COPA_1"] = club._clubID;
+    AddWonFinal("COPA_1", club, rival);
     EXPECT_TRUE(club.HasWonInternationalCup());
     EXPECT_TRUE(club.HasWonTreble());
     club._leagueRank = 2;

@@ -93,7 +93,6 @@ TEST_F(ClubRatingsTest, AttractivenessMovesWithTheMonthTheRankAndLastSeason)
     club._lastSeasonRank = 2;
     EXPECT_FLOAT_EQ(at(6, 1), base + 3.0f) << "a major country: (8 - 2) x 0.5";
     club._countryID = Country::Netherlands;
-    world.competitions.shapes[{Country::Netherlands, 1}] = {20, 0, 3};
     const float dutch = at(6, 1);
     club._lastSeasonRank = 10;
     EXPECT_NEAR(dutch - at(6, 1), 2.0f / 1.5f, 1e-4);
@@ -262,19 +261,25 @@ TEST_F(ClubRatingsTest, TheLeagueRowAndTheManagersHalfwayWarning)
 
 TEST_F(ClubRatingsTest, FormHistoryAndPoints)
 {
-    const int32_t me = club._clubID;
-    world.competitions.lastFixtures = {{me, 3, 2, 0, me}, {4, me, 1, 1, -1}, {me, 5, 0, 2, 5}, {6, me, 0, 1, me}};
+    World& clubs = world.store.world;
+    Club& rival = AddClubInTier(clubs, 3, Country::England, 3);
+    const host::Date day(2022, 4, 30);
+    // Newest first: a win, a draw, a defeat and a win, all in cups; the one league match, a
+    // draw, is older; a match not played yet counts for nothing.
+    AddPlayedFixture("E_1C", club, rival, day, 2, 0);
+    AddPlayedFixture("E_1C", AddClubInTier(clubs, 4, Country::England, 3), club, day.AddDays(-3), 1, 1);
+    AddPlayedFixture("E_1C", club, AddClubInTier(clubs, 5, Country::England, 3), day.AddDays(-6), 0, 2);
+    AddPlayedFixture("E_1C", AddClubInTier(clubs, 6, Country::England, 3), club, day.AddDays(-9), 0, 1);
+    AddPlayedFixture("E_2", club, rival, day.AddDays(-12), 1, 1);
+    AddFixture("E_1C", club, rival, day.AddDays(7));
     EXPECT_EQ(club.GetMatchHistory(3), "W   D   L") << "the terms' texts, newest first";
     EXPECT_EQ(club.GetPointsEarnedInLastXGames(4, false), 7);
-    EXPECT_EQ(club.GetPointsEarnedInLastXGames(5, false), -1);
+    EXPECT_EQ(club.GetPointsEarnedInLastXGames(6, false), -1);
 
-    world.competitions.lastLeagueFixtures = {{me, 3, 1, 1, -1}};
     EXPECT_EQ(club.GetPointsEarnedInLastXGames(1, true), 3) << "no current league: all competitions";
-    static char leagueToken;
-    club._currentLeague = reinterpret_cast<League*>(&leagueToken);
-    EXPECT_EQ(club.GetPointsEarnedInLastXGames(1, true), 1);
-    EXPECT_EQ(world.competitions.askedCompetition, "E_2");
-    club._currentLeague = nullptr;
+    AddBuiltInLeague(Country::England, 2, {&club});
+    EXPECT_EQ(club.GetPointsEarnedInLastXGames(1, true), 1) << "the league's own match";
+    EXPECT_EQ(club.GetPointsEarnedInLastXGames(2, true), -1);
 }
 
 TEST_F(ClubRatingsTest, OrdinalsAndTheNextBands)
@@ -288,21 +293,26 @@ TEST_F(ClubRatingsTest, OrdinalsAndTheNextBands)
                                 {111, "111th"}};
     for (const Ordinal& o : ordinals) EXPECT_EQ(Club::GetPositionString(o.pos), o.term);
 
-    // The top division of 20 (3 down) and the second of 24 (2 up, 3 down, a relegation play-off).
-    world.competitions.shapes[{Country::England, 2}] = {24, 2, 3, 1};
+    // England's top division of 20 (3 down) and Germany's second of 18 (2 up, 2 down and a
+    // relegation play-off).
     struct Next {
+        Country country;
         int tier;
         int expected;
         int up;
         int down;
     };
+    const Country E = Country::England;
+    const Country G = Country::Germany;
     const Next cases[] = {
-        {1, 1, 1, 4},   {1, 4, 1, 7},   {1, 5, 4, 12},   {1, 7, 4, 12},  {1, 8, 7, 16},
-        {1, 12, 7, 16}, {1, 13, 12, 16}, {1, 17, 16, 16},
-        {2, 2, 1, 6},   {2, 6, 2, 10},  {2, 10, 6, 14}, {2, 14, 10, 19}, {2, 19, 14, 19}, {2, 20, 19, 19},
-        {9, 5, 1, 1},   // outside the pyramid
+        {E, 1, 1, 1, 4},   {E, 1, 4, 1, 7},   {E, 1, 5, 4, 12},   {E, 1, 7, 4, 12},  {E, 1, 8, 7, 16},
+        {E, 1, 12, 7, 16}, {E, 1, 13, 12, 16}, {E, 1, 17, 16, 16},
+        {G, 2, 2, 1, 6},   {G, 2, 6, 2, 7},   {G, 2, 7, 6, 11},  {G, 2, 11, 7, 14}, {G, 2, 14, 11, 14},
+        {G, 2, 15, 14, 14},
+        {E, 9, 5, 1, 1},   // outside the pyramid
     };
     for (const Next& c : cases) {
+        club._countryID = c.country;
         club._tier = static_cast<int8_t>(c.tier);
         club._expectedRank = static_cast<int8_t>(c.expected);
         EXPECT_EQ(club.GetNextHighestExpectedRank(), c.up) << c.tier << "/" << c.expected;

@@ -111,6 +111,8 @@ protected:
 
     ClubWorld world;
     Club& club = *world.club;
+    // The other side of the finals and play-offs.
+    Club& rival = AddClubInTier(world.store.world, 8, Country::England, 3);
     RecordingFinance* finance = nullptr;
     RecordingCareer career;
     ScreenRequest::TickerTape last;
@@ -135,18 +137,19 @@ TEST_F(ClubReviewTest, TheScoreOfAFirstTierChampion)
         {"health worsened", [&] { finance->currentHealth = 4; }, 19},
         {"net above the threshold", [&] { finance->net = 1; }, 34},
         {"a big loss", [&] { finance->net = -1; club._financeController->_transferBudget = 0; }, 24},
-        {"the main cup", [&] { world.competitions.winners["E_1C"] = club._clubID; }, 39},
-        {"the second cup", [&] { world.competitions.winners["E_C2"] = club._clubID; }, 35},
-        {"the fourth cup", [&] { world.competitions.winners["E_C4"] = club._clubID; }, 32},
-        {"the champions' cup", [&] { world.competitions.winners["UEFA_1"] = club._clubID; }, 44},
-        {"the second continental cup", [&] { world.competitions.winners["UEFA_2"] = club._clubID; }, 41},
+        {"the main cup", [&] { AddWonFinal("E_1C", club, rival); }, 39},
+        {"the second cup", [&] { AddWonFinal("E_C2", club, rival); }, 35},
+        {"the fourth cup", [&] { AddWonFinal("E_C4", club, rival); }, 32},
+        {"a cup final lost", [&] { AddWonFinal("E_1C", rival, club); }, 29},
+        {"the champions' cup", [&] { AddWonFinal("UEFA_1", club, rival); }, 44},
+        {"the second continental cup", [&] { AddWonFinal("UEFA_2", club, rival); }, 41},
         {"a user rated 7.5 below", [&] { SetUserRating(43); }, 28},  // floor((43+43)/2) = 43: -7/5 -> -1
         {"rated 38 below", [&] { SetUserRating(12); }, 22},          // -38 / 5 = -7.6 -> -7
         {"any-club mode ignores the rating", [&] { SetUserRating(12); world.user().playingAnyClubMode = true; }, 29},
         {"upgrades", [&] { world.user().upgradesThisSeason[0] = true; world.user().upgradesThisSeason[3] = true; }, 43},
     };
     for (const Term& t : terms) {
-        world.competitions.winners.clear();
+        FixtureManager::HardReset();
         finance->currentHealth = 3;
         finance->net = 0;
         SetUserRating(50);
@@ -159,7 +162,7 @@ TEST_F(ClubReviewTest, TheScoreOfAFirstTierChampion)
 
 TEST_F(ClubReviewTest, TheLowerDivisionsScorePromotionPlayOffsAndRelegation)
 {
-    club._tier = 2;  // 24 teams, 2 up, 3 down
+    AddBuiltInLeague(Country::England, 2, {&club});  // 24 teams, 2 up, 3 down
     struct Case {
         int expected;
         int rank;
@@ -177,10 +180,11 @@ TEST_F(ClubReviewTest, TheLowerDivisionsScorePromotionPlayOffsAndRelegation)
     for (const Case& c : cases) {
         club._expectedRank = static_cast<int8_t>(c.expected);
         club._leagueRank = static_cast<int8_t>(c.rank);
-        world.competitions.playoffWinner = c.wonPlayoff ? club._clubID : -1;
+        FixtureManager::HardReset();
+        if (c.wonPlayoff) AddPlayedFixture("E_2_P", club, rival, host::Date(2022, 5, 28), 1, 0, 2);  // the final
         EXPECT_EQ(club.GetSeasonReviewScore(), c.score) << c.expected << "/" << c.rank;
     }
-    club._tier = 3;  // no league of this tier in the fixture
+    club._tier = 8;  // outside the pyramid
     EXPECT_EQ(club.GetSeasonReviewScore(), 0);
 }
 
@@ -328,7 +332,7 @@ TEST_F(ClubReviewTest, TheReviewsMessagesInOrder)
     club._leagueRank = 1;
     finance->net = 5;
     finance->threshold = 1;
-    world.competitions.winners["UEFA_2"] = club._clubID;
+    AddWonFinal("UEFA_2", club, rival);
     world.user().upgradesThisSeason[2] = true;
     club.EndOfSeasonReview();
     EXPECT_EQ(TickerTypes(), (std::vector<int32_t>{T(Type::EndSeasonReviewIntro), T(Type::EndSeasonReviewFinance1),
@@ -367,7 +371,7 @@ TEST_F(ClubReviewTest, TheReviewsMessagesInOrder)
         for (size_t i = 0; i < c.finance.size(); ++i) EXPECT_EQ(types[1 + i], T(c.finance[i])) << c.net;
     }
 
-    world.competitions.winners["E_1C"] = club._clubID;
+    AddWonFinal("E_1C", club, rival);
     ScreenRequests::HardReset();
     club.EndOfSeasonReview();
     const std::vector<int32_t> types = TickerTypes();
@@ -391,8 +395,8 @@ TEST_F(ClubReviewTest, AUserHiredAfterFebruaryGetsNoReviewButHisFlags)
     EXPECT_EQ(world.user().reviewScoreOneYearAgo, 0) << "no score without a review";
 
     // Dropping out of the bottom tier reviews him anyway, and dismisses him.
-    world.competitions.bottomTierClubs[club._clubID] = true;
-    club._leagueRank = 19;
+    AddBuiltInLeague(Country::England, 7, {&club});  // a bottom league of 22, 2 down
+    club._leagueRank = 21;
     club.EndOfSeasonReview();
     EXPECT_EQ(Tickers().back().panelType, T(Type::EndSeasonExpireDismiss));
     EXPECT_FALSE(world.user().HitTargets);
@@ -402,17 +406,20 @@ TEST_F(ClubReviewTest, AUserHiredAfterFebruaryGetsNoReviewButHisFlags)
 
 TEST_F(ClubReviewTest, GermanysSixteenthMeetsItsTargetsOnlyByStayingUp)
 {
-    club._countryID = Country::Germany;
-    world.competitions.shapes[{Country::Germany, 1}] = {18, 0, 2};
+    AddBuiltInLeague(Country::Germany, 1, {&club});  // 18 clubs, 2 down, the 16th plays off
     club._expectedRank = 17;  // the lowest accepted position is 16
     club._leagueRank = 16;
     club.EndOfSeasonReview();
     EXPECT_TRUE(world.user().HitTargets);
-    world.competitions.playoffLoser = club._clubID;
+    rival._countryID = Country::Germany;
+    rival._tier = 2;
+    const host::Date may(2022, 5, 26);
+    AddPlayedFixture("G_1_P", club, rival, may, 0, 1);
+    AddPlayedFixture("G_1_P", rival, club, may.AddDays(4), 0, 0);
     club.EndOfSeasonReview();
     EXPECT_FALSE(world.user().HitTargets) << "lost the relegation play-off";
 
-    world.competitions.playoffLoser = -1;
+    FixtureManager::HardReset();
     club._expectedRank = 10;  // the lowest accepted position is 11
     club.EndOfSeasonReview();
     EXPECT_FALSE(world.user().HitTargets) << "staying up does not meet a target of 11th";
@@ -629,14 +636,20 @@ TEST_F(ClubReviewTest, TheBoardBuildsANewStadiumOnlyWhenEverythingFits)
         club._expectedRank = 12;
         club._leagueRank = 11;
         world.user().constructionJobs.clear();
-        world.competitions.bottomTierClubs.clear();
+        CompetitionManager::HardReset();
+        AddBuiltInLeague(Country::England, 1, {&club});
     };
     ready();
     EXPECT_TRUE(club.WillBoardDevelopNewStadiumAfterReview());
     const std::vector<std::pair<const char*, std::function<void()>>> spoilers = {
         {"seating works", [&] { world.user().RegisterConstructionJob(ConstructionJob(club._clubID, ConstructionType::seating, 9, 11, false)); }},
         {"stadium works", [&] { world.user().RegisterConstructionJob(ConstructionJob(club._clubID, ConstructionType::stadium, 9, 11, false)); }},
-        {"relegated from the bottom tier", [&] { world.competitions.bottomTierClubs[club._clubID] = true; club._leagueRank = 19; club._expectedRank = 20; }},
+        {"relegated from the bottom tier", [&] {
+             CompetitionManager::HardReset();
+             AddBuiltInLeague(Country::England, 7, {&club});
+             club._leagueRank = 21;
+             club._expectedRank = 22;
+         }},
         {"seats to add", [&] { club._stadiumLevel = 9; }},
         {"top tiers", [&] { club._stadiumLevel = 35; }},
         {"demand within 1.3 of capacity", [&] { club._fanbase = 693333; }},
@@ -712,9 +725,7 @@ TEST_F(ClubReviewTest, TheNewSeasonsWageMailsAndYouthPromotions)
 
 TEST_F(ClubReviewTest, TelevisionMoney)
 {
-    static char leagueToken;
-    club._currentLeague = reinterpret_cast<League*>(&leagueToken);
-    club._tier = 1;
+    AddBuiltInLeague(Country::England, 1, {&club});
     club._financeController->_tvMoney = 2000000.0f;
     EXPECT_EQ(club.GetTVRewardMoney(1), 2000000);
     EXPECT_EQ(club.GetTVRewardMoney(20), 100000);

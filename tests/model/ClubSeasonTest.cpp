@@ -12,26 +12,22 @@ namespace {
 
 class ClubSeasonTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        // A top division of 20 with 3 going down; a second division of 24, 2 up and 3 down.
-        competitions.shapes[{Country::England, 1}] = {20, 0, 3};
-        competitions.shapes[{Country::England, 2}] = {24, 2, 3};
-    }
-    ClubCompetitions competitions;
-    ScopedCompetitionsRegistry installed{competitions};
+    // England's top division of 20 with 3 going down; its second of 24, 2 up and 3 down.
+    void SetUp() override { FixtureManager::HardReset(); }
+    void TearDown() override { FixtureManager::HardReset(); }
 };
 
 TEST_F(ClubSeasonTest, GoalsAreSummedOverTheClubsFixturesFromEitherSide)
 {
-    Club club;
+    Club club, three, five;
     club._clubID = 7;
+    three._clubID = 3;
+    five._clubID = 5;
     EXPECT_EQ(club.GetGoalsScoredAndConceededThisSeason(), std::make_pair(0, 0)) << "no fixtures";
-    competitions.fixtures = {
-        {7, 3, 4, 1}, // at home
-        {5, 7, 2, 3}, // away: its away score is scored
-        {3, 5, 6, 6}, // others' match
-    };
+    const host::Date day(2022, 3, 5);
+    AddPlayedFixture("E_2", club, three, day, 4, 1);            // at home
+    AddPlayedFixture("E_2", five, club, day.AddDays(7), 2, 3);  // away: its away score is scored
+    AddPlayedFixture("E_2", three, five, day, 6, 6);            // others' match
     EXPECT_EQ(club.GetGoalsScoredAndConceededThisSeason(), std::make_pair(7, 3));
 }
 
@@ -48,7 +44,7 @@ TEST_F(ClubSeasonTest, TheExpectedFinishBandsAndTheirLowestPositions)
         {1, LowerMid, 16},  {1, AvoidRelegation, 17}, {1, Promotion, 17}, {1, UpperMid, 17},
         {2, Promotion, 2},  {2, Playoffs, 6},  {2, UpperMid, 10},     {2, MidTable, 14},
         {2, LowerMid, 20},  {2, AvoidRelegation, 21}, {2, Win, 21},
-        {3, MidTable, 1},   // a tier of the country whose league does not exist
+        {3, MidTable, 14},  // the third tier, of 24 too
         {8, Win, 9},        // below the country's seven leagues
     };
     for (const BoundCase& c : bounds) {

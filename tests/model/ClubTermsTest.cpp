@@ -20,16 +20,17 @@ protected:
         auto owned = std::make_unique<TermsFinance>();
         finance = owned.get();
         club._financeController = std::move(owned);
-        club._tier = 1;
         club._expectedRank = 4;
-        club._currentLeague = reinterpret_cast<League*>(&leagueToken);
+        // England's top division, of the club and one rival: the league's average squad rating
+        // is the mean of their two ratings.
+        AddBuiltInLeague(Country::England, 1, {&club, &rival});
     }
-    void TearDown() override { club._currentLeague = nullptr; }
+    void SetLeagueAverage(int32_t average) { rival._clubRating = 2 * average - club._clubRating; }
 
     ClubWorld world;
     Club& club = *world.club;
+    Club& rival = AddClubInTier(world.store.world, 8, Country::England, 1);
     TermsFinance* finance = nullptr;
-    char leagueToken = 0;
 };
 
 TEST_F(ClubTermsTest, StandardTerms)
@@ -56,8 +57,8 @@ TEST_F(ClubTermsTest, StandardTerms)
 
 TEST_F(ClubTermsTest, JobDifficultyIsCachedAndCleared)
 {
-    world.competitions.averageSquadRating = 70;
     club._clubRating = 70;
+    SetLeagueAverage(70);
     club._staffRating = 70;
     club._expectedRank = 12;  // MidTable
     club._financeController->_financialHealth = 3;
@@ -72,11 +73,11 @@ TEST_F(ClubTermsTest, JobDifficultyIsCachedAndCleared)
         int32_t averageRating;
         int32_t difficulty;
     };
-    for (const Case& c : {Case{1, 70, 75}, Case{4, 70, 68}, Case{17, 70, 43}, Case{1, 99, 100}, Case{17, 20, 1}}) {
+    for (const Case& c : {Case{1, 70, 75}, Case{4, 70, 68}, Case{17, 70, 43}, Case{1, 99, 100}, Case{17, 35, 1}}) {
         club._expectedRank = static_cast<int8_t>(c.expectedRank);
-        world.competitions.averageSquadRating = c.averageRating;
         club.UpdateClubRating();
         club._clubRating = 70;
+        SetLeagueAverage(c.averageRating);
         EXPECT_EQ(club.GetJobDifficulty(), c.difficulty) << c.expectedRank << " " << c.averageRating;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "FakeCompetitionsRegistry.h"
+#include "competitions/CompetitionManager.h"
+#include "competitions/FixtureManager.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
@@ -12,6 +13,7 @@
 #include "model/World.h"
 #include "support/ReputationAtPar.h"
 #include "support/ServicesState.h"
+#include "support/WorldBuilder.h"
 
 #include <map>
 #include <memory>
@@ -19,66 +21,9 @@
 #include <utility>
 #include <vector>
 
-// The built-in world's counts with leagues of chosen shapes, tables, winners and fixtures.
-class ClubCompetitions : public FakeCompetitionsRegistry {
-public:
-    std::optional<LeagueShape> CompetitionManagerGetLeagueShape(Country country, int tier) override
-    {
-        auto it = shapes.find({country, tier});
-        if (it == shapes.end()) return std::nullopt;
-        return it->second;
-    }
-    std::vector<FixtureScore> FixtureManagerGetAllFixturesForClub(int32_t clubID) override
-    {
-        std::vector<FixtureScore> mine;
-        for (const FixtureScore& f : fixtures)
-            if (f.homeTeamID == clubID || f.awayTeamID == clubID) mine.push_back(f);
-        return mine;
-    }
-    std::vector<FixtureScore> FixtureManagerGetLastXFixturesForClub(int32_t, int count) override
-    {
-        return Last(lastFixtures, count);
-    }
-    std::vector<FixtureScore> FixtureManagerGetLastXFixturesForClubAndCompetition(int32_t, const std::string& comp,
-                                                                                int count) override
-    {
-        askedCompetition = comp;
-        return Last(lastLeagueFixtures, count);
-    }
-    int32_t CompetitionManagerGetCompetitionWinner(const std::string& id) override
-    {
-        auto it = winners.find(id);
-        return it == winners.end() ? -1 : it->second;
-    }
-    bool CompetitionManagerIsInBottomTier(const Club& club) override { return bottomTierClubs.count(club._clubID) > 0; }
-    int32_t LeaguePromotionPlayoffWinner(Country, int) override { return playoffWinner; }
-    int32_t LeagueRelegationPlayoffLoser(Country, int) override { return playoffLoser; }
-    bool LeagueAllPlayed(Country, int) override { return allPlayed; }
-    std::vector<Club*> LeagueGetLeagueTable(Country country, int tier) override { return tables[{country, tier}]; }
-    int32_t LeagueGetAverageSquadRating(Country, int) override { return averageSquadRating; }
-
-    std::map<std::pair<Country, int>, LeagueShape> shapes;
-    std::map<std::pair<Country, int>, std::vector<Club*>> tables;
-    std::map<std::string, int32_t> winners;
-    std::map<int32_t, bool> bottomTierClubs;
-    // The store's fixtures; the last ones of the club, newest first.
-    std::vector<FixtureScore> fixtures;
-    std::vector<FixtureScore> lastFixtures;
-    std::vector<FixtureScore> lastLeagueFixtures;
-    std::string askedCompetition;
-    int32_t playoffWinner = -1;
-    int32_t playoffLoser = -1;
-    bool allPlayed = false;
-    int32_t averageSquadRating = 0;
-
-private:
-    static std::vector<FixtureScore> Last(const std::vector<FixtureScore>& all, int count)
-    {
-        return {all.begin(), all.begin() + std::min<std::ptrdiff_t>(count, static_cast<std::ptrdiff_t>(all.size()))};
-    }
-};
-
-// A live store with a user and one club of England's top two tiers, the roles replaced by fakes.
+// A live store with a user and one club of England's second tier, the roles replaced by fakes. No
+// league is built: the club rules read the built-in table's shapes; a test adds the leagues and
+// fixtures it needs (support/WorldBuilder.h).
 class ClubWorld {
 public:
     ClubWorld() : previous(DataManager::Instance)
@@ -87,11 +32,9 @@ public:
         store.CurrentUser = std::make_unique<TRVUser>();
         // No agent: his boost would lift the user's rating.
         store.CurrentUser->currentAgent = -1;
-        CompetitionsRegistry::Set(&competitions);
+        CompetitionManager::HardReset();
+        FixtureManager::HardReset();
         ScreenRequests::HardReset();
-        // A top division of 20 with 3 going down; a second division of 24, 2 up and 3 down.
-        competitions.shapes[{Country::England, 1}] = {20, 0, 3};
-        competitions.shapes[{Country::England, 2}] = {24, 2, 3};
         DateManager::SetDate(host::Date(2022, 5, 30));
         auto made = std::make_unique<Club>();
         // Before it is stored, so that the store finds the club by its id.
@@ -106,7 +49,8 @@ public:
     ~ClubWorld()
     {
         World::SetMyClub(nullptr);
-        CompetitionsRegistry::Set(nullptr);
+        CompetitionManager::HardReset();
+        FixtureManager::HardReset();
         ScreenRequests::HardReset();
         DataManager::Instance = previous;
     }
@@ -141,7 +85,6 @@ public:
 
     DataManager* previous;
     DataManager store;
-    ClubCompetitions competitions;
     ServicesState services;
     Club* club = nullptr;
     Player parPlayer;

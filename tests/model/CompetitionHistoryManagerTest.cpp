@@ -1,16 +1,12 @@
 #include "model/CompetitionHistoryManager.h"
 
-#include "FakeCompetitionsRegistry.h"
 #include "RecordTestSupport.h"
 #include "model/TRVUser.h"
 
 #include <gtest/gtest.h>
 
-class CompetitionHistoryTest : public ::testing::Test {
-protected:
-    FakeCompetitionsRegistry registry;
-    ScopedCompetitionsRegistry installed{registry};
-};
+// The built-in world: 38 leagues and 17 domestic cups in 14 countries, Argentina's first.
+using CompetitionHistoryTest = ::testing::Test;
 
 TEST_F(CompetitionHistoryTest, CountsAndIndicesOfTheBuiltInWorld)
 {
@@ -21,7 +17,7 @@ TEST_F(CompetitionHistoryTest, CountsAndIndicesOfTheBuiltInWorld)
     struct Case { const char* id; int index; };
     const Case leagues[] = {
         {"A_1", 0}, {"A_2", 1}, {"U_1", 6}, {"T_2", 11}, {"E_1", 12}, {"E_7", 18}, {"F_1", 19},
-        {"N_1", 28}, {"SC1", 32}, {"S_3", 37}, {"X_1", -1}, {"", -1},
+        {"N_1", 28}, {"SC1", 32}, {"S_3", 37}, {"X_1", -1}, {"", -1}, {"E_2_P", -1},
     };
     for (const Case& c : leagues) EXPECT_EQ(h.GetLeagueIdx(c.id), c.index) << c.id;
     const Case cups[] = {
@@ -29,7 +25,7 @@ TEST_F(CompetitionHistoryTest, CountsAndIndicesOfTheBuiltInWorld)
         {"F_1C", 13}, {"SC1C", 18}, {"S_1C", 19}, {"ES", -1},
     };
     for (const Case& c : cups) EXPECT_EQ(h.GetCupIdx(c.id), c.index) << c.id;
-    // An id that names no competition at all is the registry's error.
+    // An id that names no competition at all is an error.
     EXPECT_THROW(h.GetCupIdx("ZZ"), std::runtime_error);
 }
 
@@ -80,14 +76,15 @@ TEST_F(CompetitionHistoryTest, WinnersFlagsAndNewSeason)
 
 TEST_F(CompetitionHistoryTest, RecordLayoutAndSizes)
 {
-    registry.OnlyCountry(Country::England, {"E_", 2, 1});
+    // Lists for Argentina's two leagues and the three continental cups with its own: the first
+    // of the walk.
     CompetitionHistoryManager h;
-    h.InitialiseLeagueWinners(h.GetNumManageableLeagues());
-    h.InitialiseCupWinners(h.GetNumManageableCups());
-    h.AddLeagueWinner("E_1", 5, false);
-    h.AddLeagueWinner("E_1", 7, true);
+    h.InitialiseLeagueWinners(2);
+    h.InitialiseCupWinners(4);
+    h.AddLeagueWinner("A_1", 5, false);
+    h.AddLeagueWinner("A_1", 7, true);
     h.AddCupWinner("UEFA_2", 9, true);
-    h.AddCupWinner("E_1C", 11, false);
+    h.AddCupWinner("A_1C", 11, false);
 
     RecordBytes expected;
     expected.I32(2).I32(4)
@@ -137,11 +134,10 @@ TEST_F(CompetitionHistoryTest, TheUserRecordWritesUnsetListsAsTheWorldsEmptyList
 
 TEST_F(CompetitionHistoryTest, StoredCountsDecideWhatIsReadAndWritten)
 {
-    registry.OnlyCountry(Country::England, {"E_", 2, 1});
     CompetitionHistoryManager small;
     small.InitialiseLeagueWinners(2);
     small.InitialiseCupWinners(4);
-    small.AddLeagueWinner("E_2", 8, true);
+    small.AddLeagueWinner("A_2", 8, true);
     const std::vector<uint8_t> bytes = small.Serialize();
 
     // A manager whose arrays were made for another world still reads the record as stored.
@@ -151,19 +147,17 @@ TEST_F(CompetitionHistoryTest, StoredCountsDecideWhatIsReadAndWritten)
     EXPECT_EQ(other.Deserialize(bytes, 0), static_cast<int>(bytes.size()));
     EXPECT_EQ(other, small);
 
-    // Without the registry the lists held are still written with their own counts.
-    CompetitionsRegistry::Set(nullptr);
+    // The lists held are written with their own counts, not the world's.
     EXPECT_EQ(other.Serialize(), bytes);
 }
 
 TEST_F(CompetitionHistoryTest, DamagedRecordsAreRecordErrors)
 {
-    registry.OnlyCountry(Country::England, {"E_", 2, 1});
     CompetitionHistoryManager h;
     h.InitialiseLeagueWinners(2);
     h.InitialiseCupWinners(4);
-    h.AddLeagueWinner("E_1", 5, true);
-    h.AddCupWinner("E_1C", 6, true);
+    h.AddLeagueWinner("A_1", 5, true);
+    h.AddCupWinner("A_1C", 6, true);
     const std::vector<uint8_t> bytes = h.Serialize();
     ExpectEveryPrefixIsRecordError(bytes, [](const std::vector<uint8_t>& d) { CompetitionHistoryManager().Deserialize(d, 0); });
 

@@ -5,7 +5,6 @@
 #include "app/CorruptData.h"
 #include "app/StandInScenes.h"
 #include "competitions/CompetitionManager.h"
-#include "competitions/CompetitionsService.h"
 #include "competitions/FixtureManager.h"
 #include "competitions/FixturesPart.h"
 #include "host/core/App.h"
@@ -16,7 +15,6 @@
 #include "host/core/Prefs.h"
 #include "host/core/SceneManager.h"
 #include "model/BinaryWriter.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
 #include "model/PrefKeys.h"
 #include "model/Restart.h"
@@ -48,24 +46,8 @@ using host::Files;
 
 namespace {
 
-// The fixture store without the competitions' leagues: a new game gets two fixtures. The built-in
-// league tables answer as in the game (a new game's budgets read them).
-struct TestCompetitions : CompetitionsRegistry {
-    int GetLeagueCountForCountry(Country country) override { return builtIn.GetLeagueCountForCountry(country); }
-    std::optional<LeagueShape> CompetitionManagerGetLeagueShape(Country country, int tier) override
-    {
-        return builtIn.CompetitionManagerGetLeagueShape(country, tier);
-    }
-    std::vector<uint8_t> CompetitionManagerSerialiseCompetitionNames() override
-    {
-        return CompetitionManager::SerialiseCompetitionNames();
-    }
-    void CompetitionManagerSetCompetitionName(const std::string& id, const std::string& name) override
-    {
-        CompetitionManager::SetCompetitionName(id, name);
-    }
-    CompetitionsService builtIn;
-};
+// The fixture store without the competitions' leagues: a new game gets two fixtures. The club
+// rules read the built-in league table as in the game (a new game's budgets read it).
 struct TestFixtures : FixturesPart {
     void InitialiseLoadedGame(bool) override {}
     void InitialiseContinental() override {}
@@ -170,7 +152,6 @@ protected:
     void SetUp() override
     {
         HostFixture::SetUp();
-        CompetitionsRegistry::Set(&m_competitions);
         RegisterParts({&m_fixtures, &m_mail.box, &m_mail.ticker, &m_markets.staffMarket, &m_markets.transferMarket});
         FixtureManager::GenerateSeasonFixtures = [](bool) {
             FixtureManager::FixtureList list;
@@ -190,7 +171,6 @@ protected:
     void TearDown() override
     {
         HostFixture::TearDown();
-        CompetitionsRegistry::Set(nullptr);
         for (const char* part : {"Fixtures", "Mail", "TickerTape", "StaffMarket", "TransferMarket"})
             SavedParts::Unregister(part);
         host::CloudService::Install(nullptr);
@@ -314,7 +294,6 @@ protected:
     // The slot as a save written before slots had manifests: read as it is, without the check.
     void ForgetManifest(int slot) const { Files::Delete(Slot(slot) + "SlotManifest.json"); }
 
-    TestCompetitions m_competitions;
     TestFixtures m_fixtures;
     TestMail m_mail;
     TestMarkets m_markets;

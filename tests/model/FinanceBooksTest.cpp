@@ -380,7 +380,7 @@ TEST_F(FinanceBooksTest, SeasonTicketsAreCappedByTheGroundAndPaidWithTheNextWeek
     world.ManagedByUser();
     world.user().SetGatePrice(100);
     club._fanbase = 600000;
-    club._currentLeague = reinterpret_cast<League*>(&finance);  // any league: its shape is the registry's
+    AddBuiltInLeague(Country::England, 2, {&club});  // 24 clubs: 23 home matches
     world.Hire(StaffType::CommercialManager, 70);
     // A commercial manager five or more above the club's rating sells 60 % of the demand.
     const float demand = static_cast<float>(club.GetTicketDemand());
@@ -394,7 +394,6 @@ TEST_F(FinanceBooksTest, SeasonTicketsAreCappedByTheGroundAndPaidWithTheNextWeek
     EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(MailType::SeasonTicketSales));
     EXPECT_EQ(mails[0].value1, finance._seasonTicketSales);
     EXPECT_EQ(mails[0].value2, revenue);
-    club._currentLeague = nullptr;
 }
 
 } // namespace

@@ -339,9 +339,11 @@ protected:
     void WinsOfTheUser(int wins)
     {
         world.ManagedByUser();
-        world.competitions.lastFixtures.clear();
-        for (int i = 0; i < wins; ++i) world.competitions.lastFixtures.push_back({7, 8, 2, 0, 7});
-        world.competitions.lastFixtures.push_back({7, 8, 0, 1, 8});
+        FixtureManager::HardReset();
+        // Newest first: the wins, then a defeat before them.
+        const host::Date day(2022, 5, 1);
+        for (int i = 0; i < wins; ++i) AddPlayedFixture("E_2", *world.club, rivals, day.AddDays(-7 * i), 2, 0);
+        AddPlayedFixture("E_2", *world.club, rivals, day.AddDays(-7 * wins), 0, 1);
     }
     ClubWorld world;
     // A computer club; the world's club is the user's when a test says so.
@@ -425,7 +427,7 @@ TEST_F(MatchSquadStaffTest, StaffModifierSumsItsTermsAndIsWorkedOutAgainAfterARe
     // Clamped on the way out, kept unclamped.
     coach->_rating = 100;
     manager->_rating = 100;
-    world.competitions.lastFixtures.clear();
+    FixtureManager::HardReset();
     World::SetMyClub(nullptr);
     squad.ResetStaffMod();
     EXPECT_FLOAT_EQ(squad.GetStaffMod(), 1.04f);

@@ -31,35 +31,10 @@ public:
     int32_t annualNet = 0;
 };
 
-// The continental forecasts and the cups' progress, set by the test.
-class TargetsCompetitions : public ClubCompetitions {
-public:
-    std::vector<Club*> ChampionsLeagueQualifiersFromMajorLeagues() override { return champions; }
-    std::vector<Club*> EuropaLeagueQualifiersFromMajorLeagues(const std::vector<Club*>& participants) override
-    {
-        europaAskedWith = participants;
-        return europa;
-    }
-    std::vector<Club*> CopaLibertadoresQualifiersFromMajorLeagues() override { return copa; }
-    std::string CompetitionManagerGetCompetitionName(const std::string& id) override { return "Cup " + id; }
-    ClubCompetitionProgress ClubProgressInCompetition(int32_t, const std::string& id) override
-    {
-        auto it = progress.find(id);
-        return it == progress.end() ? ClubCompetitionProgress{} : it->second;
-    }
-
-    std::vector<Club*> champions;
-    std::vector<Club*> europa;
-    std::vector<Club*> copa;
-    std::vector<Club*> europaAskedWith;
-    std::map<std::string, ClubCompetitionProgress> progress;
-};
-
 class TargetsControllerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CompetitionsRegistry::Set(&competitions);
         auto owned = std::make_unique<TargetsFinance>();
         finance = owned.get();
         finance->_parentClub = &club;
@@ -96,11 +71,9 @@ protected:
     TargetsController& targets() const { return world.user().targets; }
     Club& AddClub(int16_t id, int rating, Country country = Country::England)
     {
-        Club* other = world.store.world.AddClub(std::make_unique<Club>());
-        other->_clubID = id;
-        other->_countryID = country;
-        other->_clubRating = rating;
-        return *other;
+        Club& other = AddClubInTier(world.store.world, id, country, 0);
+        other._clubRating = rating;
+        return other;
     }
     // qualifiers clubs rated 99 down, with the user's club at place.
     std::vector<Club*> QualifiersWithUserAt(int place, int qualifiers)
@@ -111,19 +84,50 @@ protected:
         return list;
     }
 
+    // Last season's winners of the five cups whose winners enter the Europa League: the user's
+    // club won England's, clubs rated 10 the others.
+    void EuropaCupWinners()
+    {
+        world.user().SetDomCupWinner("E_1C", club._clubID);
+        const std::pair<const char*, Country> others[] = {
+            {"F_1C", Country::France}, {"G_1C", Country::Germany}, {"I_1C", Country::Italy}, {"S_1C", Country::Spain}};
+        for (const auto& [cup, country] : others) world.user().SetDomCupWinner(cup, AddClub(nextID++, 10, country)._clubID);
+    }
+    // The top flights the European forecasts read, eight clubs rated 99 each with last season's
+    // ranks 1 to 8, and Scotland's champion; the user's club (rated 70) finished England's at
+    // userRank. The Champions League takes 28 of them, the Europa League 23 of the rest.
+    void EuropeanTopFlights(int userRank)
+    {
+        const Country countries[] = {Country::England, Country::France,   Country::Germany,
+                                     Country::Italy,   Country::Spain,    Country::Russia,
+                                     Country::Turkey,  Country::Portugal, Country::Netherlands};
+        for (Country country : countries) {
+            std::vector<Club*> table;
+            for (int rank = 1; rank <= 8; ++rank) {
+                Club& member = country == Country::England && rank == userRank ? club : AddClub(nextID++, 99, country);
+                member._lastSeasonRank = static_cast<int8_t>(rank);
+                table.push_back(&member);
+            }
+            AddBuiltInLeague(country, 1, table);
+        }
+        Club& scots = AddClub(nextID++, 99, Country::Scotland);
+        scots._tier = 1;
+        scots._lastSeasonRank = 1;
+    }
+
     int16_t nextID = 200;
     mutable ClubWorld world;
     Club& club = *world.club;
     TargetsFinance* finance = nullptr;
-    TargetsCompetitions competitions;
 };
 
 const int32_t kFinal = static_cast<int32_t>(Stage::Final);
 
 TEST_F(TargetsControllerTest, EachBoardTypeSetsItsOwnTargets)
 {
-    // The user's club is alone in England (the cup's Final) and in the Europa League forecast.
-    competitions.europa = {&club};
+    // The user's club is alone in England (the cup's Final) and won its cup, which puts it first
+    // in the Europa League forecast.
+    EuropaCupWinners();
     const Slots domestic = {{T::LeagueTarget, 10}, {T::RecruitNewManager, 72}, {T::ImproveStaffRating, 71},
                             {T::CupTarget, kFinal}};
     auto with = [&](Slots slots, std::pair<T, int32_t> last) {
@@ -194,7 +198,25 @@ TEST_F(TargetsControllerTest, TheBillionaireWithoutAContinentalPlaceStartsWithTh
     club._boardType = 5;
     targets().SetupSeasonTargets();
     EXPECT_EQ(targets().GetTarget(0), T::LeagueTarget);
-    EXPECT_EQ(competitions.europaAskedWith, competitions.champions);
+}
+
+TEST_F(TargetsControllerTest, TheEuropaForecastLeavesTheChampionsLeaguesClubsOut)
+{
+    // England's champion (a Champions League club) also won the cup: its Europa place goes to the
+    // league, down to the user's seventh.
+    EuropeanTopFlights(7);
+    club._boardType = 5;
+    const League& england = *CompetitionManager::GetLeague(Country::England, 1);
+    world.user().SetDomCupWinner("E_1C", england.GetLeagueTable()[0]->_clubID);
+    targets().SetupSeasonTargets();
+    EXPECT_EQ(targets().GetTarget(0), T::EuropaLeagueTarget);
+    EXPECT_EQ(targets().targetValues[0], static_cast<int32_t>(Stage::Last16));
+
+    // Another cup winner takes its own place: the league's places stop at the sixth.
+    targets().ClearTargets();
+    world.user().SetDomCupWinner("E_1C", AddClub(nextID++, 99, Country::Scotland)._clubID);
+    targets().SetupSeasonTargets();
+    EXPECT_EQ(targets().GetTarget(0), T::LeagueTarget);
 }
 
 TEST_F(TargetsControllerTest, BrandTargetsOfTheBillionaire)
@@ -250,14 +272,15 @@ TEST_F(TargetsControllerTest, ContinentalStagesByPlace)
 TEST_F(TargetsControllerTest, ThirtiethInTheChampionsLeagueSetsNoContinentalTarget)
 {
     club._boardType = 4;
-    competitions.champions = QualifiersWithUserAt(30, 32);
+    EuropeanTopFlights(4);  // the last of England's four direct places, 28th by rating
     targets().SetupSeasonTargets();
     for (int slot = 0; slot < TargetsController::maxSlots; ++slot) {
         EXPECT_NE(targets().GetTarget(slot), T::ChampsLeagueTarget);
         EXPECT_NE(targets().GetTarget(slot), T::EuropaLeagueTarget) << "a Champions League club is not looked for further";
     }
-    competitions.champions.clear();
-    competitions.europa = QualifiersWithUserAt(30, 32);
+    // Fifth instead: the Europa League's, 23rd of its 23 by rating.
+    CompetitionManager::GetLeague(Country::England, 1)->GetLeagueTable()[4]->_lastSeasonRank = 4;
+    club._lastSeasonRank = 5;
     targets().SetupSeasonTargets();
     EXPECT_EQ(targets().GetTarget(4), T::EuropaLeagueTarget);
     EXPECT_EQ(targets().targetValues[4], static_cast<int32_t>(Stage::Last16));
@@ -347,23 +370,36 @@ TEST_F(TargetsControllerTest, CupTargetsByTheRoundReached)
         const char* cup;
         int32_t round;
         bool hit;
+        std::string current;
     };
-    // Six rounds: the final is round 6.
+    // The round reached is the highest of the club's fixtures there, played or not. The FA Cup has
+    // ten rounds, the final the tenth; the continental rounds have no names.
     const std::vector<Case> cases = {
-        {Stage::Final, "E_1C", 6, true},          {Stage::Final, "E_1C", 5, false},
-        {Stage::SemiFinals, "E_1C", 5, true},     {Stage::QuarterFinals, "E_1C", 3, false},
-        {Stage::Last16, "E_1C", 3, true},         {Stage::ThirdRound, "E_1C", 3, true},
-        {Stage::ThirdRound, "E_1C", 2, false},    {Stage::FirstRound, "E_1C", 1, true},
-        {Stage::FirstRound, "UEFA_1", 2, false},  {Stage::FirstRound, "UEFA_1", 3, true},
-        {Stage::FirstRound, "E_1C", -1, false},
+        {Stage::Final, "E_1C", 10, true, "Final"},
+        {Stage::Final, "E_1C", 9, false, "Semi Final"},
+        {Stage::SemiFinals, "E_1C", 9, true, "Semi Final"},
+        {Stage::QuarterFinals, "E_1C", 7, false, "Round 5"},
+        {Stage::Last16, "E_1C", 7, true, "Round 5"},
+        {Stage::ThirdRound, "E_1C", 3, true, "Round 1"},
+        {Stage::ThirdRound, "E_1C", 2, false, "Qualifying Round 2"},
+        {Stage::FirstRound, "E_1C", 1, true, "Qualifying Round 1"},
+        {Stage::FirstRound, "UEFA_1", 2, false, ""},
+        {Stage::FirstRound, "UEFA_1", 3, true, ""},
+        {Stage::FirstRound, "E_1C", -1, false, ""},
     };
+    CompetitionManager::InitialiseCups();
+    Club& rival = AddClub(20, 60);
     for (const Case& c : cases) {
-        competitions.progress[c.cup] = {c.round, c.round < 0 ? "" : "Round " + std::to_string(c.round), 6};
+        FixtureManager::HardReset();
+        if (c.round >= 0) {
+            AddPlayedFixture(c.cup, club, rival, host::Date(2021, 9, 4), 1, 0, 1);
+            AddFixture(c.cup, rival, club, host::Date(2022, 1, 8), c.round);
+        }
         const TargetsController::CupTargetResult result = targets().HasHitCupTarget(c.cup, c.stage);
         EXPECT_EQ(result.hit, c.hit) << static_cast<int>(c.stage) << " " << c.cup << " " << c.round;
-        EXPECT_EQ(result.current, c.round < 0 ? "" : "Round " + std::to_string(c.round));
+        EXPECT_EQ(result.current, c.current) << c.cup << " " << c.round;
     }
-    competitions.winners["E_1C"] = club._clubID;
+    AddWonFinal("E_1C", club, rival);
     const TargetsController::CupTargetResult won = targets().HasHitCupTarget("E_1C", Stage::Final);
     EXPECT_TRUE(won.hit);
     EXPECT_EQ(won.current, host::Localisation::Get("RewardCupWin"));
@@ -374,12 +410,13 @@ TEST_F(TargetsControllerTest, TheDomesticCupTargetIsJudgedOnTheMainCup)
     EXPECT_FALSE(targets().HasHitDomesticCupTarget()) << "no cup target";
     targets().SetNewTarget(T::LeagueTarget, 10);
     targets().SetNewTarget(T::CupTarget, static_cast<int32_t>(Stage::QuarterFinals));
-    competitions.progress["E_1C"] = {4, "Quarter-final", 6};
+    CompetitionManager::InitialiseCups();
+    AddFixture("E_1C", club, AddClub(20, 60), host::Date(2022, 3, 19), 8);
     EXPECT_TRUE(targets().HasHitDomesticCupTarget());
     const TargetsController::TargetInfo info = targets().GetTargetInfo(1);
-    EXPECT_EQ(info.title, "Cup E_1C");
+    EXPECT_EQ(info.title, "FA Cup");
     EXPECT_EQ(info.expectation, TargetsController::GetCompetitionTargetString(2));
-    EXPECT_EQ(info.current, "Quarter-final");
+    EXPECT_EQ(info.current, "Quarter Final");
     EXPECT_TRUE(info.complete);
 }
 
@@ -411,7 +448,7 @@ TEST_F(TargetsControllerTest, TheSquadTargetComesFromThePlaceByRatingInTheLeague
     std::vector<Club*> table = {&club};
     for (int16_t id = 30; id < 42; ++id) table.push_back(&AddClub(id, 80));
     for (int16_t id = 42; id < 49; ++id) table.push_back(&AddClub(id, 50));
-    competitions.tables[{Country::England, 2}] = table;
+    AddBuiltInLeague(Country::England, 2, table);
     club.GetStaffMember(StaffType::Manager)->_rating = 70;
     club._staffRating = 70;
     targets().SetupSeasonTargets();

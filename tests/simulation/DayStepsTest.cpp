@@ -273,7 +273,7 @@ TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
 
 TEST_F(DayStepsTest, EveryStepHasOneBodyAtStartUp)
 {
-    // What the game and the headless runner run at start-up.
+    // What the game and the headless runner run at start-up: each folder registers its own rows.
     GameServices::Install();
     EXPECT_EQ(DaySteps::Missing(), std::vector<std::string>{});
     for (const DaySteps::Row& row : DaySteps::Table()) {
@@ -291,6 +291,7 @@ TEST_F(DayStepsTest, EveryStepHasOneBodyAtStartUp)
     const std::vector<std::string> missing = DaySteps::Missing();
     EXPECT_TRUE(std::find(missing.begin(), missing.end(), "AdvanceLoanOffers") != missing.end());
     EXPECT_TRUE(std::find(missing.begin(), missing.end(), "TransferMarketDailyUpdate") != missing.end());
+    EXPECT_TRUE(std::find(missing.begin(), missing.end(), "CheckInternationalSchedule") != missing.end());
     GameServices::Install();
     EXPECT_TRUE(DaySteps::Missing().empty());
 }

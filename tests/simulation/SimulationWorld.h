@@ -1,8 +1,8 @@
 #pragma once
 
 #include "competitions/CompetitionManager.h"
-#include "competitions/CompetitionsService.h"
 #include "competitions/FixtureManager.h"
+#include "competitions/FixturesPart.h"
 #include "competitions/League.h"
 #include "host/core/App.h"
 #include "markets/StaffTransferMarket.h"
@@ -44,8 +44,8 @@ protected:
         SimulationService::Install();
         TransferMarket::RegisterDaySteps();
         StaffTransferMarket::RegisterDaySteps();
-        // The club reads its league and fixtures through the registry, as in the game.
-        CompetitionsService::Register();
+        FixturesPart::Register();
+        CompetitionManager::RegisterDaySteps();
         store.CurrentUser = std::make_unique<TRVUser>();
         DaySteps::Observer = [this](std::string_view step) { log.Hit(std::string(step)); };
         ScreenRequests::SetServer(&ui);
@@ -67,7 +67,6 @@ protected:
         Mailbox::Set(nullptr);
         MatchSimulation::Set(nullptr);
         CareerSimulation::Set(nullptr);
-        CompetitionsRegistry::Set(nullptr);
         HostFixture::TearDown();
     }
 

@@ -1,14 +1,12 @@
 #include "tools/seedworld/StandInFinance.h"
 
 #include "model/Club.h"
-#include "model/CompetitionsRegistry.h"
 #include "model/DateManager.h"
 #include "model/Utils.h"
 #include "simulation/StaffRules.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 int32_t StandInFinance::RoundToSignificantFigure(double amount)
 {
@@ -38,50 +36,16 @@ void StandInFinance::DrawHealthAndBalance(SeedClub& club, SeedRandom& random)
     club.Finance()._financialHealth = static_cast<int8_t>(club.Finance().GetCurrentFinancialHealth());
 }
 
-namespace {
-
-// The planned leagues of the seed, as the competitions will build them: the club rules band the
-// expected rank and the budgets find the television peers through them.
-class PlannedLeagues : public CompetitionsRegistry {
-public:
-    explicit PlannedLeagues(const std::vector<SeedClub>& clubs)
-    {
-        for (const SeedClub& c : clubs) {
-            m_leagueCount[c.Country()] = c.leagueCount;
-            if (!c.IsDummy()) m_shapes[{c.Country(), c.record->_tier}] = LeagueShape{c.leagueTeams, c.promoted, c.relegated};
-        }
-    }
-    int GetLeagueCountForCountry(Country country) override
-    {
-        const auto found = m_leagueCount.find(static_cast<int>(country));
-        return found == m_leagueCount.end() ? 0 : found->second;
-    }
-    std::optional<LeagueShape> CompetitionManagerGetLeagueShape(Country country, int tier) override
-    {
-        const auto found = m_shapes.find({static_cast<int>(country), tier});
-        if (found == m_shapes.end()) return std::nullopt;
-        return found->second;
-    }
-
-private:
-    std::map<int, int> m_leagueCount;
-    std::map<std::pair<int, int>, LeagueShape> m_shapes;
-};
-
-} // namespace
-
 void StandInFinance::StandInCalculateBudgets(std::vector<SeedClub>& clubs)
 {
-    CompetitionsRegistry* previous = CompetitionsRegistry::IsSet() ? &CompetitionsRegistry::Get() : nullptr;
-    PlannedLeagues planned(clubs);
-    CompetitionsRegistry::Set(&planned);
+    // The club rules band the expected rank and the budgets find the television peers through the
+    // built-in leagues, which the seed's plan follows.
     std::vector<Club*> records;
     records.reserve(clubs.size());
     for (SeedClub& club : clubs) records.push_back(club.record.get());
     // A new game runs the same budget pass over the seed: twice here, so the seed is what that
     // pass leaves unchanged (last season's television figure included).
     for (int pass = 0; pass < 2; ++pass) FinanceController::CalculateAllBudgets(records);
-    CompetitionsRegistry::Set(previous);
 }
 
 int32_t StandInFinance::StandInInitialiseWage(const Staff& staff, const SeedClub& club)

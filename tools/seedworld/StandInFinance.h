@@ -15,7 +15,7 @@ public:
     static int32_t RoundToSignificantFigure(double amount);
     // Draws the health and a balance inside its band (the game's threshold and health).
     static void DrawHealthAndBalance(SeedClub& club, SeedRandom& random);
-    // The game's budgets of every club, over the planned leagues.
+    // The game's budgets of every club, over the built-in leagues the plan follows.
     static void StandInCalculateBudgets(std::vector<SeedClub>& clubs);
     // The first wage a new game gives the holder at his club.
     static int32_t StandInInitialiseWage(const Staff& staff, const SeedClub& club);

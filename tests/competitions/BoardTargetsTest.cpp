@@ -1,42 +1,49 @@
 #include "ContinentalKit.h"
 #include "CupTestKit.h"
 
-#include "competitions/CompetitionsService.h"
 #include "model/TargetsController.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// How far a club got in a cup, as the board's targets read it through the role.
-TEST(CompetitionsServiceTargets, ProgressIsTheHighestRoundOfTheClubsFixtures)
+// How far a club got in a cup, as the board's targets read it: the highest round of its fixtures
+// there, whatever the order they were drawn in.
+TEST(BoardTargets, ACupsProgressIsTheHighestRoundOfTheClubsFixtures)
 {
+    using Stage = TargetsController::CupTarget;
     CupKit kit;
     const CupKit::RoundPlan round{CupData::RoundType::OneLeg, 2};
     kit.MakeCup({round, round, round, round});
-    const std::vector<Club*> clubs = kit.Clubs(3);
+    const std::vector<Club*> clubs = kit.Clubs(4);
     kit.Add(1, clubs[0], clubs[1], CupKit::Tuesday(10));
     kit.Add(3, clubs[2], clubs[0], CupKit::Tuesday(14));
     kit.Add(2, clubs[0], clubs[2], CupKit::Tuesday(12));
-    CompetitionsService service;
+    TargetsController& targets = kit.world.user.targets;
 
-    const ClubCompetitionProgress reached = service.ClubProgressInCompetition(clubs[0]->_clubID, "T_CUP");
-    EXPECT_EQ(reached.highestRound, 3);
-    EXPECT_EQ(reached.roundName, "Round 3");
-    EXPECT_EQ(reached.roundCount, 4);
+    kit.world.SetMyClub(clubs[0]);
+    const TargetsController::CupTargetResult reached = targets.HasHitCupTarget("T_CUP", Stage::SemiFinals);
+    EXPECT_TRUE(reached.hit) << "round 3 of 4";
+    EXPECT_EQ(reached.current, "Round 3");
+    EXPECT_FALSE(targets.HasHitCupTarget("T_CUP", Stage::Final).hit);
 
-    const ClubCompetitionProgress out = service.ClubProgressInCompetition(clubs[1]->_clubID, "T_CUP");
-    EXPECT_EQ(out.highestRound, 1);
-    const ClubCompetitionProgress never = service.ClubProgressInCompetition(999, "T_CUP");
-    EXPECT_EQ(never.highestRound, -1);
-    EXPECT_TRUE(never.roundName.empty());
+    kit.world.SetMyClub(clubs[1]);
+    const TargetsController::CupTargetResult out = targets.HasHitCupTarget("T_CUP", Stage::FirstRound);
+    EXPECT_TRUE(out.hit) << "round 1";
+    EXPECT_EQ(out.current, "Round 1");
+    EXPECT_FALSE(targets.HasHitCupTarget("T_CUP", Stage::SemiFinals).hit);
+
+    kit.world.SetMyClub(clubs[3]);
+    const TargetsController::CupTargetResult never = targets.HasHitCupTarget("T_CUP", Stage::FirstRound);
+    EXPECT_FALSE(never.hit) << "no fixture in the cup";
+    EXPECT_TRUE(never.current.empty());
 }
 
 // The board of a billionaire-owned club reads the real qualifier lists. All clubs are rated alike, so
 // a club's place is its place in the list: the Champions League list joins the first qualifying round,
 // the second and then the direct entrants, which puts England's champion seventh. No cup winner is
 // stored, so the Europa League and the Copa lists open with league places.
-TEST(CompetitionsServiceTargets, TheBoardForecastsFromTheSeasonsQualifierLists)
+TEST(BoardTargets, TheBoardForecastsFromTheSeasonsQualifierLists)
 {
     using T = TargetsController::TargetType;
     using Stage = TargetsController::CupTarget;
