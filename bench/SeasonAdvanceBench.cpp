@@ -53,7 +53,8 @@ BENCHMARK(BM_SeasonAdvance)->UseManualTime()->Iterations(2)->Unit(benchmark::kMi
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
-#include "simulation/SimulationService.h"
+#include "simulation/SquadController.h"
+#include "simulation/StaffController.h"
 
 #include <memory>
 
@@ -71,7 +72,6 @@ public:
         DataManager::Instance = &store;
         store.CurrentUser = std::make_unique<TRVUser>();
         CompetitionsService::Register();
-        SimulationService::Install();
         host::Random::InitState(1);
         int16_t id = 0;
         for (const auto& row : BuiltInCompetitions::LeagueRows())
@@ -105,7 +105,8 @@ private:
         club->_boardStyle = static_cast<int8_t>(1 + id % 5);
         club->_expectedRank = 10;
         Club* held = store.world.AddClub(std::move(club));
-        SimulationService::AttachControllers(*held);
+        held->_staffController->Initialise(*held);
+        held->_squadController->Initialise(*held);
         for (int i = 0; i < 25; ++i) {
             auto player = std::make_unique<Player>();
             player->_pID = static_cast<int16_t>(store.world.PlayerRecords().size() + 1);

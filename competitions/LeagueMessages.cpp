@@ -8,7 +8,6 @@
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
 #include "model/Achievement.h"
-#include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
@@ -19,6 +18,7 @@
 #include "model/StaffType.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
+#include "simulation/MoraleManager.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void PromotionMessages(const Fixture& fixture)
 {
     Headline(NewsPaperHeadline::TeamPromoted, -1, fixture._compID);
     Reward(RewardType::Promotion);
-    CareerSimulation::Get().MoraleManagerUpdateConfidenceImmediatlyAfterPromotion();
+    MoraleManager::UpdateConfidenceImmediatlyAfterPromotion();
 }
 
 void DefeatHeadline(const Fixture& fixture, const Club* opponent)
@@ -163,7 +163,7 @@ void League::SeasonEndMessages(const Fixture& fixture, Club& mine) const
 void League::TitleMessages(const Fixture& fixture, Club& mine) const
 {
     const int tier = mine.GetTier(false);
-    CareerSimulation::Get().MoraleManagerUpdateConfidenceImmediatlyAfterWinningCompetition(true, tier, fixture._compID);
+    MoraleManager::UpdateConfidenceImmediatlyAfterWinningCompetition(true, tier, fixture._compID);
     Headline(NewsPaperHeadline::TeamwinsLeague, mine._clubID, fixture._compID);
     Reward(RewardType::WinLeague);
     if (tier > 1) Reward(RewardType::Promotion);

@@ -1,12 +1,12 @@
 #include "model/Club.h"
 
 #include "host/core/Localisation.h"
-#include "model/CareerSimulation.h"
 #include "model/ClubMessages.h"
 #include "model/CompetitionsRegistry.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
+#include "simulation/GameController.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ const char* OrdinalTerm(int pos)
 
 void Club::CheckManagerTargetsAtHalfway()
 {
-    if (!IsUsersClub() || !CareerSimulation::Get().GameControllerExists()) return;
+    if (!IsUsersClub() || !GameController::Instance) return;
     const TRVUser* user = World::CurrentUser();
     if (!user || user->PlayingInManagerRole) return;
     const std::optional<LeagueShape> league =

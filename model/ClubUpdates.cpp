@@ -2,7 +2,6 @@
 
 #include "host/core/Random.h"
 #include "model/Achievement.h"
-#include "model/CareerSimulation.h"
 #include "model/ClubMessages.h"
 #include "model/CompetitionsRegistry.h"
 #include "model/DataManager.h"
@@ -13,6 +12,10 @@
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
+#include "simulation/ConstructionController.h"
+#include "simulation/GameController.h"
+#include "simulation/SquadController.h"
+#include "simulation/StaffController.h"
 
 #include <algorithm>
 #include <climits>
@@ -70,9 +73,8 @@ int Club::DaysToEndOfSeasonReview()
 
 void Club::DailyUpdate(int dayOfWeek)
 {
-    CareerSimulation& career = CareerSimulation::Get();
     const bool mine = IsUsersClub();
-    career.StaffProcessStaffActions(*this, mine);
+    _staffController->ProcessStaffActions(mine);
     if (dayOfWeek == Monday || dayOfWeek == Thursday) _oldRank = _leagueRank;
     if (mine) {
         CheckBudgets(true);
@@ -85,10 +87,10 @@ void Club::DailyUpdate(int dayOfWeek)
             Staff* staff = CreateStaffMemberFromPlayer(player);
             player._retiring = true;
             const int16_t pID = player._pID;
-            career.SquadReleasePlayer(*this, player);
+            _squadController->ReleasePlayer(&player, false, nullptr, 0);
             if (staff) ClubMessages::FromStaff(*staff, TickerTapePanelType::PlayerRetiresDueToInjury, "ButtonOkay", 0, {pID});
         }
-        career.SquadCheckLoanedPlayersForLongInjuries(*this);
+        _squadController->CheckLoanedPlayersForLongInjuries();
     }
     if (dayOfWeek == Monday) CheckPlayerPlayStylesAgainstCoach();
 }
@@ -138,20 +140,19 @@ void Club::WeeklyUpdate() { _financeController->UpdateWeeklyFinances(); }
 
 void Club::MonthlyUpdate()
 {
-    CareerSimulation& career = CareerSimulation::Get();
     switch (DateManager::GetDate().Month()) {
     case 1:
-        if (_boardStyle > 1) career.StaffReview(*this, 3);
+        if (_boardStyle > 1) _staffController->StaffReview(3);
         break;
     case 2:
-        career.SquadRenegotiateContracts(*this);
+        _squadController->RenegotiateContracts();
         break;
     case 11:
-        if (_boardStyle == 5) career.StaffReview(*this, 1);
+        if (_boardStyle == 5) _staffController->StaffReview(1);
         break;
     case 12:
-        if (_boardStyle > 2) career.StaffReview(*this, 2);
-        career.SquadForceReleaseSurplus(*this);
+        if (_boardStyle > 2) _staffController->StaffReview(2);
+        _squadController->ForceReleaseSurplus();
         break;
     default:
         break;
@@ -161,7 +162,6 @@ void Club::MonthlyUpdate()
 
 void Club::FinalWeeklyUpdate()
 {
-    CareerSimulation& career = CareerSimulation::Get();
     FinanceController& finance = *_financeController;
     const bool mine = IsUsersClub();
     bool develop = false;
@@ -176,12 +176,12 @@ void Club::FinalWeeklyUpdate()
     finance.ProcessEndOfSeasonCosts(develop);
     finance.UpdateWeeklyFinances();
     finance.ProcessTaxAndDividends(develop);
-    career.StaffClearSearchRequests(*this, false);
+    _staffController->ClearSearchRequests(false);
     if (mine) FinalReviewAndStadium(develop);
     finance.AdjustFinancialHealth();
     if (Staff* u23 = GetStaffMember(StaffType::U23Manager); u23 && finance._financialHealth > 3) {
         if (mine) ClubMessages::FromClub(*this, TickerTapePanelType::CantAffordU23Squad, "ButtonOkay", 0);
-        career.StaffFire(*this, *u23, true, false, true);
+        _staffController->Fire(u23, true, false, true);
     }
     MoveExpectedRank();
     caclulatedJobDifficulty = -1;
@@ -199,7 +199,7 @@ void Club::FinalReviewAndStadium(bool develop)
     ClubMessages::FromClub(*this, TickerTapePanelType::BoardAnnouncesStadiumBuild, "ButtonOkay",
                            DaysToEndOfSeasonReview(), {cost});
     EndOfSeasonReview();
-    if (CareerSimulation::Get().ConstructionBeginNewJob(*this, ConstructionType::stadium, newTier, cost, false, 1))
+    if (ConstructionController::BeginNewConstructionJob(*this, ConstructionType::stadium, newTier, cost, false, 1))
         _financeController->UpdateBalance(-static_cast<int64_t>(cost));
 }
 
@@ -233,12 +233,13 @@ bool Club::WillBoardDevelopNewStadiumAfterReview()
            _leagueRank < _expectedRank;
 }
 
-void Club::EndOfYearUpdate() { CareerSimulation::Get().SquadRetrieveLoans(*this, true); }
+void Club::EndOfYearUpdate() { _squadController->RetrieveLoans(true); }
 
 void Club::StartOfSeasonUpdate()
 {
-    CareerSimulation& career = CareerSimulation::Get();
-    career.SquadStartOfSeasonContracts(*this);
+    _squadController->RetirePlayers();
+    _squadController->ResolveContracts();
+    _squadController->DetermineRetirees();
     if (IsUsersClub()) {
         if (DateManager::GetDate().Year() >= 2021 && _lastTier != _tier) {
             const bool relegated = _tier > _lastTier;
@@ -251,9 +252,10 @@ void Club::StartOfSeasonUpdate()
     }
     const int32_t rating = GetClubRating();
     const bool first = host::Random::Range(0, 100) < (rating > 64 ? 50 : 40);
-    if (first) career.SquadPromoteYouthPlayer(*this);
-    if (rating > 64 && (host::Random::Range(0, 100) < 40 || rating >= 78)) career.SquadPromoteYouthPlayer(*this);
-    if (GetStaffMember(StaffType::U23Manager)) career.SquadPromoteYouthPlayer(*this);
+    if (first) _squadController->PromoteYouthPlayer(PlayerRole::None, false);
+    if (rating > 64 && (host::Random::Range(0, 100) < 40 || rating >= 78))
+        _squadController->PromoteYouthPlayer(PlayerRole::None, false);
+    if (GetStaffMember(StaffType::U23Manager)) _squadController->PromoteYouthPlayer(PlayerRole::None, false);
 }
 
 int32_t Club::GetTVRewardMoney(int forRank) const
@@ -275,7 +277,7 @@ void Club::SendTVMoneyEmail()
 {
     if (IsUsersClub() && !_currentLeague) {
         if (TRVUser* user = World::CurrentUser()) user->SetFiredFromJob(true);
-        CareerSimulation::Get().GameControllerSetNoClub();
+        if (GameController::Instance) GameController::Instance->SetClub(nullptr, false, false, false);
         return;
     }
     const int teams = CurrentLeagueTeamCount();
@@ -309,7 +311,7 @@ void Club::FindLoanTargetsForProspects()
 {
     const TRVUser* user = World::CurrentUser();
     if (!IsUsersClub() || !user) return;
-    for (Player* player : CareerSimulation::Get().SquadGetProspectPlayers(*this))
+    for (Player* player : _squadController->GetProspectPlayers())
         if (user->GetNumLoanOffersForPlayer(*player) == 0)
             MarketsService::Get().TransferMarketFindLoanTargetsForPlayer(*player, 3);
 }

@@ -173,16 +173,14 @@ void ConstructionController::Complete(const ConstructionJob& job)
         club->_trainingLevel = Level(level);
         if (!mine) break;
         BoardMail(MailType::UpgradeTrainingGCompleted, *club);
-        if (club->_squadController) {
-            const std::vector<Player*> firstString = club->_squadController->GetFirstStringPlayers();
-            if (!firstString.empty()) {
-                const Player* player = firstString[static_cast<size_t>(
-                    host::Random::Range(0, static_cast<int>(firstString.size())))];
-                ClubMessages::Post(ScreenRequest::TickerAboutPlayer(
-                                       *player, static_cast<int32_t>(TickerTapePanelType::PlayerLikeTrainingGround), "",
-                                       "ButtonOkay", 7),
-                                   {});
-            }
+        if (const std::vector<Player*> firstString = club->_squadController->GetFirstStringPlayers();
+            !firstString.empty()) {
+            const Player* player = firstString[static_cast<size_t>(
+                host::Random::Range(0, static_cast<int>(firstString.size())))];
+            ClubMessages::Post(ScreenRequest::TickerAboutPlayer(
+                                   *player, static_cast<int32_t>(TickerTapePanelType::PlayerLikeTrainingGround), "",
+                                   "ButtonOkay", 7),
+                               {});
         }
         Headline(NewsPaperHeadline::NewTrainingGroundOpen);
         break;

@@ -33,6 +33,10 @@ public:
     static constexpr float WageAdjustmentOnPromotion = 1.2f;
 
     // ==== Binding, lists, counts, averages, notable players, ratings, sizes, active search.
+    // Made by the club, for the club; the squad is the club's own list until Initialise fills it.
+    explicit SquadController(Club& club) : _parentClub(&club) {}
+    SquadController(const SquadController&) = delete;
+    SquadController& operator=(const SquadController&) = delete;
     // Binds the club and takes every player of the store whose club id is the club's, in store order.
     void Initialise(Club& club);
     Club* GetClub() const { return _parentClub; }

@@ -11,7 +11,6 @@
 
 #include "CompetitionsTestWorld.h"
 #include "competitions/FixtureGenerator.h"
-#include "model/CareerSimulation.h"
 #include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
 
@@ -27,7 +26,7 @@ void ExpectFailure(F&& call, const std::string& message)
     }
 }
 
-// Records what a cup asks of the online services and the career.
+// Records what a cup asks of the online services.
 struct RecordingCupOnline : OnlineServices {
     void RewardsListNewReward(int32_t type, int) override { rewards.push_back(type); }
     void AchievementManagerUnlockAchievement(int32_t achievement) override { achievements.push_back(achievement); }
@@ -35,20 +34,6 @@ struct RecordingCupOnline : OnlineServices {
     std::vector<int32_t> rewards;
     std::vector<int32_t> achievements;
     int ratePrompts = 0;
-};
-
-struct RecordingCupCareer : CareerSimulation {
-    void MoraleManagerUpdateConfidenceImmediatlyAfterWinningCompetition(bool league, int tier,
-                                                                        const std::string& id) override
-    {
-        confidence.push_back({league, tier, id});
-    }
-    struct Call {
-        bool league;
-        int tier;
-        std::string id;
-    };
-    std::vector<Call> confidence;
 };
 
 // A test world with a cup of its own making, registered with the competitions, and fixtures set
@@ -68,13 +53,11 @@ public:
     {
         FixtureGenerator::SetSeason(2020);
         OnlineServices::Set(&online);
-        CareerSimulation::Set(&career);
         ScreenRequests::HardReset();
     }
     ~CupKit()
     {
         OnlineServices::Set(nullptr);
-        CareerSimulation::Set(nullptr);
         ScreenRequests::HardReset();
     }
 
@@ -183,6 +166,5 @@ public:
 
     CompetitionsTestWorld world;
     RecordingCupOnline online;
-    RecordingCupCareer career;
     std::shared_ptr<CupData> cup;
 };

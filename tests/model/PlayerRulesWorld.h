@@ -2,7 +2,6 @@
 
 #include "ClubTestWorld.h"
 #include "host/core/Random.h"
-#include "model/CareerSimulation.h"
 #include "model/Mailbox.h"
 #include "model/MarketsService.h"
 #include "model/Player.h"
@@ -35,12 +34,6 @@ public:
     std::vector<int32_t> scoutReportsRemoved;
 };
 
-class CaptainCareer : public CareerSimulation {
-public:
-    Player* SquadGetCaptain(Club&) override { return captain; }
-    Player* captain = nullptr;
-};
-
 // The club world of the club tests (game date 30 May 2022) with the player rules' links recorded
 // and players made to order.
 class PlayerRulesWorld : public ::testing::Test {
@@ -49,14 +42,12 @@ protected:
     {
         Mailbox::Set(&mailbox);
         MarketsService::Set(&markets);
-        CareerSimulation::Set(&career);
         host::Random::InitState(11);
     }
     ~PlayerRulesWorld() override
     {
         Mailbox::Set(nullptr);
         MarketsService::Set(nullptr);
-        CareerSimulation::Set(nullptr);
     }
 
     // A player of the given age on the game date; at the club unless told otherwise.
@@ -89,5 +80,4 @@ protected:
     Club& club = *world.club;
     RecordingPlayerMailbox mailbox;
     RecordingPlayerMarkets markets;
-    CaptainCareer career;
 };

@@ -1,15 +1,17 @@
 #include "ClubTestWorld.h"
 #include "support/HostFixture.h"
 #include "model/Achievement.h"
-#include "model/CareerSimulation.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/RewardType.h"
 #include "model/SceneID.h"
+#include "simulation/JobManager.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,20 +30,12 @@ public:
     std::vector<int32_t> leaderboard;
 };
 
-class CareerRunning : public CareerSimulation {
-public:
-    bool GameControllerExists() override { return true; }
-    void JobManagerRegenerateVacancies() override { ++vacanciesDrawn; }
-    int vacanciesDrawn = 0;
-};
-
 class StandingTest : public HostFixture {
 protected:
     void SetUp() override
     {
         HostFixture::SetUp();
         OnlineServices::Set(&services);
-        CareerSimulation::Set(&career);
         user().reputation = 50.0f;
         user().managerialRating = 45;
         user().currentAgent = -1;
@@ -50,7 +44,6 @@ protected:
     }
     void TearDown() override
     {
-        CareerSimulation::Set(nullptr);
         HostFixture::TearDown();
     }
 
@@ -78,7 +71,6 @@ protected:
 
     ClubWorld world;
     StandingServices services;
-    CareerRunning career;
     Player clubPlayer;
     int leagueToken = 0;
     int reputationEvents = 0;
@@ -142,6 +134,9 @@ TEST_F(StandingTest, ModifiersWeighTheChangeByTheClubAgainstTheUser)
 TEST_F(StandingTest, OneRiseAwardsEveryFreeBadgeOnItsWayInOrder)
 {
     RatedClub(86.0f);
+    // A running career: its rewards are handed out.
+    StartCareer(user(), world.club);
+    reputationEvents = 0;
     user().reputation = 54.0f;
     ASSERT_EQ(user().GetCoachingLevel(), 1);
     user().AdjustReputation(42.0f, false);
@@ -319,17 +314,29 @@ TEST_F(StandingTest, AnAgentSignedBeforeMarchServesThatYear)
     struct Case { host::Date today; int32_t agent; int32_t expires; };
     const Case cases[] = {{host::Date(2021, 2, 28), 2, 2021}, {host::Date(2021, 3, 1), 1, 2022},
                           {host::Date(2021, 1, 1), 0, 2021}, {host::Date(2021, 12, 31), 3, 2022}};
+    // Every change of agent draws the vacancies anew: the one club of a league is offered each time.
+    Club* other = world.store.world.AddClub(std::make_unique<Club>());
+    other->_clubID = 8;
+    other->_currentLeague = reinterpret_cast<League*>(&leagueToken);
+    const auto offered = [other] {
+        const JobManager::Slots& jobs = JobManager::GetJobs();
+        return std::any_of(jobs.begin(), jobs.end(), [other](const auto& job) { return job && job->_club == other; });
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.today.ToString());
         DateManager::SetDate(c.today);
+        JobManager::HardReset();
         user().SetAgent(c.agent);
         EXPECT_EQ(user().GetAgent(), c.agent);
         EXPECT_EQ(user().GetAgentContractExpire(), c.expires);
+        EXPECT_TRUE(offered());
     }
+    JobManager::HardReset();
     user().SetAgent(-1);
     EXPECT_EQ(user().GetAgent(), -1);
     EXPECT_EQ(user().GetAgentContractExpire(), 2022) << "no agent: the year stays";
-    EXPECT_EQ(career.vacanciesDrawn, 5) << "every change of agent draws the vacancies anew";
+    EXPECT_TRUE(offered());
+    JobManager::HardReset();
 }
 
 // ---- The new user

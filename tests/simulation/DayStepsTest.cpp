@@ -204,8 +204,10 @@ TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
     host::GameObject::DestroyAll();
     host::App::RunFrames(1);
     SetMyClub(*World::Clubs().front());
-    // A club without staff rules: no coach reports the finished retraining, the log holds the steps.
-    World::Clubs().front()->_staffController.reset();
+    // A club whose posts are not set up: no coach (not even a caretaker) reports the finished
+    // retraining, the log holds the steps.
+    Club& first = *World::Clubs().front();
+    first._staffController = std::make_shared<StaffController>(first);
     CreateController();
     log.Clear();
     DateManager::AdvanceDate();
@@ -229,7 +231,7 @@ TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
 TEST_F(DayStepsTest, EveryStepHasOneBodyAtStartUp)
 {
     // What the game and the headless runner run at start-up.
-    SimulationService::Install();
+    GameServices::Install();
     EXPECT_EQ(DaySteps::Missing(), std::vector<std::string>{});
     for (const DaySteps::Row& row : DaySteps::Table()) {
         if (row.kind == DaySteps::Kind::Step) {
@@ -245,7 +247,7 @@ TEST_F(DayStepsTest, EveryStepHasOneBodyAtStartUp)
     DaySteps::ClearBodies();
     const std::vector<std::string> missing = DaySteps::Missing();
     EXPECT_TRUE(std::find(missing.begin(), missing.end(), "AdvanceLoanOffers") != missing.end());
-    SimulationService::Install();
+    GameServices::Install();
     EXPECT_TRUE(DaySteps::Missing().empty());
 }
 

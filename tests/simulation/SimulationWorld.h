@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameServices.h"
 #include "competitions/CompetitionManager.h"
 #include "competitions/CompetitionsService.h"
 #include "competitions/FixtureManager.h"
@@ -15,12 +16,12 @@
 #include "simulation/DaySteps.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
-#include "simulation/SimulationService.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
 #include "simulation/YouthManager.h"
 #include "simulation/StepRecorder.h"
 #include "support/HostFixture.h"
+#include "support/WorldBuilder.h"
 
 #include <memory>
 #include <vector>
@@ -37,7 +38,7 @@ protected:
         // The store is never woken here: its saves go to this test's own folder.
         DataManager::persistentDataPath = DataFolder();
         store.GlobalFilePath = DataFolder() + "/";
-        SimulationService::Install();
+        GameServices::Install();
         // The club reads its league and fixtures through the registry, as in the game.
         CompetitionsService::Register();
         store.CurrentUser = std::make_unique<TRVUser>();
@@ -63,8 +64,6 @@ protected:
         ScreenRequests::HardReset();
         Mailbox::Set(nullptr);
         OnlineServices::Set(nullptr);
-        MatchSimulation::Set(nullptr);
-        CareerSimulation::Set(nullptr);
         CompetitionsRegistry::Set(nullptr);
         HostFixture::TearDown();
     }
@@ -91,7 +90,7 @@ protected:
         club->_countryID = country;
         club->_tier = static_cast<int8_t>(tier);
         club->_clubRating = rating;
-        SimulationService::AttachControllers(*club);
+        BindControllers(*club);
         return *store.world.AddClub(std::move(club));
     }
 

@@ -4,7 +4,6 @@
 #include "model/MailType.h"
 #include "model/Mailbox.h"
 #include "model/MarketsService.h"
-#include "model/MatchSimulation.h"
 #include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
