@@ -3,6 +3,7 @@
 #include "competitions/CompetitionsService.h"
 #include "match/MatchEngine.h"
 #include "messages/MessagesService.h"
+#include "simulation/ConstructionController.h"
 #include "simulation/DaySteps.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
@@ -14,6 +15,7 @@ void GameServices::Install()
 {
     CompetitionsService::Register();
     GameController::Install();
+    ConstructionController::Install();
     JobManager::Install();
     YouthManager::Install();
     MatchEngine::Install();

@@ -10,6 +10,8 @@
 #include "model/OnlineServices.h"
 #include "model/Player.h"
 #include "model/PreConferenceType.h"
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
 #include "simulation/SquadController.h"
@@ -250,6 +252,12 @@ bool ConstructionController::AnyJobExists(int32_t clubID)
 {
     const std::vector<ConstructionJob>& jobs = Jobs();
     return std::any_of(jobs.begin(), jobs.end(), [&](const ConstructionJob& job) { return job._clubID == clubID; });
+}
+
+void ConstructionController::Install()
+{
+    static ResetOnlyPart construction("Construction", &ConstructionController::HardReset);
+    SavedParts::Register(construction);
 }
 
 void ConstructionController::HardReset()

@@ -19,7 +19,7 @@ TEST(GameStartup, RegistersEveryExpectedPartOnceInOrder)
     // The markets, rewards and the warnings bring theirs later.
     const std::vector<std::string> expected = {"User",     "Staff",      "Clubs",        "Players", "GameDate",
                                                "Mail",     "TickerTape", "Fixtures",     "MailCounter",
-                                               "Jobs",     "Competitions", "Youth",   "MatchEngine"};
+                                               "Construction", "Jobs", "Competitions", "Youth", "MatchEngine"};
     EXPECT_EQ(present, expected);
 
     // A second part for a row, a part for no row, and one for a row of the store all fail loudly.
