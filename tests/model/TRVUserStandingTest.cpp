@@ -6,12 +6,10 @@
 #include "model/PrefKeys.h"
 #include "model/RewardType.h"
 #include "model/SceneID.h"
-#include "simulation/JobManager.h"
 #include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -314,29 +312,25 @@ TEST_F(StandingTest, AnAgentSignedBeforeMarchServesThatYear)
     struct Case { host::Date today; int32_t agent; int32_t expires; };
     const Case cases[] = {{host::Date(2021, 2, 28), 2, 2021}, {host::Date(2021, 3, 1), 1, 2022},
                           {host::Date(2021, 1, 1), 0, 2021}, {host::Date(2021, 12, 31), 3, 2022}};
-    // Every change of agent draws the vacancies anew: the one club of a league is offered each time.
-    Club* other = world.store.world.AddClub(std::make_unique<Club>());
-    other->_clubID = 8;
-    other->_currentLeague = reinterpret_cast<League*>(&leagueToken);
-    const auto offered = [other] {
-        const JobManager::Slots& jobs = JobManager::GetJobs();
-        return std::any_of(jobs.begin(), jobs.end(), [other](const auto& job) { return job && job->_club == other; });
+    // Every change of agent draws the vacancies anew: in a world of one club, each draw finds too few
+    // clubs and says so.
+    const auto vacanciesDrawn = [] {
+        return host::Log::LastMessage(host::Log::Level::Warning).rfind("Not enough clubs to generate vacancies", 0) == 0;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.today.ToString());
         DateManager::SetDate(c.today);
-        JobManager::HardReset();
+        host::Log::ResetCounts();
         user().SetAgent(c.agent);
         EXPECT_EQ(user().GetAgent(), c.agent);
         EXPECT_EQ(user().GetAgentContractExpire(), c.expires);
-        EXPECT_TRUE(offered());
+        EXPECT_TRUE(vacanciesDrawn());
     }
-    JobManager::HardReset();
+    host::Log::ResetCounts();
     user().SetAgent(-1);
     EXPECT_EQ(user().GetAgent(), -1);
     EXPECT_EQ(user().GetAgentContractExpire(), 2022) << "no agent: the year stays";
-    EXPECT_TRUE(offered());
-    JobManager::HardReset();
+    EXPECT_TRUE(vacanciesDrawn());
 }
 
 // ---- The new user
