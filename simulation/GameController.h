@@ -144,11 +144,9 @@ public:
     static void SendManagerOfTheMonthAndTopScorersEmails(Country forCountry);
     void CheckForTelevisedFixtureTomorrow(host::Date today);
     void CheckForLoanRecalls(host::Date today);
-    // Plays one fixture at once with the match engine's quick simulation, and counts it; outside a
-    // game day the fixture has an engine of its own.
-    bool QuickSimFixture(Fixture& fixture, bool forceLoss);
-    // The same with the engine that plays the whole game day.
-    bool QuickSimFixture(Fixture& fixture, bool forceLoss, MatchEngine& dayEngine);
+    // Plays one fixture at once with the match engine's quick simulation, and counts it: with the
+    // engine of the game day, or outside one with an engine of its own.
+    bool QuickSimFixture(Fixture& fixture, bool forceLoss, MatchEngine* dayEngine = nullptr);
 
     // ---- Transfer windows.
     static host::Date GetSummerTransferWindowStartDate();

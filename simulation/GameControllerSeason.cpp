@@ -34,6 +34,7 @@
 #include "simulation/YouthManager.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -91,16 +92,12 @@ bool GameController::FrameBudgetSpent()
     return FrameBudgetSeconds > 0.0 && host::App::FrameSecondsUsed() >= FrameBudgetSeconds;
 }
 
-bool GameController::QuickSimFixture(Fixture& fixture, bool forceLoss)
+bool GameController::QuickSimFixture(Fixture& fixture, bool forceLoss, MatchEngine* dayEngine)
 {
-    MatchEngine engine;
-    return QuickSimFixture(fixture, forceLoss, engine);
-}
-
-bool GameController::QuickSimFixture(Fixture& fixture, bool forceLoss, MatchEngine& dayEngine)
-{
+    std::optional<MatchEngine> own;
+    if (!dayEngine) dayEngine = &own.emplace();
     ++fixturesSimulated;
-    const bool ticked = dayEngine.QuickSimFixture(fixture, forceLoss);
+    const bool ticked = dayEngine->QuickSimFixture(fixture, forceLoss);
     if (ticked) ++fixturesTicked;
     goalsSimulated += fixture._homeScore + fixture._awayScore - fixture._homePenalties - fixture._awayPenalties;
     return ticked;
@@ -148,14 +145,14 @@ host::Task GameController::ProcessMatches(host::Date date)
         if (!Playable(fixture)) continue;
         bool ticked = false;
         if (!fixture->InvolvesClub(_myClub)) {
-            ticked = QuickSimFixture(*fixture, false, dayEngine);
+            ticked = QuickSimFixture(*fixture, false, &dayEngine);
         } else {
             Mailbox& messages = Mailbox::Get();
             _todaysFixture = fixture;
             if (PrefKeys::ForceLoss.Get() != 1 || messages.NotificationPopUpGetLossForced()) {
                 _matchDay = true;
             } else {
-                QuickSimFixture(*fixture, true, dayEngine);
+                QuickSimFixture(*fixture, true, &dayEngine);
                 messages.NotificationPopUpSetLossForced(true);
             }
         }
@@ -183,7 +180,7 @@ host::Task GameController::CatchUp(std::function<std::vector<Fixture*>()> source
         for (Fixture* fixture : open) {
             // An earlier simulation of this pass may have settled it (a replay, a walk-over).
             if (!Playable(fixture)) continue;
-            QuickSimFixture(*fixture, false, passEngine);
+            QuickSimFixture(*fixture, false, &passEngine);
             if (share.Full(true)) co_await host::NextFrame();
         }
     }

@@ -134,8 +134,8 @@ public:
     // How each side picks for a fixture: friendlies raise sharpness, a clear favourite in the
     // league or a domestic cup rests players.
     static SelectionPreference GetMatchPreference(const Fixture& fixture, Club& club, Club& opponent);
-    // A fixture played without the match engine: both sides picked and lined up, then after the
-    // result each side's post-match step.
+    // A fixture of the quick simulation: both sides picked and lined up, then after the result each
+    // side's post-match step.
     static void PickSidesForFixture(Fixture& fixture);
     static void FinishFixture(Fixture& fixture, int matchDuration);
     // The squad's step after every match, for each of the two clubs: bans served, the star's
