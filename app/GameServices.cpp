@@ -5,20 +5,30 @@
 #include "competitions/CompetitionManager.h"
 #include "competitions/FixturesPart.h"
 #include "match/MatchEngine.h"
-#include "match/MatchLink.h"
 #include "messages/MessagesService.h"
 #include "services/RewardsList.h"
-#include "simulation/SimulationService.h"
+#include "simulation/ConstructionController.h"
+#include "simulation/DaySteps.h"
+#include "simulation/GameController.h"
+#include "simulation/JobManager.h"
+#include "simulation/YouthManager.h"
+
+#include <stdexcept>
 
 void GameServices::Install()
 {
     FixturesPart::Register();
     CompetitionManager::RegisterDaySteps();
-    SimulationService::Install();
+    GameController::Install();
+    ConstructionController::Install();
+    JobManager::Install();
+    YouthManager::Install();
     TransferMarket::RegisterDaySteps();
     StaffTransferMarket::RegisterDaySteps();
     MatchEngine::Install();
-    MatchLink::Register();
     MessagesService::Install();
     RewardsList::Register();
+    // Every folder has registered its day steps: a row without a body is a fault of the build.
+    const std::vector<std::string> missing = DaySteps::Missing();
+    if (!missing.empty()) throw std::logic_error("The day step " + missing.front() + " has no body");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameServices.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "model/Club.h"
@@ -14,7 +15,6 @@
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
-#include "simulation/SimulationService.h"
 #include "SeedWorldStore.h"
 
 namespace {
@@ -142,7 +142,7 @@ BENCHMARK_CAPTURE(BM_SkillReader, GetFinishing, 3, [](const Player& p) { return 
 // the world as loaded.
 void BM_MonthlyGrowthPass(benchmark::State& state)
 {
-    SimulationService::Install();
+    GameServices::Install();
     std::string folder;
     if (!seedworldstore::StartFirstRun(folder)) {
         state.SkipWithError("the seed world did not load");

@@ -2,6 +2,7 @@
 
 #include "host/core/Files.h"
 #include "host/core/Log.h"
+#include "app/GameServices.h"
 #include "tools/seasonrunner/HeadlessRunner.h"
 
 #include <cstdlib>
@@ -55,7 +56,8 @@ BENCHMARK(BM_SeasonAdvance)->UseManualTime()->Iterations(2)->Unit(benchmark::kMi
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
-#include "simulation/SimulationService.h"
+#include "simulation/SquadController.h"
+#include "simulation/StaffController.h"
 
 #include <memory>
 
@@ -72,11 +74,7 @@ public:
         host::Log::SetMinimumLevel(host::Log::Level::Error);
         DataManager::Instance = &store;
         store.CurrentUser = std::make_unique<TRVUser>();
-        FixturesPart::Register();
-        CompetitionManager::RegisterDaySteps();
-        SimulationService::Install();
-        TransferMarket::RegisterDaySteps();
-        StaffTransferMarket::RegisterDaySteps();
+        GameServices::Install();
         host::Random::InitState(1);
         int16_t id = 0;
         for (const auto& row : BuiltInCompetitions::LeagueRows())
@@ -110,7 +108,8 @@ private:
         club->_boardStyle = static_cast<int8_t>(1 + id % 5);
         club->_expectedRank = 10;
         Club* held = store.world.AddClub(std::move(club));
-        SimulationService::AttachControllers(*held);
+        held->_staffController->Initialise(*held);
+        held->_squadController->Initialise(*held);
         for (int i = 0; i < 25; ++i) {
             auto player = std::make_unique<Player>();
             player->_pID = static_cast<int16_t>(store.world.PlayerRecords().size() + 1);

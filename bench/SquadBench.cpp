@@ -5,20 +5,17 @@
 
 #include "model/Club.h"
 #include "model/World.h"
-#include "simulation/SimulationService.h"
 #include "simulation/SquadController.h"
 #include "SeedWorldStore.h"
 
 namespace {
 
-// The seed club whose squad is nearest to thirty players; each club takes its squad from the store
-// as a load gives it one.
+// The seed club whose squad is nearest to thirty players.
 Club* ClubOfAboutThirty()
 {
     Club* chosen = nullptr;
     long distance = 0;
     for (const auto& club : World::Clubs()) {
-        SimulationService::AttachControllers(*club);
         const long d = std::labs(static_cast<long>(club->_squad._allPlayers.size()) - 30);
         if (chosen == nullptr || d < distance) {
             chosen = club.get();

@@ -2,11 +2,11 @@
 // squad rules' steps as the day loop calls them.
 #include <benchmark/benchmark.h>
 
+#include "app/GameServices.h"
 #include "bench/SeedWorldStore.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/World.h"
-#include "simulation/SimulationService.h"
 #include "simulation/SquadController.h"
 
 
@@ -21,12 +21,12 @@ template <typename Step>
 void ForEachSquad(Step step)
 {
     for (const auto& club : World::Clubs())
-        if (club->_squadController) step(*club->_squadController);
+        step(*club->_squadController);
 }
 
 bool LoadWorld(benchmark::State& state, std::string& folder)
 {
-    SimulationService::Install();
+    GameServices::Install();
     if (seedworldstore::StartFirstRun(folder)) return true;
     state.SkipWithError("the seed world did not load");
     return false;

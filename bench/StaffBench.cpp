@@ -2,11 +2,11 @@
 // A club with nothing to do reads its posts and its open searches only.
 #include <benchmark/benchmark.h>
 
+#include "app/GameServices.h"
 #include "bench/SeedWorldStore.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/World.h"
-#include "simulation/SimulationService.h"
 #include "simulation/StaffController.h"
 
 namespace {
@@ -15,12 +15,12 @@ void RunStaffDay()
 {
     Club* mine = World::MyClub();
     for (const auto& club : World::Clubs())
-        if (club->_staffController) club->_staffController->ProcessStaffActions(club.get() == mine);
+        club->_staffController->ProcessStaffActions(club.get() == mine);
 }
 
 void BM_StaffActionsOneDay(benchmark::State& state)
 {
-    SimulationService::Install();
+    GameServices::Install();
     std::string folder;
     if (!seedworldstore::StartFirstRun(folder)) {
         state.SkipWithError("the seed world did not load");

@@ -11,7 +11,6 @@
 #include "competitions/League.h"
 #include "host/core/Log.h"
 #include "model/Achievement.h"
-#include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
@@ -24,6 +23,7 @@
 #include "services/AchievementManager.h"
 #include "services/RateAppManager.h"
 #include "services/RewardsList.h"
+#include "simulation/MoraleManager.h"
 
 namespace continental {
 
@@ -214,7 +214,7 @@ Club* CrownWinner(const Fixture& final, const std::string& name, int32_t& holder
         ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::TeamWinsCups),
                                                      winner->_clubID, final._compID, -1, -1, 1});
     if (mine != winner) return winner;
-    CareerSimulation::Get().MoraleManagerUpdateConfidenceImmediatlyAfterWinningCompetition(false, 1, final._compID);
+    MoraleManager::UpdateConfidenceImmediatlyAfterWinningCompetition(false, 1, final._compID);
     if (user) user->IncreaseCupWins(final._compID, DateManager::GetDate().Year());
     RewardsList::NewReward(honours.reward, 0);
     AchievementManager::UnlockAchievement(honours.achievement);

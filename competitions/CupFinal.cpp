@@ -7,7 +7,6 @@
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
 #include "model/Achievement.h"
-#include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/NewsPaperHeadline.h"
@@ -19,6 +18,7 @@
 #include "services/AchievementManager.h"
 #include "services/RateAppManager.h"
 #include "services/RewardsList.h"
+#include "simulation/MoraleManager.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ void CupData::CupFinalDecided()
     TRVUser* user = CompetitionManager::CurrentUser();
     const Club* mine = World::MyClub();
     if (user && mine == winner) {
-        CareerSimulation::Get().MoraleManagerUpdateConfidenceImmediatlyAfterWinningCompetition(false, _tier, _compID);
+        MoraleManager::UpdateConfidenceImmediatlyAfterWinningCompetition(false, _tier, _compID);
         user->IncreaseCupWins(_compID, DateManager::GetDate().Year());
         const bool major = _tier == 1;
         winner->AdjustFanbase(major ? 100000 : 30000);

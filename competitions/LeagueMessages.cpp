@@ -8,7 +8,6 @@
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
 #include "model/Achievement.h"
-#include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
@@ -21,6 +20,7 @@
 #include "services/AchievementManager.h"
 #include "services/RateAppManager.h"
 #include "services/RewardsList.h"
+#include "simulation/MoraleManager.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void PromotionMessages(const Fixture& fixture)
 {
     Headline(NewsPaperHeadline::TeamPromoted, -1, fixture._compID);
     RewardsList::NewReward(RewardType::Promotion, 0);
-    CareerSimulation::Get().MoraleManagerUpdateConfidenceImmediatlyAfterPromotion();
+    MoraleManager::UpdateConfidenceImmediatlyAfterPromotion();
 }
 
 void DefeatHeadline(const Fixture& fixture, const Club* opponent)
@@ -158,7 +158,7 @@ void League::SeasonEndMessages(const Fixture& fixture, Club& mine) const
 void League::TitleMessages(const Fixture& fixture, Club& mine) const
 {
     const int tier = mine.GetTier(false);
-    CareerSimulation::Get().MoraleManagerUpdateConfidenceImmediatlyAfterWinningCompetition(true, tier, fixture._compID);
+    MoraleManager::UpdateConfidenceImmediatlyAfterWinningCompetition(true, tier, fixture._compID);
     Headline(NewsPaperHeadline::TeamwinsLeague, mine._clubID, fixture._compID);
     RewardsList::NewReward(RewardType::WinLeague, 0);
     if (tier > 1) RewardsList::NewReward(RewardType::Promotion, 0);

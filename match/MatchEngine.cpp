@@ -36,7 +36,7 @@ std::string TwoDigits(int value)
 
 MatchSquad* MatchSquadOf(Club* club)
 {
-    return club && club->_squadController ? &club->_squadController->GetMatchSquad() : nullptr;
+    return club ? &club->_squadController->GetMatchSquad() : nullptr;
 }
 
 } // namespace

@@ -304,7 +304,7 @@ bool MatchEngine::PrepareQuickSim(Fixture& fixture, bool forceLoss)
 {
     Club* home = fixture._homeTeam;
     Club* away = fixture._awayTeam;
-    if (!home || !away || !home->_squadController || !away->_squadController) {
+    if (!home || !away) {
         host::Log::Error("Cannot simulate a fixture without both clubs: " + fixture._compID + " game " +
                          std::to_string(fixture._gameID));
         return false;

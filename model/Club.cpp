@@ -6,9 +6,10 @@
 #include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
-#include "model/CareerSimulation.h"
 #include "model/Player.h"
 #include "model/RecordStream.h"
+#include "simulation/SquadController.h"
+#include "simulation/StaffController.h"
 
 #include <algorithm>
 #include <array>
@@ -40,8 +41,12 @@ void CheckGoalsListedOnce(const std::vector<std::pair<std::string, int32_t>>& en
 
 } // namespace
 
+// The controllers know their club from the start, so the club's own rules may ask them before the
+// load's set-up fills them (a club built in code, the seed world's generator).
 Club::Club()
-    : _financeController(std::make_unique<FinanceController>())
+    : _financeController(std::make_unique<FinanceController>()),
+      _staffController(std::make_shared<StaffController>(*this)),
+      _squadController(std::make_shared<SquadController>(*this))
 {
 }
 
@@ -86,14 +91,16 @@ void Club::Initialise(bool newGame)
         host::Log::Warning("Squad already initialised");
         return;
     }
-    CareerSimulation& career = CareerSimulation::Get();
-    career.ClubInitialising(*this);
+    // The posts and the squad are filled from the store's records of the club, before its finances.
+    _staffController->Initialise(*this);
+    _squadController->Initialise(*this);
     _financeController->Initialise(this);
     if (newGame) {
         _financeController->CalculateBudgets();
         _lastTier = _tier;
         for (Player* player : _squad._allPlayers) player->_wage(player->GetWageEstimateForClub(this));
-        career.NewGameClubInitialised(*this);
+        _staffController->InitialiseWages();
+        _squadController->DetermineRetirees();
     }
     _initialised = true;
     if (_stadiumLevel > maxStadiumLevel) _stadiumLevel = maxStadiumLevel;
@@ -137,7 +144,7 @@ int32_t Club::GetClubRating()
 
 void Club::UpdateClubRating()
 {
-    _clubRating = CareerSimulation::Get().SquadGetClubRating(*this);
+    _clubRating = _squadController->GetClubRating();
     caclulatedJobDifficulty = -1;
 }
 
@@ -193,7 +200,7 @@ void Club::SetCurrentLeague(League* league)
     caclulatedJobDifficulty = -1;
 }
 
-Staff* Club::GetStaffMember(StaffType type) { return CareerSimulation::Get().StaffGetStaffMember(*this, type); }
+Staff* Club::GetStaffMember(StaffType type) { return _staffController->GetStaffMember(type); }
 
 std::string Club::GetBoardStyleString() const { return TermForLevel(BoardStyleTerms, _boardStyle); }
 

@@ -376,8 +376,7 @@ public:
     Squad _squad;
     // The ten staff posts, indexed by StaffType; an element may be empty.
     std::array<Staff*, static_cast<int>(StaffType::Max)> _allStaff{};
-    // The rules over the squad and the posts; made by the season simulation when it sets the world
-    // up (none in a world without it).
+    // The rules over the posts and the squad, made with the club and bound to it.
     std::shared_ptr<StaffController> _staffController;
     std::shared_ptr<SquadController> _squadController;
     int32_t _clubRating = -1;

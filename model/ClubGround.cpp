@@ -163,7 +163,7 @@ bool Club::CanAffordUpgrade()
 
 float Club::GetMatchdayRevenuePerHead(int facilitiesLevel)
 {
-    // No holder (no staff rules attached yet) earns nothing rather than failing.
+    // No holder (a club not set up yet) earns nothing rather than failing.
     const Staff* commercial = GetStaffMember(StaffType::CommercialManager);
     if (!commercial) return 0.0f;
     return static_cast<float>(facilitiesLevel) * 2.5f * (static_cast<float>(commercial->_rating) / 100.0f);

@@ -6,11 +6,11 @@
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
 #include "host/core/Localisation.h"
-#include "model/CareerSimulation.h"
 #include "model/ClubMessages.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
+#include "simulation/GameController.h"
 
 #include <algorithm>
 
@@ -51,7 +51,7 @@ int PointsOf(const Fixture& fixture, const Club& club)
 
 void Club::CheckManagerTargetsAtHalfway()
 {
-    if (!IsUsersClub() || !CareerSimulation::Get().GameControllerExists()) return;
+    if (!IsUsersClub() || !GameController::Instance) return;
     const TRVUser* user = World::CurrentUser();
     if (!user || user->PlayingInManagerRole) return;
     const std::optional<BuiltInCompetitions::LeagueRow> league = CompetitionManager::GetLeagueRow(_countryID, _tier);

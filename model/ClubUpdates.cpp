@@ -5,7 +5,6 @@
 #include "host/core/Random.h"
 #include "markets/TransferMarket.h"
 #include "model/Achievement.h"
-#include "model/CareerSimulation.h"
 #include "model/ClubMessages.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
@@ -14,6 +13,10 @@
 #include "model/TRVUser.h"
 #include "model/World.h"
 #include "services/AchievementManager.h"
+#include "simulation/ConstructionController.h"
+#include "simulation/GameController.h"
+#include "simulation/SquadController.h"
+#include "simulation/StaffController.h"
 
 #include <algorithm>
 #include <climits>
@@ -66,9 +69,8 @@ int Club::DaysToEndOfSeasonReview()
 
 void Club::DailyUpdate(int dayOfWeek)
 {
-    CareerSimulation& career = CareerSimulation::Get();
     const bool mine = IsUsersClub();
-    career.StaffProcessStaffActions(*this, mine);
+    _staffController->ProcessStaffActions(mine);
     if (dayOfWeek == Monday || dayOfWeek == Thursday) _oldRank = _leagueRank;
     if (mine) {
         CheckBudgets(true);
@@ -81,10 +83,10 @@ void Club::DailyUpdate(int dayOfWeek)
             Staff* staff = CreateStaffMemberFromPlayer(player);
             player._retiring = true;
             const int16_t pID = player._pID;
-            career.SquadReleasePlayer(*this, player);
+            _squadController->ReleasePlayer(&player, false, nullptr, 0);
             if (staff) ClubMessages::FromStaff(*staff, TickerTapePanelType::PlayerRetiresDueToInjury, "ButtonOkay", 0, {pID});
         }
-        career.SquadCheckLoanedPlayersForLongInjuries(*this);
+        _squadController->CheckLoanedPlayersForLongInjuries();
     }
     if (dayOfWeek == Monday) CheckPlayerPlayStylesAgainstCoach();
 }
@@ -134,20 +136,19 @@ void Club::WeeklyUpdate() { _financeController->UpdateWeeklyFinances(); }
 
 void Club::MonthlyUpdate()
 {
-    CareerSimulation& career = CareerSimulation::Get();
     switch (DateManager::GetDate().Month()) {
     case 1:
-        if (_boardStyle > 1) career.StaffReview(*this, 3);
+        if (_boardStyle > 1) _staffController->StaffReview(3);
         break;
     case 2:
-        career.SquadRenegotiateContracts(*this);
+        _squadController->RenegotiateContracts();
         break;
     case 11:
-        if (_boardStyle == 5) career.StaffReview(*this, 1);
+        if (_boardStyle == 5) _staffController->StaffReview(1);
         break;
     case 12:
-        if (_boardStyle > 2) career.StaffReview(*this, 2);
-        career.SquadForceReleaseSurplus(*this);
+        if (_boardStyle > 2) _staffController->StaffReview(2);
+        _squadController->ForceReleaseSurplus();
         break;
     default:
         break;
@@ -157,7 +158,6 @@ void Club::MonthlyUpdate()
 
 void Club::FinalWeeklyUpdate()
 {
-    CareerSimulation& career = CareerSimulation::Get();
     FinanceController& finance = *_financeController;
     const bool mine = IsUsersClub();
     bool develop = false;
@@ -172,12 +172,12 @@ void Club::FinalWeeklyUpdate()
     finance.ProcessEndOfSeasonCosts(develop);
     finance.UpdateWeeklyFinances();
     finance.ProcessTaxAndDividends(develop);
-    career.StaffClearSearchRequests(*this, false);
+    _staffController->ClearSearchRequests(false);
     if (mine) FinalReviewAndStadium(develop);
     finance.AdjustFinancialHealth();
     if (Staff* u23 = GetStaffMember(StaffType::U23Manager); u23 && finance._financialHealth > 3) {
         if (mine) ClubMessages::FromClub(*this, TickerTapePanelType::CantAffordU23Squad, "ButtonOkay", 0);
-        career.StaffFire(*this, *u23, true, false, true);
+        _staffController->Fire(u23, true, false, true);
     }
     MoveExpectedRank();
     caclulatedJobDifficulty = -1;
@@ -195,7 +195,7 @@ void Club::FinalReviewAndStadium(bool develop)
     ClubMessages::FromClub(*this, TickerTapePanelType::BoardAnnouncesStadiumBuild, "ButtonOkay",
                            DaysToEndOfSeasonReview(), {cost});
     EndOfSeasonReview();
-    if (CareerSimulation::Get().ConstructionBeginNewJob(*this, ConstructionType::stadium, newTier, cost, false, 1))
+    if (ConstructionController::BeginNewConstructionJob(*this, ConstructionType::stadium, newTier, cost, false, 1))
         _financeController->UpdateBalance(-static_cast<int64_t>(cost));
 }
 
@@ -229,12 +229,13 @@ bool Club::WillBoardDevelopNewStadiumAfterReview()
            _leagueRank < _expectedRank;
 }
 
-void Club::EndOfYearUpdate() { CareerSimulation::Get().SquadRetrieveLoans(*this, true); }
+void Club::EndOfYearUpdate() { _squadController->RetrieveLoans(true); }
 
 void Club::StartOfSeasonUpdate()
 {
-    CareerSimulation& career = CareerSimulation::Get();
-    career.SquadStartOfSeasonContracts(*this);
+    _squadController->RetirePlayers();
+    _squadController->ResolveContracts();
+    _squadController->DetermineRetirees();
     if (IsUsersClub()) {
         if (DateManager::GetDate().Year() >= 2021 && _lastTier != _tier) {
             const bool relegated = _tier > _lastTier;
@@ -247,9 +248,10 @@ void Club::StartOfSeasonUpdate()
     }
     const int32_t rating = GetClubRating();
     const bool first = host::Random::Range(0, 100) < (rating > 64 ? 50 : 40);
-    if (first) career.SquadPromoteYouthPlayer(*this);
-    if (rating > 64 && (host::Random::Range(0, 100) < 40 || rating >= 78)) career.SquadPromoteYouthPlayer(*this);
-    if (GetStaffMember(StaffType::U23Manager)) career.SquadPromoteYouthPlayer(*this);
+    if (first) _squadController->PromoteYouthPlayer(PlayerRole::None, false);
+    if (rating > 64 && (host::Random::Range(0, 100) < 40 || rating >= 78))
+        _squadController->PromoteYouthPlayer(PlayerRole::None, false);
+    if (GetStaffMember(StaffType::U23Manager)) _squadController->PromoteYouthPlayer(PlayerRole::None, false);
 }
 
 int32_t Club::GetTVRewardMoney(int forRank) const
@@ -271,7 +273,7 @@ void Club::SendTVMoneyEmail()
 {
     if (IsUsersClub() && !_currentLeague) {
         if (TRVUser* user = World::CurrentUser()) user->SetFiredFromJob(true);
-        CareerSimulation::Get().GameControllerSetNoClub();
+        if (GameController::Instance) GameController::Instance->SetClub(nullptr, false, false, false);
         return;
     }
     const int teams = CurrentLeagueTeamCount();
@@ -305,7 +307,7 @@ void Club::FindLoanTargetsForProspects()
 {
     const TRVUser* user = World::CurrentUser();
     if (!IsUsersClub() || !user) return;
-    for (Player* player : CareerSimulation::Get().SquadGetProspectPlayers(*this))
+    for (Player* player : _squadController->GetProspectPlayers())
         if (user->GetNumLoanOffersForPlayer(*player) == 0)
             TransferMarket::FindLoanTargetsForPlayer(*player, 3);
 }

@@ -9,7 +9,6 @@
 #include "host/core/SceneManager.h"
 #include "host/core/Time.h"
 #include "model/AfterLoad.h"
-#include "model/CareerSimulation.h"
 #include "model/DateManager.h"
 #include "model/PrefKeys.h"
 #include "model/SavedPart.h"
@@ -20,6 +19,9 @@
 #include "services/FirebaseManager.h"
 #include "services/LoadSaveGamePanel.h"
 #include "services/TRVNotificationManager.h"
+#include "simulation/GameController.h"
+#include "simulation/SquadController.h"
+#include "simulation/YouthManager.h"
 
 #include <algorithm>
 
@@ -259,7 +261,8 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         AfterLoad::Run(world, CurrentUser.get());
         step = "the clubs' set-up";
         for (const auto& club : Clubs) club->Initialise(load.newGame);
-        CareerSimulation::Get().ClubsLoaded();
+        // Every club has its squad: the lenders take their loaned-out players back on their books.
+        for (const auto& club : Clubs) club->_squadController->ReregisterLoans();
         CompetitionManager::UpdateClubRanks();
     } catch (const std::exception& e) {
         failure = step + ": " + e.what();
@@ -281,7 +284,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
             co_return;
         }
     }
-    CareerSimulation::Get().FindYouthAgain();
+    YouthManager::Load();
     co_await host::NextFrame();
     FinishLoad(load.newGame);
 }
@@ -307,7 +310,7 @@ void DataManager::FinishLoad(bool newGame)
         host::SceneManager::LoadScene(SceneName(SceneID::UserCreation));
         return;
     }
-    CareerSimulation::Get().CareerLoaded();
+    GameController::Create();
     DescribeLoadedSave(false);
     if (CurrentUser->_club >= 0) {
         if (world.myClub) CheckCurrentLoanPlayers();

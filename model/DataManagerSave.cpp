@@ -1,5 +1,4 @@
 // Saving the game into the two alternating slots, and the probes for a local save.
-#include "model/CareerSimulation.h"
 #include "model/DataManager.h"
 
 #include "host/core/App.h"
@@ -16,6 +15,7 @@
 #include "model/SavedParts.h"
 #include "model/ScreenRequests.h"
 #include "model/SlotManifest.h"
+#include "simulation/GameController.h"
 
 std::string DataManager::SlotFolder(int slot)
 {
@@ -144,7 +144,7 @@ void SaveRun::Begin()
 {
     // A world between two seasons would load as a season without its preparation: the last
     // save, from before the new-season day, stays the current one and replays that day.
-    if (CareerSimulation::Get().SeasonPreparationPending()) throw std::runtime_error("the new season is still being prepared");
+    if (GameController::Instance && GameController::Instance->NewSeasonPending()) throw std::runtime_error("the new season is still being prepared");
     if (m_store.CurrentUser) m_store.CurrentUser->lastSaveDate = DateManager::GetDate().ToString("D");
     m_manifest.version = DataManager::SAVE_VERSION;
     m_manifest.generation = DataManager::NewestGeneration() + 1;

@@ -5,13 +5,15 @@
 #include "competitions/CompetitionManager.h"
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
-#include "model/CareerSimulation.h"
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
 #include "model/FinanceMoney.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
+#include "simulation/GameController.h"
+#include "simulation/MoraleManager.h"
+#include "simulation/SquadController.h"
 
 #include <algorithm>
 #include <map>
@@ -120,7 +122,7 @@ float FinanceController::GetExpectationsModifier(int expectedFinish) const
     const TRVUser* user = World::CurrentUser();
     const Club* mine = World::MyClub();
     if (user && user->playingAnyClubMode && mine && _parentClub && mine->_clubID == _parentClub->_clubID &&
-        CareerSimulation::Get().GameControllerExists())
+        GameController::Instance != nullptr)
         m -= 0.2f;
     return m;
 }
@@ -336,7 +338,7 @@ void FinanceController::ClubInvestment(InvestmentType type)
         }
     }
     if (!mine) return;
-    CareerSimulation::Get().MoraleManagerIncreaseMoraleAfterInvestment(static_cast<int>(type));
+    MoraleManager::IncreaseMoraleAfterInvestment(static_cast<int>(type));
     if (user) user->ExtendContractAfterInvestment(static_cast<int>(type));
 }
 
@@ -440,7 +442,7 @@ void FinanceController::RequestWageBudgetIncrease()
     const int refused = static_cast<int>(MailType::BudgetIncreaseRequestRefused);
     const int offer = static_cast<int>(MailType::WageBudgetIncreaseRequest);
     if (BudgetRequestsClosed() || !affordable) {
-        if (CareerSimulation::Get().SquadGetAvailablePlayerCount(*_parentClub) > 18) {
+        if (_parentClub->_squadController->GetAvailablePlayerCount() > 18) {
             BudgetMail(refused, -1, 0, 0, 0);
             return;
         }

@@ -5,7 +5,6 @@
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
-#include "model/CareerSimulation.h"
 #include "model/DateManager.h"
 #include "model/FinanceMoney.h"
 #include "model/MailType.h"
@@ -20,6 +19,7 @@
 #include "model/Utils.h"
 #include "services/AchievementManager.h"
 #include "services/StoreManager.h"
+#include "simulation/SponsorshipManager.h"
 
 #include <algorithm>
 
@@ -53,7 +53,7 @@ ScreenRequest::Mail FromCommercialManager(Club* club, MailType type, int32_t exp
     return mail;
 }
 
-int32_t RandomSponsor(const Club* club) { return club ? CareerSimulation::Get().SponsorshipGenerateRandomSponsor(*club) : -1; }
+int32_t RandomSponsor(const Club* club) { return club ? SponsorshipManager::GenerateRandomSponsor(*club) : -1; }
 
 bool MailExists(MailType type) { return Mailbox::Get().MailManagerDoesMailExist(static_cast<int32_t>(type)); }
 
@@ -468,7 +468,7 @@ std::string FinanceController::GetNamingRightsGroundName() const
 {
     const int32_t sponsor = (*sponsorshipIds)[kNaming];
     if (sponsor != -1) {
-        const std::string name = CareerSimulation::Get().SponsorshipGetSponsorName(sponsor);
+        const std::string name = SponsorshipManager::GetSponsorName(sponsor);
         if (!name.empty()) return Utils::StringFormat(host::Localisation::Get("SponsoredGroundName"), name);
     }
     return {};

@@ -7,7 +7,6 @@
 #include "host/core/Random.h"
 #include "model/AgeInYears.h"
 #include "model/RecordStream.h"
-#include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/PersonNameEntry.h"

@@ -4,11 +4,11 @@
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "markets/TransferMarket.h"
-#include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "simulation/YouthManager.h"
 
 #include <algorithm>
 
@@ -89,7 +89,7 @@ int Player::GetTimeInJob() const
 
 void Player::SetClub(Club* club)
 {
-    if (IsUserYouth()) CareerSimulation::Get().YouthRemoved(*this);
+    if (IsUserYouth()) YouthManager::RemoveYouth(*this);
     if (club != nullptr) {
         if (_clubID != Club::FREE_AGENT && _clubID != club->_clubID) _lastClubID = _clubID;
         _clubID = club->_clubID;

@@ -6,12 +6,12 @@
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
 #include "host/core/Utf8.h"
-#include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/Utils.h"
 #include "model/World.h"
 #include "services/Avatar.h"
+#include "simulation/StaffController.h"
 
 #include <algorithm>
 #include <array>
@@ -57,7 +57,7 @@ void GrowTo(Player& p, float growth, float start, float span)
     p._overall = newOverall;
 }
 
-float CoachingLevel(Club& club) { return CareerSimulation::Get().StaffGetCoachingLevel(club); }
+float CoachingLevel(Club& club) { return club._staffController->GetCoachingLevel(); }
 
 // ---- Generation
 

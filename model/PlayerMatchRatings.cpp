@@ -1,7 +1,6 @@
 // A player's match ratings and form, his season statistics, and his morale.
 #include "model/Player.h"
 
-#include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/NumberFormat.h"
@@ -9,6 +8,7 @@
 #include "model/TRVUser.h"
 #include "model/TickerTapePanelType.h"
 #include "model/World.h"
+#include "simulation/SquadController.h"
 
 #include <algorithm>
 #include <array>
@@ -123,7 +123,7 @@ void Player::UpdateLoanPlayerStats(bool wasStarPlayer, int matchDuration)
 bool Player::IsCaptain() const
 {
     if (!_currentClub) return false;
-    const Player* captain = CareerSimulation::Get().SquadGetCaptain(*_currentClub);
+    const Player* captain = _currentClub->_squadController->GetCaptain();
     return captain && captain->_pID == _pID;
 }
 

@@ -3,13 +3,14 @@
 #include "model/Player.h"
 
 #include "host/core/Random.h"
-#include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/MoneyValue.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "simulation/GameController.h"
+#include "simulation/SquadController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ double RatingFactor(double gap, double ageTerm, bool aboveClub)
 // The status once the club has assessed a player still without one.
 SquadStatus SettledStatus(Player& player, Club& club)
 {
-    if (player._squadStatus == SquadStatus::None) CareerSimulation::Get().SquadUpdateSquadStatuses(club);
+    if (player._squadStatus == SquadStatus::None) club._squadController->UpdateSquadStatuses();
     return player._squadStatus;
 }
 
@@ -262,7 +263,7 @@ bool Player::IsPlayerLoanable()
 
 bool Player::IsPlayerLoanableByClub(Club* club, bool includeUnlistedProspects)
 {
-    if (!CareerSimulation::Get().IsTransferWindowOpen()) return false;
+    if (!GameController::IsTransferWindowOpen()) return false;
     const bool listed = IsTransferListed();
     const bool prospect = includeUnlistedProspects && _transferState == kUnlisted && _squadStatus == SquadStatus::Prospects;
     if (!(listed || prospect) || _currentClub == nullptr || IsOnLoan()) return false;

@@ -3,13 +3,13 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
-#include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/MoneyValue.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "simulation/MoraleManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -246,7 +246,7 @@ std::string Staff::GetNextQualification(const Staff& staff)
 void Staff::IncreaseStaffRatingAfterTraining()
 {
     _rating = static_cast<int8_t>(std::min(_rating + 10, 95));
-    CareerSimulation::Get().MoraleManagerUpdateStaffMoraleAfterTrainingComplete(*this);
+    MoraleManager::UpdateStaffMoraleAfterTrainingComplete(*this);
 }
 
 // ---- Attraction.

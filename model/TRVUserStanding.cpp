@@ -3,7 +3,6 @@
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
 #include "model/Achievement.h"
-#include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
@@ -18,6 +17,8 @@
 #include "model/World.h"
 #include "services/AchievementManager.h"
 #include "services/RewardsList.h"
+#include "simulation/GameController.h"
+#include "simulation/JobManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,7 +183,7 @@ void TRVUser::AwardFreeBadge(int level, Club* club)
 {
     UpgradeToLevel(level);
     if (!club) return;
-    if (CareerSimulation::Get().GameControllerExists())
+    if (GameController::Instance != nullptr)
         RewardsList::NewReward(RewardType::Badge, level, std::string(), -1);
     const TickerTapePanelType message =
         level == kFirstFreeBadge ? TickerTapePanelType::AwardCoachingBadge : TickerTapePanelType::AwardCoachingBadgeType;
@@ -301,5 +302,6 @@ void TRVUser::SetAgent(int32_t agent)
         // An agent signed in January or February serves to the end of that year.
         agentContractExpireYear = today.Month() <= 2 ? today.Year() : today.Year() + 1;
     }
-    CareerSimulation::Get().JobManagerRegenerateVacancies();
+    JobManager::ClearJobs();
+    JobManager::GenerateVacancies();
 }

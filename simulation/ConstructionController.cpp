@@ -9,6 +9,8 @@
 #include "model/NewsPaperHeadline.h"
 #include "model/Player.h"
 #include "model/PreConferenceType.h"
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
 #include "services/AchievementManager.h"
@@ -171,16 +173,14 @@ void ConstructionController::Complete(const ConstructionJob& job)
         club->_trainingLevel = Level(level);
         if (!mine) break;
         BoardMail(MailType::UpgradeTrainingGCompleted, *club);
-        if (club->_squadController) {
-            const std::vector<Player*> firstString = club->_squadController->GetFirstStringPlayers();
-            if (!firstString.empty()) {
-                const Player* player = firstString[static_cast<size_t>(
-                    host::Random::Range(0, static_cast<int>(firstString.size())))];
-                ClubMessages::Post(ScreenRequest::TickerAboutPlayer(
-                                       *player, static_cast<int32_t>(TickerTapePanelType::PlayerLikeTrainingGround), "",
-                                       "ButtonOkay", 7),
-                                   {});
-            }
+        if (const std::vector<Player*> firstString = club->_squadController->GetFirstStringPlayers();
+            !firstString.empty()) {
+            const Player* player = firstString[static_cast<size_t>(
+                host::Random::Range(0, static_cast<int>(firstString.size())))];
+            ClubMessages::Post(ScreenRequest::TickerAboutPlayer(
+                                   *player, static_cast<int32_t>(TickerTapePanelType::PlayerLikeTrainingGround), "",
+                                   "ButtonOkay", 7),
+                               {});
         }
         Headline(NewsPaperHeadline::NewTrainingGroundOpen);
         break;
@@ -250,6 +250,12 @@ bool ConstructionController::AnyJobExists(int32_t clubID)
 {
     const std::vector<ConstructionJob>& jobs = Jobs();
     return std::any_of(jobs.begin(), jobs.end(), [&](const ConstructionJob& job) { return job._clubID == clubID; });
+}
+
+void ConstructionController::Install()
+{
+    static ResetOnlyPart construction("Construction", &ConstructionController::HardReset);
+    SavedParts::Register(construction);
 }
 
 void ConstructionController::HardReset()

@@ -29,6 +29,8 @@ public:
     static std::vector<ConstructionJob> GetActiveJobsForClub(int32_t clubID);
     static bool JobExists(int32_t clubID, ConstructionType type);
     static bool AnyJobExists(int32_t clubID);
+    // Start-up: the works' part of the data store's reset.
+    static void Install();
     static void HardReset();
 
 private:

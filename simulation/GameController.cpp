@@ -18,9 +18,9 @@
 #include "model/Utils.h"
 #include "model/World.h"
 #include "services/AchievementManager.h"
+#include "simulation/DaySteps.h"
 #include "simulation/JobManager.h"
 #include "simulation/MoraleManager.h"
-#include "simulation/SimulationService.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
 #include "simulation/YouthManager.h"
@@ -38,10 +38,21 @@ constexpr int kFoundedClubContractYears = 100;
 
 } // namespace
 
+void GameController::Install()
+{
+    // The bodies stay registered across careers.
+    if (!DaySteps::HasBody("AdvanceDate")) RegisterDaySteps();
+    DateManager::DailyUpdates = [] {
+        DayState state;
+        state.controller = GameController::Instance;
+        state.date = DateManager::gameDate;
+        DaySteps::RunCalendar(state);
+    };
+}
+
 void GameController::Create()
 {
     if (Instance) return;
-    SimulationService::Install();
     host::GameObject* object = host::GameObject::Create("Game Manager");
     object->AddComponent<GameController>()->Initialise();
     MoraleManager::Create();
@@ -227,8 +238,8 @@ void GameController::SettleInAtClub(Club& club, bool anyClubMode)
     UserMoraleData& morale = user.userMoraleData;
     morale.FansConfidenceInYou(MoraleManager::StartAtNewClub(morale.FansConfidenceInYou(), difference));
     morale.BoardConfidenceInYou(MoraleManager::StartAtNewClub(morale.BoardConfidenceInYou(), difference));
-    if (club._staffController) club._staffController->AdjustStaffMoraleForAnyClubMode();
-    if (club._squadController) club._squadController->AdjustSquadMoraleForAnyClubMode();
+    club._staffController->AdjustStaffMoraleForAnyClubMode();
+    club._squadController->AdjustSquadMoraleForAnyClubMode();
     for (Player* player : club._squad._allPlayers)
         if (player) player->_totalMatchesPlayedForClub = 0;
     user.monthlyWage = anyClubMode ? 0 : club.GetMonthlyWageCalc();

@@ -17,6 +17,7 @@
 
 class Club;
 class Fixture;
+class MatchEngine;
 class Player;
 class Staff;
 class TRVUser;
@@ -85,6 +86,9 @@ public:
     // The bodies of the new season's stages, rows of the same table.
     static void RegisterNewSeasonStages();
 
+    // Start-up, once per program: the bodies of the season simulation's day steps and the calendar's
+    // daily updates.
+    static void Install();
     // Makes the "Game Manager" object when there is no controller yet.
     static void Create();
     void Initialise();
@@ -140,9 +144,9 @@ public:
     static void SendManagerOfTheMonthAndTopScorersEmails(Country forCountry);
     void CheckForTelevisedFixtureTomorrow(host::Date today);
     void CheckForLoanRecalls(host::Date today);
-    // Plays one fixture at once (the match engine's quick simulation, or a plain drawn result until
-    // it is registered) and counts it.
-    bool QuickSimFixture(Fixture& fixture, bool forceLoss);
+    // Plays one fixture at once with the match engine's quick simulation, and counts it: with the
+    // engine of the game day, or outside one with an engine of its own.
+    bool QuickSimFixture(Fixture& fixture, bool forceLoss, MatchEngine* dayEngine = nullptr);
 
     // ---- Transfer windows.
     static host::Date GetSummerTransferWindowStartDate();

@@ -93,7 +93,7 @@ void GameController::RunStaffMarket(const host::Date& date)
         for (int round = 0; round < 2; ++round) {
             StaffTransferMarket::ProcessSearches();
             for (const auto& club : World::Clubs())
-                if (club->_staffController) club->_staffController->ProcessStaffActions(club.get() == _myClub);
+                club->_staffController->ProcessStaffActions(club.get() == _myClub);
         }
         StaffTransferMarket::ProcessOffers();
     } else if (DateManager::GetDayIndex() % 3 == 0) {
@@ -127,16 +127,16 @@ void GameController::RegisterDaySteps()
     // ---- Close season.
     DaySteps::Register("FinalContractsExpiringReminders", [=](S& s) {
         Club& mine = club(s);
-        if (mine._squadController) mine._squadController->FinalPlayerContractsExpiringReminder();
-        if (mine._staffController) mine._staffController->FinalStaffContractsExpiringReminder();
+        mine._squadController->FinalPlayerContractsExpiringReminder();
+        mine._staffController->FinalStaffContractsExpiringReminder();
     });
     DaySteps::Register("RetireRetirees", [=](S& s) {
-        if (club(s)._staffController) club(s)._staffController->RetireRetirees(s.date.Year() == DateManager::startYear);
+        club(s)._staffController->RetireRetirees(s.date.Year() == DateManager::startYear);
     });
     DaySteps::Register("RenegotiateStaffContracts", [](S& s) {
         const bool firstSeason = s.date.Year() == DateManager::startYear;
         for (const auto& each : World::Clubs())
-            if (each->_staffController) each->_staffController->RenegotiateContractsAndDetermineRetirees(firstSeason);
+            each->_staffController->RenegotiateContractsAndDetermineRetirees(firstSeason);
     });
     DaySteps::Register("ShowProcessingPanel", [](S&) {
         if (IsScene(host::SceneManager::GetActiveScene().name, SceneID::Hub))
@@ -169,14 +169,14 @@ void GameController::RegisterDaySteps()
     });
     DaySteps::Register("ClubMonthlyUpdate", [](S&) {
         for (const auto& each : World::Clubs()) {
-            if (each->_squadController) each->_squadController->RetrieveLoans(false);
+            each->_squadController->RetrieveLoans(false);
             each->MonthlyUpdate();
         }
     });
     DaySteps::Register("JobOfferAfterErraticSackings", [=](S& s) { gc(s).CheckForJobOfferAfterErraticSackings(); });
     DaySteps::Register("MoraleBoardReview", [](S&) { MoraleManager::UpdateMoraleBoardReview(); });
     DaySteps::Register("CheckOnYouthContracts", [=](S& s) {
-        if (club(s)._squadController) club(s)._squadController->CheckOnYouthContracts(s.date.Month());
+        club(s)._squadController->CheckOnYouthContracts(s.date.Month());
     });
     DaySteps::Register("MonthlyAwards", [=](S& s) {
         GameController& controller = gc(s);
@@ -218,14 +218,14 @@ void GameController::RegisterDaySteps()
     });
     DaySteps::Register("ExtendTopPlayerDeals", [](S&) {
         for (const auto& each : World::Clubs())
-            if (each->_squadController) each->_squadController->ExtendTopPlayerDeals();
+            each->_squadController->ExtendTopPlayerDeals();
     });
     DaySteps::Register("ManagersTacticsStartOfSeason", [=](S& s) { club(s).CheckManagersTacticsStartOfSeason(); });
     DaySteps::Register("ManagersTacticsMidSeason", [=](S& s) { club(s).CheckManagersTacticsMidSeason(); });
     DaySteps::Register("LoanWatch", [=](S& s) {
         Club& mine = club(s);
         Staff* manager = mine.GetStaffMember(StaffType::Manager);
-        const int loaned = mine._squadController ? mine._squadController->GetNumLoanedPlayers() : 0;
+        const int loaned = mine._squadController->GetNumLoanedPlayers();
         if (loaned > 0 && manager)
             ScreenRequests::Post(
                 ScreenRequest::TickerFromStaff(*manager, Id(TickerTapePanelType::LoanWatch), "", "ButtonOkay"));
@@ -240,7 +240,7 @@ void GameController::RegisterDaySteps()
 
     // ---- Mondays.
     DaySteps::Register("UpdateDressingRoom", [=](S& s) {
-        if (club(s)._squadController) club(s)._squadController->UpdateDressingRoom();
+        club(s)._squadController->UpdateDressingRoom();
     });
     DaySteps::Register("BiWeeklyFeedback", [=](S& s) { club(s).CheckForBiWeeklyFeedbackMessages(s.windowOpen); });
     DaySteps::Register("TrainingFocus",
@@ -297,11 +297,11 @@ void GameController::RegisterDaySteps()
     DaySteps::Register("AdvanceLoanOffers", [](S&) { World::CurrentUser()->AdvanceLoanOffers(1); });
     DaySteps::Register("SquadContractWarnings", [](S& s) {
         Club* mine = s.controller->_myClub;
-        if (mine->_squadController) mine->_squadController->CheckForAndWarnAboutEndingContracts();
+        mine->_squadController->CheckForAndWarnAboutEndingContracts();
     });
     DaySteps::Register("StaffContractWarnings", [](S& s) {
         Club* mine = s.controller->_myClub;
-        if (mine->_staffController) mine->_staffController->CheckForAndWarnAboutEndingContracts();
+        mine->_staffController->CheckForAndWarnAboutEndingContracts();
     });
     DaySteps::Register("SponsorshipRenewals",
                        [](S& s) { s.controller->_myClub->GetFinanceController().CheckSponsorshipRenewals(); });

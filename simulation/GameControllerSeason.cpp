@@ -9,6 +9,7 @@
 #include "host/core/Random.h"
 #include "markets/StaffTransferMarket.h"
 #include "markets/TransferMarket.h"
+#include "match/MatchEngine.h"
 #include "messages/ShownPopUps.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
@@ -16,7 +17,6 @@
 #include "model/DateManager.h"
 #include "model/MailType.h"
 #include "model/Mailbox.h"
-#include "model/MatchSimulation.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
@@ -37,6 +37,7 @@
 #include "simulation/YouthManager.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -52,38 +53,8 @@ bool NeedsFitnessCamp(const Club& club)
 
 void FitnessCampFor(Club* club, const Club* myClub)
 {
-    if (club == myClub || !club->_squadController) return;
+    if (club == myClub) return;
     if (NeedsFitnessCamp(*club)) club->_squadController->SendPlayersToFitnessCamp();
-}
-
-// Until the match engine is registered: a plain result from the seeded random source.
-void PlayPlainResult(Fixture& fixture, bool forceLoss, const Club* myClub)
-{
-    constexpr int kFullTime = 5400;
-    constexpr int kAfterExtraTime = 7200;
-    SquadController::PickSidesForFixture(fixture);
-    fixture._homeScore = static_cast<uint8_t>(host::Random::Range(0, 5));
-    fixture._awayScore = static_cast<uint8_t>(host::Random::Range(0, 4));
-    if (forceLoss) {
-        const bool userAtHome = fixture._homeTeam == myClub;
-        fixture._homeScore = userAtHome ? 0 : 1;
-        fixture._awayScore = userAtHome ? 1 : 0;
-    }
-    // A tie that must have a winner goes to a shoot-out, whose goals count in the score as at
-    // the match end. A second leg can be level on aggregate without being level itself.
-    const bool mayBeLevel = fixture._homeScore == fixture._awayScore || fixture._replay >= 0;
-    if (mayBeLevel && CompetitionManager::GoToExtraTime(fixture)) {
-        const bool homeWins = host::Random::Range(0, 2) == 0;
-        fixture._homePenalties = homeWins ? 5 : 4;
-        fixture._awayPenalties = homeWins ? 4 : 5;
-        fixture._homeScore = static_cast<uint8_t>(fixture._homeScore + fixture._homePenalties);
-        fixture._awayScore = static_cast<uint8_t>(fixture._awayScore + fixture._awayPenalties);
-    }
-    fixture._played = true;
-    FixtureManager::ResultRecorded(fixture);
-    // Youth matches count for no competition, and move no supporters or money.
-    if (fixture._fixtureType != FixtureType::U23) CompetitionManager::ReportMatchResult(fixture);
-    SquadController::FinishFixture(fixture, fixture._homePenalties + fixture._awayPenalties > 0 ? kAfterExtraTime : kFullTime);
 }
 
 void RecordGoals(TRVUser::ClubRecord& record, int scored, int conceded, int year)
@@ -124,14 +95,12 @@ bool GameController::FrameBudgetSpent()
     return FrameBudgetSeconds > 0.0 && host::App::FrameSecondsUsed() >= FrameBudgetSeconds;
 }
 
-bool GameController::QuickSimFixture(Fixture& fixture, bool forceLoss)
+bool GameController::QuickSimFixture(Fixture& fixture, bool forceLoss, MatchEngine* dayEngine)
 {
+    std::optional<MatchEngine> own;
+    if (!dayEngine) dayEngine = &own.emplace();
     ++fixturesSimulated;
-    bool ticked = true;
-    if (MatchSimulation::IsSet())
-        ticked = MatchSimulation::Get().MatchEngineQuickSimFixture(fixture, forceLoss);
-    else
-        PlayPlainResult(fixture, forceLoss, _myClub);
+    const bool ticked = dayEngine->QuickSimFixture(fixture, forceLoss);
     if (ticked) ++fixturesTicked;
     goalsSimulated += fixture._homeScore + fixture._awayScore - fixture._homePenalties - fixture._awayPenalties;
     return ticked;
@@ -140,19 +109,19 @@ bool GameController::QuickSimFixture(Fixture& fixture, bool forceLoss)
 void GameController::SeasonContractUpdates()
 {
     for (const auto& club : World::Clubs())
-        if (club->_squadController) club->StartOfSeasonContractsUpdate();
+        club->StartOfSeasonContractsUpdate();
     for (const auto& club : World::Clubs())
-        if (club->_squadController) club->_squadController->ResolveRemainingContracts();
+        club->_squadController->ResolveRemainingContracts();
 
     if (DateManager::gameDate.Year() > DateManager::startYear) {
-        if (_myClub && _myClub->_squadController) _myClub->_squadController->SeeIfAnyPlayersWantToSignForLife();
+        if (_myClub) _myClub->_squadController->SeeIfAnyPlayersWantToSignForLife();
         if (_currentUser && _currentUser->currentAgent != -1 &&
             _currentUser->GetAgentContractExpire() <= DateManager::gameDate.Year())
             ScreenRequests::Post(
                 ScreenRequest::TickerFromAgent(_currentUser->currentAgent, static_cast<int32_t>(TickerTapePanelType::AgentRenewal), "Decline", "Accept", 1));
     }
     for (const auto& club : World::Clubs())
-        if (club.get() != _myClub && club->_staffController) club->_staffController->ForceHireManagerIfPositionVacant();
+        if (club.get() != _myClub) club->_staffController->ForceHireManagerIfPositionVacant();
 }
 
 host::Task GameController::ProcessTeamFitness(host::Date date)
@@ -171,7 +140,7 @@ host::Task GameController::ProcessMatches(host::Date date)
 {
     const std::vector<Fixture*> fixtures = FixtureManager::GetFixturesForDate(date);
     // One engine plays the whole day.
-    MatchSimulation::Get().BeginMatchDay();
+    MatchEngine dayEngine;
     // Only fixtures played tick by tick count towards a frame's share; those settled without ticks
     // are cheap, though many of them can still fill a frame's budget.
     FrameShare share(MatchesPerFrame);
@@ -179,19 +148,18 @@ host::Task GameController::ProcessMatches(host::Date date)
         if (!Playable(fixture)) continue;
         bool ticked = false;
         if (!fixture->InvolvesClub(_myClub)) {
-            ticked = QuickSimFixture(*fixture, false);
+            ticked = QuickSimFixture(*fixture, false, &dayEngine);
         } else {
             _todaysFixture = fixture;
             if (PrefKeys::ForceLoss.Get() != 1 || ShownPopUps::s_lossForced) {
                 _matchDay = true;
             } else {
-                QuickSimFixture(*fixture, true);
+                QuickSimFixture(*fixture, true, &dayEngine);
                 ShownPopUps::s_lossForced = true;
             }
         }
         if (share.Full(ticked)) co_await host::NextFrame();
     }
-    MatchSimulation::Get().EndMatchDay();
 }
 
 host::Task GameController::CatchUp(std::function<std::vector<Fixture*>()> source)
@@ -209,14 +177,14 @@ host::Task GameController::CatchUp(std::function<std::vector<Fixture*>()> source
             co_return;
         }
         FrameShare share(CatchUpSimulationsPerFrame);
-        MatchSimulation::Get().BeginMatchDay();
+        // One engine plays the whole pass.
+        MatchEngine passEngine;
         for (Fixture* fixture : open) {
             // An earlier simulation of this pass may have settled it (a replay, a walk-over).
             if (!Playable(fixture)) continue;
-            QuickSimFixture(*fixture, false);
+            QuickSimFixture(*fixture, false, &passEngine);
             if (share.Full(true)) co_await host::NextFrame();
         }
-        MatchSimulation::Get().EndMatchDay();
     }
 }
 
@@ -454,6 +422,6 @@ void GameController::CheckForLoanRecalls(host::Date today)
 {
     for (Fixture* fixture : FixtureManager::GetFixturesForDate(today.AddDays(1))) {
         for (Club* club : {fixture->_homeTeam, fixture->_awayTeam})
-            if (club && club->_squadController) club->_squadController->CheckSquadSizeAndRecallLoanPlayersIfLess18();
+            if (club) club->_squadController->CheckSquadSizeAndRecallLoanPlayersIfLess18();
     }
 }

@@ -29,7 +29,7 @@ constexpr int kRumourContractMonths = 5;
 void ForEachSquad(void (SquadController::*step)())
 {
     for (const auto& club : World::Clubs())
-        if (club->_squadController) (club->_squadController.get()->*step)();
+        ((*club->_squadController).*step)();
 }
 
 // March takes the first of the list, April the second; either must be rated above 80.
@@ -102,7 +102,7 @@ host::Task GameController::OpenTransferWindow(host::Date tomorrowDate)
 
     // No club comes or goes while the day loop waits for a frame.
     for (const auto& club : World::Clubs()) {
-        if (club->_squadController) club->_squadController->TransferWindowUpdate(0);
+        club->_squadController->TransferWindowUpdate(0);
         if (FrameBudgetSpent()) co_await host::NextFrame();
     }
     TransferMarket::TransferWindowUpdate();
@@ -116,7 +116,7 @@ void GameController::WarnAboutClosingTransferWindow()
 void GameController::CloseTransferWindow()
 {
     for (const auto& club : World::Clubs()) {
-        if (club->GetTier(false) != 1 || !club->_squadController) continue;
+        if (club->GetTier(false) != 1) continue;
         const std::vector<Player*> prospects = club->_squadController->GetProspectPlayers();
         if (prospects.size() >= 2 && club->_squadController->CanLoanOutPlayer(prospects.front()))
             TransferMarket::QuickLoanPlayer(prospects.front());

@@ -5,6 +5,8 @@
 #include "host/core/Random.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
 #include "simulation/GameController.h"
@@ -39,6 +41,12 @@ void Remove(std::vector<Club*>& clubs, const Club* club)
 }
 
 } // namespace
+
+void JobManager::Install()
+{
+    static ResetOnlyPart jobs("Jobs", &JobManager::HardReset);
+    SavedParts::Register(jobs);
+}
 
 void JobManager::HardReset()
 {

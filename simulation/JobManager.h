@@ -20,6 +20,8 @@ public:
 
     static inline host::Event<> JobsUpdated;
 
+    // Start-up: the vacancies' part of the data store's reset.
+    static void Install();
     static void HardReset();
     static void ClearJobs();
     // The live slots after a clean-up; empty slots hold nothing.

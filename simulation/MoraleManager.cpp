@@ -403,7 +403,7 @@ void MoraleManager::BoardMaySackManager(Club& club)
     Staff* manager = ManagerOf(&club);
     if (!manager || host::Random::Range(0.0f, 100.0f) >= 2.0f * confidence) return;
     BoardMail(MailType::BoardSacksManager, manager);
-    if (club._staffController) club._staffController->Fire(manager, true, false, true);
+    club._staffController->Fire(manager, true, false, true);
     StaffTransferMarket::SetUpStaffApplicants(StaffType::Manager);
     messages.ConfidenceInManagerQuestioned = 3;
     messages.LastBoardActionOnManager = Week();
@@ -705,7 +705,7 @@ BiWeeklyTerms ComputeTerms(Club& club, const TRVUser& user, Staff* manager, Staf
 // The board judges the user's appointments by the weighted staff rating; caretakers count.
 float StaffRating(Club& club)
 {
-    return club._staffController ? club._staffController->GetWeightedStaffRating() : 0.0f;
+    return club._staffController->GetWeightedStaffRating();
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "simulation/SquadController.h"
 
-#include "model/CareerSimulation.h"
 #include "model/FinanceController.h"
 #include "model/Staff.h"
 #include "model/World.h"
 #include "services/AchievementManager.h"
+#include "simulation/GameController.h"
 #include "simulation/SquadPicks.h"
 
 #include <algorithm>
@@ -78,7 +78,7 @@ void SquadController::ReregisterLoans()
     for (Player* player : GetPlayers()) {
         if (player == nullptr || !player->IsOnLoan()) continue;
         Club* lender = World::ClubByID(player->_lastClubID);
-        if (lender && lender->_squadController)
+        if (lender)
             lender->_squadController->ReregisterLoan(player);
         else
             player->RemoveFromLoan();
@@ -238,7 +238,7 @@ std::vector<Player*> SquadController::GetTopPlayers() const
 int32_t SquadController::GetClubRating()
 {
     const float mean = _parentClub->_squad.GetBestFifteenMean();
-    if (mean >= 90.0f && _parentClub == World::MyClub() && CareerSimulation::Get().GameControllerExists())
+    if (mean >= 90.0f && _parentClub == World::MyClub() && GameController::Instance)
         AchievementManager::UnlockAchievement(Achievement::Have90PlusRatedSquad);
     return static_cast<int32_t>(mean);
 }

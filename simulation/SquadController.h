@@ -33,6 +33,10 @@ public:
     static constexpr float WageAdjustmentOnPromotion = 1.2f;
 
     // ==== Binding, lists, counts, averages, notable players, ratings, sizes, active search.
+    // Made by the club, for the club; the squad is the club's own list until Initialise fills it.
+    explicit SquadController(Club& club) : _parentClub(&club) {}
+    SquadController(const SquadController&) = delete;
+    SquadController& operator=(const SquadController&) = delete;
     // Binds the club and takes every player of the store whose club id is the club's, in store order.
     void Initialise(Club& club);
     Club* GetClub() const { return _parentClub; }
@@ -130,8 +134,8 @@ public:
     // How each side picks for a fixture: friendlies raise sharpness, a clear favourite in the
     // league or a domestic cup rests players.
     static SelectionPreference GetMatchPreference(const Fixture& fixture, Club& club, Club& opponent);
-    // A fixture played without the match engine: both sides picked and lined up, then after the
-    // result each side's post-match step.
+    // A fixture of the quick simulation: both sides picked and lined up, then after the result each
+    // side's post-match step.
     static void PickSidesForFixture(Fixture& fixture);
     static void FinishFixture(Fixture& fixture, int matchDuration);
     // The squad's step after every match, for each of the two clubs: bans served, the star's

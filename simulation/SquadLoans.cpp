@@ -90,7 +90,7 @@ void SquadController::Loan(Player* loanee, int32_t wagePortion, bool canRecall, 
         return;
     }
     loanee->LoanOut();
-    if (lender->_squadController) lender->_squadController->LoanOutPlayer(loanee, reduced);
+    lender->_squadController->LoanOutPlayer(loanee, reduced);
     loanee->SetClub(_parentClub);
     loanee->_wage(reduced);
     loanee->ResetSeasonStats();
@@ -171,7 +171,7 @@ void SquadController::ReturnLoanee(Player* loanee)
 void SquadController::TakeBack(Player& loanee)
 {
     TakeLoaneeWageShare(loanee);
-    if (Club* borrower = loanee.GetClub(); borrower && borrower->_squadController)
+    if (Club* borrower = loanee.GetClub())
         borrower->_squadController->ReturnLoanee(&loanee);
     else
         host::Log::Error("loanee is not at a club");

@@ -106,7 +106,6 @@ void SquadController::PickSidesForFixture(Fixture& fixture)
 {
     Club& home = *fixture._homeTeam;
     Club& away = *fixture._awayTeam;
-    if (!home._squadController || !away._squadController) return;
     home._squadController->AutoSelectSquad(GetMatchPreference(fixture, home, away));
     away._squadController->AutoSelectSquad(GetMatchPreference(fixture, away, home));
     for (Club* club : {&home, &away}) club->_squadController->StoreMatchLineup();
@@ -119,7 +118,7 @@ void SquadController::FinishFixture(Fixture& fixture, int matchDuration)
     const bool u23 = fixture._fixtureType == FixtureType::U23;
     const bool league = fixture._fixtureType == FixtureType::League;
     for (Club* club : {fixture._homeTeam, fixture._awayTeam})
-        if (club->_squadController) club->_squadController->PostMatchUpdate(friendly, u23, league, matchDuration, star);
+        club->_squadController->PostMatchUpdate(friendly, u23, league, matchDuration, star);
 }
 
 float SquadController::GetPlayerMatchPoints(const Player& player)

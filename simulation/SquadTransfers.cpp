@@ -593,7 +593,7 @@ void SquadController::SellerSide(Club& seller, Player& player, int32_t fee, Squa
         UnlockFeeAchievements(kSaleAchievements, fee);
     }
     _parentClub->GetFinanceController().PayTransferFee(&seller, fee, false);
-    if (seller._squadController) seller._squadController->ReleasePlayer(&player, false, _parentClub, fee);
+    seller._squadController->ReleasePlayer(&player, false, _parentClub, fee);
 }
 
 void SquadController::UserClubSigning(Player& player, Club* seller, int32_t fee, bool scholar, bool cameOnOptionToBuy)

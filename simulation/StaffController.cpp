@@ -1,7 +1,6 @@
 #include "simulation/StaffController.h"
 
 #include "host/core/Random.h"
-#include "model/CareerSimulation.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
@@ -11,6 +10,7 @@
 #include "model/World.h"
 #include "services/AchievementManager.h"
 #include "services/Avatar.h"
+#include "simulation/GameController.h"
 #include "simulation/MoraleManager.h"
 #include "simulation/StaffRules.h"
 
@@ -19,6 +19,8 @@
 #include <unordered_set>
 
 using namespace StaffRules;
+
+StaffController::StaffController(Club& club) : _parentClub(&club) {}
 
 StaffController::~StaffController()
 {
@@ -131,6 +133,7 @@ Staff* StaffController::GetStaffMember(StaffType type)
 {
     if (!IsRole(type)) return nullptr;
     if (Staff* holder = PostHolder(type)) return holder;
+    if (!m_postsFilled) return nullptr;
     return static_cast<int>(type) <= static_cast<int>(StaffType::SportsScientist) ? CreateCaretaker(type) : nullptr;
 }
 
@@ -174,6 +177,7 @@ bool RetireDuplicates(const std::vector<Staff*>& records)
 void StaffController::Initialise(Club& club)
 {
     _parentClub = &club;
+    m_postsFilled = true;
     std::vector<Staff*> records = ClubRecords(club);
     if (RetireDuplicates(records)) records = ClubRecords(club);
     TRVUser* user = World::CurrentUser();
@@ -227,7 +231,7 @@ int32_t StaffController::GetStaffRating()
         }
     }
     const float mean = count == 0 ? 0.0f : static_cast<float>(sum) / static_cast<float>(count);
-    if (CareerSimulation::Get().GameControllerExists() && mean >= 90.0f && IsMyClub())
+    if (GameController::Instance && mean >= 90.0f && IsMyClub())
         AchievementManager::UnlockAchievement(Achievement::Have90PlusRatedStaff);
     return static_cast<int32_t>(mean);
 }
@@ -340,7 +344,6 @@ std::string StaffController::CheckWorldPosts()
 {
     std::unordered_set<const Staff*> held;
     for (const auto& club : World::Clubs()) {
-        if (!club->_staffController) continue;
         StaffController& staff = *club->_staffController;
         for (int post = 0; post < PostCount; ++post) {
             const auto role = static_cast<StaffType>(post);

@@ -29,7 +29,8 @@ public:
     static constexpr int PostCount = static_cast<int>(StaffType::Max);
     using Posts = std::array<Staff*, static_cast<size_t>(StaffType::Max)>;
 
-    StaffController() = default;
+    // Made by the club, for the club; the posts are the club's own until Initialise fills them.
+    explicit StaffController(Club& club);
     StaffController(const StaffController&) = delete;
     StaffController& operator=(const StaffController&) = delete;
     ~StaffController();
@@ -40,7 +41,8 @@ public:
     Club* GetClub() const { return _parentClub; }
     // Load of a new game: every holder without a wage gets a first one.
     void InitialiseWages();
-    // The holder of a post; an empty post 0 to 7 gets a caretaker. None for any other role.
+    // The holder of a post; an empty post 0 to 7 gets a caretaker once the club is set up (before, the
+    // post as it stands). None for any other role.
     Staff* GetStaffMember(StaffType type);
     Staff* GetStaffMember(int role) { return GetStaffMember(static_cast<StaffType>(role)); }
     // The posts as they are, without caretakers made.
@@ -144,6 +146,8 @@ private:
     void ContractWarning(Staff& staff, int managerRating, bool playingAsManager);
 
     Club* _parentClub = nullptr;
+    // Initialise has filled the posts: from then on an empty post has its caretaker.
+    bool m_postsFilled = false;
     std::vector<std::shared_ptr<StaffSearchRequest>> _currentSearches;
     // The caretaker of each post, while one stands in it.
     std::array<std::unique_ptr<Staff>, static_cast<size_t>(StaffType::Max)> m_caretakers;

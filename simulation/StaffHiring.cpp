@@ -88,7 +88,7 @@ void StaffController::Hire(Staff* hiree, int32_t wage, int32_t fee, int term, in
     FinanceController& finance = _parentClub->GetFinanceController();
     if (seller != nullptr) {
         finance.PayTransferFee(seller, fee, true);
-        if (seller->_staffController) seller->_staffController->Fire(hiree, false, false, false);
+        seller->_staffController->Fire(hiree, false, false, false);
     }
     hiree->SetClub(_parentClub);
     // The old holder goes without severance; a caretaker simply ends.
@@ -175,7 +175,7 @@ void StaffController::HireManagerAtMyClub(Staff& hiree, TRVUser& user)
     }
     if (user.PlayingInManagerRole) return;
     CheckManagerWantsStaff(hiree, false);
-    if (hiree._rating > clubRating + 4 && _parentClub->_squadController) {
+    if (hiree._rating > clubRating + 4) {
         const std::vector<Player*> firstString = _parentClub->_squadController->GetFirstStringPlayers();
         if (!firstString.empty()) {
             Player* fan = firstString[static_cast<size_t>(host::Random::Range(0, static_cast<int>(firstString.size())))];

@@ -7,6 +7,8 @@
 #include "model/DateManager.h"
 #include "model/MailType.h"
 #include "model/Player.h"
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
 #include "model/ScreenRequests.h"
 #include "model/TickerTapePanelType.h"
 #include "model/World.h"
@@ -92,6 +94,12 @@ void SetUpScholar(Player& player, Club& club, int scholarYear, int8_t playStyle)
 }
 
 } // namespace
+
+void YouthManager::Install()
+{
+    static ResetOnlyPart youth("Youth", &YouthManager::HardReset);
+    SavedParts::Register(youth);
+}
 
 void YouthManager::HardReset()
 {

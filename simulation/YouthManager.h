@@ -15,6 +15,8 @@ public:
     static Year firstYearScholars;
     static Year secondYearScholars;
 
+    // Start-up: the academy's part of the data store's reset.
+    static void Install();
     // Empties every place of both years.
     static void HardReset();
     // Rebuilds both years from the loaded players' markers.

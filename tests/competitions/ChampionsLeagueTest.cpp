@@ -389,6 +389,7 @@ TEST(ChampionsLeague, TheFinalCrownsTheHolderAndRewardsTheUsersTreble)
         ScreenRequests::HardReset();
         const int32_t winnerBefore = ContinentalKit::Money(*winner);
         const int32_t loserBefore = ContinentalKit::Money(*loser);
+        const float fansConfidence = kit.world.user.userMoraleData.FansConfidenceInYou();
         ContinentalKit::Play(final, 2, 1);
         EXPECT_EQ(kit.world.user.champsWinner, winner->_clubID);
         EXPECT_EQ(ContinentalKit::Money(*winner), winnerBefore + ChampionsLeague::FinalWinPrize);
@@ -401,8 +402,7 @@ TEST(ChampionsLeague, TheFinalCrownsTheHolderAndRewardsTheUsersTreble)
             EXPECT_EQ(kit.kit.services.Rewards(),
                       (std::vector<RewardType>{RewardType::WinChampionsLeague, RewardType::Trophy}));
             EXPECT_TRUE(kit.kit.services.RatingPending());
-            ASSERT_EQ(kit.kit.career.confidence.size(), 1u);
-            EXPECT_EQ(kit.kit.career.confidence[0].id, "UEFA_1");
+            EXPECT_GT(kit.world.user.userMoraleData.FansConfidenceInYou(), fansConfidence) << "the fans believe in him";
             EXPECT_EQ(kit.world.user.trophiesWon.size(), 1u);
         }
         EXPECT_EQ(kit.champions().GetCurrentRound(), 7);

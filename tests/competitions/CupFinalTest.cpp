@@ -65,6 +65,7 @@ TEST(CupFinal, TheUsersCupWinIsRewardedByTierWithItsCountrysAchievement)
         final.winner->_squad._allPlayers.push_back(&par);
         ReputationAtPar(kit.world.user, *final.winner, 60.0f);
         const int32_t fans = final.winner->_fanbase;
+        const float fansConfidence = kit.world.user.userMoraleData.FansConfidenceInYou();
         DateManager::SetDate(host::Date(2021, 3, 2));
         final.Play(kit);
 
@@ -75,9 +76,7 @@ TEST(CupFinal, TheUsersCupWinIsRewardedByTierWithItsCountrysAchievement)
         EXPECT_EQ(kit.world.user._currentClubRecords->cupWins, 1);
         ASSERT_EQ(kit.world.user.trophiesWon.size(), 1u);
         EXPECT_EQ(kit.world.user.trophiesWon[0], TrophiesWon(c.id, 2021));
-        ASSERT_EQ(kit.career.confidence.size(), 1u);
-        EXPECT_FALSE(kit.career.confidence[0].league);
-        EXPECT_EQ(kit.career.confidence[0].tier, c.tier);
+        EXPECT_GT(kit.world.user.userMoraleData.FansConfidenceInYou(), fansConfidence) << "the fans believe in him";
         EXPECT_TRUE(kit.services.RatingPending());
         for (int32_t code = 31; code <= 47; ++code)
             EXPECT_EQ(kit.services.Unlocked(static_cast<Achievement>(code)), code == c.achievement) << code;

@@ -11,7 +11,6 @@
 
 #include "CompetitionsTestWorld.h"
 #include "competitions/FixtureGenerator.h"
-#include "model/CareerSimulation.h"
 #include "model/ScreenRequests.h"
 #include "support/ServicesState.h"
 
@@ -26,21 +25,6 @@ void ExpectFailure(F&& call, const std::string& message)
         EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message);
     }
 }
-
-// Records what a cup asks of the career.
-struct RecordingCupCareer : CareerSimulation {
-    void MoraleManagerUpdateConfidenceImmediatlyAfterWinningCompetition(bool league, int tier,
-                                                                        const std::string& id) override
-    {
-        confidence.push_back({league, tier, id});
-    }
-    struct Call {
-        bool league;
-        int tier;
-        std::string id;
-    };
-    std::vector<Call> confidence;
-};
 
 // A test world with a cup of its own making, registered with the competitions, and fixtures set
 // down by hand the way the calendar and the draw leave them.
@@ -58,12 +42,10 @@ public:
     CupKit()
     {
         FixtureGenerator::SetSeason(2020);
-        CareerSimulation::Set(&career);
         ScreenRequests::HardReset();
     }
     ~CupKit()
     {
-        CareerSimulation::Set(nullptr);
         ScreenRequests::HardReset();
     }
 
@@ -172,6 +154,5 @@ public:
 
     CompetitionsTestWorld world;
     ServicesState services;
-    RecordingCupCareer career;
     std::shared_ptr<CupData> cup;
 };

@@ -14,9 +14,9 @@
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
 #include "model/Staff.h"
-#include "simulation/SimulationService.h"
 #include "simulation/SquadController.h"
 #include "support/HostFixture.h"
+#include "support/WorldBuilder.h"
 
 #include <deque>
 #include <initializer_list>
@@ -71,7 +71,7 @@ struct MatchSide {
     {
         club._clubID = clubID;
         club._clubName = "Club " + std::to_string(clubID);
-        SimulationService::AttachControllers(club);
+        BindControllers(club);
         for (Staff* staff : {&manager, &assistant, &coach}) staff->_rating = 60;
         assistant._position = StaffType::AssistantManager;
         coach._position = StaffType::Coach;

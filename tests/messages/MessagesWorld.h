@@ -14,9 +14,9 @@
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "simulation/GameController.h"
-#include "simulation/SimulationService.h"
 #include "simulation/StaffController.h"
 #include "support/HostFixture.h"
+#include "support/WorldBuilder.h"
 
 #include <memory>
 #include <string>
@@ -105,7 +105,7 @@ protected:
         auto club = std::make_unique<Club>();
         club->_clubID = static_cast<int16_t>(store.Clubs.size() + 1);
         club->_clubName = "Club " + std::to_string(club->_clubID);
-        SimulationService::AttachControllers(*club);
+        BindControllers(*club);
         return *store.world.AddClub(std::move(club));
     }
 

@@ -1,7 +1,8 @@
 #include "ClubTestWorld.h"
 
-#include "model/CareerSimulation.h"
+#include "host/core/GameObject.h"
 #include "model/Player.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -220,11 +221,6 @@ TEST_F(ClubRatingsTest, TheLeagueRowAndTheManagersHalfwayWarning)
 
     // The user's club of a 20-team top division, a manager rated well above the squad, and the
     // club far below its target.
-    struct Running : CareerSimulation {
-        bool GameControllerExists() override { return running; }
-        bool running = false;
-    } career;
-    CareerSimulation::Set(&career);
     world.ManagedByUser();
     club._tier = 1;
     club._expectedRank = 4;
@@ -237,7 +233,7 @@ TEST_F(ClubRatingsTest, TheLeagueRowAndTheManagersHalfwayWarning)
     for (int match = 1; match <= 10; ++match) club.AddLeagueResult(0, 1);
     EXPECT_TRUE(warnings().empty()) << "while loading there is no game controller";
 
-    career.running = true;
+    StartCareer(world.user(), &club);
     club.ClearLeagueInfo();
     for (int match = 1; match <= 20; ++match) {
         club.AddLeagueResult(0, 1);
@@ -256,7 +252,7 @@ TEST_F(ClubRatingsTest, TheLeagueRowAndTheManagersHalfwayWarning)
     club.ClearLeagueInfo();
     for (int match = 1; match <= 10; ++match) club.AddLeagueResult(0, 1);
     EXPECT_EQ(warnings().size(), 1u);
-    CareerSimulation::Set(nullptr);
+    host::GameObject::DestroyAll();
 }
 
 TEST_F(ClubRatingsTest, FormHistoryAndPoints)

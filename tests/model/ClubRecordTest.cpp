@@ -4,8 +4,10 @@
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "model/AfterLoad.h"
-#include "model/CareerSimulation.h"
+#include "model/DataManager.h"
 #include "model/Player.h"
+#include "model/Staff.h"
+#include "model/TRVUser.h"
 
 #include <gtest/gtest.h>
 
@@ -231,48 +233,53 @@ TEST_F(ClubRecord, WriterRefusesListsAndTextsThatWouldWrap)
     EXPECT_THROW(longName.Serialize(), std::runtime_error);
 }
 
-// The controllers' part of a club's set-up is the season simulation's (tests/simulation).
-// The season simulation's side of a club's set-up, as the club asks for it.
-struct RecordingCareer : CareerSimulation {
-    void ClubInitialising(Club& club) override { calls += club._financeController->_parentClub ? "setup(bound);" : "setup;"; }
-    void NewGameClubInitialised(Club& club) override
-    {
-        calls += club._lastTier == club._tier ? "newgame(tier);" : "newgame;";
-    }
-    std::string calls;
-};
-
-TEST_F(ClubRecord, InitialiseRunsOnceInOrderAndOnlyANewGameResetsTier)
+// A club's set-up fills its posts and its squad from the store's records of it; a new game also
+// gives the staff their first wages and resets the last tier; a second set-up changes nothing.
+TEST_F(ClubRecord, InitialiseRunsOnceAndOnlyANewGameResetsTierAndWages)
 {
     struct Case {
         bool newGame;
-        const char* calls;
         int lastTier;
     };
-    const Case cases[] = {
-        {false, "setup;", 3},
-        {true, "setup;newgame(tier);", 2},
-    };
+    const Case cases[] = {{false, 3}, {true, 2}};
     for (const Case& c : cases) {
-        RecordingCareer career;
-        CareerSimulation::Set(&career);
-        Club club;
-        FillClub(club);
+        SCOPED_TRACE(c.newGame);
+        DataManager store;
+        DataManager* previous = DataManager::Instance;
+        DataManager::Instance = &store;
+        store.CurrentUser = std::make_unique<TRVUser>();
+        auto made = std::make_unique<Club>();
+        FillClub(*made);
+        Club& club = *store.world.AddClub(std::move(made));
+        auto managerRecord = std::make_unique<Staff>();
+        managerRecord->_staffID = 1;
+        managerRecord->_clubID = club._clubID;
+        managerRecord->_position = StaffType::Manager;
+        managerRecord->_rating = 60;
+        Staff& manager = *store.world.AddStaff(std::move(managerRecord));
+        auto playerRecord = std::make_unique<Player>();
+        playerRecord->_pID = 1;
+        playerRecord->_clubID = club._clubID;
+        Player& player = *store.world.AddPlayer(std::move(playerRecord));
         club._stadiumLevel = 40;
+
         club.Initialise(c.newGame);
-        EXPECT_EQ(career.calls, c.calls);
+        EXPECT_EQ(club.GetStaffMember(StaffType::Manager), &manager);
+        EXPECT_EQ(club._squad._allPlayers, std::vector<Player*>{&player});
+        EXPECT_EQ(player.GetClub(), &club);
+        EXPECT_EQ(manager._wage() != 0, c.newGame) << "a loaded game keeps the wages as saved";
         EXPECT_EQ(club._lastTier, c.lastTier);
         EXPECT_EQ(club._stadiumLevel, Club::maxStadiumLevel);
         EXPECT_TRUE(club._initialised);
         EXPECT_EQ(club._financeController->_parentClub, &club);
 
-        career.calls.clear();
         host::Log::ResetCounts();
+        club._squad._allPlayers.clear();
         club.Initialise(c.newGame);
-        EXPECT_EQ(career.calls, "");
-        CareerSimulation::Set(nullptr);
+        EXPECT_TRUE(club._squad._allPlayers.empty()) << "the squad is not taken again";
         EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), 1);
         EXPECT_EQ(host::Log::LastMessage(host::Log::Level::Warning), "Squad already initialised");
+        DataManager::Instance = previous;
     }
 }
 

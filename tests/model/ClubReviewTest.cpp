@@ -1,11 +1,13 @@
 #include "ClubTestWorld.h"
 
+#include "host/core/GameObject.h"
 #include "model/Achievement.h"
-#include "model/CareerSimulation.h"
 #include "model/ConstructionJob.h"
 #include "model/ClubMessages.h"
 #include "model/MailType.h"
 #include "model/Player.h"
+#include "simulation/ConstructionController.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,25 +44,14 @@ public:
     std::vector<std::string> calls;
 };
 
-class RecordingCareer : public CareerSimulation {
+// Every draw at its lowest: each chance the rules roll for comes up.
+class LowestDraws : public host::Random::Script {
 public:
-    void StaffReview(Club&, int type) override { calls.push_back("review " + std::to_string(type)); }
-    void StaffFire(Club&, Staff& staff, bool severance, bool retiring, bool byBoard) override
+    bool Next(double& value) override
     {
-        calls.push_back("fire " + std::to_string(staff._staffID) + (severance ? " s" : "") + (retiring ? " r" : "") +
-                        (byBoard ? " b" : ""));
-    }
-    void SquadRenegotiateContracts(Club&) override { calls.push_back("renegotiate"); }
-    void SquadForceReleaseSurplus(Club&) override { calls.push_back("surplus"); }
-    void SquadPromoteYouthPlayer(Club&) override { calls.push_back("youth"); }
-    bool ConstructionBeginNewJob(Club&, ConstructionType type, int level, int32_t cost, bool expedited, int n) override
-    {
-        calls.push_back("build " + std::to_string(static_cast<int>(type)) + " " + std::to_string(level) + " " +
-                        std::to_string(cost) + (expedited ? " x" : "") + " " + std::to_string(n));
+        value = -1e9;
         return true;
     }
-    void GameControllerSetNoClub() override { calls.push_back("no club"); }
-    std::vector<std::string> calls;
 };
 
 class ClubReviewTest : public ::testing::Test {
@@ -71,7 +62,6 @@ protected:
         finance = owned.get();
         club._financeController = std::move(owned);
         club._financeController->_financialHealth = 3;
-        CareerSimulation::Set(&career);
         world.ManagedByUser();
         // The user's spell began the summer before; a top division of 20, the board expecting mid-table.
         world.user()._currentClubRecords = TRVUser::ClubRecord();
@@ -83,7 +73,6 @@ protected:
         club._clubRating = 50;
         SetUserRating(50);
     }
-    void TearDown() override { CareerSimulation::Set(nullptr); }
 
     void SetUserRating(int rating)
     {
@@ -114,7 +103,6 @@ protected:
     // The other side of the finals and play-offs.
     Club& rival = AddClubInTier(world.store.world, 8, Country::England, 3);
     RecordingFinance* finance = nullptr;
-    RecordingCareer career;
     ScreenRequest::TickerTape last;
     ScreenRequest::TickerTape empty;
 };
@@ -524,32 +512,48 @@ TEST_F(ClubReviewTest, AnInjuredPlayerBecomesStaffOnAFreeRecord)
     EXPECT_EQ(club.CreateStaffMemberFromPlayer(player)->_rating, 50) << "no range below 36";
 }
 
+// A computer club's month: the board reviews its failing manager (who goes, every draw coming up),
+// and the squad is assessed before its contracts are renegotiated or its surplus released.
 TEST_F(ClubReviewTest, TheMonthlyReviewsByBoardStyle)
 {
     struct Case {
         int month;
         int style;
-        std::vector<std::string> calls;
+        bool managerSacked;
+        bool squadAssessed;
     };
     const Case cases[] = {
-        {1, 1, {}},
-        {1, 2, {"review 3"}},
-        {2, 1, {"renegotiate"}},
-        {11, 4, {}},
-        {11, 5, {"review 1"}},
-        {12, 2, {"surplus"}},
-        {12, 3, {"review 2", "surplus"}},
-        {6, 5, {}},
+        {1, 1, false, false}, {1, 2, true, false},  {2, 1, false, true},  {11, 4, false, false},
+        {11, 5, true, false}, {12, 2, false, true}, {12, 3, true, true},  {6, 5, false, false},
     };
+    World::SetMyClub(nullptr);
+    LowestDraws lowest;
+    host::Random::SetScript(&lowest);
+    Player& player = world.parPlayer;
+    player._overall = 55.0f;
+    player._clubID = club._clubID;
+    player._currentClub = &club;
+    player._contractEndDate = host::Date(2030, 6, 30);
+    club._squad._allPlayers = {&player};
+    // No point from ten games.
+    club._leagueInfo.played = 10;
+    Staff& manager = world.Hire(StaffType::Manager, 60);
     for (const Case& c : cases) {
-        career.calls.clear();
+        SCOPED_TRACE(std::to_string(c.month) + " " + std::to_string(c.style));
         DateManager::SetDate(host::Date(2022, c.month, 28));
+        club._staffController->SetStaffMember(StaffType::Manager, &manager);
+        manager._clubID = club._clubID;
+        manager._currentClub = &club;
+        manager._contractStartDate = host::Date(2000, 7, 1);
+        player._squadStatus = SquadStatus::None;
         club._boardStyle = static_cast<int8_t>(c.style);
         club._clubRating = -1;
         club.MonthlyUpdate();
-        EXPECT_EQ(career.calls, c.calls) << c.month << " " << c.style;
-        EXPECT_EQ(club._clubRating, 0) << "the empty squad's rating";
+        EXPECT_EQ(club._allStaff[static_cast<size_t>(StaffType::Manager)] != &manager, c.managerSacked);
+        EXPECT_EQ(player._squadStatus != SquadStatus::None, c.squadAssessed);
+        EXPECT_EQ(club._clubRating, 55) << "the squad's rating";
     }
+    host::Random::SetScript(nullptr);
 }
 
 TEST_F(ClubReviewTest, TheFinalWeeklyUpdateMovesTheExpectations)
@@ -614,15 +618,18 @@ TEST_F(ClubReviewTest, TheFinalWeeklyUpdatesMoneyAndTheU23Squad)
                                         [](const auto& t) { return t.panelType == T(Type::CantAffordU23Squad); });
     ASSERT_NE(u23Ticker, tickers.end());
     EXPECT_EQ(u23Ticker->delay, 0);
-    EXPECT_EQ(career.calls, (std::vector<std::string>{"fire " + std::to_string(u23._staffID) + " s b"}));
+    EXPECT_EQ(club._allStaff[static_cast<size_t>(StaffType::U23Manager)], nullptr) << "the squad goes, and its manager";
+    EXPECT_EQ(u23._clubID, Club::FREE_AGENT);
 
     // A computer club fires him without a word.
     World::SetMyClub(nullptr);
     ScreenRequests::HardReset();
-    career.calls.clear();
+    club._staffController->SetStaffMember(StaffType::U23Manager, &u23);
+    u23._clubID = club._clubID;
     club.FinalWeeklyUpdate();
     EXPECT_TRUE(Tickers().empty());
-    EXPECT_EQ(career.calls.size(), 1u);
+    EXPECT_EQ(club._allStaff[static_cast<size_t>(StaffType::U23Manager)], nullptr);
+    EXPECT_EQ(u23._clubID, Club::FREE_AGENT);
 }
 
 TEST_F(ClubReviewTest, TheBoardBuildsANewStadiumOnlyWhenEverythingFits)
@@ -672,7 +679,11 @@ TEST_F(ClubReviewTest, TheBoardBuildsANewStadiumOnlyWhenEverythingFits)
     EXPECT_EQ(Tickers().front().delay, 8);
     EXPECT_EQ(Tickers()[1].panelType, T(Type::EndSeasonReviewIntro)) << "the review follows";
     EXPECT_NE(std::find(finance->calls.begin(), finance->calls.end(), "balance -26000000"), finance->calls.end());
-    EXPECT_EQ(career.calls, (std::vector<std::string>{"build 0 3 26000000 1"}));
+    const std::vector<ConstructionJob> jobs = ConstructionController::GetActiveJobsForClub(club._clubID);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0]._jobType, ConstructionType::stadium);
+    EXPECT_EQ(jobs[0]._newLevel, 3);
+    EXPECT_FALSE(jobs[0]._expedited);
 }
 
 TEST_F(ClubReviewTest, TheNewSeasonsWageMailsAndYouthPromotions)
@@ -703,18 +714,20 @@ TEST_F(ClubReviewTest, TheNewSeasonsWageMailsAndYouthPromotions)
     DateManager::SetDate(host::Date(2020, 6, 7));
     club.StartOfSeasonUpdate();
     EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Mail>().empty()) << "not in the first season";
-    EXPECT_TRUE(career.calls.empty()) << "the user picks his own youth";
+    // Each youth promoted takes a new player record.
+    const auto records = [&] { return static_cast<int>(world.store.world.PlayerRecords().size()); };
+    EXPECT_EQ(records(), 0) << "the user picks his own youth";
 
     World::SetMyClub(nullptr);
     auto promotions = [&](int32_t rating) {
-        club._clubRating = rating;
-        int total = 0;
+        const int before = records();
         for (int season = 0; season < 200; ++season) {
-            career.calls.clear();
+            club._clubRating = rating;
             club.StartOfSeasonUpdate();
-            total += static_cast<int>(career.calls.size());
+            // The squad starts each season empty again.
+            club._squad._allPlayers.clear();
         }
-        return total / 200.0;
+        return (records() - before) / 200.0;
     };
     EXPECT_NEAR(promotions(60), 0.4, 0.1);
     EXPECT_NEAR(promotions(70), 0.9, 0.12);
@@ -759,9 +772,12 @@ TEST_F(ClubReviewTest, TelevisionMoney)
     club._financeController->_tvMoney = 2000000.0f;
     club.AwardFinalTvMoney();
     EXPECT_EQ(finance->calls, std::vector<std::string>{"funds 2000000"});
+    StartCareer(world.user(), &club);
+    ASSERT_EQ(World::MyClub(), &club);
     club.SendTVMoneyEmail();
     EXPECT_TRUE(world.user().GetFiredFromJob());
-    EXPECT_EQ(career.calls, std::vector<std::string>{"no club"});
+    EXPECT_EQ(World::MyClub(), nullptr) << "the career goes on without a club";
+    host::GameObject::DestroyAll();
 }
 
 } // namespace

@@ -1,34 +1,24 @@
 #include "ClubTestWorld.h"
 
-#include "model/CareerSimulation.h"
+#include "host/core/GameObject.h"
 #include "model/MailType.h"
 #include "model/Player.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A running career whose squad has a chosen number of fit players.
-class CareerRunning : public CareerSimulation {
-public:
-    bool GameControllerExists() override { return true; }
-    int SquadGetAvailablePlayerCount(Club&) override { return available; }
-    void MoraleManagerIncreaseMoraleAfterInvestment(int type) override { investments.push_back(type); }
-    int available = 25;
-    std::vector<int> investments;
-};
-
 class FinanceBudgetsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CareerSimulation::Set(&career);
         finance.Initialise(&club);
         finance._financialHealth = 3;
         // 8 March: the requests are open, 13 weeks to the season's end.
         DateManager::SetDate(host::Date(2023, 3, 8));
     }
-    void TearDown() override { CareerSimulation::Set(nullptr); }
+    void TearDown() override { host::GameObject::DestroyAll(); }
 
     Club& AddPeer(int16_t id, int tier, int32_t fanbase)
     {
@@ -45,7 +35,6 @@ protected:
 
     std::deque<ScreenRequest::Mail> Mails() { return ScreenRequests::RecordedOf<ScreenRequest::Mail>(); }
 
-    CareerRunning career;
     ClubWorld world;
     Club& club = *world.club;
     FinanceController& finance = club.GetFinanceController();
@@ -58,9 +47,11 @@ TEST_F(FinanceBudgetsTest, TheWageBudgetOfATopClub)
     ASSERT_FLOAT_EQ(win, 1.2f);
     EXPECT_EQ(finance.GetWageBudget(win), 34320000);
 
-    // The user's club in any-club mode expects less of itself.
+    // The user's club in any-club mode expects less of itself, once the career runs.
     world.ManagedByUser();
     world.user().playingAnyClubMode = true;
+    EXPECT_FLOAT_EQ(finance.GetExpectationsModifier(static_cast<int>(ExpectedFinish::Win)), 1.2f);
+    StartCareer(world.user(), &club);
     EXPECT_FLOAT_EQ(finance.GetExpectationsModifier(static_cast<int>(ExpectedFinish::Win)), 1.0f);
 }
 
@@ -170,15 +161,19 @@ TEST_F(FinanceBudgetsTest, AClosedRequestWindowRefusesOrOffersAnEmergency)
     finance._wageBudget = 5200000;
     finance._transferBudget = 2600000;
     DateManager::SetDate(host::Date(2023, 4, 10));
+    // Nineteen fit players: no emergency.
+    std::vector<Player*> fit;
+    for (int i = 0; i < 19; ++i) fit.push_back(world.store.world.AddPlayer(std::make_unique<Player>()));
+    club._squad._allPlayers = fit;
     finance.RequestWageBudgetIncrease();
     auto mails = Mails();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(MailType::BudgetIncreaseRequestRefused));
 
-    career.available = 18;
+    // One player left: a thin squad.
     auto player = std::make_unique<Player>();
     player->_wage(20000);
-    club._squad._allPlayers.push_back(world.store.world.AddPlayer(std::move(player)));
+    club._squad._allPlayers = {world.store.world.AddPlayer(std::move(player))};
     finance.RequestWageBudgetIncrease();
     mails = Mails();
     ASSERT_EQ(mails.size(), 2u);
@@ -205,7 +200,7 @@ TEST_F(FinanceBudgetsTest, AnotherClubsInvestmentBooksTheFundsAndCountsNothing)
     EXPECT_EQ(world.user().userMessageData.BillionaireInvestmentsThisSeason, 0);
     EXPECT_FLOAT_EQ(mine.GetFinanceController().GetWageCapMultiplier(), capBefore);
     EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::TickerTape>().empty());
-    EXPECT_TRUE(career.investments.empty());
+    const float boardBefore = world.user().userMoraleData.BoardConfidenceInYou();
 
     // At the user's club: counted, told, and the fans grow by 5 %.
     FinanceController& own = mine.GetFinanceController();
@@ -217,7 +212,7 @@ TEST_F(FinanceBudgetsTest, AnotherClubsInvestmentBooksTheFundsAndCountsNothing)
     ASSERT_EQ(tickers.size(), 1u);
     EXPECT_EQ(tickers[0].param1, own.GetInvestmentForType(FinanceController::InvestmentType::Billionaire));
     EXPECT_EQ(tickers[0].param2, 15);
-    EXPECT_EQ(career.investments, std::vector<int>{0});
+    EXPECT_GT(world.user().userMoraleData.BoardConfidenceInYou(), boardBefore) << "the board hears of the money";
     EXPECT_EQ(own.GetWageCapMultiplierText(), "40%");
 }
 

@@ -1,6 +1,5 @@
 #include "ClubTestWorld.h"
 
-#include "model/CareerSimulation.h"
 #include "host/core/Random.h"
 #include "model/FinanceController.h"
 #include "model/MailType.h"
@@ -8,23 +7,17 @@
 #include "model/PremiumAdvertisingType.h"
 #include "model/SponsorshipType.h"
 #include "services/StoreManager.h"
+#include "simulation/SponsorshipManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The catalogue's side as the season simulation answers it: sponsors handed out in turn.
-class CountingSponsors : public CareerSimulation {
-public:
-    int32_t SponsorshipGenerateRandomSponsor(const Club&) override { return next++; }
-    std::string SponsorshipGetSponsorName(int32_t sponsor) override { return "Sponsor " + std::to_string(sponsor); }
-    int32_t next = 1;
-};
 
 constexpr int Kit = static_cast<int>(SponsorshipType::Kit);
 constexpr int Naming = static_cast<int>(SponsorshipType::NamingRights);
@@ -39,16 +32,13 @@ protected:
         club._clubRating = 60;
         world.Hire(StaffType::CommercialManager, 60);
         world.ManagedByUser();
-        CareerSimulation::Set(&sponsors);
     }
-    void TearDown() override { CareerSimulation::Set(nullptr); }
 
     static std::deque<ScreenRequest::Mail> Mails() { return ScreenRequests::RecordedOf<ScreenRequest::Mail>(); }
 
     ClubWorld world;
     Club& club = *world.club;
     FinanceController& finance = club.GetFinanceController();
-    CountingSponsors sponsors;
 };
 
 TEST_F(FinanceSponsorshipTest, AmountsAreRoundedInStepsThatGrowWithThem)
@@ -194,7 +184,8 @@ TEST_F(FinanceSponsorshipTest, NamingRightsPayTheirValueOnceInThirds)
     DateManager::SetDate(host::Date(2022, 8, 10));
     finance.AcceptNamingRightsOffer(12, 3000000, 2025);
     EXPECT_EQ(finance._twSponsorshipIncome, 1000000);
-    EXPECT_EQ(club.GetGroundName(), "Sponsor 12 Stadium");
+    EXPECT_EQ(club.GetGroundName(), SponsorshipManager::GetSponsorName(12) + " Stadium");
+    EXPECT_FALSE(SponsorshipManager::GetSponsorName(12).empty());
     std::vector<int32_t> annual;
     for (int year = 2023; year <= 2026; ++year) {
         DateManager::SetDate(host::Date(year, 6, 7));
@@ -215,13 +206,16 @@ TEST_F(FinanceSponsorshipTest, ANewManagerGetsFiveDealsEndingOverTwoYears)
     DateManager::SetDate(host::Date(2022, 7, 15));
     finance.SetSponsorsForNewManager();
     std::vector<int32_t> years;
+    std::set<int32_t> sponsors;
     for (int slot = 0; slot < 5; ++slot) {
-        EXPECT_EQ(finance.GetSponsor(slot), slot + 1);
+        EXPECT_NE(finance.GetSponsor(slot), -1) << slot;
+        sponsors.insert(finance.GetSponsor(slot));
         EXPECT_EQ((*finance.sponsorshipRevenueWeekly)[slot], finance.GetBaseSponsorshipAmount(slot, false));
         years.push_back((*finance.sponsorshipExpiryYears)[slot]);
     }
     std::sort(years.begin(), years.end());
     EXPECT_EQ(years, (std::vector<int32_t>{2023, 2023, 2023, 2023, 2024}));
+    EXPECT_EQ(sponsors.size(), 5u) << "no sponsor holds two slots";
     EXPECT_EQ(finance.GetSponsor(Naming), -1);
 }
 

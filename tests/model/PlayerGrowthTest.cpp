@@ -3,7 +3,6 @@
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "host/core/Utf8.h"
-#include "model/CareerSimulation.h"
 #include "model/Player.h"
 
 #include <gtest/gtest.h>
@@ -16,22 +15,6 @@
 namespace {
 
 using enum PlayingPosition;
-
-// The coaching level each club's staff gives; a club not listed has none.
-class FakeCoaching : public CareerSimulation {
-public:
-    FakeCoaching() { CareerSimulation::Set(this); }
-    ~FakeCoaching() override { CareerSimulation::Set(nullptr); }
-    FakeCoaching(const FakeCoaching&) = delete;
-    FakeCoaching& operator=(const FakeCoaching&) = delete;
-
-    float StaffGetCoachingLevel(Club& club) override
-    {
-        auto it = levels.find(&club);
-        return it == levels.end() ? 0.0f : it->second;
-    }
-    std::map<const Club*, float> levels;
-};
 
 class PlayerGrowthTest : public ::testing::Test {
 protected:
@@ -68,7 +51,8 @@ protected:
     }
 
     ClubWorld world;
-    FakeCoaching coaching;
+    // The club's coach: his rating is the coaching its players get (none at 0).
+    Staff& coach = world.Hire(StaffType::Coach, 0);
 };
 
 TEST_F(PlayerGrowthTest, GrowthPerMonthFollowsTheAgeInWholeYears)
@@ -252,7 +236,7 @@ TEST_F(PlayerGrowthTest, TheGenerationStepGrowsByCoachingOverTheReference)
         Player p = Growing("1/1/2000", 0.0f);
         if (c.atClub) {
             p._currentClub = world.club;
-            coaching.levels[world.club] = c.coaching;
+            coach._rating = static_cast<int8_t>(c.coaching);
         }
         p.ApplyGrowth(c.month);
         EXPECT_FLOAT_EQ(p._cumulativeGrowth, c.growth);
@@ -337,7 +321,7 @@ TEST_F(PlayerGrowthTest, FromTheMonthAfterHisThirtiethBirthdayAPlayerDeclines)
 
 TEST_F(PlayerGrowthTest, ScholarsGrowWithTheUsersClubFromTheirSecondYear)
 {
-    coaching.levels[world.club] = 35.0f;
+    coach._rating = 35;
     struct Case {
         const char* name;
         int16_t clubID;
@@ -363,24 +347,23 @@ TEST_F(PlayerGrowthTest, AMonthThatCannotGrowLeavesThePlayerAsHeWas)
     struct Case {
         const char* name;
         int16_t clubID;
-        float overall, potential, coaching;
+        float overall, potential, growth;
         int errors;
         const char* message;
     };
     const float nan = std::nanf("");
     const std::vector<Case> cases = {
-        {"retired", -4, 60.0f, 80.0f, 70.0f, 0, ""},
-        {"cooling off", -1, 60.0f, 80.0f, 70.0f, 0, ""},
-        {"overall 2", 7, 2.0f, 80.0f, 70.0f, 1, "Player A.Grower cannot grow with overall 2.000000 and potential 80.000000"},
-        {"potential 10", 7, 8.0f, 10.0f, 70.0f, 1, "Player A.Grower cannot grow with overall 8.000000 and potential 10.000000"},
-        {"coaching that is no number", 7, 60.0f, 80.0f, nan, 1, "Cumulative growth is not a number"},
+        {"retired", -4, 60.0f, 80.0f, 0.5f, 0, ""},
+        {"cooling off", -1, 60.0f, 80.0f, 0.5f, 0, ""},
+        {"overall 2", 7, 2.0f, 80.0f, 0.5f, 1, "Player A.Grower cannot grow with overall 2.000000 and potential 80.000000"},
+        {"potential 10", 7, 8.0f, 10.0f, 0.5f, 1, "Player A.Grower cannot grow with overall 8.000000 and potential 10.000000"},
+        {"growth that is no number", 7, 60.0f, 80.0f, nan, 1, "Cumulative growth is not a number"},
     };
-    coaching.levels.clear();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host::Log::ResetCounts();
-        coaching.levels[world.club] = c.coaching;
-        Player p = Growing("6/1/2000", 0.5f, c.clubID);
+        coach._rating = 70;
+        Player p = Growing("6/1/2000", c.growth, c.clubID);
         p._currentClub = c.clubID > 0 ? world.club : nullptr;
         p._overall = c.overall;
         p._potential = c.potential;

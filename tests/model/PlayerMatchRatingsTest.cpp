@@ -182,16 +182,22 @@ TEST_F(PlayerMatchRatings, TheUsersLoaneesMatchesGoToHisRecords)
     }
 }
 
-TEST_F(PlayerMatchRatings, TheCaptainIsTheSquadsChoice)
+// The squad's captain is its highest rated player; a player of no club captains nobody.
+TEST_F(PlayerMatchRatings, TheCaptainIsTheSquadsHighestRated)
 {
     Player& captain = AddPlayer(30);
     Player& other = AddPlayer(30);
     Player& unattached = AddPlayer(30, false);
-    EXPECT_FALSE(captain.IsCaptain()) << "no captain yet";
-    career.captain = &captain;
+    captain._overall = 70.0f;
+    other._overall = 60.0f;
+    unattached._overall = 90.0f;
     EXPECT_TRUE(captain.IsCaptain());
     EXPECT_FALSE(other.IsCaptain());
     EXPECT_FALSE(unattached.IsCaptain());
+
+    other._overall = 75.0f;
+    EXPECT_FALSE(captain.IsCaptain());
+    EXPECT_TRUE(other.IsCaptain());
 }
 
 TEST_F(PlayerMatchRatings, MoraleBetweenMatches)

@@ -3,8 +3,8 @@
 #include "RecordBytes.h"
 #include "host/core/Random.h"
 #include "model/AfterLoad.h"
-#include "model/CareerSimulation.h"
 #include "model/Club.h"
+#include "simulation/YouthManager.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ RecordBytes ExpectedTail()
 class PlayerRecord : public ::testing::Test {
 protected:
     void SetUp() override { host::Random::InitState(5); }
-    void TearDown() override { CareerSimulation::Set(nullptr); }
+    void TearDown() override { YouthManager::HardReset(); }
 
     // The fixed tail of the FillPlayer record starts after the contract end text.
     static size_t TailStart() { return ExpectedHead().Size(); }
@@ -375,20 +375,8 @@ TEST_F(PlayerRecord, SimpleStateQueries)
     EXPECT_EQ(p._squadStatus, SquadStatus::Surplus);
 }
 
-namespace {
-
-class YouthRecorder : public CareerSimulation {
-public:
-    void YouthRemoved(Player& player) override { removed.push_back(player._pID); }
-    std::vector<int> removed;
-};
-
-} // namespace
-
 TEST_F(PlayerRecord, SetClubMovesBetweenClubsAndThePool)
 {
-    YouthRecorder youth;
-    CareerSimulation::Set(&youth);
     Club home, away;
     home._clubID = 42;
     away._clubID = 77;
@@ -409,18 +397,19 @@ TEST_F(PlayerRecord, SetClubMovesBetweenClubsAndThePool)
         {"scholar released", -10, nullptr, Club::FREE_AGENT, -10, true},
     };
     for (const Case& c : cases) {
-        youth.removed.clear();
         Player p;
         p._pID = 300;
         p._clubID = c.clubID;
         p._lastClubID = 9;
         p._wage(2000);
         p._morale = 90.0f;
+        // His place in the academy, kept only while he is the user's scholar.
+        YouthManager::firstYearScholars[0] = &p;
         p.SetClub(c.to);
         EXPECT_EQ(p._clubID, c.expectedClubID) << c.what;
         EXPECT_EQ(p._lastClubID, c.expectedLastClub) << c.what;
         EXPECT_EQ(p.GetClub(), c.to) << c.what;
-        EXPECT_EQ(youth.removed, c.leavesYouth ? std::vector<int>{300} : std::vector<int>{}) << c.what;
+        EXPECT_EQ(YouthManager::firstYearScholars[0], c.leavesYouth ? nullptr : &p) << c.what;
         if (c.to == nullptr) {
             EXPECT_EQ(p._wage(), 0) << c.what;
             EXPECT_GE(p._morale, 40.0f) << c.what;

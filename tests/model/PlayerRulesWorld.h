@@ -3,7 +3,6 @@
 #include "ClubTestWorld.h"
 #include "host/core/Random.h"
 #include "markets/TransferMarket.h"
-#include "model/CareerSimulation.h"
 #include "model/Mailbox.h"
 #include "model/Player.h"
 
@@ -29,12 +28,6 @@ public:
     std::vector<std::vector<int32_t>> removedTickers;
 };
 
-class CaptainCareer : public CareerSimulation {
-public:
-    Player* SquadGetCaptain(Club&) override { return captain; }
-    Player* captain = nullptr;
-};
-
 // The club world of the club tests (game date 30 May 2022) with the player rules' links recorded,
 // an empty market and players made to order.
 class PlayerRulesWorld : public ::testing::Test {
@@ -43,14 +36,12 @@ protected:
     {
         Mailbox::Set(&mailbox);
         TransferMarket::HardReset();
-        CareerSimulation::Set(&career);
         host::Random::InitState(11);
     }
     ~PlayerRulesWorld() override
     {
         Mailbox::Set(nullptr);
         TransferMarket::HardReset();
-        CareerSimulation::Set(nullptr);
     }
 
     // A player of the given age on the game date; at the club unless told otherwise.
@@ -82,5 +73,4 @@ protected:
     ClubWorld world;
     Club& club = *world.club;
     RecordingPlayerMailbox mailbox;
-    CaptainCareer career;
 };

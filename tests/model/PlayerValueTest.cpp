@@ -1,9 +1,9 @@
 // A player's price and pay: valuation, fees, minimum wage, rounding and the clubs he is drawn to.
 #include "ClubTestWorld.h"
 
-#include "model/CareerSimulation.h"
 #include "model/Player.h"
 #include "model/Utils.h"
+#include "simulation/GameController.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +11,10 @@
 
 namespace {
 
-// Records the squad assessments the valuations ask for and gives the player a status then.
-class AssessingCareer : public CareerSimulation {
-public:
-    void SquadUpdateSquadStatuses(Club& club) override
-    {
-        assessed.push_back(&club);
-        if (player != nullptr) player->_squadStatus = statusAfter;
-    }
-    Player* player = nullptr;
-    SquadStatus statusAfter = SquadStatus::None;
-    std::vector<Club*> assessed;
-};
-
 class PlayerValueTest : public ::testing::Test {
 protected:
     PlayerValueTest()
     {
-        CareerSimulation::Set(&career);
         world.club->_clubRating = 72;
         // Health 3: the average wage is the budget over (31 - 3 + 7) * 52 = 1,820 shares.
         FinanceController& finance = world.club->GetFinanceController();
@@ -39,7 +25,6 @@ protected:
         player._squadStatus = SquadStatus::FirstString;
         SetPlayer(70, 74, 31);
     }
-    ~PlayerValueTest() override { CareerSimulation::Set(nullptr); }
 
     void SetPlayer(float overall, float potential, int age)
     {
@@ -50,7 +35,6 @@ protected:
     }
 
     ClubWorld world;
-    AssessingCareer career;
     Player player;
 };
 
@@ -75,7 +59,6 @@ TEST_F(PlayerValueTest, ValuationFollowsTheSquadStatus)
     EXPECT_EQ(Utils::RoundToSignificantFigure(393120), 390000);
     player._squadStatus = SquadStatus::FirstString;
     EXPECT_EQ(player.GetGenericPlayerValuation(), 390000);
-    EXPECT_TRUE(career.assessed.empty());
 
     player._currentClub = nullptr;
     EXPECT_EQ(player.GetGenericPlayerValuation(), 0);
@@ -83,15 +66,18 @@ TEST_F(PlayerValueTest, ValuationFollowsTheSquadStatus)
 
 TEST_F(PlayerValueTest, AnUnassessedPlayerIsAssessedByHisClubFirst)
 {
+    // Not on his club's list: the assessment leaves him without a status, and without a fee.
     player._squadStatus = SquadStatus::None;
     EXPECT_EQ(player.GetMinTransferFee(false), 0) << "still unassessed: no fee";
-    ASSERT_EQ(career.assessed.size(), 1u);
-    EXPECT_EQ(career.assessed[0], world.club);
+    EXPECT_EQ(player._squadStatus, SquadStatus::None);
 
-    career.player = &player;
-    career.statusAfter = SquadStatus::Reserves;
-    player._squadStatus = SquadStatus::None;
-    EXPECT_EQ(player.GetGenericPlayerValuation(), static_cast<int32_t>(Utils::RoundToSignificantFigure(std::trunc(0.702 * 70 * 1000 * 6))));
+    // On the list of a club with a manager: valued by the status the club gives him.
+    world.club->_squad._allPlayers = {&player};
+    world.Hire(StaffType::Manager, 60);
+    const int32_t valuation = player.GetGenericPlayerValuation();
+    ASSERT_NE(player._squadStatus, SquadStatus::None);
+    EXPECT_GT(valuation, 0);
+    EXPECT_EQ(player.GetGenericPlayerValuation(), valuation);
 }
 
 TEST_F(PlayerValueTest, MinimumFeeListedAndUnlisted)
@@ -294,16 +280,9 @@ TEST_F(PlayerValueTest, ANewContractAttractsByTheSlotRating)
     EXPECT_FALSE(player.IsPlayerAttractedToNewContract());
 }
 
-class WindowCareer : public AssessingCareer {
-public:
-    bool IsTransferWindowOpen() override { return open; }
-    bool open = true;
-};
-
 TEST_F(PlayerValueTest, LoanableOnlyWhenListedShortOrYoungAndInTheWindow)
 {
-    WindowCareer window;
-    CareerSimulation::Set(&window);
+    DateManager::SetDate(GameController::GetSummerTransferWindowStartDate());
     player._overall = 1.0f;  // any club draws him
     struct Case {
         int8_t state;
@@ -327,10 +306,14 @@ TEST_F(PlayerValueTest, LoanableOnlyWhenListedShortOrYoungAndInTheWindow)
         EXPECT_EQ(player.IsPlayerLoanable(), c.loanable) << c.age << " " << c.daysLeft;
         EXPECT_EQ(player.IsPlayerLoanableByClub(world.club, c.withProspects), c.byClub) << c.age << " " << c.daysLeft;
     }
-    window.open = false;
+    // The window shut.
+    SetPlayer(1, 74, 25);
+    player._contractEndDate = DateManager::gameDate.AddDays(365);
     player._transferState = Player::kListed;
+    player._squadStatus = SquadStatus::FirstString;
+    ASSERT_TRUE(player.IsPlayerLoanableByClub(world.club, false));
+    DateManager::SetDate(GameController::GetSummerTransferWindowEndDate().AddDays(1));
     EXPECT_FALSE(player.IsPlayerLoanableByClub(world.club, false));
-    CareerSimulation::Set(&career);
 }
 
 } // namespace

@@ -3,18 +3,11 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
-#include "model/CareerSimulation.h"
 #include "model/Utils.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class TrainingCareer : public CareerSimulation {
-public:
-    void MoraleManagerUpdateStaffMoraleAfterTrainingComplete(Staff& staff) override { trained.push_back(&staff); }
-    std::vector<Staff*> trained;
-};
 
 // Records the payments of a contract extension.
 class PayingFinance : public FinanceController {
@@ -32,12 +25,10 @@ class StaffContractTest : public ::testing::Test {
 protected:
     StaffContractTest() : staff(world.Hire(StaffType::Manager, 70))
     {
-        CareerSimulation::Set(&career);
         staff._currentClub = world.club;
         staff._name = "S";
         SetAge(45);
     }
-    ~StaffContractTest() override { CareerSimulation::Set(nullptr); }
 
     void SetAge(int age)
     {
@@ -46,7 +37,6 @@ protected:
     void WeeksLeft(int weeks) { staff._contractEndDate = DateManager::gameDate.AddDays(weeks * 7 + 3); }
 
     ClubWorld world;
-    TrainingCareer career;
     Staff& staff;
 };
 
@@ -256,7 +246,17 @@ TEST_F(StaffContractTest, TrainingRaisesTheRatingToAtMost95)
         staff.IncreaseStaffRatingAfterTraining();
         EXPECT_EQ(staff._rating, to) << from;
     }
-    EXPECT_EQ(career.trained.size(), 4u);
+
+    // The board of the user's club hears of its manager's course, of no one else's.
+    world.ManagedByUser();
+    const UserMoraleData& morale = world.user().userMoraleData;
+    const float before = morale.BoardConfidenceInManager();
+    staff.IncreaseStaffRatingAfterTraining();
+    const float afterManager = morale.BoardConfidenceInManager();
+    EXPECT_GT(afterManager, before);
+    staff._position = StaffType::Coach;
+    staff.IncreaseStaffRatingAfterTraining();
+    EXPECT_EQ(morale.BoardConfidenceInManager(), afterManager);
 }
 
 TEST_F(StaffContractTest, FacilitiesGoodEnough)

@@ -1,12 +1,12 @@
 #include "ClubTestWorld.h"
 #include "support/HostFixture.h"
 #include "model/Achievement.h"
-#include "model/CareerSimulation.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/RewardType.h"
 #include "model/SceneID.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +15,11 @@
 
 namespace {
 
-class CareerRunning : public CareerSimulation {
-public:
-    bool GameControllerExists() override { return true; }
-    void JobManagerRegenerateVacancies() override { ++vacanciesDrawn; }
-    int vacanciesDrawn = 0;
-};
-
 class StandingTest : public HostFixture {
 protected:
     void SetUp() override
     {
         HostFixture::SetUp();
-        CareerSimulation::Set(&career);
         user().reputation = 50.0f;
         user().managerialRating = 45;
         user().currentAgent = -1;
@@ -36,7 +28,6 @@ protected:
     }
     void TearDown() override
     {
-        CareerSimulation::Set(nullptr);
         HostFixture::TearDown();
     }
 
@@ -63,7 +54,6 @@ protected:
     }
 
     ClubWorld world;
-    CareerRunning career;
     Player clubPlayer;
     int leagueToken = 0;
     int reputationEvents = 0;
@@ -127,6 +117,9 @@ TEST_F(StandingTest, ModifiersWeighTheChangeByTheClubAgainstTheUser)
 TEST_F(StandingTest, OneRiseAwardsEveryFreeBadgeOnItsWayInOrder)
 {
     RatedClub(86.0f);
+    // A running career: its rewards are handed out.
+    StartCareer(user(), world.club);
+    reputationEvents = 0;
     user().reputation = 54.0f;
     ASSERT_EQ(user().GetCoachingLevel(), 1);
     user().AdjustReputation(42.0f, false);
@@ -304,17 +297,25 @@ TEST_F(StandingTest, AnAgentSignedBeforeMarchServesThatYear)
     struct Case { host::Date today; int32_t agent; int32_t expires; };
     const Case cases[] = {{host::Date(2021, 2, 28), 2, 2021}, {host::Date(2021, 3, 1), 1, 2022},
                           {host::Date(2021, 1, 1), 0, 2021}, {host::Date(2021, 12, 31), 3, 2022}};
+    // Every change of agent draws the vacancies anew: in a world of one club, each draw finds too few
+    // clubs and says so.
+    const auto vacanciesDrawn = [] {
+        return host::Log::LastMessage(host::Log::Level::Warning).rfind("Not enough clubs to generate vacancies", 0) == 0;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.today.ToString());
         DateManager::SetDate(c.today);
+        host::Log::ResetCounts();
         user().SetAgent(c.agent);
         EXPECT_EQ(user().GetAgent(), c.agent);
         EXPECT_EQ(user().GetAgentContractExpire(), c.expires);
+        EXPECT_TRUE(vacanciesDrawn());
     }
+    host::Log::ResetCounts();
     user().SetAgent(-1);
     EXPECT_EQ(user().GetAgent(), -1);
     EXPECT_EQ(user().GetAgentContractExpire(), 2022) << "no agent: the year stays";
-    EXPECT_EQ(career.vacanciesDrawn, 5) << "every change of agent draws the vacancies anew";
+    EXPECT_TRUE(vacanciesDrawn());
 }
 
 // ---- The new user

@@ -10,43 +10,6 @@
 
 namespace {
 
-// An engine that never marks its fixture played.
-class StuckEngine : public MatchSimulation {
-public:
-    bool MatchEngineQuickSimFixture(Fixture&, bool) override
-    {
-        ++calls;
-        return true;
-    }
-    int calls = 0;
-};
-
-// An engine that settles every fixture; ticks is what it answers for "played tick by tick".
-class SettlingEngine : public MatchSimulation {
-public:
-    void BeginMatchDay() override
-    {
-        ++daysBegun;
-        inDay = true;
-    }
-    void EndMatchDay() override
-    {
-        ++daysEnded;
-        inDay = false;
-    }
-    bool MatchEngineQuickSimFixture(Fixture& fixture, bool) override
-    {
-        fixture._played = true;
-        if (inDay) ++playedInDay;
-        return ticks;
-    }
-    bool ticks = true;
-    int daysBegun = 0;
-    int daysEnded = 0;
-    int playedInDay = 0;
-    bool inDay = false;
-};
-
 // A season day of the first season with the user's club and two rivals.
 class AdvanceTest : public SimulationWorld {
 protected:
@@ -74,9 +37,6 @@ protected:
     Club* rivalA = nullptr;
     Club* rivalB = nullptr;
     int finished = 0;
-    // Engines a test may register in place of the plain results.
-    StuckEngine stuckEngine;
-    SettlingEngine settlingEngine;
 };
 
 TEST_F(AdvanceTest, AHaltDuringTheDayStopsAtItsEnd)
@@ -271,19 +231,21 @@ TEST_F(AdvanceTest, TheWeeklyCatchUpFinishesBeforeTheNextStep)
     EXPECT_EQ(controller.fixturesSimulated, 45);
 }
 
-TEST_F(AdvanceTest, ACatchUpGivesUpOnAFixtureThatCannotBePlayed)
+// A fixture left over from earlier in the week is played by the catch-up, at its first pass.
+TEST_F(AdvanceTest, ACatchUpPlaysAFixtureLeftOver)
 {
-    CreateController();
-    StuckEngine& engine = stuckEngine;
-    MatchSimulation::Set(&engine);
+    GameController& controller = CreateController();
+    for (Club* club : {rivalA, rivalB}) {
+        AddSquad(store.world, *club);
+        club->_stadiumLevel = 1;
+    }
     const host::Date friday{2020, 9, 11};
-    AddFixture(*rivalA, *rivalB, friday.AddDays(-2));
+    Fixture& leftOver = AddFixture(*rivalA, *rivalB, friday.AddDays(-2));
     host::Log::ResetCounts();
     RunOneDay(friday);
-    EXPECT_EQ(engine.calls, GameController::MaxCatchUpPasses);
-    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 1);
-    EXPECT_NE(host::Log::LastMessage(host::Log::Level::Error).find("left unplayed"), std::string::npos);
-    MatchSimulation::Set(nullptr);
+    EXPECT_TRUE(leftOver._played);
+    EXPECT_EQ(controller.fixturesSimulated, 1);
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0);
 }
 
 TEST_F(AdvanceTest, DestroyingTheControllerClearsTheInstanceAndItsListeners)
@@ -299,40 +261,41 @@ TEST_F(AdvanceTest, DestroyingTheControllerClearsTheInstanceAndItsListeners)
 TEST_F(AdvanceTest, MatchesAreSpreadOverFramesByThoseActuallyPlayed)
 {
     GameController& controller = CreateController();
-    SettlingEngine& engine = settlingEngine;
-    MatchSimulation::Set(&engine);
+    Club& abroadHome = AddClub(Country::Spain);
+    Club& abroadAway = AddClub(Country::Spain);
+    for (Club* club : {rivalA, rivalB, &abroadHome, &abroadAway}) AddSquad(store.world, *club);
     struct Case {
         bool ticks;
         int framesWaited;
     };
-    // 120 fixtures: a frame after each 50 simulated ones; those settled without ticks do not count.
+    // 120 fixtures: a frame after each 50 simulated ones; those settled without ticks (league games
+    // abroad) do not count.
     for (const Case c : {Case{true, 2}, Case{false, 0}}) {
         SCOPED_TRACE(c.ticks);
         FixtureManager::AllFixtures.clear();
-        for (int i = 0; i < 120; ++i) AddFixture(*rivalA, *rivalB, today);
-        engine.ticks = c.ticks;
+        for (int i = 0; i < 120; ++i) {
+            Fixture& fixture = c.ticks ? AddFixture(*rivalA, *rivalB, today) : AddFixture(abroadHome, abroadAway, today);
+            if (!c.ticks) fixture._fixtureType = FixtureType::League;
+        }
         const int before = host::Time::frameCount;
         auto handle = controller.StartCoroutine(controller.ProcessMatches(today));
         ASSERT_TRUE(host::App::RunUntil([&handle] { return !handle.IsRunning(); }, 100));
         EXPECT_EQ(host::Time::frameCount - before, c.framesWaited);
     }
-    MatchSimulation::Set(nullptr);
 }
 
-// One engine plays the whole day: made before its first fixture, destroyed after its last, however
-// many frames the day spans.
+// The day's matches are all played, however many frames the day spans.
 TEST_F(AdvanceTest, OneEngineServesEveryFixtureOfTheDay)
 {
     GameController& controller = CreateController();
-    SettlingEngine& engine = settlingEngine;
-    MatchSimulation::Set(&engine);
+    AddSquad(store.world, *rivalA);
+    AddSquad(store.world, *rivalB);
     for (int i = 0; i < 120; ++i) AddFixture(*rivalA, *rivalB, today);
     auto handle = controller.StartCoroutine(controller.ProcessMatches(today));
     ASSERT_TRUE(host::App::RunUntil([&handle] { return !handle.IsRunning(); }, 100));
-    EXPECT_EQ(engine.daysBegun, 1);
-    EXPECT_EQ(engine.daysEnded, 1);
-    EXPECT_EQ(engine.playedInDay, 120);
-    MatchSimulation::Set(nullptr);
+    EXPECT_EQ(controller.fixturesSimulated, 120);
+    EXPECT_EQ(controller.fixturesTicked, 120);
+    for (const auto& fixture : FixtureManager::AllFixtures) EXPECT_TRUE(fixture->_played);
 }
 
 // A frame whose budget is spent ends after the step that spent it: the day walks the same steps

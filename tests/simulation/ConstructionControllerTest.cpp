@@ -227,4 +227,15 @@ TEST_F(ConstructionControllerTest, ANewTrainingGroundPleasesAFirstStringPlayer)
     EXPECT_TRUE(ScreenRequests::Recorded().empty());
 }
 
+// The data store's reset walks its table of parts: works started before there is a user end with it.
+TEST_F(ConstructionControllerTest, TheStoresResetEndsTheWorks)
+{
+    store.CurrentUser.reset();
+    const int32_t clubID = mine->_clubID;
+    ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, ConstructionType::academy, 1, 0, false, 1));
+    ASSERT_TRUE(ConstructionController::AnyJobExists(clubID));
+    store.ResetData(false, false);
+    EXPECT_FALSE(ConstructionController::AnyJobExists(clubID));
+}
+
 } // namespace

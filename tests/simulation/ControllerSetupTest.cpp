@@ -127,37 +127,39 @@ TEST_F(ControllerSetupTest, TheWorldKnowsTheUsersClubWhileTheControllerLives)
     EXPECT_EQ(World::MyClub(), nullptr) << "no controller, no user's club";
 }
 
-// A loaded world's clubs come without controllers: the season simulation gives each its own pair,
-// bound to it, and keeps those a club already has.
-TEST_F(ControllerSetupTest, TheLoadedClubsGetTheirControllers)
+// Every club has its controllers from the start, bound to it. A loaded club takes its posts and its
+// players from the store's records of it as it is set up; the controllers then read and change the
+// club's own lists.
+TEST_F(ControllerSetupTest, ALoadedClubTakesItsPostsAndPlayersFromTheStore)
 {
-    Club& attached = AddClub();
-    const auto kept = attached._squadController;
+    Club& built = AddClub();
     auto bare = std::make_unique<Club>();
     bare->_clubID = 99;
     Club* loaded = store.world.AddClub(std::move(bare));
-    ASSERT_EQ(loaded->_squadController, nullptr);
-
-    for (bool newGame : {true, false}) {
-        for (const auto& club : World::Clubs()) {
-            club->_initialised = false;
-            club->Initialise(newGame);
-        }
-        CareerSimulation::Get().ClubsLoaded();
-        for (const auto& club : World::Clubs()) {
-            ASSERT_NE(club->_squadController, nullptr);
-            ASSERT_NE(club->_staffController, nullptr);
-            EXPECT_EQ(club->_squadController->GetClub(), club.get());
-            EXPECT_EQ(club->_staffController->GetClub(), club.get());
-        }
-        EXPECT_EQ(attached._squadController, kept);
+    for (Club* club : {&built, loaded}) {
+        EXPECT_EQ(club->_squadController->GetClub(), club);
+        EXPECT_EQ(club->_staffController->GetClub(), club);
     }
-    // The controllers read and change the club's own lists.
-    Staff& manager = AddStaff(*loaded, StaffType::Manager, 70);
+    auto managerRecord = std::make_unique<Staff>();
+    managerRecord->_staffID = 7;
+    managerRecord->_clubID = 99;
+    managerRecord->_position = StaffType::Manager;
+    Staff& manager = *store.world.AddStaff(std::move(managerRecord));
+    auto playerRecord = std::make_unique<Player>();
+    playerRecord->_pID = 8;
+    playerRecord->_clubID = 99;
+    Player& player = *store.world.AddPlayer(std::move(playerRecord));
+    ASSERT_TRUE(loaded->_squadController->GetPlayers().empty());
+
+    loaded->Initialise(false);
     EXPECT_EQ(loaded->_allStaff[static_cast<size_t>(StaffType::Manager)], &manager);
     EXPECT_EQ(loaded->GetStaffMember(StaffType::Manager), &manager);
-    Player& player = AddPlayer(loaded);
+    EXPECT_EQ(manager._currentClub, loaded);
     EXPECT_EQ(loaded->_squadController->GetPlayers(), std::vector<Player*>{&player});
+    EXPECT_EQ(player.GetClub(), loaded);
+
+    Player& signed_ = AddPlayer(loaded);
+    EXPECT_EQ(loaded->_squadController->GetPlayers(), (std::vector<Player*>{&player, &signed_}));
 }
 
 } // namespace

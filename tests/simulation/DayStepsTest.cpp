@@ -249,8 +249,10 @@ TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
     host::GameObject::DestroyAll();
     host::App::RunFrames(1);
     SetMyClub(*World::Clubs().front());
-    // A club without staff rules: no coach reports the finished retraining, the log holds the steps.
-    World::Clubs().front()->_staffController.reset();
+    // A club whose posts are not set up: no coach (not even a caretaker) reports the finished
+    // retraining, the log holds the steps.
+    Club& first = *World::Clubs().front();
+    first._staffController = std::make_shared<StaffController>(first);
     CreateController();
     log.Clear();
     DateManager::AdvanceDate();

@@ -17,9 +17,9 @@ TEST(GameStartup, RegistersEveryExpectedPartOnceInOrder)
     for (std::string_view name : SavedParts::AllNames())
         if (SavedParts::IsStorePart(name) || SavedParts::Find(name)) present.emplace_back(name);
     // The markets and the warnings bring theirs later.
-    const std::vector<std::string> expected = {"User",        "Staff",      "Clubs",   "Players",     "GameDate",
-                                               "Mail",        "TickerTape", "Rewards", "Fixtures",    "MailCounter",
-                                               "Jobs",        "Competitions", "Youth", "MatchEngine"};
+    const std::vector<std::string> expected = {"User",     "Staff",      "Clubs",        "Players", "GameDate",
+                                               "Mail",     "TickerTape", "Rewards",      "Fixtures", "MailCounter",
+                                               "Construction", "Jobs", "Competitions", "Youth", "MatchEngine"};
     EXPECT_EQ(present, expected);
 
     // A second part for a row, a part for no row, and one for a row of the store all fail loudly.

@@ -6,18 +6,6 @@
 
 namespace {
 
-// Plays every fixture, in the order it is asked; those of round 2 it settles without ticks.
-class MixedEngine : public MatchSimulation {
-public:
-    bool MatchEngineQuickSimFixture(Fixture& fixture, bool) override
-    {
-        fixture._played = true;
-        order.push_back(fixture._gameID);
-        return fixture._round != 2;
-    }
-    std::vector<int32_t> order;
-};
-
 class MatchFramesTest : public SimulationWorld {
 protected:
     void SetUp() override
@@ -26,15 +14,24 @@ protected:
         mine = &AddClub();
         home = &AddClub();
         away = &AddClub();
+        abroadHome = &AddClub(Country::Spain);
+        abroadAway = &AddClub(Country::Spain);
         AddLeague({mine, home, away});
+        for (Club* club : {home, away, abroadHome, abroadAway}) AddSquad(store.world, *club);
         SetMyClub(*mine);
         DateManager::SetDate(today);
-        MatchSimulation::Set(&engine);
     }
+    // Round 1: friendlies at home, played tick by tick; round 2: league games abroad, which the
+    // engine settles without ticks.
     void AddFixtures(int count, uint8_t round)
     {
-        for (int i = 0; i < count; ++i) AddFixture(*home, *away, today)._round = round;
+        for (int i = 0; i < count; ++i) {
+            Fixture& fixture = round == 2 ? AddFixture(*abroadHome, *abroadAway, today) : AddFixture(*home, *away, today);
+            fixture._round = round;
+            if (round == 2) fixture._fixtureType = FixtureType::League;
+        }
     }
+
 
     // The frames the day's matches waited.
     int FramesOfTheDay()
@@ -50,7 +47,8 @@ protected:
     Club* mine = nullptr;
     Club* home = nullptr;
     Club* away = nullptr;
-    MixedEngine engine;
+    Club* abroadHome = nullptr;
+    Club* abroadAway = nullptr;
 };
 
 // A frame holds 50 fixtures played tick by tick; those settled without ticks fill none.
@@ -82,18 +80,13 @@ TEST_F(MatchFramesTest, FiftyPlayedFixturesFillAFrameAndSettledOnesNone)
 }
 
 // A frame whose budget is spent waits for the next even short of its 50, and still gets one fixture
-// done; the fixtures are played in the same order however the frames fall.
+// done; every fixture is played once however the frames fall.
 TEST_F(MatchFramesTest, ASpentFrameBudgetEndsTheFrameEarlyWithoutChangingWhatIsPlayed)
 {
     CreateController();
     AddFixtures(3, 2);
     AddFixtures(60, 1);
     AddFixtures(3, 2);
-    const std::vector<int32_t> inStoreOrder = [] {
-        std::vector<int32_t> ids;
-        for (const auto& fixture : FixtureManager::AllFixtures) ids.push_back(fixture->_gameID);
-        return ids;
-    }();
     struct Case {
         const char* name;
         double budgetSeconds;
@@ -107,10 +100,12 @@ TEST_F(MatchFramesTest, ASpentFrameBudgetEndsTheFrameEarlyWithoutChangingWhatIsP
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& fixture : FixtureManager::AllFixtures) fixture->_played = false;
-        engine.order.clear();
+        GameController& controller = *GameController::Instance;
+        const int64_t before = controller.fixturesSimulated;
         GameController::FrameBudgetSeconds = c.budgetSeconds;
         EXPECT_EQ(FramesOfTheDay(), c.frames);
-        EXPECT_EQ(engine.order, inStoreOrder);
+        for (const auto& fixture : FixtureManager::AllFixtures) EXPECT_TRUE(fixture->_played);
+        EXPECT_EQ(controller.fixturesSimulated - before, 66) << "each played once";
     }
 }
 

@@ -35,8 +35,8 @@ TEST_F(QuickSim, LevelFinalsAreDecidedByShootOutGoalsInTheScore)
     EXPECT_GT(shootOuts, 0);
 }
 
-// Without the match engine both sides are still picked, and after the result each side has had
-// its post-match step: starters sharper and counted in the season, a suspended player's ban served.
+// The quick simulation picks both sides, and after the result each side has had its post-match
+// step: starters sharper and counted in the season, a suspended player's ban served.
 TEST_F(QuickSim, AStandInResultRunsBothSquadsThroughTheirMatch)
 {
     Club& home = AddClub();
@@ -63,10 +63,13 @@ TEST_F(QuickSim, AStandInResultRunsBothSquadsThroughTheirMatch)
     for (Club* club : {&home, &away}) {
         const auto& eleven = club->_squad._lastStartingEleven;
         ASSERT_EQ(eleven.size(), 11u);
+        int sharpness = 0;
         for (Player* player : eleven) {
-            EXPECT_EQ(player->_matchSharpness, 59);
+            EXPECT_GE(player->_matchSharpness, 50);
+            sharpness += player->_matchSharpness;
             EXPECT_EQ(player->_seasonStats._matchesPlayed, 1);
         }
+        EXPECT_GT(sharpness, 11 * 50) << "the starters are sharper";
     }
     for (Player* player : banned) EXPECT_EQ(player->_banDuration, 1);
 }

@@ -18,10 +18,11 @@ protected:
     {
         SimulationWorld::SetUp();
         mine = &AddClub();
-        // The board's season targets read the user's ground, which every stored club has.
-        mine->_stadiumLevel = 1;
         rivalA = &AddClub();
         rivalB = &AddClub();
+        // Every stored club has a ground: the board's targets read the user's, the match engine
+        // books the gate of each.
+        for (Club* club : {mine, rivalA, rivalB}) club->_stadiumLevel = 1;
         AddLeague({mine, rivalA, rivalB});
         // The user's season review asks who won his country's cups: they exist, undrawn.
         for (const char* id : {"E_1C", "E_C2", "E_C3", "E_C4"})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameServices.h"
 #include "competitions/CompetitionManager.h"
 #include "competitions/FixtureManager.h"
 #include "competitions/FixturesPart.h"
@@ -18,13 +19,13 @@
 #include "simulation/DaySteps.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
-#include "simulation/SimulationService.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
 #include "simulation/YouthManager.h"
 #include "simulation/StepRecorder.h"
 #include "support/HostFixture.h"
 #include "support/ServicesState.h"
+#include "support/WorldBuilder.h"
 
 #include <memory>
 #include <vector>
@@ -41,11 +42,7 @@ protected:
         // The store is never woken here: its saves go to this test's own folder.
         DataManager::persistentDataPath = DataFolder();
         store.GlobalFilePath = DataFolder() + "/";
-        SimulationService::Install();
-        TransferMarket::RegisterDaySteps();
-        StaffTransferMarket::RegisterDaySteps();
-        FixturesPart::Register();
-        CompetitionManager::RegisterDaySteps();
+        GameServices::Install();
         store.CurrentUser = std::make_unique<TRVUser>();
         DaySteps::Observer = [this](std::string_view step) { log.Hit(std::string(step)); };
         ScreenRequests::SetServer(&ui);
@@ -65,8 +62,6 @@ protected:
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
         Mailbox::Set(nullptr);
-        MatchSimulation::Set(nullptr);
-        CareerSimulation::Set(nullptr);
         HostFixture::TearDown();
     }
 
@@ -95,7 +90,7 @@ protected:
         club->_countryID = country;
         club->_tier = static_cast<int8_t>(tier);
         club->_clubRating = rating;
-        SimulationService::AttachControllers(*club);
+        BindControllers(*club);
         return *store.world.AddClub(std::move(club));
     }
 

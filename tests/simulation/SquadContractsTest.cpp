@@ -19,11 +19,12 @@ protected:
         DateManager::SetDate(host::Date(2022, 2, 28));
     }
 
-    // A computer club without staff rules: no manager's formation reassigns the statuses set in code.
+    // A computer club whose posts are not set up: no manager (not even a caretaker) reassigns the
+    // statuses set in code by his formation.
     Club& MakeClub(int32_t wageBudget = 100000000)
     {
         Club& club = MakeClubWithStaff(wageBudget);
-        club._staffController.reset();
+        club._staffController = std::make_shared<StaffController>(club);
         return club;
     }
 

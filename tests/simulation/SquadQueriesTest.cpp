@@ -5,8 +5,8 @@
 #include "model/Player.h"
 #include "model/Staff.h"
 #include "model/World.h"
-#include "simulation/SimulationService.h"
 #include "simulation/SquadController.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
         owned->_clubID = id;
         owned->_clubName = "Club " + std::to_string(id);
         Club& added = *store.world.AddClub(std::move(owned));
-        SimulationService::AttachControllers(added);
+        BindControllers(added);
         return added;
     }
     Staff& Post(StaffType post, int8_t style = 1, int8_t rating = 60)

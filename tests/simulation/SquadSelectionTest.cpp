@@ -1,12 +1,12 @@
-#include "model/Club.h"
 #include "host/core/Log.h"
+#include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/FormationManager.h"
 #include "model/Player.h"
 #include "model/Staff.h"
-#include "simulation/SimulationService.h"
 #include "simulation/SquadController.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ protected:
     SquadSelectionTest()
     {
         club._clubID = 30;
-        SimulationService::AttachControllers(club);
+        BindControllers(club);
         for (auto [post, staff] : {std::pair{StaffType::Manager, &manager}, std::pair{StaffType::AssistantManager, &assistant},
                                    std::pair{StaffType::Coach, &coach}}) {
             staff->_position = post;

@@ -3,7 +3,6 @@
 #include "model/Club.h"
 #include "model/MailType.h"
 #include "model/Mailbox.h"
-#include "model/MatchSimulation.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/StaffType.h"

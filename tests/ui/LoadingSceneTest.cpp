@@ -5,11 +5,10 @@
 #include "competitions/CompetitionManager.h"
 #include "competitions/Fixture.h"
 #include "competitions/League.h"
-#include "simulation/SimulationService.h"
+#include "support/WorldBuilder.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 #include "model/Club.h"
-#include "model/MatchSimulation.h"
 #include "host/core/Files.h"
 #include "host/core/Screen.h"
 #include "model/DataManager.h"
@@ -213,26 +212,20 @@ TEST_F(LoadingSceneTest, AMissingTargetIsLoggedAndTheHubLoaded)
 // forced loss the loading scene armed is not applied; its button goes back to the hub.
 TEST_F(LoadingSceneTest, TheMatchStandInPlaysTheFixtureAndClearsTheForcedLoss)
 {
-    struct QuickSim : MatchSimulation {
-        int played = 0;
-        bool forced = false;
-        bool MatchEngineQuickSimFixture(Fixture& fixture, bool forceLoss) override
-        {
-            ++played;
-            forced = forceLoss;
-            fixture._homeScore = 3;
-            fixture._awayScore = 1;
-            fixture._played = true;
-            return true;
-        }
-    } engine;
-    MatchSimulation::Set(&engine);
     host::SceneManager::RegisterScene("Match Day", [] { StandInTargets::BuildStandIn("Match Day", true); });
     Club home;
+    home._clubID = 1;
     home._clubName = "Harbour Town";
     Club away;
+    away._clubID = 2;
     away._clubName = "Vale Rovers";
+    World& world = DataManager::Instance->world;
+    AddSquad(world, home);
+    AddSquad(world, away);
+    // A friendly: the engine asks the competitions for nothing else.
     Fixture fixture;
+    fixture._compID = "F";
+    fixture._fixtureType = FixtureType::Friendly;
     fixture._homeTeam = &home;
     fixture._awayTeam = &away;
     GameController::Create();
@@ -241,19 +234,18 @@ TEST_F(LoadingSceneTest, TheMatchStandInPlaysTheFixtureAndClearsTheForcedLoss)
     GoTo(SceneID::MatchDay);
     EXPECT_EQ(Current(), "Match Day");
     EXPECT_TRUE(fixture._played);
-    EXPECT_EQ(engine.played, 1);
-    EXPECT_FALSE(engine.forced);
+    EXPECT_EQ(GameController::Instance->fixturesSimulated, 1);
     EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0);
     host::GameObject* result = host::GameObject::Find("Scene Result");
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->GetComponent<host::Text>()->text(), "Harbour Town 3 - 1 Vale Rovers");
+    EXPECT_EQ(result->GetComponent<host::Text>()->text(), "Harbour Town " + std::to_string(fixture._homeScore) + " - " +
+                                                              std::to_string(fixture._awayScore) + " Vale Rovers");
 
     host::GameObject::Find("Scene Button")->GetComponent<host::Button>()->onClick.Invoke();
     host::App::RunFrames(12);
     EXPECT_EQ(Current(), "Game Hub");
-    EXPECT_EQ(engine.played, 1) << "played once";
+    EXPECT_EQ(GameController::Instance->fixturesSimulated, 1) << "played once";
     GameController::Instance->_todaysFixture = nullptr;
-    MatchSimulation::Set(nullptr);
 }
 
 // One press on the user creation's button makes the career at the club it names; the hub follows
@@ -269,7 +261,7 @@ TEST_F(LoadingSceneTest, TheUserCreationButtonStartsACareerAndSavesOnTheWayToThe
     owned->_clubName = "Harbour Town";
     owned->_countryID = Country::England;
     owned->_tier = 1;
-    SimulationService::AttachControllers(*owned);
+    BindControllers(*owned);
     Club* club = store.world.AddClub(std::move(owned));
     League league("L0", "League", "L", Country::England, 1, 1, 0, 0, "", League::PlayoffType::None, false, false);
     club->SetCurrentLeague(&league);

@@ -13,8 +13,8 @@
 #include "model/Player.h"
 #include "model/Staff.h"
 #include "model/World.h"
-#include "simulation/SimulationService.h"
 #include "simulation/SquadController.h"
+#include "simulation/StaffController.h"
 
 #include <algorithm>
 #include <chrono>
@@ -99,7 +99,9 @@ private:
         record->_fanbase = 100000;
         record->_stadiumLevel = 10;
         Club& club = *m_store.world.AddClub(std::move(record));
-        SimulationService::AttachControllers(club);
+        // Bound before its players come: the census gives it its own.
+        club._staffController->Initialise(club);
+        club._squadController->Initialise(club);
         for (StaffType post : {StaffType::Manager, StaffType::AssistantManager, StaffType::Coach}) AddStaff(club, post);
         for (const PlayerPlan& plan : kSquadPlan)
             for (int i = 0; i < plan.count; ++i) AddPlayer(club, plan.position, skill);
