@@ -23,8 +23,8 @@ void GameServices::Install()
     ConstructionController::Install();
     JobManager::Install();
     YouthManager::Install();
-    TransferMarket::RegisterDaySteps();
-    StaffTransferMarket::RegisterDaySteps();
+    TransferMarket::Install();
+    StaffTransferMarket::Install();
     MatchEngine::Install();
     MessagesService::Install();
     RewardsList::Register();

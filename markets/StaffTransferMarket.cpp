@@ -1,5 +1,7 @@
 #include "markets/StaffTransferMarket.h"
 
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
 #include "model/Staff.h"
 #include "simulation/DaySteps.h"
 
@@ -95,8 +97,10 @@ void StaffTransferMarket::AddToGlobalTransferHistory(const Staff& /*staff*/, con
 {
 }
 
-void StaffTransferMarket::RegisterDaySteps()
+void StaffTransferMarket::Install()
 {
+    static ResetOnlyPart part("StaffMarket", &StaffTransferMarket::HardReset);
+    SavedParts::Register(part);
     // Once per program: the body stays registered across careers.
     if (DaySteps::HasBody("StaffTransferMarketDailyUpdate")) return;
     DaySteps::Register("StaffTransferMarketDailyUpdate", [](DayState&) { DailyUpdate(); });

@@ -59,8 +59,8 @@ public:
     static void AddToGlobalTransferHistory(const Staff& staff, const host::Date& date, const Club* from, const Club* to,
                                            int term);
 
-    // The day's row that is the staff market's own work.
-    static void RegisterDaySteps();
+    // At start-up: the day's row that is the staff market's own work, and its emptying with the world.
+    static void Install();
 
     // The open searches, one list per role, by the role's number.
     static inline std::array<std::vector<std::shared_ptr<StaffSearchRequest>>, static_cast<size_t>(StaffType::Max)>

@@ -3,6 +3,8 @@
 #include "host/core/Log.h"
 #include "model/Club.h"
 #include "model/Player.h"
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
 #include "model/Staff.h"
 #include "model/World.h"
 #include "simulation/DaySteps.h"
@@ -168,8 +170,10 @@ void TransferMarket::RemoveShortlistedPlayer(const Player& /*player*/) {}
 
 // ---- The day's rows.
 
-void TransferMarket::RegisterDaySteps()
+void TransferMarket::Install()
 {
+    static ResetOnlyPart part("TransferMarket", &TransferMarket::HardReset);
+    SavedParts::Register(part);
     // Once per program: the bodies stay registered across careers.
     if (DaySteps::HasBody("TransferMarketDailyUpdate")) return;
     DaySteps::Register("FindYouthPlayerToRecommend", [](DayState&) { FindYouthPlayerToRecommend(); });

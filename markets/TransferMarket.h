@@ -101,8 +101,8 @@ public:
     // Will take the player off the user's shortlist.
     static void RemoveShortlistedPlayer(const Player& player);
 
-    // The day's rows that are the market's own work.
-    static void RegisterDaySteps();
+    // At start-up: the day's rows that are the market's own work, and its emptying with the world.
+    static void Install();
 
     // Every transfer-listed player of every club, in the order of listing.
     static inline std::vector<Player*> s_transferList;

@@ -40,7 +40,7 @@ public:
 
     const std::string& Name() const { return m_name; }
     // The part's file in a slot folder, as its row names it; empty for parts without a file.
-    std::string FileName() const { return std::string(SavedParts::FileOf(m_name)); }
+    virtual std::string FileName() const { return std::string(SavedParts::FileOf(m_name)); }
 
     virtual void HardReset() {}
     // Reads the part from load.folder; throws on what it cannot read, which sends the load into
@@ -74,6 +74,9 @@ class ResetOnlyPart : public SavedPart {
 public:
     ResetOnlyPart(std::string name, void (*reset)()) : SavedPart(std::move(name)), m_reset(reset) {}
     void HardReset() override { m_reset(); }
+    // Also where its row names the file the registry will keep once it is saved: until then the
+    // save writes none and the load reads none.
+    std::string FileName() const override { return {}; }
 
 private:
     void (*m_reset)();

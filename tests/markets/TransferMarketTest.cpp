@@ -2,6 +2,11 @@
 // scout reports and the window cycle's step.
 #include "markets/TransferMarket.h"
 
+#include "app/GameServices.h"
+#include "markets/StaffTransferMarket.h"
+#include "model/SavedPart.h"
+#include "model/SavedParts.h"
+
 #include "host/core/Log.h"
 #include "model/Club.h"
 #include "model/Player.h"
@@ -104,3 +109,20 @@ TEST_F(TransferMarketTest, ARetiredPlayersFirstReportGoes)
 }
 
 } // namespace
+
+// What the markets were handed points into the world: a new career or a reload empties them with it.
+TEST(MarketsResetTest, TheWorldsResetWalkEmptiesBothMarkets)
+{
+    GameServices::Install();
+    Player listed;
+    TransferMarket::ListPlayer(listed);
+    auto search = std::make_shared<StaffSearchRequest>();
+    search->_type = StaffType::Coach;
+    StaffTransferMarket::AddSearchRequest(search);
+    ASSERT_FALSE(TransferMarket::s_transferList.empty());
+
+    for (std::string_view name : SavedParts::ResetOrder())
+        if (SavedPart* part = SavedParts::Find(name)) part->HardReset();
+    EXPECT_TRUE(TransferMarket::s_transferList.empty());
+    for (const auto& requests : StaffTransferMarket::SearchRequests) EXPECT_TRUE(requests.empty());
+}

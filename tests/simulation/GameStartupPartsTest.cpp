@@ -16,11 +16,15 @@ TEST(GameStartup, RegistersEveryExpectedPartOnceInOrder)
     std::vector<std::string> present;
     for (std::string_view name : SavedParts::AllNames())
         if (SavedParts::IsStorePart(name) || SavedParts::Find(name)) present.emplace_back(name);
-    // The markets and the warnings bring theirs later.
-    const std::vector<std::string> expected = {"User",     "Staff",      "Clubs",        "Players", "GameDate",
-                                               "Mail",     "TickerTape", "Rewards",      "Fixtures", "MailCounter",
-                                               "Construction", "Jobs", "Competitions", "Youth", "MatchEngine"};
+    // The warnings bring theirs later.
+    const std::vector<std::string> expected = {
+        "User",        "Staff",        "Clubs",       "Players",        "GameDate", "StaffMarket",
+        "TransferMarket", "Mail",      "TickerTape",  "Rewards",        "Fixtures", "MailCounter",
+        "Construction", "Jobs",        "Competitions", "Youth",         "MatchEngine"};
     EXPECT_EQ(present, expected);
+    // The markets keep no file yet: they are only emptied with the world.
+    EXPECT_EQ(SavedParts::Find("TransferMarket")->FileName(), "");
+    EXPECT_EQ(SavedParts::Find("StaffMarket")->FileName(), "");
 
     // A second part for a row, a part for no row, and one for a row of the store all fail loudly.
     SavedPart fixtures("Fixtures"), unknown("Weather"), user("User");

@@ -290,6 +290,4 @@ void HeadlessRunner::Shutdown()
     FixtureManager::HardReset();
     JobManager::HardReset();
     DateManager::HardReset();
-    TransferMarket::HardReset();
-    StaffTransferMarket::HardReset();
 }
