@@ -26,9 +26,9 @@ void FirebaseManager::OnDestroy()
 void FirebaseManager::StartupUseFirebase()
 {
     host::CloudService::Current().CheckAvailable([this](bool usable) {
-        startupCheckComplete = true;
-        awaitingLogin = true;
-        firebaseAvailable = usable;
+        firebaseAvailable.store(usable, std::memory_order_release);
+        awaitingLogin.store(true, std::memory_order_release);
+        startupCheckComplete.store(true, std::memory_order_release);
     });
 }
 
@@ -45,7 +45,7 @@ void FirebaseManager::DoesCloudSaveExist(const std::string& filename, FileType f
     cloudResultsPending = true;
     host::CloudService::Current().Exists(CloudPath(filename, fileType), [this](bool exists) {
         cloudqueryResults = exists;
-        cloudResultsPending = false;
+        cloudResultsPending.store(false, std::memory_order_release);
     });
 }
 
@@ -56,11 +56,11 @@ void FirebaseManager::FireBaseDownLoadFromCloud(const std::string& filename, Fil
         CloudPath(filename, fileType), maxFileSize,
         [this](const std::vector<uint8_t>& bytes) {
             cloudBinary = bytes;
-            cloudResultsPending = false;
+            cloudResultsPending.store(false, std::memory_order_release);
         },
         [this](const std::string&) {
             cloudBinary.reset();
-            cloudResultsPending = false;
+            cloudResultsPending.store(false, std::memory_order_release);
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/core/Component.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,11 +26,11 @@ public:
     // Asks the service whether it can be used; the answer sets startupCheckComplete, awaitingLogin
     // and firebaseAvailable.
     void StartupUseFirebase();
-    bool StartupCheckComplete() const { return startupCheckComplete; }
+    bool StartupCheckComplete() const { return startupCheckComplete.load(std::memory_order_acquire); }
     // The start-up check has answered and the data store has not yet taken the answer up.
-    bool ReadyForLogin() const { return awaitingLogin; }
-    void LoginStarted() { awaitingLogin = false; }
-    bool IsFirebaseAvailable() const { return firebaseAvailable; }
+    bool ReadyForLogin() const { return awaitingLogin.load(std::memory_order_acquire); }
+    void LoginStarted() { awaitingLogin.store(false, std::memory_order_release); }
+    bool IsFirebaseAvailable() const { return firebaseAvailable.load(std::memory_order_acquire); }
     bool IsSignedIn() const;
 
     // Whether the user's cloud holds the file, answered through cloudResultsPending and
@@ -38,7 +39,8 @@ public:
     // The file's bytes, answered through cloudResultsPending and cloudBinary (absent on a failure).
     // Will also put the outcome in the load and save screen's title.
     void FireBaseDownLoadFromCloud(const std::string& filename, FileType fileType);
-    bool CloudResultsPending() const { return cloudResultsPending; }
+    // The answers are read only once this is false: it is cleared last, after they are written.
+    bool CloudResultsPending() const { return cloudResultsPending.load(std::memory_order_acquire); }
     bool CloudqueryResults() const { return cloudqueryResults; }
     // The last download's bytes, handed over: absent after a failure.
     std::optional<std::vector<uint8_t>> TakeCloudBinary() { return std::exchange(cloudBinary, std::nullopt); }
@@ -58,10 +60,11 @@ protected:
 private:
     std::string CloudPath(const std::string& filename, FileType fileType) const;
 
-    bool cloudResultsPending = false;
+    // A real service answers on a worker thread while the main thread polls these flags.
+    std::atomic<bool> cloudResultsPending = false;
     bool cloudqueryResults = false;
     std::optional<std::vector<uint8_t>> cloudBinary;
-    bool startupCheckComplete = false;
-    bool awaitingLogin = false;
-    bool firebaseAvailable = false;
+    std::atomic<bool> startupCheckComplete = false;
+    std::atomic<bool> awaitingLogin = false;
+    std::atomic<bool> firebaseAvailable = false;
 };
