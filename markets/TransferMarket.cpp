@@ -53,10 +53,9 @@ bool TransferMarket::NeedToAdvanceNow() { return false; }
 
 void TransferMarket::AddSearchRequest(const PlayerSearchRequestPtr& request)
 {
-    if (!request || !request->_requestee) {
-        host::Log::Error("Null request");
-        return;
-    }
+    // A search without its club is reported and filed all the same; only a missing one cannot be.
+    if (!request || !request->_requestee) host::Log::Error("Null request");
+    if (!request) return;
     s_searchRequests[request->_position].push_back(request);
 }
 

@@ -70,16 +70,17 @@ TEST_F(TransferMarketTest, SearchesAreFiledByPositionWithdrawnAndWipedAtTheClose
     EXPECT_EQ(TransferMarket::s_searchRequests[PlayingPosition::GK], std::vector<PlayerSearchRequestPtr>{secondKeeper});
     EXPECT_EQ(TransferMarket::s_searchRequests[PlayingPosition::CB], std::vector<PlayerSearchRequestPtr>{centreBack});
 
-    // A search without its club cannot be filed.
+    // A search without its club is reported and filed all the same; a missing one is not filed.
     const auto orphan = std::make_shared<PlayerSearchRequest>();
     orphan->_position = PlayingPosition::CF;
     TransferMarket::AddSearchRequest(orphan);
-    EXPECT_EQ(TransferMarket::s_searchRequests.count(PlayingPosition::CF), 0u);
-    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 1) << "Null request";
+    EXPECT_EQ(TransferMarket::s_searchRequests[PlayingPosition::CF], std::vector<PlayerSearchRequestPtr>{orphan});
+    TransferMarket::AddSearchRequest(nullptr);
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 2) << "Null request, twice";
 
     // The close empties every position's list; the positions stay.
     TransferMarket::WipeSearches();
-    EXPECT_EQ(TransferMarket::s_searchRequests.size(), 2u);
+    EXPECT_EQ(TransferMarket::s_searchRequests.size(), 3u);
     for (const auto& [position, requests] : TransferMarket::s_searchRequests) EXPECT_TRUE(requests.empty());
 }
 
