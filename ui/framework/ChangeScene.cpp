@@ -71,6 +71,8 @@ public:
     }
     bool CalendarStripActive() override { return fallback && fallback->CalendarStripActive(); }
     bool NotifiedSavePending() override { return fallback && fallback->NotifiedSavePending(); }
+    // With no server below, the requests are recorded as the plain channel records them.
+    bool HasMessagePopUp() override { return !fallback || fallback->HasMessagePopUp(); }
 
 private:
     void PassOn(const ScreenRequestVariant& request)
