@@ -3,7 +3,9 @@
 #include "competitions/CompetitionsService.h"
 #include "match/MatchEngine.h"
 #include "match/MatchLink.h"
-#include "messages/MessagesService.h"
+#include "messages/MailManager.h"
+#include "messages/MessageParts.h"
+#include "messages/TickerTapeList.h"
 #include "simulation/SimulationService.h"
 
 void GameServices::Install()
@@ -12,5 +14,7 @@ void GameServices::Install()
     SimulationService::Install();
     MatchEngine::Install();
     MatchLink::Register();
-    MessagesService::Install();
+    MessageParts::Register();
+    MailManager::RegisterDaySteps();
+    TickerTapeList::RegisterDaySteps();
 }

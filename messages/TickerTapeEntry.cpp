@@ -2,19 +2,19 @@
 
 #include "model/World.h"
 
-Player* TickerTapeEntry::GetMsgPlayer()
+const Player* TickerTapeEntry::GetMsgPlayer()
 {
     if (!player) player = World::PlayerByID(playerID);
     return player;
 }
 
-Staff* TickerTapeEntry::GetMsgStaff()
+const Staff* TickerTapeEntry::GetMsgStaff()
 {
     if (!staff) staff = World::StaffByID(staffID);
     return staff;
 }
 
-Club* TickerTapeEntry::GetMsgClub()
+const Club* TickerTapeEntry::GetMsgClub()
 {
     if (!club) club = World::ClubByID(clubID);
     return club;

@@ -9,6 +9,7 @@
 #include "model/Club.h"
 #include "model/Player.h"
 #include "model/Staff.h"
+#include "simulation/DaySteps.h"
 #include "simulation/GameController.h"
 
 #include <algorithm>
@@ -36,10 +37,16 @@ std::string KindText(TickerTapePanelType kind) { return std::to_string(static_ca
 
 // An entry spoken by the record; none, logged, without one: queueing is called from inside the
 // day loop, and a missing speaker is the caller's fault, not a reason to stop the day.
-std::unique_ptr<TickerTapeEntry> SpokenBy(Staff* staff, TickerTapePanelType kind)
+std::unique_ptr<TickerTapeEntry> SpokenBy(const Staff* staff, TickerTapePanelType kind)
 {
     if (!staff) {
         host::Log::Error("Null staff member passed through to tickertape: " + KindText(kind));
+        return nullptr;
+    }
+    // Only a staff member found again by his id speaks: a caretaker (-1) and the user as manager
+    // (-2) are dropped.
+    if (staff->_staffID < 0) {
+        host::Log::Error("No speaker " + std::to_string(staff->_staffID) + " for the ticker-tape message " + KindText(kind));
         return nullptr;
     }
     auto entry = Speaker(staff->_staffID, -1, -1, -1);
@@ -47,7 +54,7 @@ std::unique_ptr<TickerTapeEntry> SpokenBy(Staff* staff, TickerTapePanelType kind
     return entry;
 }
 
-std::unique_ptr<TickerTapeEntry> SpokenBy(Player* player, TickerTapePanelType kind)
+std::unique_ptr<TickerTapeEntry> SpokenBy(const Player* player, TickerTapePanelType kind)
 {
     if (!player) {
         host::Log::Error("Null player passed through to tickertape: " + KindText(kind));
@@ -58,7 +65,7 @@ std::unique_ptr<TickerTapeEntry> SpokenBy(Player* player, TickerTapePanelType ki
     return entry;
 }
 
-std::unique_ptr<TickerTapeEntry> SpokenBy(Club* club, TickerTapePanelType kind)
+std::unique_ptr<TickerTapeEntry> SpokenBy(const Club* club, TickerTapePanelType kind)
 {
     if (!club) {
         host::Log::Error("Null club passed through to tickertape: " + KindText(kind));
@@ -70,7 +77,7 @@ std::unique_ptr<TickerTapeEntry> SpokenBy(Club* club, TickerTapePanelType kind)
 }
 } // namespace
 
-void TickerTapeList::NewMessage(Staff* staff, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
+void TickerTapeList::NewMessage(const Staff* staff, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
                                 Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2, int32_t param3,
                                 bool showInstQuit)
 {
@@ -78,7 +85,7 @@ void TickerTapeList::NewMessage(Staff* staff, TickerTapeEntry::TickerTapePanelTy
           param3, showInstQuit);
 }
 
-void TickerTapeList::NewMessage(Player* player, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
+void TickerTapeList::NewMessage(const Player* player, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
                                 Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2, int32_t param3,
                                 bool showInstQuit)
 {
@@ -86,7 +93,7 @@ void TickerTapeList::NewMessage(Player* player, TickerTapeEntry::TickerTapePanel
           param3, showInstQuit);
 }
 
-void TickerTapeList::NewMessage(Club* club, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
+void TickerTapeList::NewMessage(const Club* club, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
                                 Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2, int32_t param3,
                                 bool showInstQuit)
 {
@@ -208,6 +215,12 @@ void TickerTapeList::AdvanceDay()
     }
     if (Newspaper::IsPendingNewsPaperHeadline()) Halt();
     if (MessagePopUps::Get().IsPendingReward()) Halt();
+}
+
+void TickerTapeList::RegisterDaySteps()
+{
+    if (!DaySteps::HasBody("TickerTapeAdvanceDay"))
+        DaySteps::Register("TickerTapeAdvanceDay", [](DayState&) { AdvanceDay(); });
 }
 
 void TickerTapeList::ShowNextMessage()

@@ -7,6 +7,8 @@
 #include "host/core/App.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "messages/Newspaper.h"
+#include "messages/TickerTapeList.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
@@ -145,8 +147,7 @@ void GameController::SeasonContractUpdates()
         if (_myClub && _myClub->_squadController) _myClub->_squadController->SeeIfAnyPlayersWantToSignForLife();
         if (_currentUser && _currentUser->currentAgent != -1 &&
             _currentUser->GetAgentContractExpire() <= DateManager::gameDate.Year())
-            ScreenRequests::Post(
-                ScreenRequest::TickerFromAgent(_currentUser->currentAgent, static_cast<int32_t>(TickerTapePanelType::AgentRenewal), "Decline", "Accept", 1));
+            TickerTapeList::NewMessage(_currentUser->currentAgent, TickerTapePanelType::AgentRenewal, "Decline", "Accept", 1);
     }
     for (const auto& club : World::Clubs())
         if (club.get() != _myClub && club->_staffController) club->_staffController->ForceHireManagerIfPositionVacant();
@@ -400,9 +401,8 @@ void GameController::RegisterNewSeasonStages()
             Staff* manager = mine->GetStaffMember(StaffType::Manager);
             const bool promoted = user && user->userMessageData.PromotedAssistantManagerToManager;
             if (!controller.ManagerRoleByUser() && promoted && manager && manager->_staffID != -1)
-                ScreenRequests::Post(ScreenRequest::TickerAboutClub(
-                    *mine, static_cast<int32_t>(TickerTapePanelType::MakeAssistantManagerPromotionPermenant), "Decline",
-                    "AGREE", 1));
+                TickerTapeList::NewMessage(mine, TickerTapePanelType::MakeAssistantManagerPromotionPermenant, "Decline",
+                                           "AGREE", 1);
         }
         ProcessingStageChanged.Invoke(5);
     });
@@ -418,7 +418,7 @@ void GameController::SendManagerOfTheMonthAndTopScorersEmails(Country forCountry
         Staff* manager = league->GetManagerOfTheMonth();
         if (manager && myClub && manager->_clubID == myClub->_clubID) {
             OnlineServices::Get().RewardsListNewReward(static_cast<int32_t>(RewardType::ManagerOfTheMonth), 0);
-            ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::ManagerofMonth), -1, "", -1, -1, 1});
+            Newspaper::SetPendingNewspaper(NewsPaperHeadline::ManagerofMonth, -1, std::nullopt, -1, -1, 1);
             OnlineServices::Get().AchievementManagerUnlockAchievement(static_cast<int32_t>(Achievement::ManagerOfTheMonth));
         }
 

@@ -3,6 +3,9 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "media/MatchDayPrePressConference.h"
+#include "messages/Newspaper.h"
+#include "messages/TickerTapeList.h"
 #include "model/DateManager.h"
 #include "model/FormationManager.h"
 #include "model/MailType.h"
@@ -73,16 +76,12 @@ constexpr std::array<MailType, 11> kDepartureMails{
 
 void PostHeadline(NewsPaperHeadline kind, int32_t param1, int32_t param2 = -1)
 {
-    ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(kind), param1, "", param2, -1, 1});
+    Newspaper::SetPendingNewspaper(kind, param1, std::nullopt, param2, -1, 1);
 }
 
 void PostTicker(const Staff& speaker, TickerTapePanelType kind, int32_t param1, int32_t param2, int32_t delay)
 {
-    ScreenRequest::TickerTape ticker =
-        ScreenRequest::TickerFromStaff(speaker, static_cast<int32_t>(kind), "", "ButtonOkay", delay);
-    ticker.param1 = param1;
-    ticker.param2 = param2;
-    ScreenRequests::Post(ticker);
+    TickerTapeList::NewMessage(&speaker, kind, std::nullopt, "ButtonOkay", delay, param1, param2);
 }
 
 bool UserPlaysManager()
@@ -587,8 +586,8 @@ void SquadController::SellerSide(Club& seller, Player& player, int32_t fee, Squa
         if (TRVUser* user = World::CurrentUser()) user->playerSales += fee;
         const auto soldHigh = static_cast<int32_t>(player.GetGenericPlayerValuation() * 1.2);
         if (statusBefore == SquadStatus::FirstString && fee >= soldHigh)
-            Mailbox::Get().MatchDayPrePressConferenceSetPendingPreMatchQuestion(
-                static_cast<int32_t>(PreConferenceType::SoldFirstStringPlayer), player._pID);
+            MatchDayPrePressConference::SetPendingPreMatchQuestion(PreConferenceType::SoldFirstStringPlayer,
+                                                                   player._pID);
         UnlockFeeAchievements(kSaleAchievements, fee);
     }
     _parentClub->GetFinanceController().PayTransferFee(&seller, fee, false);
@@ -691,7 +690,7 @@ void SquadController::ReleasePlayer(Player* firee, bool severance, Club* movingT
         MoraleManager::UpdateMoraleAfterLosingPlayer(*firee);
         MarketsService::Get().TransferMarketAddToTransferHistory(*firee, DateManager::gameDate, _parentClub, movingToClub,
                                                                  feePaid);
-        mailbox.TickerTapeListRemoveEntriesFromPlayer(firee);
+        TickerTapeList::RemoveEntriesFromPlayer(firee);
         if (movingToClub && firee->GetRoundedOverallRating() > _parentClub->GetClubRating() + 1)
             PostHeadline(NewsPaperHeadline::PlayerSold, firee->_pID, movingToClub->_clubID);
         _parentClub->CheckBudgets(false);

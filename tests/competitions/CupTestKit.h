@@ -14,6 +14,7 @@
 #include "model/CareerSimulation.h"
 #include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
+#include "support/WorldBuilder.h"
 
 // Throws a runtime error whose message starts with the text given.
 template <typename F>
@@ -70,12 +71,14 @@ public:
         OnlineServices::Set(&online);
         CareerSimulation::Set(&career);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
     }
     ~CupKit()
     {
         OnlineServices::Set(nullptr);
         CareerSimulation::Set(nullptr);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
     }
 
     CupData& MakeCup(const std::vector<RoundPlan>& rounds, int tier = 1, Country country = Country::England,
@@ -170,16 +173,16 @@ public:
     static std::vector<int32_t> HeadlineKinds()
     {
         std::vector<int32_t> kinds;
-        for (const auto& h : ScreenRequests::RecordedOf<ScreenRequest::Headline>()) kinds.push_back(h.headline);
+        for (const auto& h : PendingHeadlineRecords()) kinds.push_back(h.headline);
         return kinds;
     }
     static std::vector<int32_t> TickerKinds()
     {
         std::vector<int32_t> kinds;
-        for (const auto& t : ScreenRequests::RecordedOf<ScreenRequest::TickerTape>()) kinds.push_back(t.panelType);
+        for (const auto& t : QueuedTickers()) kinds.push_back(t.panelType);
         return kinds;
     }
-    static std::deque<ScreenRequest::Mail> Mails() { return ScreenRequests::RecordedOf<ScreenRequest::Mail>(); }
+    static std::vector<PostedMail> Mails() { return PostedMails(); }
 
     CompetitionsTestWorld world;
     RecordingCupOnline online;

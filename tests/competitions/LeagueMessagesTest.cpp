@@ -4,6 +4,7 @@
 #include "model/OnlineServices.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
+#include "support/WorldBuilder.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct RecordingOnline : OnlineServices {
 std::vector<int32_t> Headlines()
 {
     std::vector<int32_t> kinds;
-    for (const auto& h : ScreenRequests::RecordedOf<ScreenRequest::Headline>()) kinds.push_back(h.headline);
+    for (const auto& h : PendingHeadlineRecords()) kinds.push_back(h.headline);
     return kinds;
 }
 
@@ -37,11 +38,13 @@ protected:
         league->matchesRemaining = 0;
         OnlineServices::Set(&online);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
     }
     void TearDown() override
     {
         OnlineServices::Set(nullptr);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
     }
     void Tell(Fixture& fixture, Club* opponent = nullptr) { CompetitionManager::CheckForCompetitionMessages(1, fixture, 1, opponent, 2); }
     Fixture LeagueFixture() const
@@ -124,7 +127,7 @@ TEST_F(LeagueMessages, PlayoffFinalLoserGetsTheDefeatHeadlineAndNothingMidSeason
     final._homeScore = 2;
     Tell(final, clubs[2]);
     EXPECT_EQ(Headlines(), std::vector<int32_t>{28});
-    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Headline>().back().intparam1, clubs[2]->_clubID);
+    EXPECT_EQ(PendingHeadlineRecords().back().intparam1, clubs[2]->_clubID);
     final._round = 1;
     Tell(final, clubs[2]);
     EXPECT_EQ(Headlines().size(), 1u);

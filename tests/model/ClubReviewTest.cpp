@@ -6,6 +6,7 @@
 #include "model/ClubMessages.h"
 #include "model/MailType.h"
 #include "model/Player.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -100,21 +101,21 @@ protected:
         club._leagueRank = static_cast<int8_t>(score >= 6 ? 12 : 13);
         SetUserRating(50 + 5 * (score - base));
     }
-    std::deque<ScreenRequest::TickerTape> Tickers() { return ScreenRequests::RecordedOf<ScreenRequest::TickerTape>(); }
+    std::vector<QueuedTicker> Tickers() { return QueuedTickers(); }
     std::vector<int32_t> TickerTypes()
     {
         std::vector<int32_t> types;
         for (const auto& t : Tickers()) types.push_back(t.panelType);
         return types;
     }
-    const ScreenRequest::TickerTape& Last() { return ScreenRequests::Recorded().empty() ? empty : last = Tickers().back(); }
+    const QueuedTicker& Last() { return ScreenRequests::Recorded().empty() ? empty : last = Tickers().back(); }
 
     ClubWorld world;
     Club& club = *world.club;
     RecordingFinance* finance = nullptr;
     RecordingCareer career;
-    ScreenRequest::TickerTape last;
-    ScreenRequest::TickerTape empty;
+    QueuedTicker last;
+    QueuedTicker empty;
 };
 
 int32_t T(Type type) { return static_cast<int32_t>(type); }
@@ -222,6 +223,7 @@ TEST_F(ClubReviewTest, TheContractDecisionAtEveryBoardStyle)
     const auto token = Club::ContractDecided.Subscribe([&](int32_t kind) { decided = kind; });
     for (const Case& c : cases) {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         decided = -1;
         world.user().reviewScoreOneYearAgo = 0;
         world.user().reviewScoreTwoYearsAgo = 0;
@@ -230,7 +232,7 @@ TEST_F(ClubReviewTest, TheContractDecisionAtEveryBoardStyle)
         ScoreBecomes(c.score);
         ASSERT_EQ(club.GetSeasonReviewScore(), c.score);
         club.EndOfSeasonReview();
-        const ScreenRequest::TickerTape decision = Tickers().back();
+        const QueuedTicker decision = Tickers().back();
         SCOPED_TRACE("style " + std::to_string(c.style) + ", " + std::to_string(c.yearsLeft) + " years, score " +
                      std::to_string(c.score));
         EXPECT_EQ(decision.panelType, T(c.message));
@@ -264,6 +266,7 @@ TEST_F(ClubReviewTest, TheReviewHistoryCanSaveAManager)
     };
     for (const Case& c : cases) {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         world.user().contractExpiry = 2022 + c.yearsLeft;
         world.user().reviewScoreOneYearAgo = c.oneYearAgo;
         world.user().reviewScoreTwoYearsAgo = c.twoYearsAgo;
@@ -295,6 +298,7 @@ TEST_F(ClubReviewTest, AnyClubModeTheFoundedClubAndABigWage)
     };
     for (const Case& c : cases) {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         club._leagueRank = static_cast<int8_t>(c.rank);
         world.user().upgradesThisSeason = {};
         world.user().upgradesThisSeason[0] = true;
@@ -309,6 +313,7 @@ TEST_F(ClubReviewTest, AnyClubModeTheFoundedClubAndABigWage)
     world.user().playingAnyClubMode = false;
     world.user().CustomClub = club._clubID;
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     club.EndOfSeasonReview();
     EXPECT_EQ(Tickers().back().panelType, T(Type::ChooseAnyClubSalary));
     EXPECT_EQ(Tickers().back().param3, 0);
@@ -318,6 +323,7 @@ TEST_F(ClubReviewTest, AnyClubModeTheFoundedClubAndABigWage)
     world.user().CustomClub = TRVUser::NoCustomClub;
     world.user().monthlyWage = 6001;
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     club.EndOfSeasonReview();
     EXPECT_EQ(Tickers().back().panelType, T(Type::ChooseAnyClubSalary));
 }
@@ -337,7 +343,7 @@ TEST_F(ClubReviewTest, TheReviewsMessagesInOrder)
                                                    T(Type::EndSeasonContractNewDeal)}));
     EXPECT_EQ(Tickers()[4].param1, 1) << "the second continental cup";
     for (const auto& ticker : Tickers()) {
-        EXPECT_EQ(ticker.subject, ScreenRequest::TickerSubject::Club);
+        EXPECT_EQ(ticker.subject, TickerSubject::Club);
         EXPECT_EQ(ticker.subjectID, club._clubID);
     }
     EXPECT_TRUE(world.user().HitTargets);
@@ -358,6 +364,7 @@ TEST_F(ClubReviewTest, TheReviewsMessagesInOrder)
     };
     for (const Case& c : cases) {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         finance->net = c.net;
         finance->threshold = 1;
         finance->currentHealth = c.currentHealth;
@@ -369,6 +376,7 @@ TEST_F(ClubReviewTest, TheReviewsMessagesInOrder)
 
     world.competitions.winners["E_1C"] = club._clubID;
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     club.EndOfSeasonReview();
     const std::vector<int32_t> types = TickerTypes();
     EXPECT_EQ(std::count(types.begin(), types.end(), T(Type::EndSeasonReviewCupWin2)), 1);
@@ -436,6 +444,7 @@ TEST_F(ClubReviewTest, TheManagerMindsABudgetCut)
         manager._contractEndDate = host::Date(2023, 6, 30);
         change();
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         club.EndOfSeasonReview();
         EXPECT_NE(Tickers().back().panelType, T(Type::ManagerUnhappyAtBudgetCut));
     }
@@ -612,6 +621,7 @@ TEST_F(ClubReviewTest, TheFinalWeeklyUpdatesMoneyAndTheU23Squad)
     // A computer club fires him without a word.
     World::SetMyClub(nullptr);
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     career.calls.clear();
     club.FinalWeeklyUpdate();
     EXPECT_TRUE(Tickers().empty());
@@ -674,10 +684,11 @@ TEST_F(ClubReviewTest, TheNewSeasonsWageMailsAndYouthPromotions)
     for (const Mail& m : {Mail{1, 2, MailType::RelegationWageFall, 50}, Mail{3, 4, MailType::RelegationWageFall, 19},
                           Mail{2, 1, MailType::PromotionWageRise, 50}, Mail{4, 3, MailType::PromotionWageRise, 20}}) {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         club._lastTier = static_cast<int8_t>(m.lastTier);
         club._tier = static_cast<int8_t>(m.tier);
         club.StartOfSeasonUpdate();
-        const auto mails = ScreenRequests::RecordedOf<ScreenRequest::Mail>();
+        const auto mails = PostedMails();
         ASSERT_EQ(mails.size(), 1u);
         EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(m.type));
         EXPECT_EQ(mails[0].sender, "The Board");
@@ -687,9 +698,10 @@ TEST_F(ClubReviewTest, TheNewSeasonsWageMailsAndYouthPromotions)
         EXPECT_EQ(mails[0].value1, m.value1);
     }
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     DateManager::SetDate(host::Date(2020, 6, 7));
     club.StartOfSeasonUpdate();
-    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Mail>().empty()) << "not in the first season";
+    EXPECT_TRUE(PostedMails().empty()) << "not in the first season";
     EXPECT_TRUE(career.calls.empty()) << "the user picks his own youth";
 
     World::SetMyClub(nullptr);
@@ -722,7 +734,7 @@ TEST_F(ClubReviewTest, TelevisionMoney)
     club._leagueRank = 4;
     club.AwardFinalTvMoney();
     EXPECT_EQ(finance->calls, std::vector<std::string>{"funds 1700000"});
-    auto mails = ScreenRequests::RecordedOf<ScreenRequest::Mail>();
+    auto mails = PostedMails();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(MailType::TVMoneyAwarded));
     EXPECT_EQ(mails[0].clubID, club._clubID);
@@ -731,9 +743,10 @@ TEST_F(ClubReviewTest, TelevisionMoney)
     EXPECT_EQ(mails[0].expiry, 3);
 
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     club._financeController->_tvMoney = 150000000.0f;  // 3,000,000,000 for the league: past 32 bits
     club.SendTVMoneyEmail();
-    mails = ScreenRequests::RecordedOf<ScreenRequest::Mail>();
+    mails = PostedMails();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(MailType::TVMoney));
     EXPECT_EQ(mails[0].value1, INT32_MAX);

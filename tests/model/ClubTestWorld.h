@@ -12,6 +12,7 @@
 #include "model/TickerTapePanelType.h"
 #include "model/World.h"
 #include "support/ReputationAtPar.h"
+#include "support/WorldBuilder.h"
 
 #include <map>
 #include <memory>
@@ -97,6 +98,7 @@ public:
         CompetitionsRegistry::Set(&competitions);
         OnlineServices::Set(&online);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         // A top division of 20 with 3 going down; a second division of 24, 2 up and 3 down.
         competitions.shapes[{Country::England, 1}] = {20, 0, 3};
         competitions.shapes[{Country::England, 2}] = {24, 2, 3};
@@ -117,6 +119,7 @@ public:
         CompetitionsRegistry::Set(nullptr);
         OnlineServices::Set(nullptr);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         DataManager::Instance = previous;
     }
     ClubWorld(const ClubWorld&) = delete;

@@ -3,6 +3,7 @@
 #include "model/CareerSimulation.h"
 #include "model/MailType.h"
 #include "model/Player.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ protected:
         return *other;
     }
 
-    std::deque<ScreenRequest::Mail> Mails() { return ScreenRequests::RecordedOf<ScreenRequest::Mail>(); }
+    std::vector<PostedMail> Mails() { return PostedMails(); }
 
     CareerRunning career;
     ClubWorld world;
@@ -204,7 +205,7 @@ TEST_F(FinanceBudgetsTest, AnotherClubsInvestmentBooksTheFundsAndCountsNothing)
     EXPECT_EQ(club._fanbase, 1000000);
     EXPECT_EQ(world.user().userMessageData.BillionaireInvestmentsThisSeason, 0);
     EXPECT_FLOAT_EQ(mine.GetFinanceController().GetWageCapMultiplier(), capBefore);
-    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::TickerTape>().empty());
+    EXPECT_TRUE(QueuedTickers().empty());
     EXPECT_TRUE(career.investments.empty());
 
     // At the user's club: counted, told, and the fans grow by 5 %.
@@ -213,7 +214,7 @@ TEST_F(FinanceBudgetsTest, AnotherClubsInvestmentBooksTheFundsAndCountsNothing)
     EXPECT_EQ(world.user().userMessageData.BillionaireInvestmentsThisSeason, 1);
     EXPECT_GT(mine._fanbase, 600000);
     EXPECT_FLOAT_EQ(own.GetWageCapMultiplier(), capBefore + 0.15f);
-    const auto tickers = ScreenRequests::RecordedOf<ScreenRequest::TickerTape>();
+    const auto tickers = QueuedTickers();
     ASSERT_EQ(tickers.size(), 1u);
     EXPECT_EQ(tickers[0].param1, own.GetInvestmentForType(FinanceController::InvestmentType::Billionaire));
     EXPECT_EQ(tickers[0].param2, 15);

@@ -4,6 +4,7 @@
 #include "model/InjuryData.h"
 #include "model/MailType.h"
 #include "model/TickerTapePanelType.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -120,23 +121,26 @@ TEST_F(PlayerInjuries, AGoodMedicalCentreHalvesALongRecoveryAtOnce)
         Player& player = AddPlayer(25);
         player._fitness = 10.0f;
         player._injuryIndex = 0;
+        // The manager's request to send him to rehab goes once his recovery is halved.
+        TickerTapeList::NewMessage(&club, TickerTapePanelType::ManagerRequestPlayerRehab, std::nullopt, "ButtonOkay", 5,
+                                   player._pID);
         ASSERT_EQ(player.GetEstimatedDaysLeftUntilRecovery(), c.estimate);
         player.InjurePlayer(0);
         EXPECT_FLOAT_EQ(player._fitness, c.fitness);
     }
     // Not the user's club: no word from the physio.
-    EXPECT_TRUE(Recorded<ScreenRequest::TickerTape>().empty());
-    ASSERT_EQ(mailbox.removedTickers.size(), 1u);
-    EXPECT_EQ(mailbox.removedTickers[0],
-              (std::vector<int32_t>{static_cast<int32_t>(TickerTapePanelType::ManagerRequestPlayerRehab),
-                                    club._squad._allPlayers[0]->_pID, -1, -1}));
+    EXPECT_TRUE(TickerMessagesOfKind(TickerTapePanelType::PhysioSendPlayerRehab).empty());
+    const auto rehab = TickerMessagesOfKind(TickerTapePanelType::ManagerRequestPlayerRehab);
+    ASSERT_EQ(rehab.size(), 1u);
+    EXPECT_EQ(rehab[0]->param1, club._squad._allPlayers[1]->_pID);
+    TickerTapeList::ClearAllMessages();
 
     World::SetMyClub(&club);
     world.user().trainingIntensity = 1; // balanced: the healing stays as above
     Physio(120);
     Player& mine = AddPlayer(25);
     mine.InjurePlayer(0);
-    const auto tickers = Recorded<ScreenRequest::TickerTape>();
+    const auto tickers = QueuedTickers();
     ASSERT_EQ(tickers.size(), 1u);
     EXPECT_EQ(tickers[0].panelType, static_cast<int32_t>(TickerTapePanelType::PhysioSendPlayerRehab));
     EXPECT_EQ(tickers[0].subjectID, 103);
@@ -193,6 +197,7 @@ TEST_F(PlayerInjuries, TheUsersPhysioReportsTheReturn)
     const Case cases[] = {{103, "ButtonOkay", "ViewInjuredPlayers"}, {-1, "", "ButtonOkay"}};
     for (const Case& c : cases) {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         Physio(60, c.physioID);
         Player& player = AddPlayer(25);
         player.InjurePlayer(47);
@@ -200,8 +205,10 @@ TEST_F(PlayerInjuries, TheUsersPhysioReportsTheReturn)
         player.UpdateRecovery();
         EXPECT_FALSE(player.IsInjured());
         EXPECT_FLOAT_EQ(player._fitness, 60.0f);
-        const auto tickers = Recorded<ScreenRequest::TickerTape>();
-        ASSERT_EQ(tickers.size(), 1u);
+        const auto tickers = QueuedTickers();
+        // Only a staff member found again by his id speaks: a caretaker's word is dropped.
+        ASSERT_EQ(tickers.size(), c.physioID >= 0 ? 1u : 0u);
+        if (tickers.empty()) continue;
         EXPECT_EQ(tickers[0].panelType, static_cast<int32_t>(TickerTapePanelType::PhysioPlayerReturn));
         EXPECT_EQ(tickers[0].subjectID, c.physioID);
         EXPECT_EQ(tickers[0].backBtnText, c.back);
@@ -253,11 +260,12 @@ TEST_F(PlayerInjuries, BansAndTheBoardsMails)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.matches * 10 + c.includesCurrent);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         Player& player = AddPlayer(25);
         player._banDuration = 1;
         player.SuspendPlayer(c.matches, c.includesCurrent, c.yellows);
         EXPECT_EQ(player.GetBanDuration(), 1 + c.matches);
-        const auto mails = Recorded<ScreenRequest::Mail>();
+        const auto mails = PostedMails();
         if (c.mailType < 0) {
             EXPECT_TRUE(mails.empty());
             continue;
@@ -274,10 +282,11 @@ TEST_F(PlayerInjuries, BansAndTheBoardsMails)
     }
 
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     World::SetMyClub(nullptr);
     Player& other = AddPlayer(25);
     other.SuspendPlayer(3, false, false);
-    EXPECT_TRUE(Recorded<ScreenRequest::Mail>().empty()) << "only the user's players";
+    EXPECT_TRUE(PostedMails().empty()) << "only the user's players";
     other.DecrementSuspension();
     other.DecrementSuspension();
     other.DecrementSuspension();

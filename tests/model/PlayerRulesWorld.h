@@ -6,6 +6,7 @@
 #include "model/Mailbox.h"
 #include "model/MarketsService.h"
 #include "model/Player.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,7 @@ public:
     {
         clearedMail.emplace_back(mailType, player);
     }
-    void TickerTapeListRemoveEntriesOfType(int32_t panelType, int32_t param1, int32_t param2, int32_t param3) override
-    {
-        removedTickers.push_back({panelType, param1, param2, param3});
-    }
     std::vector<std::pair<int32_t, const Player*>> clearedMail;
-    std::vector<std::vector<int32_t>> removedTickers;
 };
 
 class RecordingPlayerMarkets : public MarketsService {
@@ -51,12 +47,14 @@ protected:
         MarketsService::Set(&markets);
         CareerSimulation::Set(&career);
         host::Random::InitState(11);
+        EmptyMessageQueues();
     }
     ~PlayerRulesWorld() override
     {
         Mailbox::Set(nullptr);
         MarketsService::Set(nullptr);
         CareerSimulation::Set(nullptr);
+        EmptyMessageQueues();
     }
 
     // A player of the given age on the game date; at the club unless told otherwise.

@@ -1,5 +1,6 @@
 #include "simulation/SimulationWorld.h"
 
+#include "app/GameServices.h"
 #include "model/World.h"
 
 #include <algorithm>
@@ -21,6 +22,8 @@ protected:
     void SetUp() override
     {
         SimulationWorld::SetUp();
+        // The mail's row of the calendar's daily updates, as the game registers it.
+        MailManager::RegisterDaySteps();
         Club& mine = AddClub();
         Club& other = AddClub();
         AddLeague({&mine, &other});
@@ -191,10 +194,14 @@ TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
     offer.daysRemaining = 3;
     user().loanOffers = {offer};
     user()._retrainingTimers = {{retrained._pID, 2, PlayingPosition::CDM}};
+    TickerTapeList::RegisterDaySteps();
+    MailManager::AddMail(MailType::AnnualTaxPaid, "The Board", 2, 0, -2);
+    log.Clear();
     CreateController();
     DateManager::AdvanceDate();
     EXPECT_EQ(log.sequence, worldSteps);
-    EXPECT_EQ(messages.mailDays, std::vector<int>{1}) << "the mail moves on by one day";
+    ASSERT_EQ(MailManager::MailBox().size(), 1u);
+    EXPECT_EQ(MailManager::MailBox()[0]->_mailExpiry, 1) << "the mail moves on by one day";
     ASSERT_EQ(user().loanOffers.size(), 1u);
     EXPECT_EQ(user().loanOffers[0].daysRemaining, 2);
     ASSERT_EQ(user()._retrainingTimers.size(), 1u);
@@ -216,7 +223,7 @@ TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
         withClub.push_back(step);
     EXPECT_EQ(log.sequence, withClub);
 
-    EXPECT_EQ(messages.mailDays, (std::vector<int>{1, 1}));
+    EXPECT_TRUE(MailManager::MailBox().empty()) << "its second day ends the mail";
     ASSERT_EQ(user().loanOffers.size(), 1u);
     EXPECT_EQ(user().loanOffers[0].daysRemaining, 1);
     // The retraining has run out: the user's player plays in his new position, his skills shifted.
@@ -229,7 +236,7 @@ TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
 TEST_F(DayStepsTest, EveryStepHasOneBodyAtStartUp)
 {
     // What the game and the headless runner run at start-up.
-    SimulationService::Install();
+    GameServices::Install();
     EXPECT_EQ(DaySteps::Missing(), std::vector<std::string>{});
     for (const DaySteps::Row& row : DaySteps::Table()) {
         if (row.kind == DaySteps::Kind::Step) {
@@ -245,7 +252,7 @@ TEST_F(DayStepsTest, EveryStepHasOneBodyAtStartUp)
     DaySteps::ClearBodies();
     const std::vector<std::string> missing = DaySteps::Missing();
     EXPECT_TRUE(std::find(missing.begin(), missing.end(), "AdvanceLoanOffers") != missing.end());
-    SimulationService::Install();
+    GameServices::Install();
     EXPECT_TRUE(DaySteps::Missing().empty());
 }
 

@@ -5,6 +5,7 @@
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
 #include "host/core/App.h"
+#include "media/MatchDayPrePressConference.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
@@ -21,6 +22,7 @@
 #include "simulation/YouthManager.h"
 #include "simulation/StepRecorder.h"
 #include "support/HostFixture.h"
+#include "support/WorldBuilder.h"
 
 #include <memory>
 #include <vector>
@@ -61,6 +63,7 @@ protected:
         MarketsService::Set(nullptr);
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         Mailbox::Set(nullptr);
         OnlineServices::Set(nullptr);
         MatchSimulation::Set(nullptr);
@@ -78,6 +81,8 @@ protected:
         // The academy's places point into the world's players.
         YouthManager::HardReset();
         DateManager::HardReset();
+        EmptyMessageQueues();
+        MatchDayPrePressConference::HardReset();
         GameController::AdvanceStarted.Clear();
         GameController::AdvanceFinished.Clear();
         GameController::ProcessingStageChanged.Clear();
@@ -172,9 +177,21 @@ protected:
         return host::App::RunUntil([] { return !GameController::Instance->IsAdvancing(); }, maxFrames);
     }
 
+    // The user reads and answers every mail that waits for him, so that the next advance may start.
+    void AnswerMails()
+    {
+        watch.Look();
+        for (Mail* mail : MailManager::GetMail(false)) {
+            if (!mail->AwaitsUser()) continue;
+            mail->SetRead();
+            mail->_requiresAction = -2;
+        }
+    }
+
     // One game day from the given date: the advance is asked to halt at the end of its first day.
     void RunOneDay(const host::Date& date)
     {
+        AnswerMails();
         DateManager::SetDate(date);
         GameController& controller = *GameController::Instance;
         controller.Advance();
@@ -184,6 +201,7 @@ protected:
 
     DataManager store;
     StepLog log;
+    MessagesWatch watch{log};
     RecordingMarkets markets{log};
     RecordingUi ui{log};
     RecordingMessages messages{log};

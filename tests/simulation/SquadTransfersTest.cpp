@@ -4,6 +4,7 @@
 #include "model/FormationManager.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/PlayerSearchRequest.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -80,15 +81,15 @@ protected:
     }
     int Headlines(NewsPaperHeadline kind) const
     {
-        const auto all = Served<ScreenRequest::Headline>();
-        return static_cast<int>(std::count_if(all.begin(), all.end(), [kind](const ScreenRequest::Headline& h) {
+        const auto all = PendingHeadlineRecords();
+        return static_cast<int>(std::count_if(all.begin(), all.end(), [kind](const PendingHeadline& h) {
             return h.headline == static_cast<int32_t>(kind);
         }));
     }
     int Tickers(TickerTapePanelType kind) const
     {
-        const auto all = Served<ScreenRequest::TickerTape>();
-        return static_cast<int>(std::count_if(all.begin(), all.end(), [kind](const ScreenRequest::TickerTape& t) {
+        const auto all = QueuedTickers();
+        return static_cast<int>(std::count_if(all.begin(), all.end(), [kind](const QueuedTicker& t) {
             return t.panelType == static_cast<int32_t>(kind);
         }));
     }
@@ -154,6 +155,7 @@ TEST_F(SquadTransfersTest, TheUsersClubListsItsWeakSurplusOnlyWhenTheUserIsNotTh
     for (const Case c : {Case{false, {2021, 7, 28}, 1, 0, 4}, Case{false, {2021, 7, 1}, 0, 4, 4},
                          Case{true, {2021, 7, 1}, 0, 0, 0}}) {
         ui.served.clear();
+        EmptyMessageQueues();
         squad().ResetTransferStates();
         user().PlayingInManagerRole = c.managerRole;
         DateManager::SetDate(c.date);
@@ -178,7 +180,7 @@ TEST_F(SquadTransfersTest, AClubOfEighteenWithTwoEmptyPlacesSellsWeakSurplusDown
     EXPECT_EQ(keepers[8]->_squadStatus, SquadStatus::Reserves) << "the best spare keeper is the reserve";
     EXPECT_TRUE(keepers[7]->IsTransferListed());
     EXPECT_TRUE(keepers[6]->IsTransferListed());
-    EXPECT_EQ(Served<ScreenRequest::TickerTape>().size(), 0u) << "a computer club's planning tells nobody";
+    EXPECT_EQ(QueuedTickers().size(), 0u) << "a computer club's planning tells nobody";
 }
 
 // Both centre-back places of the first string empty early in a month: three of four CB places
@@ -259,10 +261,11 @@ TEST_F(SquadTransfersTest, ABigSigningHeadlineNeedsAFeeAboveTwentyMillion)
 {
     for (const auto& [fee, headlines] : {std::pair{20000000, 0}, std::pair{20000001, 1}}) {
         ui.served.clear();
+        EmptyMessageQueues();
         Player& player = Make(nullptr, PlayingPosition::CM, 70);
         squad().Hire(&player, 1000, fee, 2, 0);
         EXPECT_EQ(Headlines(NewsPaperHeadline::BigSigning), headlines) << fee;
-        EXPECT_EQ(Served<ScreenRequest::TickerTape>().size(), 0u) << "a computer club's signing has no ticker";
+        EXPECT_EQ(QueuedTickers().size(), 0u) << "a computer club's signing has no ticker";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "model/TRVUser.h"
 #include "model/World.h"
 #include "simulation/GameController.h"
+#include "support/WorldBuilder.h"
 #include "ui/framework/PanelRequestServer.h"
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/hub/GameHubScene.h"
@@ -34,6 +35,7 @@ protected:
         ui::PanelRequestServer::Uninstall();
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         PanelFixture::TearDown();
     }
     const Mailbox& Queues() { return Mailbox::Get(); }
@@ -342,16 +344,6 @@ TEST_F(DoorsTest, RequestsReachTheScenesManagerOrAreRecordedWithoutOne)
     AddPanel<KindPanel<ui::ScreenKind::PhoneCallPopUp>>("Phone");
     Bind();
     ScreenRequests::Post(ScreenRequest::Warning{"SaveFailedTitle", "disk full"});
-    ScreenRequest::TickerTape agent;
-    agent.subject = ScreenRequest::TickerSubject::Agent;
-    agent.subjectID = 77;
-    agent.panelType = 97;
-    agent.showInstQuit = true;
-    ScreenRequests::Post(agent);
-    ScreenRequest::TickerTape nobody;
-    nobody.subject = ScreenRequest::TickerSubject::Staff;
-    nobody.subjectID = 123456;
-    ScreenRequests::Post(nobody);
     ScreenRequest::PhoneCall sponsor;
     sponsor.callType = 2;
     sponsor.callerArg = 5;
@@ -361,9 +353,6 @@ TEST_F(DoorsTest, RequestsReachTheScenesManagerOrAreRecordedWithoutOne)
 
     ASSERT_EQ(Queues().RecordedWarnings().size(), 1u);
     EXPECT_EQ(Queues().RecordedWarnings()[0].title, "SaveFailedTitle");
-    ASSERT_EQ(Queues().RecordedTickerTape().size(), 1u) << "a staff id that names nobody is dropped";
-    EXPECT_EQ(Queues().RecordedTickerTape()[0].agent, 77);
-    EXPECT_TRUE(Queues().RecordedTickerTape()[0].showInstQuit);
     ASSERT_EQ(Queues().RecordedCalls().size(), 1u);
     EXPECT_EQ(Queues().RecordedCalls()[0].form, PhoneCallStart::Form::Caller);
     EXPECT_EQ(Queues().RecordedCalls()[0].arg2, 9000);

@@ -18,6 +18,7 @@
 #include "model/ScreenRequests.h"
 #include "model/TRVUser.h"
 #include "simulation/GameController.h"
+#include "support/WorldBuilder.h"
 #include "ui/framework/ChangeScene.h"
 #include "ui/framework/CommonButtonFunctions.h"
 #include "ui/framework/LoadingScene.h"
@@ -48,6 +49,7 @@ protected:
         ui::PanelRequestServer::Uninstall();
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         host::Screen::Reset();
         UiFixture::TearDown();
     }
@@ -57,6 +59,7 @@ protected:
         ResetHost();
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         // As the game chains them: the panels' server in front of the scenes'.
         ui::PanelRequestServer::Uninstall();
         ChangeScene::ServeSceneRequests();

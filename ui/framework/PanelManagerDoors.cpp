@@ -6,6 +6,7 @@
 #include "ui/framework/StandInWarningPopUp.h"
 
 #include "host/core/Log.h"
+#include "messages/TickerTapeList.h"
 #include "model/Mailbox.h"
 #include "simulation/GameController.h"
 
@@ -15,6 +16,27 @@ WarningEntry Warning(const std::string& title, const std::string& message, int32
                      bool offerTierUpgrade, Player* player, Staff* staff)
 {
     return WarningEntry{title, message, avatar, isPlayer, offerTierUpgrade, player, staff};
+}
+
+std::optional<std::string> Caption(const std::string& text)
+{
+    return text.empty() ? std::nullopt : std::optional<std::string>(text);
+}
+
+// The message joins the ticker-tape queue with the speaker it was given.
+void QueueTicker(const TickerTapeMessage& m)
+{
+    const auto kind = static_cast<TickerTapePanelType>(m.panelType);
+    const auto back = Caption(m.backBtnText);
+    const auto advance = Caption(m.advanceBtnText);
+    if (m.staff)
+        TickerTapeList::NewMessage(m.staff, kind, back, advance, m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
+    else if (m.player)
+        TickerTapeList::NewMessage(m.player, kind, back, advance, m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
+    else if (m.club)
+        TickerTapeList::NewMessage(m.club, kind, back, advance, m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
+    else
+        TickerTapeList::NewMessage(m.agent, kind, back, advance, m.delay, m.param1, m.param2, m.param3, m.showInstQuit);
 }
 
 } // namespace
@@ -59,7 +81,7 @@ void PanelManager::PostTicker(const char* subjectKind, bool hasSubject, const Ti
         return;
     }
     Mailbox::Get().TickerTapeListNewMessage(message);
-    if (!Mailbox::IsSet()) host::Log::Info("Ticker tape message " + std::to_string(message.panelType));
+    QueueTicker(message);
 }
 
 void PanelManager::PostTicker(Staff* staff, TickerTapeMessage message)
