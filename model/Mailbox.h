@@ -49,10 +49,6 @@ struct PhoneCallStart {
 // What is left of the messages' doors; the default holds no mail.
 class Mailbox : public host::Role<Mailbox> {
 public:
-    // MailManager::ClearMailForPlayer: every mail of that type about the player, delivered or pending.
-    virtual void MailManagerClearMailForPlayer(int32_t /*mailType*/, const Player* /*player*/) {}
-    // MailManager::ClearMailForRole: every mail of that type about a post of that staff role.
-    virtual void MailManagerClearMailForRole(int32_t /*mailType*/, int32_t /*role*/) {}
     // NotificationPopUp::s_lossForced
     virtual bool NotificationPopUpGetLossForced() { return m_lossForced; }
     virtual void NotificationPopUpSetLossForced(bool value) { m_lossForced = value; }

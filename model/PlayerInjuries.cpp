@@ -5,13 +5,13 @@
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
+#include "messages/MailManager.h"
 #include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/ClubMessages.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/InjuryData.h"
-#include "model/Mailbox.h"
 #include "model/MarketsService.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
@@ -155,8 +155,7 @@ void Player::DecrementSuspension()
 
 void Player::Retire()
 {
-    Mailbox& mailbox = Mailbox::Get();
-    for (MailType type : RetiredPlayersMail) mailbox.MailManagerClearMailForPlayer(static_cast<int32_t>(type), this);
+    for (MailType type : RetiredPlayersMail) MailManager::ClearMailForPlayer(type, this);
     MarketsService::Get().TransferMarketRemoveScoutReportForRetiredPlayer(_pID);
     if (TRVUser* user = World::CurrentUser()) user->ClearLoanOffersForPlayer(*this);
     _currentClub = nullptr;

@@ -4,12 +4,12 @@
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "media/MatchDayPrePressConference.h"
+#include "messages/MailManager.h"
 #include "messages/Newspaper.h"
 #include "messages/TickerTapeList.h"
 #include "model/DateManager.h"
 #include "model/FormationManager.h"
 #include "model/MailType.h"
-#include "model/Mailbox.h"
 #include "model/MarketsService.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/OnlineServices.h"
@@ -573,9 +573,8 @@ void SquadController::Hire(Player* hiree, int32_t wage, int32_t fee, int term, i
     MarketsService& markets = MarketsService::Get();
     markets.TransferMarketAddToGlobalTransferHistory(*hiree, today, seller, _parentClub, fee);
     _parentClub->UpdateClubRating();
-    Mailbox& mailbox = Mailbox::Get();
-    mailbox.MailManagerClearMailForPlayer(static_cast<int32_t>(MailType::LoanToBuy), hiree);
-    mailbox.MailManagerClearMailForPlayer(static_cast<int32_t>(MailType::LoanToBuyOutOfContract), hiree);
+    MailManager::ClearMailForPlayer(MailType::LoanToBuy, hiree);
+    MailManager::ClearMailForPlayer(MailType::LoanToBuyOutOfContract, hiree);
     if (TRVUser* user = World::CurrentUser()) user->ClearLoanOffersForPlayer(*hiree);
     ++tally.signings;
 }
@@ -671,8 +670,7 @@ void SquadController::ReleasePlayer(Player* firee, bool severance, Club* movingT
         return;
     }
     if (severance) _parentClub->GetFinanceController().PaySeverance(GetDefaultSeverence(firee));
-    Mailbox& mailbox = Mailbox::Get();
-    for (MailType type : kDepartureMails) mailbox.MailManagerClearMailForPlayer(static_cast<int32_t>(type), firee);
+    for (MailType type : kDepartureMails) MailManager::ClearMailForPlayer(type, firee);
     if (TRVUser* user = World::CurrentUser()) user->ClearLoanOffersForPlayer(*firee);
     if (firee->IsTransferListed()) firee->Unlist();
     firee->ClearValue();

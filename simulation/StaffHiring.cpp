@@ -10,7 +10,6 @@
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
-#include "model/Mailbox.h"
 #include "model/MailType.h"
 #include "model/MarketsService.h"
 #include "model/NewsPaperHeadline.h"
@@ -144,10 +143,9 @@ void StaffController::HireAtMyClub(Staff& hiree, StaffType role)
     }
     for (int post = 0; post < PostCount; ++post) {
         const auto forRole = static_cast<StaffType>(post);
-        Mailbox& mail = Mailbox::Get();
-        mail.MailManagerClearMailForRole(static_cast<int32_t>(StaffJobMailFor(forRole)), post);
-        mail.MailManagerClearMailForRole(static_cast<int32_t>(MailType::ManagerStaffRecommend), post);
-        mail.MailManagerClearMailForRole(static_cast<int32_t>(MailType::MultipleStaffJobApply), post);
+        MailManager::ClearMailForRole(StaffJobMailFor(forRole), forRole);
+        MailManager::ClearMailForRole(MailType::ManagerStaffRecommend, forRole);
+        MailManager::ClearMailForRole(MailType::MultipleStaffJobApply, forRole);
     }
     _parentClub->CheckBudgets(false);
 }

@@ -303,23 +303,31 @@ TEST_F(PlayerInjuries, ARetiredPlayerLeavesNothingBehind)
     world.user().loanOffers = {{player._pID, 9, 3, 0, 100, 10, 200},
                                {teammate._pID, 9, 3, 0, 100, 10, 200},
                                {player._pID, 12, 3, 0, 100, 10, 200}};
-    int retired = 0;
-    const auto token = Player::Retired.Subscribe([&](const Player&) { ++retired; });
-    player.Retire();
-    Player::Retired.Unsubscribe(token);
-
-    const std::vector<MailType> expected = {
+    // Every offer or report about him goes with him, delivered or pending; his teammate's stay, and
+    // so does mail of other kinds about him.
+    const std::vector<MailType> cleared = {
         MailType::LoanPlayerAgreed,       MailType::LoanEnquiryPlayer,          MailType::TransferOfferReceived1,
         MailType::TransferOfferReceived2, MailType::TransferOfferReceived3,     MailType::OfferWithNoFee,
         MailType::PlayerSuspended,        MailType::PlayerSuspendedManyYellows, MailType::ScoutPlayerRecommend,
         MailType::AgentPlayerOffer,       MailType::TransferOfferWithdrawn,     MailType::LoanToBuy,
         MailType::LoanToBuyOutOfContract,
     };
-    ASSERT_EQ(mailbox.clearedMail.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(mailbox.clearedMail[i].first, static_cast<int32_t>(expected[i])) << i;
-        EXPECT_EQ(mailbox.clearedMail[i].second, &player);
+    for (MailType type : cleared) {
+        MailManager::AddMail(type, "Agent", 14, static_cast<int32_t>(type) % 2, -2, &player);
+        MailManager::AddMail(type, "Agent", 14, 0, -2, &teammate);
     }
+    MailManager::AddMail(MailType::PlayerWantsDeal, "Agent", 14, 0, -2, &player);
+    int retired = 0;
+    const auto token = Player::Retired.Subscribe([&](const Player&) { ++retired; });
+    player.Retire();
+    Player::Retired.Unsubscribe(token);
+
+    std::vector<MailType> left;
+    for (const Mail* mail : AllMail()) {
+        EXPECT_TRUE(mail->_playerID == teammate._pID || mail->_mailType == MailType::PlayerWantsDeal) << int(mail->_mailType);
+        left.push_back(mail->_mailType);
+    }
+    EXPECT_EQ(left.size(), cleared.size() + 1);
     EXPECT_EQ(markets.scoutReportsRemoved, std::vector<int32_t>{player._pID});
     ASSERT_EQ(world.user().loanOffers.size(), 1u);
     EXPECT_EQ(world.user().loanOffers[0].playerID, teammate._pID);

@@ -3,7 +3,6 @@
 #include "ClubTestWorld.h"
 #include "host/core/Random.h"
 #include "model/CareerSimulation.h"
-#include "model/Mailbox.h"
 #include "model/MarketsService.h"
 #include "model/Player.h"
 #include "support/WorldBuilder.h"
@@ -14,16 +13,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-// Records the mailbox's clean-ups that the player rules ask for.
-class RecordingPlayerMailbox : public Mailbox {
-public:
-    void MailManagerClearMailForPlayer(int32_t mailType, const Player* player) override
-    {
-        clearedMail.emplace_back(mailType, player);
-    }
-    std::vector<std::pair<int32_t, const Player*>> clearedMail;
-};
 
 class RecordingPlayerMarkets : public MarketsService {
 public:
@@ -43,7 +32,6 @@ class PlayerRulesWorld : public ::testing::Test {
 protected:
     PlayerRulesWorld()
     {
-        Mailbox::Set(&mailbox);
         MarketsService::Set(&markets);
         CareerSimulation::Set(&career);
         host::Random::InitState(11);
@@ -51,7 +39,6 @@ protected:
     }
     ~PlayerRulesWorld() override
     {
-        Mailbox::Set(nullptr);
         MarketsService::Set(nullptr);
         CareerSimulation::Set(nullptr);
         EmptyMessageQueues();
@@ -85,7 +72,6 @@ protected:
 
     ClubWorld world;
     Club& club = *world.club;
-    RecordingPlayerMailbox mailbox;
     RecordingPlayerMarkets markets;
     CaptainCareer career;
 };

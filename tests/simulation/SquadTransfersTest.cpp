@@ -406,6 +406,32 @@ TEST_F(SquadTransfersTest, ReleasedVeteransRetireByTheirAgeAndPosition)
     }
 }
 
+// The offers and reports about a player who leaves go with him, delivered or pending, whether he is
+// released or sold; his teammate's stay.
+TEST_F(SquadTransfersTest, APlayersOffersGoWhenHeLeaves)
+{
+    Club& buyer = AddClub();
+    const std::vector<MailType> cleared = {
+        MailType::LoanEnquiryPlayer,      MailType::TransferOfferReceived1, MailType::TransferOfferReceived2,
+        MailType::TransferOfferReceived3, MailType::OfferWithNoFee,         MailType::PlayerSuspended,
+        MailType::PlayerSuspendedManyYellows, MailType::ScoutPlayerRecommend, MailType::AgentPlayerOffer,
+        MailType::TransferOfferWithdrawn, MailType::TransferAgreePayement};
+    for (Club* movingTo : {static_cast<Club*>(nullptr), &buyer}) {
+        SCOPED_TRACE(movingTo ? "sold" : "released");
+        EmptyMessageQueues();
+        Player& leaving = Make(club, PlayingPosition::CM, 60, 25);
+        Player& teammate = Make(club, PlayingPosition::CM, 60, 25);
+        for (MailType type : cleared) {
+            MailManager::AddMail(type, "Agent", 14, static_cast<int32_t>(type) % 2, -2, &leaving);
+            MailManager::AddMail(type, "Agent", 14, 0, -2, &teammate);
+        }
+        squad().ReleasePlayer(&leaving, false, movingTo, 0);
+        const std::vector<const Mail*> left = AllMail();
+        EXPECT_EQ(left.size(), cleared.size());
+        for (const Mail* mail : left) EXPECT_EQ(mail->_playerID, teammate._pID) << static_cast<int>(mail->_mailType);
+    }
+}
+
 // At the user's club a signing and a sale make their news; the same moves between computer clubs
 // make none.
 TEST_F(SquadTransfersTest, SigningsAndSalesSpeakOnlyAtTheUsersClub)

@@ -307,10 +307,6 @@ TEST_F(StaffControllerTest, HiringAManagerAtTheUsersClubTellsThePressAndClearsTh
     club._staffController->Hire(&manager, 5000, 0, 2, -1);
     EXPECT_EQ(Headlines(), std::vector<int32_t>{Id(NewsPaperHeadline::NewManagerAppointment1)}) << "rated above 60 + 2";
     EXPECT_EQ(Count(Tickers(), Id(TickerTapePanelType::ManagerThanks)), 1);
-    // Three kinds of job mail for each of the ten roles; the first kind by role.
-    ASSERT_EQ(messages.clearedForRole.size(), 30u);
-    EXPECT_EQ(messages.clearedForRole[0], std::make_pair(Id(MailType::StaffJobApply), 0));
-    EXPECT_EQ(messages.clearedForRole[9], std::make_pair(Id(MailType::StaffJobApply2), 3));
 
     // A computer club's hire raises nothing for the user.
     ui.served.clear();
@@ -318,6 +314,33 @@ TEST_F(StaffControllerTest, HiringAManagerAtTheUsersClubTellsThePressAndClearsTh
     Club& rival = StaffedClub(1, 60);
     rival._staffController->Hire(&Pooled(StaffType::Manager, 70), 5000, 0, 2, -1);
     EXPECT_TRUE(ui.served.empty());
+}
+
+// The applications and recommendations for a post go when it is filled, delivered or pending; the
+// other mail about the applicant stays.
+TEST_F(StaffControllerTest, FillingAPostClearsItsJobMails)
+{
+    struct Case {
+        StaffType role;
+        MailType application;
+    };
+    for (const Case c : {Case{StaffType::Manager, MailType::StaffJobApply}, Case{StaffType::Coach, MailType::StaffJobApply},
+                         Case{StaffType::Physiotherapist, MailType::StaffJobApply2}}) {
+        SCOPED_TRACE(static_cast<int>(c.role));
+        EmptyMessageQueues();
+        Club& club = StaffedClub(1, 60);
+        MakeMine(club);
+        Staff& applicant = Pooled(c.role, 62);
+        for (MailType type : {c.application, MailType::ManagerStaffRecommend, MailType::MultipleStaffJobApply})
+            MailManager::AddMail(type, "Agent", 14, type == c.application ? 0 : 2, -2, nullptr, &applicant);
+        MailManager::AddMail(MailType::ManagerNewStaffDealRequest, "Agent", 14, 0, -2, nullptr, &applicant);
+        ASSERT_EQ(AllMail().size(), 4u);
+        club._staffController->Hire(&Pooled(c.role, 70), 5000, 0, 2, -1);
+        EXPECT_TRUE(MailsOfType(c.application).empty());
+        EXPECT_TRUE(MailsOfType(MailType::ManagerStaffRecommend).empty()) << "a pending one too";
+        EXPECT_TRUE(MailsOfType(MailType::MultipleStaffJobApply).empty());
+        EXPECT_EQ(MailsOfType(MailType::ManagerNewStaffDealRequest).size(), 1u);
+    }
 }
 
 TEST_F(StaffControllerTest, AFiredManagersHeadlineDependsOnTheMonth)

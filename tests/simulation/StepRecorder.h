@@ -324,9 +324,6 @@ private:
 class RecordingMessages : public Mailbox {
 public:
     explicit RecordingMessages(StepLog& log) : log(log) {}
-    // The mails cleared for a staff role: (mail type, role).
-    void MailManagerClearMailForRole(int32_t mailType, int32_t role) override { clearedForRole.emplace_back(mailType, role); }
-    std::vector<std::pair<int32_t, int32_t>> clearedForRole;
 
     StepLog& log;
 };
