@@ -1,5 +1,7 @@
 #include "messages/TickerTapeEntry.h"
 
+#include "messages/Mail.h"
+#include "model/Club.h"
 #include "model/World.h"
 
 const Player* TickerTapeEntry::GetMsgPlayer()
@@ -10,8 +12,20 @@ const Player* TickerTapeEntry::GetMsgPlayer()
 
 const Staff* TickerTapeEntry::GetMsgStaff()
 {
+    if (Mail::IsCaretakerCode(staffID)) return CaretakerHolder(staffID);
     if (!staff) staff = World::StaffByID(staffID);
     return staff;
+}
+
+const Staff* TickerTapeEntry::CachedStaff() const
+{
+    return Mail::IsCaretakerCode(staffID) ? CaretakerHolder(staffID) : staff;
+}
+
+const Staff* TickerTapeEntry::CaretakerHolder(int32_t code)
+{
+    const Club* club = World::ClubByID(Mail::CaretakerClub(code));
+    return club ? club->_allStaff[static_cast<size_t>(Mail::CaretakerRole(code))] : nullptr;
 }
 
 const Club* TickerTapeEntry::GetMsgClub()

@@ -23,9 +23,14 @@ public:
     void SetMsgPlayer(const Player* value) { player = value; }
     void SetMsgStaff(const Staff* value) { staff = value; }
     void SetMsgClub(const Club* value) { club = value; }
-    // The cached speaker as it stands, without a lookup.
-    const Staff* CachedStaff() const { return staff; }
+    // The cached speaker as it stands, without a lookup by id. A caretaker is never kept: the next
+    // hire ends him, so the message names whoever stands in his post (staffID holds the post's
+    // caretaker code, as a mail does).
+    const Staff* CachedStaff() const;
     const Club* CachedClub() const { return club; }
+
+    // The holder of the post a caretaker code names; none for a missing club.
+    static const Staff* CaretakerHolder(int32_t code);
 
     static Player* GetPlayer(int32_t playerID);
     static Staff* GetStaff(int32_t staffID);

@@ -2,6 +2,7 @@
 
 #include "host/core/Json.h"
 #include "host/core/Log.h"
+#include "messages/Mail.h"
 #include "messages/MessageCounts.h"
 #include "messages/MessagePopUps.h"
 #include "messages/Newspaper.h"
@@ -11,6 +12,7 @@
 #include "model/Staff.h"
 #include "simulation/DaySteps.h"
 #include "simulation/GameController.h"
+#include "simulation/StaffRules.h"
 
 #include <algorithm>
 
@@ -43,8 +45,12 @@ std::unique_ptr<TickerTapeEntry> SpokenBy(const Staff* staff, TickerTapePanelTyp
         host::Log::Error("Null staff member passed through to tickertape: " + KindText(kind));
         return nullptr;
     }
-    // Only a staff member found again by his id speaks: a caretaker (-1) and the user as manager
-    // (-2) are dropped.
+    // A caretaker speaks from his post, which outlives him.
+    if (StaffRules::IsCaretaker(staff)) {
+        const int32_t clubID = staff->_clubID == Mail::kPoolClubID ? staff->_lastClub : staff->_clubID;
+        return Speaker(Mail::CaretakerCode(clubID, static_cast<int32_t>(staff->_position)), -1, -1, -1);
+    }
+    // The user as manager (-2) has no record of his own to speak from.
     if (staff->_staffID < 0) {
         host::Log::Error("No speaker " + std::to_string(staff->_staffID) + " for the ticker-tape message " + KindText(kind));
         return nullptr;
@@ -278,7 +284,9 @@ std::string TickerTapeList::SaveText()
         const Player* player = entry->GetMsgPlayer();
         entry->playerID = player ? player->_pID : -1;
         const Staff* staff = entry->GetMsgStaff();
-        entry->staffID = staff ? staff->_staffID : -1;
+        // A caretaker's post keeps its code until a staff member of his own fills it.
+        const bool caretaker = Mail::IsCaretakerCode(entry->staffID) && (!staff || staff->_staffID == -1);
+        if (!caretaker) entry->staffID = staff ? staff->_staffID : -1;
         saved.push_back(*entry);
     }
     return host::Json::ToJSON(saved);

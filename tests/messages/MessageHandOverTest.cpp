@@ -69,6 +69,35 @@ TEST_F(MessageHandOverTest, AMailWhoseRecordIsNotThereNamesNone)
     EXPECT_EQ(MailManager::MailBox()[0]->_clubID, club._clubID);
 }
 
+// A caretaker has no id to be found again by: his message names the caretaker standing in his
+// post, before and after a save, and whoever fills the post later.
+TEST_F(MessageHandOverTest, ACaretakersTickerMessageNamesTheCaretakerOfThatPost)
+{
+    screens.refuseTickerMessages = 100;
+    for (StaffType role : {StaffType::AcademyManager, StaffType::Physiotherapist}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        EmptyMessageQueues();
+        AddClub();
+        Club& club = AddClub();
+        Staff* caretaker = club.GetStaffMember(role);
+        ASSERT_EQ(caretaker->_staffID, -1);
+        TickerTapeList::NewMessage(caretaker, TickerTapePanelType::YouthIntake, "ButtonOkay", "Youth Academy", 0);
+        ASSERT_EQ(TickerTapeList::Messages().size(), 1u);
+        TickerTapeEntry& entry = *TickerTapeList::Messages()[0];
+        EXPECT_EQ(entry.GetMsgStaff(), caretaker);
+        EXPECT_EQ(entry.CachedStaff()->_name, "Caretaker");
+
+        TickerTapeList::LoadText(TickerTapeList::SaveText());
+        ASSERT_EQ(TickerTapeList::Messages().size(), 1u);
+        EXPECT_EQ(TickerTapeList::Messages()[0]->GetMsgStaff(), caretaker) << "after a save and a load";
+
+        Staff& hired = AddStaff(club, role);
+        EXPECT_EQ(TickerTapeList::Messages()[0]->GetMsgStaff(), &hired) << "the post's holder now";
+        TickerTapeList::SaveText();
+        EXPECT_EQ(TickerTapeList::Messages()[0]->staffID, hired._staffID) << "and by his own id once saved";
+    }
+}
+
 TEST_F(MessageHandOverTest, TheGamesCleanUpsReachTheQueues)
 {
     Club& club = AddClub();

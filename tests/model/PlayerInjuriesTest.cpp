@@ -206,9 +206,7 @@ TEST_F(PlayerInjuries, TheUsersPhysioReportsTheReturn)
         EXPECT_FALSE(player.IsInjured());
         EXPECT_FLOAT_EQ(player._fitness, 60.0f);
         const auto tickers = QueuedTickers();
-        // Only a staff member found again by his id speaks: a caretaker's word is dropped.
-        ASSERT_EQ(tickers.size(), c.physioID >= 0 ? 1u : 0u);
-        if (tickers.empty()) continue;
+        ASSERT_EQ(tickers.size(), 1u);
         EXPECT_EQ(tickers[0].panelType, static_cast<int32_t>(TickerTapePanelType::PhysioPlayerReturn));
         EXPECT_EQ(tickers[0].subjectID, c.physioID);
         EXPECT_EQ(tickers[0].backBtnText, c.back);

@@ -87,8 +87,7 @@ TEST_F(SeasonTest, TwoSeasonsAdvanceFromANewCareer)
     }
     EXPECT_EQ(seasonEnds, (std::vector<host::Date>{{2021, 6, 7}, {2022, 6, 7}}));
     EXPECT_EQ(stages, 5) << "one new season was prepared between the two";
-    // Only the ticker-tape messages of caretakers, who cannot be found again by id, are dropped.
-    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 9);
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0);
     EXPECT_EQ(controller.fixturesSimulated, static_cast<int64_t>(2 * SeasonOfFriendlies(2020).size()));
 }
 

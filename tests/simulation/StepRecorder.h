@@ -182,7 +182,8 @@ public:
         for (const auto& entry : TickerTapeList::Messages()) {
             queued.insert(entry.get());
             if (m_seenTickers.count(entry.get())) continue;
-            if (entry->staffID >= 0 || entry->clubID >= 0) log.Note(Ticker(static_cast<int32_t>(entry->panelType)));
+            // From a club or a staff member: neither a player nor an agent.
+            if (entry->playerID < 0 && entry->agent < 0) log.Note(Ticker(static_cast<int32_t>(entry->panelType)));
         }
         m_seenTickers = std::move(queued);
         const std::vector<NewspaperData>* pending = Newspaper::Pending(false);

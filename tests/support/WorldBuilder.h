@@ -141,8 +141,9 @@ inline std::vector<QueuedTicker> QueuedTickers()
                        e->advanceBtnText.value_or(std::string()), e->delay, e->param1, e->param2, e->param3,
                        e->showInstQuit};
         if (e->staffID != -1 || e->CachedStaff()) {
+            // A caretaker by his own id, -1, as the record he stands for.
             t.subject = TickerSubject::Staff;
-            t.subjectID = e->staffID;
+            t.subjectID = e->CachedStaff() ? e->CachedStaff()->_staffID : e->staffID;
         } else if (e->playerID != -1) {
             t.subject = TickerSubject::Player;
             t.subjectID = e->playerID;
