@@ -5,15 +5,16 @@
 #include "competitions/CompetitionManager.h"
 #include "competitions/FixturesPart.h"
 #include "match/MatchEngine.h"
-#include "messages/MessagesService.h"
 #include "services/RewardsList.h"
 #include "simulation/ConstructionController.h"
 #include "simulation/DaySteps.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
 #include "simulation/YouthManager.h"
-
 #include <stdexcept>
+#include "messages/MailManager.h"
+#include "messages/MessageParts.h"
+#include "messages/TickerTapeList.h"
 
 void GameServices::Install()
 {
@@ -26,7 +27,9 @@ void GameServices::Install()
     TransferMarket::Install();
     StaffTransferMarket::Install();
     MatchEngine::Install();
-    MessagesService::Install();
+    MessageParts::Register();
+    MailManager::RegisterDaySteps();
+    TickerTapeList::RegisterDaySteps();
     RewardsList::Register();
     // Every folder has registered its day steps: a row without a body is a fault of the build.
     const std::vector<std::string> missing = DaySteps::Missing();

@@ -7,6 +7,7 @@
 #include "competitions/FixtureManager.h"
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
+#include "messages/MailManager.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
@@ -94,13 +95,13 @@ void MailTelevised(const Fixture& fixture, Club& club, TvKind kind)
 {
     Staff* commercial = club.GetStaffMember(StaffType::CommercialManager);
     if (!commercial) return;
-    ScreenRequest::Mail mail;
-    mail.mailType = static_cast<int32_t>(kind == TvKind::Picked ? MailType::CupGameTV : MailType::CupGameAutoTV);
+    NewMail mail;
+    mail.mailType = kind == TvKind::Picked ? MailType::CupGameTV : MailType::CupGameAutoTV;
     mail.sender = commercial->_name;
     mail.expiry = MailExpiryDays;
     mail.clubID = club._clubID;
     mail.value1 = fixture._gameID;
-    ScreenRequests::Post(mail);
+    MailManager::AddMail(mail);
 }
 
 bool EitherFrom(const Fixture& fixture, Country country)
@@ -257,9 +258,9 @@ bool CompetitionManager::CheckForClubCupDrawMessages(const Fixture& fixture)
     const Club* mine = World::MyClub();
     if (!mine || !fixture.InvolvesClub(mine)) return false;
     const Club* opponent = fixture._homeTeam == mine ? fixture._awayTeam : fixture._homeTeam;
-    ScreenRequest::Mail mail;
+    NewMail mail;
     const bool final = GetMatchCount(fixture._compID, fixture._round) == 1;
-    mail.mailType = static_cast<int32_t>(final ? MailType::CupDrawFinal : MailType::CupDraw);
+    mail.mailType = final ? MailType::CupDrawFinal : MailType::CupDraw;
     mail.sender = Term("The_Board");
     mail.expiry = MailExpiryDays;
     mail.delay = 1;
@@ -268,7 +269,7 @@ bool CompetitionManager::CheckForClubCupDrawMessages(const Fixture& fixture)
     mail.value1 = fixture._round;
     mail.fixedText = fixture._compID;
     mail.value2 = fixture._gameID;
-    ScreenRequests::Post(mail);
+    MailManager::AddMail(mail);
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
 #include "host/core/Log.h"
+#include "messages/Newspaper.h"
+#include "messages/TickerTapeList.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
@@ -211,8 +213,7 @@ Club* CrownWinner(const Fixture& final, const std::string& name, int32_t& holder
     Pay(loser, honours.loserPrize);
     Club* mine = World::MyClub();
     if (!final.InvolvesClub(mine))
-        ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::TeamWinsCups),
-                                                     winner->_clubID, final._compID, -1, -1, 1});
+        Newspaper::SetPendingNewspaper(NewsPaperHeadline::TeamWinsCups, winner->_clubID, final._compID, -1, -1, 1);
     if (mine != winner) return winner;
     MoraleManager::UpdateConfidenceImmediatlyAfterWinningCompetition(false, 1, final._compID);
     if (user) user->IncreaseCupWins(final._compID, DateManager::GetDate().Year());
@@ -241,8 +242,7 @@ void PostGroupFinish(const std::vector<Group*>& groups)
     for (const Group* group : groups)
         for (size_t position = 0; position < group->size() && position < ByPosition.size(); ++position)
             if ((*group)[position]._club == mine)
-                ScreenRequests::Post(ScreenRequest::TickerAboutClub(
-                    *mine, static_cast<int32_t>(ByPosition[position]), "", "ButtonOkay", 0));
+                TickerTapeList::NewMessage(mine, ByPosition[position], std::nullopt, "ButtonOkay", 0);
 }
 
 } // namespace continental

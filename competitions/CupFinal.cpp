@@ -6,6 +6,8 @@
 #include "competitions/CupData.h"
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
+#include "messages/Newspaper.h"
+#include "messages/TickerTapeList.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
@@ -53,12 +55,12 @@ void UnlockCupAchievement(Country country, int32_t cupTier)
 
 void Headline(NewsPaperHeadline kind, int32_t param, const std::string& compID)
 {
-    ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(kind), param, compID, -1, -1, 1});
+    Newspaper::SetPendingNewspaper(kind, param, compID, -1, -1, 1);
 }
 
 void BoardTicker(const Club& club, TickerTapePanelType kind)
 {
-    ScreenRequests::Post(ScreenRequest::TickerAboutClub(club, static_cast<int32_t>(kind), "", "ButtonOkay", 0));
+    TickerTapeList::NewMessage(&club, kind, std::nullopt, "ButtonOkay", 0);
 }
 
 // The club a defeat of the user's club puts out: on aggregate with the linked first leg or drawn

@@ -3,6 +3,8 @@
 #include "competitions/Fixture.h"
 
 #include "competitions/CompetitionManager.h"
+#include "messages/Newspaper.h"
+#include "messages/TickerTapeList.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
@@ -61,9 +63,9 @@ void CountTicketDemand(Club& home, TRVUser& user, bool demandMet)
     const int32_t week = DateManager::GetWeek();
     const int32_t shown = data.FansUnhappyWithTicketAvailabilityShown;
     if (shown != 0 && week < shown + kWeeksBetweenComplaints) return;
-    ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::FansUnhappyWithTicketAvailability), -1, "", -1, -1, 1});
+    Newspaper::SetPendingNewspaper(NewsPaperHeadline::FansUnhappyWithTicketAvailability, -1, std::nullopt, -1, -1, 1);
     user.userMoraleData.AdjustFansConfidenceInYou(-10.0f);
-    ScreenRequests::Post(ScreenRequest::TickerAboutClub(home, static_cast<int32_t>(TickerTapePanelType::TicketAvailability), "", "ButtonOkay", 1));
+    TickerTapeList::NewMessage(&home, TickerTapePanelType::TicketAvailability, std::nullopt, "ButtonOkay", 1);
     data.FansUnhappyWithTicketAvailabilityShown = week;
 }
 

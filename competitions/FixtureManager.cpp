@@ -8,6 +8,7 @@
 #include "competitions/League.h"
 #include "host/core/Files.h"
 #include "host/core/Localisation.h"
+#include "messages/MailManager.h"
 #include "model/BinaryWriter.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
@@ -15,10 +16,6 @@
 #include "model/World.h"
 
 namespace {
-
-// Mail::MailType values of the fixture mails.
-constexpr int32_t kMailFixtures = 272;
-constexpr int32_t kMailFriendlies = 273;
 
 host::Date Today() { return DateManager::GetDate(); }
 
@@ -373,24 +370,24 @@ void FixtureManager::SendFixtureEmails()
 {
     Club* club = World::MyClub();
     if (!club || !club->GetCurrentLeague()) return;
-    ScreenRequest::Mail mail;
+    NewMail mail;
     mail.sender = host::Localisation::Get("The_Board");
     mail.expiry = 4;
 
     std::vector<Fixture*> friendlies =
         Select([&](const Fixture& f) { return f.InvolvesClub(club) && f._fixtureType == FixtureType::Friendly; });
     if (friendlies.size() > 2) {
-        mail.mailType = kMailFriendlies;
+        mail.mailType = MailType::Friendlies;
         mail.value1 = friendlies[0]->_gameID;
         mail.value2 = friendlies[1]->_gameID;
         mail.value3 = friendlies[2]->_gameID;
-        ScreenRequests::Post(mail);
+        MailManager::AddMail(mail);
     }
 
     if (Fixture* first = GetNextFixtureForClubInCompetition(club, club->GetCurrentLeague()->_compID)) {
-        mail.mailType = kMailFixtures;
+        mail.mailType = MailType::Fixtures;
         mail.value1 = first->_gameID;
         mail.value2 = mail.value3 = 0;
-        ScreenRequests::Post(mail);
+        MailManager::AddMail(mail);
     }
 }

@@ -6,6 +6,8 @@
 #include "competitions/CompetitionManager.h"
 #include "host/core/Localisation.h"
 #include "host/core/Random.h"
+#include "messages/MailManager.h"
+#include "messages/Newspaper.h"
 #include "model/MailType.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/Player.h"
@@ -85,14 +87,14 @@ void AnnounceQualifiers(Type type)
     std::string names;
     for (Country nation : *list)
         if (InRegion(type, static_cast<int>(nation))) names += (names.empty() ? "" : ", ") + Utils::GetCountryString(nation);
-    ScreenRequest::Mail mail;
-    mail.mailType = static_cast<int32_t>(MailType::QualifiedTeams);
+    NewMail mail;
+    mail.mailType = MailType::QualifiedTeams;
     mail.sender = host::Localisation::Get("The_Board");
     mail.expiry = 14;
     mail.actionFlag = -1;
     mail.value1 = static_cast<int32_t>(type);
     mail.fixedText = names;
-    ScreenRequests::Post(mail);
+    MailManager::AddMail(mail);
 }
 
 template <typename Fill>
@@ -134,8 +136,8 @@ void End(const Tournament& tournament, void (*sendHome)())
     const int winner = Draw(pool);
     const int runnerUp = Draw(pool);
     if (const Player* star = Star(winner))
-        ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::TournamentWin), star->_pID,
-                                                     host::Localisation::Get(tournament.term), winner, runnerUp, 1});
+        Newspaper::SetPendingNewspaper(NewsPaperHeadline::TournamentWin, star->_pID,
+                                                     host::Localisation::Get(tournament.term), winner, runnerUp, 1);
     sendHome();
     std::vector<Country>* list = Qualifiers(false);
     if (!list) return;

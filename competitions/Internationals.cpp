@@ -6,6 +6,8 @@
 #include "competitions/CompetitionManager.h"
 #include "host/core/Localisation.h"
 #include "host/core/Random.h"
+#include "messages/MailManager.h"
+#include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/InjuryData.h"
@@ -107,11 +109,11 @@ void SelectSquad(const PlayerPtrs& nationPlayers, Country nation, Type type)
         CompetitionManager::SelectInternationalPlayersForPosition(eligible, role, type, major);
 }
 
-void Mail(MailType type, const std::string& sender, int expiry, int32_t club, int32_t value1, std::string text,
+void PostMail(MailType type, const std::string& sender, int expiry, int32_t club, int32_t value1, std::string text,
           int32_t value2)
 {
-    ScreenRequest::Mail mail;
-    mail.mailType = static_cast<int32_t>(type);
+    NewMail mail;
+    mail.mailType = type;
     mail.sender = sender;
     mail.expiry = expiry;
     mail.actionFlag = -1;
@@ -119,7 +121,7 @@ void Mail(MailType type, const std::string& sender, int expiry, int32_t club, in
     mail.value1 = value1;
     mail.fixedText = std::move(text);
     mail.value2 = value2;
-    ScreenRequests::Post(mail);
+    MailManager::AddMail(mail);
 }
 
 std::string Board() { return host::Localisation::Get("The_Board"); }
@@ -136,8 +138,8 @@ void SendSquadMail(const PlayerPtrs& nationPlayers, Country nation, Type type)
     std::stable_sort(squad.begin(), squad.end(), [](const Player* a, const Player* b) { return a->_position < b->_position; });
     const std::string text = CompetitionManager::GetSquadStringFromPlayerList(squad);
     if (squad.empty() || text.empty()) return;
-    Mail(type == Type::Friendly ? MailType::SquadAnnouncedQ : MailType::SquadAnnounced, Board(), expiry, -1,
-         static_cast<int32_t>(nation), text, static_cast<int32_t>(type));
+    PostMail(type == Type::Friendly ? MailType::SquadAnnouncedQ : MailType::SquadAnnounced, Board(), expiry, -1,
+             static_cast<int32_t>(nation), text, static_cast<int32_t>(type));
 }
 
 void EndBreak(const PlayerPtrs& nationPlayers)
@@ -159,17 +161,6 @@ void EndBreaksOfRegion(Type type)
     for (int nation = 0; nation < NationCount; ++nation)
         if (InRegion(type, nation)) EndBreak(byNation[static_cast<size_t>(nation)]);
     CompetitionManager::ReturnInternationalPlayersAndCheckInjures(type);
-}
-
-void InjuredOnDutyMessage(const Staff& physio, const Player& player)
-{
-    ScreenRequest::TickerTape message;
-    message.subject = ScreenRequest::TickerSubject::Staff;
-    message.subjectID = physio._staffID;
-    message.panelType = static_cast<int32_t>(TickerTapePanelType::InjuredOnDuty);
-    message.advanceBtnText = host::Localisation::Get("ButtonOkay");
-    message.param1 = player._pID;
-    ScreenRequests::Post(message);
 }
 
 } // namespace
@@ -308,7 +299,7 @@ void CompetitionManager::CheckForInternationalCallUpsForTournament(International
     static constexpr std::array<MailType, 5> Kinds = {MailType::InternationalCallups, MailType::WorldCup,
                                                       MailType::EuropeanChampionships, MailType::AfricanCupOfNations,
                                                       MailType::CopaAmerica};
-    Mail(Kinds[static_cast<size_t>(internationalType)], Board(), 14, mine->_clubID, 0, names, 0);
+    PostMail(Kinds[static_cast<size_t>(internationalType)], Board(), 14, mine->_clubID, 0, names, 0);
 }
 
 void CompetitionManager::EndInternationalBreakForNation(Country nation) { EndBreak(PlayersOf(nation)); }
@@ -328,10 +319,12 @@ void CompetitionManager::ReturnInternationalPlayersAndCheckInjures(International
         else fitReturned = true;
     }
     if (!mine) return;
-    if (const Staff* physio = mine->GetStaffMember(StaffType::Physiotherapist))
-        for (const Player* player : injured) InjuredOnDutyMessage(*physio, *player);
+    if (Staff* physio = mine->GetStaffMember(StaffType::Physiotherapist))
+        for (const Player* player : injured)
+            TickerTapeList::NewMessage(physio, TickerTapePanelType::InjuredOnDuty, std::nullopt,
+                                       host::Localisation::Get("ButtonOkay"), 0, player->_pID);
     if (const Staff* assistant = mine->GetStaffMember(StaffType::AssistantManager); assistant && fitReturned)
-        Mail(MailType::PlayersReturn, assistant->_name, 7, -1, 0, std::string(), 0);
+        PostMail(MailType::PlayersReturn, assistant->_name, 7, -1, 0, std::string(), 0);
 }
 
 void CompetitionManager::EndInternationalBreakForAllNations(InternationalType internationaltype)

@@ -7,6 +7,7 @@
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/Log.h"
+#include "messages/Newspaper.h"
 #include "model/Club.h"
 #include "model/ScreenRequests.h"
 #include "model/TRVUser.h"
@@ -14,9 +15,6 @@
 #include "model/World.h"
 
 namespace {
-
-// Newspaper headline kind of a league champion.
-constexpr int32_t TeamwinsLeague = 18;
 
 } // namespace
 
@@ -168,7 +166,7 @@ void League::CheckForLeagueTableHeadlines(const Fixture& fixture)
         return;
     Club* champion = _teams.front();
     if (user->_prefCountry == _country && champion != World::MyClub())
-        ScreenRequests::Post(ScreenRequest::Headline{TeamwinsLeague, champion->_clubID, fixture._compID, -1, -1, 1});
+        Newspaper::SetPendingNewspaper(NewsPaperHeadline::TeamwinsLeague, champion->_clubID, fixture._compID, -1, -1, 1);
     user->competitionHistoryManager.AddLeagueWinner(fixture._compID, champion->_clubID, true);
 }
 

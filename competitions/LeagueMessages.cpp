@@ -7,6 +7,7 @@
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
+#include "messages/Newspaper.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
@@ -26,7 +27,7 @@ namespace {
 
 void Headline(NewsPaperHeadline kind, int32_t club, const std::string& text)
 {
-    ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(kind), club, text, -1, -1, 1});
+    Newspaper::SetPendingNewspaper(kind, club, text, -1, -1, 1);
 }
 
 void PromotionMessages(const Fixture& fixture)

@@ -9,6 +9,8 @@
 #include "model/Player.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
+#include "model/World.h"
+#include "simulation/DaySteps.h"
 #include "simulation/GameController.h"
 
 #include <algorithm>
@@ -35,6 +37,15 @@ void MailManager::AddMail(Mail::MailType type, std::string sender, int32_t mailE
     if (requiresAction == -1 || requiresAction == 0) Halt();
 }
 
+void MailManager::AddMail(const NewMail& mail)
+{
+    std::optional<std::string> fixedText;
+    if (!mail.fixedText.empty()) fixedText = mail.fixedText;
+    AddMail(mail.mailType, mail.sender, mail.expiry, mail.delay, mail.actionFlag, World::PlayerByID(mail.playerID),
+            World::StaffByID(mail.staffID), World::ClubByID(mail.clubID), mail.value1, std::move(fixedText), mail.value2,
+            mail.value3, mail.value4, mail.value5);
+}
+
 uint32_t MailManager::GetNewMailID()
 {
     uint32_t largest = Mail::s_mailCount;
@@ -52,6 +63,11 @@ void MailManager::Halt()
 void MailManager::PlayeNewMailSound()
 {
     ScreenRequests::Post(ScreenRequest::SoundEffect{Korvel_Enums::SFX::incommingMail});
+}
+
+void MailManager::RegisterDaySteps()
+{
+    if (!DaySteps::HasBody("MailAdvanceDate")) DaySteps::Register("MailAdvanceDate", [](DayState&) { AdvanceDate(1); });
 }
 
 void MailManager::AdvanceDate(int numDays)

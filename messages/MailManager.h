@@ -14,6 +14,25 @@ class Player;
 class Staff;
 enum class StaffType : int32_t;
 
+// A mail as the game's rules post it, field by field: the records it is about named by id (-1 for
+// none, a caretaker's -1 included) and an empty text for none.
+struct NewMail {
+    Mail::MailType mailType = Mail::MailType::PlayerInjured1;
+    std::string sender;
+    int32_t expiry = 0;
+    int32_t delay = 0;
+    int32_t actionFlag = -1;
+    int32_t playerID = -1;
+    int32_t staffID = -1;
+    int32_t clubID = -1;
+    int32_t value1 = 0;
+    std::string fixedText;
+    int32_t value2 = 0;
+    int32_t value3 = 0;
+    int32_t value4 = 0;
+    int32_t value5 = 0;
+};
+
 // The user's mail: the delivered mails, the mails still waiting for their appear date, their
 // daily countdown, the queries and clean-ups of game logic, and "Mailbox.txt".
 class MailManager {
@@ -28,10 +47,14 @@ public:
                         int32_t requiresAction = -2, Player* player = nullptr, Staff* staff = nullptr,
                         Club* club = nullptr, int32_t value1 = 0, std::optional<std::string> fixedString = std::nullopt,
                         int32_t value2 = 0, int32_t value3 = 0, int32_t value4 = 0, int32_t value5 = 0);
+    // The same, its records looked up by id.
+    static void AddMail(const NewMail& mail);
     // Ids only grow: an id is never handed out twice in a session, even after its mail is gone.
     static uint32_t GetNewMailID();
 
     static void AdvanceDate(int numDays);
+    // The mail's row of the calendar's daily updates; once per program, as the bodies outlive careers.
+    static void RegisterDaySteps();
 
     static void ReadMail() { Updated(); }
     static void DestroyMail(Mail* destroyMail);

@@ -1,20 +1,34 @@
 #include "messages/TickerTapeEntry.h"
 
+#include "messages/Mail.h"
+#include "model/Club.h"
 #include "model/World.h"
 
-Player* TickerTapeEntry::GetMsgPlayer()
+const Player* TickerTapeEntry::GetMsgPlayer()
 {
     if (!player) player = World::PlayerByID(playerID);
     return player;
 }
 
-Staff* TickerTapeEntry::GetMsgStaff()
+const Staff* TickerTapeEntry::GetMsgStaff()
 {
+    if (Mail::IsCaretakerCode(staffID)) return CaretakerHolder(staffID);
     if (!staff) staff = World::StaffByID(staffID);
     return staff;
 }
 
-Club* TickerTapeEntry::GetMsgClub()
+const Staff* TickerTapeEntry::CachedStaff() const
+{
+    return Mail::IsCaretakerCode(staffID) ? CaretakerHolder(staffID) : staff;
+}
+
+const Staff* TickerTapeEntry::CaretakerHolder(int32_t code)
+{
+    const Club* club = World::ClubByID(Mail::CaretakerClub(code));
+    return club ? club->_allStaff[static_cast<size_t>(Mail::CaretakerRole(code))] : nullptr;
+}
+
+const Club* TickerTapeEntry::GetMsgClub()
 {
     if (!club) club = World::ClubByID(clubID);
     return club;

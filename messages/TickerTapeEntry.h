@@ -17,15 +17,20 @@ public:
     using TickerTapePanelType = ::TickerTapePanelType;
     static constexpr int32_t kLastKind = 339;
 
-    Player* GetMsgPlayer();
-    Staff* GetMsgStaff();
-    Club* GetMsgClub();
-    void SetMsgPlayer(Player* value) { player = value; }
-    void SetMsgStaff(Staff* value) { staff = value; }
-    void SetMsgClub(Club* value) { club = value; }
-    // The cached speaker as it stands, without a lookup.
-    Staff* CachedStaff() const { return staff; }
-    Club* CachedClub() const { return club; }
+    const Player* GetMsgPlayer();
+    const Staff* GetMsgStaff();
+    const Club* GetMsgClub();
+    void SetMsgPlayer(const Player* value) { player = value; }
+    void SetMsgStaff(const Staff* value) { staff = value; }
+    void SetMsgClub(const Club* value) { club = value; }
+    // The cached speaker as it stands, without a lookup by id. A caretaker is never kept: the next
+    // hire ends him, so the message names whoever stands in his post (staffID holds the post's
+    // caretaker code, as a mail does).
+    const Staff* CachedStaff() const;
+    const Club* CachedClub() const { return club; }
+
+    // The holder of the post a caretaker code names; none for a missing club.
+    static const Staff* CaretakerHolder(int32_t code);
 
     static Player* GetPlayer(int32_t playerID);
     static Staff* GetStaff(int32_t staffID);
@@ -66,7 +71,8 @@ public:
     bool showInstQuit = false;
 
 private:
-    Staff* staff = nullptr;
-    Player* player = nullptr;
-    Club* club = nullptr;
+    // The queue only reads its speakers.
+    const Staff* staff = nullptr;
+    const Player* player = nullptr;
+    const Club* club = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "host/core/Json.h"
 #include "host/core/Log.h"
+#include "messages/Mail.h"
 #include "messages/MessageCounts.h"
 #include "messages/Newspaper.h"
 #include "messages/SavedJson.h"
@@ -10,7 +11,9 @@
 #include "model/Player.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
+#include "simulation/DaySteps.h"
 #include "simulation/GameController.h"
+#include "simulation/StaffRules.h"
 
 #include <algorithm>
 
@@ -37,10 +40,20 @@ std::string KindText(TickerTapePanelType kind) { return std::to_string(static_ca
 
 // An entry spoken by the record; none, logged, without one: queueing is called from inside the
 // day loop, and a missing speaker is the caller's fault, not a reason to stop the day.
-std::unique_ptr<TickerTapeEntry> SpokenBy(Staff* staff, TickerTapePanelType kind)
+std::unique_ptr<TickerTapeEntry> SpokenBy(const Staff* staff, TickerTapePanelType kind)
 {
     if (!staff) {
         host::Log::Error("Null staff member passed through to tickertape: " + KindText(kind));
+        return nullptr;
+    }
+    // A caretaker speaks from his post, which outlives him.
+    if (StaffRules::IsCaretaker(staff)) {
+        const int32_t clubID = staff->_clubID == Mail::kPoolClubID ? staff->_lastClub : staff->_clubID;
+        return Speaker(Mail::CaretakerCode(clubID, static_cast<int32_t>(staff->_position)), -1, -1, -1);
+    }
+    // The user as manager (-2) has no record of his own to speak from.
+    if (staff->_staffID < 0) {
+        host::Log::Error("No speaker " + std::to_string(staff->_staffID) + " for the ticker-tape message " + KindText(kind));
         return nullptr;
     }
     auto entry = Speaker(staff->_staffID, -1, -1, -1);
@@ -48,7 +61,7 @@ std::unique_ptr<TickerTapeEntry> SpokenBy(Staff* staff, TickerTapePanelType kind
     return entry;
 }
 
-std::unique_ptr<TickerTapeEntry> SpokenBy(Player* player, TickerTapePanelType kind)
+std::unique_ptr<TickerTapeEntry> SpokenBy(const Player* player, TickerTapePanelType kind)
 {
     if (!player) {
         host::Log::Error("Null player passed through to tickertape: " + KindText(kind));
@@ -59,7 +72,7 @@ std::unique_ptr<TickerTapeEntry> SpokenBy(Player* player, TickerTapePanelType ki
     return entry;
 }
 
-std::unique_ptr<TickerTapeEntry> SpokenBy(Club* club, TickerTapePanelType kind)
+std::unique_ptr<TickerTapeEntry> SpokenBy(const Club* club, TickerTapePanelType kind)
 {
     if (!club) {
         host::Log::Error("Null club passed through to tickertape: " + KindText(kind));
@@ -71,7 +84,7 @@ std::unique_ptr<TickerTapeEntry> SpokenBy(Club* club, TickerTapePanelType kind)
 }
 } // namespace
 
-void TickerTapeList::NewMessage(Staff* staff, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
+void TickerTapeList::NewMessage(const Staff* staff, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
                                 Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2, int32_t param3,
                                 bool showInstQuit)
 {
@@ -79,7 +92,7 @@ void TickerTapeList::NewMessage(Staff* staff, TickerTapeEntry::TickerTapePanelTy
           param3, showInstQuit);
 }
 
-void TickerTapeList::NewMessage(Player* player, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
+void TickerTapeList::NewMessage(const Player* player, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
                                 Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2, int32_t param3,
                                 bool showInstQuit)
 {
@@ -87,7 +100,7 @@ void TickerTapeList::NewMessage(Player* player, TickerTapeEntry::TickerTapePanel
           param3, showInstQuit);
 }
 
-void TickerTapeList::NewMessage(Club* club, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
+void TickerTapeList::NewMessage(const Club* club, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
                                 Caption advanceBtnText, int32_t delay, int32_t param1, int32_t param2, int32_t param3,
                                 bool showInstQuit)
 {
@@ -209,6 +222,12 @@ void TickerTapeList::AdvanceDay()
     if (ShownPopUps::rewardsPending > 0) Halt();
 }
 
+void TickerTapeList::RegisterDaySteps()
+{
+    if (!DaySteps::HasBody("TickerTapeAdvanceDay"))
+        DaySteps::Register("TickerTapeAdvanceDay", [](DayState&) { AdvanceDay(); });
+}
+
 void TickerTapeList::ShowNextMessage()
 {
     while (ShowNextStep()) {
@@ -260,7 +279,9 @@ std::string TickerTapeList::SaveText()
         const Player* player = entry->GetMsgPlayer();
         entry->playerID = player ? player->_pID : -1;
         const Staff* staff = entry->GetMsgStaff();
-        entry->staffID = staff ? staff->_staffID : -1;
+        // A caretaker's post keeps its code until a staff member of his own fills it.
+        const bool caretaker = Mail::IsCaretakerCode(entry->staffID) && (!staff || staff->_staffID == -1);
+        if (!caretaker) entry->staffID = staff ? staff->_staffID : -1;
         saved.push_back(*entry);
     }
     return host::Json::ToJSON(saved);

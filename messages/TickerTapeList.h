@@ -17,13 +17,13 @@ public:
 
     static inline bool loadComplete = false;
 
-    static void NewMessage(Staff* staff, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
+    static void NewMessage(const Staff* staff, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
                            Caption advanceBtnText, int32_t delay, int32_t param1 = -1, int32_t param2 = -1,
                            int32_t param3 = -1, bool showInstQuit = false);
-    static void NewMessage(Player* player, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
+    static void NewMessage(const Player* player, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
                            Caption advanceBtnText, int32_t delay, int32_t param1 = -1, int32_t param2 = -1,
                            int32_t param3 = -1, bool showInstQuit = false);
-    static void NewMessage(Club* club, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
+    static void NewMessage(const Club* club, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
                            Caption advanceBtnText, int32_t delay, int32_t param1 = -1, int32_t param2 = -1,
                            int32_t param3 = -1, bool showInstQuit = false);
     static void NewMessage(int32_t agent, TickerTapeEntry::TickerTapePanelType panelType, Caption backBtnText,
@@ -43,6 +43,8 @@ public:
     static void ClearAllMessages() { tickerMessages.clear(); }
 
     static void AdvanceDay();
+    // The ticker tape's row of the calendar's daily updates; once per program.
+    static void RegisterDaySteps();
     static void ShowNextMessage();
 
     static void Initialise();

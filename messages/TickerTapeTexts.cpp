@@ -391,7 +391,8 @@ std::optional<std::string> Special(const Context& c, bool& handled)
         if (!c.staff1) return std::nullopt;
         return Worded("PlayerLikesManagerStyle", {c.staff1->_name});
     case K::NoManagerIntroduction: {
-        Club* club = e.CachedClub();
+        // The club as the world holds it: asking for its manager may fill the post with a caretaker.
+        Club* club = e.CachedClub() ? World::ClubByID(e.CachedClub()->_clubID) : nullptr;
         if (!club) return std::nullopt;
         const Staff* manager = club->GetStaffMember(StaffType::Manager);
         if (manager && manager->_staffID != -1) return std::nullopt;
@@ -405,7 +406,7 @@ std::optional<std::string> Special(const Context& c, bool& handled)
         return Worded(keys[static_cast<size_t>(e.param2)], {c.player1->_playerName});
     }
     case K::ManagerRequestsBonus: {
-        Club* club = managerRole ? e.CachedClub() : (e.CachedStaff() ? e.CachedStaff()->GetClub() : nullptr);
+        const Club* club = managerRole ? e.CachedClub() : (e.CachedStaff() ? e.CachedStaff()->GetClub() : nullptr);
         if (!club || club != c.myClub) return std::nullopt;
         // The first value is the expected finish itself, as the board set it, not a rank.
         const auto finish = static_cast<ExpectedFinish>(e.param1);

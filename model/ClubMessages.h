@@ -1,13 +1,12 @@
 #pragma once
 
+#include "messages/MailManager.h"
+#include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/MailType.h"
-#include "model/ScreenRequests.h"
 #include "model/TickerTapePanelType.h"
 
-#include <string>
-
-// The club's own ticker-tape messages and mails, posted on the screen-request channel.
+// The club's own ticker-tape messages and mails, handed to the messages' queues.
 namespace ClubMessages {
 
 struct Params {
@@ -16,32 +15,24 @@ struct Params {
     int32_t param3 = -1;
 };
 
-inline void Post(ScreenRequest::TickerTape ticker, const Params& params)
-{
-    ticker.param1 = params.param1;
-    ticker.param2 = params.param2;
-    ticker.param3 = params.param3;
-    ScreenRequests::Post(std::move(ticker));
-}
-
 // From the club, with an advance button and, where named, a back button.
-inline void FromClub(const Club& club, TickerTapePanelType type, const char* advance, int32_t delay,
-                     const Params& params = {}, const char* back = "")
+inline void FromClub(const Club& club, TickerTapePanelType type, const char* advance, int32_t delay, const Params& params = {},
+                     TickerTapeList::Caption back = std::nullopt)
 {
-    Post(ScreenRequest::TickerAboutClub(club, static_cast<int32_t>(type), back, advance, delay), params);
+    TickerTapeList::NewMessage(&club, type, std::move(back), advance, delay, params.param1, params.param2, params.param3);
 }
 
-inline void FromStaff(const Staff& staff, TickerTapePanelType type, const char* advance, int32_t delay,
-                      const Params& params = {}, const char* back = "")
+inline void FromStaff(const Staff& staff, TickerTapePanelType type, const char* advance, int32_t delay, const Params& params = {},
+                      TickerTapeList::Caption back = std::nullopt)
 {
-    Post(ScreenRequest::TickerFromStaff(staff, static_cast<int32_t>(type), back, advance, delay), params);
+    TickerTapeList::NewMessage(&staff, type, std::move(back), advance, delay, params.param1, params.param2, params.param3);
 }
 
 // A mail from "The Board" that needs no answer.
-inline ScreenRequest::Mail FromTheBoard(MailType type, int32_t expiry, int32_t delay)
+inline NewMail FromTheBoard(MailType type, int32_t expiry, int32_t delay)
 {
-    ScreenRequest::Mail mail;
-    mail.mailType = static_cast<int32_t>(type);
+    NewMail mail;
+    mail.mailType = type;
     mail.sender = "The Board";
     mail.expiry = expiry;
     mail.delay = delay;

@@ -239,10 +239,10 @@ void Club::StartOfSeasonUpdate()
     if (IsUsersClub()) {
         if (DateManager::GetDate().Year() >= 2021 && _lastTier != _tier) {
             const bool relegated = _tier > _lastTier;
-            ScreenRequest::Mail mail = ClubMessages::FromTheBoard(
+            NewMail mail = ClubMessages::FromTheBoard(
                 relegated ? MailType::RelegationWageFall : MailType::PromotionWageRise, 7, 1);
             mail.value1 = relegated ? (_lastTier == 1 ? 50 : 19) : (_tier == 1 ? 50 : 20);
-            ScreenRequests::Post(std::move(mail));
+            MailManager::AddMail(mail);
         }
         return;
     }
@@ -278,12 +278,12 @@ void Club::SendTVMoneyEmail()
     }
     const int teams = CurrentLeagueTeamCount();
     const auto tvMoney = static_cast<int64_t>(_financeController->_tvMoney);
-    ScreenRequest::Mail mail = ClubMessages::FromTheBoard(MailType::TVMoney, 3, 0);
+    NewMail mail = ClubMessages::FromTheBoard(MailType::TVMoney, 3, 0);
     mail.value1 = ToInt32(tvMoney * teams);
     mail.value2 = ToInt32(tvMoney);
     mail.value3 = GetTVRewardMoney(1);
     mail.value4 = GetTVRewardMoney(teams);
-    ScreenRequests::Post(std::move(mail));
+    MailManager::AddMail(mail);
 }
 
 void Club::AwardFinalTvMoney()
@@ -296,11 +296,11 @@ void Club::AwardFinalTvMoney()
     const int32_t award = GetTVRewardMoney(_leagueRank);
     finance.ReceiveFunds(award);
     if (!IsUsersClub()) return;
-    ScreenRequest::Mail mail = ClubMessages::FromTheBoard(MailType::TVMoneyAwarded, 3, 0);
+    NewMail mail = ClubMessages::FromTheBoard(MailType::TVMoneyAwarded, 3, 0);
     mail.clubID = _clubID;
     mail.value1 = award;
     mail.value2 = _leagueRank;
-    ScreenRequests::Post(std::move(mail));
+    MailManager::AddMail(mail);
 }
 
 void Club::FindLoanTargetsForProspects()

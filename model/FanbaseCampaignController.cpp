@@ -1,6 +1,7 @@
 #include "model/FanbaseCampaignController.h"
 
 #include "host/core/Mathf.h"
+#include "messages/MailManager.h"
 #include "model/Club.h"
 #include "model/MailType.h"
 #include "model/RecordStream.h"
@@ -34,8 +35,8 @@ void AddTo(int32_t& total, int32_t gain)
 
 void Report(Club& club, int32_t campaign, int32_t total)
 {
-    ScreenRequest::Mail mail;
-    mail.mailType = static_cast<int32_t>(MailType::CampaignReport);
+    NewMail mail;
+    mail.mailType = MailType::CampaignReport;
     mail.expiry = 14;
     mail.actionFlag = -1;
     mail.clubID = club._clubID;
@@ -45,7 +46,7 @@ void Report(Club& club, int32_t campaign, int32_t total)
     }
     mail.value1 = campaign;
     mail.value2 = total;
-    ScreenRequests::Post(std::move(mail));
+    MailManager::AddMail(mail);
 }
 
 } // namespace

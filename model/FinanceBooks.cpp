@@ -43,12 +43,12 @@ int64_t Sum(std::initializer_list<int32_t> values)
 void BoardMoneyMail(MailType type, int32_t expiry, int32_t actionFlag, const Club* club, int32_t value1,
                     int32_t value2 = 0)
 {
-    ScreenRequest::Mail mail = ClubMessages::FromTheBoard(type, expiry, 0);
+    NewMail mail = ClubMessages::FromTheBoard(type, expiry, 0);
     mail.actionFlag = actionFlag;
     if (club) mail.clubID = club->_clubID;
     mail.value1 = value1;
     mail.value2 = value2;
-    ScreenRequests::Post(std::move(mail));
+    MailManager::AddMail(mail);
 }
 
 float DividendShare(int64_t balance, int64_t t)

@@ -6,6 +6,7 @@
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
 #include "model/ClubMessages.h"
+#include "model/ScreenRequests.h"
 #include "model/DateManager.h"
 #include "model/FinanceMoney.h"
 #include "model/Staff.h"
@@ -413,13 +414,13 @@ void FinanceController::AcceptEmergencyWageBudgetIncreaseRequest(float emergency
 
 void FinanceController::BudgetMail(int mailType, int32_t actionFlag, int32_t value1, int32_t value2, int32_t value3) const
 {
-    ScreenRequest::Mail mail = ClubMessages::FromTheBoard(static_cast<MailType>(mailType), 7, 0);
+    NewMail mail = ClubMessages::FromTheBoard(static_cast<MailType>(mailType), 7, 0);
     mail.actionFlag = actionFlag;
     mail.clubID = _parentClub ? _parentClub->_clubID : -1;
     mail.value1 = value1;
     mail.value2 = value2;
     mail.value3 = value3;
-    ScreenRequests::Post(std::move(mail));
+    MailManager::AddMail(mail);
 }
 
 namespace {
@@ -522,9 +523,9 @@ void FinanceController::RequestBudgetIncreaseForSeating()
     if (club.GetTicketDemand() > 1.5 * club.GetCapacity(false) && _balance > 0 && club.CanUpgradeSeating(extraSeats, cost)) {
         const int32_t c = ToMoney(Utils::RoundToSignificantFigure(cost));
         Add(_transferBudget, c);
-        ScreenRequest::Mail mail = ClubMessages::FromTheBoard(MailType::FundsIncreaseCapacity, 7, 0);
+        NewMail mail = ClubMessages::FromTheBoard(MailType::FundsIncreaseCapacity, 7, 0);
         mail.value1 = c;
-        ScreenRequests::Post(std::move(mail));
+        MailManager::AddMail(mail);
         return;
     }
     BudgetMail(static_cast<int>(MailType::FundsIncreaseCapacityNo), -1, 0, 0, 0);

@@ -5,10 +5,11 @@
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
+#include "messages/MailManager.h"
+#include "messages/Newspaper.h"
 #include "model/DateManager.h"
 #include "model/FinanceMoney.h"
 #include "model/MailType.h"
-#include "model/Mailbox.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/PremiumAdvertisingType.h"
 #include "model/ScreenRequests.h"
@@ -38,11 +39,11 @@ Staff* CommercialManager(Club* club) { return club ? club->GetStaffMember(StaffT
 int32_t Rating(const Staff* staff) { return staff ? staff->_rating : 0; }
 
 // A mail in the commercial manager's name.
-ScreenRequest::Mail FromCommercialManager(Club* club, MailType type, int32_t expiry, int32_t actionFlag,
+NewMail FromCommercialManager(Club* club, MailType type, int32_t expiry, int32_t actionFlag,
                                           bool withClub = true)
 {
-    ScreenRequest::Mail mail;
-    mail.mailType = static_cast<int32_t>(type);
+    NewMail mail;
+    mail.mailType = type;
     mail.expiry = expiry;
     mail.actionFlag = actionFlag;
     if (const Staff* manager = CommercialManager(club)) {
@@ -54,8 +55,6 @@ ScreenRequest::Mail FromCommercialManager(Club* club, MailType type, int32_t exp
 }
 
 int32_t RandomSponsor(const Club* club) { return club ? SponsorshipManager::GenerateRandomSponsor(*club) : -1; }
-
-bool MailExists(MailType type) { return Mailbox::Get().MailManagerDoesMailExist(static_cast<int32_t>(type)); }
 
 int32_t CurrentYear() { return DateManager::gameDate.Year(); }
 
@@ -99,12 +98,7 @@ void FinanceController::UpdateSponsorship(int type, int32_t sponsor, int32_t exp
         if (type != static_cast<int>(SponsorshipType::Kit) && type != static_cast<int>(SponsorshipType::ShirtS)) return;
     }
     if (GetBaseSponsorshipAmount(type, true) < value) {
-        ScreenRequest::Headline headline;
-        headline.headline = static_cast<int32_t>(NewsPaperHeadline::MajorSponorshipDeal);
-        headline.intparam1 = type;
-        headline.intparam2 = Clamp32(value);
-        headline.intparam3 = -1;
-        ScreenRequests::Post(std::move(headline));
+        Newspaper::SetPendingNewspaper(NewsPaperHeadline::MajorSponorshipDeal, type, std::nullopt, Clamp32(value), -1, 1);
     }
 }
 
@@ -224,25 +218,25 @@ void FinanceController::CheckSponsorshipRenewals()
                 _remainingStadiumNamingRightsOffers = 0;
                 continue;
             }
-            ScreenRequest::Mail mail = FromCommercialManager(club, MailType::SponsorshipExpired, 7, -1);
+            NewMail mail = FromCommercialManager(club, MailType::SponsorshipExpired, 7, -1);
             mail.value1 = slot;
             mail.value2 = sponsor;
-            ScreenRequests::Post(std::move(mail));
+            MailManager::AddMail(mail);
             GenerateNewSponsorshipOffers(slot);
         } else if (d == 7 && slot != kNaming) {
             if (club->_expectedRank + 6 < club->_leagueRank) {
-                ScreenRequest::Mail mail = FromCommercialManager(club, MailType::SponsorNoRenewal, 7, -1);
+                NewMail mail = FromCommercialManager(club, MailType::SponsorNoRenewal, 7, -1);
                 mail.value1 = slot;
                 mail.value2 = sponsor;
-                ScreenRequests::Post(std::move(mail));
+                MailManager::AddMail(mail);
                 continue;
             }
             const float change = club->_leagueRank > club->_expectedRank ? 0.8f : 1.1f;
-            ScreenRequest::Mail mail = FromCommercialManager(club, MailType::SponsorRenewal, 2, 0);
+            NewMail mail = FromCommercialManager(club, MailType::SponsorRenewal, 2, 0);
             mail.value1 = slot;
             mail.value2 = RoundSponsorship(static_cast<float>((*sponsorshipRevenueWeekly)[slot]) * change);
             mail.value3 = host::Random::Range(1, 3);
-            ScreenRequests::Post(std::move(mail));
+            MailManager::AddMail(mail);
         }
     }
 }
@@ -265,25 +259,25 @@ void FinanceController::CreateSponsorOffer(int type, int32_t startSponsor, int n
     if (finalOffer) {
         const int32_t revenue = RoundSponsorship(b);
         UpdateSponsorship(type, startSponsor, CurrentYear() + 1, revenue);
-        ScreenRequest::Mail mail = FromCommercialManager(club, MailType::SponsorOfferFinal, 2, -1);
+        NewMail mail = FromCommercialManager(club, MailType::SponsorOfferFinal, 2, -1);
         mail.delay = mailDelay;
         mail.value1 = type;
         mail.value2 = startSponsor;
         mail.value3 = revenue;
         mail.value4 = 1;
         mail.value5 = 0;
-        ScreenRequests::Post(std::move(mail));
+        MailManager::AddMail(mail);
         return;
     }
     const MailType kind = static_cast<double>(offer) >= 1.15 * base ? MailType::SponsorOfferGood : MailType::SponsorOfferNotGood;
-    ScreenRequest::Mail mail = FromCommercialManager(club, kind, 2, 0);
+    NewMail mail = FromCommercialManager(club, kind, 2, 0);
     mail.delay = mailDelay;
     mail.value1 = type;
     mail.value2 = startSponsor;
     mail.value3 = offer;
     mail.value4 = host::Random::Range(1, 3);
     mail.value5 = numOffers;
-    ScreenRequests::Post(std::move(mail));
+    MailManager::AddMail(mail);
 }
 
 void FinanceController::AcceptNamingRightsOffer(int32_t sponsor, int32_t value, int32_t expiryYear)
@@ -302,7 +296,7 @@ void FinanceController::StartSeasonSponsorship()
     const MailType kind = ratio > 2.3 ? MailType::AdvertisingEmailGreat
                           : ratio > 1.4 ? MailType::AdvertisingEmailGood
                                         : MailType::AdvertisingEmailBad;
-    ScreenRequests::Post(FromCommercialManager(_parentClub, kind, 7, -1, false));
+    MailManager::AddMail(FromCommercialManager(_parentClub, kind, 7, -1, false));
     if ((*sponsorshipIds)[kNaming] != -1) {
         const int left = NamingRightsYearsLeft((*sponsorshipExpiryYears)[kNaming]);
         if (left == 1 || left == 2) RecieveSponshordhipBonus((*sponsorshipRevenueWeekly)[kNaming] / 3);
@@ -315,7 +309,7 @@ void FinanceController::UpdateStadiumAdvertoserEmails()
     if (!club) return;
     const int32_t r = Rating(CommercialManager(club));
     if (IsStadiumAdvertisingSlotAvailable() && _remainingStadiumAdvertisingOffers > 0 &&
-        !MailExists(MailType::AdvertisingOffer) && !MailExists(MailType::AdvertisingOfferIncrease) &&
+        !MailManager::DoesMailExist(MailType::AdvertisingOffer) && !MailManager::DoesMailExist(MailType::AdvertisingOfferIncrease) &&
         host::Random::Range(0, 100) <= 10) {
         const int32_t sponsor = RandomSponsor(club);
         const double amount = r / 100.0 * host::Random::Range(0.8f, 1.2f) *
@@ -324,40 +318,40 @@ void FinanceController::UpdateStadiumAdvertoserEmails()
         if (v < 1) v = 10;
         const TRVUser* user = World::CurrentUser();
         const bool staffLets = user && user->leaveAddBoardsToStaff;
-        ScreenRequest::Mail mail = FromCommercialManager(
+        NewMail mail = FromCommercialManager(
             club, staffLets ? MailType::CommManagerAgreesAdvertisingOffer : MailType::AdvertisingOffer, 7, staffLets ? -1 : 0);
         if (staffLets) UpdateStadiumAdvertiser(sponsor, v);
         mail.value1 = sponsor;
         mail.value2 = v;
-        ScreenRequests::Post(std::move(mail));
+        MailManager::AddMail(mail);
         UseAdvertisingOffer();
         if (staffLets && _remainingStadiumAdvertisingOffers <= 0 && IsStadiumAdvertisingSlotAvailable()) {
-            ScreenRequest::Mail space = FromCommercialManager(club, MailType::AdvertisingSpaceAvailable, 7, -1);
+            NewMail space = FromCommercialManager(club, MailType::AdvertisingSpaceAvailable, 7, -1);
             space.delay = 2;
             space.value1 = StoreManager::GetBasePrice(StoreManager::PurchaseID::StadiumAdvertisingPush);
-            ScreenRequests::Post(std::move(space));
+            MailManager::AddMail(space);
         }
     }
     for (int type = 0; type < static_cast<int>(PremiumAdvertisingType::max); ++type) {
         if (_stadiumAdvertisingIds[static_cast<size_t>(kPremiumFirst + type)] != -1) continue;
-        if (GetRemainingPremiumAdvertisingOffers(type) <= 0 || MailExists(MailType::PremiumAdvertisingOffer)) continue;
+        if (GetRemainingPremiumAdvertisingOffers(type) <= 0 || MailManager::DoesMailExist(MailType::PremiumAdvertisingOffer)) continue;
         if (host::Random::Range(0, 100) > 10) continue;
-        ScreenRequest::Mail mail = FromCommercialManager(club, MailType::PremiumAdvertisingOffer, 7, 0);
+        NewMail mail = FromCommercialManager(club, MailType::PremiumAdvertisingOffer, 7, 0);
         mail.value1 = RandomSponsor(club);
         mail.value2 = ToMoney(Utils::RoundToSignificantFigure(host::Random::Range(0.8f, 1.2f) *
                                                               static_cast<double>(GetPremiumSponsorshipAmount(type, false))));
         mail.value3 = type;
-        ScreenRequests::Post(std::move(mail));
+        MailManager::AddMail(mail);
         return;
     }
     if (_remainingStadiumNamingRightsOffers >= 1 && (*sponsorshipIds)[kNaming] == -1 &&
-        !MailExists(MailType::NamingRightsOffer) && host::Random::Range(0, 100) <= 10) {
-        ScreenRequest::Mail mail = FromCommercialManager(club, MailType::NamingRightsOffer, 7, 0);
+        !MailManager::DoesMailExist(MailType::NamingRightsOffer) && host::Random::Range(0, 100) <= 10) {
+        NewMail mail = FromCommercialManager(club, MailType::NamingRightsOffer, 7, 0);
         mail.value1 = RandomSponsor(club);
         mail.value2 = ToMoney(Utils::RoundToSignificantFigure(host::Random::Range(0.8f, 1.2f) *
                                                               static_cast<double>(GetBaseSponsorshipAmount(kNaming, true))));
         mail.value3 = CurrentYear() + (DateManager::gameDate.Month() >= 6 ? 3 : 2);
-        ScreenRequests::Post(std::move(mail));
+        MailManager::AddMail(mail);
     }
 }
 

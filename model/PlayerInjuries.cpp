@@ -6,12 +6,13 @@
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
 #include "markets/TransferMarket.h"
+#include "messages/MailManager.h"
+#include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/ClubMessages.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/InjuryData.h"
-#include "model/Mailbox.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
@@ -114,8 +115,7 @@ std::string Player::GetReturnDate() const
 
 void Player::HalfDaysToRecovery()
 {
-    Mailbox::Get().TickerTapeListRemoveEntriesOfType(static_cast<int32_t>(TickerTapePanelType::ManagerRequestPlayerRehab),
-                                                     _pID, -1, -1);
+    TickerTapeList::RemoveEntriesOfType(TickerTapePanelType::ManagerRequestPlayerRehab, _pID, -1, -1);
     if (IsInjured() && _fitness < FitAgain) _fitness = std::min(_fitness + (FitAgain - _fitness) / 2.0f, 100.0f);
 }
 
@@ -129,7 +129,7 @@ void Player::SuspendPlayer(int matchCount, bool includesCurrentMatch, bool dueTo
     // A one-match ban that is this match needs no word from the board.
     const bool worthAMail = matchCount >= 2 || (matchCount == 1 && !includesCurrentMatch);
     if (worthAMail && _currentClub && _currentClub->IsUsersClub()) {
-        ScreenRequest::Mail mail = ClubMessages::FromTheBoard(
+        NewMail mail = ClubMessages::FromTheBoard(
             includesCurrentMatch ? MailType::PlayerSuspended : MailType::PlayerSuspendedManyYellows, 3, 0);
         mail.playerID = _pID;
         if (includesCurrentMatch) {
@@ -138,7 +138,7 @@ void Player::SuspendPlayer(int matchCount, bool includesCurrentMatch, bool dueTo
             mail.value1 = matchCount;
             mail.value2 = dueToNumYellowCards ? 1 : 0;
         }
-        ScreenRequests::Post(std::move(mail));
+        MailManager::AddMail(mail);
     }
     _banDuration = static_cast<int8_t>(_banDuration + matchCount);
 }
@@ -155,8 +155,7 @@ void Player::DecrementSuspension()
 
 void Player::Retire()
 {
-    Mailbox& mailbox = Mailbox::Get();
-    for (MailType type : RetiredPlayersMail) mailbox.MailManagerClearMailForPlayer(static_cast<int32_t>(type), this);
+    for (MailType type : RetiredPlayersMail) MailManager::ClearMailForPlayer(type, this);
     TransferMarket::RemoveScoutReportForRetiredPlayer(_pID);
     if (TRVUser* user = World::CurrentUser()) user->ClearLoanOffersForPlayer(*this);
     _currentClub = nullptr;

@@ -1,6 +1,7 @@
 // A player's match ratings and form, his season statistics, and his morale.
 #include "model/Player.h"
 
+#include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/NumberFormat.h"
@@ -139,8 +140,7 @@ void Player::AdjustMorale(float moraleChange)
     }
     // The prospects are too young to sulk about their contracts.
     if (_morale < 20.0f && _squadStatus != SquadStatus::Prospects) {
-        ScreenRequests::Post(ScreenRequest::TickerAboutPlayer(*this, static_cast<int32_t>(TickerTapePanelType::PlayerVeryUnhappy),
-                                                              "", "ButtonOkay"));
+        TickerTapeList::NewMessage(this, TickerTapePanelType::PlayerVeryUnhappy, std::nullopt, "ButtonOkay", 0);
         SetWontRenewContract();
     }
 }

@@ -1,69 +1,7 @@
 #include "model/ScreenRequests.h"
 
-#include "model/Club.h"
-#include "model/Mailbox.h"
-#include "model/Player.h"
-#include "model/Staff.h"
-
-namespace ScreenRequest {
-
-namespace {
-TickerTape Ticker(TickerSubject subject, int32_t subjectID, int32_t panelType, std::string backBtnText,
-                  std::string advanceBtnText, int32_t delay)
-{
-    TickerTape ticker;
-    ticker.subject = subject;
-    ticker.subjectID = subjectID;
-    ticker.panelType = panelType;
-    ticker.backBtnText = std::move(backBtnText);
-    ticker.advanceBtnText = std::move(advanceBtnText);
-    ticker.delay = delay;
-    return ticker;
-}
-} // namespace
-
-TickerTape TickerAboutClub(const Club& club, int32_t panelType, std::string backBtnText, std::string advanceBtnText,
-                           int32_t delay)
-{
-    return Ticker(TickerSubject::Club, club._clubID, panelType, std::move(backBtnText), std::move(advanceBtnText), delay);
-}
-
-TickerTape TickerFromStaff(const Staff& staff, int32_t panelType, std::string backBtnText, std::string advanceBtnText,
-                           int32_t delay)
-{
-    return Ticker(TickerSubject::Staff, staff._staffID, panelType, std::move(backBtnText), std::move(advanceBtnText), delay);
-}
-
-TickerTape TickerAboutPlayer(const Player& player, int32_t panelType, std::string backBtnText,
-                             std::string advanceBtnText, int32_t delay)
-{
-    return Ticker(TickerSubject::Player, player._pID, panelType, std::move(backBtnText), std::move(advanceBtnText), delay);
-}
-
-TickerTape TickerFromAgent(int32_t agent, int32_t panelType, std::string backBtnText, std::string advanceBtnText,
-                           int32_t delay)
-{
-    return Ticker(TickerSubject::Agent, agent, panelType, std::move(backBtnText), std::move(advanceBtnText), delay);
-}
-
-} // namespace ScreenRequest
-
-namespace {
-// Mails, ticker-tape messages and headlines wait in the messages' queues until they can be shown.
-bool TakenByMessages(const ScreenRequestVariant& request)
-{
-    Mailbox& messages = Mailbox::Get();
-    if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request)) return messages.AddMail(*mail);
-    if (const auto* ticker = std::get_if<ScreenRequest::TickerTape>(&request)) return messages.TickerTapeListNewMessage(*ticker);
-    if (const auto* headline = std::get_if<ScreenRequest::Headline>(&request))
-        return messages.NewspaperSetPendingNewspaper(*headline);
-    return false;
-}
-} // namespace
-
 void ScreenRequests::Post(ScreenRequestVariant request)
 {
-    if (TakenByMessages(request)) return;
     if (s_server)
         s_server->Serve(request);
     else

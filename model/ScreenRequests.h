@@ -9,10 +9,6 @@
 #include <string>
 #include <variant>
 
-class Club;
-class Player;
-class Staff;
-
 // What the game logic asks of the screens. The logic posts a request on the one channel; the
 // screens serve it. Records are named by id, so a request kept for later never points at a record
 // that a reset has destroyed.
@@ -31,9 +27,6 @@ struct Warning {
     int32_t staffID = -1;
 };
 
-// Who a ticker-tape message is from or about.
-enum class TickerSubject { Club, Staff, Player, Agent };
-
 // What a ticker-tape message says (panelType a TickerTapeEntry::TickerTapePanelType value). An
 // empty button text means no button; the message is shown after `delay` days.
 struct TickerTapeText {
@@ -45,13 +38,6 @@ struct TickerTapeText {
     int32_t param2 = -1;
     int32_t param3 = -1;
     bool showInstQuit = false;
-};
-
-// A ticker-tape message, its speaker named by id.
-struct TickerTape : TickerTapeText {
-    TickerSubject subject = TickerSubject::Club;
-    // The club's, staff member's or player's id, or the agent's number.
-    int32_t subjectID = -1;
 };
 
 // A phone call (callType a PhoneCallPopUp::PhoneCallType value); -1 where the call names nobody.
@@ -127,52 +113,14 @@ struct ShowPanel {
     bool flag = false;
 };
 
-// A mail for the inbox (mailType a Mail::MailType value); -1 where it names no record.
-struct Mail {
-    int32_t mailType = 0;
-    std::string sender;
-    int32_t expiry = 0;
-    int32_t delay = 0;
-    int32_t actionFlag = -1;
-    int32_t playerID = -1;
-    int32_t staffID = -1;
-    int32_t clubID = -1;
-    int32_t value1 = 0;
-    std::string fixedText;
-    int32_t value2 = 0;
-    int32_t value3 = 0;
-    int32_t value4 = 0;
-    int32_t value5 = 0;
-};
-
-// A newspaper headline of that kind (a NewsPaperHeadline value) shown after `delay` days.
-struct Headline {
-    int32_t headline = 0;
-    int32_t intparam1 = -1;
-    std::string stringParam;
-    int32_t intparam2 = -1;
-    int32_t intparam3 = -1;
-    int32_t delay = 1;
-};
-
-// The common ticker-tape messages: no parameters, shown after `delay` days.
-TickerTape TickerAboutClub(const Club& club, int32_t panelType, std::string backBtnText, std::string advanceBtnText,
-                           int32_t delay = 0);
-TickerTape TickerFromStaff(const Staff& staff, int32_t panelType, std::string backBtnText, std::string advanceBtnText,
-                           int32_t delay = 0);
-TickerTape TickerAboutPlayer(const Player& player, int32_t panelType, std::string backBtnText,
-                             std::string advanceBtnText, int32_t delay = 0);
-TickerTape TickerFromAgent(int32_t agent, int32_t panelType, std::string backBtnText, std::string advanceBtnText,
-                           int32_t delay = 0);
-
 } // namespace ScreenRequest
 
 using ScreenRequestVariant =
-    std::variant<ScreenRequest::Warning, ScreenRequest::TickerTape, ScreenRequest::PhoneCall, ScreenRequest::NotifiedSave,
+    std::variant<ScreenRequest::Warning, ScreenRequest::PhoneCall, ScreenRequest::NotifiedSave,
                  ScreenRequest::LoadScene, ScreenRequest::Orientation, ScreenRequest::CalendarStripCleared,
-                 ScreenRequest::CorruptDataPopup, ScreenRequest::ShowPanel, ScreenRequest::Mail, ScreenRequest::Headline,
-                 ScreenRequest::TickerMessage, ScreenRequest::NewspaperPage, ScreenRequest::RatingPrompt,
-                 ScreenRequest::Reward, ScreenRequest::SoundEffect>;
+                 ScreenRequest::CorruptDataPopup, ScreenRequest::ShowPanel, ScreenRequest::TickerMessage,
+                 ScreenRequest::NewspaperPage, ScreenRequest::RatingPrompt, ScreenRequest::Reward,
+                 ScreenRequest::SoundEffect>;
 
 // The screens' side of the channel: it serves the requests and answers what the day loop asks of
 // the screens.

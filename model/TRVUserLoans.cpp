@@ -1,6 +1,7 @@
 #include "model/TRVUser.h"
 
 #include "host/core/Log.h"
+#include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/Player.h"
 #include "model/ScreenRequests.h"
@@ -24,11 +25,7 @@ Staff* UserCoach(const TRVUser& user)
 
 void PostCoachTicker(const Staff& coach, TickerTapePanelType type, int32_t delay, int32_t param1, int32_t param2)
 {
-    ScreenRequest::TickerTape ticker =
-        ScreenRequest::TickerFromStaff(coach, static_cast<int32_t>(type), "", "ButtonOkay", delay);
-    ticker.param1 = param1;
-    ticker.param2 = param2;
-    ScreenRequests::Post(std::move(ticker));
+    TickerTapeList::NewMessage(&coach, type, std::nullopt, "ButtonOkay", delay, param1, param2);
 }
 
 } // namespace

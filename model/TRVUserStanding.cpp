@@ -2,6 +2,7 @@
 #include "host/core/Prefs.h"
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
+#include "messages/Newspaper.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/ClubMessages.h"
@@ -274,11 +275,7 @@ void TRVUser::ExtendContractAfterInvestment(int investmentType)
     const Club* club = World::MyClub();
     if (investmentType != kBillionaire || !club || playingAnyClubMode || club->IsCustomClub()) return;
     ExtendContract(1, true);
-    ScreenRequest::Headline headline;
-    headline.headline = static_cast<int32_t>(NewsPaperHeadline::ContractNewDealYou);
-    headline.intparam1 = 1;
-    headline.delay = 1;
-    ScreenRequests::Post(std::move(headline));
+    Newspaper::SetPendingNewspaper(NewsPaperHeadline::ContractNewDealYou, 1, std::nullopt, -1, -1, 1);
 }
 
 void TRVUser::IncreaseSalaryWithNewContract(float increase)

@@ -2,10 +2,11 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "media/MatchDayPrePressConference.h"
+#include "messages/Newspaper.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/ClubMessages.h"
-#include "model/Mailbox.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/Player.h"
 #include "model/PreConferenceType.h"
@@ -31,19 +32,12 @@ bool KnownType(ConstructionType type)
 
 void BoardMail(MailType type, const Club& club, int32_t value1 = 0, int32_t value2 = 0, int32_t value3 = 0)
 {
-    ScreenRequest::Mail mail = ClubMessages::FromTheBoard(type, 7, 0);
+    NewMail mail = ClubMessages::FromTheBoard(type, 7, 0);
     mail.clubID = club._clubID;
     mail.value1 = value1;
     mail.value2 = value2;
     mail.value3 = value3;
-    ScreenRequests::Post(std::move(mail));
-}
-
-void Headline(NewsPaperHeadline headline)
-{
-    ScreenRequest::Headline h;
-    h.headline = static_cast<int32_t>(headline);
-    ScreenRequests::Post(std::move(h));
+    MailManager::AddMail(mail);
 }
 
 // Grounds clamp their own tiers; a facility takes the level as it comes, so it is checked here.
@@ -128,9 +122,8 @@ std::optional<ConstructionJob> ConstructionController::BeginNewConstructionJob(C
     switch (type) {
     case ConstructionType::stadium:
         if (cost == 0) BoardMail(MailType::UpgradeStadiumConfirmed, club);
-        Headline(NewsPaperHeadline::NewStadiumPlanned);
-        Mailbox::Get().MatchDayPrePressConferenceSetPendingPreMatchQuestion(
-            static_cast<int32_t>(PreConferenceType::PressConfQ7), -1);
+        Newspaper::SetPendingNewspaper(NewsPaperHeadline::NewStadiumPlanned, -1, std::nullopt, -1, -1, 1);
+        MatchDayPrePressConference::SetPendingPreMatchQuestion(PreConferenceType::PressConfQ7, -1);
         break;
     case ConstructionType::seating:
         BoardMail(MailType::UpgradeSeatingConfirmed, club, Club::GetCapacity(club.GetStadiumTier(), newLevel), cost,
@@ -177,18 +170,16 @@ void ConstructionController::Complete(const ConstructionJob& job)
             !firstString.empty()) {
             const Player* player = firstString[static_cast<size_t>(
                 host::Random::Range(0, static_cast<int>(firstString.size())))];
-            ClubMessages::Post(ScreenRequest::TickerAboutPlayer(
-                                   *player, static_cast<int32_t>(TickerTapePanelType::PlayerLikeTrainingGround), "",
-                                   "ButtonOkay", 7),
-                               {});
+            TickerTapeList::NewMessage(player, TickerTapePanelType::PlayerLikeTrainingGround, std::nullopt,
+                                       "ButtonOkay", 7);
         }
-        Headline(NewsPaperHeadline::NewTrainingGroundOpen);
+        Newspaper::SetPendingNewspaper(NewsPaperHeadline::NewTrainingGroundOpen, -1, std::nullopt, -1, -1, 1);
         break;
     case ConstructionType::academy:
         club->_youthLevel = Level(level);
         if (!mine) break;
         BoardMail(MailType::UpgradeAcademyCompleted, *club);
-        Headline(NewsPaperHeadline::NewAcademyFacilitiesOpen);
+        Newspaper::SetPendingNewspaper(NewsPaperHeadline::NewAcademyFacilitiesOpen, -1, std::nullopt, -1, -1, 1);
         break;
     case ConstructionType::fitness:
         club->_fitnessLevel = Level(level);

@@ -5,11 +5,12 @@
 #include "host/core/Log.h"
 #include "host/core/SceneManager.h"
 #include "markets/TransferMarket.h"
+#include "messages/MailManager.h"
+#include "messages/TickerTapeList.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
-#include "model/Mailbox.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
@@ -95,7 +96,7 @@ void GameController::OnDestroy()
 void GameController::Advance()
 {
     if (_advancing) return;
-    if (Mailbox::Get().MailManagerAnyMailAwaitingAnswer()) return;
+    if (MailManager::GetFirstMailAwaitingAnswer()) return;
     if (_matchDay) {
         LoadMatchDay();
         _matchDay = false;
@@ -159,9 +160,8 @@ void GameController::SetClub(Club* club, bool customClub, bool anyClubMode, bool
     _matchDay = false;
 
     // Nothing said or recorded in the old job survives into the new one.
-    Mailbox& mailbox = Mailbox::Get();
-    mailbox.MailManagerClearMail(true);
-    mailbox.TickerTapeListClearAllMessages();
+    MailManager::ClearMail(true);
+    TickerTapeList::ClearAllMessages();
     user.ClearCurrentClubRecords();
     if (club) {
         club->SetupNewClubMessage(oldClub != nullptr, contractYears);
@@ -353,10 +353,10 @@ void GameController::LoadMatchDay()
 // A mail from the board that names no player, staff member or club and carries no values.
 void GameController::BoardMail(MailType mailType, int expiry, const std::string& text)
 {
-    ScreenRequest::Mail mail;
-    mail.mailType = static_cast<int32_t>(mailType);
+    NewMail mail;
+    mail.mailType = mailType;
     mail.sender = host::Localisation::Get("The Board");
     mail.expiry = expiry;
     mail.fixedText = text;
-    ScreenRequests::Post(std::move(mail));
+    MailManager::AddMail(mail);
 }

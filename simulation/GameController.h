@@ -190,7 +190,7 @@ private:
     void ResetJobState(Club* club);
     void SettleInAtClub(Club& club, bool anyClubMode);
     void GoToJobsScreen();
-    void TickerFromManager(TickerTapePanelType panelType, const std::string& backBtn, const std::string& advanceBtn);
+    void TickerFromManager(TickerTapePanelType panelType, const char* backBtn, const char* advanceBtn);
     bool ManagerRoleByUser() const;
 public:
     // The manager's word on a window: impressedFrom signings always impress; from improvedFrom

@@ -9,7 +9,7 @@
 #include "markets/TransferMarket.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
-#include "model/Mailbox.h"
+#include "messages/TickerTapeList.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/RewardType.h"
@@ -34,8 +34,6 @@ bool Between(const host::Date& date, int month, int fromDay, int toDay)
 {
     return date.Month() == month && date.Day() >= fromDay && date.Day() <= toDay;
 }
-
-int32_t Id(TickerTapePanelType type) { return static_cast<int32_t>(type); }
 
 } // namespace
 
@@ -149,8 +147,7 @@ void GameController::RegisterDaySteps()
         gc(s)._haltAdvancement = true;
     });
     DaySteps::Register("FriendlyGameSelect", [=](S& s) {
-        ScreenRequests::Post(
-            ScreenRequest::TickerAboutClub(club(s), Id(TickerTapePanelType::FriendlyGameSelect), "", "ButtonOkay"));
+        TickerTapeList::NewMessage(&club(s), TickerTapePanelType::FriendlyGameSelect, std::nullopt, "ButtonOkay", 0);
     });
     DaySteps::Register("YouthIntake", [](S&) { YouthManager::GenerateNewYouthAtStartOfSeason(); });
     DaySteps::Register("SeasonTicketSales",
@@ -187,11 +184,11 @@ void GameController::RegisterDaySteps()
     });
     DaySteps::Register("MonthlyMessages", [=](S& s) { club(s).CheckForMonthlyMessages(); });
     DaySteps::Register("ShareRequest", [=](S& s) {
-        ScreenRequests::Post(ScreenRequest::TickerAboutClub(club(s), Id(TickerTapePanelType::ShareRequest), "", "ButtonOkay"));
+        TickerTapeList::NewMessage(&club(s), TickerTapePanelType::ShareRequest, std::nullopt, "ButtonOkay", 0);
     });
     DaySteps::Register("AgentRecommendations", [=](S& s) { club(s).CheckAgentRecommendations(s.date); });
     DaySteps::Register("CommunityJoin", [=](S& s) {
-        ScreenRequests::Post(ScreenRequest::TickerAboutClub(club(s), Id(TickerTapePanelType::CommunityJoin), "Decline", ""));
+        TickerTapeList::NewMessage(&club(s), TickerTapePanelType::CommunityJoin, "Decline", std::nullopt, 0);
     });
     // Every month a small chance of a takeover.
     DaySteps::Register("BoardTakeover", [=](S& s) {
@@ -227,8 +224,7 @@ void GameController::RegisterDaySteps()
         Staff* manager = mine.GetStaffMember(StaffType::Manager);
         const int loaned = mine._squadController->GetNumLoanedPlayers();
         if (loaned > 0 && manager)
-            ScreenRequests::Post(
-                ScreenRequest::TickerFromStaff(*manager, Id(TickerTapePanelType::LoanWatch), "", "ButtonOkay"));
+            TickerTapeList::NewMessage(manager, TickerTapePanelType::LoanWatch, std::nullopt, "ButtonOkay", 0);
     });
     // Awaited: last week's leftovers are played before the next step and any save.
     DaySteps::RegisterTask("LastWeeksCatchUp", [=](S& s) { return gc(s).CheckAllLastWeeksFixturesArePlayed(s.date); });
@@ -289,8 +285,6 @@ void GameController::RegisterDaySteps()
     DaySteps::RegisterTask("EndOfDaySave", [=](S& s) { return gc(s).NotifiedSave(); });
 
     // ---- The calendar's daily updates.
-    DaySteps::Register("MailAdvanceDate", [](S&) { Mailbox::Get().MailManagerAdvanceDate(1); });
-    DaySteps::Register("TickerTapeAdvanceDay", [](S&) { Mailbox::Get().TickerTapeListAdvanceDay(); });
     DaySteps::Register("UpdateJobs", [](S&) { JobManager::UpdateJobs(); });
     DaySteps::Register("UpdateConstruction", [](S&) { ConstructionController::UpdateConstruction(); });
     DaySteps::Register("UpdateRetraining", [](S&) { World::CurrentUser()->UpdateRetraining(); });
@@ -314,10 +308,9 @@ void GameController::RegisterDaySteps()
 
 bool GameController::ManagerRoleByUser() const { return _currentUser && _currentUser->PlayingInManagerRole; }
 
-void GameController::TickerFromManager(TickerTapePanelType panelType, const std::string& backBtn,
-                                       const std::string& advanceBtn)
+void GameController::TickerFromManager(TickerTapePanelType panelType, const char* backBtn, const char* advanceBtn)
 {
     Staff* manager = _myClub ? _myClub->GetStaffMember(StaffType::Manager) : nullptr;
     if (!manager) return;
-    ScreenRequests::Post(ScreenRequest::TickerFromStaff(*manager, Id(panelType), backBtn, advanceBtn));
+    TickerTapeList::NewMessage(manager, panelType, backBtn, advanceBtn, 0);
 }

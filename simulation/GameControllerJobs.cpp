@@ -3,6 +3,7 @@
 #include "competitions/CompetitionManager.h"
 #include "competitions/League.h"
 #include "host/core/Random.h"
+#include "messages/MailManager.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
@@ -41,15 +42,15 @@ constexpr int32_t kAnswerDue = 0;
 
 void PostJobOffer(MailType type, const Club& club, std::string sender, int delay, int32_t value1)
 {
-    ScreenRequest::Mail mail;
-    mail.mailType = static_cast<int32_t>(type);
+    NewMail mail;
+    mail.mailType = type;
     mail.sender = std::move(sender);
     mail.expiry = kOfferExpiryDays;
     mail.delay = delay;
     mail.actionFlag = kAnswerDue;
     mail.clubID = club._clubID;
     mail.value1 = value1;
-    ScreenRequests::Post(std::move(mail));
+    MailManager::AddMail(mail);
 }
 
 void PostClubOffer(MailType type, const Club& club, int delay, int32_t value1 = 0)

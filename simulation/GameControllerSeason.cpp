@@ -11,12 +11,13 @@
 #include "markets/TransferMarket.h"
 #include "match/MatchEngine.h"
 #include "messages/ShownPopUps.h"
+#include "messages/Newspaper.h"
+#include "messages/TickerTapeList.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/MailType.h"
-#include "model/Mailbox.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
@@ -117,8 +118,7 @@ void GameController::SeasonContractUpdates()
         if (_myClub) _myClub->_squadController->SeeIfAnyPlayersWantToSignForLife();
         if (_currentUser && _currentUser->currentAgent != -1 &&
             _currentUser->GetAgentContractExpire() <= DateManager::gameDate.Year())
-            ScreenRequests::Post(
-                ScreenRequest::TickerFromAgent(_currentUser->currentAgent, static_cast<int32_t>(TickerTapePanelType::AgentRenewal), "Decline", "Accept", 1));
+            TickerTapeList::NewMessage(_currentUser->currentAgent, TickerTapePanelType::AgentRenewal, "Decline", "Accept", 1);
     }
     for (const auto& club : World::Clubs())
         if (club.get() != _myClub) club->_staffController->ForceHireManagerIfPositionVacant();
@@ -370,9 +370,8 @@ void GameController::RegisterNewSeasonStages()
             Staff* manager = mine->GetStaffMember(StaffType::Manager);
             const bool promoted = user && user->userMessageData.PromotedAssistantManagerToManager;
             if (!controller.ManagerRoleByUser() && promoted && manager && manager->_staffID != -1)
-                ScreenRequests::Post(ScreenRequest::TickerAboutClub(
-                    *mine, static_cast<int32_t>(TickerTapePanelType::MakeAssistantManagerPromotionPermenant), "Decline",
-                    "AGREE", 1));
+                TickerTapeList::NewMessage(mine, TickerTapePanelType::MakeAssistantManagerPromotionPermenant, "Decline",
+                                           "AGREE", 1);
         }
         ProcessingStageChanged.Invoke(5);
     });
@@ -388,7 +387,7 @@ void GameController::SendManagerOfTheMonthAndTopScorersEmails(Country forCountry
         Staff* manager = league->GetManagerOfTheMonth();
         if (manager && myClub && manager->_clubID == myClub->_clubID) {
             RewardsList::NewReward(RewardType::ManagerOfTheMonth, 0);
-            ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::ManagerofMonth), -1, "", -1, -1, 1});
+            Newspaper::SetPendingNewspaper(NewsPaperHeadline::ManagerofMonth, -1, std::nullopt, -1, -1, 1);
             AchievementManager::UnlockAchievement(Achievement::ManagerOfTheMonth);
         }
 

@@ -4,6 +4,8 @@
 #include "competitions/League.h"
 #include "host/core/Random.h"
 #include "markets/TransferMarket.h"
+#include "messages/Newspaper.h"
+#include "messages/TickerTapeList.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
@@ -88,9 +90,9 @@ host::Task GameController::OpenTransferWindow(host::Date tomorrowDate)
     if (_myClub) {
         Staff* manager = _myClub->GetStaffMember(StaffType::Manager);
         if (manager && !ManagerRoleByUser() && _myClub->GetClubRating() + 3 < manager->_rating && manager->_rating <= 87)
-            ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::Squadnotgoodenough), -1, "", -1, -1, 1});
+            Newspaper::SetPendingNewspaper(NewsPaperHeadline::Squadnotgoodenough, -1, std::nullopt, -1, -1, 1);
         if (Staff* scout = _myClub->GetStaffMember(StaffType::Scout))
-            ScreenRequests::Post(ScreenRequest::TickerFromStaff(*scout, static_cast<int32_t>(TickerTapePanelType::ScoutRequestInfo), "NotNow", "PlayerSearch"));
+            TickerTapeList::NewMessage(scout, TickerTapePanelType::ScoutRequestInfo, "NotNow", "PlayerSearch", 0);
         if (tomorrowDate == host::Date(tomorrowDate.Year(), 7, 1)) {
             BoardMail(MailType::TransferWindowOpenSummer, 3);
         } else {
@@ -165,25 +167,25 @@ void GameController::ManagersVerdict(int impressedFrom, int improvedFrom, bool s
     const bool improved = _myClub->GetClubRating() > startRating + 3;
     const bool belowManager = _myClub->GetClubRating() < manager->_rating;
 
-    int32_t verdict = -1;
+    std::optional<TickerTapePanelType> verdict;
     if (signings >= impressedFrom || (signings >= improvedFrom && improved)) {
-        verdict = static_cast<int32_t>(TickerTapePanelType::ManagerImpressedWithRecruitment);
+        verdict = TickerTapePanelType::ManagerImpressedWithRecruitment;
     } else if (signings < improvedFrom && summer) {
         if (League* league = _myClub->GetCurrentLeague()) {
             const int myRating = _myClub->GetClubRating();
             const auto table = league->GetLeagueTable();
             const auto higher = std::count_if(table.begin(), table.end(),
                                               [myRating](Club* c) { return c->GetClubRating() > myRating; });
-            if (higher >= lowerBound && belowManager) verdict = static_cast<int32_t>(TickerTapePanelType::ManagerNotImpressedWithSquadInvestment);
+            if (higher >= lowerBound && belowManager) verdict = TickerTapePanelType::ManagerNotImpressedWithSquadInvestment;
         }
     } else if (signings < improvedFrom) {
         if (_myClub->GetCurrentRank() >= lowerBound + 6 && belowManager &&
             (manager->_personality == 4 || manager->_personality == 5))
-            verdict = static_cast<int32_t>(TickerTapePanelType::ManagerQuitsNoInvestmentAndBehindTarget);
+            verdict = TickerTapePanelType::ManagerQuitsNoInvestmentAndBehindTarget;
         else if (improved)
-            verdict = static_cast<int32_t>(TickerTapePanelType::ManagerImpressedWithRecruitment);
+            verdict = TickerTapePanelType::ManagerImpressedWithRecruitment;
     }
-    if (verdict != -1) ScreenRequests::Post(ScreenRequest::TickerFromStaff(*manager, verdict, "", "ButtonOkay"));
+    if (verdict) TickerTapeList::NewMessage(manager, *verdict, std::nullopt, "ButtonOkay", 0);
 }
 
 void GameController::CheckForStaffAndPlayerRumours(host::Date today)
@@ -202,7 +204,7 @@ void GameController::CheckForStaffAndPlayerRumours(host::Date today)
         }
         std::stable_sort(managers.begin(), managers.end(), [](Staff* a, Staff* b) { return a->_rating > b->_rating; });
         if (Staff* leaving = RumourCandidate(managers, month, [](Staff* s) { return static_cast<int>(s->_rating); }))
-            ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::ManagertoLeave), leaving->_staffID, "", -1, -1, 1});
+            Newspaper::SetPendingNewspaper(NewsPaperHeadline::ManagertoLeave, leaving->_staffID, std::nullopt, -1, -1, 1);
         return;
     }
 
@@ -223,5 +225,5 @@ void GameController::CheckForStaffAndPlayerRumours(host::Date today)
             destinations.push_back(club.get());
     if (destinations.empty()) return;
     Club* destination = destinations[host::Random::Range(0, static_cast<int>(destinations.size()))];
-    ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(NewsPaperHeadline::PlayerRumour), rumoured->_pID, "", destination->_clubID, -1, 1});
+    Newspaper::SetPendingNewspaper(NewsPaperHeadline::PlayerRumour, rumoured->_pID, std::nullopt, destination->_clubID, -1, 1);
 }

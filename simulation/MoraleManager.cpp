@@ -8,11 +8,12 @@
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
 #include "markets/StaffTransferMarket.h"
+#include "media/MatchDayPrePressConference.h"
+#include "messages/Newspaper.h"
 #include "model/BoardStyle.h"
 #include "model/Club.h"
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
-#include "model/Mailbox.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/Player.h"
 #include "model/Staff.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-// Pre-match press questions raised here (the press conference's question kinds).
-enum PreMatchQuestion : int32_t { ManagerMoraleQuestion = 21, ManagerNoConfidence1 = 24, ManagerNoConfidence2 = 25 };
 // A caretaker's id (the user's own manager record is -2).
 constexpr int16_t CaretakerID = -1;
 // The chairman's call that sacks the user.
@@ -120,22 +119,10 @@ void SquadEvent(float change)
 
 void BoardMail(MailType type, Staff* manager)
 {
-    ScreenRequest::Mail mail = ClubMessages::FromTheBoard(type, 7, 0);
+    NewMail mail = ClubMessages::FromTheBoard(type, 7, 0);
     mail.actionFlag = -2;
     if (manager) mail.staffID = manager->_staffID;
-    ScreenRequests::Post(std::move(mail));
-}
-
-void Headline(NewsPaperHeadline headline)
-{
-    ScreenRequest::Headline h;
-    h.headline = static_cast<int32_t>(headline);
-    ScreenRequests::Post(std::move(h));
-}
-
-void AskBeforeMatch(PreMatchQuestion question)
-{
-    Mailbox::Get().MatchDayPrePressConferenceSetPendingPreMatchQuestion(question, -1);
+    MailManager::AddMail(mail);
 }
 
 // A value held at `cap` by a boost: raised by `boost`, or set to the cap when above it or when the
@@ -217,7 +204,7 @@ void MoraleManager::UpdateStaffMorale(Staff* staffMember, Staff* manager, float 
     if (before < LowManagerMorale || manager->_morale >= LowManagerMorale || InManagerRole()) return;
     const TRVUser* user = User();
     const int32_t asked = user ? user->userMessageData.PreMatchManagerMoraleQuestioned : 0;
-    if (asked == 0 || Week() >= asked + 6) AskBeforeMatch(ManagerMoraleQuestion);
+    if (asked == 0 || Week() >= asked + 6) MatchDayPrePressConference::SetPendingPreMatchQuestion(PreConferenceType::ManagerMorale, -1);
 }
 
 void MoraleManager::UpdatePlayersMorale(Player* player, Staff* manager, float moraleChange)
@@ -286,7 +273,7 @@ void MoraleManager::UpdateFansConfidenceInManager(float confidenceChange)
     const bool booedLately = messages.FansBooManagerHeadline != 0 && messages.FansBooManagerHeadline + 4 >= Week();
     if (change < 0.0f && current >= FansBooLevel && current + change < FansBooLevel && !booedLately &&
         FixtureManager::AnyRemainingSeasonFixtures() && FixtureManager::MatchPlayedInLastXDaysForClub(2, club->_clubID)) {
-        Headline(NewsPaperHeadline::FansBooManager);
+        Newspaper::SetPendingNewspaper(NewsPaperHeadline::FansBooManager, -1, std::nullopt, -1, -1, 1);
         messages.FansBooManagerHeadline = Week();
     }
     data.AdjustFansConfidenceInManager(change);
@@ -309,15 +296,15 @@ void MoraleManager::UpdateBoardConfidenceInManager(float confidenceChange)
             BoardMail(MailType::BoardConfInManager1, manager);
             messages.ConfidenceInManagerQuestioned = 1;
             messages.LastBoardActionOnManager = Week();
-            if (!InManagerRole()) AskBeforeMatch(ManagerNoConfidence1);
-            Headline(NewsPaperHeadline::ManagerSackingRumour);
+            if (!InManagerRole()) MatchDayPrePressConference::SetPendingPreMatchQuestion(PreConferenceType::ManagerNoConfidence1, -1);
+            Newspaper::SetPendingNewspaper(NewsPaperHeadline::ManagerSackingRumour, -1, std::nullopt, -1, -1, 1);
         } else if (messages.ConfidenceInManagerQuestioned == 1 && current + change < levels[1] &&
                    messages.LastBoardActionOnManager != Week()) {
             BoardMail(MailType::BoardConfInManager2, manager);
             messages.ConfidenceInManagerQuestioned = 2;
             messages.LastBoardActionOnManager = Week();
             if (!InManagerRole()) {
-                AskBeforeMatch(ManagerNoConfidence2);
+                MatchDayPrePressConference::SetPendingPreMatchQuestion(PreConferenceType::ManagerNoConfidence2, -1);
                 if (!messages.ManagerRequestedSupport && manager) {
                     ClubMessages::FromStaff(*manager, TickerTapePanelType::ManagerRequestsSupport, "SupportManager", 1,
                                             {}, "NotNow");
@@ -867,8 +854,7 @@ void MoraleManager::SeasonPlayerMoraleChecks()
     if (!club) return;
     ForEachPlayer(*club, [](const Player& player) {
         if (player._squadStatus == SquadStatus::Prospects || player._morale >= 25.0f) return;
-        ScreenRequests::Post(ScreenRequest::TickerAboutPlayer(
-            player, static_cast<int32_t>(TickerTapePanelType::PlayerUnhappy), "Refuse", "AGREE", 0));
+        TickerTapeList::NewMessage(&player, TickerTapePanelType::PlayerUnhappy, "Refuse", "AGREE", 0);
     });
 }
 

@@ -36,10 +36,10 @@ bool PlayingAsManager()
     return user && user->PlayingInManagerRole;
 }
 
-ScreenRequest::Mail MailAbout(MailType type, std::string sender, const Player& player, int32_t expiry, int32_t actionFlag)
+NewMail MailAbout(MailType type, std::string sender, const Player& player, int32_t expiry, int32_t actionFlag)
 {
-    ScreenRequest::Mail mail;
-    mail.mailType = static_cast<int32_t>(type);
+    NewMail mail;
+    mail.mailType = type;
     mail.sender = std::move(sender);
     mail.expiry = expiry;
     mail.actionFlag = actionFlag;
@@ -57,9 +57,9 @@ void AppendName(std::string& names, const Player& player)
 void PostNamesFromTheBoard(MailType type, const std::string& names)
 {
     if (names.empty()) return;
-    ScreenRequest::Mail mail = ClubMessages::FromTheBoard(type, 7, 0);
+    NewMail mail = ClubMessages::FromTheBoard(type, 7, 0);
     mail.fixedText = names;
-    ScreenRequests::Post(std::move(mail));
+    MailManager::AddMail(mail);
 }
 
 int32_t RoundedMoney(double amount) { return static_cast<int32_t>(Utils::RoundToSignificantFigure(amount)); }
@@ -257,7 +257,7 @@ void SquadController::DetermineRetirees()
     for (Player* player : _parentClub->_squad._allPlayers) {
         if (!player || !player->_retiring || player->IsOnLoan() || OutOfWorld(*player)) continue;
         if (player->GetRemainingContractMonths() <= 12 && player->GetRemainingContractDays() > 30)
-            ScreenRequests::Post(MailAbout(MailType::PersonRetiring, AgentOf(*player), *player, 7, -1));
+            MailManager::AddMail(MailAbout(MailType::PersonRetiring, AgentOf(*player), *player, 7, -1));
     }
 }
 
@@ -290,7 +290,7 @@ void SquadController::SeeIfAnyPlayersWantToSignForLife()
         if (age < 27 || age > 30 || player->GetRoundedOverallRating() <= rating) continue;
         if (months < 2 || months > 24 || player->GetTimeInJob() <= 90) continue;
         if (host::Random::Range(0, 100) > 50)
-            ScreenRequests::Post(MailAbout(MailType::PlayerWantsToEndCareerWithClub, AgentOf(*player), *player, 7, -1));
+            MailManager::AddMail(MailAbout(MailType::PlayerWantsToEndCareerWithClub, AgentOf(*player), *player, 7, -1));
     }
 }
 
@@ -314,7 +314,7 @@ void SquadController::ExtendTopPlayerDeals()
         if (!player || player->GetContractExpiryYear() != nextYear) continue;
         if (askUser) {
             if (const Staff* manager = _parentClub->GetStaffMember(StaffType::Manager))
-                ScreenRequests::Post(MailAbout(MailType::ManagerKeyPlayerDealRequest, manager->_name, *player, 14, -1));
+                MailManager::AddMail(MailAbout(MailType::ManagerKeyPlayerDealRequest, manager->_name, *player, 14, -1));
             continue;
         }
         const float factor = topPlayerWageIncreases[static_cast<size_t>(host::Random::Range(0, 3))];
@@ -347,14 +347,14 @@ void SquadController::CheckForAndWarnAboutEndingContracts(Player* player, Staff*
     const int left = player->GetRemainingContractDays();
     if (deadline > 0 && left == deadline - 1) {
         if (!player->IsPlayerAttractedToNewContract()) return;
-        ScreenRequests::Post(MailAbout(MailType::PlayerUnhappyNoDeal, AgentOf(*player), *player, 7, -2));
+        MailManager::AddMail(MailAbout(MailType::PlayerUnhappyNoDeal, AgentOf(*player), *player, 7, -2));
         MoraleManager::UpdatePlayerMoraleAfterRefusedTransferOrContract(*player);
     } else if ((deadline > 0 && left == deadline + 30) || (deadline == 0 && left == 14)) {
         if (player->IsPlayerAttractedToNewContract())
-            ScreenRequests::Post(MailAbout(MailType::PlayerWantsDeal, AgentOf(*player), *player, 14, -1));
+            MailManager::AddMail(MailAbout(MailType::PlayerWantsDeal, AgentOf(*player), *player, 14, -1));
     } else if (left == deadline + 35) {
         if (player->_squadStatus != SquadStatus::Surplus && static_cast<float>(player->GetRoundedOverallRating()) >= check - 1.0f)
-            ScreenRequests::Post(MailAbout(MailType::ManagerNewPlayerDealRequest, fromStaff->_name, *player, 14, -2));
+            MailManager::AddMail(MailAbout(MailType::ManagerNewPlayerDealRequest, fromStaff->_name, *player, 14, -2));
     }
 }
 
@@ -366,13 +366,12 @@ void SquadController::CheckOnYouthContracts(int month)
         if (!player || !WantsImprovedContract(*player, month, average)) continue;
         const int32_t demand = YouthWageDemand(*player, *_parentClub);
         if (player->_wage() >= demand) continue;
-        ScreenRequests::Post(ScreenRequest::TickerAboutPlayer(*player, static_cast<int32_t>(TickerTapePanelType::PlayerWantHigherWage),
-                                                              "", "ButtonOkay"));
-        ScreenRequest::Mail mail = MailAbout(MailType::PlayerWantsImprovedContract, AgentOf(*player), *player, 7, 0);
+        TickerTapeList::NewMessage(player, TickerTapePanelType::PlayerWantHigherWage, std::nullopt, "ButtonOkay", 0);
+        NewMail mail = MailAbout(MailType::PlayerWantsImprovedContract, AgentOf(*player), *player, 7, 0);
         mail.clubID = _parentClub->_clubID;
         mail.value1 = demand;
         mail.value2 = 1;
-        ScreenRequests::Post(std::move(mail));
+        MailManager::AddMail(mail);
     }
 }
 

@@ -26,10 +26,10 @@ constexpr int kRecallBelowAvailable = 18;
 // A mail from the board about a loanee, naming the club concerned (none for -1).
 void PostLoanMail(MailType type, int32_t expiry, const Player& player, const Club* club)
 {
-    ScreenRequest::Mail mail = ClubMessages::FromTheBoard(type, expiry, 0);
+    NewMail mail = ClubMessages::FromTheBoard(type, expiry, 0);
     mail.playerID = player._pID;
     mail.clubID = club ? club->_clubID : -1;
-    ScreenRequests::Post(std::move(mail));
+    MailManager::AddMail(mail);
 }
 
 // A loanee coming back from the user's club goes on the shortlist with a report for the scout.
@@ -278,20 +278,20 @@ void SquadController::SendLoanToBuyMail(Player* forPlayer, Club* parentClub)
                                             : GameController::GetWinterTransferWindowStartDate();
         delay = host::Date::DaysBetween(today, opens);
     }
-    ScreenRequest::Mail mail;
+    NewMail mail;
     mail.expiry = 7;
     mail.delay = delay;
     mail.actionFlag = -1;
     mail.playerID = forPlayer->_pID;
     const char* agent = Utils::GetAgentName(forPlayer->_preferredPlaystyle, false);
     if (!parentClub || summerNext) {
-        mail.mailType = static_cast<int32_t>(MailType::LoanToBuyOutOfContract);
+        mail.mailType = MailType::LoanToBuyOutOfContract;
         mail.sender = agent;
     } else {
         const Staff* manager = parentClub->GetStaffMember(StaffType::Manager);
-        mail.mailType = static_cast<int32_t>(MailType::LoanToBuy);
+        mail.mailType = MailType::LoanToBuy;
         mail.sender = manager ? manager->_name : agent;
         mail.clubID = parentClub->_clubID;
     }
-    ScreenRequests::Post(std::move(mail));
+    MailManager::AddMail(mail);
 }

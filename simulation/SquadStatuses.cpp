@@ -9,7 +9,7 @@
 #include "model/DataManager.h"
 #include "model/FormationManager.h"
 #include "model/MailType.h"
-#include "model/Mailbox.h"
+#include "messages/Newspaper.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
@@ -224,7 +224,7 @@ Player* SquadController::PromoteYouthPlayer(PlayerRole role, bool emergencyCallU
     youth->_nationality = Utils::GetNationality(country);
 
     Hire(youth, youth->GetWageEstimateForClub(_parentClub), 0, -1, 0);
-    if (emergencyCallUp) Mailbox::Get().NewspaperClearNewspaperHeadline(static_cast<int32_t>(NewsPaperHeadline::YouthPlayerPromoted));
+    if (emergencyCallUp) Newspaper::ClearNewspaperHeadline(NewsPaperHeadline::YouthPlayerPromoted);
     return youth;
 }
 
@@ -235,11 +235,11 @@ void SquadController::SendYouthPlayerPromotedMail(Player* youthPlayer)
     const bool managerRole = user && user->PlayingInManagerRole;
     const Staff* sender = _parentClub->GetStaffMember(managerRole ? StaffType::AssistantManager : StaffType::Manager);
     if (!sender) return;
-    ScreenRequest::Mail mail = ClubMessages::FromTheBoard(MailType::YouthPlayerPromoted, 7, 0);
+    NewMail mail = ClubMessages::FromTheBoard(MailType::YouthPlayerPromoted, 7, 0);
     mail.sender = sender->_name;
     mail.actionFlag = -2;
     mail.playerID = youthPlayer->_pID;
-    ScreenRequests::Post(std::move(mail));
+    MailManager::AddMail(mail);
 }
 
 // ---- The random roster of a founded club.

@@ -7,7 +7,10 @@
 #include "model/DateManager.h"
 #include "model/FormationManager.h"
 #include "model/MailType.h"
-#include "model/Mailbox.h"
+#include "media/MatchDayPrePressConference.h"
+#include "messages/MailManager.h"
+#include "messages/Newspaper.h"
+#include "messages/TickerTapeList.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/PreConferenceType.h"
 #include "model/ScreenRequests.h"
@@ -76,16 +79,12 @@ constexpr std::array<MailType, 11> kDepartureMails{
 
 void PostHeadline(NewsPaperHeadline kind, int32_t param1, int32_t param2 = -1)
 {
-    ScreenRequests::Post(ScreenRequest::Headline{static_cast<int32_t>(kind), param1, "", param2, -1, 1});
+    Newspaper::SetPendingNewspaper(kind, param1, std::nullopt, param2, -1, 1);
 }
 
 void PostTicker(const Staff& speaker, TickerTapePanelType kind, int32_t param1, int32_t param2, int32_t delay)
 {
-    ScreenRequest::TickerTape ticker =
-        ScreenRequest::TickerFromStaff(speaker, static_cast<int32_t>(kind), "", "ButtonOkay", delay);
-    ticker.param1 = param1;
-    ticker.param2 = param2;
-    ScreenRequests::Post(ticker);
+    TickerTapeList::NewMessage(&speaker, kind, std::nullopt, "ButtonOkay", delay, param1, param2);
 }
 
 bool UserPlaysManager()
@@ -575,9 +574,8 @@ void SquadController::Hire(Player* hiree, int32_t wage, int32_t fee, int term, i
     hiree->UpdateValue();
     TransferMarket::AddToGlobalTransferHistory(*hiree, today, seller, _parentClub, fee);
     _parentClub->UpdateClubRating();
-    Mailbox& mailbox = Mailbox::Get();
-    mailbox.MailManagerClearMailForPlayer(static_cast<int32_t>(MailType::LoanToBuy), hiree);
-    mailbox.MailManagerClearMailForPlayer(static_cast<int32_t>(MailType::LoanToBuyOutOfContract), hiree);
+    MailManager::ClearMailForPlayer(MailType::LoanToBuy, hiree);
+    MailManager::ClearMailForPlayer(MailType::LoanToBuyOutOfContract, hiree);
     if (TRVUser* user = World::CurrentUser()) user->ClearLoanOffersForPlayer(*hiree);
     ++tally.signings;
 }
@@ -588,8 +586,8 @@ void SquadController::SellerSide(Club& seller, Player& player, int32_t fee, Squa
         if (TRVUser* user = World::CurrentUser()) user->playerSales += fee;
         const auto soldHigh = static_cast<int32_t>(player.GetGenericPlayerValuation() * 1.2);
         if (statusBefore == SquadStatus::FirstString && fee >= soldHigh)
-            Mailbox::Get().MatchDayPrePressConferenceSetPendingPreMatchQuestion(
-                static_cast<int32_t>(PreConferenceType::SoldFirstStringPlayer), player._pID);
+            MatchDayPrePressConference::SetPendingPreMatchQuestion(PreConferenceType::SoldFirstStringPlayer,
+                                                                   player._pID);
         UnlockFeeAchievements(kSaleAchievements, fee);
     }
     _parentClub->GetFinanceController().PayTransferFee(&seller, fee, false);
@@ -671,8 +669,7 @@ void SquadController::ReleasePlayer(Player* firee, bool severance, Club* movingT
         return;
     }
     if (severance) _parentClub->GetFinanceController().PaySeverance(GetDefaultSeverence(firee));
-    Mailbox& mailbox = Mailbox::Get();
-    for (MailType type : kDepartureMails) mailbox.MailManagerClearMailForPlayer(static_cast<int32_t>(type), firee);
+    for (MailType type : kDepartureMails) MailManager::ClearMailForPlayer(type, firee);
     if (TRVUser* user = World::CurrentUser()) user->ClearLoanOffersForPlayer(*firee);
     if (firee->IsTransferListed()) firee->Unlist();
     firee->ClearValue();
@@ -689,7 +686,7 @@ void SquadController::ReleasePlayer(Player* firee, bool severance, Club* movingT
     if (userClub) {
         MoraleManager::UpdateMoraleAfterLosingPlayer(*firee);
         TransferMarket::AddToTransferHistory(*firee, DateManager::gameDate, _parentClub, movingToClub, feePaid);
-        mailbox.TickerTapeListRemoveEntriesFromPlayer(firee);
+        TickerTapeList::RemoveEntriesFromPlayer(firee);
         if (movingToClub && firee->GetRoundedOverallRating() > _parentClub->GetClubRating() + 1)
             PostHeadline(NewsPaperHeadline::PlayerSold, firee->_pID, movingToClub->_clubID);
         _parentClub->CheckBudgets(false);

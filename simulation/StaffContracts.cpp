@@ -21,10 +21,10 @@ using namespace StaffRules;
 
 namespace {
 
-ScreenRequest::Mail MailAbout(MailType type, std::string sender, const Staff& staff, int32_t actionFlag)
+NewMail MailAbout(MailType type, std::string sender, const Staff& staff, int32_t actionFlag)
 {
-    ScreenRequest::Mail mail;
-    mail.mailType = static_cast<int32_t>(type);
+    NewMail mail;
+    mail.mailType = type;
     mail.sender = std::move(sender);
     mail.expiry = 14;
     mail.actionFlag = actionFlag;
@@ -50,9 +50,9 @@ void AppendName(std::string& names, const Staff& staff)
 
 void PostFromTheBoard(MailType type, const std::string& text)
 {
-    ScreenRequest::Mail mail = ClubMessages::FromTheBoard(type, 7, 0);
+    NewMail mail = ClubMessages::FromTheBoard(type, 7, 0);
     mail.fixedText = text;
-    ScreenRequests::Post(std::move(mail));
+    MailManager::AddMail(mail);
 }
 
 } // namespace
@@ -75,7 +75,7 @@ void StaffController::ContractWarning(Staff& staff, int managerRating, bool play
     const bool isManager = staff._position == StaffType::Manager;
     if (d == t - 1) {
         if (!staff.IsStaffMemberAtractedToNewContract()) return;
-        ScreenRequests::Post(MailAbout(MailType::PlayerUnhappyNoDeal, AgentOf(staff), staff, -2));
+        MailManager::AddMail(MailAbout(MailType::PlayerUnhappyNoDeal, AgentOf(staff), staff, -2));
         MoraleManager::UpdateStaffMoraleAfterRefusedTransferOrContract(staff);
     } else if (d == t + 1) {
         if (isManager && !playingAsManager && staff.IsStaffMemberAtractedToNewContract())
@@ -84,15 +84,15 @@ void StaffController::ContractWarning(Staff& staff, int managerRating, bool play
         if (staff._retiring) return;
         const MailType type =
             staff.IsStaffMemberAtractedToNewContract() ? MailType::PlayerWantsDeal : MailType::PlayeDoesntWantDeal;
-        ScreenRequests::Post(MailAbout(type, AgentOf(staff), staff, -1));
+        MailManager::AddMail(MailAbout(type, AgentOf(staff), staff, -1));
     } else if (d == t + 35 || d == t + 65) {
         if (playingAsManager || isManager) return;
         const Staff* manager = PostHolder(StaffType::Manager);
         const std::string from = manager ? manager->_name : std::string();
         if (d == t + 35 && staff._rating > managerRating)
-            ScreenRequests::Post(MailAbout(MailType::ManagerNewStaffDealRequest, from, staff, -2));
+            MailManager::AddMail(MailAbout(MailType::ManagerNewStaffDealRequest, from, staff, -2));
         else if (d == t + 65 && static_cast<float>(managerRating) * 0.94f > static_cast<float>(staff._rating))
-            ScreenRequests::Post(MailAbout(MailType::ManagerNoNewStaffDealRequest_EmailB, from, staff, -2));
+            MailManager::AddMail(MailAbout(MailType::ManagerNoNewStaffDealRequest_EmailB, from, staff, -2));
     }
 }
 
@@ -167,9 +167,9 @@ void StaffController::RenegotiateAtMyClub(bool firstSeason)
         if (!holder->_retiring && announced < 3 && holder->GetTimeInJob() >= 91 && holder->RetirementRoll()) {
             holder->_retiring = true;
             ++announced;
-            ScreenRequest::Mail mail = MailAbout(MailType::PersonRetiring, AgentOf(*holder), *holder, -1);
+            NewMail mail = MailAbout(MailType::PersonRetiring, AgentOf(*holder), *holder, -1);
             mail.expiry = 7;
-            ScreenRequests::Post(std::move(mail));
+            MailManager::AddMail(mail);
         }
     }
     if (!expired.empty()) PostFromTheBoard(MailType::ContractExpired, expired);

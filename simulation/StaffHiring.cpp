@@ -3,13 +3,16 @@
 #include "host/core/Random.h"
 #include "markets/StaffRenewContractPopUp.h"
 #include "markets/StaffTransferMarket.h"
+#include "media/MatchDayPrePressConference.h"
+#include "messages/MailManager.h"
+#include "messages/Newspaper.h"
+#include "messages/TickerTapeList.h"
 #include "model/BoardStyle.h"
 #include "model/Club.h"
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
 #include "model/MailType.h"
-#include "model/Mailbox.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/Player.h"
 #include "model/PreConferenceType.h"
@@ -31,11 +34,7 @@ namespace {
 
 void PostHeadline(NewsPaperHeadline kind, int32_t intparam1, int32_t intparam2 = -1)
 {
-    ScreenRequest::Headline headline;
-    headline.headline = static_cast<int32_t>(kind);
-    headline.intparam1 = intparam1;
-    headline.intparam2 = intparam2;
-    ScreenRequests::Post(std::move(headline));
+    Newspaper::SetPendingNewspaper(kind, intparam1, std::nullopt, intparam2, -1, 1);
 }
 
 void AddToHistory(const Staff& staff, const Club* from, const Club* to, int term)
@@ -137,19 +136,17 @@ void StaffController::HireAtMyClub(Staff& hiree, StaffType role)
         }
         MoraleManager::UpdateMoraleAfterHiringStaff(hiree);
         const Staff* manager = RealHolder(StaffType::Manager);
-        const auto improvedDeal = static_cast<int32_t>(TickerTapePanelType::ManagerWantsImprovedDeal);
         if (manager != nullptr && !user.PlayingInManagerRole && manager->_wage() < hiree._wage() &&
-            !Mailbox::Get().TickerTapeListIsTickerTapePending(improvedDeal)) {
+            !TickerTapeList::IsTickerTapePending(TickerTapePanelType::ManagerWantsImprovedDeal)) {
             ClubMessages::FromStaff(*manager, TickerTapePanelType::ManagerWantsImprovedDeal, "AGREE", 1,
                                     {ImprovedDealAsk(hiree._wage())}, "Decline");
         }
     }
     for (int post = 0; post < PostCount; ++post) {
         const auto forRole = static_cast<StaffType>(post);
-        Mailbox& mail = Mailbox::Get();
-        mail.MailManagerClearMailForRole(static_cast<int32_t>(StaffJobMailFor(forRole)), post);
-        mail.MailManagerClearMailForRole(static_cast<int32_t>(MailType::ManagerStaffRecommend), post);
-        mail.MailManagerClearMailForRole(static_cast<int32_t>(MailType::MultipleStaffJobApply), post);
+        MailManager::ClearMailForRole(StaffJobMailFor(forRole), forRole);
+        MailManager::ClearMailForRole(MailType::ManagerStaffRecommend, forRole);
+        MailManager::ClearMailForRole(MailType::MultipleStaffJobApply, forRole);
     }
     _parentClub->CheckBudgets(false);
 }
@@ -179,8 +176,8 @@ void StaffController::HireManagerAtMyClub(Staff& hiree, TRVUser& user)
         const std::vector<Player*> firstString = _parentClub->_squadController->GetFirstStringPlayers();
         if (!firstString.empty()) {
             Player* fan = firstString[static_cast<size_t>(host::Random::Range(0, static_cast<int>(firstString.size())))];
-            ClubMessages::Post(ScreenRequest::TickerAboutPlayer(*fan, static_cast<int32_t>(TickerTapePanelType::ImpressedWithManager), "", "ButtonOkay", 7),
-                               {hiree._staffID});
+            TickerTapeList::NewMessage(fan, TickerTapePanelType::ImpressedWithManager, std::nullopt, "ButtonOkay", 7,
+                                       hiree._staffID);
         }
     }
 }
@@ -216,12 +213,10 @@ void StaffController::Fire(Staff* firee, bool severance, bool retiring, bool fir
 
 void StaffController::FireAtMyClub(Staff& firee, StaffType role, bool severance, bool firedByBoard, bool wouldNotRenew)
 {
-    Mailbox& mailbox = Mailbox::Get();
     if (role != StaffType::Manager) {
         if (firedByBoard) AddToHistory(firee, _parentClub, nullptr, 0);
         if (role == StaffType::AssistantManager)
-            mailbox.TickerTapeListRemoveEntriesOfType(
-                static_cast<int32_t>(TickerTapePanelType::PromoteAssistantManagerToManager), -1, -1, -1);
+            TickerTapeList::RemoveEntriesOfType(TickerTapePanelType::PromoteAssistantManagerToManager, -1, -1, -1);
         MoraleManager::UpdateMoraleAfterLosingStaff(firee, firedByBoard);
     } else if (TRVUser* found = World::CurrentUser()) {
         TRVUser& user = *found;
@@ -235,16 +230,14 @@ void StaffController::FireAtMyClub(Staff& firee, StaffType role, bool severance,
         CheckAssistantAndCoachAfterFiringManager(wouldNotRenew);
         if (firee._rating > _parentClub->GetClubRating() + 3) {
             if (Player* star = HighestRatedPlayer(*_parentClub))
-                ClubMessages::Post(ScreenRequest::TickerAboutPlayer(*star, static_cast<int32_t>(TickerTapePanelType::PlayerReactionToManagerLeaving), "", "ButtonOkay", 1),
-                                   {firee._staffID});
+                TickerTapeList::NewMessage(star, TickerTapePanelType::PlayerReactionToManagerLeaving, std::nullopt,
+                                           "ButtonOkay", 1, firee._staffID);
         }
         FiredManagerPress(firee, severance, firedByBoard, user.PlayingInManagerRole);
-        mailbox.TickerTapeListRemoveEntriesOfType(static_cast<int32_t>(TickerTapePanelType::ManagerContractExpireWontRenew), -1,
-                                                  -1, -1);
-        mailbox.TickerTapeListRemoveEntriesOfType(static_cast<int32_t>(TickerTapePanelType::ManagerContractExpireRenew), -1, -1,
-                                                  -1);
+        TickerTapeList::RemoveEntriesOfType(TickerTapePanelType::ManagerContractExpireWontRenew, -1, -1, -1);
+        TickerTapeList::RemoveEntriesOfType(TickerTapePanelType::ManagerContractExpireRenew, -1, -1, -1);
     }
-    mailbox.TickerTapeListRemoveEntriesFromStaff(&firee);
+    TickerTapeList::RemoveEntriesFromStaff(&firee);
     _parentClub->CheckBudgets(false);
 }
 
@@ -262,8 +255,8 @@ void StaffController::FiredManagerPress(Staff& firee, bool severance, bool fired
     } else if (!playingAsManager) {
         PostHeadline(NewsPaperHeadline::Managerleaves, firee._staffID);
     }
-    if (!playingAsManager) Mailbox::Get().MatchDayPrePressConferenceSetPendingPreMatchQuestion(
-            static_cast<int32_t>(PreConferenceType::ManagerChange), -1);
+    if (!playingAsManager)
+        MatchDayPrePressConference::SetPendingPreMatchQuestion(PreConferenceType::ManagerChange, -1);
 }
 
 // ---- The staff's own reactions.
@@ -359,10 +352,9 @@ namespace {
 
 void ClearUserMessages()
 {
-    Mailbox& mailbox = Mailbox::Get();
-    mailbox.MailManagerClearMail(true);
-    mailbox.TickerTapeListClearAllMessages();
-    mailbox.NewspaperClearNewspaperHeadlines();
+    MailManager::ClearMail(true);
+    TickerTapeList::ClearAllMessages();
+    Newspaper::ClearNewspaperHeadlines();
 }
 
 } // namespace

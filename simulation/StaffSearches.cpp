@@ -246,10 +246,10 @@ void StaffController::RestoreManagerToAssistantManager()
     MoveToPost(StaffType::Manager, StaffType::AssistantManager);
     manager->_rating = static_cast<int8_t>(user->userMessageData.AssistantManagerRestoreRating);
     manager->_wage(static_cast<int32_t>(Utils::RoundToSignificantFigure(manager->_wage() / 2)));
-    ScreenRequest::Mail mail = ClubMessages::FromTheBoard(MailType::AssistantManagerReturns, 7, 1);
+    NewMail mail = ClubMessages::FromTheBoard(MailType::AssistantManagerReturns, 7, 1);
     mail.staffID = manager->_staffID;
     mail.fixedText = standInName;
-    ScreenRequests::Post(std::move(mail));
+    MailManager::AddMail(mail);
 }
 
 int32_t StaffController::CalcManagerWageWhenPromotingAsssistant()

@@ -2,6 +2,8 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "messages/MailManager.h"
+#include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
@@ -156,10 +158,8 @@ void YouthManager::GenerateNewYouthAtStartOfSeason()
     firstYearScholars.fill(nullptr);
     FillFromMarker(kFirstYearMarker, 2);
     GenerateNewYouth(1);
-    if (const Staff* academyManager = AcademyManager(*club))
-        ScreenRequests::Post(ScreenRequest::TickerFromStaff(*academyManager,
-                                                            static_cast<int32_t>(TickerTapePanelType::YouthIntake),
-                                                            "ButtonOkay", "Youth Academy"));
+    if (Staff* academyManager = AcademyManager(*club))
+        TickerTapeList::NewMessage(academyManager, TickerTapePanelType::YouthIntake, "ButtonOkay", "Youth Academy", 0);
 }
 
 void YouthManager::ReleaseAllYouth(int scholarYear, bool informAcademyMgr)
@@ -171,13 +171,13 @@ void YouthManager::ReleaseAllYouth(int scholarYear, bool informAcademyMgr)
         if (!place) continue;
         Player* player = place;
         if (academyManager) {
-            ScreenRequest::Mail mail;
-            mail.mailType = static_cast<int32_t>(MailType::YouthPlayerReleased);
+            NewMail mail;
+            mail.mailType = MailType::YouthPlayerReleased;
             mail.sender = academyManager->_name;
             mail.expiry = kReleaseMailDays;
             mail.actionFlag = -2;
             mail.fixedText = player->_playerName;
-            ScreenRequests::Post(std::move(mail));
+            MailManager::AddMail(mail);
         }
         // The release empties his place through RemoveYouth; the place is emptied here too, for a
         // world run without the season simulation's service.

@@ -15,10 +15,10 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/ui/UiSystem.h"
+#include "messages/MailManager.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
-#include "model/Mailbox.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "simulation/GameController.h"
@@ -173,7 +173,7 @@ protected:
         EXPECT_TRUE(home->IsActive());
         EXPECT_FALSE(CalendarDisplay::_isActive);
         EXPECT_EQ(TextOf("Hub Date"), DateManager::gameDate.ToString("D"));
-        EXPECT_EQ(TextOf("Hub Mail Count"), std::to_string(Mailbox::Get().MailManagerUnreadMailCount()));
+        EXPECT_EQ(TextOf("Hub Mail Count"), std::to_string(MailManager::GetUnreadMailCount()));
         EXPECT_EQ(NextMatchText(), NextMatchOfTheGame());
     }
 
@@ -195,7 +195,7 @@ protected:
     void AnswerWaitingMails()
     {
         ReadNotices();
-        for (int mail = 0; mail < 20 && Mailbox::Get().MailManagerFirstMailAwaitingAnswer() >= 0; ++mail) {
+        for (int mail = 0; mail < 20 && MailManager::GetFirstMailAwaitingAnswer() != nullptr; ++mail) {
             ClickAndSettle("Advance Button");
             ASSERT_TRUE(Panel("Inbox")->IsActive()) << "the advance button opens the waiting mail";
             ClickAndSettle("Placeholder Answer");
@@ -203,7 +203,7 @@ protected:
             ExpectHubAtRest(DataManager::IsLandscape());
             ReadNotices();
         }
-        ASSERT_LT(Mailbox::Get().MailManagerFirstMailAwaitingAnswer(), 0) << "the answers do not settle the mail";
+        ASSERT_EQ(MailManager::GetFirstMailAwaitingAnswer(), nullptr) << "the answers do not settle the mail";
     }
 
     // A fresh folder: the user creation, then one button to a career in the hub.
@@ -240,7 +240,7 @@ protected:
             SCOPED_TRACE(DateManager::gameDate.ToString());
             EXPECT_EQ(DateManager::gameDate, before.AddDays(1)) << "one day at a time";
             EXPECT_EQ(TextOf("Hub Date"), DateManager::gameDate.ToString("D"));
-            EXPECT_EQ(TextOf("Hub Mail Count"), std::to_string(Mailbox::Get().MailManagerUnreadMailCount()));
+            EXPECT_EQ(TextOf("Hub Mail Count"), std::to_string(MailManager::GetUnreadMailCount()));
             EXPECT_EQ(NextMatchText(), NextMatchOfTheGame());
             ASSERT_TRUE(RunUntil([&] { return !strip->Tweening() && strip->ActiveIndex() == strip->TargetIndex(); },
                                  kSettleFrames));

@@ -279,11 +279,12 @@ TEST(ChampionsLeague, GroupMatchesPayAndOrderTheTablesThenTheUserHearsHowHisClub
     EXPECT_EQ(league.GetMatchesRemaining(), 94);
 
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     // The rest: home wins, so every table ends as it stands after the draw.
     kit.PlayRound(3, [&](const Fixture& f) { return f.InvolvesClub(mine) ? std::pair{0, 0} : std::pair{1, 0}; });
     EXPECT_EQ(league.GetCurrentRound(), 4);
     EXPECT_EQ(league.GetMatchesRemaining(), 8);
-    const auto tickers = ScreenRequests::RecordedOf<ScreenRequest::TickerTape>();
+    const auto tickers = QueuedTickers();
     int position = 0;
     for (int p = 0; p < 4; ++p)
         if (league.GetGroup(0)[static_cast<size_t>(p)]._club == mine) position = p;
@@ -387,6 +388,7 @@ TEST(ChampionsLeague, TheFinalCrownsTheHolderAndRewardsTheUsersTreble)
             AddWonFinal("E_1C", *winner, *loser);
         }
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         const int32_t winnerBefore = ContinentalKit::Money(*winner);
         const int32_t loserBefore = ContinentalKit::Money(*loser);
         const float fansConfidence = kit.world.user.userMoraleData.FansConfidenceInYou();
@@ -394,7 +396,7 @@ TEST(ChampionsLeague, TheFinalCrownsTheHolderAndRewardsTheUsersTreble)
         EXPECT_EQ(kit.world.user.champsWinner, winner->_clubID);
         EXPECT_EQ(ContinentalKit::Money(*winner), winnerBefore + ChampionsLeague::FinalWinPrize);
         EXPECT_EQ(ContinentalKit::Money(*loser), loserBefore + ChampionsLeague::FinalLosePrize);
-        EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Headline>().size(), mineWins ? 0u : 1u);
+        EXPECT_EQ(PendingHeadlineRecords().size(), mineWins ? 0u : 1u);
         if (mineWins) {
             using A = Achievement;
             EXPECT_EQ(kit.kit.services.UnlockedList(),

@@ -12,6 +12,7 @@
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "model/FinanceController.h"
+#include "support/WorldBuilder.h"
 
 namespace {
 
@@ -317,8 +318,8 @@ TEST(CopaLibertadores, TheUsersGroupFinishNamesItsTickerAndAFinalItLosesHasNoHea
         CopaKit::PlayRound(1, score);
         ASSERT_EQ(kit.copa().GetGroup(3)[position]._club, World::MyClub()) << "finished as drawn";
         EXPECT_EQ(CupKit::TickerKinds(), std::vector<int32_t>{kinds[position]}) << "finished " << position + 1;
-        ASSERT_EQ(ScreenRequests::RecordedOf<ScreenRequest::TickerTape>().size(), 1u);
-        const ScreenRequest::TickerTape ticker = ScreenRequests::RecordedOf<ScreenRequest::TickerTape>().front();
+        ASSERT_EQ(QueuedTickers().size(), 1u);
+        const QueuedTicker ticker = QueuedTickers().front();
         EXPECT_EQ(ticker.backBtnText, "");
         EXPECT_EQ(ticker.advanceBtnText, "ButtonOkay");
         EXPECT_EQ(ticker.delay, 0);
@@ -343,7 +344,7 @@ TEST(CopaLibertadores, TheUsersGroupFinishNamesItsTickerAndAFinalItLosesHasNoHea
         EXPECT_EQ(kit.world.user.copaWinner, final._homeTeam->_clubID) << c.what;
         EXPECT_EQ(CupKit::HeadlineKinds(), c.headlines) << c.what;
         EXPECT_TRUE(kit.kit.services.Rewards().empty()) << c.what;
-        for (const auto& h : ScreenRequests::RecordedOf<ScreenRequest::Headline>())
+        for (const auto& h : PendingHeadlineRecords())
             EXPECT_EQ(std::tie(h.intparam1, h.stringParam, h.intparam2, h.intparam3, h.delay),
                       std::make_tuple(final._homeTeam->_clubID, std::string("COPA_1"), -1, -1, 1));
     }

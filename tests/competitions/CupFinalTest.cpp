@@ -8,6 +8,7 @@
 #include "model/NewsPaperHeadline.h"
 #include "model/RewardType.h"
 #include "model/TickerTapePanelType.h"
+#include "support/WorldBuilder.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST(CupFinal, EveryFinalEntersTheHistoryAndAnotherClubsWinIsHeadlinedInTheUsers
         ASSERT_FALSE(history->empty());
         EXPECT_EQ(history->back(), final.winner->_clubID);
         EXPECT_TRUE(kit.world.user.competitionHistoryManager.CupWonThisSeason(c.id));
-        const auto headlines = ScreenRequests::RecordedOf<ScreenRequest::Headline>();
+        const auto headlines = PendingHeadlineRecords();
         ASSERT_EQ(headlines.size(), c.headline ? 1u : 0u);
         if (c.headline) {
             EXPECT_EQ(headlines[0].headline, V(NewsPaperHeadline::TeamWinsCups));
@@ -227,11 +228,11 @@ TEST(CupFinal, TheBoardAndThePapersReactToTheUsersCupMatches)
         CompetitionManager::CheckForCompetitionMessages(c.result, *match, c.ourRank, &opponent, c.opponentRank);
         EXPECT_EQ(CupKit::TickerKinds(), c.tickers);
         EXPECT_EQ(CupKit::HeadlineKinds(), c.headlines);
-        for (const auto& t : ScreenRequests::RecordedOf<ScreenRequest::TickerTape>()) {
+        for (const auto& t : QueuedTickers()) {
             EXPECT_EQ(t.subjectID, mine._clubID);
             EXPECT_EQ(t.advanceBtnText, "ButtonOkay");
         }
-        for (const auto& h : ScreenRequests::RecordedOf<ScreenRequest::Headline>()) {
+        for (const auto& h : PendingHeadlineRecords()) {
             const bool namesOpponent = h.headline == good || h.headline == finalLoss;
             const int32_t param = h.headline == wins ? mine._clubID : namesOpponent ? opponent._clubID : -1;
             EXPECT_EQ(h.intparam1, param);

@@ -13,6 +13,7 @@
 #include "competitions/FixtureGenerator.h"
 #include "model/ScreenRequests.h"
 #include "support/ServicesState.h"
+#include "support/WorldBuilder.h"
 
 // Throws a runtime error whose message starts with the text given.
 template <typename F>
@@ -43,10 +44,12 @@ public:
     {
         FixtureGenerator::SetSeason(2020);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
     }
     ~CupKit()
     {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
     }
 
     CupData& MakeCup(const std::vector<RoundPlan>& rounds, int tier = 1, Country country = Country::England,
@@ -141,16 +144,16 @@ public:
     static std::vector<int32_t> HeadlineKinds()
     {
         std::vector<int32_t> kinds;
-        for (const auto& h : ScreenRequests::RecordedOf<ScreenRequest::Headline>()) kinds.push_back(h.headline);
+        for (const auto& h : PendingHeadlineRecords()) kinds.push_back(h.headline);
         return kinds;
     }
     static std::vector<int32_t> TickerKinds()
     {
         std::vector<int32_t> kinds;
-        for (const auto& t : ScreenRequests::RecordedOf<ScreenRequest::TickerTape>()) kinds.push_back(t.panelType);
+        for (const auto& t : QueuedTickers()) kinds.push_back(t.panelType);
         return kinds;
     }
-    static std::deque<ScreenRequest::Mail> Mails() { return ScreenRequests::RecordedOf<ScreenRequest::Mail>(); }
+    static std::vector<PostedMail> Mails() { return PostedMails(); }
 
     CompetitionsTestWorld world;
     ServicesState services;

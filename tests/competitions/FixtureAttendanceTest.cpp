@@ -8,6 +8,7 @@
 #include "model/ScreenRequests.h"
 #include "model/UserMessageData.h"
 #include "support/ServicesState.h"
+#include "support/WorldBuilder.h"
 
 #include <algorithm>
 
@@ -33,6 +34,7 @@ protected:
         world.user._currentClubRecords = TRVUser::ClubRecord();
         world.user._currentManagerRecords = TRVUser::ClubRecord();
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
     }
     ~Attendance() override { World::SetMyClub(nullptr); }
 
@@ -107,18 +109,18 @@ TEST_F(Attendance, FansComplainAfterFourSoldOutHomeMatches)
     world.user.userMoraleData.FansConfidenceInYou(50.0f);
     for (int match = 1; match <= 3; ++match) fixture.GetAttendance(true);
     EXPECT_EQ(data.GamesTicketWhereDamandExceededAvailability, 3);
-    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Headline>().empty());
+    EXPECT_TRUE(PendingHeadlineRecords().empty());
 
     fixture.GetAttendance(true);
-    const auto headlines = ScreenRequests::RecordedOf<ScreenRequest::Headline>();
+    const auto headlines = PendingHeadlineRecords();
     ASSERT_EQ(headlines.size(), 1u);
     EXPECT_EQ(headlines[0].headline, static_cast<int32_t>(NewsPaperHeadline::FansUnhappyWithTicketAvailability));
-    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::TickerTape>().size(), 1u);
+    EXPECT_EQ(QueuedTickers().size(), 1u);
     EXPECT_FLOAT_EQ(world.user.userMoraleData.FansConfidenceInYou(), 40.0f);
 
     // Not again within 17 weeks; a match with seats to spare lets the count fall.
     fixture.GetAttendance(true);
-    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Headline>().size(), 1u);
+    EXPECT_EQ(PendingHeadlineRecords().size(), 1u);
     home._stadiumLevel = 30;
     fixture.GetAttendance(true);
     EXPECT_EQ(data.GamesTicketWhereDamandExceededAvailability, 4);

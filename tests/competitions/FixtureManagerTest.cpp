@@ -13,6 +13,7 @@
 #include "model/ScreenRequests.h"
 #include "model/World.h"
 #include "support/TestOutput.h"
+#include "support/WorldBuilder.h"
 
 namespace {
 
@@ -306,17 +307,17 @@ TEST_F(FixtureStore, DamagedFileFailsAndLeavesTheStoreEmpty)
 
 namespace {
 
-struct MailCatcher : ScreenRequestServer {
-    void Serve(const ScreenRequestVariant& request) override
-    {
-        const auto* mail = std::get_if<ScreenRequest::Mail>(&request);
-        if (!mail) return;
-        EXPECT_EQ(mail->expiry, 4);
-        EXPECT_EQ(mail->actionFlag, -1);
-        mails.push_back({mail->mailType, mail->value1, mail->value2, mail->value3});
-    }
+// The fixture mails in the inbox: type and the three game ids.
+std::vector<std::array<int32_t, 4>> FixtureMails()
+{
     std::vector<std::array<int32_t, 4>> mails;
-};
+    for (const PostedMail& mail : PostedMails()) {
+        EXPECT_EQ(mail.expiry, 4);
+        EXPECT_EQ(mail.actionFlag, -1);
+        mails.push_back({mail.mailType, mail.value1, mail.value2, mail.value3});
+    }
+    return mails;
+}
 
 // The live store in which the user manages `club`.
 struct UserClub {
@@ -331,10 +332,8 @@ TEST_F(FixtureStore, FixtureMailsForTheUsersClub)
 {
     League league("E_1", "League", "L", Country::England, 1, 0, 0, 0, "", League::PlayoffType::None, false, false);
     clubs[0]->SetCurrentLeague(&league);
-    MailCatcher catcher;
     UserClub user;
     user.SetClub(clubs[0].get());
-    ScreenRequests::SetServer(&catcher);
     DateManager::SetDate(Date(2020, 6, 7));
 
     struct Case {
@@ -349,17 +348,17 @@ TEST_F(FixtureStore, FixtureMailsForTheUsersClub)
     };
     for (const Case& c : cases) {
         FixtureManager::HardReset();
-        catcher.mails.clear();
+        EmptyMessageQueues();
         for (int i = 0; i < c.friendlies; ++i) Add("F", Date(2020, 7, 10 + i), 1, 3)->_fixtureType = FixtureType::Friendly;
         if (c.leagueFixture) Add("E_1", Date(2020, 8, 8), 2, 1)->_fixtureType = FixtureType::League;
         Add("E_1", Date(2020, 8, 15), 2, 3)->_fixtureType = FixtureType::League;
         FixtureManager::SendFixtureEmails();
-        EXPECT_EQ(catcher.mails, c.expected) << c.friendlies << " friendlies";
+        EXPECT_EQ(FixtureMails(), c.expected) << c.friendlies << " friendlies";
     }
     user.SetClub(nullptr);
-    catcher.mails.clear();
+    EmptyMessageQueues();
     FixtureManager::SendFixtureEmails();
-    EXPECT_TRUE(catcher.mails.empty());
+    EXPECT_TRUE(FixtureMails().empty());
     ScreenRequests::SetServer(nullptr);
 }
 

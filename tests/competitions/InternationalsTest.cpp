@@ -9,6 +9,7 @@
 #include "model/Player.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
+#include "support/WorldBuilder.h"
 
 namespace {
 
@@ -33,10 +34,10 @@ protected:
         if (club) club->_squad._allPlayers.push_back(player.get());
         return *world.Store().world.AddPlayer(std::move(player));
     }
-    static std::vector<ScreenRequest::Mail> MailsOf(MailType type)
+    static std::vector<PostedMail> MailsOf(MailType type)
     {
-        std::vector<ScreenRequest::Mail> found;
-        for (const auto& mail : ScreenRequests::RecordedOf<ScreenRequest::Mail>())
+        std::vector<PostedMail> found;
+        for (const auto& mail : PostedMails())
             if (mail.mailType == static_cast<int32_t>(type)) found.push_back(mail);
         return found;
     }
@@ -123,6 +124,7 @@ TEST_F(Internationals, ReturningPlayersAreTiredAndSentHomeEvenWithoutAClub)
 
 TEST_F(Internationals, TheClubsStaffReportTheReturn)
 {
+    EmptyMessageQueues();
     Club& club = world.AddClub(Country::England, 1);
     world.SetMyClub(&club);
     Staff physio, assistant;
@@ -136,7 +138,7 @@ TEST_F(Internationals, TheClubsStaffReportTheReturn)
         if (i < 2) p.InjurePlayer(12);
     }
     CompetitionManager::ReturnInternationalPlayersAndCheckInjures(Type::Friendly);
-    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::TickerTape>().size(), 2u);
+    EXPECT_EQ(QueuedTickers().size(), 2u);
     EXPECT_EQ(MailsOf(MailType::PlayersReturn).size(), 1u);
     world.SetMyClub(nullptr);
 }
@@ -163,8 +165,9 @@ TEST_F(Internationals, QualifiersAndWinners)
     for (int i = 0; i < 30; ++i) {
         for (const auto& p : World::Players()) p->_onInternationalDuty = true;
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         CompetitionManager::EndWorldCup();
-        const auto headlines = ScreenRequests::RecordedOf<ScreenRequest::Headline>();
+        const auto headlines = PendingHeadlineRecords();
         ASSERT_EQ(headlines.size(), 1u);
         const auto& h = headlines.front();
         EXPECT_NE(h.intparam2, h.intparam3); // winner and runner-up differ

@@ -4,13 +4,14 @@
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "support/ServicesState.h"
+#include "support/WorldBuilder.h"
 
 namespace {
 
 std::vector<int32_t> Headlines()
 {
     std::vector<int32_t> kinds;
-    for (const auto& h : ScreenRequests::RecordedOf<ScreenRequest::Headline>()) kinds.push_back(h.headline);
+    for (const auto& h : PendingHeadlineRecords()) kinds.push_back(h.headline);
     return kinds;
 }
 
@@ -29,10 +30,12 @@ protected:
         league->SetClubRanks();
         league->matchesRemaining = 0;
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
     }
     void TearDown() override
     {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
     }
     void Tell(Fixture& fixture, Club* opponent = nullptr) { CompetitionManager::CheckForCompetitionMessages(1, fixture, 1, opponent, 2); }
     Fixture LeagueFixture() const
@@ -117,7 +120,7 @@ TEST_F(LeagueMessages, PlayoffFinalLoserGetsTheDefeatHeadlineAndNothingMidSeason
     final._homeScore = 2;
     Tell(final, clubs[2]);
     EXPECT_EQ(Headlines(), std::vector<int32_t>{28});
-    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Headline>().back().intparam1, clubs[2]->_clubID);
+    EXPECT_EQ(PendingHeadlineRecords().back().intparam1, clubs[2]->_clubID);
     final._round = 1;
     Tell(final, clubs[2]);
     EXPECT_EQ(Headlines().size(), 1u);

@@ -155,24 +155,9 @@ TEST_F(LeagueTest, AverageRatingTruncates)
 } // namespace
 
 #include "model/ScreenRequests.h"
+#include "support/WorldBuilder.h"
 
 namespace {
-
-class HeadlineRecorder : public ScreenRequestServer {
-public:
-    void Serve(const ScreenRequestVariant& request) override
-    {
-        if (const auto* h = std::get_if<ScreenRequest::Headline>(&request))
-            queued.push_back({h->headline, h->intparam1, h->stringParam, h->delay});
-    }
-    struct Headline {
-        int32_t headline;
-        int32_t clubID;
-        std::string compID;
-        int32_t delay;
-    };
-    std::vector<Headline> queued;
-};
 
 struct ChampionCase {
     const char* what;
@@ -190,8 +175,7 @@ TEST_F(LeagueTest, ChampionIsRecordedAndMadeNewsOnlyAtHomeAndNotForTheUser)
     };
     for (const ChampionCase& c : cases) {
         SCOPED_TRACE(c.what);
-        HeadlineRecorder recorder;
-        ScreenRequests::SetServer(&recorder);
+        Newspaper::ClearNewspaperHeadlines();
         world.user.competitionHistoryManager.InitialiseLeagueWinners(38);
         world.user._prefCountry = c.preferred;
         world.SetMyClub(c.userIsChampion ? clubs[4] : clubs[0]);
@@ -203,12 +187,13 @@ TEST_F(LeagueTest, ChampionIsRecordedAndMadeNewsOnlyAtHomeAndNotForTheUser)
         league->ReportMatchResult(last);
         ScreenRequests::SetServer(nullptr);
 
-        ASSERT_EQ(recorder.queued.size(), c.headline ? 1u : 0u);
+        const std::vector<PendingHeadline> queued = PendingHeadlineRecords();
+        ASSERT_EQ(queued.size(), c.headline ? 1u : 0u);
         if (c.headline) {
-            EXPECT_EQ(recorder.queued[0].headline, 18);
-            EXPECT_EQ(recorder.queued[0].clubID, clubs[4]->_clubID);
-            EXPECT_EQ(recorder.queued[0].compID, "SC1");
-            EXPECT_EQ(recorder.queued[0].delay, 1);
+            EXPECT_EQ(queued[0].headline, 18);
+            EXPECT_EQ(queued[0].intparam1, clubs[4]->_clubID);
+            EXPECT_EQ(queued[0].stringParam, "SC1");
+            EXPECT_EQ(queued[0].delay, 1);
         }
         EXPECT_EQ(*world.user.competitionHistoryManager.GetLeagueWinners("SC1"),
                   std::vector<int32_t>{clubs[4]->_clubID});

@@ -6,6 +6,7 @@
 #include "model/FinanceController.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
+#include "support/WorldBuilder.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ protected:
         world.AddLeagueClubs();
         CompetitionManager::InitialiseLoadedGame(true);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
     }
     void TearDown() override { ScreenRequests::HardReset(); }
 
@@ -132,12 +134,12 @@ TEST_F(Routing, EarlyRoundsPickTheWidestGapsAndTheCommercialManagerMailsTheUser)
     commercial._name = "Commercial";
     Club& mine = *ties[1]->_awayTeam;
     EXPECT_TRUE(CompetitionManager::WillFixtureBeTelevised(ties[1], &mine)); // no commercial manager: no mail
-    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Mail>().empty());
+    EXPECT_TRUE(PostedMails().empty());
     mine._allStaff[static_cast<size_t>(StaffType::CommercialManager)] = &commercial;
     CompetitionManager::WillFixtureBeTelevised(ties[1], &mine);
     Fixture semi = Match(FixtureType::DomCup, "E_1C", round + 2, &strong, &mine);
     CompetitionManager::WillFixtureBeTelevised(&semi, &mine);
-    const auto mails = ScreenRequests::RecordedOf<ScreenRequest::Mail>();
+    const auto mails = PostedMails();
     ASSERT_EQ(mails.size(), 2u);
     EXPECT_EQ(mails[0].mailType, 328);
     EXPECT_EQ(mails[0].value1, ties[1]->_gameID);
@@ -160,7 +162,7 @@ TEST_F(Routing, CupDrawMailsGoOnlyToTheUsersClub)
     CompetitionManager::CheckForClubCupDrawMessages(std::vector<Fixture*>{&elsewhere, &ours, &theFinal});
     EXPECT_TRUE(CompetitionManager::CheckForClubCupDrawMessages(theFinal));
     EXPECT_FALSE(CompetitionManager::CheckForClubCupDrawMessages(elsewhere));
-    const auto mails = ScreenRequests::RecordedOf<ScreenRequest::Mail>();
+    const auto mails = PostedMails();
     ASSERT_EQ(mails.size(), 2u); // the list form stops after the first mail
     EXPECT_EQ(mails[0].mailType, 257);
     EXPECT_EQ(mails[0].clubID, other._clubID);

@@ -227,7 +227,7 @@ TEST_F(ClubRatingsTest, TheLeagueRowAndTheManagersHalfwayWarning)
     club._leagueRank = 9;
     club._clubRating = 60;
     const Staff& manager = world.Hire(StaffType::Manager, 70);
-    auto warnings = [] { return ScreenRequests::RecordedOf<ScreenRequest::TickerTape>(); };
+    auto warnings = [] { return QueuedTickers(); };
 
     club.ClearLeagueInfo();
     for (int match = 1; match <= 10; ++match) club.AddLeagueResult(0, 1);
@@ -239,9 +239,9 @@ TEST_F(ClubRatingsTest, TheLeagueRowAndTheManagersHalfwayWarning)
         club.AddLeagueResult(0, 1);
         EXPECT_EQ(warnings().size(), match >= 10 ? 1u : 0u) << match;
     }
-    const ScreenRequest::TickerTape ticker = warnings().front();
+    const QueuedTicker ticker = warnings().front();
     EXPECT_EQ(ticker.panelType, static_cast<int32_t>(TickerTapePanelType::ManagerTargetsToHard));
-    EXPECT_EQ(ticker.subject, ScreenRequest::TickerSubject::Staff);
+    EXPECT_EQ(ticker.subject, TickerSubject::Staff);
     EXPECT_EQ(ticker.subjectID, manager._staffID);
     EXPECT_EQ(ticker.backBtnText, "ButtonOkay");
     EXPECT_EQ(ticker.advanceBtnText, "ViewExpectations");

@@ -89,22 +89,22 @@ protected:
         club._leagueRank = static_cast<int8_t>(score >= 6 ? 12 : 13);
         SetUserRating(50 + 5 * (score - base));
     }
-    std::deque<ScreenRequest::TickerTape> Tickers() { return ScreenRequests::RecordedOf<ScreenRequest::TickerTape>(); }
+    std::vector<QueuedTicker> Tickers() { return QueuedTickers(); }
     std::vector<int32_t> TickerTypes()
     {
         std::vector<int32_t> types;
         for (const auto& t : Tickers()) types.push_back(t.panelType);
         return types;
     }
-    const ScreenRequest::TickerTape& Last() { return ScreenRequests::Recorded().empty() ? empty : last = Tickers().back(); }
+    const QueuedTicker& Last() { return ScreenRequests::Recorded().empty() ? empty : last = Tickers().back(); }
 
     ClubWorld world;
     Club& club = *world.club;
     // The other side of the finals and play-offs.
     Club& rival = AddClubInTier(world.store.world, 8, Country::England, 3);
     RecordingFinance* finance = nullptr;
-    ScreenRequest::TickerTape last;
-    ScreenRequest::TickerTape empty;
+    QueuedTicker last;
+    QueuedTicker empty;
 };
 
 int32_t T(Type type) { return static_cast<int32_t>(type); }
@@ -214,6 +214,7 @@ TEST_F(ClubReviewTest, TheContractDecisionAtEveryBoardStyle)
     const auto token = Club::ContractDecided.Subscribe([&](int32_t kind) { decided = kind; });
     for (const Case& c : cases) {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         decided = -1;
         world.user().reviewScoreOneYearAgo = 0;
         world.user().reviewScoreTwoYearsAgo = 0;
@@ -222,7 +223,7 @@ TEST_F(ClubReviewTest, TheContractDecisionAtEveryBoardStyle)
         ScoreBecomes(c.score);
         ASSERT_EQ(club.GetSeasonReviewScore(), c.score);
         club.EndOfSeasonReview();
-        const ScreenRequest::TickerTape decision = Tickers().back();
+        const QueuedTicker decision = Tickers().back();
         SCOPED_TRACE("style " + std::to_string(c.style) + ", " + std::to_string(c.yearsLeft) + " years, score " +
                      std::to_string(c.score));
         EXPECT_EQ(decision.panelType, T(c.message));
@@ -256,6 +257,7 @@ TEST_F(ClubReviewTest, TheReviewHistoryCanSaveAManager)
     };
     for (const Case& c : cases) {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         world.user().contractExpiry = 2022 + c.yearsLeft;
         world.user().reviewScoreOneYearAgo = c.oneYearAgo;
         world.user().reviewScoreTwoYearsAgo = c.twoYearsAgo;
@@ -287,6 +289,7 @@ TEST_F(ClubReviewTest, AnyClubModeTheFoundedClubAndABigWage)
     };
     for (const Case& c : cases) {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         club._leagueRank = static_cast<int8_t>(c.rank);
         world.user().upgradesThisSeason = {};
         world.user().upgradesThisSeason[0] = true;
@@ -301,6 +304,7 @@ TEST_F(ClubReviewTest, AnyClubModeTheFoundedClubAndABigWage)
     world.user().playingAnyClubMode = false;
     world.user().CustomClub = club._clubID;
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     club.EndOfSeasonReview();
     EXPECT_EQ(Tickers().back().panelType, T(Type::ChooseAnyClubSalary));
     EXPECT_EQ(Tickers().back().param3, 0);
@@ -310,6 +314,7 @@ TEST_F(ClubReviewTest, AnyClubModeTheFoundedClubAndABigWage)
     world.user().CustomClub = TRVUser::NoCustomClub;
     world.user().monthlyWage = 6001;
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     club.EndOfSeasonReview();
     EXPECT_EQ(Tickers().back().panelType, T(Type::ChooseAnyClubSalary));
 }
@@ -329,7 +334,7 @@ TEST_F(ClubReviewTest, TheReviewsMessagesInOrder)
                                                    T(Type::EndSeasonContractNewDeal)}));
     EXPECT_EQ(Tickers()[4].param1, 1) << "the second continental cup";
     for (const auto& ticker : Tickers()) {
-        EXPECT_EQ(ticker.subject, ScreenRequest::TickerSubject::Club);
+        EXPECT_EQ(ticker.subject, TickerSubject::Club);
         EXPECT_EQ(ticker.subjectID, club._clubID);
     }
     EXPECT_TRUE(world.user().HitTargets);
@@ -350,6 +355,7 @@ TEST_F(ClubReviewTest, TheReviewsMessagesInOrder)
     };
     for (const Case& c : cases) {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         finance->net = c.net;
         finance->threshold = 1;
         finance->currentHealth = c.currentHealth;
@@ -361,6 +367,7 @@ TEST_F(ClubReviewTest, TheReviewsMessagesInOrder)
 
     AddWonFinal("E_1C", club, rival);
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     club.EndOfSeasonReview();
     const std::vector<int32_t> types = TickerTypes();
     EXPECT_EQ(std::count(types.begin(), types.end(), T(Type::EndSeasonReviewCupWin2)), 1);
@@ -431,6 +438,7 @@ TEST_F(ClubReviewTest, TheManagerMindsABudgetCut)
         manager._contractEndDate = host::Date(2023, 6, 30);
         change();
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         club.EndOfSeasonReview();
         EXPECT_NE(Tickers().back().panelType, T(Type::ManagerUnhappyAtBudgetCut));
     }
@@ -624,6 +632,7 @@ TEST_F(ClubReviewTest, TheFinalWeeklyUpdatesMoneyAndTheU23Squad)
     // A computer club fires him without a word.
     World::SetMyClub(nullptr);
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     club._staffController->SetStaffMember(StaffType::U23Manager, &u23);
     u23._clubID = club._clubID;
     club.FinalWeeklyUpdate();
@@ -698,10 +707,11 @@ TEST_F(ClubReviewTest, TheNewSeasonsWageMailsAndYouthPromotions)
     for (const Mail& m : {Mail{1, 2, MailType::RelegationWageFall, 50}, Mail{3, 4, MailType::RelegationWageFall, 19},
                           Mail{2, 1, MailType::PromotionWageRise, 50}, Mail{4, 3, MailType::PromotionWageRise, 20}}) {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         club._lastTier = static_cast<int8_t>(m.lastTier);
         club._tier = static_cast<int8_t>(m.tier);
         club.StartOfSeasonUpdate();
-        const auto mails = ScreenRequests::RecordedOf<ScreenRequest::Mail>();
+        const auto mails = PostedMails();
         ASSERT_EQ(mails.size(), 1u);
         EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(m.type));
         EXPECT_EQ(mails[0].sender, "The Board");
@@ -711,9 +721,10 @@ TEST_F(ClubReviewTest, TheNewSeasonsWageMailsAndYouthPromotions)
         EXPECT_EQ(mails[0].value1, m.value1);
     }
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     DateManager::SetDate(host::Date(2020, 6, 7));
     club.StartOfSeasonUpdate();
-    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Mail>().empty()) << "not in the first season";
+    EXPECT_TRUE(PostedMails().empty()) << "not in the first season";
     // Each youth promoted takes a new player record.
     const auto records = [&] { return static_cast<int>(world.store.world.PlayerRecords().size()); };
     EXPECT_EQ(records(), 0) << "the user picks his own youth";
@@ -746,7 +757,7 @@ TEST_F(ClubReviewTest, TelevisionMoney)
     club._leagueRank = 4;
     club.AwardFinalTvMoney();
     EXPECT_EQ(finance->calls, std::vector<std::string>{"funds 1700000"});
-    auto mails = ScreenRequests::RecordedOf<ScreenRequest::Mail>();
+    auto mails = PostedMails();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(MailType::TVMoneyAwarded));
     EXPECT_EQ(mails[0].clubID, club._clubID);
@@ -755,9 +766,10 @@ TEST_F(ClubReviewTest, TelevisionMoney)
     EXPECT_EQ(mails[0].expiry, 3);
 
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     club._financeController->_tvMoney = 150000000.0f;  // 3,000,000,000 for the league: past 32 bits
     club.SendTVMoneyEmail();
-    mails = ScreenRequests::RecordedOf<ScreenRequest::Mail>();
+    mails = PostedMails();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(MailType::TVMoney));
     EXPECT_EQ(mails[0].value1, INT32_MAX);

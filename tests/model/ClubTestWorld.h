@@ -35,6 +35,7 @@ public:
         CompetitionManager::HardReset();
         FixtureManager::HardReset();
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         DateManager::SetDate(host::Date(2022, 5, 30));
         auto made = std::make_unique<Club>();
         // Before it is stored, so that the store finds the club by its id.
@@ -52,6 +53,7 @@ public:
         CompetitionManager::HardReset();
         FixtureManager::HardReset();
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         DataManager::Instance = previous;
     }
     ClubWorld(const ClubWorld&) = delete;

@@ -2,6 +2,7 @@
 
 #include "model/FanbaseCampaignController.h"
 #include "model/MailType.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
         world.ManagedByUser();
     }
 
-    std::deque<ScreenRequest::Mail> Reports() { return ScreenRequests::RecordedOf<ScreenRequest::Mail>(); }
+    std::vector<PostedMail> Reports() { return PostedMails(); }
 
     ClubWorld world;
     Club& club = *world.club;
@@ -85,7 +86,7 @@ TEST_F(FanbaseCampaignControllerTest, EmergingMarketsGainsWeeklyAndReportsOnItsL
     }
     EXPECT_EQ(gainDays, (std::vector<int>{7, 14, 21, 28}));
     EXPECT_GE(total, 4 * 2000);
-    const ScreenRequest::Mail report = Reports().at(0);
+    const PostedMail report = Reports().at(0);
     EXPECT_EQ(report.mailType, static_cast<int32_t>(MailType::CampaignReport));
     EXPECT_EQ(report.value1, 2);
     EXPECT_EQ(report.value2, total);

@@ -6,6 +6,7 @@
 #include "model/MailType.h"
 #include "model/Player.h"
 #include "model/Utils.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
         return *held;
     }
 
-    std::deque<ScreenRequest::Mail> Mails() { return ScreenRequests::RecordedOf<ScreenRequest::Mail>(); }
+    std::vector<PostedMail> Mails() { return PostedMails(); }
 
     ClubWorld world;
     Club& club = *world.club;
@@ -264,6 +265,7 @@ TEST_F(FinanceBooksTest, DividendsGoOnlyToTheUsersHealthyProfitableClub)
         SCOPED_TRACE(c.what);
         World::SetMyClub(c.mine ? &club : nullptr);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         finance._balance = 100000000;
         finance._financialHealth = static_cast<int8_t>(c.health);
         finance._netOtherIncome = c.net > 0 ? c.net : 0;
@@ -271,7 +273,7 @@ TEST_F(FinanceBooksTest, DividendsGoOnlyToTheUsersHealthyProfitableClub)
         finance.ProcessTaxAndDividends(c.newStadium);
         const int32_t afterTax = 100000000 - c.net / 5;
         const int32_t dividend = afterTax - finance._balance;
-        std::vector<ScreenRequest::Mail> dividends;
+        std::vector<PostedMail> dividends;
         for (const auto& mail : Mails())
             if (mail.mailType == static_cast<int32_t>(MailType::Dividends)) dividends.push_back(mail);
         if (!c.pays) {
@@ -293,6 +295,7 @@ TEST_F(FinanceBooksTest, EndOfSeasonCostsLeaveTheBalanceOnceForEveryClub)
     for (bool mine : {false, true}) {
         World::SetMyClub(mine ? &club : nullptr);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         finance._balance = 50000000;  // above 2.5 x 5,000,000
         finance._twDevCosts = 0;
         finance.ProcessEndOfSeasonCosts(false);

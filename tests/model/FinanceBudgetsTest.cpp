@@ -33,7 +33,7 @@ protected:
         return *other;
     }
 
-    std::deque<ScreenRequest::Mail> Mails() { return ScreenRequests::RecordedOf<ScreenRequest::Mail>(); }
+    std::vector<PostedMail> Mails() { return PostedMails(); }
 
     ClubWorld world;
     Club& club = *world.club;
@@ -199,7 +199,7 @@ TEST_F(FinanceBudgetsTest, AnotherClubsInvestmentBooksTheFundsAndCountsNothing)
     EXPECT_EQ(club._fanbase, 1000000);
     EXPECT_EQ(world.user().userMessageData.BillionaireInvestmentsThisSeason, 0);
     EXPECT_FLOAT_EQ(mine.GetFinanceController().GetWageCapMultiplier(), capBefore);
-    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::TickerTape>().empty());
+    EXPECT_TRUE(QueuedTickers().empty());
     const float boardBefore = world.user().userMoraleData.BoardConfidenceInYou();
 
     // At the user's club: counted, told, and the fans grow by 5 %.
@@ -208,7 +208,7 @@ TEST_F(FinanceBudgetsTest, AnotherClubsInvestmentBooksTheFundsAndCountsNothing)
     EXPECT_EQ(world.user().userMessageData.BillionaireInvestmentsThisSeason, 1);
     EXPECT_GT(mine._fanbase, 600000);
     EXPECT_FLOAT_EQ(own.GetWageCapMultiplier(), capBefore + 0.15f);
-    const auto tickers = ScreenRequests::RecordedOf<ScreenRequest::TickerTape>();
+    const auto tickers = QueuedTickers();
     ASSERT_EQ(tickers.size(), 1u);
     EXPECT_EQ(tickers[0].param1, own.GetInvestmentForType(FinanceController::InvestmentType::Billionaire));
     EXPECT_EQ(tickers[0].param2, 15);

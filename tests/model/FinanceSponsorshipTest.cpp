@@ -8,6 +8,7 @@
 #include "model/SponsorshipType.h"
 #include "services/StoreManager.h"
 #include "simulation/SponsorshipManager.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
         world.ManagedByUser();
     }
 
-    static std::deque<ScreenRequest::Mail> Mails() { return ScreenRequests::RecordedOf<ScreenRequest::Mail>(); }
+    static std::vector<PostedMail> Mails() { return PostedMails(); }
 
     ClubWorld world;
     Club& club = *world.club;
@@ -73,6 +74,7 @@ TEST_F(FinanceSponsorshipTest, DealsEndOnTheirLastDayAndOnlyDatedDealsAreChecked
 
     // A deal found past its end day (a lost day) ends as on its last day.
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     DateManager::SetDate(host::Date(2022, 7, 2));
     finance.UpdateSponsorship(Kit, 8, 2022, 500);
     finance.CheckSponsorshipRenewals();
@@ -91,6 +93,7 @@ TEST_F(FinanceSponsorshipTest, RenewalOffersAWeekBeforeTheEndFollowTheLeaguePlac
     club._expectedRank = 5;
     for (const auto& c : cases) {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         club._leagueRank = static_cast<int8_t>(c.rank);
         finance.UpdateSponsorship(Kit, 3, 2022, 1000);
         finance.CheckSponsorshipRenewals();
@@ -166,12 +169,12 @@ TEST_F(FinanceSponsorshipTest, SponsorshipAchievementsAtTenAndAHundredMillion)
     EXPECT_EQ(world.services.UnlockedList(), std::vector<Achievement>{Achievement::Sign10MillSponsorshipDeal});
 
     // Only a kit, shirt or naming-rights deal above the market makes the papers.
-    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Headline>().empty());
+    EXPECT_TRUE(PendingHeadlineRecords().empty());
     const int32_t market = finance.GetBaseSponsorshipAmount(Kit, false);
     finance.UpdateSponsorship(Kit, 6, 2025, market / 2);
-    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Headline>().empty());
+    EXPECT_TRUE(PendingHeadlineRecords().empty());
     finance.UpdateSponsorship(Kit, 6, 2025, market * 2);
-    const auto headlines = ScreenRequests::RecordedOf<ScreenRequest::Headline>();
+    const auto headlines = PendingHeadlineRecords();
     ASSERT_EQ(headlines.size(), 1u);
     EXPECT_EQ(headlines[0].headline, static_cast<int32_t>(NewsPaperHeadline::MajorSponorshipDeal));
     EXPECT_EQ(headlines[0].intparam1, Kit);
@@ -263,6 +266,7 @@ TEST_F(FinanceSponsorshipTest, DailyAdvertisingOffersComeThroughTheCommercialMan
 
     // No offers left: no board mail; a bought scoreboard offer and a naming-rights offer follow.
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     finance.SetRemainingAdvertisingOffers(static_cast<int>(PremiumAdvertisingType::ScoreboardPartner), 1);
     finance._remainingStadiumNamingRightsOffers = 1;
     std::vector<int32_t> kinds;
@@ -270,7 +274,7 @@ TEST_F(FinanceSponsorshipTest, DailyAdvertisingOffersComeThroughTheCommercialMan
         finance.UpdateStadiumAdvertoserEmails();
         mails = Mails();
         if (mails.size() > kinds.size()) {
-            const ScreenRequest::Mail& mail = mails.back();
+            const PostedMail& mail = mails.back();
             kinds.push_back(mail.mailType);
             // The premium offer stands until answered: it is not made again.
             if (mail.mailType == static_cast<int32_t>(MailType::PremiumAdvertisingOffer)) {

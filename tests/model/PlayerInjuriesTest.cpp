@@ -4,6 +4,7 @@
 #include "model/InjuryData.h"
 #include "model/MailType.h"
 #include "model/TickerTapePanelType.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -120,23 +121,26 @@ TEST_F(PlayerInjuries, AGoodMedicalCentreHalvesALongRecoveryAtOnce)
         Player& player = AddPlayer(25);
         player._fitness = 10.0f;
         player._injuryIndex = 0;
+        // The manager's request to send him to rehab goes once his recovery is halved.
+        TickerTapeList::NewMessage(&club, TickerTapePanelType::ManagerRequestPlayerRehab, std::nullopt, "ButtonOkay", 5,
+                                   player._pID);
         ASSERT_EQ(player.GetEstimatedDaysLeftUntilRecovery(), c.estimate);
         player.InjurePlayer(0);
         EXPECT_FLOAT_EQ(player._fitness, c.fitness);
     }
     // Not the user's club: no word from the physio.
-    EXPECT_TRUE(Recorded<ScreenRequest::TickerTape>().empty());
-    ASSERT_EQ(mailbox.removedTickers.size(), 1u);
-    EXPECT_EQ(mailbox.removedTickers[0],
-              (std::vector<int32_t>{static_cast<int32_t>(TickerTapePanelType::ManagerRequestPlayerRehab),
-                                    club._squad._allPlayers[0]->_pID, -1, -1}));
+    EXPECT_TRUE(TickerMessagesOfKind(TickerTapePanelType::PhysioSendPlayerRehab).empty());
+    const auto rehab = TickerMessagesOfKind(TickerTapePanelType::ManagerRequestPlayerRehab);
+    ASSERT_EQ(rehab.size(), 1u);
+    EXPECT_EQ(rehab[0]->param1, club._squad._allPlayers[1]->_pID);
+    TickerTapeList::ClearAllMessages();
 
     World::SetMyClub(&club);
     world.user().trainingIntensity = 1; // balanced: the healing stays as above
     Physio(120);
     Player& mine = AddPlayer(25);
     mine.InjurePlayer(0);
-    const auto tickers = Recorded<ScreenRequest::TickerTape>();
+    const auto tickers = QueuedTickers();
     ASSERT_EQ(tickers.size(), 1u);
     EXPECT_EQ(tickers[0].panelType, static_cast<int32_t>(TickerTapePanelType::PhysioSendPlayerRehab));
     EXPECT_EQ(tickers[0].subjectID, 103);
@@ -193,6 +197,7 @@ TEST_F(PlayerInjuries, TheUsersPhysioReportsTheReturn)
     const Case cases[] = {{103, "ButtonOkay", "ViewInjuredPlayers"}, {-1, "", "ButtonOkay"}};
     for (const Case& c : cases) {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         Physio(60, c.physioID);
         Player& player = AddPlayer(25);
         player.InjurePlayer(47);
@@ -200,7 +205,7 @@ TEST_F(PlayerInjuries, TheUsersPhysioReportsTheReturn)
         player.UpdateRecovery();
         EXPECT_FALSE(player.IsInjured());
         EXPECT_FLOAT_EQ(player._fitness, 60.0f);
-        const auto tickers = Recorded<ScreenRequest::TickerTape>();
+        const auto tickers = QueuedTickers();
         ASSERT_EQ(tickers.size(), 1u);
         EXPECT_EQ(tickers[0].panelType, static_cast<int32_t>(TickerTapePanelType::PhysioPlayerReturn));
         EXPECT_EQ(tickers[0].subjectID, c.physioID);
@@ -253,11 +258,12 @@ TEST_F(PlayerInjuries, BansAndTheBoardsMails)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.matches * 10 + c.includesCurrent);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         Player& player = AddPlayer(25);
         player._banDuration = 1;
         player.SuspendPlayer(c.matches, c.includesCurrent, c.yellows);
         EXPECT_EQ(player.GetBanDuration(), 1 + c.matches);
-        const auto mails = Recorded<ScreenRequest::Mail>();
+        const auto mails = PostedMails();
         if (c.mailType < 0) {
             EXPECT_TRUE(mails.empty());
             continue;
@@ -274,10 +280,11 @@ TEST_F(PlayerInjuries, BansAndTheBoardsMails)
     }
 
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     World::SetMyClub(nullptr);
     Player& other = AddPlayer(25);
     other.SuspendPlayer(3, false, false);
-    EXPECT_TRUE(Recorded<ScreenRequest::Mail>().empty()) << "only the user's players";
+    EXPECT_TRUE(PostedMails().empty()) << "only the user's players";
     other.DecrementSuspension();
     other.DecrementSuspension();
     other.DecrementSuspension();
@@ -297,23 +304,31 @@ TEST_F(PlayerInjuries, ARetiredPlayerLeavesNothingBehind)
     TransferMarket::AddScoutReport(player._pID, 0);
     TransferMarket::AddScoutReport(teammate._pID, 3);
     TransferMarket::AddScoutReport(player._pID, 5);
-    int retired = 0;
-    const auto token = Player::Retired.Subscribe([&](const Player&) { ++retired; });
-    player.Retire();
-    Player::Retired.Unsubscribe(token);
-
-    const std::vector<MailType> expected = {
+    // Every offer or report about him goes with him, delivered or pending; his teammate's stay, and
+    // so does mail of other kinds about him.
+    const std::vector<MailType> cleared = {
         MailType::LoanPlayerAgreed,       MailType::LoanEnquiryPlayer,          MailType::TransferOfferReceived1,
         MailType::TransferOfferReceived2, MailType::TransferOfferReceived3,     MailType::OfferWithNoFee,
         MailType::PlayerSuspended,        MailType::PlayerSuspendedManyYellows, MailType::ScoutPlayerRecommend,
         MailType::AgentPlayerOffer,       MailType::TransferOfferWithdrawn,     MailType::LoanToBuy,
         MailType::LoanToBuyOutOfContract,
     };
-    ASSERT_EQ(mailbox.clearedMail.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(mailbox.clearedMail[i].first, static_cast<int32_t>(expected[i])) << i;
-        EXPECT_EQ(mailbox.clearedMail[i].second, &player);
+    for (MailType type : cleared) {
+        MailManager::AddMail(type, "Agent", 14, static_cast<int32_t>(type) % 2, -2, &player);
+        MailManager::AddMail(type, "Agent", 14, 0, -2, &teammate);
     }
+    MailManager::AddMail(MailType::PlayerWantsDeal, "Agent", 14, 0, -2, &player);
+    int retired = 0;
+    const auto token = Player::Retired.Subscribe([&](const Player&) { ++retired; });
+    player.Retire();
+    Player::Retired.Unsubscribe(token);
+
+    std::vector<MailType> left;
+    for (const Mail* mail : AllMail()) {
+        EXPECT_TRUE(mail->_playerID == teammate._pID || mail->_mailType == MailType::PlayerWantsDeal) << int(mail->_mailType);
+        left.push_back(mail->_mailType);
+    }
+    EXPECT_EQ(left.size(), cleared.size() + 1);
     // The first report on him goes; the teammate's and a later one stay.
     std::vector<std::pair<int32_t, int32_t>> reports;
     for (const PlayerScoutReport& report : TransferMarket::scoutReports)

@@ -1,6 +1,7 @@
 #include "PlayerRulesWorld.h"
 
 #include "model/TickerTapePanelType.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,7 @@ TEST_F(PlayerMatchRatings, MoraleBetweenMatches)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.morale + c.change);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         Player& player = AddPlayer(25);
         player._morale = c.morale;
         player._squadStatus = c.status;
@@ -232,11 +234,11 @@ TEST_F(PlayerMatchRatings, MoraleBetweenMatches)
         EXPECT_FLOAT_EQ(player._morale, c.expected);
         EXPECT_FLOAT_EQ(player._moraleChange, c.change);
         EXPECT_EQ(player._wontRenew, c.refusesAfter);
-        const auto tickers = Recorded<ScreenRequest::TickerTape>();
+        const auto tickers = QueuedTickers();
         ASSERT_EQ(tickers.size(), c.unhappy ? 1u : 0u);
         if (!c.unhappy) continue;
         EXPECT_EQ(tickers[0].panelType, static_cast<int32_t>(TickerTapePanelType::PlayerVeryUnhappy));
-        EXPECT_EQ(tickers[0].subject, ScreenRequest::TickerSubject::Player);
+        EXPECT_EQ(tickers[0].subject, TickerSubject::Player);
         EXPECT_EQ(tickers[0].subjectID, player._pID);
         EXPECT_EQ(tickers[0].backBtnText, "");
         EXPECT_EQ(tickers[0].advanceBtnText, "ButtonOkay");

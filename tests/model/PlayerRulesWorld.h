@@ -3,8 +3,8 @@
 #include "ClubTestWorld.h"
 #include "host/core/Random.h"
 #include "markets/TransferMarket.h"
-#include "model/Mailbox.h"
 #include "model/Player.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,35 +13,20 @@
 #include <utility>
 #include <vector>
 
-// Records the mailbox's clean-ups that the player rules ask for.
-class RecordingPlayerMailbox : public Mailbox {
-public:
-    void MailManagerClearMailForPlayer(int32_t mailType, const Player* player) override
-    {
-        clearedMail.emplace_back(mailType, player);
-    }
-    void TickerTapeListRemoveEntriesOfType(int32_t panelType, int32_t param1, int32_t param2, int32_t param3) override
-    {
-        removedTickers.push_back({panelType, param1, param2, param3});
-    }
-    std::vector<std::pair<int32_t, const Player*>> clearedMail;
-    std::vector<std::vector<int32_t>> removedTickers;
-};
-
-// The club world of the club tests (game date 30 May 2022) with the player rules' links recorded,
-// an empty market and players made to order.
+// The club world of the club tests (game date 30 May 2022) with an empty market, empty message
+// queues and players made to order.
 class PlayerRulesWorld : public ::testing::Test {
 protected:
     PlayerRulesWorld()
     {
-        Mailbox::Set(&mailbox);
         TransferMarket::HardReset();
         host::Random::InitState(11);
+        EmptyMessageQueues();
     }
     ~PlayerRulesWorld() override
     {
-        Mailbox::Set(nullptr);
         TransferMarket::HardReset();
+        EmptyMessageQueues();
     }
 
     // A player of the given age on the game date; at the club unless told otherwise.
@@ -72,5 +57,4 @@ protected:
 
     ClubWorld world;
     Club& club = *world.club;
-    RecordingPlayerMailbox mailbox;
 };

@@ -42,11 +42,11 @@ TEST_F(ScreenRequestsTest, AnInstalledServerGetsEveryRequestAndNothingIsRecorded
     Collector screens;
     ScreenRequests::SetServer(&screens);
     ScreenRequests::Post(ScreenRequest::LoadScene{SceneID::MatchDay});
-    ScreenRequests::Post(ScreenRequest::Headline{25, -1, "", -1, -1, 1});
+    ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::Fixtures, false});
 
     ASSERT_EQ(screens.served.size(), 2u);
     EXPECT_EQ(std::get<ScreenRequest::LoadScene>(screens.served[0]).scene, SceneID::MatchDay);
-    EXPECT_EQ(std::get<ScreenRequest::Headline>(screens.served[1]).headline, 25);
+    EXPECT_EQ(std::get<ScreenRequest::ShowPanel>(screens.served[1]).panel, ScreenRequest::Panel::Fixtures);
     EXPECT_TRUE(ScreenRequests::Recorded().empty());
 }
 

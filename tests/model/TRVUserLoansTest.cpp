@@ -1,6 +1,7 @@
 #include "ClubTestWorld.h"
 #include "host/core/Log.h"
 #include "model/Player.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ protected:
         player->_position = position;
         return *world.store.world.AddPlayer(std::move(player));
     }
-    std::deque<ScreenRequest::TickerTape> Tickers() { return ScreenRequests::RecordedOf<ScreenRequest::TickerTape>(); }
+    std::vector<QueuedTicker> Tickers() { return QueuedTickers(); }
 
     ClubWorld world;
     Club* other = nullptr;
@@ -112,6 +113,7 @@ TEST_F(UserLoans, RetrainingCountsDownAtTheClubOnly)
     int16_t pID = 10;
     for (const Case& c : cases) {
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         user()._retrainingTimers.clear();
         Player& player = AddPlayer(++pID, c.clubID);
         player._transferState = c.transferState;
@@ -120,7 +122,7 @@ TEST_F(UserLoans, RetrainingCountsDownAtTheClubOnly)
         const PlayerRetrainingTimer* timer = user().GetPlayerRetrainingTimer(pID);
         EXPECT_EQ(timer ? timer->countdown : -1, c.left) << c.name;
         EXPECT_EQ(player._position, c.position) << c.name;
-        const std::deque<ScreenRequest::TickerTape> tickers = Tickers();
+        const std::vector<QueuedTicker> tickers = Tickers();
         ASSERT_EQ(tickers.size(), c.trainedTicker ? 1u : 0u) << c.name;
         if (!c.trainedTicker) continue;
         EXPECT_EQ(tickers[0].panelType, static_cast<int32_t>(TickerTapePanelType::PlayerTrainedNewPos));
@@ -152,7 +154,7 @@ TEST_F(UserLoans, StartingARetrainingTellsTheCoach)
     ASSERT_EQ(user()._retrainingTimers.size(), 2u);
     EXPECT_EQ(user()._retrainingTimers[1].countdown, 21);
     EXPECT_EQ(user()._retrainingTimers[1].newPos, PlayingPosition::CF);
-    const std::deque<ScreenRequest::TickerTape> tickers = Tickers();
+    const std::vector<QueuedTicker> tickers = Tickers();
     ASSERT_EQ(tickers.size(), 1u);
     EXPECT_EQ(tickers[0].panelType, static_cast<int32_t>(TickerTapePanelType::SpecialistTrainingCommence));
     EXPECT_EQ(tickers[0].subjectID, coach._staffID);

@@ -45,7 +45,7 @@ protected:
     std::vector<int32_t> BadgeMessages() const
     {
         std::vector<int32_t> levels;
-        for (const auto& ticker : ScreenRequests::RecordedOf<ScreenRequest::TickerTape>()) {
+        for (const auto& ticker : QueuedTickers()) {
             const bool first = ticker.panelType == static_cast<int32_t>(TickerTapePanelType::AwardCoachingBadge);
             const bool later = ticker.panelType == static_cast<int32_t>(TickerTapePanelType::AwardCoachingBadgeType);
             if (first || later) levels.push_back(ticker.param1 * (first ? -1 : 1));
@@ -278,12 +278,13 @@ TEST_F(StandingTest, ContractTerms)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         user().playingAnyClubMode = c.anyClub;
         user().CustomClub = c.custom ? club._clubID : TRVUser::NoCustomClub;
         const int32_t before = user().contractExpiry;
         user().ExtendContractAfterInvestment(c.type);
         EXPECT_EQ(user().contractExpiry, before + (c.extended ? 1 : 0));
-        const auto headlines = ScreenRequests::RecordedOf<ScreenRequest::Headline>();
+        const auto headlines = PendingHeadlineRecords();
         ASSERT_EQ(headlines.size(), c.extended ? 1u : 0u);
         if (!c.extended) continue;
         EXPECT_EQ(headlines[0].headline, static_cast<int32_t>(NewsPaperHeadline::ContractNewDealYou));

@@ -4,6 +4,7 @@
 #include "host/core/Log.h"
 #include "model/SponsorshipType.h"
 #include "model/TargetsController.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,7 @@ TEST_F(TargetsControllerTest, EachBoardTypeSetsItsOwnTargets)
         {9, {}},
     };
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     for (const Case& c : cases) {
         club._boardType = static_cast<int8_t>(c.boardType);
         targets().SetNewTarget(T::Profit, 1);  // yesterday's target is cleared first

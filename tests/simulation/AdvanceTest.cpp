@@ -120,7 +120,7 @@ TEST_F(AdvanceTest, TheContractTurnoverRunsOnceOnAMatchDay)
 TEST_F(AdvanceTest, AMailAwaitingAnAnswerBlocksTheAdvance)
 {
     GameController& controller = CreateController();
-    messages.mailAwaitingAnswer = true;
+    MailManager::AddMail(MailType::PlayerWantsDeal, "Agent", 14, 0, 0);
     controller.Advance();
     EXPECT_FALSE(controller.IsAdvancing());
     host::App::RunFrames(60);
@@ -157,6 +157,7 @@ TEST_F(AdvanceTest, AStripTakenAwayMidDayReleasesTheLoop)
 TEST_F(AdvanceTest, AForcedLossIsPlayedOnceThenTheMatchDayReturns)
 {
     GameController& controller = CreateController();
+    ReadMessagesEachDay();
     PrefKeys::ForceLoss.Set(1);
     Fixture& first = AddFixture(*rivalA, *mine, today);
     Fixture& second = AddFixture(*mine, *rivalB, today.AddDays(1));
@@ -205,6 +206,8 @@ TEST_F(AdvanceTest, TheNextDayWaitsForTheNotifiedSave)
     DateManager::SetDate({2020, 6, 30});
     controller.Advance();
     ASSERT_TRUE(host::App::RunUntil([this] { return log.Count("DoNotifiedSave") == 1; }, 10000));
+    // The summer window's mail of that day would stop the loop: the user lets it run on.
+    controller._haltAdvancement = false;
     const int daysSoFar = log.Count("CheckInternationalSchedule");
     host::App::RunFrames(120);
     EXPECT_EQ(log.Count("CheckInternationalSchedule"), daysSoFar) << "no step of 1 July before the save";

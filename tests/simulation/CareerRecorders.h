@@ -2,50 +2,25 @@
 
 #include "model/MailType.h"
 #include "simulation/SimulationWorld.h"
+#include "support/WorldBuilder.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-// An inbox and a ticker-tape queue that keep what is posted until they are cleared, and log each
-// clean-up by name ("ClearMail:pending", "ClearAllTickers").
-class KeepingMessages : public RecordingMessages {
-public:
-    using RecordingMessages::RecordingMessages;
-    using RecordingMessages::TickerTapeListNewMessage;
-
-    bool AddMail(const ScreenRequest::Mail& mail) override
+// The user's inbox and ticker tape as the career tests read them: the real queues.
+struct Inbox {
+    // Every mail still held, delivered or pending, in the order they were posted.
+    std::vector<PostedMail> Mails() const { return PostedMails(); }
+    std::vector<PostedMail> MailsOf(MailType type) const
     {
-        mails.push_back(mail);
-        log.Hit(Mail(mail.mailType));
-        return true;
-    }
-    bool TickerTapeListNewMessage(const ScreenRequest::TickerTape& message) override
-    {
-        tickers.push_back(message);
-        return true;
-    }
-    void MailManagerClearMail(bool includingPending) override
-    {
-        log.Hit(includingPending ? "ClearMail:pending" : "ClearMail");
-        mails.clear();
-    }
-    void TickerTapeListClearAllMessages() override
-    {
-        log.Hit("ClearAllTickers");
-        tickers.clear();
-    }
-
-    std::vector<ScreenRequest::Mail> MailsOf(MailType type) const
-    {
-        std::vector<ScreenRequest::Mail> found;
-        std::copy_if(mails.begin(), mails.end(), std::back_inserter(found),
-                     [type](const ScreenRequest::Mail& mail) { return mail.mailType == static_cast<int32_t>(type); });
+        std::vector<PostedMail> found;
+        for (const PostedMail& mail : PostedMails())
+            if (mail.mailType == static_cast<int32_t>(type)) found.push_back(mail);
         return found;
     }
-
-    std::vector<ScreenRequest::Mail> mails;
-    std::vector<ScreenRequest::TickerTape> tickers;
+    bool NoTickers() const { return TickerMessages().empty(); }
+    void Clear() const { MailManager::ClearMail(true); }
 };
 
 // A simulation world whose inbox keeps the mails.
@@ -54,7 +29,8 @@ protected:
     void SetUp() override
     {
         SimulationWorld::SetUp();
-        Mailbox::Set(&inbox);
+        // The job offers come from agents and clubs, not only the board.
+        watch.checkMails = false;
         JobManager::JobsUpdated.Subscribe([this] { log.Hit("JobsUpdated"); });
     }
 
@@ -69,9 +45,9 @@ protected:
     std::vector<int32_t> OfferedClubs(MailType type) const
     {
         std::vector<int32_t> clubs;
-        for (const ScreenRequest::Mail& mail : inbox.MailsOf(type)) clubs.push_back(mail.clubID);
+        for (const PostedMail& mail : inbox.MailsOf(type)) clubs.push_back(mail.clubID);
         return clubs;
     }
 
-    KeepingMessages inbox{log};
+    Inbox inbox;
 };

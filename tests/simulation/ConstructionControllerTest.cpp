@@ -1,9 +1,11 @@
 #include "SimulationWorld.h"
 
+#include "media/MatchDayPrePressConference.h"
 #include "model/MailType.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/PreConferenceType.h"
 #include "simulation/ConstructionController.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +14,6 @@
 
 namespace {
 
-class PressQuestions : public Mailbox {
-public:
-    void MatchDayPrePressConferenceSetPendingPreMatchQuestion(int32_t question, int32_t param) override
-    {
-        asked.push_back({question, param});
-    }
-    std::vector<std::pair<int32_t, int32_t>> asked;
-};
 
 class ConstructionControllerTest : public SimulationWorld {
 protected:
@@ -28,7 +22,6 @@ protected:
         SimulationWorld::SetUp();
         // Requests are recorded rather than served, so each mail can be read back.
         ScreenRequests::SetServer(nullptr);
-        Mailbox::Set(&press);
         mine = &AddClub();
         other = &AddClub();
         for (Club* club : {mine, other}) {
@@ -47,7 +40,7 @@ protected:
     static std::vector<int32_t> MailTypes()
     {
         std::vector<int32_t> types;
-        for (const ScreenRequest::Mail& mail : ScreenRequests::RecordedOf<ScreenRequest::Mail>()) types.push_back(mail.mailType);
+        for (const PostedMail& mail : PostedMails()) types.push_back(mail.mailType);
         return types;
     }
     static void Days(int n)
@@ -55,7 +48,6 @@ protected:
         for (int i = 0; i < n; ++i) ConstructionController::UpdateConstruction();
     }
 
-    PressQuestions press;
     Club* mine = nullptr;
     Club* other = nullptr;
 };
@@ -109,7 +101,7 @@ TEST_F(ConstructionControllerTest, JobsAreWalkedFromTheEndSoNoFinishedJobIsSkipp
     // Another club's completion is silent; the user's own brings its mails and headline.
     EXPECT_EQ(MailTypes(), (std::vector<int32_t>{static_cast<int32_t>(MailType::UpgradeAcademyCompleted),
                                                  static_cast<int32_t>(MailType::UpgradeFacilitiesCompleted)}));
-    const auto headlines = ScreenRequests::RecordedOf<ScreenRequest::Headline>();
+    const auto headlines = PendingHeadlineRecords();
     ASSERT_EQ(headlines.size(), 1u);
     EXPECT_EQ(headlines[0].headline, static_cast<int32_t>(NewsPaperHeadline::NewAcademyFacilitiesOpen));
 }
@@ -118,6 +110,7 @@ TEST_F(ConstructionControllerTest, AJobFinishingWhileUnemployedStillUpgradesItsC
 {
     ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, ConstructionType::trainingGround, 2, 100, false, 1));
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     World::SetMyClub(nullptr);
     user()._club = TRVUser::Unemployed;
     Days(120);
@@ -136,7 +129,7 @@ TEST_F(ConstructionControllerTest, StartingAJobSendsTheUsersMailsAndComputerClub
     ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, T::seating, 3, 900, false, 1));
     ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, T::stadium, 3, 0, false, 1));
     ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, T::medical, 2, 300, false, 1));
-    const auto mails = ScreenRequests::RecordedOf<ScreenRequest::Mail>();
+    const auto mails = PostedMails();
     ASSERT_EQ(mails.size(), 3u);
     EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(MailType::UpgradeSeatingConfirmed));
     EXPECT_EQ(mails[0].value1, Club::GetCapacity(2, 3));
@@ -151,9 +144,10 @@ TEST_F(ConstructionControllerTest, StartingAJobSendsTheUsersMailsAndComputerClub
         EXPECT_EQ(mail.actionFlag, -1);
     }
     EXPECT_EQ(services.UnlockedList(), (std::vector<Achievement>{Achievement::UpgradeSeating, Achievement::UpgradeFacilities}));
-    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Headline>().at(0).headline,
+    EXPECT_EQ(PendingHeadlineRecords().at(0).headline,
               static_cast<int32_t>(NewsPaperHeadline::NewStadiumPlanned));
-    EXPECT_EQ(press.asked, (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(PreConferenceType::PressConfQ7), -1}}));
+    EXPECT_EQ(MatchDayPrePressConference::PendingQuestion(), PreConferenceType::PressConfQ7);
+    EXPECT_EQ(MatchDayPrePressConference::PendingParam(), -1);
     EXPECT_TRUE(user().upgradesThisSeason[static_cast<size_t>(T::seating)]);
     EXPECT_TRUE(user().upgradesThisSeason[static_cast<size_t>(T::medical)]);
 }
@@ -163,6 +157,7 @@ TEST_F(ConstructionControllerTest, RefusedJobsChangeNothing)
     using T = ConstructionType;
     ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, T::academy, 2, 100, false, 1));
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     EXPECT_FALSE(ConstructionController::BeginNewConstructionJob(*mine, T::academy, 3, 100, false, 1)) << "duplicate";
     EXPECT_FALSE(ConstructionController::BeginNewConstructionJob(*mine, T::max, 3, 100, false, 1)) << "unknown type";
     EXPECT_FALSE(ConstructionController::BeginNewConstructionJob(*mine, static_cast<T>(-1), 3, 100, false, 1));
@@ -207,20 +202,21 @@ TEST_F(ConstructionControllerTest, ANewTrainingGroundPleasesAFirstStringPlayer)
     user().constructionJobs = {ConstructionJob(mine->_clubID, ConstructionType::trainingGround, 1, 4, false)};
     ConstructionController::UpdateConstruction();
     EXPECT_EQ(mine->_trainingLevel, 4);
-    const auto tickers = ScreenRequests::RecordedOf<ScreenRequest::TickerTape>();
+    const auto tickers = QueuedTickers();
     ASSERT_EQ(tickers.size(), 1u);
     EXPECT_EQ(tickers[0].panelType, static_cast<int32_t>(TickerTapePanelType::PlayerLikeTrainingGround));
-    EXPECT_EQ(tickers[0].subject, ScreenRequest::TickerSubject::Player);
+    EXPECT_EQ(tickers[0].subject, TickerSubject::Player);
     EXPECT_EQ(tickers[0].subjectID, star._pID);
     EXPECT_EQ(tickers[0].delay, 7);
     EXPECT_EQ(tickers[0].advanceBtnText, "ButtonOkay");
     EXPECT_EQ(tickers[0].backBtnText, "");
     EXPECT_EQ(MailTypes(), (std::vector<int32_t>{static_cast<int32_t>(MailType::UpgradeTrainingGCompleted)}));
-    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Headline>().at(0).headline,
+    EXPECT_EQ(PendingHeadlineRecords().at(0).headline,
               static_cast<int32_t>(NewsPaperHeadline::NewTrainingGroundOpen));
 
     // Another club's new training ground is news to nobody.
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     user().constructionJobs = {ConstructionJob(other->_clubID, ConstructionType::trainingGround, 1, 4, false)};
     ConstructionController::UpdateConstruction();
     EXPECT_EQ(other->_trainingLevel, 4);

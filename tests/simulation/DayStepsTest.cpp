@@ -25,6 +25,8 @@ protected:
     void SetUp() override
     {
         SimulationWorld::SetUp();
+        // The mail's row of the calendar's daily updates, as the game registers it.
+        MailManager::RegisterDaySteps();
         Club& mine = AddClub();
         Club& other = AddClub();
         AddLeague({&mine, &other});
@@ -56,6 +58,7 @@ std::vector<std::string> NewSeasonStages()
 
 TEST_F(DayStepsTest, EachDateRunsItsSteps)
 {
+    ReadMessagesEachDay();
     // The new-season day: the catch-up, every stage with its events, then the halt.
     std::vector<std::string> newSeason = {"SeasonCatchUp", "PrepareNewSeason"};
     for (const std::string& stage : NewSeasonStages()) {
@@ -236,10 +239,14 @@ TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
     offer.daysRemaining = 3;
     user().loanOffers = {offer};
     user()._retrainingTimers = {{retrained._pID, 2, PlayingPosition::CDM}};
+    TickerTapeList::RegisterDaySteps();
+    MailManager::AddMail(MailType::AnnualTaxPaid, "The Board", 2, 0, -2);
+    log.Clear();
     CreateController();
     DateManager::AdvanceDate();
     EXPECT_EQ(log.sequence, worldSteps);
-    EXPECT_EQ(messages.mailDays, std::vector<int>{1}) << "the mail moves on by one day";
+    ASSERT_EQ(MailManager::MailBox().size(), 1u);
+    EXPECT_EQ(MailManager::MailBox()[0]->_mailExpiry, 1) << "the mail moves on by one day";
     ASSERT_EQ(user().loanOffers.size(), 1u);
     EXPECT_EQ(user().loanOffers[0].daysRemaining, 2);
     ASSERT_EQ(user()._retrainingTimers.size(), 1u);
@@ -263,7 +270,7 @@ TEST_F(DayStepsTest, TheCalendarsDailyUpdatesFollowTheDateChangeInOrder)
         withClub.push_back(step);
     EXPECT_EQ(log.sequence, withClub);
 
-    EXPECT_EQ(messages.mailDays, (std::vector<int>{1, 1}));
+    EXPECT_TRUE(MailManager::MailBox().empty()) << "its second day ends the mail";
     ASSERT_EQ(user().loanOffers.size(), 1u);
     EXPECT_EQ(user().loanOffers[0].daysRemaining, 1);
     // The retraining has run out: the user's player plays in his new position, his skills shifted.

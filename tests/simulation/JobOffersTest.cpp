@@ -2,6 +2,7 @@
 
 #include "model/FinanceController.h"
 #include "model/Utils.h"
+#include "support/WorldBuilder.h"
 
 #include <algorithm>
 #include <functional>
@@ -27,7 +28,7 @@ protected:
         JobManager::JobsUpdated.Subscribe([this] { log.Hit("JobsUpdated"); });
         CompetitionManager::HardReset();
         store.world.ClearClubs();
-        inbox.mails.clear();
+        inbox.Clear();
         inSlots.clear();
         DateManager::SetDate({2020, 12, 14});
         SetUserRating(80);
@@ -102,11 +103,11 @@ TEST_F(JobOffersTest, TheAgentNeverOffersAVacancyTheUsersClubOrARecentClub)
 
     std::set<int32_t> offered;
     for (int run = 0; run < 30; ++run) {
-        inbox.mails.clear();
+        inbox.Clear();
         controller->CheckForAgentJobOffers();
-        const std::vector<ScreenRequest::Mail> mails = inbox.MailsOf(MailType::AgentJobOffer);
+        const std::vector<PostedMail> mails = inbox.MailsOf(MailType::AgentJobOffer);
         ASSERT_EQ(mails.size(), 3u);
-        for (const ScreenRequest::Mail& mail : mails) {
+        for (const PostedMail& mail : mails) {
             offered.insert(mail.clubID);
             EXPECT_EQ(mail.sender, Utils::GetAgentName(2, false));
             EXPECT_EQ(mail.expiry, 4);
@@ -137,7 +138,7 @@ TEST_F(JobOffersTest, TheAgentsDrawStaysAmongTheBestOfALongList)
         const std::vector<int32_t> ranked = Ids(clubs);
         int worstFirstOffer = -1;
         for (int run = 0; run < 300; ++run) {
-            inbox.mails.clear();
+            inbox.Clear();
             controller->CheckForAgentJobOffers();
             const std::vector<int32_t> offers = OfferedClubs(MailType::AgentJobOffer);
             ASSERT_EQ(offers.size(), 3u);
@@ -226,11 +227,11 @@ TEST_F(JobOffersTest, TheMidSeasonOffersComeFromTheClubsInTrouble)
               (std::set<int32_t>{above[15]->_clubID, above[17]->_clubID}));
     EXPECT_EQ(inbox.MailsOf(MailType::JobEmail2).front().delay, 1);
     EXPECT_EQ(inbox.MailsOf(MailType::JobEmail1).front().delay, 0);
-    const ScreenRequest::Mail offer = inbox.MailsOf(MailType::JobEmail1).front();
+    const PostedMail offer = inbox.MailsOf(MailType::JobEmail1).front();
     EXPECT_EQ(offer.sender, World::ClubByID(offer.clubID)->_clubName);
 
     // No caretaker anywhere: no word after the sackings.
-    inbox.mails.clear();
+    inbox.Clear();
     AddStaff(*above[3], StaffType::Manager, 60);
     controller->CheckForJobOfferAfterErraticSackings();
     EXPECT_TRUE(inbox.MailsOf(MailType::JobEmail2).empty());
@@ -284,18 +285,18 @@ TEST_F(JobOffersTest, TheEndOfSeasonOffers)
 
         controller->CheckForEndOfSeasonJobOffers(c.targetsReached, c.financesAcceptable);
         std::vector<MailType> types;
-        for (const ScreenRequest::Mail& mail : inbox.mails) types.push_back(static_cast<MailType>(mail.mailType));
+        for (const PostedMail& mail : inbox.Mails()) types.push_back(static_cast<MailType>(mail.mailType));
         EXPECT_EQ(types, c.offers);
         if (types.size() < 2) continue;
-        EXPECT_EQ(inbox.mails[0].clubID, best._clubID);
-        EXPECT_EQ(inbox.mails[0].value1, 1);
-        EXPECT_EQ(inbox.mails[1].clubID, good._clubID);
-        EXPECT_EQ(inbox.mails[1].value1, 0);
+        EXPECT_EQ(inbox.Mails()[0].clubID, best._clubID);
+        EXPECT_EQ(inbox.Mails()[0].value1, 1);
+        EXPECT_EQ(inbox.Mails()[1].clubID, good._clubID);
+        EXPECT_EQ(inbox.Mails()[1].value1, 0);
         if (types.size() < 3) continue;
-        EXPECT_EQ(inbox.mails[2].clubID, rich._clubID);
+        EXPECT_EQ(inbox.Mails()[2].clubID, rich._clubID);
         const bool funded = types.size() == 4;
         if (funded) {
-            EXPECT_EQ(inbox.mails[3].clubID, below.front()->_clubID);
+            EXPECT_EQ(inbox.Mails()[3].clubID, below.front()->_clubID);
         }
         EXPECT_EQ(below.front()->GetFinanceController()._transferBudget > fundsBefore, funded)
             << "the owner's money comes only with the offer";

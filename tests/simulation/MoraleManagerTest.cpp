@@ -1,10 +1,12 @@
 #include "host/core/Random.h"
+#include "media/MatchDayPrePressConference.h"
 #include "model/MailType.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/TickerTapePanelType.h"
 #include "services/StoreManager.h"
 #include "simulation/MoraleManager.h"
 #include "simulation/SimulationWorld.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,42 +14,31 @@
 
 namespace {
 
-// Every mail, ticker and headline the morale rules post, and every pre-match question they queue.
-struct MoraleRecorder : ScreenRequestServer, Mailbox {
-    void Serve(const ScreenRequestVariant& request) override
+// What the morale rules left in the messages' queues and the press conference.
+struct MoraleRecorder {
+    static std::vector<PostedMail> Mails() { return PostedMails(); }
+    static std::vector<QueuedTicker> Tickers() { return QueuedTickers(); }
+    static std::vector<int32_t> Headlines()
     {
-        if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request)) mails.push_back(*mail);
-        if (const auto* ticker = std::get_if<ScreenRequest::TickerTape>(&request)) tickers.push_back(*ticker);
-        if (const auto* headline = std::get_if<ScreenRequest::Headline>(&request)) headlines.push_back(headline->headline);
+        std::vector<int32_t> kinds;
+        for (const PendingHeadline& headline : PendingHeadlineRecords()) kinds.push_back(headline.headline);
+        return kinds;
     }
-    void MatchDayPrePressConferenceSetPendingPreMatchQuestion(int32_t question, int32_t param) override
+    // The pending pre-match question, none when nothing is pending.
+    static std::vector<int32_t> Questions()
     {
-        questions.push_back(question);
-        EXPECT_EQ(param, -1);
+        const PreConferenceType question = MatchDayPrePressConference::PendingQuestion();
+        if (question == PreConferenceType::None) return {};
+        EXPECT_EQ(MatchDayPrePressConference::PendingParam(), -1);
+        return {static_cast<int32_t>(question)};
     }
-    int Tickers(TickerTapePanelType type) const
+    static int Tickers(TickerTapePanelType type) { return static_cast<int>(TickerMessagesOfKind(type).size()); }
+    static int Mails(MailType type) { return static_cast<int>(MailsOfType(type).size()); }
+    static void Clear()
     {
-        int n = 0;
-        for (const auto& t : tickers) n += t.panelType == static_cast<int32_t>(type);
-        return n;
+        EmptyMessageQueues();
+        MatchDayPrePressConference::HardReset();
     }
-    int Mails(MailType type) const
-    {
-        int n = 0;
-        for (const auto& m : mails) n += m.mailType == static_cast<int32_t>(type);
-        return n;
-    }
-    void Clear()
-    {
-        mails.clear();
-        tickers.clear();
-        headlines.clear();
-        questions.clear();
-    }
-    std::vector<ScreenRequest::Mail> mails;
-    std::vector<ScreenRequest::TickerTape> tickers;
-    std::vector<int32_t> headlines;
-    std::vector<int32_t> questions;
 };
 
 } // namespace
@@ -57,8 +48,7 @@ protected:
     void SetUp() override
     {
         SimulationWorld::SetUp();
-        ScreenRequests::SetServer(&recorder);
-        Mailbox::Set(&recorder);
+        MoraleRecorder::Clear();
         club = &AddClub(Country::England, 1, 60);
         club->_boardStyle = 3;
         SetMyClub(*club);
@@ -185,19 +175,19 @@ TEST_F(MoraleManagerTest, AManagerFallingBelowFortyIsQuestionedAtMostEverySixWee
 {
     manager->_morale = 42.0f;
     MoraleManager::UpdateStaffMorale(manager, manager, -5.0f);
-    EXPECT_EQ(recorder.questions, std::vector<int32_t>{21});
+    EXPECT_EQ(recorder.Questions(), std::vector<int32_t>{21});
 
     recorder.Clear();
     flags().PreMatchManagerMoraleQuestioned = DateManager::GetWeek() - 5;
     manager->_morale = 42.0f;
     MoraleManager::UpdateStaffMorale(manager, manager, -5.0f);
-    EXPECT_TRUE(recorder.questions.empty());
+    EXPECT_TRUE(recorder.Questions().empty());
 
     flags().PreMatchManagerMoraleQuestioned = DateManager::GetWeek() - 6;
     user().PlayingInManagerRole = true;
     manager->_morale = 42.0f;
     MoraleManager::UpdateStaffMorale(manager, manager, -5.0f);
-    EXPECT_TRUE(recorder.questions.empty());
+    EXPECT_TRUE(recorder.Questions().empty());
 }
 
 TEST_F(MoraleManagerTest, PostMatchMoraleFollowsTheResultAndTheLineUp)
@@ -260,12 +250,12 @@ TEST_F(MoraleManagerTest, TheBoardWarnsTwiceThenMaySackTheManager)
     MoraleManager::UpdateBoardConfidenceInManager(-5.0f);
     EXPECT_EQ(recorder.Mails(MailType::BoardConfInManager1), 1);
     EXPECT_EQ(flags().ConfidenceInManagerQuestioned, 1);
-    EXPECT_EQ(recorder.headlines, std::vector<int32_t>{static_cast<int32_t>(NewsPaperHeadline::ManagerSackingRumour)});
-    EXPECT_EQ(recorder.questions, std::vector<int32_t>{24});
-    ASSERT_EQ(recorder.mails.size(), 1u);
-    EXPECT_EQ(recorder.mails[0].sender, "The Board");
-    EXPECT_EQ(recorder.mails[0].actionFlag, -2);
-    EXPECT_EQ(recorder.mails[0].staffID, manager->_staffID);
+    EXPECT_EQ(recorder.Headlines(), std::vector<int32_t>{static_cast<int32_t>(NewsPaperHeadline::ManagerSackingRumour)});
+    EXPECT_EQ(recorder.Questions(), std::vector<int32_t>{24});
+    ASSERT_EQ(recorder.Mails().size(), 1u);
+    EXPECT_EQ(recorder.Mails()[0].sender, "The Board");
+    EXPECT_EQ(recorder.Mails()[0].actionFlag, -2);
+    EXPECT_EQ(recorder.Mails()[0].staffID, manager->_staffID);
 
     // The second warning waits for another week.
     MoraleManager::UpdateBoardConfidenceInManager(-5.0f);
@@ -274,7 +264,7 @@ TEST_F(MoraleManagerTest, TheBoardWarnsTwiceThenMaySackTheManager)
     MoraleManager::UpdateBoardConfidenceInManager(-8.0f);
     EXPECT_EQ(recorder.Mails(MailType::BoardConfInManager2), 1);
     EXPECT_EQ(flags().ConfidenceInManagerQuestioned, 2);
-    EXPECT_EQ(recorder.questions.back(), 25);
+    EXPECT_EQ(recorder.Questions().back(), 25);
     EXPECT_EQ(recorder.Tickers(TickerTapePanelType::ManagerRequestsSupport), 1);
     EXPECT_TRUE(flags().ManagerRequestedSupport);
 
@@ -298,7 +288,7 @@ TEST_F(MoraleManagerTest, NoWarningAboutACaretakerOrAMidSeasonAppointment)
     confidence().BoardConfidenceInManager(30.0f);
     flags().ManagerHiredMidSeason = true;
     MoraleManager::UpdateBoardConfidenceInManager(-10.0f);
-    EXPECT_TRUE(recorder.mails.empty());
+    EXPECT_TRUE(recorder.Mails().empty());
     EXPECT_LT(confidence().BoardConfidenceInManager(), 30.0f);
 }
 
@@ -501,19 +491,19 @@ TEST_F(MoraleManagerTest, SquadMoraleMessagesNeedAClearMean)
         AddSquadPlayer(c.morale - 1);
         AddSquadPlayer(c.morale + 1);
         MoraleManager::CheckAverageSquadMorale(club);
-        EXPECT_EQ(recorder.tickers.size(), static_cast<size_t>(c.count)) << c.morale;
+        EXPECT_EQ(recorder.Tickers().size(), static_cast<size_t>(c.count)) << c.morale;
         EXPECT_EQ(recorder.Tickers(c.expected), c.count) << c.morale;
     }
-    ASSERT_EQ(recorder.tickers.size(), 1u);
-    EXPECT_EQ(recorder.tickers[0].subjectID, manager->_staffID);
-    EXPECT_EQ(recorder.tickers[0].param1, StoreManager::GetBasePrice(StoreManager::PurchaseID::MoraleCamp))
+    ASSERT_EQ(recorder.Tickers().size(), 1u);
+    EXPECT_EQ(recorder.Tickers()[0].subjectID, manager->_staffID);
+    EXPECT_EQ(recorder.Tickers()[0].param1, StoreManager::GetBasePrice(StoreManager::PurchaseID::MoraleCamp))
         << "the camp's coin price";
-    EXPECT_EQ(recorder.tickers[0].backBtnText, "BtnNo");
-    EXPECT_EQ(recorder.tickers[0].advanceBtnText, "BtnYes");
+    EXPECT_EQ(recorder.Tickers()[0].backBtnText, "BtnNo");
+    EXPECT_EQ(recorder.Tickers()[0].advanceBtnText, "BtnYes");
     // Twelve weeks pass before the squad speaks again.
     recorder.Clear();
     MoraleManager::CheckAverageSquadMorale(club);
-    EXPECT_TRUE(recorder.tickers.empty());
+    EXPECT_TRUE(recorder.Tickers().empty());
 }
 
 TEST_F(MoraleManagerTest, ALowManagerAsksForATripOnceInNineWeeks)
@@ -530,8 +520,8 @@ TEST_F(MoraleManagerTest, ALowManagerAsksForATripOnceInNineWeeks)
     DateManager::dayIndex = 140 + 9 * 7;
     MoraleManager::CheckManagerMorale(club);
     EXPECT_EQ(recorder.Tickers(TickerTapePanelType::ManagerMoraleLow), 1);
-    EXPECT_EQ(recorder.tickers.back().subjectID, assistant->_staffID);
-    EXPECT_EQ(recorder.tickers.back().param1, StoreManager::GetBasePrice(StoreManager::PurchaseID::ManagerAwayTrip))
+    EXPECT_EQ(recorder.Tickers().back().subjectID, assistant->_staffID);
+    EXPECT_EQ(recorder.Tickers().back().param1, StoreManager::GetBasePrice(StoreManager::PurchaseID::ManagerAwayTrip))
         << "the trip's coin price";
 }
 
@@ -563,8 +553,8 @@ TEST_F(MoraleManagerTest, UnhappyPlayersSpeakUpButProspectsDoNot)
     AddSquadPlayer(10.0f).SetSquadStatus(SquadStatus::Prospects);
     MoraleManager::SeasonPlayerMoraleChecks();
     ASSERT_EQ(recorder.Tickers(TickerTapePanelType::PlayerUnhappy), 1);
-    EXPECT_EQ(recorder.tickers[0].backBtnText, "Refuse");
-    EXPECT_EQ(recorder.tickers[0].advanceBtnText, "AGREE");
+    EXPECT_EQ(recorder.Tickers()[0].backBtnText, "Refuse");
+    EXPECT_EQ(recorder.Tickers()[0].advanceBtnText, "AGREE");
 }
 
 TEST_F(MoraleManagerTest, TheFortnightlyCheckWeighsTheStaffAndTheClub)
@@ -599,7 +589,7 @@ TEST_F(MoraleManagerTest, TheFansBooAManagerFallingThroughTwentyFourAfterAMatch)
     AddFixture(*club, rival, DateManager::GetDate().AddDays(-1));
     confidence().FansConfidenceInManager(25.0f);
     MoraleManager::UpdateFansConfidenceInManager(-4.0f);
-    EXPECT_EQ(recorder.headlines, std::vector<int32_t>{static_cast<int32_t>(NewsPaperHeadline::FansBooManager)});
+    EXPECT_EQ(recorder.Headlines(), std::vector<int32_t>{static_cast<int32_t>(NewsPaperHeadline::FansBooManager)});
     EXPECT_EQ(flags().FansBooManagerHeadline, DateManager::GetWeek());
     EXPECT_NEAR(confidence().FansConfidenceInManager(), 25.0f - 4.0f / 3.5f, 1e-4f);
 
@@ -608,7 +598,7 @@ TEST_F(MoraleManagerTest, TheFansBooAManagerFallingThroughTwentyFourAfterAMatch)
     AddFixture(*club, rival, DateManager::GetDate());
     confidence().FansConfidenceInManager(25.0f);
     MoraleManager::UpdateFansConfidenceInManager(-4.0f);
-    EXPECT_EQ(recorder.headlines.size(), 1u);
+    EXPECT_EQ(recorder.Headlines().size(), 1u);
 }
 
 TEST_F(MoraleManagerTest, AComputerClubsPeopleMoveUnderTheirOwnManagerAndTellTheUserNothing)
@@ -626,8 +616,8 @@ TEST_F(MoraleManagerTest, AComputerClubsPeopleMoveUnderTheirOwnManagerAndTellThe
     EXPECT_FLOAT_EQ(theirCoach._morale, 25.0f - 5.0f / 3.5f);
     // Capped at their manager's 20 + 15.
     EXPECT_FLOAT_EQ(theirPlayer._morale, 35.0f);
-    EXPECT_TRUE(recorder.mails.empty());
-    EXPECT_TRUE(recorder.tickers.empty());
-    EXPECT_TRUE(recorder.headlines.empty());
+    EXPECT_TRUE(recorder.Mails().empty());
+    EXPECT_TRUE(recorder.Tickers().empty());
+    EXPECT_TRUE(recorder.Headlines().empty());
     EXPECT_FLOAT_EQ(confidence().BoardConfidenceInManager(), 60.0f);
 }

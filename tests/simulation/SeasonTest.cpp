@@ -6,6 +6,7 @@
 #include "competitions/CupData.h"
 #include "model/DataManager.h"
 #include "model/PrefKeys.h"
+#include "support/WorldBuilder.h"
 
 #include <stdexcept>
 #include <string>
@@ -67,8 +68,10 @@ TEST_F(SeasonTest, TwoSeasonsAdvanceFromANewCareer)
     std::vector<host::Date> seasonEnds;
     int advances = 0;
     int seasonStopAdvance = -1;
-    while (DateManager::gameDate < host::Date(2022, 6, 7) && advances < 100) {
+    while (DateManager::gameDate < host::Date(2022, 6, 7) && advances < 1000) {
         ++advances;
+        AnswerMails();
+        AnswerMails();
         controller.Advance();
         ASSERT_TRUE(RunUntilStopped());
         ASSERT_FALSE(controller.IsMatchDay());
@@ -113,6 +116,7 @@ TEST_F(SeasonTest, ANewSeasonStageThatFailsRunsAgainBeforeTheSeasonStarts)
                 if (failures++ == 0) throw std::runtime_error("stage broken once");
             };
         for (int advances = 0; DateManager::gameDate < host::Date(2021, 8, 1) && advances < 100; ++advances) {
+            AnswerMails();
             controller.Advance();
             EXPECT_TRUE(RunUntilStopped());
             if (failures == 1 && advances == 0) {
@@ -155,6 +159,7 @@ TEST_F(SeasonTest, NoSaveIsWrittenBetweenAFailedNewSeasonStageAndItsRetry)
     log.actions["StartOfSeasonUpdate"] = [&failures] {
         if (failures++ == 0) throw std::runtime_error("stage broken once");
     };
+    AnswerMails();
     controller.Advance();
     ASSERT_TRUE(RunUntilStopped());
     ASSERT_TRUE(controller.NewSeasonPending());
@@ -165,6 +170,7 @@ TEST_F(SeasonTest, NoSaveIsWrittenBetweenAFailedNewSeasonStageAndItsRetry)
     EXPECT_EQ(bytesOf(other), otherBefore);
     EXPECT_EQ(host::Files::ReadBytes(DataManager::SlotFolder(1) + "UserBinary.trv"), saved);
 
+    AnswerMails();
     controller.Advance();
     ASSERT_TRUE(RunUntilStopped());
     ASSERT_FALSE(controller.NewSeasonPending());
@@ -179,6 +185,7 @@ TEST_F(SeasonTest, ARestartDuringTheNewSeasonStopsTheControllerAtOnce)
     GameController& controller = CreateController();
     bool preparing = false;
     GameController::ProcessingStageChanged.Subscribe([&preparing](int) { preparing = true; });
+    AnswerMails();
     controller.Advance();
     ASSERT_TRUE(host::App::RunUntil([&] { return preparing; }, 2000));
     ASSERT_TRUE(controller.IsAdvancing());
@@ -198,6 +205,7 @@ TEST_F(SeasonTest, AHaltDuringTheSeasonEndStopsAtTheEndOfThatDay)
     const auto token = DateManager::DateChanged.Subscribe([&controller] {
         if (DateManager::gameDate == host::Date(2021, 6, 6)) controller.HaltAdvance();
     });
+    AnswerMails();
     controller.Advance();
     ASSERT_TRUE(RunUntilStopped());
     DateManager::DateChanged.Unsubscribe(token);
@@ -205,6 +213,7 @@ TEST_F(SeasonTest, AHaltDuringTheSeasonEndStopsAtTheEndOfThatDay)
     EXPECT_EQ(log.Count("DoNotifiedSave"), 0) << "the season's end is saved once it is over";
 
     // The next advance finishes the way to 7 June and stops there, as the season's end does.
+    AnswerMails();
     controller.Advance();
     ASSERT_TRUE(RunUntilStopped());
     EXPECT_EQ(DateManager::gameDate, host::Date(2021, 6, 7));
@@ -221,21 +230,12 @@ TEST_F(SeasonTest, TheBoardSignsItsMailsWithTheTermsText)
     host::Files::WriteText(packed + "/lang/fr-FR.json", R"({"The Board": "Le Conseil"})");
     host::Files::SetPackedFolder(packed);
     host::Localisation::SetLanguage("fr-FR");
-    std::vector<std::string> senders;
-    struct Senders : ScreenRequestServer {
-        explicit Senders(std::vector<std::string>& s) : out(s) {}
-        void Serve(const ScreenRequestVariant& request) override
-        {
-            if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request)) out.push_back(mail->sender);
-        }
-        std::vector<std::string>& out;
-    } server(senders);
-    ScreenRequests::SetServer(&server);
+    watch.checkMails = false;
     CreateController();
     RunOneDay({2021, 5, 29}); // the Saturday of the end-of-year finance mail
-    ScreenRequests::SetServer(&ui);
-    ASSERT_FALSE(senders.empty());
-    for (const std::string& sender : senders) EXPECT_EQ(sender, "Le Conseil");
+    const std::vector<PostedMail> mails = PostedMails();
+    ASSERT_FALSE(mails.empty());
+    for (const PostedMail& mail : mails) EXPECT_EQ(mail.sender, "Le Conseil");
 }
 
 TEST_F(SeasonTest, EndOfSeasonRunsTheDateOnToSeventhJune)

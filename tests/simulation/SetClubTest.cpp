@@ -3,6 +3,7 @@
 #include "markets/TransferMarket.h"
 #include "model/Achievement.h"
 #include "model/Utils.h"
+#include "support/WorldBuilder.h"
 
 #include <string>
 
@@ -31,6 +32,9 @@ protected:
     // Everything a job leaves behind in the user record, set to what a new job must undo.
     void DirtyTheJob()
     {
+        // Word of the old job in the inbox and on the ticker tape.
+        MailManager::AddMail(MailType::TVMoney, "The Board", 7, 2, -2);
+        TickerTapeList::NewMessage(1, TickerTapePanelType::AgentRenewal, "Decline", "Accept", 3);
         TRVUser& u = user();
         u.ForceManagerToMatchYourPlayStyle = 1;
         u.ForceCoachToMatchYourPlayStyle = 1;
@@ -134,7 +138,9 @@ TEST_F(SetClubTest, TakingAClubClosesTheOldJobAndOpensTheNewOne)
     int scholars = 0;
     for (const auto& player : World::Players()) scholars += player->_clubID < -9 ? 1 : 0;
     EXPECT_EQ(scholars, 16);
-    EXPECT_TRUE(log.InOrder({"ClearMail:pending", "ClearAllTickers",
+    EXPECT_TRUE(inbox.MailsOf(MailType::TVMoney).empty()) << "the old job's mail goes, pending or not";
+    EXPECT_TRUE(TickerMessagesOfKind(TickerTapePanelType::AgentRenewal).empty());
+    EXPECT_TRUE(log.InOrder({
                              "LoadScene:" + std::to_string(static_cast<int>(SceneID::Hub)), "JobsUpdated"}));
     EXPECT_TRUE(TransferMarket::transferHistory.empty());
     EXPECT_FALSE(TransferMarket::IsManagerReqActive());
@@ -157,8 +163,9 @@ TEST_F(SetClubTest, LeavingRunsTheResetsAndOpensTheJobsScreen)
     for (bool hadClub : {true, false}) {
         SCOPED_TRACE(hadClub);
         log.Clear();
-        inbox.mails.clear();
+        inbox.Clear();
         ui.served.clear();
+        EmptyMessageQueues();
         DirtyTheJob();
         user().SetFiredFromJob(hadClub);
         user().contractExpiry = 2021;
@@ -188,10 +195,11 @@ TEST_F(SetClubTest, LeavingRunsTheResetsAndOpensTheJobsScreen)
                 jobsScreen = jobsScreen || (panel->panel == ScreenRequest::Panel::JobScreen && panel->flag == hadClub);
         }
         EXPECT_TRUE(jobsScreen) << "the jobs screen with the agent's word for a sacked manager";
-        EXPECT_TRUE(log.InOrder({"ClearMail:pending", "ClearAllTickers", "JobsUpdated",
-                                 Mail(static_cast<int32_t>(MailType::AgentJobOffer))}));
+        EXPECT_TRUE(inbox.MailsOf(MailType::TVMoney).empty()) << "the old job's mail goes, pending or not";
+        EXPECT_TRUE(TickerMessagesOfKind(TickerTapePanelType::AgentRenewal).empty());
+        EXPECT_TRUE(log.InOrder({"JobsUpdated", MailName(static_cast<int32_t>(MailType::AgentJobOffer))}));
         EXPECT_TRUE(TransferMarket::transferHistory.empty());
-        for (const ScreenRequest::Mail& mail : inbox.MailsOf(MailType::AgentJobOffer))
+        for (const PostedMail& mail : inbox.MailsOf(MailType::AgentJobOffer))
             EXPECT_EQ(mail.sender, Utils::GetAgentName(1, false));
         ASSERT_TRUE(RunUntilStopped());
     }

@@ -9,6 +9,9 @@
 #include "markets/StaffTransferMarket.h"
 #include "markets/TransferMarket.h"
 #include "messages/ShownPopUps.h"
+#include "messages/TickerTapeList.h"
+#include "messages/Newspaper.h"
+#include "media/MatchDayPrePressConference.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
@@ -46,7 +49,6 @@ protected:
         store.CurrentUser = std::make_unique<TRVUser>();
         DaySteps::Observer = [this](std::string_view step) { log.Hit(std::string(step)); };
         ScreenRequests::SetServer(&ui);
-        Mailbox::Set(&messages);
         user()._club = TRVUser::Unemployed;
         user().currentAgent = -1;
     }
@@ -61,7 +63,7 @@ protected:
         DataManager::NewPlayerDrawn = nullptr;
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
-        Mailbox::Set(nullptr);
+        EmptyMessageQueues();
         HostFixture::TearDown();
     }
 
@@ -77,6 +79,8 @@ protected:
         TransferMarket::HardReset();
         StaffTransferMarket::HardReset();
         ShownPopUps::HardReset();
+        EmptyMessageQueues();
+        MatchDayPrePressConference::HardReset();
         GameController::AdvanceStarted.Clear();
         GameController::AdvanceFinished.Clear();
         GameController::ProcessingStageChanged.Clear();
@@ -171,9 +175,31 @@ protected:
         return host::App::RunUntil([] { return !GameController::Instance->IsAdvancing(); }, maxFrames);
     }
 
+    // The user reads and answers every mail that waits for him, so that the next advance may start.
+    void AnswerMails()
+    {
+        watch.Look();
+        for (Mail* mail : MailManager::GetMail(false)) {
+            if (!mail->AwaitsUser()) continue;
+            mail->SetRead();
+            mail->_requiresAction = -2;
+        }
+    }
+
+    // The user reads each day's ticker messages and headlines as the calendar moves them on (the
+    // log noted them as they came): none holds up an advance that runs on to the next day.
+    void ReadMessagesEachDay()
+    {
+        log.actions["TickerTapeAdvanceDay"] = [] {
+            TickerTapeList::ClearAllMessages();
+            Newspaper::ClearNewspaperHeadlines();
+        };
+    }
+
     // One game day from the given date: the advance is asked to halt at the end of its first day.
     void RunOneDay(const host::Date& date)
     {
+        AnswerMails();
         DateManager::SetDate(date);
         GameController& controller = *GameController::Instance;
         controller.Advance();
@@ -183,7 +209,7 @@ protected:
 
     DataManager store;
     StepLog log;
+    MessagesWatch watch{log};
     RecordingUi ui{log};
-    RecordingMessages messages{log};
     ServicesState services;
 };

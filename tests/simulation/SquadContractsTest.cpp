@@ -2,6 +2,7 @@
 
 #include "host/core/Random.h"
 #include "model/MailType.h"
+#include "support/WorldBuilder.h"
 
 #include <string>
 #include <vector>
@@ -68,21 +69,16 @@ protected:
         while (club._squad._allPlayers.size() < size) Sign(club, 60.0f, 26, 2026);
     }
 
-    std::vector<const ScreenRequest::Mail*> Mails(MailType type) const
+    std::vector<PostedMail> Mails(MailType type) const
     {
-        std::vector<const ScreenRequest::Mail*> found;
-        for (const ScreenRequestVariant& request : ui.served)
-            if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request); mail && mail->mailType == static_cast<int32_t>(type))
-                found.push_back(mail);
+        std::vector<PostedMail> found;
+        for (const PostedMail& request : PostedMails())
+            if (const auto* mail = &request; mail && mail->mailType == static_cast<int32_t>(type))
+                found.push_back(*mail);
         return found;
     }
 
-    int MailCount() const
-    {
-        int count = 0;
-        for (const ScreenRequestVariant& request : ui.served) count += std::holds_alternative<ScreenRequest::Mail>(request);
-        return count;
-    }
+    static int MailCount() { return static_cast<int>(PostedMails().size()); }
 
     static bool InSquad(const Club& club, const Player& player)
     {
@@ -225,6 +221,7 @@ TEST_F(SquadContractsTest, AComputerClubExtendsItsKeyPlayersButTheUsersManagerAs
     for (const bool mine : {false, true}) {
         SCOPED_TRACE(mine);
         ui.served.clear();
+        EmptyMessageQueues();
         Club& club = mine ? MakeMyClub(70) : MakeClub();
         FillTo(club, 15);
         Player& young = Sign(club, 80.0f, 25, 2023, SquadStatus::FirstString);
@@ -235,8 +232,8 @@ TEST_F(SquadContractsTest, AComputerClubExtendsItsKeyPlayersButTheUsersManagerAs
             EXPECT_EQ(young.GetContractExpiryYear(), 2023);
             const auto mails = Mails(MailType::ManagerKeyPlayerDealRequest);
             ASSERT_EQ(mails.size(), 2u);
-            EXPECT_EQ(mails[0]->sender, "The Gaffer");
-            EXPECT_EQ(mails[0]->playerID, young._pID);
+            EXPECT_EQ(mails[0].sender, "The Gaffer");
+            EXPECT_EQ(mails[0].playerID, young._pID);
             continue;
         }
         EXPECT_EQ(young.GetContractExpiryYear(), 2025);
@@ -269,6 +266,7 @@ TEST_F(SquadContractsTest, YoungRegularsBelowTheMeanWageAskForMoreInTheMonthOfTh
         SCOPED_TRACE(testing::Message() << "month " << c.month << ", born in " << c.birthMonth << ", " << c.matches
                                         << " matches, aged " << c.age);
         ui.served.clear();
+        EmptyMessageQueues();
         DateManager::SetDate(host::Date(2022, c.month, 28));
         Club& club = MakeMyClub();
         for (int i = 0; i < 5; ++i) Sign(club, 75.0f, 28, 2026)._wage(50000);
@@ -279,11 +277,11 @@ TEST_F(SquadContractsTest, YoungRegularsBelowTheMeanWageAskForMoreInTheMonthOfTh
         const auto mails = Mails(MailType::PlayerWantsImprovedContract);
         ASSERT_EQ(mails.size(), c.asks ? 1u : 0u);
         if (!c.asks) continue;
-        EXPECT_EQ(mails[0]->playerID, player._pID);
-        EXPECT_EQ(mails[0]->clubID, club._clubID);
-        EXPECT_EQ(mails[0]->actionFlag, 0);
-        EXPECT_GE(mails[0]->value1, 1200) << "at least a fifth more than his wage";
-        EXPECT_EQ(mails[0]->value2, 1);
+        EXPECT_EQ(mails[0].playerID, player._pID);
+        EXPECT_EQ(mails[0].clubID, club._clubID);
+        EXPECT_EQ(mails[0].actionFlag, 0);
+        EXPECT_GE(mails[0].value1, 1200) << "at least a fifth more than his wage";
+        EXPECT_EQ(mails[0].value2, 1);
     }
 }
 
@@ -297,7 +295,7 @@ TEST_F(SquadContractsTest, TheBoardListsTheUsersExpiringContractsOnSeventhJune)
     club._squadController->FinalPlayerContractsExpiringReminder();
     const auto mails = Mails(MailType::BoardContractsExpiring);
     ASSERT_EQ(mails.size(), 1u);
-    EXPECT_EQ(mails[0]->fixedText, last._playerName + ", " + first._playerName);
+    EXPECT_EQ(mails[0].fixedText, last._playerName + ", " + first._playerName);
 }
 
 // ---- The user's warnings.
@@ -320,6 +318,7 @@ TEST_F(SquadContractsTest, TheWarningsFireOnTheirExactDaysBeforeTheDeadline)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.daysLeft);
         ui.served.clear();
+        EmptyMessageQueues();
         DateManager::SetDate(host::Date(2023, 6, 30).AddDays(-c.daysLeft));
         Club& club = MakeMyClub();
         Player& player = Sign(club, 80.0f, 25, 2023, SquadStatus::FirstString);
@@ -329,8 +328,8 @@ TEST_F(SquadContractsTest, TheWarningsFireOnTheirExactDaysBeforeTheDeadline)
         ASSERT_TRUE(player.IsPlayerAttractedToNewContract());
         club._squadController->CheckForAndWarnAboutEndingContracts();
         std::vector<MailType> sent;
-        for (const ScreenRequestVariant& request : ui.served)
-            if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request)) {
+        for (const PostedMail& request : PostedMails())
+            if (const auto* mail = &request) {
                 sent.push_back(static_cast<MailType>(mail->mailType));
                 EXPECT_EQ(mail->playerID, player._pID);
             }
@@ -366,14 +365,15 @@ TEST_F(SquadContractsTest, AWeakerPlayerWhoHasNotRefusedStaysUntilThirtiethJune)
     EXPECT_FALSE(InSquad(club, refused));
     EXPECT_FALSE(InSquad(club, strong));
     ASSERT_EQ(Mails(MailType::ContractExpired).size(), 1u);
-    EXPECT_EQ(Mails(MailType::ContractExpired)[0]->fixedText, strong._playerName + ", " + refused._playerName);
+    EXPECT_EQ(Mails(MailType::ContractExpired)[0].fixedText, strong._playerName + ", " + refused._playerName);
 
     ui.served.clear();
+    EmptyMessageQueues();
     DateManager::SetDate(host::Date(2022, 6, 30));
     club._squadController->ResolveRemainingContracts();
     EXPECT_FALSE(InSquad(club, weak));
     ASSERT_EQ(Mails(MailType::ContractExpired).size(), 1u);
-    EXPECT_EQ(Mails(MailType::ContractExpired)[0]->fixedText, weak._playerName);
+    EXPECT_EQ(Mails(MailType::ContractExpired)[0].fixedText, weak._playerName);
 }
 
 // Releases change the list as it is walked: every player is looked at once, none is skipped.
@@ -489,8 +489,8 @@ TEST_F(SquadContractsTest, TheUsersRetiringPlayersInTheirLastYearAnnounceIt)
     EXPECT_TRUE(ending._retiring);
     const auto mails = Mails(MailType::PersonRetiring);
     ASSERT_EQ(mails.size(), 1u);
-    EXPECT_EQ(mails[0]->playerID, lastYear._pID);
-    EXPECT_EQ(mails[0]->sender, Utils::GetAgentName(lastYear._preferredPlaystyle, false));
+    EXPECT_EQ(mails[0].playerID, lastYear._pID);
+    EXPECT_EQ(mails[0].sender, Utils::GetAgentName(lastYear._preferredPlaystyle, false));
 }
 
 // ---- Severance and the contract's end date.

@@ -3,6 +3,7 @@
 #include "markets/TransferMarket.h"
 #include "model/MailType.h"
 #include "model/TickerTapePanelType.h"
+#include "support/WorldBuilder.h"
 
 #include <algorithm>
 #include <string>
@@ -49,11 +50,11 @@ protected:
         return std::find(players.begin(), players.end(), &player) != players.end();
     }
 
-    std::vector<const ScreenRequest::Mail*> Mails() const
+    std::vector<PostedMail> Mails() const
     {
-        std::vector<const ScreenRequest::Mail*> found;
-        for (const ScreenRequestVariant& request : ui.served)
-            if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request)) found.push_back(mail);
+        std::vector<PostedMail> found;
+        for (const PostedMail& request : PostedMails())
+            if (const auto* mail = &request) found.push_back(*mail);
         return found;
     }
 
@@ -276,14 +277,15 @@ TEST_F(SquadLoansTest, TheUsersLoaneeComesWithTheBoardsMailAndLeavesWithAnotherO
     Player& player = Sign(*lender);
     borrower->_squadController->Loan(&player, 2500, false, false, 0);
     ASSERT_EQ(Mails().size(), 1u);
-    EXPECT_EQ(Mails()[0]->mailType, static_cast<int32_t>(MailType::LoanOfferClubAccept));
-    EXPECT_EQ(Mails()[0]->clubID, lender->_clubID);
-    EXPECT_EQ(Mails()[0]->playerID, player._pID);
+    EXPECT_EQ(Mails()[0].mailType, static_cast<int32_t>(MailType::LoanOfferClubAccept));
+    EXPECT_EQ(Mails()[0].clubID, lender->_clubID);
+    EXPECT_EQ(Mails()[0].playerID, player._pID);
     ui.served.clear();
+    EmptyMessageQueues();
     lender->_squadController->RetrieveLoans(true);
     ASSERT_EQ(Mails().size(), 1u);
-    EXPECT_EQ(Mails()[0]->mailType, static_cast<int32_t>(MailType::LoanExpired));
-    EXPECT_EQ(Mails()[0]->expiry, 3);
+    EXPECT_EQ(Mails()[0].mailType, static_cast<int32_t>(MailType::LoanExpired));
+    EXPECT_EQ(Mails()[0].expiry, 3);
 }
 
 TEST_F(SquadLoansTest, TheUsersLoaneeAnswersTheClubsSearchForHisPosition)
@@ -327,17 +329,19 @@ TEST_F(SquadLoansTest, TheOptionToBuyWaitsForTheNextWindow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date.ToString());
         ui.served.clear();
+        EmptyMessageQueues();
         DateManager::SetDate(c.date);
         Player& player = Sign(*lender);
         borrower->_squadController->Loan(&player, 2500, false, true, c.date.Month());
         ui.served.clear();
+        EmptyMessageQueues();
         lender->_squadController->RetrieveLoans(false);
         const auto mails = Mails();
         ASSERT_EQ(mails.size(), 2u);
-        EXPECT_EQ(mails[0]->mailType, static_cast<int32_t>(MailType::LoanExpired));
-        EXPECT_EQ(mails[1]->mailType, static_cast<int32_t>(c.type));
-        EXPECT_EQ(mails[1]->delay, c.delay);
-        EXPECT_EQ(mails[1]->sender, c.type == MailType::LoanToBuy ? std::string("Lender Boss")
+        EXPECT_EQ(mails[0].mailType, static_cast<int32_t>(MailType::LoanExpired));
+        EXPECT_EQ(mails[1].mailType, static_cast<int32_t>(c.type));
+        EXPECT_EQ(mails[1].delay, c.delay);
+        EXPECT_EQ(mails[1].sender, c.type == MailType::LoanToBuy ? std::string("Lender Boss")
                                                                   : Utils::GetAgentName(player._preferredPlaystyle, false));
     }
 }
@@ -352,8 +356,8 @@ TEST_F(SquadLoansTest, TheUsersShortSquadHearsItsManagerAnnounceTheRecall)
     lender->_squadController->CheckSquadSizeAndRecallLoanPlayersIfLess18();
     EXPECT_EQ(player.GetClub(), lender);
     bool announced = false;
-    for (const ScreenRequestVariant& request : ui.served)
-        if (const auto* ticker = std::get_if<ScreenRequest::TickerTape>(&request);
+    for (const QueuedTicker& request : QueuedTickers())
+        if (const auto* ticker = &request;
             ticker && ticker->panelType == static_cast<int32_t>(TickerTapePanelType::RetrieveLoan)) {
             announced = true;
             EXPECT_EQ(ticker->param1, player._pID);

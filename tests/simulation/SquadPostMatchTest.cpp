@@ -109,7 +109,7 @@ TEST_F(SquadPostMatchTest, YellowCardTotalsOfFiveTenAndFifteenBan)
 
 TEST_F(SquadPostMatchTest, TheBoardWritesAboutAYellowCardBanAtTheUsersClubOnly)
 {
-    const std::string suspended = Mail(static_cast<int32_t>(MailType::PlayerSuspendedManyYellows));
+    const std::string suspended = MailName(static_cast<int32_t>(MailType::PlayerSuspendedManyYellows));
     for (bool users : {false, true}) {
         SCOPED_TRACE(users);
         World::SetMyClub(users ? club : nullptr);

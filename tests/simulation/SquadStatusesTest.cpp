@@ -5,6 +5,7 @@
 #include "model/FormationManager.h"
 #include "model/MailType.h"
 #include "model/NewsPaperHeadline.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -208,9 +209,12 @@ TEST_F(SquadStatusesTest, APromotedYouthIsASeventeenYearOldSignedToTheClub)
         EXPECT_EQ(club->_squad._allPlayers.back(), youth);
     }
     // Only an emergency call-up takes the pending promotion headline back.
-    EXPECT_TRUE(messages.clearedHeadlines.empty());
+    Newspaper::ClearNewspaperHeadlines();
+    Newspaper::SetPendingNewspaper(NewsPaperHeadline::YouthPlayerPromoted, 1, std::nullopt, -1, -1, 1);
+    squad().PromoteYouthPlayer(PlayerRole::Midfielder, false);
+    ASSERT_EQ(PendingHeadlines().size(), 1u);
     squad().PromoteYouthPlayer(PlayerRole::Defender, true);
-    EXPECT_EQ(messages.clearedHeadlines, std::vector<int32_t>{static_cast<int32_t>(NewsPaperHeadline::YouthPlayerPromoted)});
+    EXPECT_TRUE(PendingHeadlines().empty());
 }
 
 TEST_F(SquadStatusesTest, APromotedYouthIsDomesticUnlessTheDrawIsTwoHundredOrLess)
@@ -246,11 +250,12 @@ TEST_F(SquadStatusesTest, TheYouthMailGoesOutAtTheUsersClubOnly)
     assistant._name = "A. Assistant";
     Player& youth = Add(PlayingPosition::CF, 50.0f, 17);
     auto youthMails = [&] {
-        std::vector<ScreenRequest::Mail> mails;
-        for (const ScreenRequestVariant& request : ui.served)
-            if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request))
+        std::vector<PostedMail> mails;
+        for (const PostedMail& request : PostedMails())
+            if (const auto* mail = &request)
                 if (mail->mailType == static_cast<int32_t>(MailType::YouthPlayerPromoted)) mails.push_back(*mail);
         ui.served.clear();
+        EmptyMessageQueues();
         return mails;
     };
 
@@ -343,8 +348,8 @@ TEST_F(SquadStatusesTest, AThinSquadAtTheUsersClubTakesItsScholarsFirstThenYouth
     EXPECT_EQ(freeAgent._clubID, Club::FREE_AGENT);
 
     std::vector<int32_t> mailed;
-    for (const ScreenRequestVariant& request : ui.served)
-        if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request))
+    for (const PostedMail& request : PostedMails())
+        if (const auto* mail = &request)
             if (mail->mailType == static_cast<int32_t>(MailType::YouthPlayerPromoted)) mailed.push_back(mail->playerID);
     EXPECT_EQ(mailed, (std::vector<int32_t>{scholar._pID, all[16]->_pID, all[17]->_pID}));
     YouthManager::HardReset();

@@ -5,6 +5,7 @@
 #include "model/FormationManager.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/PlayerSearchRequest.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -69,15 +70,15 @@ protected:
     }
     int Headlines(NewsPaperHeadline kind) const
     {
-        const auto all = Served<ScreenRequest::Headline>();
-        return static_cast<int>(std::count_if(all.begin(), all.end(), [kind](const ScreenRequest::Headline& h) {
+        const auto all = PendingHeadlineRecords();
+        return static_cast<int>(std::count_if(all.begin(), all.end(), [kind](const PendingHeadline& h) {
             return h.headline == static_cast<int32_t>(kind);
         }));
     }
     int Tickers(TickerTapePanelType kind) const
     {
-        const auto all = Served<ScreenRequest::TickerTape>();
-        return static_cast<int>(std::count_if(all.begin(), all.end(), [kind](const ScreenRequest::TickerTape& t) {
+        const auto all = QueuedTickers();
+        return static_cast<int>(std::count_if(all.begin(), all.end(), [kind](const QueuedTicker& t) {
             return t.panelType == static_cast<int32_t>(kind);
         }));
     }
@@ -150,6 +151,7 @@ TEST_F(SquadTransfersTest, TheUsersClubListsItsWeakSurplusOnlyWhenTheUserIsNotTh
     for (const Case c : {Case{false, {2021, 7, 28}, 1, 0, 4}, Case{false, {2021, 7, 1}, 0, 4, 4},
                          Case{true, {2021, 7, 1}, 0, 0, 0}}) {
         ui.served.clear();
+        EmptyMessageQueues();
         squad().ResetTransferStates();
         user().PlayingInManagerRole = c.managerRole;
         DateManager::SetDate(c.date);
@@ -174,7 +176,7 @@ TEST_F(SquadTransfersTest, AClubOfEighteenWithTwoEmptyPlacesSellsWeakSurplusDown
     EXPECT_EQ(keepers[8]->_squadStatus, SquadStatus::Reserves) << "the best spare keeper is the reserve";
     EXPECT_TRUE(keepers[7]->IsTransferListed());
     EXPECT_TRUE(keepers[6]->IsTransferListed());
-    EXPECT_EQ(Served<ScreenRequest::TickerTape>().size(), 0u) << "a computer club's planning tells nobody";
+    EXPECT_EQ(QueuedTickers().size(), 0u) << "a computer club's planning tells nobody";
 }
 
 // Both centre-back places of the first string empty early in a month: three of four CB places
@@ -257,10 +259,11 @@ TEST_F(SquadTransfersTest, ABigSigningHeadlineNeedsAFeeAboveTwentyMillion)
 {
     for (const auto& [fee, headlines] : {std::pair{20000000, 0}, std::pair{20000001, 1}}) {
         ui.served.clear();
+        EmptyMessageQueues();
         Player& player = Make(nullptr, PlayingPosition::CM, 70);
         squad().Hire(&player, 1000, fee, 2, 0);
         EXPECT_EQ(Headlines(NewsPaperHeadline::BigSigning), headlines) << fee;
-        EXPECT_EQ(Served<ScreenRequest::TickerTape>().size(), 0u) << "a computer club's signing has no ticker";
+        EXPECT_EQ(QueuedTickers().size(), 0u) << "a computer club's signing has no ticker";
     }
 }
 
@@ -398,6 +401,32 @@ TEST_F(SquadTransfersTest, ReleasedVeteransRetireByTheirAgeAndPosition)
             EXPECT_EQ(std::count(club->_squad._allPlayers.begin(), club->_squad._allPlayers.end(), &player), 0);
         }
         EXPECT_NEAR(static_cast<double>(retired) / kSamples, c.share, 0.02) << static_cast<int>(c.position);
+    }
+}
+
+// The offers and reports about a player who leaves go with him, delivered or pending, whether he is
+// released or sold; his teammate's stay.
+TEST_F(SquadTransfersTest, APlayersOffersGoWhenHeLeaves)
+{
+    Club& buyer = AddClub();
+    const std::vector<MailType> cleared = {
+        MailType::LoanEnquiryPlayer,      MailType::TransferOfferReceived1, MailType::TransferOfferReceived2,
+        MailType::TransferOfferReceived3, MailType::OfferWithNoFee,         MailType::PlayerSuspended,
+        MailType::PlayerSuspendedManyYellows, MailType::ScoutPlayerRecommend, MailType::AgentPlayerOffer,
+        MailType::TransferOfferWithdrawn, MailType::TransferAgreePayement};
+    for (Club* movingTo : {static_cast<Club*>(nullptr), &buyer}) {
+        SCOPED_TRACE(movingTo ? "sold" : "released");
+        EmptyMessageQueues();
+        Player& leaving = Make(club, PlayingPosition::CM, 60, 25);
+        Player& teammate = Make(club, PlayingPosition::CM, 60, 25);
+        for (MailType type : cleared) {
+            MailManager::AddMail(type, "Agent", 14, static_cast<int32_t>(type) % 2, -2, &leaving);
+            MailManager::AddMail(type, "Agent", 14, 0, -2, &teammate);
+        }
+        squad().ReleasePlayer(&leaving, false, movingTo, 0);
+        const std::vector<const Mail*> left = AllMail();
+        EXPECT_EQ(left.size(), cleared.size());
+        for (const Mail* mail : left) EXPECT_EQ(mail->_playerID, teammate._pID) << static_cast<int>(mail->_mailType);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "SimulationWorld.h"
 
 #include "markets/StaffTransferMarket.h"
+#include "media/MatchDayPrePressConference.h"
 #include "model/FinanceController.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/StaffSearchRequest.h"
 #include "model/UserMessageData.h"
+#include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -70,19 +72,19 @@ protected:
     std::vector<int32_t> Headlines() const
     {
         std::vector<int32_t> kinds;
-        for (const auto& headline : Served<ScreenRequest::Headline>()) kinds.push_back(headline.headline);
+        for (const auto& headline : PendingHeadlineRecords()) kinds.push_back(headline.headline);
         return kinds;
     }
     std::vector<int32_t> Tickers() const
     {
         std::vector<int32_t> kinds;
-        for (const auto& ticker : Served<ScreenRequest::TickerTape>()) kinds.push_back(ticker.panelType);
+        for (const auto& ticker : QueuedTickers()) kinds.push_back(ticker.panelType);
         return kinds;
     }
     std::vector<int32_t> Mails() const
     {
         std::vector<int32_t> kinds;
-        for (const auto& mail : Served<ScreenRequest::Mail>()) kinds.push_back(mail.mailType);
+        for (const auto& mail : PostedMails()) kinds.push_back(mail.mailType);
         return kinds;
     }
 
@@ -207,17 +209,15 @@ TEST_F(StaffControllerTest, AFoundedClubHiresNoFirstStaffWhileTheMarketNamesNoCa
     for (const Staff* member : pool) EXPECT_EQ(member->_clubID, Club::FREE_AGENT);
 }
 
-// The clean-ups of a change of the user's role.
-class RecordingClears : public RecordingMessages {
-public:
-    using RecordingMessages::RecordingMessages;
-    void MailManagerClearMail(bool includingPending) override { mails += includingPending ? 1 : 0; }
-    void TickerTapeListClearAllMessages() override { ++tickers; }
-    void NewspaperClearNewspaperHeadlines() override { ++headlines; }
-    int mails = 0;
-    int tickers = 0;
-    int headlines = 0;
-};
+// A pending mail, a queued ticker-tape message and a pending headline of the user's club.
+void FillMessages(Club& club)
+{
+    MailManager::AddMail(MailType::TVMoney, "The Board", 7, 2, -2);
+    TickerTapeList::NewMessage(&club, TickerTapePanelType::BoardBudgetsSet, std::nullopt, "ButtonOkay", 3);
+    Newspaper::SetPendingNewspaper(NewsPaperHeadline::ManagerofMonth, -1, std::nullopt, -1, -1, 1);
+}
+
+bool MessagesCleared() { return AllMail().empty() && TickerMessages().empty() && PendingHeadlines().empty(); }
 
 TEST_F(StaffControllerTest, TheUserTakesTheManagersPostAndHandsItBack)
 {
@@ -225,25 +225,28 @@ TEST_F(StaffControllerTest, TheUserTakesTheManagersPostAndHandsItBack)
     MakeMine(club);
     StaffController& staff = *club._staffController;
     Staff& manager = *staff.GetAllStaff()[0];
-    RecordingClears clears{log};
-    Mailbox::Set(&clears);
+    // Each switch of role starts the messages afresh.
     user().PlayingInManagerRole = true;
+    FillMessages(club);
     staff.SetPlayerAsManager();
+    EXPECT_TRUE(MessagesCleared());
     EXPECT_EQ(staff.GetAllStaff()[0]->_staffID, -2);
     // Still in the role, the post stays his.
+    FillMessages(club);
     staff.RestoreNonPlayerManager();
+    EXPECT_TRUE(MessagesCleared());
     EXPECT_EQ(staff.GetAllStaff()[0]->_staffID, -2);
     user().PlayingInManagerRole = false;
+    FillMessages(club);
     staff.RestoreNonPlayerManager();
+    EXPECT_TRUE(MessagesCleared());
     EXPECT_EQ(staff.GetAllStaff()[0], &manager) << "the club's manager on record";
-    EXPECT_EQ((std::array{clears.mails, clears.tickers, clears.headlines}), (std::array{3, 3, 3}));
 
     // No manager on record: the post stays empty until a read makes a caretaker.
     manager._clubID = Club::FREE_AGENT;
     staff.RestoreNonPlayerManager();
     EXPECT_EQ(staff.GetAllStaff()[0], nullptr);
     EXPECT_EQ(staff.GetStaffMember(StaffType::Manager)->_staffID, -1);
-    Mailbox::Set(&messages);
 }
 
 TEST_F(StaffControllerTest, TheManagerAsksForAnImprovedDealRoundedToFifty)
@@ -252,7 +255,7 @@ TEST_F(StaffControllerTest, TheManagerAsksForAnImprovedDealRoundedToFifty)
     MakeMine(club);
     Staff& coach = Pooled(StaffType::Coach, 55);
     club._staffController->Hire(&coach, 12345, 0, 2, -1);
-    const auto tickers = Served<ScreenRequest::TickerTape>();
+    const auto tickers = QueuedTickers();
     const auto it = std::find_if(tickers.begin(), tickers.end(), [](const auto& t) {
         return t.panelType == static_cast<int32_t>(TickerTapePanelType::ManagerWantsImprovedDeal);
     });
@@ -274,16 +277,40 @@ TEST_F(StaffControllerTest, HiringAManagerAtTheUsersClubTellsThePressAndClearsTh
     club._staffController->Hire(&manager, 5000, 0, 2, -1);
     EXPECT_EQ(Headlines(), std::vector<int32_t>{Id(NewsPaperHeadline::NewManagerAppointment1)}) << "rated above 60 + 2";
     EXPECT_EQ(Count(Tickers(), Id(TickerTapePanelType::ManagerThanks)), 1);
-    // Three kinds of job mail for each of the ten roles; the first kind by role.
-    ASSERT_EQ(messages.clearedForRole.size(), 30u);
-    EXPECT_EQ(messages.clearedForRole[0], std::make_pair(Id(MailType::StaffJobApply), 0));
-    EXPECT_EQ(messages.clearedForRole[9], std::make_pair(Id(MailType::StaffJobApply2), 3));
 
     // A computer club's hire raises nothing for the user.
     ui.served.clear();
+    EmptyMessageQueues();
     Club& rival = StaffedClub(1, 60);
     rival._staffController->Hire(&Pooled(StaffType::Manager, 70), 5000, 0, 2, -1);
     EXPECT_TRUE(ui.served.empty());
+}
+
+// The applications and recommendations for a post go when it is filled, delivered or pending; the
+// other mail about the applicant stays.
+TEST_F(StaffControllerTest, FillingAPostClearsItsJobMails)
+{
+    struct Case {
+        StaffType role;
+        MailType application;
+    };
+    for (const Case c : {Case{StaffType::Manager, MailType::StaffJobApply}, Case{StaffType::Coach, MailType::StaffJobApply},
+                         Case{StaffType::Physiotherapist, MailType::StaffJobApply2}}) {
+        SCOPED_TRACE(static_cast<int>(c.role));
+        EmptyMessageQueues();
+        Club& club = StaffedClub(1, 60);
+        MakeMine(club);
+        Staff& applicant = Pooled(c.role, 62);
+        for (MailType type : {c.application, MailType::ManagerStaffRecommend, MailType::MultipleStaffJobApply})
+            MailManager::AddMail(type, "Agent", 14, type == c.application ? 0 : 2, -2, nullptr, &applicant);
+        MailManager::AddMail(MailType::ManagerNewStaffDealRequest, "Agent", 14, 0, -2, nullptr, &applicant);
+        ASSERT_EQ(AllMail().size(), 4u);
+        club._staffController->Hire(&Pooled(c.role, 70), 5000, 0, 2, -1);
+        EXPECT_TRUE(MailsOfType(c.application).empty());
+        EXPECT_TRUE(MailsOfType(MailType::ManagerStaffRecommend).empty()) << "a pending one too";
+        EXPECT_TRUE(MailsOfType(MailType::MultipleStaffJobApply).empty());
+        EXPECT_EQ(MailsOfType(MailType::ManagerNewStaffDealRequest).size(), 1u);
+    }
 }
 
 TEST_F(StaffControllerTest, AFiredManagersHeadlineDependsOnTheMonth)
@@ -295,6 +322,7 @@ TEST_F(StaffControllerTest, AFiredManagersHeadlineDependsOnTheMonth)
     for (const Case& c : {Case{{2021, 3, 10}, NewsPaperHeadline::SackedManagerMoreTime},
                           Case{{2021, 5, 10}, NewsPaperHeadline::Managersacked3}}) {
         ui.served.clear();
+        EmptyMessageQueues();
         DateManager::SetDate(c.date);
         Club& club = StaffedClub(1, 60);
         MakeMine(club);
@@ -302,7 +330,7 @@ TEST_F(StaffControllerTest, AFiredManagersHeadlineDependsOnTheMonth)
         ASSERT_EQ(club.GetRankDifference(), 3);
         Staff& manager = *club._staffController->GetAllStaff()[0];
         club._staffController->Fire(&manager, true, false, true);
-        const auto headlines = Served<ScreenRequest::Headline>();
+        const auto headlines = PendingHeadlineRecords();
         ASSERT_EQ(headlines.size(), 1u) << c.date.ToString();
         EXPECT_EQ(headlines[0].headline, Id(c.expected)) << c.date.ToString();
         EXPECT_EQ(headlines[0].intparam1, manager._staffID);
@@ -376,7 +404,8 @@ TEST_F(StaffControllerTest, TheAssistantStandsInAsInterimManagerAndGoesBack)
     Staff& assistant = *staff.GetAllStaff()[1];
     assistant._rating = 70;
     staff.Fire(&manager, true, false, true);
-    EXPECT_EQ(messages.pressQuestions, std::vector<int32_t>{30}) << "the manager-change question";
+    EXPECT_EQ(MatchDayPrePressConference::PendingQuestion(), PreConferenceType::ManagerChange)
+        << "the manager-change question";
     EXPECT_EQ(Count(Tickers(), Id(TickerTapePanelType::PromoteAssistantManagerToManager)), 1);
 
     staff.PromoteAssistantManagerToManager();
@@ -397,7 +426,7 @@ TEST_F(StaffControllerTest, TheAssistantStandsInAsInterimManagerAndGoesBack)
     EXPECT_EQ(assistant._rating, 70);
     EXPECT_EQ(assistant._wage(), 1000);
     EXPECT_EQ(staff.GetAllStaff()[0]->_staffID, -1);
-    const auto mails = Served<ScreenRequest::Mail>();
+    const auto mails = PostedMails();
     ASSERT_FALSE(mails.empty());
     EXPECT_EQ(mails.back().mailType, Id(MailType::AssistantManagerReturns));
     EXPECT_EQ(mails.back().fixedText, standIn);
@@ -420,10 +449,11 @@ TEST_F(StaffControllerTest, TheInterimManagerIsOfferedThePostOnHisRatingAndMadeP
         assistant._rating = static_cast<int8_t>(c.assistantRating);
         staff.PromoteAssistantManagerToManager();
         ui.served.clear();
+        EmptyMessageQueues();
         staff.AskToMakeAssistantManagerPromotionPermanent(true);
-        const auto tickers = Served<ScreenRequest::TickerTape>();
+        const auto tickers = QueuedTickers();
         ASSERT_EQ(tickers.size(), 1u) << c.assistantRating;
-        const ScreenRequest::TickerTape& ticker = tickers[0];
+        const QueuedTicker& ticker = tickers[0];
         EXPECT_EQ(ticker.panelType, Id(c.expected));
         EXPECT_EQ(ticker.subjectID, assistant._staffID);
         EXPECT_EQ(ticker.delay, -1);
@@ -622,6 +652,7 @@ TEST_F(StaffControllerTest, EachContractWarningFiresOnItsOwnDayOnly)
     for (int d = deadline + 3; d >= deadline - 2; --d) {
         DateManager::SetDate(end.AddDays(-d));
         ui.served.clear();
+        EmptyMessageQueues();
         club._staffController->CheckForAndWarnAboutEndingContracts();
         for (int32_t kind : Tickers())
             if (kind == Id(TickerTapePanelType::ManagerContractUp)) seen.emplace_back(d - deadline, "ContractUp");
@@ -648,6 +679,7 @@ TEST_F(StaffControllerTest, TheManagersContractReminderComesInHisFinalYear)
     for (const Case& c : {Case{2022, 1, false, 0}, Case{2021, 1, false, renew}, Case{2021, 60, false, wontRenew},
                           Case{2021, 1, true, wontRenew}}) {
         ui.served.clear();
+        EmptyMessageQueues();
         Club& club = StaffedClub();
         MakeMine(club);
         Staff& manager = *club._staffController->GetAllStaff()[0];
@@ -656,7 +688,7 @@ TEST_F(StaffControllerTest, TheManagersContractReminderComesInHisFinalYear)
         manager._dateOfBirth = "1/1/1990";
         manager.SetContract({2019, 7, 1}, {c.endYear, 6, 30});
         club._staffController->ManagerContractReminder(4);
-        const auto tickers = Served<ScreenRequest::TickerTape>();
+        const auto tickers = QueuedTickers();
         const std::string which = std::to_string(c.endYear) + " rated " + std::to_string(c.rating);
         if (c.expected == 0) {
             EXPECT_TRUE(tickers.empty()) << which;
@@ -674,8 +706,9 @@ TEST_F(StaffControllerTest, TheManagersContractReminderComesInHisFinalYear)
     MakeMine(club);
     club._staffController->Fire(club._staffController->GetAllStaff()[0], false, false, false);
     ui.served.clear();
+    EmptyMessageQueues();
     club._staffController->ManagerContractReminder(4);
-    EXPECT_TRUE(Served<ScreenRequest::TickerTape>().empty());
+    EXPECT_TRUE(QueuedTickers().empty());
 }
 
 TEST_F(StaffControllerTest, TheSeventhOfJuneReminderNamesTheExpiringContractsInPostOrder)
@@ -691,8 +724,9 @@ TEST_F(StaffControllerTest, TheSeventhOfJuneReminderNamesTheExpiringContractsInP
     // A caretaker has no contract of his own and is never named.
     staff.Fire(staff.GetAllStaff()[static_cast<size_t>(StaffType::Physiotherapist)], false, false, false);
     ui.served.clear();
+    EmptyMessageQueues();
     staff.FinalStaffContractsExpiringReminder();
-    const auto mails = Served<ScreenRequest::Mail>();
+    const auto mails = PostedMails();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].mailType, Id(MailType::StaffContractsExpiring));
     EXPECT_EQ(mails[0].fixedText, coach._name + ", " + scout._name);
@@ -701,8 +735,9 @@ TEST_F(StaffControllerTest, TheSeventhOfJuneReminderNamesTheExpiringContractsInP
 
     for (Staff* renewed : {&scout, &coach}) renewed->SetContract({2021, 6, 7}, {2023, 6, 30});
     ui.served.clear();
+    EmptyMessageQueues();
     staff.FinalStaffContractsExpiringReminder();
-    EXPECT_TRUE(Served<ScreenRequest::Mail>().empty()) << "no expiring contract, no mail";
+    EXPECT_TRUE(PostedMails().empty()) << "no expiring contract, no mail";
 }
 
 TEST_F(StaffControllerTest, OnTheEighthOfJuneAnnouncedRetirementsLeaveExceptInTheFirstSeason)
@@ -774,6 +809,7 @@ TEST_F(StaffControllerTest, ComputerClubStepsRaiseOnlyTopTierManagerSacked)
     rival._leagueInfo.played = 10;
     rival.SetCurrentRank(8 + rival.GetExpectedFinishLowerBound());
     ui.served.clear();
+    EmptyMessageQueues();
     for (Club* club : {&rival, &abroad}) {
         club->_staffController->ProcessStaffActions(false);
         club->_staffController->StaffReview(3);
@@ -781,11 +817,11 @@ TEST_F(StaffControllerTest, ComputerClubStepsRaiseOnlyTopTierManagerSacked)
         club->_staffController->Fire(club->_staffController->GetAllStaff()[0], true, false, false);
         club->_staffController->ForceHireManagerIfPositionVacant();
     }
-    for (const ScreenRequestVariant& request : ui.served) {
-        const auto* headline = std::get_if<ScreenRequest::Headline>(&request);
-        ASSERT_NE(headline, nullptr) << "request kind " << request.index();
-        EXPECT_EQ(headline->headline, Id(NewsPaperHeadline::TopTierManagerSacked));
-        EXPECT_EQ(headline->intparam2, rival._clubID) << "only the club in the user's country";
+    EXPECT_TRUE(PostedMails().empty());
+    EXPECT_TRUE(QueuedTickers().empty());
+    for (const PendingHeadline& headline : PendingHeadlineRecords()) {
+        EXPECT_EQ(headline.headline, Id(NewsPaperHeadline::TopTierManagerSacked));
+        EXPECT_EQ(headline.intparam2, rival._clubID) << "only the club in the user's country";
     }
 }
 

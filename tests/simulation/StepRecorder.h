@@ -1,8 +1,11 @@
 #pragma once
 
+#include "messages/MailManager.h"
+#include "messages/MessageCounts.h"
+#include "messages/Newspaper.h"
+#include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/MailType.h"
-#include "model/Mailbox.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/StaffType.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -26,25 +30,36 @@ class StepLog {
 public:
     void Hit(const std::string& name)
     {
+        if (watch) watch();
+        Note(name);
+    }
+    // A name noted without looking at the messages first.
+    void Note(const std::string& name)
+    {
         ++calls[name];
         sequence.push_back(name);
         if (auto it = actions.find(name); it != actions.end()) it->second();
     }
     void Clear()
     {
+        if (watch) watch();
         calls.clear();
         sequence.clear();
     }
+    // Run before each hit and each read: names the messages that arrived since it last looked.
+    std::function<void()> watch;
     // Whether the names happened in this order (others may come between them).
-    bool InOrder(const std::vector<std::string>& names) const
+    bool InOrder(const std::vector<std::string>& names)
     {
+        if (watch) watch();
         size_t next = 0;
         for (const std::string& name : sequence)
             if (next < names.size() && name == names[next]) ++next;
         return next == names.size();
     }
-    int Count(const std::string& name) const
+    int Count(const std::string& name)
     {
+        if (watch) watch();
         auto it = calls.find(name);
         return it == calls.end() ? 0 : it->second;
     }
@@ -54,7 +69,7 @@ public:
 };
 
 // Log names of the kinds the loop posts.
-inline std::string Mail(int32_t type)
+inline std::string MailName(int32_t type)
 {
     static const std::map<MailType, std::string> names = {
         {MailType::TransferWindowOpenSummer, "TransferWindowOpenSummer"},
@@ -91,10 +106,7 @@ public:
     void Serve(const ScreenRequestVariant& request) override
     {
         served.push_back(request);
-        if (const auto* ticker = std::get_if<ScreenRequest::TickerTape>(&request)) {
-            if (ticker->subject == ScreenRequest::TickerSubject::Club || ticker->subject == ScreenRequest::TickerSubject::Staff)
-                log.Hit(Ticker(ticker->panelType));
-        } else if (std::holds_alternative<ScreenRequest::NotifiedSave>(request)) {
+        if (std::holds_alternative<ScreenRequest::NotifiedSave>(request)) {
             log.Hit("DoNotifiedSave");
             savePending = holdSaves;
         } else if (const auto* panel = std::get_if<ScreenRequest::ShowPanel>(&request)) {
@@ -103,70 +115,143 @@ public:
             log.Hit("Warning:" + warning->text);
         } else if (const auto* load = std::get_if<ScreenRequest::LoadScene>(&request)) {
             log.Hit("LoadScene:" + std::to_string(static_cast<int>(load->scene)));
-        } else if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request)) {
-            const auto type = static_cast<MailType>(mail->mailType);
-            // Sponsors, advertisers and campaign reports write through the user's commercial
-            // manager, some asking for a reply; computer clubs get none of them.
-            if (StaffContractMail(type) && mail->playerID < 0) {
-                // The staff's own mails come from their agent or, asking about a colleague, the manager.
-                const Club* club = World::MyClub();
-                const Staff* manager = club ? club->_allStaff[static_cast<size_t>(StaffType::Manager)] : nullptr;
-                const bool fromManager = type == MailType::ManagerNewStaffDealRequest ||
-                                         type == MailType::ManagerNoNewStaffDealRequest_EmailB;
-                if (fromManager) {
-                    EXPECT_TRUE(manager && mail->sender == manager->_name) << mail->mailType;
-                } else {
-                    EXPECT_TRUE(IsAgentName(mail->sender)) << mail->mailType << " from " << mail->sender;
-                }
-                EXPECT_GE(mail->staffID, 0) << mail->mailType;
-                const bool answered = fromManager || type == MailType::PlayerUnhappyNoDeal;
-                EXPECT_EQ(mail->actionFlag, answered ? -2 : -1) << mail->mailType;
-            } else if (PlayerMail(type)) {
-                // A player's contract and loan mails come from his agent or a club's manager.
-                EXPECT_GE(mail->playerID, 0) << mail->mailType;
-                EXPECT_TRUE(IsAgentName(mail->sender) || IsStaffName(mail->sender)) << mail->mailType << " from " << mail->sender;
-            } else if (type == MailType::YouthPlayerPromoted) {
-                // The manager's word, or his assistant's while the user is the manager.
-                Club* club = World::MyClub();
-                EXPECT_TRUE(club && club->GetStaffMember(StaffType::Manager)) << mail->mailType;
-                EXPECT_EQ(mail->actionFlag, -2) << mail->mailType;
-            } else if (FromCommercialManager(type)) {
-                Club* club = World::MyClub();
-                EXPECT_NE(club, nullptr) << "commercial mail " << mail->mailType << " without the user's club";
-                if (club) {
-                    // A test club may have no one in the post: then the mail is at least not the board's.
-                    if (const Staff* manager = club->GetStaffMember(StaffType::CommercialManager)) {
-                        EXPECT_EQ(mail->sender, manager->_name) << mail->mailType;
-                        EXPECT_EQ(mail->staffID, manager->_staffID) << mail->mailType;
-                    } else {
-                        EXPECT_NE(mail->sender, "The Board") << mail->mailType;
-                    }
-                    if (!SeasonAdvertisingMail(type)) {
-                        EXPECT_EQ(mail->clubID, club->_clubID) << mail->mailType;
-                    }
-                }
-                EXPECT_TRUE(mail->actionFlag == -1 || mail->actionFlag == 0) << mail->mailType;
-            } else if (type == MailType::YouthPlayerReleased) {
-                // The academy manager writes of each scholar let go; no reply is needed.
-                Club* club = World::MyClub();
-                const Staff* academyManager = club ? club->GetStaffMember(StaffType::AcademyManager) : nullptr;
-                EXPECT_TRUE(academyManager && mail->sender == academyManager->_name) << mail->sender;
-                EXPECT_EQ(mail->actionFlag, -2);
-            } else {
-                EXPECT_EQ(mail->sender, "The Board");
-                // The board's tax and dividend notices and its word on the manager are the ones that
-                // need no reply at all.
-                const bool notice = type == MailType::AnnualTaxPaid || type == MailType::AnnualTaxRebate ||
-                                    type == MailType::Dividends || type == MailType::BoardConfInManager1 ||
-                                    type == MailType::BoardConfInManager2 || type == MailType::BoardSacksManager;
-                EXPECT_EQ(mail->actionFlag, notice ? -2 : -1);
-            }
-            log.Hit(Mail(mail->mailType));
-        } else if (const auto* headline = std::get_if<ScreenRequest::Headline>(&request)) {
-            lastHeadlineParam1 = headline->intparam1;
-            log.Hit("Headline:" + std::to_string(headline->headline));
         }
     }
+
+    StepLog& log;
+    bool holdSaves = false;
+    bool savePending = false;
+    bool stripActive = false;
+    // Every request served, in order.
+    std::vector<ScreenRequestVariant> served;
+
+    // The requests of one kind served so far, in order.
+    template <typename T>
+    std::vector<T> ServedOf() const
+    {
+        std::vector<T> found;
+        for (const ScreenRequestVariant& request : served)
+            if (const T* typed = std::get_if<T>(&request)) found.push_back(*typed);
+        return found;
+    }
+    bool NotifiedSavePending() override { return savePending; }
+    bool CalendarStripActive() override { return stripActive; }
+};
+
+// Names in the log each mail, ticker-tape message of a club or staff member, and headline that
+// reached the messages' queues since it last looked, checking each mail's sender and flag on the way.
+class MessagesWatch {
+public:
+    explicit MessagesWatch(StepLog& log) : log(log)
+    {
+        log.watch = [this] { Look(); };
+    }
+    ~MessagesWatch() { log.watch = nullptr; }
+    MessagesWatch(const MessagesWatch&) = delete;
+    MessagesWatch& operator=(const MessagesWatch&) = delete;
+
+    void Look()
+    {
+        std::vector<const Mail*> fresh;
+        for (const auto* list : {&MailManager::MailBox(), &MailManager::PendingMail()})
+            for (const auto& mail : *list)
+                if (m_seenMails.insert(mail->_mailID).second) fresh.push_back(mail.get());
+        std::sort(fresh.begin(), fresh.end(), [](const Mail* a, const Mail* b) { return a->_mailID < b->_mailID; });
+        for (const Mail* mail : fresh) {
+            if (checkMails) CheckMail(*mail);
+            log.Note(MailName(static_cast<int32_t>(mail->_mailType)));
+        }
+        std::set<const TickerTapeEntry*> queued;
+        for (const auto& entry : TickerTapeList::Messages()) {
+            queued.insert(entry.get());
+            if (m_seenTickers.count(entry.get())) continue;
+            // From a club or a staff member: neither a player nor an agent.
+            if (entry->playerID < 0 && entry->agent < 0) log.Note(Ticker(static_cast<int32_t>(entry->panelType)));
+        }
+        m_seenTickers = std::move(queued);
+        const std::vector<NewspaperData>* pending = Newspaper::Pending(false);
+        // The counts start again when a test empties the queues.
+        const int64_t arrived = MessageCounts::headlinesQueued - std::min(m_headlinesSeen, MessageCounts::headlinesQueued);
+        m_headlinesSeen = MessageCounts::headlinesQueued;
+        if (!pending || arrived <= 0) return;
+        const size_t first = pending->size() > static_cast<size_t>(arrived) ? pending->size() - static_cast<size_t>(arrived) : 0;
+        for (size_t i = first; i < pending->size(); ++i) {
+            lastHeadlineParam1 = (*pending)[i].PendingNewsIntPaperParam1;
+            log.Note("Headline:" + std::to_string((*pending)[i].PendingNewsPaperHeadline));
+        }
+    }
+
+    int32_t LastHeadlineParam1()
+    {
+        Look();
+        return lastHeadlineParam1;
+    }
+    // Whether each mail's sender and flag are checked as it arrives.
+    bool checkMails = true;
+
+private:
+    static void CheckMail(const Mail& m)
+    {
+        const MailType type = m._mailType;
+        const auto mailType = static_cast<int32_t>(type);
+        // Sponsors, advertisers and campaign reports write through the user's commercial
+        // manager, some asking for a reply; computer clubs get none of them.
+        if (StaffContractMail(type) && m._playerID < 0) {
+            // The staff's own mails come from their agent or, asking about a colleague, the manager.
+            const Club* club = World::MyClub();
+            const Staff* manager = club ? club->_allStaff[static_cast<size_t>(StaffType::Manager)] : nullptr;
+            const bool fromManager = type == MailType::ManagerNewStaffDealRequest ||
+                                     type == MailType::ManagerNoNewStaffDealRequest_EmailB;
+            if (fromManager) {
+                EXPECT_TRUE(manager && m._sender == manager->_name) << mailType;
+            } else {
+                EXPECT_TRUE(IsAgentName(m._sender)) << mailType << " from " << m._sender;
+            }
+            EXPECT_GE(m._staffID, 0) << mailType;
+            const bool answered = fromManager || type == MailType::PlayerUnhappyNoDeal;
+            EXPECT_EQ(m._requiresAction, answered ? -2 : -1) << mailType;
+        } else if (PlayerMail(type)) {
+            // A player's contract and loan mails come from his agent or a club's manager.
+            EXPECT_GE(m._playerID, 0) << mailType;
+            EXPECT_TRUE(IsAgentName(m._sender) || IsStaffName(m._sender)) << mailType << " from " << m._sender;
+        } else if (type == MailType::YouthPlayerPromoted) {
+            // The manager's word, or his assistant's while the user is the manager.
+            Club* club = World::MyClub();
+            EXPECT_TRUE(club && club->GetStaffMember(StaffType::Manager)) << mailType;
+            EXPECT_EQ(m._requiresAction, -2) << mailType;
+        } else if (FromCommercialManager(type)) {
+            Club* club = World::MyClub();
+            EXPECT_NE(club, nullptr) << "commercial mail " << mailType << " without the user's club";
+            if (club) {
+                // A test club may have no one in the post: then the mail is at least not the board's.
+                if (const Staff* manager = club->GetStaffMember(StaffType::CommercialManager)) {
+                    EXPECT_EQ(m._sender, manager->_name) << mailType;
+                    EXPECT_EQ(m._staffID, manager->_staffID) << mailType;
+                } else {
+                    EXPECT_NE(m._sender, "The Board") << mailType;
+                }
+                if (!SeasonAdvertisingMail(type)) {
+                    EXPECT_EQ(m._clubID, club->_clubID) << mailType;
+                }
+            }
+            EXPECT_TRUE(m._requiresAction == -1 || m._requiresAction == 0) << mailType;
+        } else if (type == MailType::YouthPlayerReleased) {
+            // The academy manager writes of each scholar let go; no reply is needed.
+            Club* club = World::MyClub();
+            const Staff* academyManager = club ? club->GetStaffMember(StaffType::AcademyManager) : nullptr;
+            EXPECT_TRUE(academyManager && m._sender == academyManager->_name) << m._sender;
+            EXPECT_EQ(m._requiresAction, -2);
+        } else {
+            EXPECT_EQ(m._sender, "The Board");
+            // The board's tax and dividend notices and its word on the manager are the ones that
+            // need no reply at all.
+            const bool notice = type == MailType::AnnualTaxPaid || type == MailType::AnnualTaxRebate ||
+                                type == MailType::Dividends || type == MailType::BoardConfInManager1 ||
+                                type == MailType::BoardConfInManager2 || type == MailType::BoardSacksManager;
+            EXPECT_EQ(m._requiresAction, notice ? -2 : -1);
+        }
+    }
+
     // The mails a staff member's contract raises, in his or his manager's name.
     static bool StaffContractMail(MailType type)
     {
@@ -195,17 +280,6 @@ public:
             if (name == Utils::GetAgentName(style, false)) return true;
         return false;
     }
-    // The requests of one kind served so far, in order.
-    template <typename T>
-    std::vector<T> ServedOf() const
-    {
-        std::vector<T> found;
-        for (const ScreenRequestVariant& request : served)
-            if (const T* typed = std::get_if<T>(&request)) found.push_back(*typed);
-        return found;
-    }
-    bool NotifiedSavePending() override { return savePending; }
-    bool CalendarStripActive() override { return stripActive; }
     // The mails the day loop sends in the commercial manager's name.
     static bool FromCommercialManager(MailType type)
     {
@@ -225,36 +299,9 @@ public:
     }
 
     StepLog& log;
-    bool holdSaves = false;
-    bool savePending = false;
-    bool stripActive = false;
     int32_t lastHeadlineParam1 = -1;
-    // Every request served, in order.
-    std::vector<ScreenRequestVariant> served;
-};
-
-class RecordingMessages : public Mailbox {
-public:
-    explicit RecordingMessages(StepLog& log) : log(log) {}
-    bool MailManagerAnyMailAwaitingAnswer() override { return mailAwaitingAnswer; }
-    // Kept apart from the log: the calendar tests compare the log's sequence whole.
-    void MailManagerAdvanceDate(int days) override { mailDays.push_back(days); }
-    // Kept apart from the log as well: the pending pre-match questions, in order.
-    void MatchDayPrePressConferenceSetPendingPreMatchQuestion(int32_t question, int32_t) override
-    {
-        pressQuestions.push_back(question);
-    }
-    std::vector<int32_t> pressQuestions;
-    // The mails cleared for a staff role: (mail type, role).
-    void MailManagerClearMailForRole(int32_t mailType, int32_t role) override { clearedForRole.emplace_back(mailType, role); }
-    std::vector<std::pair<int32_t, int32_t>> clearedForRole;
-    // The pending headlines dropped, by kind.
-    void NewspaperClearNewspaperHeadline(int32_t headline) override { clearedHeadlines.push_back(headline); }
-    std::vector<int32_t> clearedHeadlines;
-
-    StepLog& log;
-    bool mailAwaitingAnswer = false;
-    // The days each call of the mail's date advance moved it by.
-    std::vector<int> mailDays;
+    std::set<uint32_t> m_seenMails;
+    std::set<const TickerTapeEntry*> m_seenTickers;
+    int64_t m_headlinesSeen = 0;
 };
 

@@ -195,12 +195,12 @@ TEST_F(TransferWindowTest, SpringRumoursNameTheBestLeavingManager)
     CreateController();
     GameController::Instance->CheckForStaffAndPlayerRumours({2021, 3, 5});
     EXPECT_EQ(log.Count("Headline:97"), 1);
-    EXPECT_EQ(ui.lastHeadlineParam1, best._staffID) << "March: the best-rated";
+    EXPECT_EQ(watch.LastHeadlineParam1(), best._staffID) << "March: the best-rated";
     GameController::Instance->CheckForStaffAndPlayerRumours({2021, 4, 2});
-    EXPECT_EQ(ui.lastHeadlineParam1, second._staffID) << "April: the second";
+    EXPECT_EQ(watch.LastHeadlineParam1(), second._staffID) << "April: the second";
     DateManager::SetDate({2021, 3, 5});
     contractMonths(6);
-    log.calls.clear();
+    log.Clear();
     GameController::Instance->CheckForStaffAndPlayerRumours({2021, 3, 5});
     EXPECT_EQ(log.Count("Headline:97"), 0) << "six months left is no rumour";
     contractMonths(5);

@@ -5,6 +5,7 @@
 #include "model/MailType.h"
 #include "model/TickerTapePanelType.h"
 #include "simulation/YouthManager.h"
+#include "support/WorldBuilder.h"
 
 #include <algorithm>
 #include <string>
@@ -33,12 +34,12 @@ protected:
         SimulationWorld::TearDown();
     }
 
-    std::vector<const ScreenRequest::Mail*> ReleaseMails() const
+    std::vector<PostedMail> ReleaseMails() const
     {
-        std::vector<const ScreenRequest::Mail*> mails;
-        for (const ScreenRequestVariant& request : ui.served)
-            if (const auto* mail = std::get_if<ScreenRequest::Mail>(&request))
-                if (mail->mailType == static_cast<int32_t>(MailType::YouthPlayerReleased)) mails.push_back(mail);
+        std::vector<PostedMail> mails;
+        for (const PostedMail& request : PostedMails())
+            if (const auto* mail = &request)
+                if (mail->mailType == static_cast<int32_t>(MailType::YouthPlayerReleased)) mails.push_back(*mail);
         return mails;
     }
     static bool Placed(const Player& player)
@@ -86,18 +87,19 @@ TEST_F(YouthManagerTest, TheNewSeasonReleaseMailsOncePerSecondYear)
     const std::vector<Player*> firstYears = Year(YouthManager::firstYearScholars);
     const std::vector<Player*> secondYears = Year(YouthManager::secondYearScholars);
     YouthManager::ReleaseAllYouth(2, true);
-    const std::vector<const ScreenRequest::Mail*> mails = ReleaseMails();
+    const std::vector<PostedMail> mails = ReleaseMails();
     ASSERT_EQ(mails.size(), 8u);
     for (size_t i = 0; i < mails.size(); ++i) {
-        EXPECT_EQ(mails[i]->fixedText, secondYears[i]->_playerName);
-        EXPECT_EQ(mails[i]->sender, "R.Tutor");
-        EXPECT_EQ(mails[i]->expiry, 14);
-        EXPECT_EQ(mails[i]->actionFlag, -2);
+        EXPECT_EQ(mails[i].fixedText, secondYears[i]->_playerName);
+        EXPECT_EQ(mails[i].sender, "R.Tutor");
+        EXPECT_EQ(mails[i].expiry, 14);
+        EXPECT_EQ(mails[i].actionFlag, -2);
     }
     EXPECT_EQ(YouthManager::GetNumYouthPlayers(), 8);
     EXPECT_EQ(Year(YouthManager::firstYearScholars), firstYears);
 
     ui.served.clear();
+    EmptyMessageQueues();
     YouthManager::ReleaseAllYouth(1, false);
     EXPECT_TRUE(ReleaseMails().empty());
     EXPECT_EQ(YouthManager::GetNumYouthPlayers(), 0);
@@ -186,6 +188,7 @@ TEST_F(YouthManagerTest, TheIntakeMovesTheFirstYearsUp)
     const std::vector<Player*> firstYears = Year(YouthManager::firstYearScholars);
     const std::vector<Player*> secondYears = Year(YouthManager::secondYearScholars);
     ui.served.clear();
+    EmptyMessageQueues();
     YouthManager::GenerateNewYouthAtStartOfSeason();
     EXPECT_EQ(Year(YouthManager::secondYearScholars), firstYears);
     for (const Player* p : firstYears) EXPECT_EQ(p->_clubID, -10);
@@ -196,9 +199,9 @@ TEST_F(YouthManagerTest, TheIntakeMovesTheFirstYearsUp)
         EXPECT_EQ(std::count(firstYears.begin(), firstYears.end(), p), 0);
     }
     EXPECT_TRUE(ReleaseMails().empty());
-    std::vector<ScreenRequest::TickerTape> tickers;
-    for (const ScreenRequestVariant& request : ui.served)
-        if (const auto* t = std::get_if<ScreenRequest::TickerTape>(&request)) tickers.push_back(*t);
+    std::vector<QueuedTicker> tickers;
+    for (const QueuedTicker& request : QueuedTickers())
+        if (const auto* t = &request) tickers.push_back(*t);
     ASSERT_EQ(tickers.size(), 1u);
     EXPECT_EQ(tickers[0].panelType, static_cast<int32_t>(TickerTapePanelType::YouthIntake));
     EXPECT_EQ(tickers[0].subjectID, academyManager->_staffID);

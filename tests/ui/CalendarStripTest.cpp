@@ -221,7 +221,7 @@ TEST_F(StripWithoutLoopTest, NoController) { ExpectLeavesAtOnce(); }
 
 TEST_F(StripWithoutLoopTest, AdvanceRefused)
 {
-    messages.mailAwaitingAnswer = true;
+    MailManager::AddMail(MailType::PlayerWantsDeal, "Agent", 14, 0, 0);
     CreateController();
     ExpectLeavesAtOnce();
 }

@@ -7,13 +7,13 @@
 #include "model/DataManager.h"
 #include "messages/ShownPopUps.h"
 #include "messages/TickerTapeList.h"
-#include "model/Mailbox.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
 #include "simulation/GameController.h"
+#include "support/WorldBuilder.h"
 #include "ui/framework/PanelRequestServer.h"
 #include "ui/framework/StandInMessagePopUp.h"
 #include "ui/framework/StandInWarningPopUp.h"
@@ -26,7 +26,6 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        Mailbox::Set(nullptr);
         ResetMessages();
     }
     void TearDown() override
@@ -35,6 +34,7 @@ protected:
         ui::PanelRequestServer::Uninstall();
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         PanelFixture::TearDown();
     }
     // The queue empty, and a ticker-tape pop-up up, so that what is queued stays to be read.
@@ -333,14 +333,11 @@ TEST_F(DoorsTest, TwoWarningsInOneFrameAreShownInTheOrderPosted)
 TEST_F(DoorsTest, InstalledMessagesWithoutAWarningQueueLeaveTheWarningsToTheStandIn)
 {
     // The mail and ticker tape installed, the warnings not yet.
-    Mailbox messages;
-    Mailbox::Set(&messages);
     auto* popUp = ui::StandInWarningPopUp::Create(root, true);
     AddGroup("WarningPopUp", {popUp});
     Bind();
     manager->ShowWarning("SaveFailedTitle", "disk full", -1, false, false);
     EXPECT_EQ(popUp->ShownTitle(), "SaveFailedTitle");
-    Mailbox::Set(nullptr);
 }
 
 TEST_F(DoorsTest, NotifiedSaveWithoutTheNoticePopUpIsWrittenOverFrames)
@@ -376,16 +373,6 @@ TEST_F(DoorsTest, RequestsReachTheScenesManagerOrAreRecordedWithoutOne)
     auto* notice = AddNotice();
     Bind();
     ScreenRequests::Post(ScreenRequest::Warning{"SaveFailedTitle", "disk full"});
-    ScreenRequest::TickerTape agent;
-    agent.subject = ScreenRequest::TickerSubject::Agent;
-    agent.subjectID = 77;
-    agent.panelType = 97;
-    agent.showInstQuit = true;
-    ScreenRequests::Post(agent);
-    ScreenRequest::TickerTape nobody;
-    nobody.subject = ScreenRequest::TickerSubject::Staff;
-    nobody.subjectID = 123456;
-    ScreenRequests::Post(nobody);
     ScreenRequest::PhoneCall sponsor;
     sponsor.callType = 2;
     sponsor.callerArg = 5;
@@ -397,9 +384,6 @@ TEST_F(DoorsTest, RequestsReachTheScenesManagerOrAreRecordedWithoutOne)
     const auto warnings = ScreenRequests::RecordedOf<ScreenRequest::Warning>();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].title, "SaveFailedTitle");
-    ASSERT_EQ(TickerTapeList::Messages().size(), 1u) << "a staff id that names nobody is dropped";
-    EXPECT_EQ(TickerTapeList::Messages()[0]->agent, 77);
-    EXPECT_TRUE(TickerTapeList::Messages()[0]->showInstQuit);
     ASSERT_TRUE(notice->Shown());
     EXPECT_EQ(CallOn(*notice).callerArg, 5);
     EXPECT_EQ(CallOn(*notice).arg2, 9000);

@@ -1,6 +1,5 @@
 // The mailbox first: the day-loop recorder names a helper after the mail class.
 #include "messages/MailManager.h"
-#include "messages/MessagesService.h"
 #include "messages/Newspaper.h"
 #include "messages/ShownPopUps.h"
 #include "messages/TickerTapeList.h"
@@ -24,7 +23,8 @@ protected:
     void SetUp() override
     {
         HubWorld::SetUp();
-        Mailbox::Set(&mailService);
+        // The world's queues start empty with the ticker pop-up held; the hub's notice shows them here.
+        ShownPopUps::HardReset();
         MakeLeagueOfThree(today);
         coach = &AddStaff(*mine, StaffType::Manager, 60);
         landscape = !GetParam();
@@ -69,7 +69,6 @@ protected:
 
     const host::Date today{2020, 9, 14};
     bool landscape = true;
-    MessagesService mailService;
     Staff* coach = nullptr;
     HomeScreen_Panel* home = nullptr;
     ui::StandInMessagePopUp* notice = nullptr;

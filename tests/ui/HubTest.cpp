@@ -1,7 +1,6 @@
 // The mailbox first: the day-loop recorder names a helper after the mail class.
 #include "messages/Mail.h"
 #include "messages/MailManager.h"
-#include "messages/MessagesService.h"
 #include "messages/TickerTapeList.h"
 
 #include "HubWorld.h"
@@ -11,6 +10,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
 #include "model/Utils.h"
+#include "support/WorldBuilder.h"
 #include "ui/framework/LoadingScene.h"
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/hub/FormSlot.h"
@@ -27,7 +27,6 @@ protected:
     void SetUp() override
     {
         HubWorld::SetUp();
-        Mailbox::Set(&mailService);
         MakeLeagueOfThree(today);
         user()._coins = 1000;
     }
@@ -84,7 +83,6 @@ protected:
     }
 
     const host::Date today{2020, 9, 14};
-    MessagesService mailService;
     HomeScreen_Panel* home = nullptr;
 };
 
@@ -160,7 +158,7 @@ TEST_F(HubTest, TheInboxListsTheMailsAndItsAnswerLetTheCareerGoOn)
     EXPECT_NE(inbox->ListText().find("Physio"), std::string::npos);
     EXPECT_NE(inbox->ListText().find(MailManager::GetMail(false).front()->_sendDate), std::string::npos);
     Press("Placeholder Answer");
-    EXPECT_FALSE(mailService.MailManagerAnyMailAwaitingAnswer());
+    EXPECT_EQ(MailManager::GetFirstMailAwaitingAnswer(), nullptr);
     EXPECT_EQ(home->AdvancementIconIndex(), 0) << "the mailbox's change reaches the hub";
     Press("Placeholder Back");
     host::App::RunFrames(2);
@@ -388,7 +386,6 @@ protected:
     {
         HubTest::SetUp();
         // The announcement is kept as the channel keeps a request nobody serves.
-        Mailbox::Set(&messages);
         ui::PanelRequestServer::Uninstall();
         ScreenRequests::SetServer(nullptr);
         CreateController();
@@ -401,7 +398,7 @@ protected:
         panel->CheckForDailyCoinBonus();
     }
 
-    static std::deque<ScreenRequest::TickerTape> Tickers() { return ScreenRequests::RecordedOf<ScreenRequest::TickerTape>(); }
+    static std::vector<QueuedTicker> Tickers() { return QueuedTickers(); }
     // Daily bonuses waiting in the rewards.
     static int DailyRewards()
     {
@@ -440,6 +437,7 @@ TEST_F(DailyBonusTest, OncePerCalendarDayOfTheDevice)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         log.Clear();
         services.Reset();
         if (c.stored) PrefKeys::LastLogOn.Set(*c.stored);
@@ -488,6 +486,7 @@ TEST_F(DailyBonusTest, AFirstBonusWhileUnemployedIsPaidWithoutAMessage)
     GameController::Instance->HaltAdvance();
     ASSERT_TRUE(RunUntilStopped());
     ScreenRequests::HardReset();
+    EmptyMessageQueues();
     PrefKeys::LastLogOn.Set("6/30/2021 10:00:00 PM");
     RunAt({{2021, 7, 1}, 6, 30, 0});
     EXPECT_TRUE(Tickers().empty());

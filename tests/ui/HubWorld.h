@@ -24,6 +24,8 @@ protected:
     void SetUp() override
     {
         SimulationWorld::SetUp();
+        // The hub tests post mails of their own making.
+        watch.checkMails = false;
         host::Screen::Reset();
         host::UiSystem::Reset();
         host::UiSystem::Install(nullptr);

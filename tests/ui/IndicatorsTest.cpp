@@ -12,6 +12,7 @@
 #include "model/ScreenRequests.h"
 #include "model/TRVUser.h"
 #include "simulation/GameController.h"
+#include "support/WorldBuilder.h"
 #include "ui/framework/AdvancingPopUp.h"
 #include "ui/framework/Debugger.h"
 #include "ui/framework/MainHubManager.h"
@@ -24,11 +25,13 @@ protected:
         PanelFixture::SetUp();
         ResetMessages();
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
     }
     void TearDown() override
     {
         ResetMessages();
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         PanelFixture::TearDown();
     }
 

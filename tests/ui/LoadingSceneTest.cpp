@@ -17,6 +17,7 @@
 #include "model/ScreenRequests.h"
 #include "model/TRVUser.h"
 #include "simulation/GameController.h"
+#include "support/WorldBuilder.h"
 #include "ui/framework/ChangeScene.h"
 #include "ui/framework/CommonButtonFunctions.h"
 #include "ui/framework/LoadingScene.h"
@@ -47,6 +48,7 @@ protected:
         ui::PanelRequestServer::Uninstall();
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         host::Screen::Reset();
         UiFixture::TearDown();
     }
@@ -56,6 +58,7 @@ protected:
         ResetHost();
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
+        EmptyMessageQueues();
         // As the game chains them: the panels' server in front of the scenes'.
         ui::PanelRequestServer::Uninstall();
         ChangeScene::ServeSceneRequests();

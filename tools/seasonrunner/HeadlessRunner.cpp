@@ -20,7 +20,6 @@
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
-#include "model/Mailbox.h"
 #include "model/SceneID.h"
 #include "model/ScreenRequests.h"
 #include "model/Player.h"
@@ -228,8 +227,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         controller.Advance();
         if (!controller.IsAdvancing()) {
             figures.failed = true;
-            figures.failure = Mailbox::Get().MailManagerAnyMailAwaitingAnswer() ? "a mail awaits an answer"
-                                                                                       : "the advance was refused";
+            figures.failure =
+                MailManager::GetFirstMailAwaitingAnswer() ? "a mail awaits an answer" : "the advance was refused";
             break;
         }
         if (!host::App::RunUntil([&controller] { return !controller.IsAdvancing(); }, kAdvanceFrames)) {

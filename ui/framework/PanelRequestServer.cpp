@@ -23,21 +23,6 @@ void ServeWarning(PanelManager& manager, const ScreenRequest::Warning& w)
         manager.ShowWarning(w.title, w.text, w.avatar, w.isPlayer, w.offerTierUpgrade);
 }
 
-void ServeTicker(PanelManager& manager, const ScreenRequest::TickerTape& t)
-{
-    // An id that names no record reaches the door as a missing subject, which drops it.
-    auto post = [&](auto subject) {
-        manager.ShowTickerTapeMessage(subject, t.panelType, t.backBtnText, t.advanceBtnText, t.delay, t.param1, t.param2,
-                                      t.param3, t.showInstQuit);
-    };
-    switch (t.subject) {
-    case ScreenRequest::TickerSubject::Club: post(World::ClubByID(t.subjectID)); break;
-    case ScreenRequest::TickerSubject::Staff: post(World::StaffByID(t.subjectID)); break;
-    case ScreenRequest::TickerSubject::Player: post(World::PlayerByID(t.subjectID)); break;
-    case ScreenRequest::TickerSubject::Agent: post(t.subjectID); break;
-    }
-}
-
 void ServeCall(PanelManager& manager, const ScreenRequest::PhoneCall& c)
 {
     if (c.staffCallerID >= 0 || c.playerID >= 0)
@@ -119,7 +104,6 @@ void PanelRequestServer::Serve(const ScreenRequestVariant& request)
     }
     if (ServeNotice(*manager, request)) return;
     if (const auto* warning = std::get_if<ScreenRequest::Warning>(&request)) ServeWarning(*manager, *warning);
-    else if (const auto* ticker = std::get_if<ScreenRequest::TickerTape>(&request)) ServeTicker(*manager, *ticker);
     else if (const auto* call = std::get_if<ScreenRequest::PhoneCall>(&request)) ServeCall(*manager, *call);
     else if (std::holds_alternative<ScreenRequest::NotifiedSave>(request)) PanelManager::DoNotifiedSave();
     else if (const auto* panel = std::get_if<ScreenRequest::ShowPanel>(&request)) ServePanel(*manager, *panel);

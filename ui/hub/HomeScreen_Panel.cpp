@@ -23,11 +23,12 @@
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
 #include "markets/TransferMarket.h"
+#include "messages/MailManager.h"
+#include "messages/TickerTapeList.h"
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
-#include "model/Mailbox.h"
 #include "model/PrefKeys.h"
 #include "model/RewardType.h"
 #include "model/ScreenRequests.h"
@@ -53,7 +54,7 @@ void SetText(host::Text* text, const std::string& value)
     if (text) text->SetText(value);
 }
 
-bool MailAwaitsAnswer() { return Mailbox::Get().MailManagerFirstMailAwaitingAnswer() >= 0; }
+bool MailAwaitsAnswer() { return MailManager::GetFirstMailAwaitingAnswer() != nullptr; }
 
 } // namespace
 
@@ -62,7 +63,7 @@ bool MailAwaitsAnswer() { return Mailbox::Get().MailManagerFirstMailAwaitingAnsw
 void HomeScreen_Panel::Awake()
 {
     BasePanel::Awake();
-    m_mailToken = Mailbox::Get().MailManagerMailBoxUpdated().Subscribe([this] { MailUpdated(); });
+    m_mailToken = MailManager::MailBoxUpdated.Subscribe([this] { MailUpdated(); });
 }
 
 void HomeScreen_Panel::OnEnable()
@@ -81,7 +82,7 @@ void HomeScreen_Panel::OnDisable()
 void HomeScreen_Panel::OnDestroy()
 {
     OnReturnHome.Clear();
-    if (m_mailToken) Mailbox::Get().MailManagerMailBoxUpdated().Unsubscribe(m_mailToken);
+    if (m_mailToken) MailManager::MailBoxUpdated.Unsubscribe(m_mailToken);
     m_mailToken = 0;
 }
 
@@ -126,9 +127,9 @@ void HomeScreen_Panel::AdvancePressed()
         return;
     }
     // A mail awaiting an answer ends the press, inbox or not: the day must not run past it.
-    if (const int64_t waiting = Mailbox::Get().MailManagerFirstMailAwaitingAnswer(); waiting >= 0) {
+    if (const Mail* waiting = MailManager::GetFirstMailAwaitingAnswer()) {
         if (_mailPanel) {
-            _mailPanel->mailOnLoad = waiting;
+            _mailPanel->mailOnLoad = static_cast<int64_t>(waiting->_mailID);
             _mailPanel->BringIn();
         }
         return;
@@ -154,7 +155,7 @@ void HomeScreen_Panel::AdvanceDay()
 
 void HomeScreen_Panel::MailUpdated()
 {
-    SetText(_mailCount, std::to_string(Mailbox::Get().MailManagerUnreadMailCount()));
+    SetText(_mailCount, std::to_string(MailManager::GetUnreadMailCount()));
     SetAdvancementIcon();
 }
 
@@ -173,11 +174,11 @@ void HomeScreen_Panel::RefreshPanel()
     if (GameController::Instance) {
         ShowNextMatch();
         ShowPositionAndForm();
-        SetText(_mailCount, std::to_string(Mailbox::Get().MailManagerUnreadMailCount()));
+        SetText(_mailCount, std::to_string(MailManager::GetUnreadMailCount()));
         SetAdvancementIcon();
         RefreshSnapshots();
         if (!TransferMarket::NeedToAdvanceNow() && !CalendarDisplay::_isActive)
-            Mailbox::Get().TickerTapeListShowNextMessage();
+            TickerTapeList::ShowNextMessage();
         if (newsBar) newsBar->Startup();
     }
     UpdateManagerToggleBtnText();
@@ -325,12 +326,8 @@ void HomeScreen_Panel::PayDailyBonus()
         RewardsList::NewReward(RewardType::Daily, -1);
         return;
     }
-    if (const Club* club = MyClub()) {
-        ScreenRequest::TickerTape ticker = ScreenRequest::TickerAboutClub(
-            *club, static_cast<int32_t>(TickerTapePanelType::DailyBonus), "", "ButtonOkay", 0);
-        ticker.param1 = amount;
-        ScreenRequests::Post(std::move(ticker));
-    }
+    if (Club* club = MyClub())
+        TickerTapeList::NewMessage(club, TickerTapePanelType::DailyBonus, std::nullopt, "ButtonOkay", 0, amount);
     user.DailyBonusStarted = true;
     user.AddCoins(amount, true);
 }
