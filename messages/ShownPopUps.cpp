@@ -49,18 +49,6 @@ void ShownPopUps::MakePendingCall()
     ScreenRequests::Post(call);
 }
 
-void ShownPopUps::DoRateOurApp()
-{
-    ratingPending = false;
-    ScreenRequests::Post(ScreenRequest::RatingPrompt{});
-}
-
-void ShownPopUps::ShowNextReward()
-{
-    if (rewardsPending > 0) --rewardsPending;
-    ScreenRequests::Post(ScreenRequest::Reward{});
-}
-
 void ShownPopUps::StartAwards()
 {
     awardsPending = false;
@@ -85,9 +73,7 @@ bool ShownPopUps::ShowMessage(TickerTapeEntry& entry)
 void ShownPopUps::HardReset()
 {
     inPhoneCall = false;
-    ratingPending = false;
     showingRatingPopUp = false;
-    rewardsPending = 0;
     showingReward = false;
     awardsPending = false;
     inAwards = false;

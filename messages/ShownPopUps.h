@@ -10,11 +10,9 @@ class ShownPopUps {
 public:
     // PhoneCallPopUp::inPhoneCall
     static inline bool inPhoneCall = false;
-    // RateAppManager::ratingPending, and the prompt on screen.
-    static inline bool ratingPending = false;
+    // The rating prompt on screen (RateAppManager keeps whether it is pending).
     static inline bool showingRatingPopUp = false;
-    // Rewards waiting to be shown, and the rewards pop-up on screen.
-    static inline int rewardsPending = 0;
+    // The rewards pop-up on screen (RewardsList keeps the rewards waiting).
     static inline bool showingReward = false;
     // SeasonAwardsPanel::awardsPending and inAwards: the pending flag outlives scenes, so awards
     // asked for while no scene can show them are shown by the next that can.
@@ -30,10 +28,6 @@ public:
     // messages, placed (and no longer pending).
     static bool IsPendingPhoneCall();
     static void MakePendingCall();
-    // RateAppManager::DoRateOurApp
-    static void DoRateOurApp();
-    // RewardsList::ShowNextReward
-    static void ShowNextReward();
     // PanelManager::ShowAwardsPanel(true): the awards start at once.
     static void StartAwards();
     // TickerTapePopUp::ShowMessage: false when the message has nothing to say now.

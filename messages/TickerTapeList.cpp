@@ -7,6 +7,8 @@
 #include "messages/Newspaper.h"
 #include "messages/SavedJson.h"
 #include "messages/ShownPopUps.h"
+#include "services/RateAppManager.h"
+#include "services/RewardsList.h"
 #include "model/Club.h"
 #include "model/Player.h"
 #include "model/ScreenRequests.h"
@@ -219,7 +221,7 @@ void TickerTapeList::AdvanceDay()
         if (entry->delay < 1) Halt();
     }
     if (Newspaper::IsPendingNewsPaperHeadline()) Halt();
-    if (ShownPopUps::rewardsPending > 0) Halt();
+    if (RewardsList::IsPendingReward()) Halt();
 }
 
 void TickerTapeList::RegisterDaySteps()
@@ -240,11 +242,11 @@ bool TickerTapeList::ShowNextStep()
     if (ScreenRequests::CalendarStripActive()) return false;
     if (ShownPopUps::IsPendingPhoneCall()) ShownPopUps::MakePendingCall();
     if (ShownPopUps::inPhoneCall) return false;
-    if (ShownPopUps::ratingPending && !ShownPopUps::showingRatingPopUp) ShownPopUps::DoRateOurApp();
+    if (RateAppManager::IsRatingPending() && !ShownPopUps::showingRatingPopUp) RateAppManager::DoRateOurApp();
     if (ShownPopUps::showingRatingPopUp) return false;
     if (Newspaper::IsPendingNewsPaperHeadline() && !Newspaper::showingHeadline) Newspaper::ShowHeadline(true);
     if (Newspaper::showingHeadline) return false;
-    if (ShownPopUps::rewardsPending > 0 && !ShownPopUps::showingReward) ShownPopUps::ShowNextReward();
+    if (RewardsList::IsPendingReward() && !ShownPopUps::showingReward) RewardsList::ShowNextReward();
     if (ShownPopUps::showingReward) return false;
     if (ShownPopUps::awardsPending) ShownPopUps::StartAwards();
     if (ShownPopUps::inAwards) return false;

@@ -9,6 +9,8 @@ public:
     static void RateOurApp();
     static bool CanRateOurApp();
     static bool IsRatingPending() { return ratingPending; }
+    // The pending question is asked: the rating prompt is posted to the screens.
+    static void DoRateOurApp();
 
     static inline bool ratingPending = false;
 };

@@ -17,6 +17,8 @@ public:
     static void NewReward(Reward::RewardType type, int32_t extraInfo, const std::string& extraText, int delay);
 
     static bool IsPendingReward() { return !rewards.empty(); }
+    // The next reward leaves the queue for its pop-up, posted to the screens.
+    static void ShowNextReward();
     // The next reward to show; nullptr when none waits.
     static const Reward* GetNextEntry() { return rewards.empty() ? nullptr : &rewards.front(); }
 

@@ -5,6 +5,8 @@
 #include "messages/MessageCounts.h"
 #include "messages/Newspaper.h"
 #include "messages/ShownPopUps.h"
+#include "services/RateAppManager.h"
+#include "services/RewardsList.h"
 #include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
@@ -57,6 +59,8 @@ protected:
         MessageCounts::Reset();
         DateManager::HardReset();
         ShownPopUps::HardReset();
+        RewardsList::HardReset();
+        RateAppManager::ratingPending = false;
         ScreenRequests::SetServer(nullptr);
         ScreenRequests::HardReset();
     }

@@ -161,9 +161,9 @@ TEST_F(SchedulerTest, ShowsOneThingAtATimeInItsOrder)
     ScreenRequests::SetServer(&held);
     held.strip = true;
     user().userMessageData.PendingPhoneCall = 3;
-    ShownPopUps::ratingPending = true;
+    RateAppManager::ratingPending = true;
     Newspaper::SetPendingNewspaper(NewsPaperHeadline::BigSigning, 1, std::nullopt, -1, -1, 0);
-    ShownPopUps::rewardsPending = 1;
+    RewardsList::NewReward(RewardType::Promotion, 0);
     ShownPopUps::awardsPending = true;
     // Queued while the strip is up: nothing shows until it closes.
     Queue(K::ManagerThanks, 0);
@@ -184,6 +184,8 @@ TEST_F(SchedulerTest, ShowsOneThingAtATimeInItsOrder)
     EXPECT_EQ(user().userMessageData.PendingPhoneCall, 0) << "placed, so no longer pending";
     EXPECT_TRUE(Newspaper::GetNextNewspaperHeadline() == nullptr) << "read";
     EXPECT_TRUE(TickerTapeList::Messages().empty());
+    EXPECT_FALSE(RewardsList::IsPendingReward()) << "shown, so no longer waiting";
+    EXPECT_FALSE(RateAppManager::IsRatingPending()) << "asked";
     ScreenRequests::SetServer(nullptr);
 }
 
@@ -206,10 +208,10 @@ TEST_F(SchedulerTest, AMessageHeldBackWhileOneIsUpIsShownWhenItCloses)
 
 TEST_F(SchedulerTest, APendingRewardOrHeadlineHaltsTheDay)
 {
-    ShownPopUps::rewardsPending = 1;
+    RewardsList::NewReward(RewardType::Promotion, 0);
     NextDay();
     EXPECT_TRUE(Halted());
-    ShownPopUps::rewardsPending = 0;
+    RewardsList::HardReset();
     Newspaper::SetPendingNewspaper(NewsPaperHeadline::BigSigning, 1, std::nullopt, -1, -1, 1);
     EXPECT_FALSE(Halted());
     NextDay();

@@ -186,13 +186,16 @@ protected:
         }
     }
 
-    // The user reads each day's ticker messages and headlines as the calendar moves them on (the
-    // log noted them as they came): none holds up an advance that runs on to the next day.
+    // The user reads each day's ticker messages, headlines and rewards as the calendar moves them
+    // on (the log noted the messages as they came; the rewards are noted here, "Reward:<kind>"):
+    // none holds up an advance that runs on to the next day.
     void ReadMessagesEachDay()
     {
-        log.actions["TickerTapeAdvanceDay"] = [] {
+        log.actions["TickerTapeAdvanceDay"] = [this] {
             TickerTapeList::ClearAllMessages();
             Newspaper::ClearNewspaperHeadlines();
+            for (RewardType kind : ServicesState::Rewards()) log.Hit("Reward:" + std::to_string(static_cast<int>(kind)));
+            RewardsList::HardReset();
         };
     }
 

@@ -3,6 +3,8 @@
 #include "messages/Newspaper.h"
 #include "messages/ShownPopUps.h"
 #include "messages/TickerTapeList.h"
+#include "services/RateAppManager.h"
+#include "services/RewardsList.h"
 
 #include "HubWorld.h"
 #include "support/GoldenImage.h"
@@ -102,6 +104,27 @@ TEST_P(HubNoticeTest, ATickerMessageStopsTheDayAndWaitsForOkay)
     EXPECT_FALSE(ShownPopUps::tickerTapeShowingMsg);
     AdvanceUntilStopped();
     EXPECT_GT(DateManager::gameDate, today.AddDays(1));
+}
+
+// A reward the game gives (a promotion's, the monthly wage's) halts the day and comes up in turn,
+// as does the question of rating the game.
+TEST_P(HubNoticeTest, ARewardAndTheRatingQuestionComeUpInTurn)
+{
+    BuildHub();
+    RateAppManager::ratingPending = true;
+    RewardsList::NewReward(RewardType::Promotion, 0);
+    AdvanceUntilStopped();
+    EXPECT_EQ(DateManager::gameDate, today.AddDays(1)) << "the waiting reward halted the first day";
+    ASSERT_TRUE(notice->Shown());
+    EXPECT_TRUE(std::holds_alternative<ScreenRequest::RatingPrompt>(*notice->Shown()));
+    PressOkay();
+    ASSERT_TRUE(notice->Shown());
+    EXPECT_TRUE(std::holds_alternative<ScreenRequest::Reward>(*notice->Shown()));
+    EXPECT_FALSE(RewardsList::IsPendingReward());
+    PressOkay();
+    EXPECT_FALSE(notice->Shown());
+    RewardsList::HardReset();
+    RateAppManager::ratingPending = false;
 }
 
 TEST_P(HubNoticeTest, AMessageDueBeforeTheHubIsUpWaitsForIt)
