@@ -240,6 +240,9 @@ bool TickerTapeList::ShowNextStep()
 {
     Initialise();
     if (ScreenRequests::CalendarStripActive()) return false;
+    // A scene that cannot show the pop-ups leaves everything pending for the next that can: a
+    // call placed or a reward taken here would be lost.
+    if (!ScreenRequests::HasMessagePopUp()) return false;
     if (ShownPopUps::IsPendingPhoneCall()) ShownPopUps::MakePendingCall();
     if (ShownPopUps::inPhoneCall) return false;
     if (RateAppManager::IsRatingPending() && !ShownPopUps::showingRatingPopUp) RateAppManager::DoRateOurApp();
@@ -252,7 +255,7 @@ bool TickerTapeList::ShowNextStep()
     if (ShownPopUps::inAwards) return false;
     TickerTapeEntry* entry = GetNextEntry();
     if (!entry) return false;
-    if (!ScreenRequests::HasMessagePopUp() || ShownPopUps::tickerTapeShowingMsg) return false;
+    if (ShownPopUps::tickerTapeShowingMsg) return false;
     // A message the pop-up did not take stays queued for the next turn; looking again now would
     // only offer it once more.
     if (ShownPopUps::ShowMessage(*entry)) RemoveEntry(entry);
