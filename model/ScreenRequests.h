@@ -27,19 +27,6 @@ struct Warning {
     int32_t staffID = -1;
 };
 
-// What a ticker-tape message says (panelType a TickerTapeEntry::TickerTapePanelType value). An
-// empty button text means no button; the message is shown after `delay` days.
-struct TickerTapeText {
-    int32_t panelType = 0;
-    std::string backBtnText;
-    std::string advanceBtnText;
-    int32_t delay = 0;
-    int32_t param1 = -1;
-    int32_t param2 = -1;
-    int32_t param3 = -1;
-    bool showInstQuit = false;
-};
-
 // A phone call (callType a PhoneCallPopUp::PhoneCallType value); -1 where the call names nobody.
 struct PhoneCall {
     int32_t callType = 0;

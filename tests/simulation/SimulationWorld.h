@@ -147,17 +147,7 @@ protected:
 
     Fixture& AddFixture(Club& home, Club& away, const host::Date& date, const std::string& compID = "F")
     {
-        auto fixture = std::make_unique<Fixture>();
-        fixture->_compID = compID;
-        fixture->_gameID = static_cast<int32_t>(FixtureManager::AllFixtures.size() + 1);
-        fixture->_homeTeam = &home;
-        fixture->_awayTeam = &away;
-        fixture->_homeTeamID = home._clubID;
-        fixture->_awayTeamID = away._clubID;
-        fixture->_matchDate = date;
-        fixture->_dateString = date.ToString();
-        FixtureManager::AllFixtures.push_back(std::move(fixture));
-        return *FixtureManager::AllFixtures.back();
+        return ::AddFixture(compID, home, away, date);
     }
 
     void SetMyClub(Club& club) { user()._club = club._clubID; }
