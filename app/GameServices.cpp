@@ -1,20 +1,21 @@
 #include "app/GameServices.h"
 
-#include "markets/StaffTransferMarket.h"
-#include "markets/TransferMarket.h"
 #include "competitions/CompetitionManager.h"
 #include "competitions/FixturesPart.h"
+#include "markets/StaffTransferMarket.h"
+#include "markets/TransferMarket.h"
 #include "match/MatchEngine.h"
+#include "messages/MailManager.h"
+#include "messages/MessageParts.h"
+#include "messages/TickerTapeList.h"
 #include "services/RewardsList.h"
 #include "simulation/ConstructionController.h"
 #include "simulation/DaySteps.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
 #include "simulation/YouthManager.h"
+
 #include <stdexcept>
-#include "messages/MailManager.h"
-#include "messages/MessageParts.h"
-#include "messages/TickerTapeList.h"
 
 void GameServices::Install()
 {
