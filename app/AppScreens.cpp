@@ -4,11 +4,15 @@
 #include "app/StandInScenes.h"
 #include "app/StandInTargets.h"
 #include "app/StartupSplash.h"
+#include "host/core/App.h"
 #include "host/core/GameObject.h"
+#include "host/core/Log.h"
 #include "host/core/Prefs.h"
 #include "host/core/SceneManager.h"
+#include "host/core/Screen.h"
 #include "host/ui/UiSystem.h"
 #include "model/DataManager.h"
+#include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "ui/framework/AdvancingPopUp.h"
 #include "ui/framework/ChangeScene.h"
@@ -18,6 +22,7 @@
 #include "ui/framework/SoundManager.h"
 #include "ui/framework/StandInMessagePopUp.h"
 #include "ui/framework/StandInWarningPopUp.h"
+#include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/GameHubScene.h"
 
 void AppScreens::Register()
@@ -50,6 +55,34 @@ void AppScreens::InstallGame()
     ChangeScene::ServeSceneRequests();
     // Screen requests reach the scene's panel manager where there is one.
     ui::PanelRequestServer::Install();
+}
+
+void AppScreens::StartGame(host::RenderBackend* backend, bool portrait)
+{
+    // Nothing of a game closed before in this process may be seen by the new one.
+    host::GameObject::DestroyAll();
+    host::SceneManager::Reset();
+    host::App::Reset();
+    host::Prefs::Reset();
+    host::Screen::Reset();
+    host::UiSystem::Reset();
+    CalendarDisplay::ClearActive();
+    s_stopRequested = 0;
+    if (portrait) {
+        // Kept as the layout button keeps it: the data store takes the layout from it.
+        PrefKeys::Orientation.Set(1);
+        host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
+        DataManager::Landscape = false;
+    }
+    host::UiSystem::Install(backend);
+    host::App::SetInputHook([] {
+        if (s_stopRequested) host::App::Quit();
+        host::UiSystem::InputStep();
+    });
+    host::SceneManager::sceneLoaded.Subscribe(
+        [](const host::Scene& scene) { host::Log::Info("Scene loaded: " + scene.name); });
+    InstallGame();
+    host::SceneManager::LoadScene(SceneName(SceneID::Startup));
 }
 
 void AppScreens::EndGame()

@@ -189,7 +189,7 @@ void StandInTargets::BuildUserCreation()
     card.Get<host::Text>("Scene Title")->SetText(host::Localisation::Get("NewCareerTitle"));
     host::Text* result = card.Get<host::Text>("Scene Result");
     if (const Club* club = NewCareer::DefaultClub()) result->SetText(club->_clubName);
-    BindButton(card, [result] { StartCareer(0, result); });
+    BindButton(card, [result] { StartCareer(buttonClub, result); });
     if (!newCareerAtStart) return;
     // Once only: a later visit of the scene waits for the click.
     newCareerAtStart = false;

@@ -35,6 +35,9 @@ public:
     // The command line asked for a career at this club (0 the default one) without the click.
     static inline bool newCareerAtStart = false;
     static inline int newCareerClub = 0;
+    // The club the user creation's button starts a career at (0: the default club), as a
+    // scripted run's new-career chooses it.
+    static inline int buttonClub = 0;
     // Why the command line's career was refused; empty when it was not.
     static inline std::string newCareerRefusal;
 };

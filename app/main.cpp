@@ -1,4 +1,6 @@
 #include "app/AppScreens.h"
+#include "app/Script.h"
+#include "app/ScriptedRun.h"
 #include "app/StandInTargets.h"
 #include "host/core/App.h"
 #include "host/core/CommandLine.h"
@@ -23,6 +25,7 @@
 #include "model/SceneID.h"
 #include "simulation/GameController.h"
 #include "simulation/NewCareer.h"
+#include "ui/framework/DeclaredScreens.h"
 
 #include <filesystem>
 #include <memory>
@@ -32,16 +35,15 @@
 
 namespace {
 
-volatile std::sig_atomic_t s_stopRequested = 0;
+void RequestStop(int) { AppScreens::RequestStop(); }
 
-void RequestStop(int) { s_stopRequested = 1; }
-
-// A window by default; an image in memory for --screenshot; nothing at all with --headless or
-// when no display is there.
+// A window by default; an image in memory for --screenshot and a script (unless it asks for a
+// window); nothing at all with --headless or when no display is there.
 std::unique_ptr<host::RenderBackend> MakeBackend(const host::CommandLine& options)
 {
     const host::Vector2 reference = host::Screen::ReferenceResolution();
-    if (!options.screenshot.empty()) {
+    const bool scripted = !options.script.empty();
+    if (!options.screenshot.empty() || (scripted && !options.window)) {
         return std::make_unique<host::SoftwareRenderBackend>(static_cast<int>(reference.x),
                                                              static_cast<int>(reference.y));
     }
@@ -49,8 +51,49 @@ std::unique_ptr<host::RenderBackend> MakeBackend(const host::CommandLine& option
         auto window = std::make_unique<host::SdlWindowBackend>("Trevallo");
         if (window->IsOpen()) return window;
         host::Log::Warning("No window could be opened: running headless");
+        if (scripted)
+            return std::make_unique<host::SoftwareRenderBackend>(static_cast<int>(reference.x),
+                                                                 static_cast<int>(reference.y));
     }
     return std::make_unique<host::NullRenderBackend>(reference);
+}
+
+// The frames of a run without a script: paced by the wall clock, or counted for a screenshot.
+void RunFrames(const host::CommandLine& options)
+{
+    host::Time::targetFrameRate = 60;
+    if (!options.screenshot.empty()) {
+        // The screenshot is of the N-th frame (the first when no count is given), drawn as fast
+        // as it can be. Its frames keep to their counts: what they hold must not depend on the
+        // machine's speed.
+        host::App::SetClock(host::App::Clock::Simulated);
+        host::App::RunFrames(options.frames > 0 ? options.frames : 1);
+        return;
+    }
+    host::App::SetClock(host::App::Clock::Real);
+    GameController::FrameBudgetSeconds = GameController::WindowFrameBudgetSeconds;
+    if (options.frames >= 0) host::App::RunFrames(options.frames);
+    else host::App::Run();
+}
+
+// The script's steps, read before anything runs; exits 2 on a bad file.
+bool ReadScript(const std::string& path, std::vector<Script::Step>& steps)
+{
+    std::string error;
+    steps = Script::Read(path, ScriptedRun::Verbs(), error);
+    if (error.empty()) return true;
+    std::fprintf(stderr, "trevallo: %s\n", error.c_str());
+    return false;
+}
+
+// The game played by its script on the simulated clock; the exit status of the run and, in
+// `frames`, the frames it played (over every start of the game).
+int RunScript(std::vector<Script::Step> steps, host::RenderBackend* backend, const host::CommandLine& options, int& frames)
+{
+    ScriptedRun run(std::move(steps), ScriptedRun::TheGame(backend, options.portrait), backend, options.frames);
+    const int status = ScriptedRun::ExitStatus(run.Run());
+    frames = run.Frames();
+    return status;
 }
 
 } // namespace
@@ -67,6 +110,13 @@ int main(int argc, char** argv)
         return 2;
     }
     host::CommandLine::SetCurrent(options);
+    if (options.listScreens) {
+        AppScreens::Register();
+        for (const std::string& name : ui::DeclaredScreens::Names()) std::printf("%s\n", name.c_str());
+        return 0;
+    }
+    std::vector<Script::Step> steps;
+    if (!options.script.empty() && !ReadScript(options.script, steps)) return 2;
 
     host::Log::Info("trevallo starting");
     host::Files::SetDataFolder(host::Files::ResolveDataFolder(options.dataDir));
@@ -81,43 +131,23 @@ int main(int argc, char** argv)
         StandInTargets::newCareerAtStart = true;
         StandInTargets::newCareerClub = options.newCareerClub;
     }
-    if (options.portrait) {
-        // Kept as the layout button keeps it: the data store takes the layout from it.
-        PrefKeys::Orientation.Set(1);
-        host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
-        DataManager::Landscape = false;
-    }
+    // The image or window is made in the layout the game starts in.
+    if (options.portrait) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
     std::unique_ptr<host::RenderBackend> backend = MakeBackend(options);
     host::Log::Info(backend->DrawsAnything() ? "Drawing the screens" : "Running headless");
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    host::UiSystem::Install(backend.get());
-    if (backend->DrawsAnything() && options.screenshot.empty()) host::Audio::Open();
-    host::App::SetInputHook([] {
-        if (s_stopRequested) host::App::Quit();
-        host::UiSystem::InputStep();
-    });
-
-    host::SceneManager::sceneLoaded.Subscribe(
-        [](const host::Scene& scene) { host::Log::Info("Scene loaded: " + scene.name); });
-    AppScreens::InstallGame();
-    host::SceneManager::LoadScene(SceneName(SceneID::Startup));
-
-    host::App::SetClock(host::App::Clock::Real);
-    host::Time::targetFrameRate = 60;
-    if (!options.screenshot.empty()) {
-        // The screenshot is of the N-th frame (the first when no count is given), drawn as fast
-        // as it can be. Its frames keep to their counts: what they hold must not depend on the
-        // machine's speed.
-        host::App::SetClock(host::App::Clock::Simulated);
-        host::App::RunFrames(options.frames > 0 ? options.frames : 1);
-    } else {
-        GameController::FrameBudgetSeconds = GameController::WindowFrameBudgetSeconds;
-        if (options.frames >= 0) host::App::RunFrames(options.frames);
-        else host::App::Run();
-    }
     int status = 0;
+    int frames = 0;
+    if (!options.script.empty()) {
+        status = RunScript(std::move(steps), backend.get(), options, frames);
+    } else {
+        if (backend->DrawsAnything() && options.screenshot.empty()) host::Audio::Open();
+        AppScreens::StartGame(backend.get(), options.portrait);
+        RunFrames(options);
+        frames = host::Time::frameCount;
+    }
     if (!options.screenshot.empty()) {
         const std::filesystem::path folder = std::filesystem::path(options.screenshot).parent_path();
         std::error_code ignored;
@@ -131,7 +161,7 @@ int main(int argc, char** argv)
                      StandInTargets::newCareerRefusal.c_str());
         status = 2;
     }
-    host::Log::Info("trevallo stopped after " + std::to_string(host::Time::frameCount) + " frames");
+    host::Log::Info("trevallo stopped after " + std::to_string(frames) + " frames");
     AppScreens::EndGame();
     host::TextTextureCache::Clear();
     host::ProceduralArt::Clear();

@@ -194,6 +194,18 @@ Mail* MailManager::GetFirstMailAwaitingAnswer()
     return nullptr;
 }
 
+std::vector<Mail*> MailManager::AnswerWaitingWithDefault()
+{
+    std::vector<Mail*> answered;
+    for (Mail* mail : GetMail(false)) {
+        if (!mail->AwaitsUser()) continue;
+        mail->SetRead();
+        mail->_requiresAction = -2;
+        answered.push_back(mail);
+    }
+    return answered;
+}
+
 int MailManager::GetUnreadMailCount() { return static_cast<int>(GetMail(true).size()); }
 
 template <typename Match>

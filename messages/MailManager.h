@@ -57,6 +57,10 @@ public:
     static void RegisterDaySteps();
 
     static void ReadMail() { Updated(); }
+    // Every delivered mail that waits for the user, read and settled with its default answer, as
+    // a user who takes the defaults leaves them (the headless runs and the inbox stand-in); the
+    // mails so answered.
+    static std::vector<Mail*> AnswerWaitingWithDefault();
     static void DestroyMail(Mail* destroyMail);
     static void DestroyPendingMail(Mail* destroyMail);
 

@@ -52,10 +52,22 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
                 if (!ParseWhole(text, 1, options.newCareerClub))
                     options.error = "--new-career takes a club id, a whole number above 0, not '" + text + "'";
             }
+        } else if (arg == "--script") {
+            value(options.script);
+            if (options.error.empty() && options.script.empty()) options.error = "--script needs a file";
+        } else if (arg == "--window") {
+            options.window = true;
+        } else if (arg == "--list-screens") {
+            options.listScreens = true;
         } else {
             options.error = "unknown option '" + arg + "'";
         }
     }
+    if (!options.error.empty()) return options;
+    if (options.window && options.script.empty()) options.error = "--window goes with --script (the game has a window by default)";
+    else if (options.window && options.headless) options.error = "--window and --headless contradict each other";
+    else if (!options.script.empty() && options.newCareer) options.error = "--script starts its career by its own steps: drop --new-career";
+    else if (!options.script.empty() && !options.screenshot.empty()) options.error = "--script takes its screenshots by its own steps: drop --screenshot";
     return options;
 }
 
@@ -69,7 +81,7 @@ CommandLine CommandLine::Parse(int argc, char** argv)
 const char* CommandLine::Usage()
 {
     return "Usage: trevallo [--headless] [--data-dir DIR] [--frames N] [--portrait] [--screenshot FILE]\n"
-           "                [--new-career [CLUB_ID]]\n"
+           "                [--new-career [CLUB_ID]] [--script FILE [--window]] [--list-screens]\n"
            "  --headless         run without a window\n"
            "  --data-dir DIR     keep saves and preferences in DIR\n"
            "  --frames N         stop after N frames\n"
@@ -77,7 +89,11 @@ const char* CommandLine::Usage()
            "  --screenshot FILE  write the last frame to FILE\n"
            "  --new-career [CLUB_ID]\n"
            "                     on a data folder without a career, start one at once at the club\n"
-           "                     (by default the first club with a league)\n";
+           "                     (by default the first club with a league)\n"
+           "  --script FILE      play the steps of FILE, one a line, on the simulated clock, headless\n"
+           "                     unless --window; exit 0 when all ran, 3 when one failed, 2 for a bad file\n"
+           "  --window           show a scripted run in a window\n"
+           "  --list-screens     print the names of the declared screens, one a line\n";
 }
 
 const CommandLine& CommandLine::Current() { return s_current; }

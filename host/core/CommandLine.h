@@ -7,7 +7,7 @@ namespace host {
 
 // The options of the game's command line:
 //   trevallo [--headless] [--data-dir DIR] [--frames N] [--portrait] [--screenshot FILE]
-//            [--new-career [CLUB_ID]]
+//            [--new-career [CLUB_ID]] [--script FILE [--window]] [--list-screens]
 class CommandLine {
 public:
     bool headless = false;
@@ -18,6 +18,9 @@ public:
     int newCareerClub = 0;    // the club of that career; 0: the default club
     std::string dataDir;      // empty: the default data folder
     std::string screenshot;   // empty: none
+    std::string script;       // the steps of a scripted run; empty: none
+    bool window = false;      // a scripted run shown in a window rather than headless
+    bool listScreens = false; // print the declared screens' names and stop
     std::string error;        // why the line was refused; empty when it was fine
 
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -241,6 +241,14 @@ GameObject* GameObject::Find(std::string_view name)
     return nullptr;
 }
 
+std::vector<GameObject*> GameObject::FindAllActive()
+{
+    std::vector<GameObject*> found;
+    for (const auto& o : s_objects)
+        if (o && o->IsAlive() && o->activeInHierarchy()) found.push_back(o.get());
+    return found;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag)
 {
     for (const auto& o : s_objects) {

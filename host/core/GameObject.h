@@ -118,6 +118,8 @@ public:
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    // Every active object, in the order made (scripted runs look parts up by name and label).
+    static std::vector<GameObject*> FindAllActive();
 
     // Host bookkeeping (App, SceneManager, test fixtures).
     static void DestroyAll();

@@ -9,6 +9,8 @@ namespace {
 Log::Level s_minimum = Log::Level::Info;
 std::array<int, 3> s_counts{};
 std::array<std::string, 3> s_last;
+std::function<std::string()> s_prefix;
+std::function<void(Log::Level, std::string_view)> s_observer;
 } // namespace
 
 void Log::Info(std::string_view message) { Write(Level::Info, message); }
@@ -27,14 +29,20 @@ void Log::ResetCounts()
     for (auto& m : s_last) m.clear();
 }
 
+void Log::SetLinePrefix(std::function<std::string()> prefix) { s_prefix = std::move(prefix); }
+
+void Log::SetObserver(std::function<void(Level, std::string_view)> observer) { s_observer = std::move(observer); }
+
 void Log::Write(Level level, std::string_view message)
 {
     int i = static_cast<int>(level);
     s_counts[i]++;
     s_last[i].assign(message);
+    if (s_observer) s_observer(level, message);
     if (level < s_minimum) return;
     static const char* const prefixes[] = {"", "Warning: ", "Error: "};
-    std::fprintf(stderr, "%s%.*s\n", prefixes[i], static_cast<int>(message.size()), message.data());
+    const std::string line = s_prefix ? s_prefix() : std::string();
+    std::fprintf(stderr, "%s%s%.*s\n", line.c_str(), prefixes[i], static_cast<int>(message.size()), message.data());
 }
 
 } // namespace host

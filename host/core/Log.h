@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ public:
     static int Count(Level level);
     static const std::string& LastMessage(Level level);
     static void ResetCounts();
+
+    // A run that drives the game (a script) starts each printed line with what this returns (its
+    // frame), and watches every line written, printed or not. Empty functions: neither.
+    static void SetLinePrefix(std::function<std::string()> prefix);
+    static void SetObserver(std::function<void(Level, std::string_view)> observer);
 
 private:
     static void Write(Level level, std::string_view message);

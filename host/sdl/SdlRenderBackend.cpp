@@ -1,6 +1,7 @@
 #include "host/sdl/SdlRenderBackend.h"
 
 #include "host/core/Log.h"
+#include "host/core/Screen.h"
 #include "host/sdl/SoftwareRaster.h"
 
 #include <SDL.h>
@@ -247,8 +248,13 @@ void SdlRenderBackend::EndFrame()
     if (m_renderer) SDL_RenderPresent(m_renderer);
 }
 
-SoftwareRenderBackend::SoftwareRenderBackend(int width, int height, bool direct) : m_direct(direct)
+SoftwareRenderBackend::SoftwareRenderBackend(int width, int height, bool direct) : m_direct(direct) { Create(width, height); }
+
+SoftwareRenderBackend::~SoftwareRenderBackend() { Release(); }
+
+void SoftwareRenderBackend::Create(int width, int height)
 {
+    m_framesEnded = 0;
     m_target = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
     if (!m_target) {
         Log::Error(std::string("Cannot create the screenshot image: ") + SDL_GetError());
@@ -259,12 +265,22 @@ SoftwareRenderBackend::SoftwareRenderBackend(int width, int height, bool direct)
     SetRenderer(renderer);
 }
 
-SoftwareRenderBackend::~SoftwareRenderBackend()
+void SoftwareRenderBackend::Release()
 {
     ReleaseTextures();
     if (Renderer()) SDL_DestroyRenderer(Renderer());
     SetRenderer(nullptr);
     if (m_target) SDL_FreeSurface(m_target);
+    m_target = nullptr;
+}
+
+void SoftwareRenderBackend::OrientationChanged()
+{
+    if (!m_target || Screen::IsPortrait() == (m_target->h > m_target->w)) return;
+    const int width = m_target->h;
+    const int height = m_target->w;
+    Release();
+    Create(width, height);
 }
 
 Vector2 SoftwareRenderBackend::Size() const

@@ -77,6 +77,8 @@ public:
     ~SoftwareRenderBackend() override;
 
     Vector2 Size() const override;
+    // The image turns with the screen: a new one of the swapped size, drawn whole next frame.
+    void OrientationChanged() override;
     // The image stays in memory from frame to frame.
     bool HoldsLastFrame() const override { return m_framesEnded > 0; }
     void EndFrame() override;
@@ -88,6 +90,9 @@ protected:
     SDL_Surface* DirectTarget() const override { return m_direct ? m_target : nullptr; }
 
 private:
+    void Create(int width, int height);
+    void Release();
+
     SDL_Surface* m_target = nullptr;
     int m_framesEnded = 0;
     bool m_direct = true;

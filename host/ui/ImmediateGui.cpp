@@ -36,6 +36,12 @@ std::vector<ImmediateGui::Item>& ImmediateGui::Items()
     return items;
 }
 
+std::vector<ImmediateGui::Item>& ImmediateGui::Drawn()
+{
+    static std::vector<Item> drawn;
+    return drawn;
+}
+
 bool ImmediateGui::Button(const Rect& rect, const std::string& label)
 {
     Items().push_back({rect, label, true});
@@ -71,6 +77,8 @@ void ImmediateGui::Draw(UiDrawList& list, float screenHeight)
 
 void ImmediateGui::EndFrame()
 {
+    // Swapped, not copied: both lists keep their room from frame to frame.
+    Drawn().swap(Items());
     Items().clear();
     if (Input::GetMouseButtonUp(0)) Press().held = false;
 }

@@ -23,13 +23,17 @@ public:
     static void EndFrame();
     static int PendingCount() { return static_cast<int>(Items().size()); }
 
-private:
     struct Item {
         Rect rect;
         std::string text;
         bool button;
     };
+    // What the last frame drew, until the next frame's end: a scripted run finds buttons by label.
+    static const std::vector<Item>& LastFrame() { return Drawn(); }
+
+private:
     static std::vector<Item>& Items();
+    static std::vector<Item>& Drawn();
 };
 
 } // namespace host

@@ -145,11 +145,7 @@ std::string HeadlessRunner::CreateCareer()
 // inbox would after the advance button; then the hub shows what is due.
 void HeadlessRunner::AnswerMails()
 {
-    for (Mail* mail : MailManager::GetMail(false)) {
-        if (!mail->AwaitsUser()) continue;
-        mail->SetRead();
-        mail->_requiresAction = -2;
-    }
+    MailManager::AnswerWaitingWithDefault();
     TickerTapeList::ShowNextMessage();
 }
 

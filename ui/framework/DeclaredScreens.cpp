@@ -11,6 +11,38 @@ void DeclaredScreens::Register(const ScreenLayout& layout)
 
 const std::vector<const ScreenLayout*>& DeclaredScreens::All() { return s_layouts; }
 
-void DeclaredScreens::HardReset() { s_layouts.clear(); }
+void DeclaredScreens::RegisterHubButton(const std::string& screen, const std::string& button)
+{
+    for (HubButtonEntry& entry : s_hubButtons)
+        if (entry.screen == screen) {
+            entry.button = button;
+            return;
+        }
+    s_hubButtons.push_back({screen, button});
+}
+
+const std::string* DeclaredScreens::HubButton(std::string_view screen)
+{
+    for (const HubButtonEntry& entry : s_hubButtons)
+        if (entry.screen == screen) return &entry.button;
+    return nullptr;
+}
+
+std::vector<std::string> DeclaredScreens::Names()
+{
+    std::vector<std::string> names;
+    auto add = [&names](const std::string& name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    for (const ScreenLayout* layout : s_layouts) add(layout->name);
+    for (const HubButtonEntry& entry : s_hubButtons) add(entry.screen);
+    return names;
+}
+
+void DeclaredScreens::HardReset()
+{
+    s_layouts.clear();
+    s_hubButtons.clear();
+}
 
 } // namespace ui

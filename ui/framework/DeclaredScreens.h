@@ -2,6 +2,8 @@
 
 #include "ui/framework/ScreenLayout.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -13,10 +15,23 @@ public:
     // Registering the same layout again keeps one entry.
     static void Register(const ScreenLayout& layout);
     static const std::vector<const ScreenLayout*>& All();
+
+    // A screen the hub opens with one of its buttons, named as the screen's object is named (the
+    // name a scripted run opens it by).
+    static void RegisterHubButton(const std::string& screen, const std::string& button);
+    // The button that opens `screen`, or null when the hub has none for it.
+    static const std::string* HubButton(std::string_view screen);
+    // The declared layouts' names and the screens the hub opens, once each, in registration order.
+    static std::vector<std::string> Names();
     static void HardReset();
 
 private:
+    struct HubButtonEntry {
+        std::string screen;
+        std::string button;
+    };
     static inline std::vector<const ScreenLayout*> s_layouts;
+    static inline std::vector<HubButtonEntry> s_hubButtons;
 };
 
 } // namespace ui

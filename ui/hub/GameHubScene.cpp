@@ -78,21 +78,23 @@ const HubFrames kPortrait{
     {{0, 0.16f}, {1, 0.215f}},   {{0, 0}, {1, 0.15f}},
     2};
 
+// A button of the navigation bar, its label and the screen it opens (by the screen's object name).
 struct NavEntry {
     const char* part;
     const char* term;
+    const char* screen;
 };
-const std::array<NavEntry, 11> kNav = {{{"Nav Inbox", "Inbox"},
-                                        {"Nav Squad", "Squad"},
-                                        {"Nav Staff", "Staff"},
-                                        {"Nav Jobs", "Jobs"},
-                                        {"Nav Club", "Club"},
-                                        {"Nav Finances", "Finances"},
-                                        {"Nav Fixtures", "FixturesAndTables"},
-                                        {"Nav Transfers", "Transfers"},
-                                        {"Nav Youth", "Youth"},
-                                        {"Nav Resign", "Resign"},
-                                        {"Nav Restart", "Restart"}}};
+const std::array<NavEntry, 11> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
+                                        {"Nav Squad", "Squad", "Team Main"},
+                                        {"Nav Staff", "Staff", "Staff Main"},
+                                        {"Nav Jobs", "Jobs", "Jobs"},
+                                        {"Nav Club", "Club", "Club Board"},
+                                        {"Nav Finances", "Finances", "Finances"},
+                                        {"Nav Fixtures", "FixturesAndTables", "Fixtures"},
+                                        {"Nav Transfers", "Transfers", "Transfers"},
+                                        {"Nav Youth", "Youth", "Youth"},
+                                        {"Nav Resign", "Resign", "Resign PopUp"},
+                                        {"Nav Restart", "Restart", "Restart Question"}}};
 
 struct SnapshotEntry {
     const char* part;
@@ -351,6 +353,7 @@ void GameHubScene::Register()
 {
     ui::DeclaredScreens::Register(Layout(true));
     ui::DeclaredScreens::Register(Layout(false));
+    for (const NavEntry& nav : kNav) ui::DeclaredScreens::RegisterHubButton(nav.screen, nav.part);
     PlaceholderPanel::Register();
     CalendarDisplay::Register();
     for (bool landscape : {true, false})

@@ -126,11 +126,7 @@ std::string InboxPlaceholder::ListText() const { return m_layout.Get<host::Text>
 
 void InboxPlaceholder::AnswerWaitingMails()
 {
-    for (Mail* mail : MailManager::GetMail(false)) {
-        if (!mail->AwaitsUser()) continue;
-        mail->SetRead();
-        mail->_requiresAction = -2;
-    }
+    MailManager::AnswerWaitingWithDefault();
     mailOnLoad = -1;
     MailManager::ReadMail();
     FillList();

@@ -15,6 +15,12 @@ TEST(CommandLine, AcceptsEveryOption)
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.screenshot, "shot.png");
 
+    const CommandLine scripted = CommandLine::Parse({"--script", "walk.txt", "--window", "--list-screens"});
+    EXPECT_TRUE(scripted.error.empty()) << scripted.error;
+    EXPECT_EQ(scripted.script, "walk.txt");
+    EXPECT_TRUE(scripted.window);
+    EXPECT_TRUE(scripted.listScreens);
+
     const CommandLine none = CommandLine::Parse(std::vector<std::string>{});
     EXPECT_TRUE(none.error.empty());
     EXPECT_EQ(none.frames, -1);
@@ -36,6 +42,11 @@ TEST(CommandLine, RefusesBadLines)
         {"--new-career", "0"},
         {"--new-career", "-4"},
         {"--new-career", "12a"},
+        {"--script"},
+        {"--script", ""},
+        {"--script", "s.txt", "--window", "--headless"},
+        {"--script", "s.txt", "--new-career"},
+        {"--script", "s.txt", "--screenshot", "a.png"},
     };
     for (const auto& args : bad) EXPECT_FALSE(CommandLine::Parse(args).error.empty()) << args[0];
 }

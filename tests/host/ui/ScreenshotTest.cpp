@@ -222,3 +222,22 @@ TEST_P(ScreenshotTest, DemoSceneMatchesStoredImage)
 
 INSTANTIATE_TEST_SUITE_P(Orientations, ScreenshotTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
+
+// The layout turned mid-run (the game's layout button): the image turns with the screen, and the
+// next frame is drawn whole on it.
+TEST_F(ScreenshotTest, TheImageTurnsWithTheScreen)
+{
+    host::SoftwareRenderBackend backend(960, 540);
+    host::UiSystem::Install(&backend);
+    BuildDemo(canvasRect->gameObject());
+    host::App::RunFrames(2);
+    host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
+    host::App::RunFrames(2);
+    EXPECT_EQ(backend.Size(), (host::Vector2{540, 960}));
+    EXPECT_TRUE(backend.HoldsLastFrame());
+    // Drawn: the title bar's navy at the top.
+    EXPECT_NEAR(backend.ReadPixel(500, 10).b, 0x3B / 255.0f, 0.02f);
+    // Told again while the image already fits, it keeps it.
+    backend.OrientationChanged();
+    EXPECT_EQ(backend.Size(), (host::Vector2{540, 960}));
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "app/Script.h"
+#include "host/core/Date.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace host {
+class RenderBackend;
+}
+
+// Plays a script's steps on the real game, a frame at a time on the simulated clock, as a user
+// would: through the screens' parts, the hub's advance button and the back key. Used by the
+// game's --script, by the walk-through and by every screen's test.
+class ScriptedRun {
+public:
+    // How the run starts and ends the game it drives; a run may end it and start it again
+    // (quit, then load) in one process.
+    struct Game {
+        std::function<void()> start;
+        std::function<void()> end;
+    };
+
+    // The game as the app starts and ends it, on the simulated clock.
+    static Game TheGame(host::RenderBackend* backend, bool portrait);
+
+    // Why a run stopped: it ran to its end, a step failed, or the frame limit came first.
+    enum class Outcome { Done, StepFailed, FrameLimit };
+
+    // A step gives up after this many frames of waiting.
+    static constexpr int GiveUpFrames = 36000;
+    // click-if waits this long for its part.
+    static constexpr int ClickIfFrames = 60;
+
+    static const std::vector<Script::Verb>& Verbs();
+
+    // `backend` draws the screenshots; `frameLimit` below 0 is none.
+    ScriptedRun(std::vector<Script::Step> steps, Game game, host::RenderBackend* backend, int frameLimit = -1);
+    ~ScriptedRun();
+    ScriptedRun(const ScriptedRun&) = delete;
+    ScriptedRun& operator=(const ScriptedRun&) = delete;
+
+    // Starts the game and plays every step; logs each failure, "Script done" at the end.
+    Outcome Run();
+    // The game's exit status for an outcome: 0 done, 3 otherwise.
+    static int ExitStatus(Outcome outcome);
+
+    // Tests hook their checks here: after each frame the run plays, after each step that passed.
+    std::function<void()> afterFrame;
+    std::function<void(const Script::Step&)> afterStep;
+
+    int Frames() const { return m_frames; }
+    // Why the last step failed (empty when none did).
+    const std::string& Failure() const { return m_failure; }
+    // Notices, pop-ups and mails the advance steps closed or answered by default on the way.
+    int ClosedOnTheWay() const { return m_closedOnTheWay; }
+
+    // Steps a frame: the only way the run moves the game on.
+    void Frame();
+    // Frames until `done` holds (tested before each) or `frames` have run; whether it held.
+    bool RunUntil(const std::function<bool()>& done, int frames = GiveUpFrames);
+
+private:
+    using Result = std::string;  // empty: the step passed; else why it failed
+
+    struct Verb {
+        std::string_view name;
+        Script::Form form;
+        Result (ScriptedRun::*play)(const Script::Step&);
+    };
+    static const std::vector<Verb>& Table();
+
+    void StartGame();
+    void EndGame();
+    Result Play(const Script::Step& step);
+    Result NeedsGame() const;
+
+    Result NewCareer(const Script::Step& step);
+    Result Load(const Script::Step& step);
+    Result Click(const Script::Step& step);
+    Result ClickIf(const Script::Step& step);
+    Result Drag(const Script::Step& step);
+    Result Type(const Script::Step& step);
+    Result Choose(const Script::Step& step);
+    Result Key(const Script::Step& step);
+    Result Scroll(const Script::Step& step);
+    Result Settle(const Script::Step& step);
+    Result WaitFor(const Script::Step& step);
+    Result WaitLog(const Script::Step& step);
+    Result ExpectScene(const Script::Step& step);
+    Result AdvanceDays(const Script::Step& step);
+    Result AdvanceToMatchDay(const Script::Step& step);
+    Result AdvanceUntil(const Script::Step& step);
+    Result Open(const Script::Step& step);
+    Result Screenshot(const Script::Step& step);
+    Result Save(const Script::Step& step);
+    Result Quit(const Script::Step& step);
+
+    // A touch on the named part, as the user gives it.
+    Result Touch(const std::string& part);
+    // Until no transition runs and the screens take touches.
+    Result SettleScreens();
+    bool AtRest();
+
+    // ---- The advance (ScriptedRunAdvance.cpp)
+    // Presses the hub's advance button until `done` holds, at most `days` game days on: waiting
+    // mails are answered, notices and pop-ups closed by their default buttons, matches played by
+    // their scenes. `what` names the goal in a failure.
+    Result AdvanceUntilDone(const std::function<bool()>& done, int days, const std::string& what);
+    // One thing in the way closed or answered; false when nothing was.
+    bool ClearTheWay(const std::function<bool()>& done, Result& result);
+    Result AnswerWaitingMails(const std::function<bool()>& done);
+    // One press of the advance button from the hub at rest, run until the days stop or `done`.
+    Result PressAdvance(const std::function<bool()>& done, const host::Date& last);
+
+    std::vector<Script::Step> m_steps;
+    Game m_game;
+    host::RenderBackend* m_backend = nullptr;
+    int m_frameLimit = -1;
+    int m_frames = 0;
+    bool m_gameRunning = false;
+    std::string m_failure;
+    int m_closedOnTheWay = 0;
+    // The log lines written during the current step and the one before, for wait-log.
+    std::vector<std::string> m_lines;
+    std::vector<std::string> m_previousLines;
+};

@@ -1,0 +1,168 @@
+// The advance steps: days on through the hub's own advance button, as a user who takes every
+// default answer plays them.
+#include "app/ScreenParts.h"
+#include "app/ScriptedRun.h"
+
+#include "host/core/Input.h"
+#include "host/core/Log.h"
+#include "host/core/SceneManager.h"
+#include "host/core/Screen.h"
+#include "messages/Mail.h"
+#include "messages/MailManager.h"
+#include "model/DateManager.h"
+#include "model/SceneID.h"
+#include "simulation/GameController.h"
+#include "ui/framework/BasePanel.h"
+#include "ui/framework/PanelManager.h"
+
+namespace {
+
+// The buttons that close what comes up on the way, each with what it closes. The scenes not built
+// yet have one button, back to the hub (the match's stand-in plays the match first).
+struct DefaultButton {
+    const char* part;
+    const char* what;
+};
+constexpr DefaultButton kDefaultButtons[] = {
+    {"Message Okay", "a notice"},
+    {"Warning Okay", "a warning"},
+    {"Scene Button", "a scene"},
+};
+
+std::string ActiveScene() { return host::SceneManager::GetActiveScene().name; }
+
+bool HomeShown()
+{
+    PanelManager* manager = PanelManager::Instance.Get();
+    BasePanel* home = manager ? manager->GetPanelByName("Home Screen") : nullptr;
+    return home && home->IsActive();
+}
+
+bool Advancing() { return GameController::Instance && GameController::Instance->IsAdvancing(); }
+
+const DefaultButton* PopUpInTheWay()
+{
+    for (const DefaultButton& button : kDefaultButtons)
+        if (ScreenParts::Shown(button.part)) return &button;
+    return nullptr;
+}
+
+} // namespace
+
+ScriptedRun::Result ScriptedRun::AdvanceDays(const Script::Step& step)
+{
+    const host::Date target = DateManager::gameDate.AddDays(*step.number);
+    return AdvanceUntilDone([target] { return DateManager::gameDate >= target; }, *step.number,
+                            std::to_string(*step.number) + " days on");
+}
+
+ScriptedRun::Result ScriptedRun::AdvanceToMatchDay(const Script::Step&)
+{
+    constexpr int kDays = 400;
+    return AdvanceUntilDone([] { return GameController::Instance && GameController::Instance->IsMatchDay() && HomeShown(); },
+                            kDays, "the next match day");
+}
+
+ScriptedRun::Result ScriptedRun::AdvanceUntil(const Script::Step& step)
+{
+    constexpr int kDays = 400;
+    return AdvanceUntilDone([&step] { return ScreenParts::Shown(step.part); }, step.number.value_or(kDays),
+                            "'" + step.part + "'");
+}
+
+ScriptedRun::Result ScriptedRun::AdvanceUntilDone(const std::function<bool()>& done, int days, const std::string& what)
+{
+    if (Result settled = SettleScreens(); !settled.empty()) return settled;
+    if (!IsScene(ActiveScene(), SceneID::Hub) || !GameController::Instance)
+        return "the days advance from the hub, and the scene is " + ActiveScene();
+    const host::Date last = DateManager::gameDate.AddDays(days);
+    for (;;) {
+        if (done()) break;
+        if (DateManager::gameDate > last)
+            return what + " did not come within " + std::to_string(days) + " days (on " + DateManager::gameDate.ToString("D") + ")";
+        Result result;
+        if (ClearTheWay(done, result)) {
+            if (!result.empty()) return result;
+            continue;
+        }
+        if (Result pressed = PressAdvance(done, last); !pressed.empty()) return pressed;
+    }
+    // Reached while the days still run: a touch stops them at the end of the day.
+    if (Advancing()) {
+        host::Input::InjectClick(host::Screen::Size() * 0.5f);
+        Frame();
+    }
+    if (Result settled = SettleScreens(); !settled.empty()) return settled;
+    return "";
+}
+
+bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
+{
+    if (Advancing()) return false;
+    if (const DefaultButton* button = PopUpInTheWay()) {
+        host::Log::Info(std::string("Closed ") + button->what + " by '" + button->part + "' in " + ActiveScene());
+        ++m_closedOnTheWay;
+        result = Touch(button->part);
+        if (result.empty()) result = SettleScreens();
+        return true;
+    }
+    if (!AtRest()) {
+        int quiet = 0;
+        if (!RunUntil([this, &quiet] {
+                quiet = AtRest() || PopUpInTheWay() ? quiet + 1 : 0;
+                return quiet > 3;
+            }))
+            result = "the screens are still busy in " + ActiveScene();
+        return true;
+    }
+    if (!IsScene(ActiveScene(), SceneID::Hub)) {
+        result = "the days stopped in " + ActiveScene() + ", which has no way back to the hub; clickable: " +
+                 ScreenParts::ClickableList();
+        return true;
+    }
+    if (MailManager::GetFirstMailAwaitingAnswer()) {
+        result = AnswerWaitingMails(done);
+        return true;
+    }
+    if (!HomeShown()) {
+        host::Log::Info("Back to the hub's home screen by the back key");
+        host::Input::InjectKeyPress(host::KeyCode::Escape);
+        Frame();
+        result = SettleScreens();
+        if (result.empty() && !HomeShown()) result = "the back key did not bring the home screen back";
+        return true;
+    }
+    return false;
+}
+
+// The advance button opens the first waiting mail, as the user meets it. When that is what the
+// script waits for, it stays open; else every waiting mail takes its default answer.
+ScriptedRun::Result ScriptedRun::AnswerWaitingMails(const std::function<bool()>& done)
+{
+    if (Result touched = Touch("Advance Button"); !touched.empty()) return touched;
+    if (Result settled = SettleScreens(); !settled.empty()) return settled;
+    if (done()) return "";
+    for (Mail* mail : MailManager::AnswerWaitingWithDefault()) {
+        host::Log::Info("Answered the mail '" + mail->GetHeader() + "' from " + mail->_sender + " with its default");
+        ++m_closedOnTheWay;
+    }
+    MailManager::ReadMail();
+    if (HomeShown()) return "";
+    host::Input::InjectKeyPress(host::KeyCode::Escape);
+    Frame();
+    if (Result settled = SettleScreens(); !settled.empty()) return settled;
+    return HomeShown() ? "" : "the back key did not bring the home screen back from the mail";
+}
+
+ScriptedRun::Result ScriptedRun::PressAdvance(const std::function<bool()>& done, const host::Date& last)
+{
+    if (!Advancing()) {
+        if (Result touched = Touch("Advance Button"); !touched.empty()) return touched;
+    }
+    // The days run until something stops them (a mail, a match, a pop-up) or the goal is met.
+    const bool stopped = RunUntil([&] {
+        return done() || DateManager::gameDate > last || PopUpInTheWay() || !IsScene(ActiveScene(), SceneID::Hub) ||
+               (!Advancing() && AtRest());
+    });
+    return stopped ? "" : "the days did not stop within " + std::to_string(GiveUpFrames) + " frames";
+}
