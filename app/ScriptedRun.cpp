@@ -32,6 +32,9 @@ namespace {
 
 // Thrown from a frame once the run's frame limit is reached: the step in progress ends there.
 struct FrameLimitReached {};
+// Thrown from a frame after which the game is closing though no quit step asked for it (the back
+// key pressed on the hub, an interrupt).
+struct GameClosing {};
 
 std::string ActiveScene() { return host::SceneManager::GetActiveScene().name; }
 
@@ -134,13 +137,23 @@ ScriptedRun::Outcome ScriptedRun::Run()
             if (afterStep) afterStep(step);
         }
     } catch (const FrameLimitReached&) {
-        m_failure = "stopped after " + std::to_string(m_frames) + " frames, the frame limit";
-        host::Log::Error("Script " + m_failure +
-                         (current ? " at line " + std::to_string(current->line) + " (" + current->source + ")" : std::string()));
-        return Outcome::FrameLimit;
+        return Stopped(current, "stopped after " + std::to_string(m_frames) + " frames, the frame limit", Outcome::FrameLimit);
+    } catch (const GameClosing&) {
+        return Stopped(current, "the game closed without a quit step", Outcome::StepFailed);
+    } catch (const std::exception& e) {
+        return Stopped(current, std::string("the game failed: ") + e.what(), Outcome::StepFailed);
     }
     host::Log::Info("Script done");
     return Outcome::Done;
+}
+
+ScriptedRun::Outcome ScriptedRun::Stopped(const Script::Step* step, const std::string& why, Outcome outcome)
+{
+    m_failure = why;
+    StandInTargets::buttonClub = 0;
+    host::Log::Error("Script " + why +
+                     (step ? " at line " + std::to_string(step->line) + " (" + step->source + ")" : std::string()));
+    return outcome;
 }
 
 void ScriptedRun::Frame()
@@ -149,6 +162,7 @@ void ScriptedRun::Frame()
     ++m_frames;
     host::App::Step();
     if (afterFrame) afterFrame();
+    if (host::App::IsQuitting() && !m_quitting) throw GameClosing{};
 }
 
 bool ScriptedRun::RunUntil(const std::function<bool()>& done, int frames)
@@ -281,11 +295,13 @@ ScriptedRun::Result ScriptedRun::Save(const Script::Step&)
 ScriptedRun::Result ScriptedRun::Quit(const Script::Step&)
 {
     // Each press goes back a screen; the hub's closes the game.
+    m_quitting = true;
     for (int press = 0; press < 10 && !host::App::IsQuitting(); ++press) {
         if (Result settled = SettleScreens(); !settled.empty()) return settled;
         host::Input::InjectKeyPress(host::KeyCode::Escape);
         RunUntil([] { return host::App::IsQuitting(); }, 10);
     }
+    m_quitting = false;
     if (!host::App::IsQuitting()) return "the back key did not close the game in " + ActiveScene();
     EndGame();
     host::Log::Info("Game closed");
@@ -439,7 +455,8 @@ ScriptedRun::Result ScriptedRun::Screenshot(const Script::Step& step)
     if (!m_backend || !m_backend->DrawsAnything()) return "this run draws nothing to take a picture of";
     const std::string folder = host::Files::DataFolder() + "/screenshots";
     host::Files::CreateFolder(folder);
-    const std::string path = folder + "/" + step.part + ".png";
+    const bool named = step.part.size() > 4 && step.part.compare(step.part.size() - 4, 4, ".png") == 0;
+    const std::string path = folder + "/" + step.part + (named ? "" : ".png");
     if (!m_backend->SavePng(path)) return "the picture could not be written to " + path;
     host::Log::Info("Screenshot written to " + path);
     return "";

@@ -75,6 +75,8 @@ private:
     void StartGame();
     void EndGame();
     Result Play(const Script::Step& step);
+    // Ends the run at `step` for `why`, logged.
+    Outcome Stopped(const Script::Step* step, const std::string& why, Outcome outcome);
     Result NeedsGame() const;
 
     Result NewCareer(const Script::Step& step);
@@ -121,6 +123,8 @@ private:
     int m_frameLimit = -1;
     int m_frames = 0;
     bool m_gameRunning = false;
+    // A quit step is closing the game: that is no failure.
+    bool m_quitting = false;
     std::string m_failure;
     int m_closedOnTheWay = 0;
     // The log lines written during the current step and the one before, for wait-log.

@@ -98,7 +98,7 @@ ScriptedRun::Result ScriptedRun::AdvanceUntilDone(const std::function<bool()>& d
 
 bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
 {
-    if (Advancing()) return false;
+    // A pop-up holds the days until it is closed, so it goes first.
     if (const DefaultButton* button = PopUpInTheWay()) {
         host::Log::Info(std::string("Closed ") + button->what + " by '" + button->part + "' in " + ActiveScene());
         ++m_closedOnTheWay;
@@ -106,6 +106,7 @@ bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
         if (result.empty()) result = SettleScreens();
         return true;
     }
+    if (Advancing()) return false;
     if (!AtRest()) {
         int quiet = 0;
         if (!RunUntil([this, &quiet] {
@@ -156,9 +157,9 @@ ScriptedRun::Result ScriptedRun::AnswerWaitingMails(const std::function<bool()>&
 
 ScriptedRun::Result ScriptedRun::PressAdvance(const std::function<bool()>& done, const host::Date& last)
 {
-    if (!Advancing()) {
-        if (Result touched = Touch("Advance Button"); !touched.empty()) return touched;
-    }
+    // At least a frame: the days may run on behind a scene that is coming up.
+    if (Advancing()) Frame();
+    else if (Result touched = Touch("Advance Button"); !touched.empty()) return touched;
     // The days run until something stops them (a mail, a match, a pop-up) or the goal is met.
     const bool stopped = RunUntil([&] {
         return done() || DateManager::gameDate > last || PopUpInTheWay() || !IsScene(ActiveScene(), SceneID::Hub) ||

@@ -117,6 +117,11 @@ int main(int argc, char** argv)
     }
     std::vector<Script::Step> steps;
     if (!options.script.empty() && !ReadScript(options.script, steps)) return 2;
+    // A scripted run's every line starts with its frame: before the run, during it (the run's
+    // own prefix) and after it.
+    int frames = 0;
+    const auto framePrefix = [&frames] { return "[F" + std::to_string(frames) + "] "; };
+    if (!options.script.empty()) host::Log::SetLinePrefix(framePrefix);
 
     host::Log::Info("trevallo starting");
     host::Files::SetDataFolder(host::Files::ResolveDataFolder(options.dataDir));
@@ -139,9 +144,9 @@ int main(int argc, char** argv)
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     int status = 0;
-    int frames = 0;
     if (!options.script.empty()) {
         status = RunScript(std::move(steps), backend.get(), options, frames);
+        host::Log::SetLinePrefix(framePrefix);
     } else {
         if (backend->DrawsAnything() && options.screenshot.empty()) host::Audio::Open();
         AppScreens::StartGame(backend.get(), options.portrait);
@@ -168,5 +173,6 @@ int main(int argc, char** argv)
     host::Resources::UnloadAll();
     host::Font::CloseAll();
     host::Audio::Close();
+    host::Log::SetLinePrefix({});
     return status;
 }

@@ -79,13 +79,14 @@ public:
     void OnScroll(host::PointerEventData& e) override { SetStatus("Scrolled " + std::to_string(static_cast<int>(e.scrollDelta.y))); }
 };
 
-// The back key, a drawn button, and a part that comes up two seconds in.
+// The back key, drawn buttons (one closes the game), and a part that comes up two seconds in.
 class SceneKeeper : public host::Component {
 protected:
     void Update() override
     {
         if (host::Input::ConsumeBackKey()) SetStatus("Back");
         if (host::ImmediateGui::Button(host::Rect(20, 20, 200, 60), "Drawn")) SetStatus("Drawn pressed");
+        if (host::ImmediateGui::Button(host::Rect(240, 20, 200, 60), "Close")) host::App::Quit();
         if (++m_frames != 120) return;
         late->SetActive(true);
         host::Log::Info("Late part shown");
@@ -150,6 +151,7 @@ protected:
         EXPECT_EQ(error, "");
         ScriptedRun::Game game;
         game.start = [this] {
+            host::App::Reset();
             host::UiSystem::Install(&m_backend);
             host::SceneManager::LoadScene("Script Test");
         };
@@ -202,7 +204,8 @@ TEST_F(ScriptedRunTest, WaitsGiveUpAtTheirLimit)
         {"wait-log never written", "no line with 'never written' was logged within 36000 frames"},
         {"expect-scene Other Scene", "the scene is Script Test, not Other Scene, after 36000 frames"},
         {"expect-scene No Such Scene", "there is no scene 'No Such Scene'"},
-        {"click No Such Part", "no part 'No Such Part' is on screen; clickable: "},
+        {"click No Such Part", "no part 'No Such Part' is on screen; clickable: Press Me, Name Field, Drawn, Close"},
+        {"click Close\nsettle", "the game closed without a quit step"},
         {"click Hidden Button", "'Hidden Button' is covered by 'Cover'"},
         {"type Press Me = x", "'Press Me' is not an input field"},
         {"choose Press Me = 1", "'Press Me' is not a drop-down"},
