@@ -96,10 +96,16 @@ const std::vector<Script::Verb>& ScriptedRun::Verbs()
 ScriptedRun::ScriptedRun(std::vector<Script::Step> steps, Game game, host::RenderBackend* backend, int frameLimit)
     : m_steps(std::move(steps)), m_game(std::move(game)), m_backend(backend), m_frameLimit(frameLimit)
 {
+    // The newest run watches the log (a test makes the next before it lets the last go).
+    s_watching = this;
+    host::Log::SetLinePrefix([this] { return "[F" + std::to_string(m_frames) + "] "; });
+    host::Log::SetObserver([this](host::Log::Level, std::string_view line) { m_lines.emplace_back(line); });
 }
 
 ScriptedRun::~ScriptedRun()
 {
+    if (s_watching != this) return;
+    s_watching = nullptr;
     host::Log::SetLinePrefix({});
     host::Log::SetObserver({});
 }
@@ -120,8 +126,6 @@ int ScriptedRun::ExitStatus(Outcome outcome) { return outcome == Outcome::Done ?
 
 ScriptedRun::Outcome ScriptedRun::Run()
 {
-    host::Log::SetLinePrefix([this] { return "[F" + std::to_string(m_frames) + "] "; });
-    host::Log::SetObserver([this](host::Log::Level, std::string_view line) { m_lines.emplace_back(line); });
     const Script::Step* current = nullptr;
     try {
         StartGame();
@@ -222,11 +226,14 @@ ScriptedRun::Result ScriptedRun::WaitFor(const Script::Step& step)
 
 ScriptedRun::Result ScriptedRun::WaitLog(const Script::Step& step)
 {
-    // Lines of the step before count: what it did may have been logged while it ran.
-    auto seen = [this, &step] {
-        for (const std::vector<std::string>* lines : {&m_previousLines, &m_lines})
-            for (const std::string& line : *lines)
-                if (line.find(step.part) != std::string::npos) return true;
+    // Lines of the step before count: what it did may have been logged while it ran. Each line
+    // is read once, however long the wait.
+    for (const std::string& line : m_previousLines)
+        if (line.find(step.part) != std::string::npos) return "";
+    size_t read = 0;
+    auto seen = [this, &step, &read] {
+        for (; read < m_lines.size(); ++read)
+            if (m_lines[read].find(step.part) != std::string::npos) return true;
         return false;
     };
     if (RunUntil(seen)) return "";

@@ -130,4 +130,5 @@ private:
     // The log lines written during the current step and the one before, for wait-log.
     std::vector<std::string> m_lines;
     std::vector<std::string> m_previousLines;
+    static inline ScriptedRun* s_watching = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "app/AppScreens.h"
 #include "app/GameServices.h"
+#include "app/ScriptedRun.h"
 #include "app/StandInScenes.h"
 #include "host/core/App.h"
 #include "host/core/Files.h"
@@ -33,6 +34,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,13 +102,18 @@ HomeScreen_Panel* Home()
     return manager ? dynamic_cast<HomeScreen_Panel*>(manager->GetPanelByName("Home Screen")) : nullptr;
 }
 
+// Set while the frames go through a scripted run that only waits: its frame, log prefix and log
+// watch are all a script adds to a frame.
+ScriptedRun* s_waitingScript = nullptr;
+
 void TimedFrame(FrameFigures& figures)
 {
     const host::Date day = DateManager::gameDate;
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ThreadCpuMs();
     const bool saving = DataManager::Instance && DataManager::Instance->SaveOverFramesRunning();
-    host::App::Step();
+    if (s_waitingScript) s_waitingScript->Frame();
+    else host::App::Step();
     const double cpuMs = ThreadCpuMs() - cpuStart;
     if (saving) figures.slowestSaveCpuMs = std::max(figures.slowestSaveCpuMs, cpuMs);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -182,7 +189,7 @@ void EndRun(const std::string& folder)
     host::Files::DeleteFolder(folder);
 }
 
-void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)
+void RunHubFrames(benchmark::State& state, bool landscape, bool drawn, bool scripted = false)
 {
     host::Log::SetMinimumLevel(host::Log::Level::Error);
     const std::string folder = BenchFolder();
@@ -198,7 +205,12 @@ void RunHubFrames(benchmark::State& state, bool landscape, bool drawn)
             break;
         }
         figures = FrameFigures{};
-        if (!AdvanceThroughStrip(figures)) {
+        std::unique_ptr<ScriptedRun> script;
+        if (scripted) script = std::make_unique<ScriptedRun>(std::vector<Script::Step>{}, ScriptedRun::Game{}, &software);
+        s_waitingScript = script.get();
+        const bool passed = AdvanceThroughStrip(figures);
+        s_waitingScript = nullptr;
+        if (!passed) {
             state.SkipWithError("the days did not pass");
             break;
         }
@@ -248,6 +260,10 @@ BENCHMARK(BM_HubFramesLandscape)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubFramesPortrait)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubFramesLandscapeHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubFramesPortraitHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same frames played by a scripted run that only waits: to compare with the first.
+void BM_HubFramesLandscapeScripted(benchmark::State& state) { RunHubFrames(state, true, true, true); }
+BENCHMARK(BM_HubFramesLandscapeScripted)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One per process, as above, and a fixed count of frames, so each starts the game once.
 void BM_HubRedrawLandscape(benchmark::State& state) { RunHubRedraws(state, true); }
