@@ -272,7 +272,11 @@ public:
         _statModifier = MatchMultiplierWithoutWorkRate();
     }
     // Running costs more without the ball, and more the closer he is to it.
-    void ApplyFitnessChange(float distanceFromBall, bool inPoss);
+    void ApplyFitnessChange(float distanceFromBall, bool inPoss)
+    {
+        const float effort = std::max(50.0f - distanceFromBall, 1.0f) * _fitnessDecrement;
+        ApplyFitnessChange(effort / (inPoss ? 700.0f : 340.0f));
+    }
     void DecrementFitness();
     void DecrementFitness(int matchEvents);
     void DropFitnessAfterBadBehaviour();
