@@ -51,6 +51,7 @@ BENCHMARK(BM_SeasonAdvance)->UseManualTime()->Iterations(2)->Unit(benchmark::kMi
 #include "markets/TransferMarket.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
+#include "model/DateManager.h"
 #include "model/Player.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
@@ -60,6 +61,8 @@ BENCHMARK(BM_SeasonAdvance)->UseManualTime()->Iterations(2)->Unit(benchmark::kMi
 #include "simulation/StaffController.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -76,6 +79,7 @@ public:
         store.CurrentUser = std::make_unique<TRVUser>();
         GameServices::Install();
         host::Random::InitState(1);
+        DateManager::gameDate = DateManager::GetGameStartDate();
         int16_t id = 0;
         for (const auto& row : BuiltInCompetitions::LeagueRows())
             for (int i = 0; i < row.teamCount; ++i) AddClub(++id, row.country, row.tier);
@@ -91,6 +95,7 @@ public:
     {
         World::SetMyClub(nullptr);
         CompetitionManager::HardReset();
+        DateManager::HardReset();
         ScreenRequests::HardReset();
         DataManager::Instance = nullptr;
     }
@@ -115,6 +120,8 @@ private:
             player->_pID = static_cast<int16_t>(store.world.PlayerRecords().size() + 1);
             player->_clubID = id;
             player->_overall = static_cast<float>(host::Random::Range(40, 90));
+            // Ages 17 to 35 at the start of the game.
+            player->_dateOfBirth = "6/15/" + std::to_string(DateManager::startYear - 17 - i % 19);
             held->_squad._allPlayers.push_back(store.world.AddPlayer(std::move(player)));
         }
         for (int post = 0; post < static_cast<int>(StaffType::Max); ++post) {
@@ -148,11 +155,16 @@ void BM_ClubDailySteps(benchmark::State& state)
 }
 
 // The season steps of every club: the final weekly update, the television money, the end of the
-// year, the new season's update and statistics, and a month end.
+// year, the new season's update and statistics, and a month end. Each runs on a world of its own:
+// the steps bring in new players, and season after season they would use up the player ids.
 void BM_ClubSeasonSteps(benchmark::State& state)
 {
-    ClubStepsWorld world;
+    std::optional<ClubStepsWorld> world;
     for (auto _ : state) {
+        state.PauseTiming();
+        world.reset();
+        world.emplace();
+        state.ResumeTiming();
         for (const auto& club : World::Clubs()) club->FinalWeeklyUpdate();
         for (const auto& club : World::Clubs()) club->AwardFinalTvMoney();
         for (const auto& club : World::Clubs()) club->EndOfYearUpdate();
