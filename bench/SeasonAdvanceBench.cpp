@@ -12,7 +12,7 @@ namespace {
 
 // One whole season of the seed world from a new career, advanced headless as fast as the machine
 // allows; the figures per game day and per season are the loop's own time.
-void BM_SeasonAdvance(benchmark::State& state)
+void AdvanceSeason(benchmark::State& state, bool unemployed)
 {
     host::Log::SetMinimumLevel(host::Log::Level::Error);
     const char* tmp = std::getenv("TMPDIR");
@@ -20,6 +20,7 @@ void BM_SeasonAdvance(benchmark::State& state)
     options.dataFolder = std::string(tmp && *tmp ? tmp : "/tmp") + "/trv-season-bench";
     options.fresh = true;
     options.seasons = 1;
+    options.unemployed = unemployed;
     HeadlessRunner::Figures figures;
     for (auto _ : state) {
         figures = HeadlessRunner(options).Run();
@@ -31,6 +32,7 @@ void BM_SeasonAdvance(benchmark::State& state)
     }
     state.counters["days"] = static_cast<double>(figures.daysAdvanced);
     state.counters["fixtures"] = static_cast<double>(figures.fixturesPlayed);
+    state.counters["ticked"] = static_cast<double>(figures.fixturesTicked);
     state.counters["ms_per_day"] = figures.SecondsPerDay() * 1000.0;
     state.counters["s_per_season"] = figures.advanceSeconds;
     state.counters["slowest_day_ms"] = figures.slowestDaySeconds * 1000.0;
@@ -38,7 +40,13 @@ void BM_SeasonAdvance(benchmark::State& state)
     host::Files::DeleteFolder(options.dataFolder);
 }
 
+// The user at a club: the fixtures of his country are ticked, the rest take statistical results.
+void BM_SeasonAdvance(benchmark::State& state) { AdvanceSeason(state, false); }
+// The user without a club: every fixture of the world is ticked.
+void BM_SeasonAdvanceEveryFixtureTicked(benchmark::State& state) { AdvanceSeason(state, true); }
+
 BENCHMARK(BM_SeasonAdvance)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeasonAdvanceEveryFixtureTicked)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,6 +9,7 @@ namespace {
 Log::Level s_minimum = Log::Level::Info;
 std::array<int, 3> s_counts{};
 std::array<std::string, 3> s_last;
+Log::Observer s_observer = nullptr;
 } // namespace
 
 void Log::Info(std::string_view message) { Write(Level::Info, message); }
@@ -27,12 +28,15 @@ void Log::ResetCounts()
     for (auto& m : s_last) m.clear();
 }
 
+void Log::SetObserver(Observer observer) { s_observer = observer; }
+
 void Log::Write(Level level, std::string_view message)
 {
     int i = static_cast<int>(level);
     s_counts[i]++;
     s_last[i].assign(message);
     if (level < s_minimum) return;
+    if (s_observer) s_observer(level, message);
     static const char* const prefixes[] = {"", "Warning: ", "Error: "};
     std::fprintf(stderr, "%s%.*s\n", prefixes[i], static_cast<int>(message.size()), message.data());
 }

@@ -23,6 +23,10 @@ public:
     static int Count(Level level);
     static const std::string& LastMessage(Level level);
     static void ResetCounts();
+    // Sees every message written at or above the minimum level (a tool that tallies them);
+    // nullptr for none.
+    using Observer = void (*)(Level level, std::string_view message);
+    static void SetObserver(Observer observer);
 
 private:
     static void Write(Level level, std::string_view message);
