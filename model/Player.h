@@ -101,7 +101,10 @@ public:
     void SetSquadStatus(SquadStatus status) { _squadStatus = status; }
     static PlayerRole GetRole(PlayingPosition position);
     PlayerRole GetRole() const { return GetRole(_position); }
-    static bool IsWidePlayer(PlayingPosition position);
+    static bool IsWidePlayer(PlayingPosition position)
+    {
+        return position == PlayingPosition::FB || position == PlayingPosition::WM || position == PlayingPosition::WF;
+    }
     bool IsWidePlayer() const { return IsWidePlayer(_position); }
     // Raises the club id of a retired record (-4 to -1) by one on each recycling pass.
     void IncrementClubID();
