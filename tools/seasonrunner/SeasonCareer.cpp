@@ -91,9 +91,11 @@ bool SeasonCareer::Started(bool newCareer, std::string& problem)
         problem = text;
         return false;
     }
+    // A saved career may have changed clubs since the last intake: its academy is checked from
+    // the next intake on, as a new job's is.
     const Club* club = World::MyClub();
-    m_intakeClub = club ? club->_clubID : -1;
-    return !club || AcademyFull(true, problem);
+    m_intakeClub = club && newCareer ? club->_clubID : -1;
+    return !club || !newCareer || AcademyFull(true, problem);
 }
 
 bool SeasonCareer::Check(std::string& problem)

@@ -28,8 +28,8 @@ public:
         std::string Line() const;
     };
 
-    // Right after the run started: a full academy, and for a new career the new club's confidence
-    // in him within its starting bounds (a saved career's within 0 to 100).
+    // Right after the run started: for a new career a full academy and the new club's confidence
+    // in him within its starting bounds; for a saved one the confidence within 0 to 100.
     bool Started(bool newCareer, std::string& problem);
     // Every day: the standing is a number in range, and after an intake the academy is full.
     bool Check(std::string& problem);
