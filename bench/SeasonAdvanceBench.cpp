@@ -12,7 +12,7 @@ namespace {
 
 // One whole season of the seed world from a new career, advanced headless as fast as the machine
 // allows; the figures per game day and per season are the loop's own time.
-void BM_SeasonAdvance(benchmark::State& state)
+void AdvanceSeason(benchmark::State& state, bool unemployed)
 {
     host::Log::SetMinimumLevel(host::Log::Level::Error);
     const char* tmp = std::getenv("TMPDIR");
@@ -20,6 +20,7 @@ void BM_SeasonAdvance(benchmark::State& state)
     options.dataFolder = std::string(tmp && *tmp ? tmp : "/tmp") + "/trv-season-bench";
     options.fresh = true;
     options.seasons = 1;
+    options.unemployed = unemployed;
     HeadlessRunner::Figures figures;
     for (auto _ : state) {
         figures = HeadlessRunner(options).Run();
@@ -31,6 +32,7 @@ void BM_SeasonAdvance(benchmark::State& state)
     }
     state.counters["days"] = static_cast<double>(figures.daysAdvanced);
     state.counters["fixtures"] = static_cast<double>(figures.fixturesPlayed);
+    state.counters["ticked"] = static_cast<double>(figures.fixturesTicked);
     state.counters["ms_per_day"] = figures.SecondsPerDay() * 1000.0;
     state.counters["s_per_season"] = figures.advanceSeconds;
     state.counters["slowest_day_ms"] = figures.slowestDaySeconds * 1000.0;
@@ -38,7 +40,13 @@ void BM_SeasonAdvance(benchmark::State& state)
     host::Files::DeleteFolder(options.dataFolder);
 }
 
+// The user at a club: the fixtures of his country are ticked, the rest take statistical results.
+void BM_SeasonAdvance(benchmark::State& state) { AdvanceSeason(state, false); }
+// The user without a club: every fixture of the world is ticked.
+void BM_SeasonAdvanceEveryFixtureTicked(benchmark::State& state) { AdvanceSeason(state, true); }
+
 BENCHMARK(BM_SeasonAdvance)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeasonAdvanceEveryFixtureTicked)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -51,6 +59,7 @@ BENCHMARK(BM_SeasonAdvance)->UseManualTime()->Iterations(2)->Unit(benchmark::kMi
 #include "markets/TransferMarket.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
+#include "model/DateManager.h"
 #include "model/Player.h"
 #include "model/ScreenRequests.h"
 #include "model/Staff.h"
@@ -60,6 +69,8 @@ BENCHMARK(BM_SeasonAdvance)->UseManualTime()->Iterations(2)->Unit(benchmark::kMi
 #include "simulation/StaffController.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -76,6 +87,7 @@ public:
         store.CurrentUser = std::make_unique<TRVUser>();
         GameServices::Install();
         host::Random::InitState(1);
+        DateManager::gameDate = DateManager::GetGameStartDate();
         int16_t id = 0;
         for (const auto& row : BuiltInCompetitions::LeagueRows())
             for (int i = 0; i < row.teamCount; ++i) AddClub(++id, row.country, row.tier);
@@ -91,6 +103,7 @@ public:
     {
         World::SetMyClub(nullptr);
         CompetitionManager::HardReset();
+        DateManager::HardReset();
         ScreenRequests::HardReset();
         DataManager::Instance = nullptr;
     }
@@ -115,6 +128,8 @@ private:
             player->_pID = static_cast<int16_t>(store.world.PlayerRecords().size() + 1);
             player->_clubID = id;
             player->_overall = static_cast<float>(host::Random::Range(40, 90));
+            // Ages 17 to 35 at the start of the game.
+            player->_dateOfBirth = "6/15/" + std::to_string(DateManager::startYear - 17 - i % 19);
             held->_squad._allPlayers.push_back(store.world.AddPlayer(std::move(player)));
         }
         for (int post = 0; post < static_cast<int>(StaffType::Max); ++post) {
@@ -148,11 +163,16 @@ void BM_ClubDailySteps(benchmark::State& state)
 }
 
 // The season steps of every club: the final weekly update, the television money, the end of the
-// year, the new season's update and statistics, and a month end.
+// year, the new season's update and statistics, and a month end. Each runs on a world of its own:
+// the steps bring in new players, and season after season they would use up the player ids.
 void BM_ClubSeasonSteps(benchmark::State& state)
 {
-    ClubStepsWorld world;
+    std::optional<ClubStepsWorld> world;
     for (auto _ : state) {
+        state.PauseTiming();
+        world.reset();
+        world.emplace();
+        state.ResumeTiming();
         for (const auto& club : World::Clubs()) club->FinalWeeklyUpdate();
         for (const auto& club : World::Clubs()) club->AwardFinalTvMoney();
         for (const auto& club : World::Clubs()) club->EndOfYearUpdate();

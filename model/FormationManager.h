@@ -48,7 +48,17 @@ public:
     // The position a slot stands for; GK for slot 0.
     static PlayingPosition GetRoleForPos(FormationID form, int posID);
     // The outfield position a point stands for; never GK (the keeper's point reads as CB).
-    static PlayingPosition GetPosForPitchCoord(PitchCoord coord);
+    // Inline: team selection asks it for every player at every slot.
+    static PlayingPosition GetPosForPitchCoord(PitchCoord coord)
+    {
+        const bool central = IsCentral(coord);
+        if (coord.y < 10) return central ? PlayingPosition::CB : PlayingPosition::FB;
+        if (coord.y < 13) return PlayingPosition::CDM;
+        if (coord.y < 16) return central ? PlayingPosition::CM : PlayingPosition::WM;
+        if (coord.y >= 21) return PlayingPosition::CF;
+        if (central) return PlayingPosition::CAM;
+        return coord.y < 18 ? PlayingPosition::WM : PlayingPosition::WF;
+    }
     // The line a point belongs to; row 0 is the keeper's.
     static PlayerRole GetRoleForPitchCoord(PitchCoord coord);
 

@@ -114,11 +114,6 @@ void Player::SwitchPosition(PlayingPosition newPos)
     _position = newPos;
 }
 
-bool Player::IsWidePlayer(PlayingPosition position)
-{
-    return position == PlayingPosition::FB || position == PlayingPosition::WM || position == PlayingPosition::WF;
-}
-
 void Player::IncrementClubID()
 {
     if (_clubID >= -4 && _clubID <= -1) ++_clubID;

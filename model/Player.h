@@ -101,7 +101,10 @@ public:
     void SetSquadStatus(SquadStatus status) { _squadStatus = status; }
     static PlayerRole GetRole(PlayingPosition position);
     PlayerRole GetRole() const { return GetRole(_position); }
-    static bool IsWidePlayer(PlayingPosition position);
+    static bool IsWidePlayer(PlayingPosition position)
+    {
+        return position == PlayingPosition::FB || position == PlayingPosition::WM || position == PlayingPosition::WF;
+    }
     bool IsWidePlayer() const { return IsWidePlayer(_position); }
     // Raises the club id of a retired record (-4 to -1) by one on each recycling pass.
     void IncrementClubID();
@@ -272,7 +275,11 @@ public:
         _statModifier = MatchMultiplierWithoutWorkRate();
     }
     // Running costs more without the ball, and more the closer he is to it.
-    void ApplyFitnessChange(float distanceFromBall, bool inPoss);
+    void ApplyFitnessChange(float distanceFromBall, bool inPoss)
+    {
+        const float effort = std::max(50.0f - distanceFromBall, 1.0f) * _fitnessDecrement;
+        ApplyFitnessChange(effort / (inPoss ? 700.0f : 340.0f));
+    }
     void DecrementFitness();
     void DecrementFitness(int matchEvents);
     void DropFitnessAfterBadBehaviour();

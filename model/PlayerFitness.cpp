@@ -58,12 +58,6 @@ void Player::UpdateFitnessLevelAtAge(int age)
     _lastFitnessUpdate = today;
 }
 
-void Player::ApplyFitnessChange(float distanceFromBall, bool inPoss)
-{
-    const float effort = std::max(50.0f - distanceFromBall, 1.0f) * _fitnessDecrement;
-    ApplyFitnessChange(effort / (inPoss ? 700.0f : 340.0f));
-}
-
 void Player::DecrementFitness() { ApplyFitnessChange(_fitnessDecrement); }
 
 void Player::DecrementFitness(int matchEvents) { ApplyFitnessChange(_fitnessDecrement * static_cast<float>(matchEvents)); }

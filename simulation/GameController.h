@@ -53,6 +53,11 @@ public:
     // of all of them without shoot-outs.
     int64_t fixturesTicked = 0;
     int64_t goalsSimulated = 0;
+    // Of those goals, the ones of ticked fixtures; and the results by regular and extra time.
+    int64_t goalsTicked = 0;
+    int64_t homeWins = 0;
+    int64_t draws = 0;
+    int64_t awayWins = 0;
     // The job-offer mails each check has posted since the controller was made (the headless
     // runner's figures).
     struct JobOffersPosted {

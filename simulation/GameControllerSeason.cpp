@@ -102,8 +102,14 @@ bool GameController::QuickSimFixture(Fixture& fixture, bool forceLoss, MatchEngi
     if (!dayEngine) dayEngine = &own.emplace();
     ++fixturesSimulated;
     const bool ticked = dayEngine->QuickSimFixture(fixture, forceLoss);
-    if (ticked) ++fixturesTicked;
-    goalsSimulated += fixture._homeScore + fixture._awayScore - fixture._homePenalties - fixture._awayPenalties;
+    const int home = fixture._homeScore - fixture._homePenalties;
+    const int away = fixture._awayScore - fixture._awayPenalties;
+    goalsSimulated += home + away;
+    if (ticked) {
+        ++fixturesTicked;
+        goalsTicked += home + away;
+    }
+    ++(home > away ? homeWins : home == away ? draws : awayWins);
     return ticked;
 }
 

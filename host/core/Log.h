@@ -24,10 +24,11 @@ public:
     static int Count(Level level);
     static const std::string& LastMessage(Level level);
     static void ResetCounts();
-
     // A run that drives the game (a script) starts each printed line with what this returns (its
-    // frame), and watches every line written, printed or not. Empty functions: neither.
+    // frame). Empty: none.
     static void SetLinePrefix(std::function<std::string()> prefix);
+    // Sees every message written, printed or not (a script waiting for a line, a tool that
+    // tallies them). Empty: none. It must not log.
     static void SetObserver(std::function<void(Level, std::string_view)> observer);
 
 private:

@@ -1,5 +1,7 @@
 #include "HeadlessRunner.h"
 
+#include "ScriptedUser.h"
+
 #include "app/GameServices.h"
 #include "app/StandInScenes.h"
 #include "competitions/CompetitionManager.h"
@@ -89,7 +91,7 @@ std::string HeadlessRunner::Figures::Line() const
                   "date=%s days=%lld seasons=%lld fixtures=%lld saves=%lld wall=%.3fs advancing=%.3fs "
                   "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB mails=%lld ticker=%lld "
                   "headlines=%lld terms_without_text=%lld contract_decisions=%lld mean_overall=%s "
-                  "matches_ticked=%lld statistical=%lld goals_per_match=%.2f%s%s",
+                  "matches_ticked=%lld statistical=%lld goals_per_match=%.2f jobs_taken=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
@@ -98,7 +100,7 @@ std::string HeadlessRunner::Figures::Line() const
                   static_cast<long long>(termsWithoutText), static_cast<long long>(contractDecisions), means.c_str(),
                   static_cast<long long>(fixturesTicked), static_cast<long long>(fixturesStatistical),
                   fixturesPlayed > 0 ? static_cast<double>(goals) / static_cast<double>(fixturesPlayed) : 0.0,
-                  failed ? " failed=" : "", failure.c_str());
+                  static_cast<long long>(jobsTaken), failed ? " failed=" : "", failure.c_str());
     return line;
 }
 
@@ -130,7 +132,9 @@ bool HeadlessRunner::StartGame(Figures& figures)
             figures.failure = "no career started: " + refusal;
             return false;
         }
+        m_careerCreated = true;
     }
+    if (m_options.unemployed && GameController::Instance) GameController::Instance->SetClub(nullptr, false, false, false);
     host::App::RunFrames(3);
     return GameController::Instance != nullptr;
 }
@@ -173,7 +177,9 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     if (m_options.started) m_options.started();
 
     SeasonCareer career;
-    if (!career.Started(figures.failure)) figures.failed = true;
+    if (!career.Started(m_careerCreated, figures.failure)) figures.failed = true;
+    ScriptedUser user(m_options.unemployed);
+    SeasonWorld world;
     MessageCounts::Reset();
     figures.meanOverall.push_back(WorldMeanOverall());
     int64_t daysSinceSave = 0;
@@ -200,6 +206,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
             finance.SeasonEnd(DateManager::gameDate.Year() - 1);
             targets.SeasonEnd(DateManager::gameDate.Year() - 1);
             career.SeasonEnd(DateManager::gameDate.Year() - 1);
+            world.SeasonEnd(DateManager::gameDate.Year() - 1);
             figures.moraleSeasons.push_back(SeasonMorale::Take(DateManager::gameDate.Year() - 1));
         }
         if (!figures.failed && !SeasonMorale::Check(figures.failure)) figures.failed = true;
@@ -215,6 +222,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     });
 
     for (;;) {
+        user.BetweenDays();
         if (controller.IsMatchDay()) PlayUsersMatch();
         AnswerMails();
         // A day's time is the loop's own: saves and start-up between advances do not count.
@@ -259,6 +267,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.competitionSeasons = report.Competitions();
     figures.targetSeasons = targets.Seasons();
     figures.careerSeasons = career.Seasons();
+    figures.worldSeasons = world.Seasons();
+    figures.jobsTaken = user.JobsTaken();
 
     figures.gameDate = DateManager::gameDate.ToString();
     figures.fixturesPlayed = controller.fixturesSimulated;

@@ -13,10 +13,12 @@
 #include "SeasonStaff.h"
 #include "SeasonReport.h"
 #include "SeasonTargets.h"
+#include "SeasonWorld.h"
 
 // Runs the game with no window: starts it in a data folder, makes a career at a club for a
-// scripted user who takes every default, advances days or seasons on a simulated clock (the
-// loop's waits cost one frame each) and saves every so many days.
+// scripted user who takes every default but keeps himself in a job (ScriptedUser), advances days
+// or seasons on a simulated clock (the loop's waits cost one frame each) and saves every so many
+// days.
 class HeadlessRunner {
 public:
     struct Options {
@@ -29,6 +31,8 @@ public:
         uint64_t seed = 1;
         // Empty the data folder first, so the run starts a new career.
         bool fresh = false;
+        // The user leaves his club at the start and takes no job: every fixture is ticked.
+        bool unemployed = false;
         // Called once the career is running, before the first advance, and after the last advance,
         // before the game is shut down (tests set up and inspect the world there).
         std::function<void()> started;
@@ -85,6 +89,10 @@ public:
         std::vector<SeasonTargets::Season> targetSeasons;
         // Per season: the user's standing, contract, coins, academy, job offers and agents.
         std::vector<SeasonCareer::Season> careerSeasons;
+        // Per season: the world at its end (see SeasonWorld).
+        std::vector<SeasonWorld::Season> worldSeasons;
+        // The jobs the scripted user took after losing one.
+        int64_t jobsTaken = 0;
 
         double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
         // The one line the runner prints.
@@ -103,4 +111,6 @@ private:
     static void Shutdown();
 
     Options m_options;
+    // This run made the career (a new one); otherwise it goes on with a saved one.
+    bool m_careerCreated = false;
 };

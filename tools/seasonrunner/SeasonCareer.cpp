@@ -1,5 +1,6 @@
 #include "SeasonCareer.h"
 
+#include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/Player.h"
 #include "model/TRVUser.h"
@@ -32,13 +33,14 @@ bool HoldsPlace(const Player* player)
     return false;
 }
 
-// Eight scholars in each year, and every player marked as a scholar holds one of the places.
-bool AcademyFull(std::string& problem)
+// Eight scholars in each year (in the first only at a club joined since the last intake), and
+// every player marked as a scholar holds one of the places.
+bool AcademyFull(bool secondYearDue, std::string& problem)
 {
     const int first = Filled(YouthManager::firstYearScholars);
     const int second = Filled(YouthManager::secondYearScholars);
     char text[96];
-    if (first != YouthManager::PlacesPerYear || second != YouthManager::PlacesPerYear) {
+    if (first != YouthManager::PlacesPerYear || (secondYearDue && second != YouthManager::PlacesPerYear)) {
         std::snprintf(text, sizeof text, "career_fault scholars first_year=%d second_year=%d", first, second);
         problem = text;
         return false;
@@ -75,19 +77,25 @@ std::string SeasonCareer::Season::Line() const
     return line;
 }
 
-bool SeasonCareer::Started(std::string& problem)
+bool SeasonCareer::Started(bool newCareer, std::string& problem)
 {
     const TRVUser* user = World::CurrentUser();
     if (!user) return true;
     const UserMoraleData& morale = user->userMoraleData;
+    const float lowest = newCareer ? kLowestStartingConfidence : 0.0f;
+    const float highest = newCareer ? kHighestStartingConfidence : 100.0f;
     for (float confidence : {morale.FansConfidenceInYou(), morale.BoardConfidenceInYou()}) {
-        if (Within(confidence, kLowestStartingConfidence, kHighestStartingConfidence)) continue;
+        if (Within(confidence, lowest, highest)) continue;
         char text[96];
         std::snprintf(text, sizeof text, "career_fault starting_confidence=%.2f", confidence);
         problem = text;
         return false;
     }
-    return !World::MyClub() || AcademyFull(problem);
+    // A saved career may have changed clubs since the last intake: its academy is checked from
+    // the next intake on, as a new job's is.
+    const Club* club = World::MyClub();
+    m_intakeClub = club && newCareer ? club->_clubID : -1;
+    return !club || !newCareer || AcademyFull(true, problem);
 }
 
 bool SeasonCareer::Check(std::string& problem)
@@ -107,9 +115,12 @@ bool SeasonCareer::Check(std::string& problem)
         return false;
     }
     const host::Date& today = DateManager::gameDate;
-    if (today.Month() != kIntakeMonth || today.Day() != kAfterIntakeDay || !World::MyClub()) return true;
+    const Club* club = World::MyClub();
+    if (today.Month() != kIntakeMonth || today.Day() != kAfterIntakeDay || !club) return true;
     m_scholars = YouthManager::GetNumYouthPlayers();
-    return AcademyFull(problem);
+    const bool secondYearDue = club->_clubID == m_intakeClub;
+    m_intakeClub = club->_clubID;
+    return AcademyFull(secondYearDue, problem);
 }
 
 void SeasonCareer::SeasonEnd(int32_t season)

@@ -28,8 +28,9 @@ public:
         std::string Line() const;
     };
 
-    // Right after the user took his club: a full academy and the new club's confidence in him.
-    bool Started(std::string& problem);
+    // Right after the run started: for a new career a full academy and the new club's confidence
+    // in him within its starting bounds; for a saved one the confidence within 0 to 100.
+    bool Started(bool newCareer, std::string& problem);
     // Every day: the standing is a number in range, and after an intake the academy is full.
     bool Check(std::string& problem);
     // The figures of the season that ends now.
@@ -39,5 +40,7 @@ public:
 private:
     GameController::JobOffersPosted m_offersBefore;
     int m_scholars = -1;
+    // The user's club at the start or at the last intake (-1 for none).
+    int32_t m_intakeClub = -1;
     std::vector<Season> m_seasons;
 };
