@@ -48,7 +48,7 @@ BENCHMARK(BM_SeasonAdvance)->UseManualTime()->Iterations(2)->Unit(benchmark::kMi
 #include "competitions/FixturesPart.h"
 #include "host/core/Random.h"
 #include "markets/StaffTransferMarket.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/Player.h"

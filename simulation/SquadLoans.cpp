@@ -3,7 +3,7 @@
 
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
 #include "model/MailType.h"

@@ -3,10 +3,11 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/DateManager.h"
 #include "model/FormationManager.h"
 #include "model/MailType.h"
+#include "model/MoneyValue.h"
 #include "media/MatchDayPrePressConference.h"
 #include "messages/MailManager.h"
 #include "messages/Newspaper.h"
@@ -583,7 +584,7 @@ void SquadController::Hire(Player* hiree, int32_t wage, int32_t fee, int term, i
 void SquadController::SellerSide(Club& seller, Player& player, int32_t fee, SquadStatus statusBefore)
 {
     if (seller.IsUsersClub()) {
-        if (TRVUser* user = World::CurrentUser()) user->playerSales += fee;
+        if (TRVUser* user = World::CurrentUser()) AddToMoneyTotal(user->playerSales, fee, "playerSales");
         const auto soldHigh = static_cast<int32_t>(player.GetGenericPlayerValuation() * 1.2);
         if (statusBefore == SquadStatus::FirstString && fee >= soldHigh)
             MatchDayPrePressConference::SetPendingPreMatchQuestion(PreConferenceType::SoldFirstStringPlayer,
@@ -600,7 +601,7 @@ void SquadController::UserClubSigning(Player& player, Club* seller, int32_t fee,
         ++user->PlayersSigned;
         if (user->PlayersSigned == 50) AchievementManager::UnlockAchievement(Achievement::Sign50Players);
         if (user->PlayersSigned == 100) AchievementManager::UnlockAchievement(Achievement::Sign100Players);
-        user->playerPurchases += fee;
+        AddToMoneyTotal(user->playerPurchases, fee, "playerPurchases");
     }
     UnlockFeeAchievements(kSigningAchievements, fee);
     UpdateSquadStatuses();

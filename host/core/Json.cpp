@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -68,6 +69,32 @@ void Json::WriteUnsigned(std::string& out, uint64_t value)
 void Json::WrongKind(const JsonWhere& where, const char* expected)
 {
     throw std::runtime_error("JSON text could not be read: " + where.Describe() + " should be " + expected + ".");
+}
+
+void Json::CheckTypeName(const JsonValue& json, const std::string& expected, const JsonWhere& where)
+{
+    const auto it = json.find("$type");
+    if (it == json.end()) return;
+    if (!it->is_string() || it->get_ref<const std::string&>() != expected)
+        throw std::runtime_error("JSON text could not be read: " + where.Describe() + " holds a value of type " +
+                                 it->dump() + " where " + expected + " belongs.");
+}
+
+std::string Json::DateText(const Date& date)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT00:00:00", date.Year(), date.Month(), date.Day());
+    return text;
+}
+
+Date Json::ParseDateText(const std::string& text, const JsonWhere& where)
+{
+    int year = 0, month = 0, day = 0;
+    char tail = 0;
+    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail);
+    if (read < 3 || (read == 4 && tail != 'T') || !Date::IsValid(year, month, day))
+        WrongKind(where, "a date (yyyy-MM-dd)");
+    return Date(year, month, day);
 }
 
 int64_t Json::ReadInteger(const JsonValue& json, const JsonWhere& what)

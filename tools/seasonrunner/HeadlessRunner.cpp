@@ -13,7 +13,7 @@
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
 #include "markets/StaffTransferMarket.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
 #include "messages/MessageCounts.h"
 #include "messages/TickerTapeList.h"
