@@ -12,6 +12,7 @@
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
+#include "model/FinanceController.h"
 #include "model/Player.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
@@ -79,8 +80,14 @@ protected:
         club->_countryID = country;
         club->_tier = static_cast<int8_t>(tier);
         club->_fanbase = 100000;
+        FinanceController& finance = *club->_financeController;
+        finance._financialHealth = 3;
+        finance._wageBudget = 20000000;
+        finance._transferBudget = 10000000;
+        finance._balance = 5000000;
         Club& held = *store.world.AddClub(std::move(club));
         BindControllers(held);
+        held._financeController->Initialise(&held);
         const int squad = 18 + host::Random::Range(0, 8);
         for (int i = 0; i < squad; ++i) {
             const float overall = host::Random::Range(55.0f, 80.0f) - 5.0f * static_cast<float>(tier - 1);
