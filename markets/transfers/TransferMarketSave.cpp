@@ -213,17 +213,11 @@ void RestoreOffers(const TransferSaveData& data)
     }
 }
 
-// The maps of records that only name a player: an entry naming nobody goes.
+// The records that only name a player by id are kept as they are: they need nothing found again.
 template <typename Record>
-void RestoreByPlayer(const host::JsonMap<Record>& saved, host::InsertionMap<int32_t, Record>& into, const char* what)
+void RestoreByPlayer(const host::JsonMap<Record>& saved, host::InsertionMap<int32_t, Record>& into)
 {
-    for (const auto& [key, record] : saved) {
-        const int32_t playerID = IdFromKey(key);
-        if (World::PlayerByID(playerID))
-            into.emplace(playerID, record);
-        else
-            Dropped(what, playerID);
-    }
+    for (const auto& [key, record] : saved) into.emplace(IdFromKey(key), record);
 }
 
 void RestoreHistory(const std::vector<TransferHistory>& saved, std::vector<TransferHistory>& into)
@@ -243,24 +237,14 @@ void Restore(const TransferSaveData& data)
     RestoreClubSearches(data);
     RestoreScoutSearches(data);
     RestoreOffers(data);
-    RestoreByPlayer(data._openPlayerBids, TransferMarket::openPlayerBids, "the bid's player");
+    RestoreByPlayer(data._openPlayerBids, TransferMarket::openPlayerBids);
     TransferMarket::s_IDIter = data.IDIter;
     TransferMarket::s_searchDay = data.searchDay;
-    for (const SearchRequest& request : data.searchRequests) {
-        if (request.playerID < 0 || World::PlayerByID(request.playerID))
-            TransferMarket::_prevManagerRequests.push_back(request);
-        else
-            Dropped("the recommendation's player", request.playerID);
-    }
+    TransferMarket::_prevManagerRequests = data.searchRequests;
     RestoreHistory(data.transferHistory, TransferMarket::transferHistory);
     RestoreHistory(data.globalTransferHistory, TransferMarket::globalTransferHistory);
-    RestoreByPlayer(data.playerShortlist, TransferMarket::playerShortlist, "the shortlisted player");
-    for (const PlayerScoutReport& report : data.scoutReports) {
-        if (World::PlayerByID(report.playerID))
-            TransferMarket::scoutReports.push_back(report);
-        else
-            Dropped("the scout report's player", report.playerID);
-    }
+    RestoreByPlayer(data.playerShortlist, TransferMarket::playerShortlist);
+    TransferMarket::scoutReports = data.scoutReports;
 }
 
 template <typename K, typename V, typename Key>
