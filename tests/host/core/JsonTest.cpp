@@ -160,3 +160,41 @@ TEST(Json, MembersAreFoundInAnyOrder)
     const Attachment read = Json::FromJSON<Attachment>(R"({"_note":"n","x":1,"_playerID":12})");
     EXPECT_EQ(read, (Attachment{12, "n"}));
 }
+
+namespace {
+
+struct Book {
+    static constexpr const char* JsonTypeName = "Book";
+    host::JsonMap<Attachment> _byKey;
+    host::Date _date;
+    template <class V> void Visit(V& v)
+    {
+        v("_byKey", _byKey);
+        v("_date", _date);
+    }
+};
+
+} // namespace
+
+// A dictionary keeps its text keys in the order they were added, both ways and in both writers.
+TEST(Json, MapsKeepTheirKeysInInsertionOrderAndDatesTheirText)
+{
+    Book book;
+    book._byKey["zeta"] = {1, "z"};
+    book._byKey["alpha"] = {2, ""};
+    book._date = host::Date(2021, 8, 31);
+    const std::string text = Json::ToJSON(book);
+    EXPECT_EQ(text, R"({"$type":"Book","_byKey":{"$type":"Dictionary<String,Attachment>","zeta":{"$type":"Attachment",)"
+                    R"("_playerID":1,"_note":"z"},"alpha":{"$type":"Attachment","_playerID":2}},"_date":"2021-08-31T00:00:00"})");
+    EXPECT_EQ(text, Json::Dump(Json::Encode(book)));
+    const Book read = Json::FromJSON<Book>(text);
+    EXPECT_EQ(read._byKey, book._byKey);
+    EXPECT_EQ(read._date, book._date);
+    EXPECT_EQ(Json::ToJSON(Book{}), R"({"$type":"Book"})") << "an empty map and the unset date are left out";
+
+    EXPECT_THROW(Json::FromJSON<Book>(R"({"_date":"2021-02-30T00:00:00"})"), std::runtime_error);
+    const host::JsonValue wrong = Json::Parse(R"({"_byKey":{"$type":"Dictionary<String,Mail>"}})");
+    const std::string what = "the text";
+    EXPECT_THROW(Json::CheckTypes<Book>(wrong, Json::JsonWhere{&what, nullptr}), std::runtime_error);
+    EXPECT_NO_THROW(Json::CheckTypes<Book>(Json::Parse(text), Json::JsonWhere{&what, nullptr}));
+}
