@@ -579,6 +579,7 @@ void SquadController::Hire(Player* hiree, int32_t wage, int32_t fee, int term, i
     MailManager::ClearMailForPlayer(MailType::LoanToBuyOutOfContract, hiree);
     if (TRVUser* user = World::CurrentUser()) user->ClearLoanOffersForPlayer(*hiree);
     ++tally.signings;
+    PlayerMoved.Invoke(hiree, seller, _parentClub, fee);
 }
 
 void SquadController::SellerSide(Club& seller, Player& player, int32_t fee, SquadStatus statusBefore)
@@ -693,7 +694,11 @@ void SquadController::ReleasePlayer(Player* firee, bool severance, Club* movingT
         _parentClub->CheckBudgets(false);
     }
     firee->ClearTransferState();
-    if (!movingToClub) ++tally.releases;
+    // A move to another club is raised by its Hire.
+    if (!movingToClub) {
+        ++tally.releases;
+        PlayerMoved.Invoke(firee, _parentClub, nullptr, feePaid);
+    }
 }
 
 bool SquadController::RetiresOnRelease(Player& player, bool userClub)

@@ -188,6 +188,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     SeasonTargets targets;
     SeasonStaff staff;
     SeasonSquad squads;
+    SeasonMarket market;
     const auto decisionToken = Club::ContractDecided.Subscribe([&figures](int32_t) { ++figures.contractDecisions; });
     const auto token = DateManager::DateChanged.Subscribe([&] {
         // The date moves to the turnover day before its steps run, and on past it after them.
@@ -199,6 +200,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
             squads.CloseSeason();
         }
         squads.DateChanged(DateManager::gameDate);
+        market.DateChanged(DateManager::gameDate);
         if (IsSeasonEnd(DateManager::gameDate)) {
             report.BeforeTurnover(DateManager::gameDate.Year() - 1);
             finance.SeasonEnd(DateManager::gameDate.Year() - 1);
@@ -263,6 +265,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.competitionSeasons = report.Competitions();
     figures.targetSeasons = targets.Seasons();
     figures.careerSeasons = career.Seasons();
+    figures.marketWindows = market.Windows();
 
     figures.gameDate = DateManager::gameDate.ToString();
     figures.fixturesPlayed = controller.fixturesSimulated;

@@ -7,6 +7,7 @@
 
 #include "FinanceReport.h"
 #include "SeasonCareer.h"
+#include "SeasonMarket.h"
 #include "SeasonMorale.h"
 #include "SeasonPeople.h"
 #include "SeasonSquad.h"
@@ -85,6 +86,8 @@ public:
         std::vector<SeasonTargets::Season> targetSeasons;
         // Per season: the user's standing, contract, coins, academy, job offers and agents.
         std::vector<SeasonCareer::Season> careerSeasons;
+        // Per transfer window: the market's searches, what its close left and the moves' fees.
+        std::vector<SeasonMarket::Window> marketWindows;
 
         double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
         // The one line the runner prints.
