@@ -177,6 +177,8 @@ void BM_TransferMarketAvailablePlayers(benchmark::State& state)
     if (!LoadWorld(state, folder)) return;
     DateManager::SetDate(host::Date(2020, 7, 1));
     for (const auto& club : World::Clubs()) club->_squadController->TransferWindowUpdate(0);
+    // The filter asks who would come to the user's club: the world's first club stands in for it.
+    World::SetMyClub(World::Clubs().front().get());
     const PlayerFilter filter;
     size_t found = 0;
     for (auto _ : state) {

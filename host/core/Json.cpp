@@ -29,7 +29,8 @@ std::string Json::Dump(const JsonValue& doc)
 JsonValue Json::Parse(const std::string& text)
 {
     try {
-        return JsonValue::parse(text);
+        // A pointer range reads faster than the string's iterators.
+        return JsonValue::parse(text.data(), text.data() + text.size());
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("Malformed JSON text: ") + e.what());
     }
