@@ -26,22 +26,25 @@ int DaysAgo(const host::Date& date) { return host::Date::DaysBetween(date, DateM
 
 int32_t IdOf(const Club* club) { return club ? club->_clubID : -1; }
 
+// A fee above the record replaces it with the player's name and face.
+void RaiseRecord(int32_t& recordFee, int32_t& recordAvatar, std::string& recordName, const Player& player, int32_t fee)
+{
+    if (recordFee >= fee) return;
+    recordFee = fee;
+    recordAvatar = player._avatarID;
+    recordName = player._playerName;
+}
+
 void RecordSale(TRVUserClubRecord& record, const Player& player, int32_t fee)
 {
     AddToMoneyTotal(record.transfersOutValue, fee, "transfersOutValue");
-    if (record.recordSaleFee >= fee) return;
-    record.recordSaleFee = fee;
-    record.recordSaleAvatar = player._avatarID;
-    record.recordSaleName = player._playerName;
+    RaiseRecord(record.recordSaleFee, record.recordSaleAvatar, record.recordSaleName, player, fee);
 }
 
 void RecordSigning(TRVUserClubRecord& record, const Player& player, int32_t fee)
 {
     AddToMoneyTotal(record.transfersInValue, fee, "transfersInValue");
-    if (record.recordSigningFee >= fee) return;
-    record.recordSigningFee = fee;
-    record.recordSigningAvatar = player._avatarID;
-    record.recordSigningName = player._playerName;
+    RaiseRecord(record.recordSigningFee, record.recordSigningAvatar, record.recordSigningName, player, fee);
 }
 
 // The user's two record books, each when he keeps it.

@@ -147,20 +147,28 @@ void Dropped(const std::string& what, int32_t id)
 
 Club* ClubOrNone(int32_t clubID) { return clubID == -1 ? nullptr : World::ClubByID(clubID); }
 
+// A saved search with its club found again; none, logged, when the id names no club.
+PlayerSearchRequestPtr Attached(const PlayerSearchRequest& saved)
+{
+    Club* club = World::ClubByID(saved._requesteeID);
+    if (!club) {
+        Dropped("the search's club", saved._requesteeID);
+        return nullptr;
+    }
+    auto request = std::make_shared<PlayerSearchRequest>(saved);
+    request->_requestee = club;
+    return request;
+}
+
 void RestoreClubSearches(const TransferSaveData& data)
 {
     for (const auto& [key, requests] : data._searchRequests) {
         auto& filed = TransferMarket::s_searchRequests[PositionFromKey(key)];
         for (const PlayerSearchRequest& saved : requests) {
-            Club* club = World::ClubByID(saved._requesteeID);
-            if (!club) {
-                Dropped("the search's club", saved._requesteeID);
-                continue;
-            }
-            auto request = std::make_shared<PlayerSearchRequest>(saved);
-            request->_requestee = club;
+            PlayerSearchRequestPtr request = Attached(saved);
+            if (!request) continue;
             // A club's first request wins.
-            club->_squadController->SetActiveSearch(request);
+            request->_requestee->_squadController->SetActiveSearch(request);
             filed.push_back(std::move(request));
         }
     }
@@ -168,16 +176,9 @@ void RestoreClubSearches(const TransferSaveData& data)
 
 void RestoreScoutSearches(const TransferSaveData& data)
 {
-    for (const auto& [key, saved] : data._scoutSearches) {
-        Club* club = World::ClubByID(saved._requesteeID);
-        if (!club) {
-            Dropped("the scout search's club", saved._requesteeID);
-            continue;
-        }
-        auto request = std::make_shared<PlayerSearchRequest>(saved);
-        request->_requestee = club;
-        TransferMarket::s_scoutSearches.emplace(PositionFromKey(key), std::move(request));
-    }
+    for (const auto& [key, saved] : data._scoutSearches)
+        if (PlayerSearchRequestPtr request = Attached(saved))
+            TransferMarket::s_scoutSearches.emplace(PositionFromKey(key), std::move(request));
 }
 
 // Request ids are unique within a window, so an offer finds its search in whichever list it is.
