@@ -80,7 +80,10 @@ void TransferMarket::AddSearchRequest(const PlayerSearchRequestPtr& request)
 
 void TransferMarket::RemoveSearchRequest(const PlayerSearchRequestPtr& request)
 {
-    if (!request) return;
+    if (!request) {
+        host::Log::Warning("No search request to remove");
+        return;
+    }
     RemoveFromList(request);
     Club* club = request->_requestee;
     if (!club) return;
@@ -93,7 +96,11 @@ void TransferMarket::RemoveSearchRequest(const PlayerSearchRequestPtr& request)
 
 void TransferMarket::SwapToBackupSearch(const PlayerSearchRequestPtr& request)
 {
-    if (!request || request->_position == request->_backupPosition) return;
+    if (!request) {
+        host::Log::Warning("No search request to move");
+        return;
+    }
+    if (request->_position == request->_backupPosition) return;
     RemoveFromList(request);
     request->_position = request->_backupPosition;
     AddSearchRequest(request);

@@ -68,6 +68,16 @@ TEST_F(TransferHistoryTest, TotalsHoldAtTheirLimitInsteadOfWrapping)
     EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), 1) << "logged once";
 }
 
+TEST_F(TransferHistoryTest, TheUsersSalesAndPurchasesHoldAtTheirLimitToo)
+{
+    user().playerSales = 2147483000;
+    user().playerPurchases = 2147483000;
+    Other(1)._squadController->Hire(&OwnPlayer(), 3000, 1000000, 2, -1);
+    myClub->_squadController->Hire(Other(2)._squad._allPlayers.front(), 3000, 1000000, 2, -1);
+    EXPECT_EQ(user().playerSales, 2147483647);
+    EXPECT_EQ(user().playerPurchases, 2147483647);
+}
+
 TEST_F(TransferHistoryTest, TheGlobalHistoryKeepsMovesOfTheUsersCountryOrATopDivision)
 {
     Club& spanishTop = Other(4);

@@ -266,6 +266,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.targetSeasons = targets.Seasons();
     figures.careerSeasons = career.Seasons();
     figures.marketWindows = market.Windows();
+    if (!GameController::IsTransferWindowOpen()) figures.marketFaults = SeasonMarket::CheckOutsideWindow();
 
     figures.gameDate = DateManager::gameDate.ToString();
     figures.fixturesPlayed = controller.fixturesSimulated;

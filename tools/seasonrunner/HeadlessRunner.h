@@ -88,6 +88,8 @@ public:
         std::vector<SeasonCareer::Season> careerSeasons;
         // Per transfer window: the market's searches, what its close left and the moves' fees.
         std::vector<SeasonMarket::Window> marketWindows;
+        // The market's faults found after the last day, outside a window.
+        std::vector<std::string> marketFaults;
 
         double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
         // The one line the runner prints.

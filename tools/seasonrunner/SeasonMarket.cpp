@@ -2,6 +2,8 @@
 
 #include "markets/transfers/TransferMarket.h"
 #include "model/Club.h"
+#include "model/DateManager.h"
+#include "model/World.h"
 #include "simulation/GameController.h"
 #include "simulation/SquadController.h"
 
@@ -62,6 +64,28 @@ void SeasonMarket::DateChanged(const host::Date& date)
     m_current = Window{};
     m_seenRequests.clear();
     m_inWindow = false;
+}
+
+std::vector<std::string> SeasonMarket::CheckOutsideWindow()
+{
+    std::vector<std::string> faults;
+    for (const auto& [position, requests] : TransferMarket::s_searchRequests)
+        if (!requests.empty()) faults.push_back(std::to_string(requests.size()) + " searches left");
+    if (!TransferMarket::s_activeOffers.empty())
+        faults.push_back(std::to_string(TransferMarket::s_activeOffers.size()) + " offer lists left");
+    const Club* myClub = World::MyClub();
+    const auto known = [](int32_t clubID) { return clubID == -1 || World::ClubByID(clubID) != nullptr; };
+    for (const TransferHistory& entry : TransferMarket::transferHistory) {
+        const bool ours = myClub && (entry.fromClubID == myClub->_clubID || entry.toClubID == myClub->_clubID);
+        if (!ours || !known(entry.fromClubID) || !known(entry.toClubID))
+            faults.push_back("history entry of player " + std::to_string(entry.playerID) + " from " +
+                             std::to_string(entry.fromClubID) + " to " + std::to_string(entry.toClubID));
+    }
+    for (const TransferHistory& entry : TransferMarket::globalTransferHistory)
+        if (host::Date::DaysBetween(entry.timeStamp, DateManager::gameDate) > 7)
+            faults.push_back("global entry of player " + std::to_string(entry.playerID) + " from " +
+                             entry.timeStamp.ToString());
+    return faults;
 }
 
 std::string SeasonMarket::Window::Line() const

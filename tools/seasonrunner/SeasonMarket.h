@@ -42,6 +42,9 @@ public:
     // first day after its close.
     void DateChanged(const host::Date& date);
     const std::vector<Window>& Windows() const { return m_closed; }
+    // The market's state outside a window, each fault named: no search or offer left, the
+    // user's history about his club with ids of clubs or -1, global entries at most a week old.
+    static std::vector<std::string> CheckOutsideWindow();
 
 private:
     void Moved(const Club* from, const Club* to, int32_t fee);
