@@ -12,7 +12,7 @@
 #include "model/World.h"
 #include "simulation/SquadController.h"
 
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -131,6 +131,14 @@ void BM_TransferMarketDailyUpdate(benchmark::State& state)
 }
 BENCHMARK(BM_TransferMarketDailyUpdate)->Unit(benchmark::kMicrosecond);
 
+// The thread's own processor time: the save and the load are told apart on a busy machine too.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // A busy window: a search of every club (875), 1,000 offer lists and 2,000 history entries.
 void BM_TransferMarketSaveLoad(benchmark::State& state)
 {
@@ -150,15 +158,13 @@ void BM_TransferMarketSaveLoad(benchmark::State& state)
     FillBusyBook();
     double saveSeconds = 0, loadSeconds = 0;
     size_t bytes = 0;
-    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
+        const double start = ThreadSeconds();
         const std::string text = TransferMarket::SaveText();
-        const Clock::time_point saved = Clock::now();
+        const double saved = ThreadSeconds();
         TransferMarket::LoadText(text);
-        const Clock::time_point loaded = Clock::now();
-        saveSeconds += std::chrono::duration<double>(saved - start).count();
-        loadSeconds += std::chrono::duration<double>(loaded - saved).count();
+        loadSeconds += ThreadSeconds() - saved;
+        saveSeconds += saved - start;
         bytes = text.size();
     }
     const auto perIteration = [&state](double seconds) { return 1000.0 * seconds / static_cast<double>(state.iterations()); };

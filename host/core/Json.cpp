@@ -72,15 +72,6 @@ void Json::WrongKind(const JsonWhere& where, const char* expected)
     throw std::runtime_error("JSON text could not be read: " + where.Describe() + " should be " + expected + ".");
 }
 
-void Json::CheckTypeName(const JsonValue& json, const std::string& expected, const JsonWhere& where)
-{
-    const auto it = json.find("$type");
-    if (it == json.end()) return;
-    if (!it->is_string() || it->get_ref<const std::string&>() != expected)
-        throw std::runtime_error("JSON text could not be read: " + where.Describe() + " holds a value of type " +
-                                 it->dump() + " where " + expected + " belongs.");
-}
-
 std::string Json::DateText(const Date& date)
 {
     char text[32];

@@ -131,11 +131,6 @@ public:
     template <typename T>
     static void DecodeAt(const JsonValue& json, T& value, const JsonWhere& where);
 
-    // Throws when a "$type" in the text names another type than the one read there: a file of
-    // something else is refused whole rather than read as what it is not. Absent names pass.
-    template <typename T>
-    static void CheckTypes(const JsonValue& json, const JsonWhere& where);
-
     // A stored date: "yyyy-MM-ddT00:00:00"; reading also takes the date alone. Throws on no date.
     static std::string DateText(const Date& date);
     static Date ParseDateText(const std::string& text, const JsonWhere& where);
@@ -151,7 +146,6 @@ public:
 
 private:
     [[noreturn]] static void WrongKind(const JsonWhere& where, const char* expected);
-    static void CheckTypeName(const JsonValue& json, const std::string& expected, const JsonWhere& where);
     static int64_t ReadInteger(const JsonValue& json, const JsonWhere& where);
 };
 
@@ -240,23 +234,6 @@ private:
 
     const JsonValue& m_object;
     size_t m_next = 0;
-};
-
-// Checks the type names of a record's members, as the reader would read them.
-class JsonTypeChecker {
-public:
-    explicit JsonTypeChecker(const JsonValue& object) : m_object(object) {}
-
-    template <typename T>
-    void operator()(const char* name, const T&)
-    {
-        const auto it = m_object.find(name);
-        if (it == m_object.end() || it->is_null()) return;
-        Json::CheckTypes<T>(*it, Json::JsonWhere{nullptr, name});
-    }
-
-private:
-    const JsonValue& m_object;
 };
 
 template <typename T>
@@ -412,35 +389,6 @@ void Json::DecodeAt(const JsonValue& json, T& value, const JsonWhere& what)
         if (!json.is_object()) WrongKind(what, "an object");
         JsonReader reader(json);
         value.Visit(reader);
-    }
-}
-
-template <typename T>
-void Json::CheckTypes(const JsonValue& json, const JsonWhere& where)
-{
-    if constexpr (json_detail::IsOptional<T>::value) {
-        CheckTypes<typename T::value_type>(json, where);
-    } else if constexpr (json_detail::IsMap<T>::value) {
-        if (!json.is_object()) return;
-        CheckTypeName(json, TypeName<T>(), where);
-        for (const auto& [key, element] : json.items())
-            if (key != "$type") CheckTypes<typename T::mapped_type>(element, where);
-    } else if constexpr (json_detail::IsVector<T>::value) {
-        const JsonValue* values = &json;
-        if (json.is_object()) {
-            CheckTypeName(json, TypeName<T>(), where);
-            const auto it = json.find("$values");
-            if (it == json.end()) return;
-            values = &*it;
-        }
-        if (!values->is_array()) return;
-        for (const JsonValue& element : *values) CheckTypes<typename T::value_type>(element, where);
-    } else if constexpr (requires(T& t, JsonTypeChecker& c) { t.Visit(c); }) {
-        if (!json.is_object()) return;
-        CheckTypeName(json, TypeName<T>(), where);
-        JsonTypeChecker checker(json);
-        T probe{};
-        probe.Visit(checker);
     }
 }
 

@@ -2,7 +2,7 @@
 // value, so that a damaged file changes nothing and goes to the data store's recovery.
 #include "markets/transfers/TransferMarket.h"
 
-#include "host/core/Json.h"
+#include "host/core/JsonTextReader.h"
 #include "host/core/Log.h"
 #include "markets/transfers/TransferMarketPart.h"
 #include "markets/transfers/TransferSaveData.h"
@@ -128,11 +128,7 @@ void Check(const TransferSaveData& data)
 TransferSaveData Parse(const std::string& text)
 {
     try {
-        const host::JsonValue doc = host::Json::Parse(text);
-        const std::string what = "the file";
-        host::Json::CheckTypes<TransferSaveData>(doc, host::Json::JsonWhere{&what, nullptr});
-        TransferSaveData data;
-        host::Json::Decode(doc, data, what);
+        TransferSaveData data = host::JsonTextReader::ReadAll<TransferSaveData>(text);
         Check(data);
         return data;
     } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #include "host/core/Json.h"
+#include "host/core/JsonTextReader.h"
 
 #include <gtest/gtest.h>
 
@@ -193,8 +194,35 @@ TEST(Json, MapsKeepTheirKeysInInsertionOrderAndDatesTheirText)
     EXPECT_EQ(Json::ToJSON(Book{}), R"({"$type":"Book"})") << "an empty map and the unset date are left out";
 
     EXPECT_THROW(Json::FromJSON<Book>(R"({"_date":"2021-02-30T00:00:00"})"), std::runtime_error);
-    const host::JsonValue wrong = Json::Parse(R"({"_byKey":{"$type":"Dictionary<String,Mail>"}})");
-    const std::string what = "the text";
-    EXPECT_THROW(Json::CheckTypes<Book>(wrong, Json::JsonWhere{&what, nullptr}), std::runtime_error);
-    EXPECT_NO_THROW(Json::CheckTypes<Book>(Json::Parse(text), Json::JsonWhere{&what, nullptr}));
+}
+
+// The text reader gives what the document reader gives, and refuses a type it does not read.
+TEST(Json, TheTextReaderReadsAsTheDocumentReaderAndChecksTypes)
+{
+    Mail mail;
+    mail._mailID = -3;
+    mail._value = 0.1f;
+    mail._read = true;
+    mail._type = Kind::Board;
+    mail._subject = "tab\there \"q\" \\ caf\xc3\xa9";
+    mail._values = {1, 0, -2};
+    mail._attachments = {{4, "plain"}, {0, ""}};
+    mail._reply = 0;
+    mail._main = {9, "x"};
+    for (const Mail& m : {mail, Mail{}}) {
+        const std::string text = Json::ToJSON(m);
+        EXPECT_EQ(host::JsonTextReader::ReadAll<Mail>(text), Json::FromJSON<Mail>(text)) << text;
+    }
+    EXPECT_EQ(host::JsonTextReader::ReadAll<Attachment>(R"( {"x":[1,{"y":null}],"_note":"\u00e9\ud83d\ude00","_playerID":2.0} )"),
+              (Attachment{2, "\xc3\xa9\xf0\x9f\x98\x80"}));
+    EXPECT_EQ(host::JsonTextReader::ReadAll<std::vector<int>>("[1,2]"), (std::vector<int>{1, 2}));
+    Book book;
+    book._byKey["b"] = {1, "z"};
+    book._byKey["a"] = {2, ""};
+    const Book read = host::JsonTextReader::ReadAll<Book>(Json::ToJSON(book));
+    EXPECT_EQ(read._byKey, book._byKey);
+    for (const char* bad : {R"({"_byKey":{"$type":"Dictionary<String,Mail>"}})", R"({"$type":"Mail"})",
+                            R"({"_byKey":{"a":{"$type":"Mail"}}})", R"({"_date":"2021-02-30T00:00:00"})", R"({"_byKey":{"a":{},"a":{}}})",
+                            R"({"_date":1})", "{", R"({} x)", R"({"_byKey":{"a":{"_playerID":99999999999}}})"})
+        EXPECT_THROW(host::JsonTextReader::ReadAll<Book>(bad), std::runtime_error) << bad;
 }
