@@ -213,4 +213,26 @@ TEST_F(ScoutReportTest, TheCostFollowsTheScoutTheRunningReportsAndTheDistance)
     (void)overseasScout;
 }
 
+// The coin store's purchase of a report, step by step as it calls the market: the coins, the
+// report, the mail at once for a report of no days, the shortlist.
+TEST_F(ScoutReportTest, ABoughtReportOfNoDaysMailsAtOnceAndShortlistsThePlayer)
+{
+    scout->_rating = 90;
+    Player& player = Domestic();
+    user()._coins = 1000;
+    const int32_t cost = TransferMarket::GetScoutReportCost(&player);
+    ASSERT_TRUE(user().SpendCoins(cost));
+    const int32_t days = TransferMarket::GetScoutReportDuration(player);
+    ASSERT_EQ(days, 0);
+    TransferMarket::AddScoutReport(player._pID, days);
+    if (days == 0) TransferMarket::SendScoutingCompleteEmail(&player);
+    if (!TransferMarket::IsShortlisted(player)) TransferMarket::AddShortlistedPlayer(player, StaffType::Max);
+    EXPECT_EQ(user()._coins, 1000 - cost);
+    EXPECT_EQ(MailsOf(MailType::ScoutReportComp).size(), 1u);
+    EXPECT_TRUE(TransferMarket::IsScoutReportAvailable(player._pID));
+    EXPECT_EQ(TransferMarket::GetShortlistedBy(player), StaffType::Max);
+    TransferMarket::UpdateScoutReports();
+    EXPECT_EQ(MailsOf(MailType::ScoutReportComp).size(), 1u) << "the daily step never mails a finished report";
+}
+
 } // namespace
