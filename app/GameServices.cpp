@@ -3,7 +3,7 @@
 #include "competitions/CompetitionManager.h"
 #include "competitions/FixturesPart.h"
 #include "markets/StaffTransferMarket.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "match/MatchEngine.h"
 #include "messages/MailManager.h"
 #include "messages/MessageParts.h"

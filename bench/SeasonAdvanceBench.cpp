@@ -56,7 +56,7 @@ BENCHMARK(BM_SeasonAdvanceEveryFixtureTicked)->UseManualTime()->Iterations(2)->U
 #include "competitions/FixturesPart.h"
 #include "host/core/Random.h"
 #include "markets/StaffTransferMarket.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"

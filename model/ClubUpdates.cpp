@@ -3,7 +3,7 @@
 #include "competitions/BuiltInCompetitions.h"
 #include "competitions/CompetitionManager.h"
 #include "host/core/Random.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/Achievement.h"
 #include "model/ClubMessages.h"
 #include "model/DataManager.h"

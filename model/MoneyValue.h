@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Log.h"
 #include "host/core/Mathf.h"
 #include "model/Utils.h"
 #include "model/World.h"
@@ -8,6 +9,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <string>
 
 // Whole currency units from a computed amount: cut toward zero and kept inside 32 bits (NaN is 0).
 inline int32_t ToMoney(double amount) { return host::Mathf::ClampToInt<int32_t>(amount); }
@@ -53,4 +56,16 @@ void AskDemands(Person& person, Club* biddingClub, int ratingGap, DemandBounds b
     ask(1.2f, 2.5f, true);
     const bool userClub = person._currentClub != nullptr && person._currentClub == World::MyClub();
     if (userClub && minWage >= 400001) ask(1.1f, 1.25f, true);
+}
+
+// Adds a fee to a 32-bit running total, held at the largest value rather than wrapped; the total
+// that reaches it is logged once.
+inline void AddToMoneyTotal(int32_t& total, int64_t amount, const char* what)
+{
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+    const int64_t sum = static_cast<int64_t>(total) + amount;
+    if ((sum > kMax && total != kMax) || (sum < kMin && total != kMin))
+        host::Log::Warning(std::string(what) + " is held at its limit");
+    total = static_cast<int32_t>(std::clamp(sum, kMin, kMax));
 }

@@ -3,7 +3,7 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/Utils.h"

@@ -5,7 +5,7 @@
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
 #include "messages/TickerTapeList.h"
 #include "model/Club.h"

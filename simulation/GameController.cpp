@@ -4,7 +4,7 @@
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/core/SceneManager.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
 #include "messages/TickerTapeList.h"
 #include "model/Achievement.h"

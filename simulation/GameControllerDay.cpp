@@ -6,7 +6,7 @@
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
 #include "markets/StaffTransferMarket.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "messages/TickerTapeList.h"

@@ -8,7 +8,7 @@
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "markets/StaffTransferMarket.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "match/MatchEngine.h"
 #include "messages/ShownPopUps.h"
 #include "messages/Newspaper.h"

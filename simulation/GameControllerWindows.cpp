@@ -3,7 +3,7 @@
 
 #include "competitions/League.h"
 #include "host/core/Random.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "messages/Newspaper.h"
 #include "messages/TickerTapeList.h"
 #include "model/Achievement.h"

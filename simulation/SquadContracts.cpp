@@ -3,7 +3,7 @@
 #include "simulation/SquadController.h"
 
 #include "host/core/Random.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
 #include "model/MailType.h"

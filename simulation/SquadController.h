@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Event.h"
 #include "model/Club.h"
 #include "model/MatchSquad.h"
 #include "model/PlayerRole.h"
@@ -265,6 +266,8 @@ public:
         int64_t releases;
     };
     static inline Tally tally{};
+    // Every move of a player: Hire, a release to no club and a loan; the fee -1 for a loan.
+    static inline host::Event<Player*, Club*, Club*, int32_t> PlayerMoved;
     // ==== end of transfer planning
 
 private:

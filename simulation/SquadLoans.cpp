@@ -3,7 +3,7 @@
 
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"
 #include "model/MailType.h"
@@ -114,6 +114,7 @@ void SquadController::Loan(Player* loanee, int32_t wagePortion, bool canRecall, 
     }
     TransferMarket::AddToGlobalTransferHistory(*loanee, DateManager::gameDate, lender, _parentClub, -1);
     _parentClub->UpdateClubRating();
+    PlayerMoved.Invoke(loanee, lender, _parentClub, -1);
 }
 
 void SquadController::LoanOutPlayer(Player* loanee, int32_t reducedWage)

@@ -3,10 +3,11 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/DateManager.h"
 #include "model/FormationManager.h"
 #include "model/MailType.h"
+#include "model/MoneyValue.h"
 #include "media/MatchDayPrePressConference.h"
 #include "messages/MailManager.h"
 #include "messages/Newspaper.h"
@@ -578,12 +579,13 @@ void SquadController::Hire(Player* hiree, int32_t wage, int32_t fee, int term, i
     MailManager::ClearMailForPlayer(MailType::LoanToBuyOutOfContract, hiree);
     if (TRVUser* user = World::CurrentUser()) user->ClearLoanOffersForPlayer(*hiree);
     ++tally.signings;
+    PlayerMoved.Invoke(hiree, seller, _parentClub, fee);
 }
 
 void SquadController::SellerSide(Club& seller, Player& player, int32_t fee, SquadStatus statusBefore)
 {
     if (seller.IsUsersClub()) {
-        if (TRVUser* user = World::CurrentUser()) user->playerSales += fee;
+        if (TRVUser* user = World::CurrentUser()) AddToMoneyTotal(user->playerSales, fee, "playerSales");
         const auto soldHigh = static_cast<int32_t>(player.GetGenericPlayerValuation() * 1.2);
         if (statusBefore == SquadStatus::FirstString && fee >= soldHigh)
             MatchDayPrePressConference::SetPendingPreMatchQuestion(PreConferenceType::SoldFirstStringPlayer,
@@ -600,7 +602,7 @@ void SquadController::UserClubSigning(Player& player, Club* seller, int32_t fee,
         ++user->PlayersSigned;
         if (user->PlayersSigned == 50) AchievementManager::UnlockAchievement(Achievement::Sign50Players);
         if (user->PlayersSigned == 100) AchievementManager::UnlockAchievement(Achievement::Sign100Players);
-        user->playerPurchases += fee;
+        AddToMoneyTotal(user->playerPurchases, fee, "playerPurchases");
     }
     UnlockFeeAchievements(kSigningAchievements, fee);
     UpdateSquadStatuses();
@@ -692,7 +694,11 @@ void SquadController::ReleasePlayer(Player* firee, bool severance, Club* movingT
         _parentClub->CheckBudgets(false);
     }
     firee->ClearTransferState();
-    if (!movingToClub) ++tally.releases;
+    // A move to another club is raised by its Hire.
+    if (!movingToClub) {
+        ++tally.releases;
+        PlayerMoved.Invoke(firee, _parentClub, nullptr, feePaid);
+    }
 }
 
 bool SquadController::RetiresOnRelease(Player& player, bool userClub)

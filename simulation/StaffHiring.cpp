@@ -1,7 +1,7 @@
 #include "simulation/StaffController.h"
 
 #include "host/core/Random.h"
-#include "markets/StaffRenewContractPopUp.h"
+#include "markets/negotiation/AgentTerms.h"
 #include "markets/StaffTransferMarket.h"
 #include "media/MatchDayPrePressConference.h"
 #include "messages/MailManager.h"
@@ -322,7 +322,7 @@ void HireAtMinimumWage(StaffController& controller, Club& club, Staff& staff)
     int32_t agentDemands = 0;
     int32_t minWage = 0;
     staff.GetNewMinimumAndAgentDemands(&club, agentDemands, minWage);
-    const int term = StaffRenewContractPopUp::GetRandomAgentTerm(staff.GetAge(), staff.GetRemainingContractMonths());
+    const int term = AgentTerms::GetRandomAgentTerm(staff);
     controller.Hire(&staff, minWage, 0, term, -1);
 }
 

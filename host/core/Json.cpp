@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -28,7 +29,8 @@ std::string Json::Dump(const JsonValue& doc)
 JsonValue Json::Parse(const std::string& text)
 {
     try {
-        return JsonValue::parse(text);
+        // A pointer range reads faster than the string's iterators.
+        return JsonValue::parse(text.data(), text.data() + text.size());
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("Malformed JSON text: ") + e.what());
     }
@@ -68,6 +70,23 @@ void Json::WriteUnsigned(std::string& out, uint64_t value)
 void Json::WrongKind(const JsonWhere& where, const char* expected)
 {
     throw std::runtime_error("JSON text could not be read: " + where.Describe() + " should be " + expected + ".");
+}
+
+std::string Json::DateText(const Date& date)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT00:00:00", date.Year(), date.Month(), date.Day());
+    return text;
+}
+
+Date Json::ParseDateText(const std::string& text, const JsonWhere& where)
+{
+    int year = 0, month = 0, day = 0;
+    char tail = 0;
+    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail);
+    if (read < 3 || (read == 4 && tail != 'T') || !Date::IsValid(year, month, day))
+        WrongKind(where, "a date (yyyy-MM-dd)");
+    return Date(year, month, day);
 }
 
 int64_t Json::ReadInteger(const JsonValue& json, const JsonWhere& what)

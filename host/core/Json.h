@@ -1,5 +1,8 @@
 #pragma once
 
+#include "host/core/Date.h"
+#include "host/core/InsertionMap.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -19,17 +22,24 @@ namespace host {
 // Written: every record and collection carries its type name (a collection as
 // {"$type":"List<Mail>","$values":[...]}), a member is left out when it holds its type's default
 // (0, false, empty, enum 0, absent) and the record's default construction gives it that value too,
-// one line. Read: type names are ignored and absent members keep the value the record's default
+// one line. A JsonMap is an object of its type name and its entries, text keys in insertion order;
+// a date is its text "yyyy-MM-ddT00:00:00", the unset date left out. Read: type names are ignored and absent members keep the value the record's default
 // construction gives them, so every value reads back as it was written. Values are held by value, so a reference
 // loop cannot arise. Supported members: integers, floats, bools, strings, enums, std::optional and
 // std::vector of these, and nested records.
 using JsonValue = nlohmann::ordered_json;
+
+// A saved dictionary: text keys, walked in the order they were added.
+template <typename V>
+using JsonMap = InsertionMap<std::string, V>;
 
 namespace json_detail {
 template <typename T> struct IsVector : std::false_type {};
 template <typename T, typename A> struct IsVector<std::vector<T, A>> : std::true_type {};
 template <typename T> struct IsOptional : std::false_type {};
 template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <typename T> struct IsMap : std::false_type {};
+template <typename V> struct IsMap<InsertionMap<std::string, V>> : std::true_type {};
 } // namespace json_detail
 
 class Json {
@@ -80,6 +90,8 @@ public:
         else if constexpr (std::is_integral_v<T>) return sizeof(T) > 4 ? "Int64" : (sizeof(T) > 2 ? "Int32" : "Int16");
         else if constexpr (json_detail::IsVector<T>::value) return "List<" + TypeName<typename T::value_type>() + ">";
         else if constexpr (json_detail::IsOptional<T>::value) return TypeName<typename T::value_type>();
+        else if constexpr (json_detail::IsMap<T>::value) return "Dictionary<String," + TypeName<typename T::mapped_type>() + ">";
+        else if constexpr (std::is_same_v<T, Date>) return "DateTime";
         else if constexpr (requires { T::JsonTypeName; }) return T::JsonTypeName;
         else return "Object";
     }
@@ -87,7 +99,9 @@ public:
     template <typename T>
     static bool IsDefault(const T& value)
     {
-        if constexpr (std::is_same_v<T, std::string> || json_detail::IsVector<T>::value) return value.empty();
+        if constexpr (std::is_same_v<T, std::string> || json_detail::IsVector<T>::value || json_detail::IsMap<T>::value)
+            return value.empty();
+        else if constexpr (std::is_same_v<T, Date>) return value == Date();
         else if constexpr (json_detail::IsOptional<T>::value) return !value.has_value();
         else if constexpr (std::is_enum_v<T>) return static_cast<std::underlying_type_t<T>>(value) == 0;
         else if constexpr (std::is_arithmetic_v<T>) return value == T{};
@@ -116,6 +130,10 @@ public:
 
     template <typename T>
     static void DecodeAt(const JsonValue& json, T& value, const JsonWhere& where);
+
+    // A stored date: "yyyy-MM-ddT00:00:00"; reading also takes the date alone. Throws on no date.
+    static std::string DateText(const Date& date);
+    static Date ParseDateText(const std::string& text, const JsonWhere& where);
 
     // The double whose shortest text is the float's shortest text (0.1f is written "0.1").
     static double ShortestDouble(float value);
@@ -245,6 +263,13 @@ JsonValue Json::Encode(const T& value)
         return value;
     } else if constexpr (json_detail::IsOptional<T>::value) {
         return value ? Encode(*value) : JsonValue();
+    } else if constexpr (std::is_same_v<T, Date>) {
+        return DateText(value);
+    } else if constexpr (json_detail::IsMap<T>::value) {
+        JsonValue map = JsonValue::object();
+        map["$type"] = TypeName<T>();
+        for (const auto& [key, entry] : value) map[key] = Encode<typename T::mapped_type>(entry);
+        return map;
     } else if constexpr (json_detail::IsVector<T>::value) {
         JsonValue values = JsonValue::array();
         for (typename T::const_reference element : value) values.push_back(Encode<typename T::value_type>(element));
@@ -278,6 +303,18 @@ void Json::Write(std::string& out, const T& value)
     } else if constexpr (json_detail::IsOptional<T>::value) {
         if (value) Write(out, *value);
         else out += "null";
+    } else if constexpr (std::is_same_v<T, Date>) {
+        WriteString(out, DateText(value));
+    } else if constexpr (json_detail::IsMap<T>::value) {
+        out += "{\"$type\":";
+        WriteString(out, TypeName<T>());
+        for (const auto& [key, entry] : value) {
+            out += ',';
+            WriteString(out, key);
+            out += ':';
+            Write<typename T::mapped_type>(out, entry);
+        }
+        out += '}';
     } else if constexpr (json_detail::IsVector<T>::value) {
         out += "{\"$type\":";
         WriteString(out, TypeName<T>());
@@ -321,6 +358,18 @@ void Json::DecodeAt(const JsonValue& json, T& value, const JsonWhere& what)
         typename T::value_type inner{};
         DecodeAt(json, inner, what);
         value = std::move(inner);
+    } else if constexpr (std::is_same_v<T, Date>) {
+        if (!json.is_string()) WrongKind(what, "a date");
+        value = ParseDateText(json.get_ref<const std::string&>(), what);
+    } else if constexpr (json_detail::IsMap<T>::value) {
+        if (!json.is_object()) WrongKind(what, "a dictionary");
+        value.clear();
+        for (const auto& [key, element] : json.items()) {
+            if (key == "$type") continue;
+            typename T::mapped_type item{};
+            DecodeAt(element, item, what);
+            if (!value.emplace(key, std::move(item))) WrongKind(what, "a dictionary of distinct keys");
+        }
     } else if constexpr (json_detail::IsVector<T>::value) {
         const JsonValue* values = &json;
         if (json.is_object()) {

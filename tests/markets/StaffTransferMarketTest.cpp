@@ -1,8 +1,6 @@
 // What the staff market keeps of what it is handed: the searches by role, numbered, and the offers.
 #include "markets/StaffTransferMarket.h"
 
-#include "host/core/Random.h"
-#include "markets/StaffRenewContractPopUp.h"
 #include "model/Staff.h"
 #include "support/HostFixture.h"
 
@@ -87,40 +85,6 @@ TEST_F(StaffTransferMarketTest, OffersAreKeptByTheStaffMemberInTheOrderTheyCame)
     const StaffOfferList& list = StaffTransferMarket::ActiveOffers.at(4);
     EXPECT_EQ(list.offeree, &wanted);
     EXPECT_EQ(list.offers, (std::vector<std::shared_ptr<StaffTransferOffer>>{first, second}));
-}
-
-// Scripted draws of 0..99: 40 is the last that gives one year with less than 13 months left, 60
-// with 13 or more; above 21 it is two years without a draw.
-class Draws : public host::Random::Script {
-public:
-    explicit Draws(double value) : value(value) { host::Random::SetScript(this); }
-    ~Draws() override { host::Random::SetScript(nullptr); }
-    bool Next(double& out) override
-    {
-        out = value;
-        ++drawn;
-        return true;
-    }
-    double value;
-    int drawn = 0;
-};
-
-TEST(StaffRenewContractPopUpTest, AnAgentsTermFollowsTheAgeAndTheMonthsLeft)
-{
-    struct Case {
-        int age;
-        int months;
-        double draw;
-        int years;
-        int draws;
-    };
-    for (const Case& c : {Case{22, 5, 0, 2, 0}, Case{20, 12, 40, 1, 1}, Case{20, 12, 41, 2, 1}, Case{20, 13, 60, 1, 1},
-                          Case{20, 13, 61, 2, 1}}) {
-        Draws draws(c.draw);
-        EXPECT_EQ(StaffRenewContractPopUp::GetRandomAgentTerm(c.age, c.months), c.years)
-            << c.age << " " << c.months << " " << c.draw;
-        EXPECT_EQ(draws.drawn, c.draws);
-    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "ClubTestWorld.h"
 #include "host/core/Random.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/Player.h"
 #include "support/WorldBuilder.h"
 

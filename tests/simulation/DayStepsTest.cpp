@@ -1,7 +1,7 @@
 #include "simulation/SimulationWorld.h"
 
 #include "app/GameServices.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/PlayerSearchRequest.h"
 #include "model/World.h"
 

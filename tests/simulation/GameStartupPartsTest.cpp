@@ -22,8 +22,8 @@ TEST(GameStartup, RegistersEveryExpectedPartOnceInOrder)
         "TransferMarket", "Mail",      "TickerTape",  "Rewards",        "Fixtures", "MailCounter",
         "Construction", "Jobs",        "Competitions", "Youth",         "MatchEngine"};
     EXPECT_EQ(present, expected);
-    // The markets keep no file yet: they are only emptied with the world.
-    EXPECT_EQ(SavedParts::Find("TransferMarket")->FileName(), "");
+    // The player market keeps its file; the staff market keeps none yet and is only emptied with the world.
+    EXPECT_EQ(SavedParts::Find("TransferMarket")->FileName(), "PlayerTransfers.txt");
     EXPECT_EQ(SavedParts::Find("StaffMarket")->FileName(), "");
 
     // A second part for a row, a part for no row, and one for a row of the store all fail loudly.

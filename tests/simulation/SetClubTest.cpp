@@ -1,6 +1,6 @@
 #include "simulation/CareerRecorders.h"
 
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/Achievement.h"
 #include "model/Utils.h"
 #include "support/WorldBuilder.h"

@@ -7,7 +7,7 @@
 #include "competitions/League.h"
 #include "host/core/App.h"
 #include "markets/StaffTransferMarket.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "messages/ShownPopUps.h"
 #include "messages/TickerTapeList.h"
 #include "messages/Newspaper.h"

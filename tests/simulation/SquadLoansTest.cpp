@@ -1,6 +1,6 @@
 #include "SimulationWorld.h"
 
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/MailType.h"
 #include "model/TickerTapePanelType.h"
 #include "support/WorldBuilder.h"

@@ -1,7 +1,7 @@
 #include "SimulationWorld.h"
 
 #include "host/core/Random.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/FormationManager.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/PlayerSearchRequest.h"
@@ -193,7 +193,7 @@ TEST_F(SquadTransfersTest, TheSearchIsForTheScarcestPositionWithTheNextAsBackup)
     const std::vector<PlayerSearchRequestPtr> filed = Filed();
     ASSERT_EQ(filed.size(), 1u);
     const PlayerSearchRequest& search = *filed.front();
-    EXPECT_EQ(search._priority, TransferPrio::FirstString);
+    EXPECT_EQ(search._requestPriority, TransferPrio::FirstString);
     EXPECT_EQ(search._position, PlayingPosition::CB);
     EXPECT_EQ(search._backupPosition, PlayingPosition::GK);
     EXPECT_EQ(search._minRating, 72) << "club rating - 3 in the first nine days of January";
@@ -214,7 +214,7 @@ TEST_F(SquadTransfersTest, TheUnderTwentyThreeRequestBlocksTheClubsSearches)
     squad().TransferWindowUpdate(0);
     const PlayerSearchRequestPtr u23 = squad().GetActiveSearch();
     ASSERT_TRUE(u23);
-    EXPECT_EQ(u23->_priority, TransferPrio::U23Squad);
+    EXPECT_EQ(u23->_requestPriority, TransferPrio::U23Squad);
     EXPECT_EQ(u23->_position, PlayingPosition::None);
     EXPECT_EQ(u23->_minRating, squad().GetTargetTransferRating(false) - 15);
     EXPECT_EQ(u23->_targetRating, squad().GetTargetTransferRating(false) - 5);

@@ -2,7 +2,7 @@
 
 #include "host/core/App.h"
 #include "host/core/Time.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
 #include "markets/StaffTransferMarket.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
 #include "messages/MessageCounts.h"
 #include "messages/TickerTapeList.h"
@@ -190,6 +190,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     SeasonTargets targets;
     SeasonStaff staff;
     SeasonSquad squads;
+    SeasonMarket market;
     const auto decisionToken = Club::ContractDecided.Subscribe([&figures](int32_t) { ++figures.contractDecisions; });
     const auto token = DateManager::DateChanged.Subscribe([&] {
         // The date moves to the turnover day before its steps run, and on past it after them.
@@ -201,6 +202,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
             squads.CloseSeason();
         }
         squads.DateChanged(DateManager::gameDate);
+        market.DateChanged(DateManager::gameDate);
         if (IsSeasonEnd(DateManager::gameDate)) {
             report.BeforeTurnover(DateManager::gameDate.Year() - 1);
             finance.SeasonEnd(DateManager::gameDate.Year() - 1);
@@ -269,6 +271,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.careerSeasons = career.Seasons();
     figures.worldSeasons = world.Seasons();
     figures.jobsTaken = user.JobsTaken();
+    figures.marketWindows = market.Windows();
+    if (!GameController::IsTransferWindowOpen()) figures.marketFaults = SeasonMarket::CheckOutsideWindow();
 
     figures.gameDate = DateManager::gameDate.ToString();
     figures.fixturesPlayed = controller.fixturesSimulated;

@@ -7,6 +7,7 @@
 
 #include "FinanceReport.h"
 #include "SeasonCareer.h"
+#include "SeasonMarket.h"
 #include "SeasonMorale.h"
 #include "SeasonPeople.h"
 #include "SeasonSquad.h"
@@ -93,6 +94,10 @@ public:
         std::vector<SeasonWorld::Season> worldSeasons;
         // The jobs the scripted user took after losing one.
         int64_t jobsTaken = 0;
+        // Per transfer window: the market's searches, what its close left and the moves' fees.
+        std::vector<SeasonMarket::Window> marketWindows;
+        // The market's faults found after the last day, outside a window.
+        std::vector<std::string> marketFaults;
 
         double SecondsPerDay() const { return daysAdvanced > 0 ? advanceSeconds / daysAdvanced : 0.0; }
         // The one line the runner prints.

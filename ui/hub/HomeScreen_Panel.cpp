@@ -22,7 +22,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
-#include "markets/TransferMarket.h"
+#include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
 #include "messages/TickerTapeList.h"
 #include "model/Achievement.h"

@@ -1,4 +1,5 @@
 #include "host/core/Json.h"
+#include "host/core/JsonTextReader.h"
 
 #include <gtest/gtest.h>
 
@@ -159,4 +160,69 @@ TEST(Json, MembersAreFoundInAnyOrder)
 {
     const Attachment read = Json::FromJSON<Attachment>(R"({"_note":"n","x":1,"_playerID":12})");
     EXPECT_EQ(read, (Attachment{12, "n"}));
+}
+
+namespace {
+
+struct Book {
+    static constexpr const char* JsonTypeName = "Book";
+    host::JsonMap<Attachment> _byKey;
+    host::Date _date;
+    template <class V> void Visit(V& v)
+    {
+        v("_byKey", _byKey);
+        v("_date", _date);
+    }
+};
+
+} // namespace
+
+// A dictionary keeps its text keys in the order they were added, both ways and in both writers.
+TEST(Json, MapsKeepTheirKeysInInsertionOrderAndDatesTheirText)
+{
+    Book book;
+    book._byKey["zeta"] = {1, "z"};
+    book._byKey["alpha"] = {2, ""};
+    book._date = host::Date(2021, 8, 31);
+    const std::string text = Json::ToJSON(book);
+    EXPECT_EQ(text, R"({"$type":"Book","_byKey":{"$type":"Dictionary<String,Attachment>","zeta":{"$type":"Attachment",)"
+                    R"("_playerID":1,"_note":"z"},"alpha":{"$type":"Attachment","_playerID":2}},"_date":"2021-08-31T00:00:00"})");
+    EXPECT_EQ(text, Json::Dump(Json::Encode(book)));
+    const Book read = Json::FromJSON<Book>(text);
+    EXPECT_EQ(read._byKey, book._byKey);
+    EXPECT_EQ(read._date, book._date);
+    EXPECT_EQ(Json::ToJSON(Book{}), R"({"$type":"Book"})") << "an empty map and the unset date are left out";
+
+    EXPECT_THROW(Json::FromJSON<Book>(R"({"_date":"2021-02-30T00:00:00"})"), std::runtime_error);
+}
+
+// The text reader gives what the document reader gives, and refuses a type it does not read.
+TEST(Json, TheTextReaderReadsAsTheDocumentReaderAndChecksTypes)
+{
+    Mail mail;
+    mail._mailID = -3;
+    mail._value = 0.1f;
+    mail._read = true;
+    mail._type = Kind::Board;
+    mail._subject = "tab\there \"q\" \\ caf\xc3\xa9";
+    mail._values = {1, 0, -2};
+    mail._attachments = {{4, "plain"}, {0, ""}};
+    mail._reply = 0;
+    mail._main = {9, "x"};
+    for (const Mail& m : {mail, Mail{}}) {
+        const std::string text = Json::ToJSON(m);
+        EXPECT_EQ(host::JsonTextReader::ReadAll<Mail>(text), Json::FromJSON<Mail>(text)) << text;
+    }
+    EXPECT_EQ(host::JsonTextReader::ReadAll<Attachment>(R"( {"x":[1,{"y":null}],"_note":"\u00e9\ud83d\ude00","_playerID":2.0} )"),
+              (Attachment{2, "\xc3\xa9\xf0\x9f\x98\x80"}));
+    EXPECT_EQ(host::JsonTextReader::ReadAll<std::vector<int>>("[1,2]"), (std::vector<int>{1, 2}));
+    Book book;
+    book._byKey["b"] = {1, "z"};
+    book._byKey["a"] = {2, ""};
+    const Book read = host::JsonTextReader::ReadAll<Book>(Json::ToJSON(book));
+    EXPECT_EQ(read._byKey, book._byKey);
+    for (const char* bad : {R"({"_byKey":{"$type":"Dictionary<String,Mail>"}})", R"({"$type":"Mail"})",
+                            R"({"_byKey":{"a":{"$type":"Mail"}}})", R"({"_date":"2021-02-30T00:00:00"})", R"({"_byKey":{"a":{},"a":{}}})",
+                            R"({"_date":1})", "{", R"({} x)", R"({"_byKey":{"a":{"_playerID":99999999999}}})"})
+        EXPECT_THROW(host::JsonTextReader::ReadAll<Book>(bad), std::runtime_error) << bad;
 }
