@@ -3,6 +3,7 @@
 #include "model/Achievement.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
+#include "model/MoneyValue.h"
 #include "model/RewardType.h"
 #include "model/World.h"
 #include "services/AchievementManager.h"
@@ -117,8 +118,8 @@ void TRVUser::ClubRecord::AddToRecord(const ClubRecord& o)
     cupWins += o.cupWins;
     promotions += o.promotions;
     relegations += o.relegations;
-    transfersInValue += o.transfersInValue;
-    transfersOutValue += o.transfersOutValue;
+    AddToMoneyTotal(transfersInValue, o.transfersInValue, "transfersInValue");
+    AddToMoneyTotal(transfersOutValue, o.transfersOutValue, "transfersOutValue");
 }
 
 void TRVUser::ClubRecord::Reset()

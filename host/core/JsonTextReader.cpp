@@ -182,10 +182,15 @@ void JsonTextReader::SkipValue()
     if (c == '"') {
         ReadString();
     } else if (c == '{' || c == '[') {
+        if (m_skipDepth >= MaxSkipDepth) Fail("values nested less deeply");
         const char close = c == '{' ? '}' : ']';
         ++m_at;
+        ++m_skipDepth;
         SkipSpace();
-        if (Consume(close)) return;
+        if (Consume(close)) {
+            --m_skipDepth;
+            return;
+        }
         for (;;) {
             if (c == '{') {
                 SkipSpace();
@@ -195,7 +200,10 @@ void JsonTextReader::SkipValue()
             }
             SkipValue();
             SkipSpace();
-            if (Consume(close)) return;
+            if (Consume(close)) {
+                --m_skipDepth;
+                return;
+            }
             Expect(',');
         }
     } else if (c == 't' || c == 'f') {

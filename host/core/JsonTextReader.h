@@ -56,6 +56,9 @@ private:
 
     std::string_view m_text;
     size_t m_at = 0;
+    // How deep the skipped values nest: a damaged file must not run the reader out of stack.
+    int m_skipDepth = 0;
+    static constexpr int MaxSkipDepth = 256;
 };
 
 // Reads the member named `key` of a record, when the record has one.
@@ -144,7 +147,13 @@ void JsonTextReader::Read(T& value)
     if constexpr (std::is_same_v<T, bool>) {
         value = ReadBool();
     } else if constexpr (std::is_enum_v<T>) {
-        value = static_cast<T>(ReadInteger());
+        // Out of the enum's own width it would wrap into a value in range.
+        using Underlying = std::underlying_type_t<T>;
+        const int64_t n = ReadInteger();
+        if (n < static_cast<int64_t>(std::numeric_limits<Underlying>::min()) ||
+            n > static_cast<int64_t>(std::numeric_limits<Underlying>::max()))
+            Fail("a whole number in range");
+        value = static_cast<T>(n);
     } else if constexpr (std::is_floating_point_v<T>) {
         value = static_cast<T>(ReadNumber());
     } else if constexpr (std::is_integral_v<T>) {

@@ -222,7 +222,8 @@ void TransferMarket::MakeOffer(Player& offeree, const PlayerTransferOffer& offer
     if (ForcedToSell(myClub)) {
         const int term = AgentTerms::GetRandomAgentTerm(offeree.GetAge(), offeree.GetRemainingContractMonths());
         offer._club->_squadController->Hire(&offeree, offer._wageAmount, fee, term, -1);
-        PostSoldByBoard(offeree, offer._club, fee);
+        // A player out on loan cannot be sold: then there is nothing to tell.
+        if (offeree.GetClub() == offer._club) PostSoldByBoard(offeree, offer._club, fee);
         return;
     }
     TellUserOfBid(myClub, offeree, offer, fee);

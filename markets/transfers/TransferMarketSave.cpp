@@ -50,7 +50,8 @@ int32_t IdFromKey(const std::string& key)
 {
     int32_t id = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-    if (key.empty() || error != std::errc() || end != key.data() + key.size())
+    // Written as the id itself: "012" beside "12" would be a second key for one record.
+    if (key.empty() || error != std::errc() || end != key.data() + key.size() || std::to_string(id) != key)
         Damaged("the key '" + key + "' is no decimal id");
     CheckID(id, "the key");
     return id;
@@ -93,8 +94,12 @@ void Check(const TransferSaveData& data)
     CheckNotNegative(data.IDIter, "IDIter");
     CheckNotNegative(data.searchDay, "searchDay");
     for (const auto& [key, requests] : data._searchRequests) {
-        PositionFromKey(key);
-        for (const PlayerSearchRequest& request : requests) CheckRequest(request);
+        const PlayingPosition position = PositionFromKey(key);
+        for (const PlayerSearchRequest& request : requests) {
+            CheckRequest(request);
+            // Filed under another position, it could never be taken off its list.
+            if (request._position != position) Damaged("a search filed under '" + key + "' is for another position");
+        }
     }
     for (const auto& [key, list] : data._activeOffers) {
         IdFromKey(key);
@@ -210,11 +215,26 @@ void RestoreOffers(const TransferSaveData& data)
     }
 }
 
-// The records that only name a player by id are kept as they are: they need nothing found again.
+// The records that name a player by id alone: kept while the player is in the world.
 template <typename Record>
-void RestoreByPlayer(const host::JsonMap<Record>& saved, host::InsertionMap<int32_t, Record>& into)
+void RestoreByPlayer(const host::JsonMap<Record>& saved, host::InsertionMap<int32_t, Record>& into, const char* what)
 {
-    for (const auto& [key, record] : saved) into.emplace(IdFromKey(key), record);
+    for (const auto& [key, record] : saved) {
+        const int32_t playerID = IdFromKey(key);
+        if (World::PlayerByID(playerID)) into.emplace(playerID, record);
+        else Dropped(what, playerID);
+    }
+}
+
+template <typename Record>
+std::vector<Record> OfKnownPlayers(const std::vector<Record>& saved, const char* what)
+{
+    std::vector<Record> kept;
+    for (const Record& record : saved) {
+        if (World::PlayerByID(record.playerID)) kept.push_back(record);
+        else Dropped(what, record.playerID);
+    }
+    return kept;
 }
 
 void RestoreHistory(const std::vector<TransferHistory>& saved, std::vector<TransferHistory>& into)
@@ -234,14 +254,15 @@ void Restore(const TransferSaveData& data)
     RestoreClubSearches(data);
     RestoreScoutSearches(data);
     RestoreOffers(data);
-    RestoreByPlayer(data._openPlayerBids, TransferMarket::openPlayerBids);
+    RestoreByPlayer(data._openPlayerBids, TransferMarket::openPlayerBids, "the bid's player");
     TransferMarket::s_IDIter = data.IDIter;
     TransferMarket::s_searchDay = data.searchDay;
+    // A past recommendation may name no player (-1) and is only compared by id.
     TransferMarket::_prevManagerRequests = data.searchRequests;
     RestoreHistory(data.transferHistory, TransferMarket::transferHistory);
     RestoreHistory(data.globalTransferHistory, TransferMarket::globalTransferHistory);
-    RestoreByPlayer(data.playerShortlist, TransferMarket::playerShortlist);
-    TransferMarket::scoutReports = data.scoutReports;
+    RestoreByPlayer(data.playerShortlist, TransferMarket::playerShortlist, "the shortlisted player");
+    TransferMarket::scoutReports = OfKnownPlayers(data.scoutReports, "the report's player");
 }
 
 template <typename K, typename V, typename Key>

@@ -191,6 +191,9 @@ TEST_F(TransferSaveTest, ADamagedFileIsRefusedWholeNamingIt)
         {"negative duration", R"({"scoutReports":{"$values":[{"playerID":3,"daysRemaining":-2}]}})"},
         {"bad date", R"({"_openPlayerBids":{"12":{"timeStamp":"2021-02-30T00:00:00"}}})"},
         {"id outside 16 bits", R"({"transferHistory":{"$values":[{"playerID":70000}]}})"},
+        {"key with a leading zero", R"({"_openPlayerBids":{"012":{"state":1}}})"},
+        {"enum past its width", R"({"_openPlayerBids":{"12":{"state":4294967297}}})"},
+        {"search under another position", R"({"_searchRequests":{"CM":{"$values":[{"_position":0,"_requesteeID":2}]}}})"},
         {"not JSON", "{"},
     };
     for (const Case& c : cases) {
@@ -209,17 +212,21 @@ TEST_F(TransferSaveTest, AnIdNamingNobodyDropsItsRecordAndHistoriesKeepTheirText
                              R"("_searchRequests":{"CM":{"$values":[{"_position":4,"_requesteeID":999},{"_position":4,"_requesteeID":2}]}},)"
                              R"("_activeOffers":{"30000":{"offers":{"$values":[]}}},)"
                              R"("_openPlayerBids":{"31000":{"state":1}},)"
+                             R"("scoutReports":{"$values":[{"playerID":31001}]},)"
+                             R"("playerShortlist":{"31002":{}},)"
                              R"("transferHistory":{"$values":[{"playerID":32000,"fromClubID":999,"toClubID":-1,"playerName":"Gone"}]}})";
     host::Files::WriteText(folder + "PlayerTransfers.txt", text);
     ASSERT_EQ(Load(), "");
     EXPECT_EQ(TransferMarket::s_searchRequests[PlayingPosition::CM].size(), 1u);
     EXPECT_TRUE(TransferMarket::s_activeOffers.empty());
-    EXPECT_EQ(TransferMarket::openPlayerBids.size(), 1u) << "a bid holds only its id";
+    EXPECT_TRUE(TransferMarket::openPlayerBids.empty());
+    EXPECT_TRUE(TransferMarket::scoutReports.empty());
+    EXPECT_TRUE(TransferMarket::playerShortlist.empty());
     ASSERT_EQ(TransferMarket::transferHistory.size(), 1u);
     EXPECT_EQ(TransferMarket::transferHistory[0].playerName, "Gone");
     EXPECT_EQ(TransferMarket::transferHistory[0].player, nullptr);
     EXPECT_EQ(TransferMarket::transferHistory[0].from, nullptr);
-    EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), 2) << "the search and the offer list";
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), 5) << "the search, the offer list, the bid, the report, the shortlisted";
 }
 
 } // namespace

@@ -225,4 +225,11 @@ TEST(Json, TheTextReaderReadsAsTheDocumentReaderAndChecksTypes)
                             R"({"_byKey":{"a":{"$type":"Mail"}}})", R"({"_date":"2021-02-30T00:00:00"})", R"({"_byKey":{"a":{},"a":{}}})",
                             R"({"_date":1})", "{", R"({} x)", R"({"_byKey":{"a":{"_playerID":99999999999}}})"})
         EXPECT_THROW(host::JsonTextReader::ReadAll<Book>(bad), std::runtime_error) << bad;
+    // An enumeration past its own width must not wrap into a value in range (2^32 + 7 is not Board).
+    EXPECT_THROW(host::JsonTextReader::ReadAll<Mail>(R"({"_type":4294967303})"), std::runtime_error);
+    // A damaged file nested past any record's depth is refused, not read until the stack runs out.
+    const std::string deep = R"({"unknown":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_THROW(host::JsonTextReader::ReadAll<Book>(deep), std::runtime_error);
+    const std::string shallow = R"({"unknown":)" + std::string(50, '[') + std::string(50, ']') + "}";
+    EXPECT_NO_THROW(host::JsonTextReader::ReadAll<Book>(shallow));
 }
