@@ -53,6 +53,12 @@ int FirstNumber(const std::string& id)
 
 } // namespace
 
+void CompetitionBadge::RemapReferences(const host::ReferenceMap& map)
+{
+    _badgeBackground = map.Map(_badgeBackground);
+    _badgeForeground = map.Map(_badgeForeground);
+}
+
 void CompetitionBadge::FindImages()
 {
     if (!_badgeBackground) {

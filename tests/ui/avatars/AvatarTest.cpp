@@ -11,6 +11,9 @@
 #include "ui/avatars/AvatarArt.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/avatars/CompetitionBadge.h"
+#include "ui/avatars/CompetitionDropDown.h"
+#include "host/core/ObjectCloner.h"
+#include "host/ui/Text.h"
 #include "ui/hub/ClubBadge.h"
 
 #include <memory>
@@ -302,6 +305,37 @@ TEST_F(CompetitionBadgeTest, TheIdAloneChoosesSpriteAndColours)
         }
         EXPECT_TRUE(SameColour(badge->_badgeForeground->color(), c.front)) << c.id;
         before = badge->_badgeForeground->sprite();
+    }
+}
+
+TEST_F(CompetitionBadgeTest, DropDownRowsNameTheirCompetitionOrShowTheirOwnText)
+{
+    host::GameObject* item = host::GameObject::Create("Item");
+    item->AddComponent<host::RectTransform>();
+    auto* id = host::GameObject::Create("Id", item)->AddComponent<host::Text>();
+    auto* label = host::GameObject::Create("Label", item)->AddComponent<host::Text>();
+    badge->gameObject()->SetParent(item);
+    item->SetActive(false);
+    auto* row = item->AddComponent<CompetitionDropDown>();
+    row->id = id;
+    row->label = label;
+    row->badge = badge;
+
+    struct Case {
+        const char* option;
+        const char* shown;
+        bool all;
+    };
+    const Case cases[] = {{"UEFA_1", "Champions League", false}, {"England", "England", true}, {"F", "Friendly", false}};
+    for (const Case& c : cases) {
+        id->SetText(c.option);
+        host::GameObject* copy = host::ObjectCloner::Instantiate(*item);
+        copy->SetActive(true);
+        auto* woke = copy->GetComponent<CompetitionDropDown>();
+        EXPECT_EQ(woke->label->text(), c.shown) << c.option;
+        EXPECT_EQ(woke->allCompetitions, c.all) << c.option;
+        EXPECT_EQ(woke->badge->gameObject()->activeSelf(), !c.all) << c.option;
+        EXPECT_NE(woke->badge, badge) << "the copy's own badge";
     }
 }
 
