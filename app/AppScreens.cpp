@@ -14,6 +14,7 @@
 #include "model/DataManager.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
+#include "screens/matchday/MatchDayScene.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/framework/AdvancingPopUp.h"
 #include "ui/framework/ChangeScene.h"
@@ -36,6 +37,7 @@ void AppScreens::Register()
     GameHubScene::Register();
     LoadingScene::Register();
     StandInTargets::Register();
+    MatchDayScene::Register();
 }
 
 void AppScreens::InstallGame()
