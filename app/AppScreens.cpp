@@ -14,6 +14,8 @@
 #include "model/DataManager.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
+#include "screens/matchday/MatchDayScene.h"
+#include "ui/avatars/AvatarManager.h"
 #include "ui/framework/AdvancingPopUp.h"
 #include "ui/framework/ChangeScene.h"
 #include "ui/framework/LoadingScene.h"
@@ -35,16 +37,18 @@ void AppScreens::Register()
     GameHubScene::Register();
     LoadingScene::Register();
     StandInTargets::Register();
+    MatchDayScene::Register();
 }
 
 void AppScreens::InstallGame()
 {
     // The start-up scene shows the splash while the data store loads, and makes the sound player
-    // that every later scene uses.
+    // and the artwork holder that every later scene uses.
     host::SceneManager::sceneLoaded.Subscribe([](const host::Scene& scene) {
         if (!IsScene(scene.name, SceneID::Startup)) return;
         StartupSplash::Build();
         if (!SoundManager::Get()) SoundManager::CreateInstance();
+        AvatarManager::CreateInstance();
     });
     GameServices::Install();
     // "Startup" first: the data store, which takes the game on from there.

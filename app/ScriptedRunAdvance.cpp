@@ -17,8 +17,9 @@
 
 namespace {
 
-// The buttons that close what comes up on the way, each with what it closes. The scenes not built
-// yet have one button, back to the hub (the match's stand-in plays the match first).
+// The buttons that close what comes up on the way, each with what it closes. The match day goes
+// with its defaults from today's fixture to kick-off and back to the hub; the scenes not built yet
+// have one button, back to the hub.
 struct DefaultButton {
     const char* part;
     const char* what;
@@ -27,6 +28,9 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Message Okay", "a notice"},
     {"Warning Okay", "a warning"},
     {"Scene Button", "a scene"},
+    {"Prematch Continue", "today's fixture"},
+    {"Preview Begin Match", "the squad preview"},
+    {"Live Continue", "the match"},
 };
 
 std::string ActiveScene() { return host::SceneManager::GetActiveScene().name; }

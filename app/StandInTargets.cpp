@@ -89,19 +89,6 @@ void BindButton(const ui::BuiltLayout& card, std::function<void()> action)
     });
 }
 
-// The user's fixture of today, played now as the match screens would end it.
-std::string PlayUsersMatch()
-{
-    GameController* controller = GameController::Instance;
-    Fixture* fixture = controller ? controller->GetTodaysFixture() : nullptr;
-    if (!fixture) return {};
-    if (!fixture->_played) controller->QuickSimFixture(*fixture, false);
-    const std::string home = fixture->_homeTeam ? fixture->_homeTeam->_clubName : std::string();
-    const std::string away = fixture->_awayTeam ? fixture->_awayTeam->_clubName : std::string();
-    return Utils::StringFormat("{0} {1} - {2} {3}", home, static_cast<int>(fixture->_homeScore),
-                               static_cast<int>(fixture->_awayScore), away);
-}
-
 // The career of the user creation's button, or of the command line.
 void StartCareer(int clubID, host::Text* result)
 {
@@ -140,10 +127,10 @@ void StandInTargets::Register()
         BuildStartupScreens();
     });
     host::SceneManager::RegisterScene(SceneName(SceneID::UserCreation), BuildUserCreation);
-    for (const SceneID scene : {SceneID::Unemployment, SceneID::MatchDay, SceneID::PostMatch, SceneID::Stadium})
+    for (const SceneID scene : {SceneID::Unemployment, SceneID::PostMatch, SceneID::Stadium})
         for (const bool landscape : {true, false}) {
             const std::string& name = SceneName(scene, landscape);
-            host::SceneManager::RegisterScene(name, [name, scene] { BuildStandIn(name, scene == SceneID::MatchDay); });
+            host::SceneManager::RegisterScene(name, [name] { BuildStandIn(name); });
         }
 }
 
@@ -201,14 +188,10 @@ void StandInTargets::BuildUserCreation()
     StartCareer(newCareerClub, result);
 }
 
-void StandInTargets::BuildStandIn(const std::string& sceneName, bool matchDay)
+void StandInTargets::BuildStandIn(const std::string& sceneName)
 {
     const Screens screens = BuildScreens(DataManager::IsLandscape(), &Layout());
     const ui::BuiltLayout& card = screens.card;
     card.Get<host::Text>("Scene Title")->SetText(sceneName);
     BindButton(card, [] { ChangeScene::GoToScene(SceneID::Hub); });
-    if (!matchDay) return;
-    card.Get<host::Text>("Scene Result")->SetText(PlayUsersMatch());
-    // As the post-match scene will: the match is settled, not to be counted as a forced loss.
-    PrefKeys::ForceLoss.Set(0);
 }

@@ -7,8 +7,7 @@
 class PanelManager;
 
 // The scenes the loading scene leads to that are not built yet: each says so and has a button
-// back to the hub. The match's stand-in plays the user's fixture by the quick simulation first, so
-// no match is settled as a forced loss because its screens are missing; the user creation's
+// back to the hub. The user creation's
 // starts a career at the default club with one button (or at once for the command line's
 // new career). The start-up scene gets its screens here too: the input lock, the warnings and the
 // corrupt-data pop-up.
@@ -30,7 +29,7 @@ public:
     static void BuildStartupScreens();
     static void BuildUserCreation();
     // A scene that is not built yet, named as in its layout; the match day plays the fixture first.
-    static void BuildStandIn(const std::string& sceneName, bool matchDay);
+    static void BuildStandIn(const std::string& sceneName);
 
     // The command line asked for a career at this club (0 the default one) without the click.
     static inline bool newCareerAtStart = false;

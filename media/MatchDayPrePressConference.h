@@ -15,6 +15,9 @@ public:
     static void SetPendingPreMatchQuestion(PreConferenceType question, int32_t param);
     static PreConferenceType PendingQuestion() { return s_question; }
     static int32_t PendingParam() { return s_param; }
+    // Whether a conference is due before kick-off. Will follow the conference's own rules; until
+    // the conferences exist none is due.
+    static bool ShowPressConference() { return false; }
     static void HardReset();
 
 private:

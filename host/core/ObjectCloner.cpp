@@ -44,13 +44,18 @@ void Remap(GameObject& copy, const ReferenceMap& map)
 
 GameObject* ObjectCloner::Instantiate(const GameObject& original, GameObject* parent)
 {
+    ReferenceMap map;
+    return Instantiate(original, parent, map);
+}
+
+GameObject* ObjectCloner::Instantiate(const GameObject& original, GameObject* parent, ReferenceMap& map)
+{
     // The copy is made under an inactive holder, so no component of it wakes (a toggle joining
     // its group, a panel reading its parts) while its references still point into the template.
     GameObject* holder = GameObject::Create("Copy holder");
     holder->SetActive(false);
     GameObject* copy = GameObject::Instantiate(original, holder);
     if (copy) {
-        ReferenceMap map;
         Pair(original, *copy, map);
         Remap(*copy, map);
         copy->SetParent(parent);

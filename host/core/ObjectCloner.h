@@ -39,6 +39,8 @@ public:
 class ObjectCloner {
 public:
     static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // The same, leaving in `map` which copy stands for which original.
+    static GameObject* Instantiate(const GameObject& original, GameObject* parent, ReferenceMap& map);
 };
 
 } // namespace host

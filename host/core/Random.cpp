@@ -4,8 +4,14 @@ namespace host {
 
 // Constant-initialised, so draws made while other statics initialise see the fixed state.
 constinit RandomGenerator Random::s_source;
+constinit RandomGenerator Random::s_side;
 
-void Random::InitState(uint64_t seed) { s_source.Seed(seed); }
+void Random::InitState(uint64_t seed)
+{
+    s_source.Seed(seed);
+    // Apart from the shared stream, so the two never draw the same sequence.
+    s_side.Seed(seed ^ 0x5DEECE66Dull);
+}
 
 int Random::ScriptedRange(int min, int max)
 {

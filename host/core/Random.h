@@ -39,6 +39,9 @@ public:
     static float Value() { return Range(0.0f, 1.0f); }
     // A fresh 64-bit identifier, used to shuffle by sorting on it.
     static uint64_t NextId();
+    // A second stream, seeded with the shared one, for draws that must not move the shared
+    // stream's sequence (the looks of new faces). Scripts do not reach it.
+    static RandomGenerator& Side() { return s_side; }
 
 private:
     // The script's next value clamped into the draw's range, or the stream's once it is dry.
@@ -46,6 +49,7 @@ private:
     static float ScriptedRange(float min, float max);
 
     static RandomGenerator s_source;
+    static RandomGenerator s_side;
     static inline Script* s_script = nullptr;
 };
 

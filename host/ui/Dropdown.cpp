@@ -1,6 +1,7 @@
 #include "host/ui/Dropdown.h"
 
 #include "host/core/GameObject.h"
+#include "host/core/ObjectCloner.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
@@ -109,28 +110,57 @@ void Dropdown::Show()
     m_list = list->gameObject();
 
     for (size_t i = 0; i < m_options.size(); ++i) {
-        RectTransform* item = RectTransform::CreateObject("Item " + std::to_string(i) + ": " + m_options[i].text,
-                                                          list->gameObject());
+        const int index = static_cast<int>(i);
+        RectTransform* item = m_itemTemplate ? CopyItem(index, list->gameObject()) : DrawnItem(index, list->gameObject());
         item->SetAnchors({0, 1}, {1, 1});
         item->SetPivot({0.5f, 1});
         item->SetSizeDelta({0, itemHeight});
         item->SetAnchoredPosition({0, -itemHeight * static_cast<float>(i)});
-        Image* background = item->gameObject()->AddComponent<Image>();
-        background->SetColor(static_cast<int>(i) == m_value ? Color(0.85f, 0.9f, 1, 1) : Color(1, 1, 1, 1));
-        const int index = static_cast<int>(i);
-        item->gameObject()->AddComponent<Button>()->onClick.Subscribe([this, index] { Choose(index); });
-        RectTransform* label = RectTransform::CreateObject("Item Label", item->gameObject());
-        label->SetAnchors({0, 0}, {1, 1});
-        label->SetSizeDelta({-20, 0});
-        Text* text = label->gameObject()->AddComponent<Text>();
-        text->SetText(m_options[i].text);
-        text->SetAlignment(TextAnchor::MiddleLeft);
-        text->SetColor(Color(0.1f, 0.1f, 0.1f, 1));
-        if (Text* caption = m_captionText.Get()) {
-            text->SetFont(caption->font());
-            text->SetFontSize(caption->fontSize());
-        }
+        Button* button = item->gameObject()->GetComponent<Button>();
+        if (!button) button = item->gameObject()->AddComponent<Button>();
+        button->onClick.Subscribe([this, index] { Choose(index); });
+        // A copy of the template wakes only now, its option text in place, so its own components
+        // can read it.
+        item->gameObject()->SetActive(true);
     }
+}
+
+RectTransform* Dropdown::DrawnItem(int index, GameObject* list)
+{
+    const OptionData& option = m_options[static_cast<size_t>(index)];
+    RectTransform* item = RectTransform::CreateObject("Item " + std::to_string(index) + ": " + option.text, list);
+    Image* background = item->gameObject()->AddComponent<Image>();
+    background->SetColor(index == m_value ? Color(0.85f, 0.9f, 1, 1) : Color(1, 1, 1, 1));
+    RectTransform* label = RectTransform::CreateObject("Item Label", item->gameObject());
+    label->SetAnchors({0, 0}, {1, 1});
+    label->SetSizeDelta({-20, 0});
+    Text* text = label->gameObject()->AddComponent<Text>();
+    text->SetText(option.text);
+    text->SetAlignment(TextAnchor::MiddleLeft);
+    text->SetColor(Color(0.1f, 0.1f, 0.1f, 1));
+    if (Text* caption = m_captionText.Get()) {
+        text->SetFont(caption->font());
+        text->SetFontSize(caption->fontSize());
+    }
+    return item;
+}
+
+RectTransform* Dropdown::CopyItem(int index, GameObject* list)
+{
+    ReferenceMap map;
+    GameObject* copy = ObjectCloner::Instantiate(*m_itemTemplate.Get(), list, map);
+    copy->SetActive(false);
+    copy->SetName("Item " + std::to_string(index) + ": " + m_options[static_cast<size_t>(index)].text);
+    if (Text* text = map.Map(m_itemText.Get())) text->SetText(m_options[static_cast<size_t>(index)].text);
+    RectTransform* item = RectTransform::Of(copy);
+    return item ? item : copy->AddComponent<RectTransform>();
+}
+
+void Dropdown::SetItemTemplate(GameObject* item, Text* itemText)
+{
+    m_itemTemplate = item;
+    m_itemText = itemText;
+    if (item) item->SetActive(false);
 }
 
 void Dropdown::Choose(int index)
@@ -160,6 +190,8 @@ void Dropdown::RemapReferences(const ReferenceMap& map)
     Selectable::RemapReferences(map);
     m_captionText = map.Map(m_captionText.Get());
     m_captionImage = map.Map(m_captionImage.Get());
+    m_itemTemplate = map.Map(m_itemTemplate.Get());
+    m_itemText = map.Map(m_itemText.Get());
 }
 
 std::unique_ptr<Component> Dropdown::Clone() const

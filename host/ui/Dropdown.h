@@ -39,6 +39,9 @@ public:
     void SetCaptionText(Text* t);
     Image* captionImage() const { return m_captionImage.Get(); }
     void SetCaptionImage(Image* i);
+    // Rows of the open list as copies of `item` (kept hidden), each with its option's text in
+    // `itemText`, a part of it; without a template the rows are plain labels.
+    void SetItemTemplate(GameObject* item, Text* itemText);
     // Height of one row of the open list, in canvas units.
     float itemHeight = 60.0f;
 
@@ -59,6 +62,8 @@ protected:
 private:
     void Set(int v, bool notify);
     void Choose(int index);
+    RectTransform* DrawnItem(int index, GameObject* list);
+    RectTransform* CopyItem(int index, GameObject* list);
 
     std::vector<OptionData> m_options;
     int m_value = 0;
@@ -66,6 +71,8 @@ private:
     ObjectRef<Image> m_captionImage;
     ObjectRef<GameObject> m_blocker;
     ObjectRef<GameObject> m_list;
+    ObjectRef<GameObject> m_itemTemplate;
+    ObjectRef<Text> m_itemText;
 };
 
 } // namespace host

@@ -3,6 +3,7 @@
 // the parts' places on the screen, the hub's advance button and the back key, then closed and
 // started again in the same folder. The checks watch the steps and the frames of the run.
 #include "../support/HostFixture.h"
+#include "../support/GoldenImage.h"
 
 #include "app/AppScreens.h"
 #include "app/Script.h"
@@ -195,9 +196,11 @@ protected:
             ASSERT_NE(m_match, nullptr);
             m_matchDay = DateManager::gameDate;
         } else if (s == "expect-scene Match Day Port") {
+            EXPECT_FALSE(m_match->_played) << "played at kick-off, not before";
+        } else if (s == "click Preview Begin Match") {
             EXPECT_TRUE(m_match->_played);
-            EXPECT_FALSE(TextOf("Scene Result").empty());
-        } else if (s == "click Scene Button" && m_match) {
+            EXPECT_TRUE(StartsWith(TextOf("Live Score"), "Full time: ")) << TextOf("Live Score");
+        } else if (s == "click Live Continue" && m_match) {
             m_match = nullptr;
             m_backFromTheMatch = true;
         } else if (s == "expect-scene Game Hub Port" && m_backFromTheMatch) {
@@ -294,4 +297,64 @@ TEST_P(ShortWalk, AMonthIsSavedAndFoundAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ShortWalk, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+
+// The first match day in each layout: from today's fixture to the full-time score and back to the
+// hub, the pre-match and preview screens drawn and compared with stored pictures.
+class MatchDayWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const std::string& s = step.source;
+        if (s == "advance-to-match-day") {
+            m_match = GameController::Instance->GetTodaysFixture();
+            ASSERT_NE(m_match, nullptr);
+            m_matchDay = DateManager::gameDate;
+        } else if (s == "wait-for Prematch Panel") {
+            EXPECT_EQ(TextOf("Prematch Home Name"), m_match->_homeTeam->_clubName);
+            EXPECT_EQ(PrefKeys::ForceLoss.Get(), 1) << "a match begun and not yet saved counts as lost";
+        } else if (s == "wait-for Squad Preview Panel") {
+            EXPECT_EQ(TextOf("Preview Team Name"), m_match->_homeTeam->_clubName);
+        } else if (s == "wait-for Live Match Panel") {
+            ASSERT_TRUE(m_match->_played);
+            EXPECT_EQ(TextOf("Live Score"), "Full time: " + m_match->_homeTeam->_clubName + " " +
+                                                std::to_string(m_match->_homeScore - m_match->_homePenalties) + "-" +
+                                                std::to_string(m_match->_awayScore - m_match->_awayPenalties) + " " +
+                                                m_match->_awayTeam->_clubName);
+        } else if (s == "settle") {
+            EXPECT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
+            EXPECT_EQ(DateManager::gameDate, m_matchDay);
+            EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0) << "the result is saved";
+        }
+    }
+
+    Fixture* m_match = nullptr;
+    host::Date m_matchDay;
+};
+
+TEST_P(MatchDayWalk, TheMatchIsPlayedFromTodaysFixtureToTheHub)
+{
+    host::Log::SetMinimumLevel(host::Log::Level::Warning);
+    const bool portrait = GetParam();
+    const host::Vector2 size = portrait ? host::Vector2{540, 960} : host::Vector2{960, 540};
+    host::SoftwareRenderBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
+    ASSERT_EQ(Play("match-day.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
+    const std::string layout = portrait ? "-portrait" : "-landscape";
+    for (const char* shot : {"prematch", "squad-preview"}) {
+        const std::filesystem::path taken = DataFolder() + "/screenshots/" + shot + ".png";
+        const std::filesystem::path kept = golden::OutputDir() / (std::string(shot) + layout + ".png");
+        ASSERT_TRUE(std::filesystem::exists(taken)) << taken;
+        std::filesystem::copy_file(taken, kept, std::filesystem::copy_options::overwrite_existing);
+        const std::filesystem::path stored = std::filesystem::path(__FILE__).parent_path() / "golden" / kept.filename();
+        if (std::getenv("TREVALLO_UPDATE_GOLDEN"))
+            std::filesystem::copy_file(kept, stored, std::filesystem::copy_options::overwrite_existing);
+        auto expected = host::Texture::Load(stored.string());
+        auto actual = host::Texture::Load(kept.string());
+        ASSERT_TRUE(expected && actual) << stored;
+        EXPECT_LT(golden::DifferentPixelShare(expected->Surface(), actual->Surface(), 24), 0.005) << "see " << kept;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MatchDayWalk, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });

@@ -20,6 +20,7 @@
 #include "support/WorldBuilder.h"
 #include "ui/framework/ChangeScene.h"
 #include "ui/framework/CommonButtonFunctions.h"
+#include "screens/matchday/MatchDayScene.h"
 #include "ui/framework/LoadingScene.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelRequestServer.h"
@@ -211,11 +212,12 @@ TEST_F(LoadingSceneTest, AMissingTargetIsLoggedAndTheHubLoaded)
     EXPECT_TRUE(Saved());
 }
 
-// The match's stand-in plays the user's fixture by the quick simulation and settles it, so the
-// forced loss the loading scene armed is not applied; its button goes back to the hub.
-TEST_F(LoadingSceneTest, TheMatchStandInPlaysTheFixtureAndClearsTheForcedLoss)
+// The match day from today's fixture to the full-time score and back to the hub. The result is
+// settled (no forced loss on a restart) only by a save that succeeds with it; a failed save keeps
+// the match counted as lost.
+TEST_F(LoadingSceneTest, TheMatchDayPlaysTheFixtureAndOnlyASavedResultClearsTheForcedLoss)
 {
-    host::SceneManager::RegisterScene("Match Day", [] { StandInTargets::BuildStandIn("Match Day", true); });
+    host::SceneManager::RegisterScene("Match Day", [] { MatchDayScene::Build(true); });
     Club home;
     home._clubID = 1;
     home._clubName = "Harbour Town";
@@ -225,30 +227,57 @@ TEST_F(LoadingSceneTest, TheMatchStandInPlaysTheFixtureAndClearsTheForcedLoss)
     World& world = DataManager::Instance->world;
     AddSquad(world, home);
     AddSquad(world, away);
-    // A friendly: the engine asks the competitions for nothing else.
-    Fixture fixture;
-    fixture._compID = "F";
-    fixture._fixtureType = FixtureType::Friendly;
-    fixture._homeTeam = &home;
-    fixture._awayTeam = &away;
     GameController::Create();
-    GameController::Instance->_todaysFixture = &fixture;
+    const auto press = [](const char* part) {
+        host::GameObject* button = host::GameObject::Find(part);
+        ASSERT_NE(button, nullptr) << part;
+        button->GetComponent<host::Button>()->onClick.Invoke();
+        host::App::RunFrames(40);
+    };
+    for (const bool saveFails : {false, true}) {
+        SCOPED_TRACE(saveFails ? "the save fails" : "the save succeeds");
+        // A friendly: the engine asks the competitions for nothing else.
+        Fixture fixture;
+        fixture._compID = "F";
+        fixture._fixtureType = FixtureType::Friendly;
+        fixture._homeTeam = &home;
+        fixture._awayTeam = &away;
+        GameController::Instance->_todaysFixture = &fixture;
 
-    GoTo(SceneID::MatchDay);
-    EXPECT_EQ(Current(), "Match Day");
-    EXPECT_TRUE(fixture._played);
-    EXPECT_EQ(GameController::Instance->fixturesSimulated, 1);
-    EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0);
-    host::GameObject* result = host::GameObject::Find("Scene Result");
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->GetComponent<host::Text>()->text(), "Harbour Town " + std::to_string(fixture._homeScore) + " - " +
-                                                              std::to_string(fixture._awayScore) + " Vale Rovers");
+        GoTo(SceneID::MatchDay);
+        EXPECT_EQ(Current(), "Match Day");
+        EXPECT_EQ(PrefKeys::ForceLoss.Get(), 1);
+        EXPECT_EQ(host::GameObject::Find("Prematch Home Name")->GetComponent<host::Text>()->text(), "Harbour Town");
+        press("Prematch Continue");
+        press("Preview Begin Match");
+        EXPECT_TRUE(fixture._played);
+        const std::string score = "Full time: Harbour Town " + std::to_string(fixture._homeScore) + "-" +
+                                  std::to_string(fixture._awayScore) + " Vale Rovers";
+        EXPECT_EQ(host::GameObject::Find("Live Score")->GetComponent<host::Text>()->text(), score);
+        EXPECT_EQ(PrefKeys::ForceLoss.Get(), 1) << "not settled before it is saved";
 
-    host::GameObject::Find("Scene Button")->GetComponent<host::Button>()->onClick.Invoke();
-    host::App::RunFrames(12);
-    EXPECT_EQ(Current(), "Game Hub");
-    EXPECT_EQ(GameController::Instance->fixturesSimulated, 1) << "played once";
+        if (saveFails) host::Files::FailNthWrite(1);
+        press("Live Continue");
+        host::App::RunFrames(12);
+        EXPECT_EQ(Current(), "Game Hub");
+        EXPECT_EQ(PrefKeys::ForceLoss.Get(), saveFails ? 1 : 0);
+        EXPECT_EQ(GameController::Instance->fixturesSimulated, 0) << "played by the match day, not simulated";
+    }
+    LoadingScene::s_resultAwaitsSave = false;
     GameController::Instance->_todaysFixture = nullptr;
+}
+
+// Without a fixture for today nothing was begun: a warning, no forced loss, the hub.
+TEST_F(LoadingSceneTest, AMatchDayWithoutAFixtureGoesBackToTheHubWithNothingLost)
+{
+    host::SceneManager::RegisterScene("Match Day", [] { MatchDayScene::Build(true); });
+    GameController::Create();
+    const int warnings = host::Log::Count(host::Log::Level::Warning);
+    GoTo(SceneID::MatchDay);
+    host::App::RunFrames(12);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Loading", "Match Day", "Loading", "Game Hub"}));
+    EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0);
+    EXPECT_GT(host::Log::Count(host::Log::Level::Warning), warnings);
 }
 
 // One press on the user creation's button makes the career at the club it names; the hub follows
@@ -313,7 +342,7 @@ TEST_F(LoadingSceneTest, AStandInSceneWithoutTheDataStoreGoesBackToTheStartup)
     loaded.clear();
     host::SceneManager::sceneLoaded.Subscribe([this](const host::Scene& scene) { loaded.push_back(scene.name); });
     host::SceneManager::RegisterScene("Startup", [] {});
-    host::SceneManager::RegisterScene("Stadium", [] { StandInTargets::BuildStandIn("Stadium", false); });
+    host::SceneManager::RegisterScene("Stadium", [] { StandInTargets::BuildStandIn("Stadium"); });
     host::Object::DestroyImmediate(DataManager::Instance->gameObject());
     host::SceneManager::LoadScene("Stadium");
     host::App::RunFrames(3);

@@ -1,7 +1,5 @@
 #include "tools/seedworld/PlayerGenerator.h"
 
-#include <climits>
-
 SeedRole PlayerGenerator::RoleOf(int position)
 {
     return static_cast<SeedRole>(Player::GetRole(static_cast<PlayingPosition>(position)));
@@ -10,6 +8,6 @@ SeedRole PlayerGenerator::RoleOf(int position)
 void PlayerGenerator::GenerateAsNewPlayer(SeedPlayer& p, float targetPotential, SeedRole role, int age)
 {
     p.GenerateAsNewPlayer(targetPotential, static_cast<PlayerRole>(role), false, age);
-    p._avatarID = m_random.Range(0, INT_MAX);
+    p._avatarID = m_random.Face(0, 0);
     p.age = age;
 }

@@ -19,6 +19,9 @@ public:
     // True with the given chance (0..1).
     bool Chance(float probability) { return Range(0.0f, 1.0f) < probability; }
     uint64_t Next() { return m_source.Next(); }
+    // A face's seed, drawn from a source of its own seeded by one draw of this stream: the looks'
+    // rules can change without moving any other value of the world.
+    int32_t Face(int gender, int age);
 
     template <typename T>
     void Shuffle(std::vector<T>& items)

@@ -3,7 +3,6 @@
 #include "tools/seedworld/SeedDate.h"
 
 #include <algorithm>
-#include <climits>
 
 int StaffBuilder::RoleTarget(int role, int clubCount)
 {
@@ -41,7 +40,7 @@ Staff StaffBuilder::MakeStaff(int role, int rating, int country)
     s._mentality = static_cast<int8_t>(m_random.Range(0, 3));
     s._tactic = static_cast<int8_t>(m_random.Range(0, 3));
     s._morale = m_random.Range(50.0f, 75.0f);
-    s._avatarID = m_random.Range(0, INT_MAX);
+    s._avatarID = m_random.Face(0, 3);
     s._clubID = FreeAgent;
     return s;
 }

@@ -22,7 +22,7 @@ struct NamedStyle {
     PartStyle style;
 };
 
-const std::array<NamedStyle, 12> Styles = {{
+const std::array<NamedStyle, 13> Styles = {{
     {"Backdrop", {Navy, 40, false, host::TextAnchor::MiddleCenter}},
     {"Paper", {Paper, 40, false, host::TextAnchor::MiddleCenter}},
     {"Scrim", {Color(0, 0, 0, 0.55f), 40, false, host::TextAnchor::MiddleCenter}},
@@ -35,6 +35,7 @@ const std::array<NamedStyle, 12> Styles = {{
     {"ButtonGold", {Gold, 44, true, host::TextAnchor::MiddleCenter}},
     {"ButtonBlue", {Blue, 44, true, host::TextAnchor::MiddleCenter}},
     {"Card", {Color::White(), 40, false, host::TextAnchor::MiddleCenter}},
+    {"Pitch", {Color::FromBytes(0x2E, 0x7D, 0x32), 40, false, host::TextAnchor::MiddleCenter}},
 }};
 
 enum class SpriteKind { Panel, GameBadge, Icon };

@@ -1,23 +1,32 @@
 #pragma once
 
+#include "host/core/Color.h"
 #include "host/core/Component.h"
+
+#include <cstdint>
 
 class Club;
 namespace host {
 class Image;
 }
 
-// A club's badge on an image: the host's drawn shield in the club's two colours, white and grey
-// for no club (the unattached pool).
+// A club's badge: a background shape in the club's first colour under a foreground shape in its
+// second; the shape follows the club id (or the user's choice for a founded club).
 class ClubBadge : public host::Component {
 public:
-    // Found on the same object when not configured.
-    host::Image* _image = nullptr;
+    // When not configured: the image on the badge's own object, and one made over it.
+    host::Image* _badgeBackground = nullptr;
+    host::Image* _badgeForeground = nullptr;
 
+    // No club: the pool's shapes in white and grey.
     void SetBadge(const Club* club);
-    // The club the badge shows (none for the pool's).
+    // Shape `index` in two given colours (club creation, knockout brackets).
+    void SetBadge(int32_t index, host::Color colour1, host::Color colour2);
+    // The club the badge shows (none for the pool's or a shape set by index).
     const Club* ShownClub() const { return m_club; }
 
 private:
+    void FindImages();
+
     const Club* m_club = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "support/UiFixture.h"
 
+#include "host/core/ObjectCloner.h"
 #include "host/ui/Animator.h"
 #include "host/ui/Button.h"
 #include "host/ui/CanvasGroup.h"
@@ -75,6 +76,46 @@ TEST_F(ControlsTest, DropdownOpensChoosesAndCloses)
     EXPECT_EQ(chosen.size(), 1u);
     dd->SetValue(7);  // out of range clamps to the last option
     EXPECT_EQ(dd->value(), 2);
+}
+
+namespace {
+
+// Reads its row's text when it wakes, as a row's own component does.
+class RowReader : public host::Component, public host::IReferenceRemap {
+public:
+    host::Text* text = nullptr;
+    std::string seen;
+    void RemapReferences(const host::ReferenceMap& map) override { text = map.Map(text); }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<RowReader>(*this); }
+
+protected:
+    void Awake() override { seen = text ? text->text() : "none"; }
+};
+
+} // namespace
+
+TEST_F(ControlsTest, DropdownRowsAreCopiesOfItsTemplateThatWakeWithTheirText)
+{
+    RectTransform* ddRect = Box("Dropdown", nullptr, 100, 800, 300, 60);
+    ddRect->gameObject()->AddComponent<host::Image>();
+    auto* dd = ddRect->gameObject()->AddComponent<host::Dropdown>();
+    RectTransform* item = Box("Item", ddRect->gameObject(), 0, 0, 300, 60);
+    item->gameObject()->AddComponent<host::Image>();
+    auto* itemText = Box("Item Text", item->gameObject(), 0, 0, 300, 60)->gameObject()->AddComponent<host::Text>();
+    dd->SetItemTemplate(item->gameObject(), itemText);
+    auto* reader = item->gameObject()->AddComponent<RowReader>();
+    reader->text = itemText;
+    EXPECT_FALSE(item->gameObject()->activeSelf()) << "the template stays hidden";
+    dd->AddOptions({"E_1", "UEFA_1"});
+
+    Click({200, 830});
+    ASSERT_TRUE(dd->IsExpanded());
+    std::vector<std::string> woke;
+    for (host::GameObject* row : dd->ListObject()->children()) woke.push_back(row->GetComponent<RowReader>()->seen);
+    EXPECT_EQ(woke, (std::vector<std::string>{"E_1", "UEFA_1"}));
+    EXPECT_EQ(reader->seen, "") << "the template itself never woke";
+    Click({200, 800 - 90});
+    EXPECT_EQ(dd->value(), 1);
 }
 
 TEST_F(ControlsTest, InputFieldEditsWithLimitAndContentType)
