@@ -126,6 +126,7 @@ int main(int argc, char** argv)
         else status = 1;
     }
 
+    if (DataManager::Instance && DataManager::Instance->loadGaveUp) status = 1;
     if (!StandInTargets::newCareerRefusal.empty()) {
         std::fprintf(stderr, "trevallo: --new-career refused: %s; nothing was changed\n",
                      StandInTargets::newCareerRefusal.c_str());

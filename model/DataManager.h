@@ -142,6 +142,8 @@ public:
     // The start-up scene has the corrupt-data pop-up: a second failed load asks for it through the
     // screen requests rather than reloading the seed world at once.
     bool corruptDataPopupPresent = false;
+    // Neither a slot nor the game's own world could be loaded: the game was ended with an error.
+    bool loadGaveUp = false;
     // The start-up scene's sign-in screens; each may be absent.
     host::Component* loginPanel = nullptr;
     host::Component* loadSaveGamePanel = nullptr;
