@@ -203,6 +203,12 @@ public:
     int CheckSlot(const std::string& folder, int saveVersion) const;
     // A write cut off by a kill leaves its temporary file behind.
     static void RemoveLeftoverTemporaryFiles();
+    // A save is written beside its slot and put in place when whole; a save cut off on its way
+    // is finished (when its files are whole) or undone here, before any slot is read.
+    static std::string StagingFolder(int slot);
+    static std::string ReplacedFolder(int slot);
+    static void PutSlotInPlace(int slot);
+    static void FinishInterruptedSaves();
 
     // ---- Records, ids and recycling
     int16_t GetNextFreePlayerID() const;
@@ -274,7 +280,6 @@ private:
     void LoadRecoverySlot(int slot);
     // Sets the local-save probes' club and date from what the finished load read.
     void DescribeLoadedSave(bool newGame);
-    static void PrepareSlotForSave(const std::string& folder);
     void KeepCorruptCopy();
 
     ::Staff* CreateStaffMember(StaffType role);

@@ -150,6 +150,11 @@ void DataManager::Restart(bool backUpRep)
             for (const std::string& name : host::Files::ListFolder(folder))
                 if (host::Files::FileExists(folder + name)) host::Files::Delete(folder + name);
         }
+        // A save cut off on its way must not come back into the emptied slots at the next start.
+        for (int slot = 1; slot <= 3; ++slot) {
+            host::Files::DeleteFolder(StagingFolder(slot));
+            host::Files::DeleteFolder(ReplacedFolder(slot));
+        }
     } catch (const std::exception& e) {
         host::Log::Error(std::string("Could not clean persistentDataPath, do you have any of the files open? : ") + e.what());
     }
