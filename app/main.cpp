@@ -48,7 +48,7 @@ std::unique_ptr<host::RenderBackend> MakeBackend(const host::CommandLine& option
     if (!options.headless) {
         auto window = std::make_unique<host::SdlWindowBackend>("Trevallo");
         if (window->IsOpen()) return window;
-        host::Log::Warning("No window could be opened: running headless");
+        host::Log::Warning("no display: running headless; --frames N or --script FILE ends it");
     }
     return std::make_unique<host::NullRenderBackend>(reference);
 }
@@ -67,6 +67,8 @@ int main(int argc, char** argv)
         return 2;
     }
     host::CommandLine::SetCurrent(options);
+    // A player sees warnings and errors; --verbose shows the rest.
+    host::Log::SetMinimumLevel(options.verbose ? host::Log::Level::Debug : host::Log::Level::Warning);
 
     host::Log::Info("trevallo starting");
     host::Files::SetDataFolder(host::Files::ResolveDataFolder(options.dataDir));

@@ -66,7 +66,7 @@ void EuropaLeague::ReportMatchResult(Fixture& fixture)
     } else if (fixture._round > 1 && fixture._round < FinalRound) {
         KnockOutLeg(fixture, WinnerPrizes[fixture._round]);
     } else if (fixture._round == FinalRound) {
-        if (Club* winner = fixture.GetWinner()) host::Log::Info("Europa Winner is " + winner->_clubName);
+        if (Club* winner = fixture.GetWinner()) host::Log::Debug("Europa Winner is " + winner->_clubName);
         CrownFinal(fixture, &TRVUser::uefaWinner,
                    {8500000, 4500000, RewardType::WinMajorCup, Achievement::WinEurpaLeague});
     }

@@ -31,6 +31,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
             options.headless = true;
         } else if (arg == "--portrait") {
             options.portrait = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
         } else if (arg == "--data-dir") {
@@ -69,7 +71,7 @@ CommandLine CommandLine::Parse(int argc, char** argv)
 const char* CommandLine::Usage()
 {
     return "Usage: trevallo [--headless] [--data-dir DIR] [--frames N] [--portrait] [--screenshot FILE]\n"
-           "                [--new-career [CLUB_ID]]\n"
+           "                [--new-career [CLUB_ID]] [--verbose]\n"
            "  --headless         run without a window\n"
            "  --data-dir DIR     keep saves and preferences in DIR\n"
            "  --frames N         stop after N frames\n"
@@ -77,7 +79,8 @@ const char* CommandLine::Usage()
            "  --screenshot FILE  write the last frame to FILE\n"
            "  --new-career [CLUB_ID]\n"
            "                     on a data folder without a career, start one at once at the club\n"
-           "                     (by default the first club with a league)\n";
+           "                     (by default the first club with a league)\n"
+           "  --verbose          log every line, not only warnings and errors\n";
 }
 
 const CommandLine& CommandLine::Current() { return s_current; }

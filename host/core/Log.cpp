@@ -7,10 +7,11 @@ namespace host {
 
 namespace {
 Log::Level s_minimum = Log::Level::Info;
-std::array<int, 3> s_counts{};
-std::array<std::string, 3> s_last;
+std::array<int, 4> s_counts{};
+std::array<std::string, 4> s_last;
 } // namespace
 
+void Log::Debug(std::string_view message) { Write(Level::Debug, message); }
 void Log::Info(std::string_view message) { Write(Level::Info, message); }
 void Log::Warning(std::string_view message) { Write(Level::Warning, message); }
 void Log::Error(std::string_view message) { Write(Level::Error, message); }
@@ -33,7 +34,7 @@ void Log::Write(Level level, std::string_view message)
     s_counts[i]++;
     s_last[i].assign(message);
     if (level < s_minimum) return;
-    static const char* const prefixes[] = {"", "Warning: ", "Error: "};
+    static const char* const prefixes[] = {"", "", "Warning: ", "Error: "};
     std::fprintf(stderr, "%s%.*s\n", prefixes[i], static_cast<int>(message.size()), message.data());
 }
 
