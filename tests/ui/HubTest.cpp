@@ -146,6 +146,35 @@ TEST_F(HubTest, AQuickClickOnAdvanceRollsOnUntilATouch)
     EXPECT_LE(DateManager::gameDate, start.AddDays(4)) << "a touch stops it at the day's end";
 }
 
+// While the strip rolls, the header's date is the day the strip has reached, in every frame, also
+// across the end of a month.
+TEST_F(HubTest, TheHeaderAndTheStripShowOneDateInEveryFrame)
+{
+    DateManager::SetDate(host::Date(2021, 1, 30));
+    BuildHub();
+    auto* strip = dynamic_cast<CalendarDisplay*>(Shown("Calendar Display"));
+    ASSERT_NE(strip, nullptr);
+    const host::Text* header = host::GameObject::Find("Hub Date")->GetComponent<host::Text>();
+    const host::Text* month = strip->_monthText;
+    ASSERT_NE(month, nullptr);
+    int compared = 0;
+    // Pressed again whenever something stops the days, until the month has turned.
+    for (int frame = 0; frame < 3000 && DateManager::gameDate < host::Date(2021, 2, 2); ++frame) {
+        if (!CalendarDisplay::_isActive && !GameController::Instance->IsAdvancing()) {
+            while (MailManager::GetFirstMailAwaitingAnswer()) MailManager::GetFirstMailAwaitingAnswer()->_requiresAction = 1;
+            home->AdvancePressed();
+        }
+        host::App::Step();
+        if (!CalendarDisplay::_isActive || !strip->IsActive()) continue;
+        const host::Date shown = strip->ShownDate();
+        ASSERT_EQ(header->text(), shown.ToString("D")) << "frame " << frame << ", game date " << DateManager::gameDate.ToString();
+        ASSERT_EQ(month->text(), shown.ToString("MMMM yyyy")) << "frame " << frame;
+        ++compared;
+    }
+    EXPECT_GE(DateManager::gameDate, host::Date(2021, 2, 2)) << "the days never rolled";
+    EXPECT_GT(compared, 20);
+}
+
 TEST_F(HubTest, TheInboxListsTheMailsAndItsAnswerLetTheCareerGoOn)
 {
     BuildHub();
