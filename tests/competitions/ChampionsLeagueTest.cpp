@@ -254,6 +254,47 @@ TEST(ChampionsLeague, APotWhoseClubsAllClashTakesItsLastClubAndLogsOnce)
     EXPECT_EQ(groups[0][3]._club, italian);
 }
 
+// Country protection holds wherever the pots allow it, also where taking each pot's first club
+// that fits would leave a later group only clubs of its own country.
+TEST(ChampionsLeague, TheDrawAvoidsEveryClashThePotsAllow)
+{
+    CupKit kit;
+    const auto club = [&](Country country) { return &kit.world.AddClub(country, 1); };
+    struct Case {
+        const char* what;
+        std::array<std::vector<Club*>, 4> pots;
+        std::vector<std::vector<Club*>> groups; // none: the first club that fits in every pot
+    };
+    Club* eng = club(Country::England);
+    Club* spa = club(Country::Spain);
+    Club* ita = club(Country::Italy);
+    Club* spa2 = club(Country::Spain);
+    Club* ita2 = club(Country::Italy);
+    Club* eng2 = club(Country::England);
+    Club* ger = club(Country::Germany);
+    Club* ger2 = club(Country::Germany);
+    const Case cases[] = {
+        {"the plain draw meets no clash", {{{eng, spa}, {ita, ger}, {spa2, eng2}, {}}}, {{eng, ita, spa2}, {spa, ger, eng2}}},
+        {"the first fit of group 0 leaves group 1 a clash", {{{eng, spa}, {ita, spa2}, {}, {}}}, {{eng, spa2}, {spa, ita}}},
+        {"the clash comes two pots later",
+         {{{eng, spa}, {ger, ita}, {ita2, ger2}, {spa2, eng2}}},
+         {{eng, ger, ita2, spa2}, {spa, ita, ger2, eng2}}},
+    };
+    for (const Case& c : cases) {
+        std::array<std::vector<Club*>, 4> pots = c.pots;
+        host::Log::ResetCounts();
+        const auto groups = ContinentalDraw::DrawGroups(pots, c.groups.size(), "Two teams from same country in same Champions League group");
+        EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0) << c.what;
+        ASSERT_EQ(groups.size(), c.groups.size()) << c.what;
+        for (size_t g = 0; g < groups.size(); ++g) {
+            std::vector<Club*> drawn;
+            for (const CupEntry& entry : groups[g]) drawn.push_back(entry._club);
+            EXPECT_EQ(drawn, c.groups[g]) << c.what << ", group " << g;
+        }
+        for (const auto& pot : pots) EXPECT_TRUE(pot.empty()) << c.what;
+    }
+}
+
 TEST(ChampionsLeague, GroupMatchesPayAndOrderTheTablesThenTheUserHearsHowHisClubFinished)
 {
     ContinentalKit kit;
