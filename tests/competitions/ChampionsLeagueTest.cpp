@@ -412,6 +412,32 @@ TEST(ChampionsLeague, LegsThatDoNotPairStopTheDrawWithNothingPaidOrDrawn)
     ExpectFailure([&] { league.ReportMatchResult(*r16[15]); }, "Leg count does not match up in Champions League round 4");
 }
 
+// The Europa League is drawn inside the group stage's entry: a Europa League draw that cannot be
+// made leaves the Champions League undrawn and unpaid as well, so both can be made later.
+TEST(ChampionsLeague, AEuropaLeagueDrawThatCannotBeMadeLeavesBothDrawsUnmade)
+{
+    ContinentalKit kit;
+    kit.PlayTo(2);
+    ChampionsLeague& league = kit.champions();
+    for (Fixture* fixture : FixtureManager::GetAllFixturesForCompetition("UEFA_2"))
+        if (fixture->_round == 1) {
+            fixture->_round = 9;
+            break;
+        }
+    const std::vector<Fixture*> round2 = kit.Round(2);
+    for (size_t i = 0; i + 1 < round2.size(); ++i) ContinentalKit::Play(*round2[i], 1, 0);
+    Club* loser = round2.back()->_awayTeam;
+    const int32_t before = ContinentalKit::Money(*loser);
+    round2.back()->_played = true;
+    ExpectFailure([&] { league.ReportMatchResult(*round2.back()); }, "Incorrect number of fixtures found for ");
+    EXPECT_EQ(league.GetCurrentRound(), 2);
+    EXPECT_EQ(league.GetMatchesRemaining(), 1);
+    EXPECT_EQ(ContinentalKit::Money(*loser), before);
+    EXPECT_TRUE(league.GetGroup(0).empty());
+    for (Fixture* f : kit.Round(3)) EXPECT_EQ(f->_homeTeam, nullptr);
+    for (Fixture* f : FixtureManager::GetAllFixturesForCompetition("UEFA_2")) EXPECT_EQ(f->_homeTeam, nullptr);
+}
+
 TEST(ChampionsLeague, TheFinalCrownsTheHolderAndRewardsTheUsersTreble)
 {
     for (bool mineWins : {false, true}) {
