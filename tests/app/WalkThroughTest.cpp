@@ -239,7 +239,8 @@ protected:
             ++days;
             SCOPED_TRACE(DateManager::gameDate.ToString());
             EXPECT_EQ(DateManager::gameDate, before.AddDays(1)) << "one day at a time";
-            EXPECT_EQ(TextOf("Hub Date"), DateManager::gameDate.ToString("D"));
+            // The header moves on with the strip's step, not ahead of it.
+            EXPECT_EQ(TextOf("Hub Date"), strip->ShownDate().ToString("D"));
             EXPECT_EQ(TextOf("Hub Mail Count"), std::to_string(MailManager::GetUnreadMailCount()));
             EXPECT_EQ(NextMatchText(), NextMatchOfTheGame());
             ASSERT_TRUE(RunUntil([&] { return !strip->Tweening() && strip->ActiveIndex() == strip->TargetIndex(); },
@@ -247,6 +248,7 @@ protected:
             const int cells = static_cast<int>(strip->_entries.size());
             EXPECT_EQ(strip->ActiveIndex(), (1 + days) % cells);
             EXPECT_EQ(strip->_entries[strip->ActiveIndex()]->_date, DateManager::gameDate);
+            EXPECT_EQ(TextOf("Hub Date"), DateManager::gameDate.ToString("D"));
             EXPECT_EQ(TextOf("Calendar Month"), DateManager::gameDate.ToString("MMMM yyyy"));
         }
         ASSERT_GE(days, 1) << "the strip never started the days";
