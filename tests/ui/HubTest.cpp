@@ -175,6 +175,22 @@ TEST_F(HubTest, TheHeaderAndTheStripShowOneDateInEveryFrame)
     EXPECT_GT(compared, 20);
 }
 
+// A day reached by the loop that a mail stopped at its start: the club's match is today, though the
+// day's matches have not been gone through yet. The button shows the match at once and its first
+// press goes on to it.
+TEST_F(HubTest, OnAMatchDayReachedBeforeAMailTheFirstPressGoesToTheMatch)
+{
+    Fixture& match = AddFixture(*rivalA, *mine, today, league->_compID);
+    BuildHub();
+    ASSERT_FALSE(GameController::Instance->IsMatchDay());
+    EXPECT_EQ(home->AdvancementIconIndex(), 1) << "the match day's icon";
+    home->AdvancePressed();
+    ASSERT_TRUE(host::App::RunUntil([&] { return log.Count("LoadScene:5") == 1; }, 600)) << "the press did not go to the match";
+    EXPECT_EQ(DateManager::gameDate, today);
+    EXPECT_FALSE(match._played) << "the match is the user's to play";
+    EXPECT_FALSE(GameController::Instance->IsAdvancing());
+}
+
 TEST_F(HubTest, TheInboxListsTheMailsAndItsAnswerLetTheCareerGoOn)
 {
     BuildHub();
