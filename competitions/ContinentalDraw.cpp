@@ -229,6 +229,8 @@ std::vector<ContinentalDraw::Group> ContinentalDraw::DrawGroups(std::array<std::
         }
         return search.Groups();
     }
+    // No draw keeps every country apart: the plain draw, which the rules accept, said once.
+    bool clashed = false;
     std::vector<Group> groups(groupCount);
     for (Group& group : groups) {
         group.reserve(pots.size());
@@ -240,13 +242,14 @@ std::vector<ContinentalDraw::Group> ContinentalDraw::DrawGroups(std::array<std::
                 pick = std::find_if(pot.begin(), pot.end(), [&](const Club* club) { return !CountryInGroup(group, club); });
                 if (pick == pot.end()) {
                     pick = pot.end() - 1;
-                    host::Log::Error(clashLog);
+                    clashed = true;
                 }
             }
             group.emplace_back(*pick);
             pot.erase(pick);
         }
     }
+    if (clashed) host::Log::Warning(clashLog);
     return groups;
 }
 

@@ -235,7 +235,7 @@ TEST(ChampionsLeague, TheGroupStageAlwaysGetsThirtyTwoDifferentClubs)
     }
 }
 
-TEST(ChampionsLeague, APotWhoseClubsAllClashTakesItsLastClubAndLogsOnce)
+TEST(ChampionsLeague, APotWhoseClubsAllClashTakesItsLastClubAndWarnsOnce)
 {
     CupKit kit;
     Club& english = kit.world.AddClub(Country::England, 1);
@@ -248,8 +248,9 @@ TEST(ChampionsLeague, APotWhoseClubsAllClashTakesItsLastClubAndLogsOnce)
     Club* italian = pots[3][1];
     host::Log::ResetCounts();
     const auto groups = ContinentalDraw::DrawGroups(pots, 1, "Two teams from same country in same Champions League group");
-    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 1);
-    EXPECT_EQ(host::Log::LastMessage(host::Log::Level::Error), "Two teams from same country in same Champions League group");
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0);
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), 1);
+    EXPECT_EQ(host::Log::LastMessage(host::Log::Level::Warning), "Two teams from same country in same Champions League group");
     EXPECT_EQ(groups[0][1]._club, lastEnglish);
     EXPECT_EQ(groups[0][3]._club, italian);
 }
