@@ -64,7 +64,9 @@ void StartupSplash::Register() { ui::DeclaredScreens::Register(Layout()); }
 host::Text* StartupSplash::Build()
 {
     const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(), nullptr, DataManager::IsLandscape());
-    built.root()->AddComponent<host::Canvas>();
+    // Beneath the scene's own screens: the corrupt-data pop-up and the warnings show over it and
+    // take the clicks.
+    built.root()->AddComponent<host::Canvas>()->SetSortingOrder(-1);
     host::GameObject* progress = built.Find("Progress Text");
     progress->AddComponent<SplashProgress>();
     return progress->GetComponent<host::Text>();

@@ -50,7 +50,7 @@ std::unique_ptr<host::RenderBackend> MakeBackend(const host::CommandLine& option
     if (!options.headless) {
         auto window = std::make_unique<host::SdlWindowBackend>("Trevallo");
         if (window->IsOpen()) return window;
-        host::Log::Warning("No window could be opened: running headless");
+        host::Log::Warning("no display: running headless; --frames N or --script FILE ends it");
         if (scripted)
             return std::make_unique<host::SoftwareRenderBackend>(static_cast<int>(reference.x),
                                                                  static_cast<int>(reference.y));
@@ -122,6 +122,10 @@ int main(int argc, char** argv)
     int frames = 0;
     const auto framePrefix = [&frames] { return "[F" + std::to_string(frames) + "] "; };
     if (!options.script.empty()) host::Log::SetLinePrefix(framePrefix);
+    // A player sees warnings and errors; --verbose shows the rest. A scripted run's own lines
+    // (its steps, what it closed on the way, "Script done") are what it is run for.
+    const host::Log::Level shown = options.script.empty() ? host::Log::Level::Warning : host::Log::Level::Info;
+    host::Log::SetMinimumLevel(options.verbose ? host::Log::Level::Debug : shown);
 
     host::Log::Info("trevallo starting");
     host::Files::SetDataFolder(host::Files::ResolveDataFolder(options.dataDir));
@@ -161,6 +165,7 @@ int main(int argc, char** argv)
         else status = 1;
     }
 
+    if (DataManager::Instance && DataManager::Instance->loadGaveUp) status = 1;
     if (!StandInTargets::newCareerRefusal.empty()) {
         std::fprintf(stderr, "trevallo: --new-career refused: %s; nothing was changed\n",
                      StandInTargets::newCareerRefusal.c_str());

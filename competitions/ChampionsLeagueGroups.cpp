@@ -137,6 +137,8 @@ void ChampionsLeague::QualifyingRound2Complete()
     if (entered != GroupClubs)
         throw std::runtime_error("Champions League group stage has " + std::to_string(entered) + " clubs, not 32");
     const std::vector<Fixture*> fixtures = GroupFixtures(GroupMatches);
+    // Both draws or neither: one that fails leaves both competitions as they were.
+    CompetitionManager::EuroLeague->CheckInitialise(entry.entrants, entry.participants);
 
     for (Club* club : round2Losers) continental::Pay(club, QualifyingRound2LoserPrize);
     DrawIntoGroups(entry.pots, "Two teams from same country in same Champions League group", fixtures, GroupStagePrize);

@@ -159,9 +159,78 @@ int ContinentalDraw::AddGroupResult(LeagueInfo& home, LeagueInfo& away, const Fi
     return outcome;
 }
 
+namespace {
+
+// A search for a draw in which no group holds two clubs of one country. Positions are filled in
+// the draw's own order (group by group, pot by pot), each with the first club of its pot that the
+// group has no country of; a position left without one goes back to the last choice that has
+// another. So when the plain draw meets no clash, this finds that same draw.
+class ClashFreeDraw {
+public:
+    ClashFreeDraw(const std::array<std::vector<Club*>, 4>& pots, size_t groupCount)
+        : m_pots(pots), m_groups(groupCount)
+    {
+        for (size_t p = 0; p < pots.size(); ++p) m_taken[p].assign(pots[p].size(), false);
+    }
+
+    // False when no such draw exists, or none was found within the search's budget.
+    bool Run() { return Fill(0); }
+    const std::vector<ContinentalDraw::Group>& Groups() const { return m_groups; }
+    bool Taken(size_t pot, size_t index) const { return m_taken[pot][index]; }
+
+private:
+    // Enough for any pots the game builds; a search beyond it gives up and the plain draw is made.
+    static constexpr int kBudget = 200000;
+
+    bool Fill(size_t position)
+    {
+        if (position == m_groups.size() * m_pots.size()) return true;
+        if (--m_budget < 0) return false;
+        ContinentalDraw::Group& group = m_groups[position / m_pots.size()];
+        const size_t p = position % m_pots.size();
+        bool potEmpty = true;
+        for (size_t i = 0; i < m_pots[p].size(); ++i) {
+            if (m_taken[p][i]) continue;
+            potEmpty = false;
+            Club* club = m_pots[p][i];
+            // The first pot seeds the group: its first club, as in the plain draw.
+            if (p > 0 && CountryInGroup(group, club)) continue;
+            m_taken[p][i] = true;
+            group.emplace_back(club);
+            if (Fill(position + 1)) return true;
+            group.pop_back();
+            m_taken[p][i] = false;
+            if (p == 0 || m_budget < 0) return false;
+        }
+        // An empty pot leaves the position empty.
+        return potEmpty && Fill(position + 1);
+    }
+
+    const std::array<std::vector<Club*>, 4>& m_pots;
+    std::array<std::vector<bool>, 4> m_taken;
+    std::vector<ContinentalDraw::Group> m_groups;
+    int m_budget = kBudget;
+};
+
+} // namespace
+
 std::vector<ContinentalDraw::Group> ContinentalDraw::DrawGroups(std::array<std::vector<Club*>, 4>& pots,
                                                                 size_t groupCount, const std::string& clashLog)
 {
+    // Country protection holds wherever the pots allow it: the plain draw below would meet a clash
+    // in a late group that an other choice in an earlier one avoids.
+    ClashFreeDraw search(pots, groupCount);
+    if (search.Run()) {
+        for (size_t p = 0; p < pots.size(); ++p) {
+            std::vector<Club*> left;
+            for (size_t i = 0; i < pots[p].size(); ++i)
+                if (!search.Taken(p, i)) left.push_back(pots[p][i]);
+            pots[p] = std::move(left);
+        }
+        return search.Groups();
+    }
+    // No draw keeps every country apart: the plain draw, which the rules accept, said once.
+    bool clashed = false;
     std::vector<Group> groups(groupCount);
     for (Group& group : groups) {
         group.reserve(pots.size());
@@ -173,13 +242,14 @@ std::vector<ContinentalDraw::Group> ContinentalDraw::DrawGroups(std::array<std::
                 pick = std::find_if(pot.begin(), pot.end(), [&](const Club* club) { return !CountryInGroup(group, club); });
                 if (pick == pot.end()) {
                     pick = pot.end() - 1;
-                    host::Log::Error(clashLog);
+                    clashed = true;
                 }
             }
             group.emplace_back(*pick);
             pot.erase(pick);
         }
     }
+    if (clashed) host::Log::Warning(clashLog);
     return groups;
 }
 

@@ -46,7 +46,8 @@ public:
     // Adds a played group match to both rows; returns 1 a home win, 0 a draw, -1 an away win.
     static int AddGroupResult(LeagueInfo& home, LeagueInfo& away, const Fixture& fixture);
     // Groups drawn in order: position 0 from pot 1, the others from pots 2 to 4, each the first club
-    // of a country not yet in the group (else the pot's last, with `clashLog` logged as an error).
+    // of a country not yet in the group, going back on earlier choices where that keeps every
+    // country apart; where nothing does, the pot's last club, with `clashLog` logged once as a warning.
     static std::vector<Group> DrawGroups(std::array<std::vector<Club*>, 4>& pots, size_t groupCount,
                                          const std::string& clashLog);
     // Six matchdays, each group's two matches in turn, into the fixtures sorted by date and id.

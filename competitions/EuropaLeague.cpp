@@ -57,6 +57,15 @@ void EuropaLeague::Initialise(std::vector<Club*>& entrants, std::vector<Club*>& 
     participants = std::move(taken);
 }
 
+void EuropaLeague::CheckInitialise(const std::vector<Club*>& entrants, const std::vector<Club*>& participants) const
+{
+    std::vector<Club*> field = entrants;
+    std::vector<Club*> taken = participants;
+    AddQualifiers(field, taken);
+    Fillers(field, taken, GroupClubs);
+    GroupFixtures(GroupFixtureCount);
+}
+
 void EuropaLeague::ReportMatchResult(Fixture& fixture)
 {
     // After the round of 32, 16 and the quarter-finals; the semi-finals' winners wait for the final.
@@ -66,7 +75,7 @@ void EuropaLeague::ReportMatchResult(Fixture& fixture)
     } else if (fixture._round > 1 && fixture._round < FinalRound) {
         KnockOutLeg(fixture, WinnerPrizes[fixture._round]);
     } else if (fixture._round == FinalRound) {
-        if (Club* winner = fixture.GetWinner()) host::Log::Info("Europa Winner is " + winner->_clubName);
+        if (Club* winner = fixture.GetWinner()) host::Log::Debug("Europa Winner is " + winner->_clubName);
         CrownFinal(fixture, &TRVUser::uefaWinner,
                    {8500000, 4500000, RewardType::WinMajorCup, Achievement::WinEurpaLeague});
     }

@@ -21,6 +21,9 @@ public:
     // losers, participants every club of its season. Both lists grow with the clubs taken here.
     // Checked before anything is drawn: a failure leaves the competition and its fixtures alone.
     void Initialise(std::vector<Club*>& entrants, std::vector<Club*>& participants);
+    // Throws what Initialise with these lists would throw, and changes nothing (not even the
+    // random draws): the Champions League checks its partner's draw before it makes its own.
+    void CheckInitialise(const std::vector<Club*>& entrants, const std::vector<Club*>& participants) const;
     // Rebuilds every field from the stored fixtures after a load; before the draw, nothing.
     void Load();
     // A new season: no groups and no matches remaining.
@@ -36,6 +39,10 @@ private:
     static void AddQualifiers(std::vector<Club*>& entrants, std::vector<Club*>& participants);
     // Shuffled clubs of the filler countries, of any rank, until the field is full.
     static void AddFillers(std::vector<Club*>& entrants, const std::vector<Club*>& participants, size_t fieldSize);
+    // The clubs of the filler countries in neither list, in club order; throws when they cannot
+    // fill the field.
+    static std::vector<Club*> Fillers(const std::vector<Club*>& entrants, const std::vector<Club*>& participants,
+                                      size_t fieldSize);
     // Best rated first, each into the first pot with room and no club of its country.
     static std::array<std::vector<Club*>, 4> SeedPots(std::vector<Club*> entrants, size_t potSize);
 

@@ -29,7 +29,8 @@ void EuropaLeague::AddQualifiers(std::vector<Club*>& entrants, std::vector<Club*
     }
 }
 
-void EuropaLeague::AddFillers(std::vector<Club*>& entrants, const std::vector<Club*>& participants, size_t fieldSize)
+std::vector<Club*> EuropaLeague::Fillers(const std::vector<Club*>& entrants, const std::vector<Club*>& participants,
+                                         size_t fieldSize)
 {
     std::vector<Club*> fillers;
     for (const auto& club : World::Clubs())
@@ -37,10 +38,16 @@ void EuropaLeague::AddFillers(std::vector<Club*>& entrants, const std::vector<Cl
             !ContinentalLists::Contains(participants, club.get()) &&
             !ContinentalLists::Contains(entrants, club.get()))
             fillers.push_back(club.get());
-    Utils::Shuffle(fillers);
     if (entrants.size() + fillers.size() < fieldSize)
         throw std::runtime_error("Not enough clubs to fill Europa League, Only " + std::to_string(entrants.size()) +
                                  " entrants and " + std::to_string(fillers.size()) + " dummies");
+    return fillers;
+}
+
+void EuropaLeague::AddFillers(std::vector<Club*>& entrants, const std::vector<Club*>& participants, size_t fieldSize)
+{
+    std::vector<Club*> fillers = Fillers(entrants, participants, fieldSize);
+    Utils::Shuffle(fillers);
     for (size_t i = 0; entrants.size() < fieldSize; ++i) entrants.push_back(fillers[i]);
 }
 

@@ -243,7 +243,7 @@ void MatchEngine::ShootoutDecision()
         const int awayLeft = GetRemainingPenalties(1) - (homeKicked ? 0 : 1);
         over = h != a && (awayLeft < h - a || homeLeft < a - h);
     } else {
-        host::Log::Info("Penalty number: " + std::to_string(k));
+        host::Log::Debug("Penalty number: " + std::to_string(k));
         over = k % 2 == 0 && h != a;
     }
     if (!over) {

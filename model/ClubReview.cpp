@@ -251,7 +251,7 @@ void Club::EndOfSeasonReview()
             if (user->reviewScoreTwoYearsAgo >= 1) history += 0.2f * user->reviewScoreTwoYearsAgo;
             user->reviewScoreTwoYearsAgo = user->reviewScoreOneYearAgo;
             user->reviewScoreOneYearAgo = score;
-            host::Log::Info("endSeasonReviewScore = " + std::to_string(score));
+            host::Log::Debug("endSeasonReviewScore = " + std::to_string(score));
             const int tierChange = promoted ? 1 : relegated ? -1 : 0;
             const bool ratedHighEnough = user->GetRating() >= static_cast<float>(GetClubRating()) - 10.0f;
             const Decision decision =

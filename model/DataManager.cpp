@@ -19,6 +19,7 @@ void DataManager::Awake()
     host::Time::targetFrameRate = 60;
     Instance = this;
     GlobalFilePath = persistentDataPath + "/";
+    FinishInterruptedSaves();
     RemoveLeftoverTemporaryFiles();
     SwitchOrientation(PrefKeys::Orientation.Get() == 0);
     host::Log::Info("Data store created; data folder " + persistentDataPath);

@@ -142,6 +142,8 @@ public:
     // The start-up scene has the corrupt-data pop-up: a second failed load asks for it through the
     // screen requests rather than reloading the seed world at once.
     bool corruptDataPopupPresent = false;
+    // Neither a slot nor the game's own world could be loaded: the game was ended with an error.
+    bool loadGaveUp = false;
     // The start-up scene's sign-in screens; each may be absent.
     host::Component* loginPanel = nullptr;
     host::Component* loadSaveGamePanel = nullptr;
@@ -201,6 +203,12 @@ public:
     int CheckSlot(const std::string& folder, int saveVersion) const;
     // A write cut off by a kill leaves its temporary file behind.
     static void RemoveLeftoverTemporaryFiles();
+    // A save is written beside its slot and put in place when whole; a save cut off on its way
+    // is finished (when its files are whole) or undone here, before any slot is read.
+    static std::string StagingFolder(int slot);
+    static std::string ReplacedFolder(int slot);
+    static void PutSlotInPlace(int slot);
+    static void FinishInterruptedSaves();
 
     // ---- Records, ids and recycling
     int16_t GetNextFreePlayerID() const;
@@ -272,7 +280,6 @@ private:
     void LoadRecoverySlot(int slot);
     // Sets the local-save probes' club and date from what the finished load read.
     void DescribeLoadedSave(bool newGame);
-    static void PrepareSlotForSave(const std::string& folder);
     void KeepCorruptCopy();
 
     ::Staff* CreateStaffMember(StaffType role);

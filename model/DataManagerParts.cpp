@@ -218,7 +218,7 @@ protected:
         int older = 0;
         for (const auto& p : world.PlayerRecords())
             if (p->GetAge() > 21) ++older;
-        host::Log::Info("Players older than 21: " + std::to_string(older));
+        host::Log::Debug("Players older than 21: " + std::to_string(older));
         if (!load.local) host::Log::Info("Players Deserialized");
     }
 };

@@ -198,15 +198,15 @@ void DataManager::BuildStaffOrdered()
 void DataManager::StaffAndPlayerRecycling()
 {
     const auto badID = [](const Player& p) { return p._pID < 0 || p._pID > MaxKeptPlayerID; };
-    host::Log::Info("Players before clear: " + std::to_string(Players.size()));
-    host::Log::Info("Players with bad ID: " +
-                    std::to_string(std::count_if(Players.begin(), Players.end(), [](const auto& p) { return p->_pID < 0; })));
+    host::Log::Debug("Players before clear: " + std::to_string(Players.size()));
+    host::Log::Debug("Players with bad ID: " +
+                     std::to_string(std::count_if(Players.begin(), Players.end(), [](const auto& p) { return p->_pID < 0; })));
 
     // Records in the pool point into Players: drop them before any record goes.
     EmptyPlayers.clear();
     world.RemovePlayersIf([&](const Player& p) { return badID(p) && IsFreeOrRetired(p._clubID); });
-    host::Log::Info("Players with bad ID still at clubs : " +
-                    std::to_string(std::count_if(Players.begin(), Players.end(), [&](const auto& p) { return badID(*p); })));
+    host::Log::Debug("Players with bad ID still at clubs : " +
+                     std::to_string(std::count_if(Players.begin(), Players.end(), [&](const auto& p) { return badID(*p); })));
 
     for (const auto& p : Players)
         if (IsFreeOrRetired(p->_clubID)) EmptyPlayers.push_back(p.get());
@@ -220,8 +220,8 @@ void DataManager::StaffAndPlayerRecycling()
     std::stable_sort(retiredPlayers.begin(), retiredPlayers.end(),
                      [](const Player* a, const Player* b) { return a->_potential > b->_potential; });
 
-    host::Log::Info("Year = " + std::to_string(DateManager::GetDate().Year()) + " Retired Players = " +
-                    std::to_string(retiredPlayers.size()));
+    host::Log::Debug("Year = " + std::to_string(DateManager::GetDate().Year()) + " Retired Players = " +
+                     std::to_string(retiredPlayers.size()));
     int newPlayers = 200;
     if (retiredPlayers.size() > 800) newPlayers = 400;
     else if (retiredPlayers.size() >= 400) newPlayers = 300;

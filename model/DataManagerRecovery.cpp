@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/core/App.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/core/Prefs.h"
@@ -85,10 +86,13 @@ void DataManager::ResetData(bool failedLoad, bool backUpRep)
         LoadRecoverySlot(next);
         return;
     }
-    // The seed world in the data folder was tried afresh and failed again: nothing more to try.
+    // The seed world in the data folder was tried afresh and failed again: nothing more to try,
+    // and asking the user again would only repeat this load.
     if (GlobalFilePath == dataFolder && _loadFailures > 2) {
-        host::Log::Error("The game data could not be loaded");
-        if (corruptDataPopupPresent) ScreenRequests::Post(ScreenRequest::CorruptDataPopup{});
+        host::Log::Error("The game data could not be loaded: the game's own world in " + dataFolder +
+                         " is missing or damaged; reinstall the game");
+        loadGaveUp = true;
+        host::App::Quit();
         return;
     }
     if (corruptDataPopupPresent) {
@@ -145,6 +149,11 @@ void DataManager::Restart(bool backUpRep)
             if (!host::Files::FolderExists(folder)) continue;
             for (const std::string& name : host::Files::ListFolder(folder))
                 if (host::Files::FileExists(folder + name)) host::Files::Delete(folder + name);
+        }
+        // A save cut off on its way must not come back into the emptied slots at the next start.
+        for (int slot = 1; slot <= 3; ++slot) {
+            host::Files::DeleteFolder(StagingFolder(slot));
+            host::Files::DeleteFolder(ReplacedFolder(slot));
         }
     } catch (const std::exception& e) {
         host::Log::Error(std::string("Could not clean persistentDataPath, do you have any of the files open? : ") + e.what());

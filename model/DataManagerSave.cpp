@@ -102,7 +102,8 @@ SaveRun::SaveRun(DataManager& store, bool overFrames)
 {
     m_target = m_previous + 1;
     if (m_target > DataManager::SaveCount) m_target = 1;
-    m_folder = DataManager::SlotFolder(m_target);
+    // Written beside the slot, which keeps the save before until this one is whole.
+    m_folder = DataManager::StagingFolder(m_target);
     // The JSON parts write through WriteDataFile into the folder in use.
     store.GlobalFilePath = m_folder;
     m_slice.recordsPerSlice = RecordsPerSlice;
@@ -152,8 +153,9 @@ void SaveRun::Begin()
         if (SavedPart* part = m_store.PartFor(name)) m_parts.push_back(part);
     m_stage = m_parts.empty() ? Stage::Manifest : Stage::Parts;
     m_disk.Start([folder = m_folder, files = m_store._dataFiles] {
+        // What a save that failed on its way left there.
+        host::Files::DeleteFolder(folder);
         for (const std::string& name : files) DataManager::EnsureFolder(folder + name);
-        DataManager::PrepareSlotForSave(folder);
     });
 }
 
@@ -165,8 +167,6 @@ void SaveRun::SavePartStep()
     // up no frame.
     if (const std::string file = part.FileName(); !file.empty()) {
         m_disk.Start([this, file, bytes = std::move(m_slice.bytes)] {
-            // The slot's older file goes first: a write that fails leaves no older save whole.
-            host::Files::Delete(m_folder + file);
             host::Files::WriteBytes(m_folder + file, bytes);
             m_manifest.files.push_back(SlotManifest::Describe(m_folder, file));
         });
@@ -182,13 +182,18 @@ void SaveRun::WriteManifest()
     // complete save either.
     if (m_store.m_failedDataFileWrites != m_failedWritesBefore) throw std::runtime_error("a JSON save file could not be written");
     m_stage = Stage::Preferences;
-    // Last: until it is in place the slot's old manifest no longer matches its files.
-    m_disk.Start([this] { m_manifest.Write(m_folder); });
+    // Last of the files; then the whole save takes the slot's place.
+    m_disk.Start([this] {
+        m_manifest.Write(m_folder);
+        DataManager::PutSlotInPlace(m_target);
+    });
 }
 
 void SaveRun::MakeCurrent()
 {
-    std::erase(m_store.m_failedFolders, m_folder);
+    const std::string slot = DataManager::SlotFolder(m_target);
+    m_store.GlobalFilePath = slot;
+    std::erase(m_store.m_failedFolders, slot);
     // Only a complete slot becomes the current one.
     PrefKeys::LastSave.Set(m_target);
     Club* club = m_store.world.myClub;

@@ -111,17 +111,39 @@ void DataManager::RemoveLeftoverTemporaryFiles()
     }
 }
 
-void DataManager::PrepareSlotForSave(const std::string& folder)
+std::string DataManager::StagingFolder(int slot) { return SlotFolder(0) + std::to_string(slot) + ".new/"; }
+
+std::string DataManager::ReplacedFolder(int slot) { return SlotFolder(0) + std::to_string(slot) + ".old/"; }
+
+void DataManager::PutSlotInPlace(int slot)
 {
-    // A slot without a manifest is marked as being written before anything else, and the files of
-    // an older save there go: a save cut off later leaves a slot that is known to be incomplete.
-    if (host::Files::FileExists(folder + SlotManifest::FileName)) return;
-    SlotManifest mark;
-    mark.complete = false;
-    mark.version = SAVE_VERSION;
-    mark.Write(folder);
-    for (std::string_view row : SavedParts::AllNames()) {
-        const std::string name(SavedParts::FileOf(row));
-        if (!name.empty()) host::Files::Delete(folder + name);
+    // Only between the two renames is the slot's older save not in its own folder; it is whole
+    // beside it all the same.
+    const std::string folder = SlotFolder(slot);
+    const std::string replaced = ReplacedFolder(slot);
+    host::Files::DeleteFolder(replaced);
+    if (host::Files::FolderExists(folder)) host::Files::RenameFolder(folder, replaced);
+    host::Files::RenameFolder(StagingFolder(slot), folder);
+    host::Files::DeleteFolder(replaced);
+}
+
+void DataManager::FinishInterruptedSaves()
+{
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const std::string folder = SlotFolder(slot);
+        const std::string staged = StagingFolder(slot);
+        const std::string replaced = ReplacedFolder(slot);
+        try {
+            const std::optional<SlotManifest> manifest = ReadManifest(staged);
+            if (host::Files::FolderExists(staged) && manifest && manifest->Mismatch(staged).empty()) {
+                PutSlotInPlace(slot);
+                continue;
+            }
+            host::Files::DeleteFolder(staged);
+            if (!host::Files::FolderExists(folder) && host::Files::FolderExists(replaced)) host::Files::RenameFolder(replaced, folder);
+            host::Files::DeleteFolder(replaced);
+        } catch (const std::exception& e) {
+            host::Log::Error(std::string("A save cut off on its way could not be tidied: ") + e.what());
+        }
     }
 }

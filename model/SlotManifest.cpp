@@ -2,6 +2,7 @@
 
 #include "host/core/Crc32.h"
 #include "host/core/Files.h"
+#include "host/core/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,15 +33,26 @@ std::optional<SlotManifest> SlotManifest::Read(const std::string& folder)
     if (!host::Files::FileExists(path)) return std::nullopt;
     try {
         nlohmann::json doc = nlohmann::json::parse(host::Files::ReadText(path));
-        const uint32_t check = doc.at("check").get<uint32_t>();
+        // Every number is checked against its member's range before it becomes one: a damaged
+        // manifest is a damaged slot, never a conversion of a value that does not fit.
+        const auto read = [](const nlohmann::json& json, const char* name, auto& value) {
+            host::Json::Decode(json.at(name), value, std::string("the member ") + name);
+        };
+        uint32_t check = 0;
+        read(doc, "check", check);
         doc.erase("check");
         if (BodyCrc(doc) != check) throw std::runtime_error("its checksum does not match");
         SlotManifest m;
-        m.complete = doc.at("complete").get<bool>();
-        m.version = doc.at("version").get<int32_t>();
-        m.generation = doc.at("generation").get<int64_t>();
-        for (const nlohmann::json& f : doc.at("files"))
-            m.files.push_back(Entry{f.at("name").get<std::string>(), f.at("size").get<uint64_t>(), f.at("crc").get<uint32_t>()});
+        read(doc, "complete", m.complete);
+        read(doc, "version", m.version);
+        read(doc, "generation", m.generation);
+        for (const nlohmann::json& f : doc.at("files")) {
+            Entry entry;
+            read(f, "name", entry.name);
+            read(f, "size", entry.size);
+            read(f, "crc", entry.crc);
+            m.files.push_back(std::move(entry));
+        }
         return m;
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("the slot manifest cannot be read: ") + e.what());

@@ -18,8 +18,8 @@ struct SlotManifest {
         bool operator==(const Entry&) const = default;
     };
 
-    // False for the mark a save puts into a slot that had no manifest before it writes anything:
-    // a save cut off there leaves a slot that is known to be incomplete.
+    // False for the mark that saves of earlier versions put into a slot before writing into it:
+    // such a slot is known to be incomplete.
     bool complete = true;
     int32_t version = 0;
     // Grows by one with every save of the career, whichever slot it went to.

@@ -294,5 +294,5 @@ void TargetsController::DebugPrintClubList(const std::vector<Club*>& clubs, cons
     std::string text = "Clubs of " + competitionID + ":";
     for (const Club* club : clubs)
         if (club) text += "\n  " + club->_clubName;
-    host::Log::Info(text);
+    host::Log::Debug(text);
 }

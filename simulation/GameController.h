@@ -108,6 +108,9 @@ public:
 
     bool IsAdvancing() const { return _advancing; }
     bool IsMatchDay() const { return _matchDay; }
+    // The user's match is today but the day's matches have not been gone through yet (the loop
+    // stopped at the day's start, for a mail): the next advance stops at the match at once.
+    bool MatchDayAhead() const;
     Club* GetMyClub() const { return _myClub; }
     Fixture* GetTodaysFixture() const { return _todaysFixture; }
 

@@ -143,7 +143,7 @@ void GameController::RegisterDaySteps()
     DaySteps::RegisterTask("SeasonCatchUp", [=](S& s) { return gc(s).CheckAllSeasonsFixturesArePlayed(); });
     DaySteps::RegisterTask("PrepareNewSeason", [=](S& s) { return gc(s).PrepareNewSeason(); });
     DaySteps::Register("NewSeasonHalt", [=](S& s) {
-        host::Log::Info("Total Players: " + std::to_string(World::Players().size()));
+        host::Log::Debug("Total Players: " + std::to_string(World::Players().size()));
         gc(s)._haltAdvancement = true;
     });
     DaySteps::Register("FriendlyGameSelect", [=](S& s) {

@@ -142,6 +142,14 @@ host::Task GameController::ProcessTeamFitness(host::Date date)
     }
 }
 
+bool GameController::MatchDayAhead() const
+{
+    if (_matchDay || !_myClub) return false;
+    for (const Fixture* fixture : FixtureManager::GetFixturesForDate(DateManager::gameDate))
+        if (Playable(fixture) && fixture->InvolvesClub(_myClub)) return PrefKeys::ForceLoss.Get() != 1 || ShownPopUps::s_lossForced;
+    return false;
+}
+
 host::Task GameController::ProcessMatches(host::Date date)
 {
     const std::vector<Fixture*> fixtures = FixtureManager::GetFixturesForDate(date);

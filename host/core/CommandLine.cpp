@@ -31,6 +31,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
             options.headless = true;
         } else if (arg == "--portrait") {
             options.portrait = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
         } else if (arg == "--data-dir") {
@@ -81,7 +83,7 @@ CommandLine CommandLine::Parse(int argc, char** argv)
 const char* CommandLine::Usage()
 {
     return "Usage: trevallo [--headless] [--data-dir DIR] [--frames N] [--portrait] [--screenshot FILE]\n"
-           "                [--new-career [CLUB_ID]] [--script FILE [--window]] [--list-screens]\n"
+           "                [--new-career [CLUB_ID]] [--script FILE [--window]] [--list-screens] [--verbose]\n"
            "  --headless         run without a window\n"
            "  --data-dir DIR     keep saves and preferences in DIR\n"
            "  --frames N         stop after N frames\n"
@@ -93,7 +95,8 @@ const char* CommandLine::Usage()
            "  --script FILE      play the steps of FILE, one a line, on the simulated clock, headless\n"
            "                     unless --window; exit 0 when all ran, 3 when one failed, 2 for a bad file\n"
            "  --window           show a scripted run in a window\n"
-           "  --list-screens     print the names of the declared screens, one a line\n";
+           "  --list-screens     print the names of the declared screens, one a line\n"
+           "  --verbose          log every line, not only warnings and errors\n";
 }
 
 const CommandLine& CommandLine::Current() { return s_current; }

@@ -7,12 +7,13 @@ namespace host {
 
 // The options of the game's command line:
 //   trevallo [--headless] [--data-dir DIR] [--frames N] [--portrait] [--screenshot FILE]
-//            [--new-career [CLUB_ID]] [--script FILE [--window]] [--list-screens]
+//            [--new-career [CLUB_ID]] [--script FILE [--window]] [--list-screens] [--verbose]
 class CommandLine {
 public:
     bool headless = false;
     bool portrait = false;
     bool showHelp = false;
+    bool verbose = false;     // the log shows every line, not only warnings and errors
     int frames = -1;          // -1: run until closed
     bool newCareer = false;   // start a career at once instead of showing the user creation
     int newCareerClub = 0;    // the club of that career; 0: the default club

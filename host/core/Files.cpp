@@ -236,9 +236,20 @@ std::vector<std::string> Files::ListFolder(const std::string& path)
 
 void Files::DeleteFolder(const std::string& path)
 {
+    if (s_writeHook) s_writeHook(path, WriteStage::FolderDelete);
     std::error_code ec;
     fs::remove_all(path, ec);
     if (ec) throw FileError("Deleting folder", path, ec.message());
+}
+
+void Files::RenameFolder(const std::string& from, const std::string& to)
+{
+    const std::string source = StripTrailingSeparators(from);
+    const std::string target = StripTrailingSeparators(to);
+    if (s_writeHook) s_writeHook(target, WriteStage::FolderRename);
+    if (FolderExists(target)) throw FileError("Renaming folder to", target, "a folder of that name is in the way");
+    if (::rename(source.c_str(), target.c_str()) != 0) throw FileError("Renaming folder", source, ErrnoText());
+    SyncFolder(FolderOf(target));
 }
 
 const std::string& Files::PackedFolder()

@@ -43,6 +43,8 @@ public:
     static std::vector<std::string> ListFolder(const std::string& path);
     // With everything in it; a missing folder is no error.
     static void DeleteFolder(const std::string& path);
+    // In one step, flushed; `to` must not exist.
+    static void RenameFolder(const std::string& from, const std::string& to);
 
     // --- Packed files: what ships with the game, in assets/ beside the program or TREVALLO_ASSETS.
     static const std::string& PackedFolder();
@@ -50,9 +52,10 @@ public:
     static bool PackedExists(const std::string& name);
     static std::vector<uint8_t> ReadPacked(const std::string& name);
 
-    // --- Fault injection for tests. The hook is called at each stage of every write and may
-    // throw to make that write fail there; the target is then left as it was.
-    enum class WriteStage { Open, Written, BeforeRename };
+    // --- Fault injection for tests. The hook is called at each stage of every write, and before
+    // each folder rename (with its target) and folder deletion, and may throw to make that step
+    // fail there; the target is then left as it was.
+    enum class WriteStage { Open, Written, BeforeRename, FolderRename, FolderDelete };
     using WriteHook = std::function<void(const std::string& path, WriteStage stage)>;
     static void SetWriteHook(WriteHook hook);
     // Makes the nth write from now (1 = the next) fail at the given stage; later writes succeed.

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -342,10 +343,21 @@ void Json::DecodeAt(const JsonValue& json, T& value, const JsonWhere& what)
         if (!json.is_boolean()) WrongKind(what, "true or false");
         value = json.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
-        value = static_cast<T>(ReadInteger(json, what));
+        std::underlying_type_t<T> n{};
+        DecodeAt(json, n, what);
+        value = static_cast<T>(n);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!json.is_number()) WrongKind(what, "a number");
-        value = static_cast<T>(json.get<double>());
+        // A double beyond the member's range has no value of its type to become.
+        const double d = json.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            WrongKind(what, "a number in range");
+        value = static_cast<T>(d);
+    } else if constexpr (std::is_unsigned_v<T> && sizeof(T) == sizeof(uint64_t)) {
+        // The one type whose top half does not fit the signed reading.
+        if (!json.is_number_unsigned() && !(json.is_number_integer() && json.get<int64_t>() >= 0))
+            WrongKind(what, "a whole number in range");
+        value = json.get<uint64_t>();
     } else if constexpr (std::is_integral_v<T>) {
         const int64_t n = ReadInteger(json, what);
         if (n < static_cast<int64_t>(std::numeric_limits<T>::min()) || n > static_cast<int64_t>(std::numeric_limits<T>::max()))

@@ -7,12 +7,13 @@ namespace host {
 
 namespace {
 Log::Level s_minimum = Log::Level::Info;
-std::array<int, 3> s_counts{};
-std::array<std::string, 3> s_last;
+std::array<int, 4> s_counts{};
+std::array<std::string, 4> s_last;
 std::function<std::string()> s_prefix;
 std::function<void(Log::Level, std::string_view)> s_observer;
 } // namespace
 
+void Log::Debug(std::string_view message) { Write(Level::Debug, message); }
 void Log::Info(std::string_view message) { Write(Level::Info, message); }
 void Log::Warning(std::string_view message) { Write(Level::Warning, message); }
 void Log::Error(std::string_view message) { Write(Level::Error, message); }
@@ -40,7 +41,7 @@ void Log::Write(Level level, std::string_view message)
     s_last[i].assign(message);
     if (s_observer) s_observer(level, message);
     if (level < s_minimum) return;
-    static const char* const prefixes[] = {"", "Warning: ", "Error: "};
+    static const char* const prefixes[] = {"", "", "Warning: ", "Error: "};
     const std::string line = s_prefix ? s_prefix() : std::string();
     std::fprintf(stderr, "%s%s%.*s\n", line.c_str(), prefixes[i], static_cast<int>(message.size()), message.data());
 }

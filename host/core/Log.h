@@ -6,11 +6,13 @@
 
 namespace host {
 
-// The host's log: three levels, written to stderr. There is no log file.
+// The host's log, written to stderr: the game's three levels and, below them, the debug lines
+// of the rules (figures of a season's run) that only a verbose run shows. There is no log file.
 class Log {
 public:
-    enum class Level { Info = 0, Warning = 1, Error = 2 };
+    enum class Level { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
+    static void Debug(std::string_view message);
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);

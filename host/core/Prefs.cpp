@@ -25,7 +25,14 @@ uint64_t s_lastWritten = 0;
 
 void ReadEntry(const std::string& key, const nlohmann::json& value)
 {
-    if (value.is_number_integer()) {
+    if (value.is_number_unsigned()) {
+        // Read unsigned: the top half of its range would wrap in a signed reading.
+        const auto n = value.get<uint64_t>();
+        if (n <= static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+            s_values[key] = static_cast<int>(n);
+            return;
+        }
+    } else if (value.is_number_integer()) {
         const auto n = value.get<int64_t>();
         if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
             s_values[key] = static_cast<int>(n);

@@ -5,18 +5,27 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <string>
+
 namespace host {
 
 bool Audio::Open()
 {
     if (s_open) return true;
+    // Asked to open no device at all, the sound system would print a stream of its own errors.
+    std::string why;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("No sound device, playing silently: ") + SDL_GetError());
-        return false;
-    }
-    if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Info(std::string("No sound device, playing silently: ") + Mix_GetError());
+        why = SDL_GetError();
+    } else if (SDL_GetNumAudioDevices(0) == 0) {
+        why = "the sound system lists no output device";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (!why.empty()) {
+        Log::Warning("no audio device: sound is off");
+        Log::Info("The sound is off because " + why);
         return false;
     }
     Mix_AllocateChannels(32);

@@ -5,6 +5,8 @@
 #include "host/core/Screen.h"
 
 #include <SDL.h>
+
+#include <cstdlib>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -36,15 +38,23 @@ KeyCode MapKey(SDL_Keycode key)
 
 SdlWindowBackend::SdlWindowBackend(const char* title)
 {
+    // Without a display server to name, SDL's tries of each video system only print their own
+    // complaints; the caller tells the user once that there is no display.
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        Log::Info("No display for a window: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Warning(std::string("No display for a window: ") + SDL_GetError());
+        Log::Info(std::string("No display for a window: ") + SDL_GetError());
         return;
     }
     m_videoStarted = true;
     // Without a display SDL falls back to drivers that show nothing; then there is no window.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy") {
-        Log::Warning("No display for a window (only the " + driver + " video driver)");
+        Log::Info("No display for a window (only the " + driver + " video driver)");
         return;
     }
     const Vector2 reference = Screen::ReferenceResolution();

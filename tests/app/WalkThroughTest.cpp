@@ -222,7 +222,8 @@ protected:
             EXPECT_EQ(DateManager::gameDate, m_dayWatched.AddDays(1)) << "one day at a time";
             m_dayWatched = DateManager::gameDate;
             ++m_daysSeen;
-            EXPECT_EQ(TextOf("Hub Date"), DateManager::gameDate.ToString("D"));
+            // The header moves on with the strip's step, not ahead of it.
+            EXPECT_EQ(TextOf("Hub Date"), strip->ShownDate().ToString("D"));
             EXPECT_EQ(TextOf("Hub Mail Count"), std::to_string(MailManager::GetUnreadMailCount()));
             EXPECT_EQ(NextMatchText(), NextMatchOfTheGame());
             m_stripToCheck = true;
@@ -230,6 +231,7 @@ protected:
         if (m_stripToCheck && !strip->Tweening() && strip->ActiveIndex() == strip->TargetIndex()) {
             m_stripToCheck = false;
             EXPECT_EQ(strip->_entries[strip->ActiveIndex()]->_date, DateManager::gameDate);
+            EXPECT_EQ(TextOf("Hub Date"), DateManager::gameDate.ToString("D"));
             EXPECT_EQ(TextOf("Calendar Month"), DateManager::gameDate.ToString("MMMM yyyy"));
         }
     }

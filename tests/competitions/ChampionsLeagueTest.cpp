@@ -235,7 +235,7 @@ TEST(ChampionsLeague, TheGroupStageAlwaysGetsThirtyTwoDifferentClubs)
     }
 }
 
-TEST(ChampionsLeague, APotWhoseClubsAllClashTakesItsLastClubAndLogsOnce)
+TEST(ChampionsLeague, APotWhoseClubsAllClashTakesItsLastClubAndWarnsOnce)
 {
     CupKit kit;
     Club& english = kit.world.AddClub(Country::England, 1);
@@ -248,10 +248,52 @@ TEST(ChampionsLeague, APotWhoseClubsAllClashTakesItsLastClubAndLogsOnce)
     Club* italian = pots[3][1];
     host::Log::ResetCounts();
     const auto groups = ContinentalDraw::DrawGroups(pots, 1, "Two teams from same country in same Champions League group");
-    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 1);
-    EXPECT_EQ(host::Log::LastMessage(host::Log::Level::Error), "Two teams from same country in same Champions League group");
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0);
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), 1);
+    EXPECT_EQ(host::Log::LastMessage(host::Log::Level::Warning), "Two teams from same country in same Champions League group");
     EXPECT_EQ(groups[0][1]._club, lastEnglish);
     EXPECT_EQ(groups[0][3]._club, italian);
+}
+
+// Country protection holds wherever the pots allow it, also where taking each pot's first club
+// that fits would leave a later group only clubs of its own country.
+TEST(ChampionsLeague, TheDrawAvoidsEveryClashThePotsAllow)
+{
+    CupKit kit;
+    const auto club = [&](Country country) { return &kit.world.AddClub(country, 1); };
+    struct Case {
+        const char* what;
+        std::array<std::vector<Club*>, 4> pots;
+        std::vector<std::vector<Club*>> groups; // none: the first club that fits in every pot
+    };
+    Club* eng = club(Country::England);
+    Club* spa = club(Country::Spain);
+    Club* ita = club(Country::Italy);
+    Club* spa2 = club(Country::Spain);
+    Club* ita2 = club(Country::Italy);
+    Club* eng2 = club(Country::England);
+    Club* ger = club(Country::Germany);
+    Club* ger2 = club(Country::Germany);
+    const Case cases[] = {
+        {"the plain draw meets no clash", {{{eng, spa}, {ita, ger}, {spa2, eng2}, {}}}, {{eng, ita, spa2}, {spa, ger, eng2}}},
+        {"the first fit of group 0 leaves group 1 a clash", {{{eng, spa}, {ita, spa2}, {}, {}}}, {{eng, spa2}, {spa, ita}}},
+        {"the clash comes two pots later",
+         {{{eng, spa}, {ger, ita}, {ita2, ger2}, {spa2, eng2}}},
+         {{eng, ger, ita2, spa2}, {spa, ita, ger2, eng2}}},
+    };
+    for (const Case& c : cases) {
+        std::array<std::vector<Club*>, 4> pots = c.pots;
+        host::Log::ResetCounts();
+        const auto groups = ContinentalDraw::DrawGroups(pots, c.groups.size(), "Two teams from same country in same Champions League group");
+        EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0) << c.what;
+        ASSERT_EQ(groups.size(), c.groups.size()) << c.what;
+        for (size_t g = 0; g < groups.size(); ++g) {
+            std::vector<Club*> drawn;
+            for (const CupEntry& entry : groups[g]) drawn.push_back(entry._club);
+            EXPECT_EQ(drawn, c.groups[g]) << c.what << ", group " << g;
+        }
+        for (const auto& pot : pots) EXPECT_TRUE(pot.empty()) << c.what;
+    }
 }
 
 TEST(ChampionsLeague, GroupMatchesPayAndOrderTheTablesThenTheUserHearsHowHisClubFinished)
@@ -369,6 +411,32 @@ TEST(ChampionsLeague, LegsThatDoNotPairStopTheDrawWithNothingPaidOrDrawn)
     for (Fixture* f : kit.Round(5)) EXPECT_EQ(f->_homeTeam, nullptr);
     r16[14]->_replay = -1;
     ExpectFailure([&] { league.ReportMatchResult(*r16[15]); }, "Leg count does not match up in Champions League round 4");
+}
+
+// The Europa League is drawn inside the group stage's entry: a Europa League draw that cannot be
+// made leaves the Champions League undrawn and unpaid as well, so both can be made later.
+TEST(ChampionsLeague, AEuropaLeagueDrawThatCannotBeMadeLeavesBothDrawsUnmade)
+{
+    ContinentalKit kit;
+    kit.PlayTo(2);
+    ChampionsLeague& league = kit.champions();
+    for (Fixture* fixture : FixtureManager::GetAllFixturesForCompetition("UEFA_2"))
+        if (fixture->_round == 1) {
+            fixture->_round = 9;
+            break;
+        }
+    const std::vector<Fixture*> round2 = kit.Round(2);
+    for (size_t i = 0; i + 1 < round2.size(); ++i) ContinentalKit::Play(*round2[i], 1, 0);
+    Club* loser = round2.back()->_awayTeam;
+    const int32_t before = ContinentalKit::Money(*loser);
+    round2.back()->_played = true;
+    ExpectFailure([&] { league.ReportMatchResult(*round2.back()); }, "Incorrect number of fixtures found for ");
+    EXPECT_EQ(league.GetCurrentRound(), 2);
+    EXPECT_EQ(league.GetMatchesRemaining(), 1);
+    EXPECT_EQ(ContinentalKit::Money(*loser), before);
+    EXPECT_TRUE(league.GetGroup(0).empty());
+    for (Fixture* f : kit.Round(3)) EXPECT_EQ(f->_homeTeam, nullptr);
+    for (Fixture* f : FixtureManager::GetAllFixturesForCompetition("UEFA_2")) EXPECT_EQ(f->_homeTeam, nullptr);
 }
 
 TEST(ChampionsLeague, TheFinalCrownsTheHolderAndRewardsTheUsersTreble)

@@ -219,7 +219,7 @@ TEST_F(MatchEndTest, WatchedShootoutGoesOnInPairsPastTenKicks)
     std::vector<std::string> logAtKick;
     const auto kick = [&](Player* taker) {
         kickers.push_back(taker);
-        logAtKick.push_back(host::Log::LastMessage(host::Log::Level::Info));
+        logAtKick.push_back(host::Log::LastMessage(host::Log::Level::Debug));
     };
     engine->GoalScored_Event.Subscribe([&kick](Player* scorer, ShotType) { kick(scorer); });
     engine->ShotMade_Event.Subscribe([&kick](Player* taker, bool, ShotType, bool) { kick(taker); });

@@ -683,7 +683,7 @@ TEST_F(DataStore, ASaveOverFramesDoesItsDiskWorkOffTheMainThread)
     std::vector<std::string> writtenOnMain;
     int slotWrites = 0;
     Files::SetWriteHook([&](const std::string& path, Files::WriteStage stage) {
-        if (stage != Files::WriteStage::Open || path.rfind(Slot(2), 0) != 0) return;
+        if (stage != Files::WriteStage::Open || path.rfind(DataManager::StagingFolder(2), 0) != 0) return;
         std::unique_lock lock(mutex);
         ++slotWrites;
         if (std::this_thread::get_id() == mainThread) {
@@ -724,7 +724,7 @@ TEST_F(DataStore, ARestartDuringASaveOverFramesLeavesItsSlotsEmpty)
     bool held = false;
     // The save's first write into its slot is held for a while, then let through.
     Files::SetWriteHook([&](const std::string& path, Files::WriteStage stage) {
-        if (stage != Files::WriteStage::Open || path.rfind(Slot(2), 0) != 0) return;
+        if (stage != Files::WriteStage::Open || path.rfind(DataManager::StagingFolder(2), 0) != 0) return;
         if (std::this_thread::get_id() == mainThread) return;
         std::unique_lock lock(mutex);
         if (held) return;
@@ -746,6 +746,7 @@ TEST_F(DataStore, ARestartDuringASaveOverFramesLeavesItsSlotsEmpty)
     Files::SetWriteHook(nullptr);
     EXPECT_FALSE(Store().SaveOverFramesRunning());
     for (int slot : {1, 2}) {
+        EXPECT_FALSE(Files::FolderExists(DataManager::StagingFolder(slot))) << slot;
         if (!Files::FolderExists(Slot(slot))) continue;
         EXPECT_EQ(Files::ListFolder(Slot(slot)), std::vector<std::string>{}) << slot;
     }
@@ -1388,18 +1389,35 @@ TEST_F(SlotIntegrity, LostOrDamagedPreferencesStillLoadTheNewestWholeSlot)
 }
 
 // Each write of a save, in order, as paths.
-std::vector<std::string> WritesOf(const std::function<void()>& save)
+// The points where a save can be cut off: each file it writes (once written, before it is in
+// place) and each step of putting the written slot in place.
+bool IsCrashPoint(Files::WriteStage stage)
+{
+    return stage == Files::WriteStage::Written || stage == Files::WriteStage::FolderRename ||
+           stage == Files::WriteStage::FolderDelete;
+}
+
+std::vector<std::string> CrashPointsOf(const std::function<void()>& save)
 {
     std::vector<std::string> paths;
     Files::SetWriteHook([&](const std::string& path, Files::WriteStage stage) {
-        if (stage == Files::WriteStage::Open) paths.push_back(path);
+        if (IsCrashPoint(stage)) paths.push_back(path);
     });
     save();
     Files::SetWriteHook(nullptr);
     return paths;
 }
 
-TEST_F(SlotIntegrity, ASaveCutOffAtAnyWriteNeverLoadsAMixture)
+// Calls `at` at the kth crash point from now.
+void AtCrashPoint(int k, const std::function<void()>& at)
+{
+    auto seen = std::make_shared<int>(0);
+    Files::SetWriteHook([seen, k, at](const std::string&, Files::WriteStage stage) {
+        if (IsCrashPoint(stage) && ++*seen == k) at();
+    });
+}
+
+TEST_F(SlotIntegrity, ASaveCutOffAtAnyPointLeavesTheSaveBeforeWhole)
 {
     enum class Cut { Failed, Killed };
     for (int earlier : {1, 2}) {
@@ -1409,34 +1427,34 @@ TEST_F(SlotIntegrity, ASaveCutOffAtAnyWriteNeverLoadsAMixture)
         };
         const int previous = 100 * earlier;
         const int next = previous + 100;
+        // The save that the one cut off goes over: none before the second save of the career.
+        const int before = earlier == 2 ? 100 : 0;
         ResetHost();
         WriteSyntheticSeed();
         prepare();
         const FolderImage start = TakeImage(DataFolder());
-        const std::vector<std::string> writes = WritesOf([&] { SaveAs(next); });
-        const auto manifest = std::find_if(writes.rbegin(), writes.rend(),
+        const std::vector<std::string> points = CrashPointsOf([&] { SaveAs(next); });
+        const auto manifest = std::find_if(points.rbegin(), points.rend(),
                                            [](const std::string& p) { return p.ends_with("SlotManifest.json"); });
-        ASSERT_NE(manifest, writes.rend());
-        const int manifestWrite = static_cast<int>(writes.rend() - manifest);
+        ASSERT_NE(manifest, points.rend());
+        const int manifestPoint = static_cast<int>(points.rend() - manifest);
+        ASSERT_GE(static_cast<int>(points.size()), manifestPoint + 3) << "the slot is put in place in steps";
 
         for (Cut cut : {Cut::Failed, Cut::Killed}) {
-            for (int k = 1; k <= static_cast<int>(writes.size()); ++k) {
-                const std::string what = std::to_string(earlier) + (cut == Cut::Failed ? " earlier, failed at write " : " earlier, killed at write ") + std::to_string(k);
+            for (int k = 1; k <= static_cast<int>(points.size()); ++k) {
+                const std::string what = std::to_string(earlier) + (cut == Cut::Failed ? " earlier, failed at " : " earlier, killed at ") +
+                                         std::to_string(k) + " " + points[k - 1];
                 PutImage(DataFolder(), start);
                 StartApp();
                 ASSERT_TRUE(RunToScene("Game Hub")) << what;
                 if (cut == Cut::Failed) {
-                    Files::FailNthWrite(k);
+                    AtCrashPoint(k, [] { throw host::FileError("Writing", "here", "injected failure"); });
                     EXPECT_THROW(SaveAs(next), std::runtime_error) << what;
                     Files::SetWriteHook(nullptr);
                 } else {
                     const pid_t child = fork();
                     if (child == 0) {
-                        int n = 0;
-                        Files::SetWriteHook([&](const std::string&, Files::WriteStage stage) {
-                            if (stage == Files::WriteStage::Open) ++n;
-                            if (n == k && stage == Files::WriteStage::Written) _exit(0);
-                        });
+                        AtCrashPoint(k, [] { _exit(0); });
                         try {
                             SaveAs(next);
                         } catch (...) {
@@ -1447,19 +1465,25 @@ TEST_F(SlotIntegrity, ASaveCutOffAtAnyWriteNeverLoadsAMixture)
                     waitpid(child, &status, 0);
                     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what;
                 }
-                // The next start: the last save that reported success, and no temporary file left.
+                // The next start: the last save that reported success, and nothing of the cut-off
+                // save left half done.
                 StartApp();
                 ASSERT_TRUE(RunToScene("Game Hub")) << what;
                 EXPECT_EQ(LoadedSave(), previous) << what;
                 EXPECT_FALSE(HasTemporaryFiles(DataFolder())) << what;
+                for (const std::string& name : Files::ListFolder(DataFolder()))
+                    if (Files::FolderExists(DataFolder() + "/" + name)) {
+                        EXPECT_TRUE(name == "1" || name == "2" || name == "packed") << what << ": " << name << " left";
+                    }
 
                 // That slot damaged: the cut-off save when it got as far as its manifest, else
-                // nothing whole is left.
+                // the save it was to go over.
                 Flip(Store().GlobalFilePath + "PlayerBinary.trv", 5, 0x10);
                 StartApp();
-                if (k > manifestWrite) {
+                const int whole = k > manifestPoint ? next : before;
+                if (whole != 0) {
                     ASSERT_TRUE(RunToScene("Game Hub")) << what;
-                    EXPECT_EQ(LoadedSave(), next) << what;
+                    EXPECT_EQ(LoadedSave(), whole) << what;
                 } else {
                     ASSERT_TRUE(RunToScene("User Creation")) << what;
                 }

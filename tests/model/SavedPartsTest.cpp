@@ -74,7 +74,8 @@ TEST_F(SavedPartsWalk, ResetAndSaveWalkTheTableInTheirOrders)
     store->world.AddClub(std::move(club));
     store->SaveGame();
     const std::string slot = DataFolder() + "/1/";
-    EXPECT_EQ(journal, Expected(SavedParts::SaveOrder(), "save", " " + slot));
+    // Written beside the slot, which the whole save then replaces.
+    EXPECT_EQ(journal, Expected(SavedParts::SaveOrder(), "save", " " + DataManager::StagingFolder(1)));
     // The store's own parts wrote their files into the same slot.
     for (const char* file : {DataManager::kUserFile, DataManager::kClubsFile, DataManager::kPlayersFile,
                              DataManager::kStaffFile})

@@ -95,7 +95,10 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
         EXPECT_EQ(season.repeated, 0) << season.Line();
         EXPECT_EQ(season.unknown, 0) << season.Line();
     }
-    EXPECT_GE(figures.targetSeasons[1].set, 1) << figures.targetSeasons[1].Line();
+    // A user who changed clubs may have joined after the new season's targets were set.
+    if (figures.jobsTaken == 0) {
+        EXPECT_GE(figures.targetSeasons[1].set, 1) << figures.targetSeasons[1].Line();
+    }
     // The user's mood is taken at each season's end (a value out of range fails the run above).
     ASSERT_EQ(figures.moraleSeasons.size(), 2u);
     for (const SeasonMorale::Season& season : figures.moraleSeasons) {

@@ -146,6 +146,51 @@ TEST_F(HubTest, AQuickClickOnAdvanceRollsOnUntilATouch)
     EXPECT_LE(DateManager::gameDate, start.AddDays(4)) << "a touch stops it at the day's end";
 }
 
+// While the strip rolls, the header's date is the day the strip has reached, in every frame, also
+// across the end of a month.
+TEST_F(HubTest, TheHeaderAndTheStripShowOneDateInEveryFrame)
+{
+    DateManager::SetDate(host::Date(2021, 1, 30));
+    BuildHub();
+    auto* strip = dynamic_cast<CalendarDisplay*>(Shown("Calendar Display"));
+    ASSERT_NE(strip, nullptr);
+    const host::Text* header = host::GameObject::Find("Hub Date")->GetComponent<host::Text>();
+    const host::Text* month = strip->_monthText;
+    ASSERT_NE(month, nullptr);
+    int compared = 0;
+    // Pressed again whenever something stops the days, until the month has turned.
+    for (int frame = 0; frame < 3000 && DateManager::gameDate < host::Date(2021, 2, 2); ++frame) {
+        if (!CalendarDisplay::_isActive && !GameController::Instance->IsAdvancing()) {
+            while (MailManager::GetFirstMailAwaitingAnswer()) MailManager::GetFirstMailAwaitingAnswer()->_requiresAction = 1;
+            home->AdvancePressed();
+        }
+        host::App::Step();
+        if (!CalendarDisplay::_isActive || !strip->IsActive()) continue;
+        const host::Date shown = strip->ShownDate();
+        ASSERT_EQ(header->text(), shown.ToString("D")) << "frame " << frame << ", game date " << DateManager::gameDate.ToString();
+        ASSERT_EQ(month->text(), shown.ToString("MMMM yyyy")) << "frame " << frame;
+        ++compared;
+    }
+    EXPECT_GE(DateManager::gameDate, host::Date(2021, 2, 2)) << "the days never rolled";
+    EXPECT_GT(compared, 20);
+}
+
+// A day reached by the loop that a mail stopped at its start: the club's match is today, though the
+// day's matches have not been gone through yet. The button shows the match at once and its first
+// press goes on to it.
+TEST_F(HubTest, OnAMatchDayReachedBeforeAMailTheFirstPressGoesToTheMatch)
+{
+    Fixture& match = AddFixture(*rivalA, *mine, today, league->_compID);
+    BuildHub();
+    ASSERT_FALSE(GameController::Instance->IsMatchDay());
+    EXPECT_EQ(home->AdvancementIconIndex(), 1) << "the match day's icon";
+    home->AdvancePressed();
+    ASSERT_TRUE(host::App::RunUntil([&] { return log.Count("LoadScene:5") == 1; }, 600)) << "the press did not go to the match";
+    EXPECT_EQ(DateManager::gameDate, today);
+    EXPECT_FALSE(match._played) << "the match is the user's to play";
+    EXPECT_FALSE(GameController::Instance->IsAdvancing());
+}
+
 TEST_F(HubTest, TheInboxListsTheMailsAndItsAnswerLetTheCareerGoOn)
 {
     BuildHub();

@@ -26,4 +26,5 @@ protected:
 
 private:
     uint64_t m_dateToken = 0;
+    uint64_t m_stripToken = 0;
 };

@@ -123,7 +123,7 @@ host::Task LoadingScene::Load()
     if (!landscape) TurnScreenForPortrait(target);
     if (target == SceneID::MatchDay) host::Screen::SetSleepTimeout(host::Screen::NeverSleep);
 
-    host::Log::Warning("Asynchronous load started: " + (sceneName.empty() ? std::string("none") : sceneName));
+    host::Log::Info("Asynchronous load started: " + (sceneName.empty() ? std::string("none") : sceneName));
     // The data store, which set this target while it reloads, loads the next scene itself.
     if (target == SceneID::PostLogin) co_return;
 

@@ -119,11 +119,13 @@ void CalendarDisplay::OnDisable()
     if (m_dateToken) DateManager::DateChanged.Unsubscribe(m_dateToken);
     m_dateToken = 0;
     _isActive = false;
+    if (s_rolling == this) s_rolling = nullptr;
 }
 
 void CalendarDisplay::OnDestroy()
 {
     _isActive = false;
+    if (s_rolling == this) s_rolling = nullptr;
 }
 
 int CalendarDisplay::Wrap(int index) const
@@ -135,6 +137,7 @@ int CalendarDisplay::Wrap(int index) const
 void CalendarDisplay::BringIn(bool calledByManager)
 {
     _isActive = true;
+    s_rolling = this;
     m_broughtInFrame = host::Time::frameCount;
     // Laid out first: without a transition the arrival, and so the loop's start, completes
     // inside the base's bring-in.
@@ -270,6 +273,18 @@ void CalendarDisplay::EndStep()
     if (GameController::Instance) GameController::Instance->ResumeAdvance();
     if (_entries[_activeIndex]->_date != DateManager::gameDate) host::Log::Error("El Problemo");
     ShowMonth();
+    DayShown.Invoke();
+}
+
+host::Date CalendarDisplay::HubDate()
+{
+    return _isActive && s_rolling ? s_rolling->ShownDate() : DateManager::gameDate;
+}
+
+host::Date CalendarDisplay::ShownDate() const
+{
+    if (_entries.empty()) return DateManager::gameDate;
+    return _entries[_tweening ? _lastActiveIndex : _activeIndex]->_date;
 }
 
 host::Task CalendarDisplay::Exit()
@@ -283,6 +298,7 @@ void CalendarDisplay::DismissCompleteEvent()
 {
     BasePanel::DismissCompleteEvent();
     _isActive = false;
+    if (s_rolling == this) s_rolling = nullptr;
     TickerTapeList::ShowNextMessage();
 }
 

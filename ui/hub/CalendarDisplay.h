@@ -4,6 +4,8 @@
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/Tweener.h"
 
+#include "host/core/Date.h"
+#include "host/core/Event.h"
 #include "host/core/Task.h"
 
 #include <cstdint>
@@ -45,6 +47,14 @@ public:
     host::Task Exit();
     void RatingCallback();
 
+    // The day the strip shows as the current one: the day it is stepping from until the step has
+    // ended. The hub's date follows it while the strip is up, so the two always agree.
+    host::Date ShownDate() const;
+    // Raised when a step has ended on the next day.
+    static inline host::Event<> DayShown;
+    // The date the hub shows: while a strip is up, the day it shows; else the game date.
+    static host::Date HubDate();
+
     // What a test or the hub reads of the working state.
     int ActiveIndex() const { return _activeIndex; }
     int TargetIndex() const { return _targetIndex; }
@@ -66,6 +76,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The strip that is up, if any.
+    static inline CalendarDisplay* s_rolling = nullptr;
+
     void LayOut();
     void Step();
     void EndStep();

@@ -1,5 +1,7 @@
 #include "ui/hub/HomeScreen_Panel.h"
 
+#include <utility>
+
 #include "ui/framework/ChangeScene.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/hub/CalendarDisplay.h"
@@ -134,6 +136,12 @@ void HomeScreen_Panel::AdvancePressed()
         }
         return;
     }
+    if (controller && controller->MatchDayAhead()) {
+        // The day's matches are gone through first; the press then goes on to the user's.
+        m_goOnToMatch = true;
+        controller->Advance();
+        return;
+    }
     if (controller && controller->IsMatchDay()) {
         controller->Advance();
         return;
@@ -144,6 +152,8 @@ void HomeScreen_Panel::AdvancePressed()
 void HomeScreen_Panel::AdvanceStopped()
 {
     if (_calendarDisplay) _calendarDisplay->Finish();
+    if (std::exchange(m_goOnToMatch, false) && GameController::Instance && GameController::Instance->IsMatchDay())
+        GameController::Instance->Advance();
     SetAdvancementIcon();
 }
 
@@ -162,7 +172,8 @@ void HomeScreen_Panel::MailUpdated()
 void HomeScreen_Panel::SetAdvancementIcon()
 {
     if (MailAwaitsAnswer()) m_iconIndex = kIconMail;
-    else if (GameController::Instance && GameController::Instance->IsMatchDay()) m_iconIndex = kIconMatchDay;
+    else if (GameController::Instance && (GameController::Instance->IsMatchDay() || GameController::Instance->MatchDayAhead()))
+        m_iconIndex = kIconMatchDay;
     else m_iconIndex = kIconAdvance;
     if (_advancementImage && _advancementIcons[m_iconIndex]) _advancementImage->SetSprite(_advancementIcons[m_iconIndex]);
 }

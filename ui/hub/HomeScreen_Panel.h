@@ -101,6 +101,8 @@ private:
     void PayDailyBonus();
 
     int m_iconIndex = 0;
+    // A press on a match day whose matches had not been gone through: the match follows them.
+    bool m_goOnToMatch = false;
     uint64_t m_mailToken = 0;
     uint64_t m_advanceToken = 0;
     uint64_t m_dateToken = 0;

@@ -7,9 +7,10 @@ using host::CommandLine;
 TEST(CommandLine, AcceptsEveryOption)
 {
     const CommandLine o = CommandLine::Parse(
-        {"--headless", "--data-dir", "/tmp/d", "--frames", "120", "--portrait", "--screenshot", "shot.png"});
+        {"--headless", "--data-dir", "/tmp/d", "--frames", "120", "--portrait", "--screenshot", "shot.png", "--verbose"});
     EXPECT_TRUE(o.error.empty()) << o.error;
     EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.verbose);
     EXPECT_TRUE(o.portrait);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.frames, 120);
@@ -25,6 +26,7 @@ TEST(CommandLine, AcceptsEveryOption)
     EXPECT_TRUE(none.error.empty());
     EXPECT_EQ(none.frames, -1);
     EXPECT_FALSE(none.headless);
+    EXPECT_FALSE(none.verbose);
 }
 
 TEST(CommandLine, RefusesBadLines)

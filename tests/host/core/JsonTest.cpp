@@ -123,6 +123,10 @@ TEST(Json, MalformedOrMismatchedTextThrows)
         "{\"_mailID\": 1.5}",
         "{\"_mailID\": 1e20}",
         "{\"_mailID\": 18446744073709551615}",  // would wrap to -1
+        "{\"_value\": 1e40}",                    // beyond a float
+        "{\"_value\": -1e300}",
+        "{\"_type\": 4294967296}",               // beyond the enumeration's type
+        "{\"_type\": 1e40}",
         "{\"_values\": {\"$type\":\"List<Int32>\"}}",
         "{\"_attachments\": [1]}",
         "[1, 2]",

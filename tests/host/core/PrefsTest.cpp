@@ -73,12 +73,14 @@ TEST_F(PrefsTest, DamagedFileIsReportedAndTreatedAsEmpty)
 
 TEST_F(PrefsTest, NumbersBeyondTheirRangeAreRefusedAndNeverWrittenAsNull)
 {
-    Files::WriteText(Prefs::FilePath(), R"({"big": 1e39, "small": -3.5e38, "huge": 5000000000, "fine": 0.5})");
+    Files::WriteText(Prefs::FilePath(), R"({"big": 1e39, "small": -3.5e38, "huge": 5000000000, "top": 18446744073709551615, "fine": 0.5})");
     EXPECT_FLOAT_EQ(Prefs::GetFloat("big", 7.0f), 7.0f);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("small", 7.0f), 7.0f);
     EXPECT_EQ(Prefs::GetInt("huge", 7), 7);
+    // Beyond the signed 64-bit range: it must not wrap to -1.
+    EXPECT_EQ(Prefs::GetInt("top", 7), 7);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("fine"), 0.5f);
-    EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), 3);
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), 4);
     // Set in code, an infinity is refused as well and the old value stays.
     Prefs::SetFloat("fine", std::numeric_limits<float>::infinity());
     EXPECT_FLOAT_EQ(Prefs::GetFloat("fine"), 0.5f);

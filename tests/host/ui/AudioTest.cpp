@@ -90,3 +90,18 @@ TEST_F(AudioTest, MissingClipsAreHarmless)
     host::Object::Destroy(source->gameObject());  // a removed source stops with its object
     host::App::Step();
 }
+
+// Where no sound device exists (as here) the sound goes off after one line of its own, and the
+// sound system prints nothing of its own.
+TEST_F(AudioTest, NoDeviceTurnsTheSoundOffWithOneLine)
+{
+    host::Log::SetMinimumLevel(host::Log::Level::Warning);
+    testing::internal::CaptureStderr();
+    const bool opened = host::Audio::Open();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    if (opened) {
+        host::Audio::Close();
+        GTEST_SKIP() << "this machine has a sound device";
+    }
+    EXPECT_EQ(printed, "Warning: no audio device: sound is off\n");
+}
