@@ -252,14 +252,15 @@ ScriptedRun::Result ScriptedRun::ExpectScene(const Script::Step& step)
 ScriptedRun::Result ScriptedRun::NewCareer(const Script::Step& step)
 {
     if (!m_gameRunning) StartGame();
-    if (::NewCareer::CareerSaved()) return "a career is already saved in " + host::Files::DataFolder();
     const int club = step.number.value_or(0);
     if (club != 0) {
         const std::string refusal = ::NewCareer::Refusal(club);
         if (!refusal.empty()) return refusal;
     }
-    if (!RunUntil([] { return IsScene(ActiveScene(), SceneID::UserCreation); }))
+    // A saved career takes the game to the hub instead; damaged saves lead here after their pop-up.
+    if (!RunUntil([] { return IsScene(ActiveScene(), SceneID::UserCreation) || InHub(); }))
         return "the user creation never came: the scene is " + ActiveScene();
+    if (InHub()) return "a career is already saved in " + host::Files::DataFolder() + ": the game went to the hub";
     if (Result settled = SettleScreens(); !settled.empty()) return settled;
     StandInTargets::buttonClub = club;
     Result touched = Touch("Scene Button");

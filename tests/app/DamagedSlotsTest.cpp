@@ -3,6 +3,8 @@
 #include "../support/HostFixture.h"
 
 #include "app/AppScreens.h"
+#include "app/Script.h"
+#include "app/ScriptedRun.h"
 #include "host/core/Input.h"
 #include "host/core/Screen.h"
 #include "host/core/Time.h"
@@ -176,6 +178,28 @@ TEST_F(DamagedSlotsTest, BothSlotsDamagedShowThePopUpAndItsButtonStartsANewCaree
             EXPECT_TRUE(host::Files::FileExists(DataFolder() + "/CorruptData/2/" + damage.file));
             CloseGame();
         }
+}
+
+// The same as a script plays it, in each layout.
+TEST_F(DamagedSlotsTest, AScriptedRunMeetsThePopUpAndStartsANewCareer)
+{
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        ResetHost();
+        ASSERT_NO_FATAL_FAILURE(SaveACareerTwice());
+        DamageSlot(1, kDamages[0]);
+        DamageSlot(2, kDamages[0]);
+        std::string error;
+        std::vector<Script::Step> steps = Script::Read(std::string(TRV_TEST_SOURCE_DIR) + "/app/scripts/damaged-slots.txt",
+                                                       ScriptedRun::Verbs(), error);
+        ASSERT_EQ(error, "");
+        host::NullRenderBackend backend(landscape ? host::Vector2{1920, 1080} : host::Vector2{1080, 1920});
+        ScriptedRun run(std::move(steps), ScriptedRun::TheGame(&backend, !landscape), &backend);
+        ASSERT_EQ(run.Run(), ScriptedRun::Outcome::Done) << run.Failure();
+        EXPECT_TRUE(InScene(SceneID::Hub, landscape)) << host::SceneManager::GetActiveScene().name;
+        EXPECT_TRUE(host::Files::FileExists(DataFolder() + "/CorruptData/1/" + kDamages[0].file));
+        CloseGame();
+    }
 }
 
 TEST_F(DamagedSlotsTest, OneSlotDamagedLoadsTheOther)
