@@ -558,3 +558,41 @@ TEST(LocalDateTimeTest, TheGeneralPatternIsWrittenAndReadBack)
     for (const char* bad : {"", "yesterday", "13/1/2020 1:00:00 PM", "6/7/2020 13:00:00 PM", "6/7/2020 10:61:00 AM"})
         EXPECT_FALSE(host::LocalDateTime::Parse(bad)) << bad;
 }
+
+// The placeholders' buttons, each screen brought in and at rest: a lone back button in the middle
+// of the card, the inbox's answer and back side by side with room between them.
+void ExpectPlaceholderButtonsInPlace()
+{
+    auto partOf = [](const char* screen, const char* part) {
+        BasePanel* panel = PanelManager::Instance->GetPanelByName(screen);
+        panel->BringIn();
+        host::App::RunFrames(120);
+        for (host::RectTransform* child : host::RectTransform::Of(panel->gameObject())->GetComponentsInChildren<host::RectTransform>())
+            if (child->gameObject()->name() == part) return child->WorldRect();
+        ADD_FAILURE() << screen << " shows no " << part;
+        return host::Rect();
+    };
+    const host::Rect card = partOf("Team Main", "Placeholder Card");
+    const host::Rect lone = partOf("Team Main", "Placeholder Back");
+    EXPECT_NEAR(lone.Center().x, card.Center().x, 1.0f);
+    const host::Rect inbox = partOf("Inbox", "Placeholder Card");
+    const host::Rect answer = partOf("Inbox", "Placeholder Answer");
+    const host::Rect back = partOf("Inbox", "Placeholder Back");
+    EXPECT_GT(back.x - (answer.x + answer.width), 20.0f) << "the inbox's two buttons keep apart";
+    EXPECT_GE(answer.x, inbox.x);
+    EXPECT_LE(back.x + back.width, inbox.x + inbox.width);
+}
+
+TEST_F(HubTest, ThePlaceholdersButtonsSitWhereTheyBelongInLandscape)
+{
+    BuildHub(true);
+    ExpectPlaceholderButtonsInPlace();
+}
+
+TEST_F(HubTest, ThePlaceholdersButtonsSitWhereTheyBelongInPortrait)
+{
+    host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
+    BuildHub(false);
+    ExpectPlaceholderButtonsInPlace();
+    host::Screen::Reset();
+}

@@ -12,6 +12,10 @@
 
 namespace {
 
+// A button of the card's bottom row, centred on its anchor (the card's buttons move between
+// anchors, and a pivot at the anchor would move them off centre).
+ui::Placement Centred(float x, host::Vector2 size) { return ui::Placement{{x, 0}, {x, 0}, {0.5f, 0}, {0, 30}, size}; }
+
 ui::ScreenLayout MakeLayout()
 {
     using ui::MakePart;
@@ -28,11 +32,11 @@ ui::ScreenLayout MakeLayout()
                     .Term("NotBuiltYet")
                     .Style("Body"),
                 MakePart(PartKind::Text, "Placeholder List", ui::Between({0.03f, 0.2f}, {0.97f, 0.76f})).Style("Body"),
-                MakePart(PartKind::Button, "Placeholder Answer", ui::At({0.3f, 0}, {0, 30}, {460, 100}))
+                MakePart(PartKind::Button, "Placeholder Answer", Centred(0.3f, {460, 100}))
                     .Term("AnswerWithDefault")
                     .Sprite("RoundedPanel")
                     .Style("ButtonBlue"),
-                MakePart(PartKind::Button, "Placeholder Back", ui::At({0.7f, 0}, {0, 30}, {360, 100}))
+                MakePart(PartKind::Button, "Placeholder Back", Centred(0.7f, {360, 100}))
                     .Term("Back")
                     .Sprite("RoundedPanel")
                     .Style("ButtonGold"),
@@ -41,8 +45,8 @@ ui::ScreenLayout MakeLayout()
     layout.portrait = {{"Placeholder Card", ui::At({0.5f, 0.5f}, {0, 0}, {1000, 1500})},
                        {"Placeholder Title", ui::At({0.5f, 1}, {0, -30}, {920, 90})},
                        {"Placeholder Text", ui::At({0.5f, 1}, {0, -120}, {920, 70})},
-                       {"Placeholder Answer", ui::At({0.28f, 0}, {0, 30}, {440, 100})},
-                       {"Placeholder Back", ui::At({0.75f, 0}, {0, 30}, {360, 100})}};
+                       {"Placeholder Answer", Centred(0.28f, {440, 100})},
+                       {"Placeholder Back", Centred(0.75f, {360, 100})}};
     layout.handlers = {"Placeholder Answer", "Placeholder Back"};
     return layout;
 }
