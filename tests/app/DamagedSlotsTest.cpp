@@ -74,25 +74,11 @@ protected:
         HostFixture::TearDown();
     }
 
+    // The app's start, on the data folder as it was left.
     void StartGame(bool landscape)
     {
-        host::GameObject::DestroyAll();
-        host::SceneManager::Reset();
-        host::App::Reset();
-        host::Prefs::Reset();
-        host::Screen::Reset();
-        host::UiSystem::Reset();
-        CalendarDisplay::ClearActive();
-        if (!landscape) {
-            PrefKeys::Orientation.Set(1);
-            host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
-        }
-        host::App::SetClock(host::App::Clock::Simulated);
-        host::Time::targetFrameRate = 60;
-        m_backend = std::make_unique<host::NullRenderBackend>(host::Screen::ReferenceResolution());
-        host::UiSystem::Install(m_backend.get());
-        AppScreens::InstallGame();
-        host::SceneManager::LoadScene(SceneName(SceneID::Startup));
+        m_backend = std::make_unique<host::NullRenderBackend>(landscape ? host::Vector2{1920, 1080} : host::Vector2{1080, 1920});
+        ScriptedRun::TheGame(m_backend.get(), !landscape).start();
     }
 
     void CloseGame() { AppScreens::EndGame(); }

@@ -21,6 +21,7 @@
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
 #include "support/HostFixture.h"
+#include "support/TestStore.h"
 #include "support/WorldBuilder.h"
 
 #include <algorithm>
@@ -39,11 +40,7 @@ protected:
     {
         HostFixture::SetUp();
         ResetRegistries();
-        DataManager::Instance = &store;
-        DataManager::persistentDataPath = DataFolder();
-        store.GlobalFilePath = DataFolder() + "/";
-        GameServices::Install();
-        store.CurrentUser = std::make_unique<TRVUser>();
+        InstallTestStore(store, DataFolder());
         DateManager::SetDate(host::Date(2021, 8, 10));
         for (Country country : {Country::England, Country::Spain})
             for (int tier = 1; tier <= 2; ++tier) AddLeague(country, tier);

@@ -27,6 +27,7 @@
 #include "simulation/YouthManager.h"
 #include "simulation/StepRecorder.h"
 #include "support/HostFixture.h"
+#include "support/TestStore.h"
 #include "support/ServicesState.h"
 #include "support/WorldBuilder.h"
 
@@ -41,12 +42,7 @@ protected:
     {
         HostFixture::SetUp();
         ResetRegistries();
-        DataManager::Instance = &store;
-        // The store is never woken here: its saves go to this test's own folder.
-        DataManager::persistentDataPath = DataFolder();
-        store.GlobalFilePath = DataFolder() + "/";
-        GameServices::Install();
-        store.CurrentUser = std::make_unique<TRVUser>();
+        InstallTestStore(store, DataFolder());
         DaySteps::Observer = [this](std::string_view step) { log.Hit(std::string(step)); };
         ScreenRequests::SetServer(&ui);
         user()._club = TRVUser::Unemployed;
