@@ -71,5 +71,47 @@ TEST_P(HubScreenshotTest, AtRestAndMidStepMatchStoredImages)
     EXPECT_TRUE(RunUntilStopped(2000));
 }
 
+// The last day of a season: a long club name beside the date, five results in the form and no next
+// fixture, the new season's not drawn yet.
+TEST_P(HubScreenshotTest, TheLastDayOfASeasonMatchesItsStoredImage)
+{
+    const bool landscape = !GetParam();
+    if (!landscape) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
+    DataManager::Landscape = landscape;
+    host::SoftwareRenderBackend backend(landscape ? 960 : 540, landscape ? 540 : 960);
+    ASSERT_TRUE(backend.IsValid());
+    host::UiSystem::Install(&backend);
+    host::Clock::SetNowSource([] { return host::LocalDateTime{{2021, 6, 7}, 9, 30, 0}; });
+
+    Club& mine = Named("Langfield Wanderers", "6A040F", "FFBA08");
+    Club& rival = Named("Millbrook Rovers", "C1121F", "FDF0D5");
+    Club& third = Named("Castle Vale", "2A9D8F", "E9C46A");
+    League& league = AddLeague({&mine, &rival, &third});
+    SetMyClub(mine);
+    const host::Date today{2021, 6, 7};
+    DateManager::SetDate(today);
+    struct Result {
+        Club* away;
+        int homeGoals;
+        int awayGoals;
+    };
+    // Won, drawn, lost, won, won: every colour and the widest letter.
+    const Result results[] = {{&rival, 2, 0}, {&third, 1, 1}, {&rival, 0, 2}, {&third, 3, 1}, {&rival, 1, 0}};
+    int daysBefore = 40;
+    for (const Result& r : results) {
+        Fixture& f = AddFixture(mine, *r.away, today.AddDays(-daysBefore), league._compID);
+        f._homeScore = static_cast<uint8_t>(r.homeGoals);
+        f._awayScore = static_cast<uint8_t>(r.awayGoals);
+        f._played = true;
+        mine.AddLeagueResult(r.homeGoals, r.awayGoals);
+        r.away->AddLeagueResult(r.awayGoals, r.homeGoals);
+        daysBefore -= 7;
+    }
+    CreateController();
+    GameHubScene::Build(landscape);
+    host::App::RunFrames(3);
+    golden::ExpectMatchesGolden(backend, GoldenDir(), std::string("hub-season-end-") + (landscape ? "landscape" : "portrait") + ".png");
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, HubScreenshotTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
