@@ -2,6 +2,7 @@
 
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
+#include "host/core/Screen.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Text.h"
 #include "model/DataManager.h"
@@ -63,7 +64,9 @@ void StartupSplash::Register() { ui::DeclaredScreens::Register(Layout()); }
 
 host::Text* StartupSplash::Build()
 {
-    const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(), nullptr, DataManager::IsLandscape());
+    // Laid out for the screen as it is: the start-up screens turn it to landscape whatever layout
+    // the data store keeps for the game.
+    const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(), nullptr, !host::Screen::IsPortrait());
     // Beneath the scene's own screens: the corrupt-data pop-up and the warnings show over it and
     // take the clicks.
     built.root()->AddComponent<host::Canvas>()->SetSortingOrder(-1);

@@ -6,6 +6,9 @@
 #include "ui/hub/GameHubScene.h"
 #include "ui/hub/HomeScreen_Panel.h"
 
+#include <memory>
+#include <string>
+
 namespace {
 
 std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
@@ -24,6 +27,50 @@ protected:
         DataManager::Landscape = true;
     }
 
+    // The screen in the test's layout (960 by 540, turned for portrait) drawn by the software
+    // renderer, and the device's clock at `now`.
+    void DrawScreen(host::LocalDateTime now)
+    {
+        landscape = !GetParam();
+        if (!landscape) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
+        DataManager::Landscape = landscape;
+        backend = std::make_unique<host::SoftwareRenderBackend>(landscape ? 960 : 540, landscape ? 540 : 960);
+        ASSERT_TRUE(backend->IsValid());
+        host::UiSystem::Install(backend.get());
+        host::Clock::SetNowSource([now] { return now; });
+    }
+
+    // The user's club `name` and two rivals in one league on `today`.
+    void ClubAndRivals(const char* name, const char* colour1, const char* colour2, const host::Date& today)
+    {
+        mine = &Named(name, colour1, colour2);
+        rival = &Named("Millbrook Rovers", "C1121F", "FDF0D5");
+        third = &Named("Castle Vale", "2A9D8F", "E9C46A");
+        league = &AddLeague({mine, rival, third});
+        SetMyClub(*mine);
+        DateManager::SetDate(today);
+    }
+
+    void BuildHub()
+    {
+        CreateController();
+        GameHubScene::Build(landscape);
+        host::App::RunFrames(3);
+    }
+
+    void ExpectMatchesGolden(const std::string& name)
+    {
+        golden::ExpectMatchesGolden(*backend, GoldenDir(), name + (landscape ? "-landscape" : "-portrait") + ".png");
+    }
+
+    bool landscape = true;
+    std::unique_ptr<host::SoftwareRenderBackend> backend;
+    Club* mine = nullptr;
+    Club* rival = nullptr;
+    Club* third = nullptr;
+    League* league = nullptr;
+
+private:
     Club& Named(const char* name, const char* colour1, const char* colour2)
     {
         Club& club = AddClub();
@@ -38,27 +85,12 @@ protected:
 // the club's next opponent on one cell.
 TEST_P(HubScreenshotTest, AtRestAndMidStepMatchStoredImages)
 {
-    const bool landscape = !GetParam();
-    if (!landscape) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
-    DataManager::Landscape = landscape;
-    host::SoftwareRenderBackend backend(landscape ? 960 : 540, landscape ? 540 : 960);
-    ASSERT_TRUE(backend.IsValid());
-    host::UiSystem::Install(&backend);
-    host::Clock::SetNowSource([] { return host::LocalDateTime{{2021, 3, 4}, 9, 30, 0}; });
-
-    Club& mine = Named("Harbour Town", "1D3557", "F1FAEE");
-    Club& rival = Named("Millbrook Rovers", "C1121F", "FDF0D5");
-    Club& third = Named("Castle Vale", "2A9D8F", "E9C46A");
-    League& league = AddLeague({&mine, &rival, &third});
-    SetMyClub(mine);
+    DrawScreen({{2021, 3, 4}, 9, 30, 0});
     const host::Date today{2020, 7, 20};
-    DateManager::SetDate(today);
-    AddFixture(mine, rival, today.AddDays(3), league._compID);
-    CreateController();
-    GameHubScene::Build(landscape);
-    host::App::RunFrames(3);
-    const std::string orientation = landscape ? "landscape" : "portrait";
-    golden::ExpectMatchesGolden(backend, GoldenDir(), "hub-rest-" + orientation + ".png");
+    ClubAndRivals("Harbour Town", "1D3557", "F1FAEE", today);
+    AddFixture(*mine, *rival, today.AddDays(3), league->_compID);
+    BuildHub();
+    ExpectMatchesGolden("hub-rest");
 
     auto* home = dynamic_cast<HomeScreen_Panel*>(PanelManager::Instance->GetPanelByName("Home Screen"));
     ASSERT_NE(home, nullptr);
@@ -66,9 +98,37 @@ TEST_P(HubScreenshotTest, AtRestAndMidStepMatchStoredImages)
     ASSERT_TRUE(host::App::RunUntil([] { return DateManager::gameDate > host::Date(2020, 7, 20); }, 600));
     host::App::RunFrames(8);
     ASSERT_TRUE(home->_calendarDisplay->Tweening());
-    golden::ExpectMatchesGolden(backend, GoldenDir(), "hub-strip-" + orientation + ".png");
+    ExpectMatchesGolden("hub-strip");
     GameController::Instance->HaltAdvance();
     EXPECT_TRUE(RunUntilStopped(2000));
+}
+
+// The last day of a season: a long club name beside the date, five results in the form and no next
+// fixture, the new season's not drawn yet.
+TEST_P(HubScreenshotTest, TheLastDayOfASeasonMatchesItsStoredImage)
+{
+    DrawScreen({{2021, 6, 7}, 9, 30, 0});
+    const host::Date today{2021, 6, 7};
+    ClubAndRivals("Langfield Wanderers", "6A040F", "FFBA08", today);
+    struct Result {
+        Club* away;
+        int homeGoals;
+        int awayGoals;
+    };
+    // Won, drawn, lost, won, won: every colour and the widest letter.
+    const Result results[] = {{rival, 2, 0}, {third, 1, 1}, {rival, 0, 2}, {third, 3, 1}, {rival, 1, 0}};
+    int daysBefore = 40;
+    for (const Result& r : results) {
+        Fixture& f = AddFixture(*mine, *r.away, today.AddDays(-daysBefore), league->_compID);
+        f._homeScore = static_cast<uint8_t>(r.homeGoals);
+        f._awayScore = static_cast<uint8_t>(r.awayGoals);
+        f._played = true;
+        mine->AddLeagueResult(r.homeGoals, r.awayGoals);
+        r.away->AddLeagueResult(r.awayGoals, r.homeGoals);
+        daysBefore -= 7;
+    }
+    BuildHub();
+    ExpectMatchesGolden("hub-season-end");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, HubScreenshotTest, ::testing::Values(false, true),

@@ -20,6 +20,7 @@
 #include "ui/hub/SnapshotPanel.h"
 
 #include <fstream>
+#include <set>
 
 // The hub scene over the small world, with the real mailbox.
 class HubTest : public HubWorld {
@@ -256,6 +257,20 @@ TEST_F(HubTest, TheRefreshShowsTheNextMatchThePositionAndOneSlotPerResult)
     EXPECT_EQ(home->_currentPosition->text(), "");
     for (FormSlot* slot : home->form) EXPECT_FALSE(slot->gameObject()->activeSelf());
     EXPECT_EQ(home->_nmHomeTeam->text(), rivalA->_clubName);
+}
+
+// On the last day of a season the next one's fixtures are not drawn yet: a hub built then says
+// there is no fixture, and shows the first one once it is drawn.
+TEST_F(HubTest, AHubBuiltWithNoNextFixtureSaysSo)
+{
+    BuildHub();
+    EXPECT_EQ(home->_nmRound->text(), "No fixture yet");
+    for (host::Text* field : {home->_nmHomeTeam, home->_nmAwayTeam, home->_nmCompetition, home->_nmNextMatchDate})
+        EXPECT_EQ(field->text(), "");
+    AddFixture(*mine, *rivalB, today.AddDays(40), league->_compID);
+    home->RefreshPanel();
+    EXPECT_EQ(home->_nmRound->text(), "");
+    EXPECT_EQ(home->_nmAwayTeam->text(), rivalB->_clubName);
 }
 
 // Before the first league match the rank is only the order of the table's names: no position.
@@ -594,5 +609,35 @@ TEST_F(HubTest, ThePlaceholdersButtonsSitWhereTheyBelongInPortrait)
     host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
     BuildHub(false);
     ExpectPlaceholderButtonsInPlace();
+    host::Screen::Reset();
+}
+
+// The navigation's labels read as one row: one size, the largest at which the longest fits; the
+// advance label is no smaller than they are in either layout.
+TEST_F(HubTest, TheNavigationLabelsShareOneSizeAndTheAdvanceLabelKeepsItsOwn)
+{
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        host::GameObject::DestroyAll();
+        host::Screen::SetOrientation(landscape ? host::ScreenOrientation::LandscapeLeft : host::ScreenOrientation::Portrait);
+        BuildHub(landscape);
+        host::App::Step();
+        const auto label = [](const std::string& button) {
+            return host::GameObject::Find(button)->GetComponentInChildren<host::Text>(true);
+        };
+        std::set<int> sizes;
+        bool oneAtItsOwnFit = false;
+        for (const std::string button : {"Nav Inbox", "Nav Squad", "Nav Staff", "Nav Jobs", "Nav Club", "Nav Finances",
+                                         "Nav Fixtures", "Nav Transfers", "Nav Youth", "Nav Resign", "Nav Restart"}) {
+            host::Text* text = label(button);
+            sizes.insert(text->DrawnFontSize());
+            text->SetResizeTextMaxSize(text->fontSize());
+            oneAtItsOwnFit = oneAtItsOwnFit || text->DrawnFontSize() == *sizes.begin();
+        }
+        EXPECT_EQ(sizes.size(), 1u);
+        EXPECT_TRUE(oneAtItsOwnFit) << "the shared size is the longest label's own";
+        EXPECT_GE(host::GameObject::Find("Advance Label")->GetComponent<host::Text>()->DrawnFontSize(), *sizes.begin())
+            << "the advance label is no smaller than the navigation's";
+    }
     host::Screen::Reset();
 }

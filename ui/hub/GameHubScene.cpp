@@ -53,25 +53,29 @@ struct Frame {
     host::Vector2 max;
 };
 struct HubFrames {
-    Frame topBar, clubName, date, mail, layoutButton, advance;
+    Frame topBar, clubName, date, mail, layoutButton, advance, advanceIcon, advanceLabel;
     Frame nextMatch, positionAndForm, snapshots;
     int snapshotColumns;
     Frame squadShortcut, stadiumShortcut, roleToggle, news, nav;
     int navRows;
 };
 
+// The club's name and the date keep a gap between them and the buttons whatever their lengths.
 const HubFrames kLandscape{
-    {{0, 0.9f}, {1, 1}},         {{0.01f, 0}, {0.34f, 1}},     {{0.34f, 0}, {0.6f, 1}},
+    {{0, 0.9f}, {1, 1}},         {{0.01f, 0}, {0.33f, 1}},     {{0.35f, 0}, {0.6f, 1}},
     {{0.61f, 0.12f}, {0.71f, 0.88f}}, {{0.72f, 0.12f}, {0.82f, 0.88f}}, {{0.83f, 0.08f}, {0.99f, 0.92f}},
+    {{0.04f, 0.15f}, {0.34f, 0.85f}}, {{0.34f, 0}, {0.98f, 1}},
     {{0.01f, 0.5f}, {0.4f, 0.88f}}, {{0.01f, 0.3f}, {0.4f, 0.48f}}, {{0.42f, 0.3f}, {0.99f, 0.88f}},
     3,
     {{0.01f, 0.21f}, {0.195f, 0.28f}}, {{0.215f, 0.21f}, {0.4f, 0.28f}}, {{0.42f, 0.21f}, {0.6f, 0.28f}},
     {{0, 0.12f}, {1, 0.19f}},    {{0, 0}, {1, 0.11f}},
     1};
 
+// The narrow advance button stacks its icon over its label, which then has the button's width.
 const HubFrames kPortrait{
-    {{0, 0.92f}, {1, 1}},        {{0.02f, 0.5f}, {0.58f, 1}},  {{0.02f, 0}, {0.58f, 0.5f}},
+    {{0, 0.92f}, {1, 1}},        {{0.02f, 0.5f}, {0.56f, 1}},  {{0.02f, 0}, {0.56f, 0.5f}},
     {{0.59f, 0.15f}, {0.7f, 0.85f}}, {{0.71f, 0.15f}, {0.83f, 0.85f}}, {{0.84f, 0.1f}, {0.99f, 0.9f}},
+    {{0.3f, 0.5f}, {0.7f, 0.94f}}, {{0.03f, 0.04f}, {0.97f, 0.5f}},
     {{0.02f, 0.72f}, {0.98f, 0.91f}}, {{0.02f, 0.6f}, {0.98f, 0.71f}}, {{0.02f, 0.29f}, {0.98f, 0.59f}},
     2,
     {{0.02f, 0.225f}, {0.34f, 0.28f}}, {{0.36f, 0.225f}, {0.66f, 0.28f}}, {{0.68f, 0.225f}, {0.98f, 0.28f}},
@@ -136,8 +140,8 @@ Part TopBar(const HubFrames& f)
         }),
         Button("Layout Button", f.layoutButton, "Layout", "ButtonBlue"),
         In(PartKind::Button, "Advance Button", f.advance).Sprite("RoundedPanel").Style("ButtonGold").Children({
-            In(PartKind::Image, "Advance Icon", {{0.04f, 0.15f}, {0.34f, 0.85f}}).Sprite("IconPlay").Style("TitleBar"),
-            In(PartKind::Text, "Advance Label", {{0.34f, 0}, {0.98f, 1}}).Term("Advance").Style("Body"),
+            In(PartKind::Image, "Advance Icon", f.advanceIcon).Sprite("IconPlay").Style("TitleBar"),
+            In(PartKind::Text, "Advance Label", f.advanceLabel).Term("Advance").Style("Body"),
         }),
     });
 }
@@ -146,7 +150,9 @@ Part NextMatch(const HubFrames& f)
 {
     return In(PartKind::Image, "Next Match", f.nextMatch).Sprite("RoundedPanel").Style("Card").Children({
         In(PartKind::Text, "Next Match Title", {{0, 0.82f}, {1, 1}}).Term("NextMatch").Style("Body"),
-        In(PartKind::Text, "Next Round", {{0, 0.68f}, {1, 0.82f}}).Style("Body"),
+        // Until the club has a next fixture (the new season's are drawn after its last day), the
+        // block says so rather than stand empty; a refresh without one keeps what it shows.
+        In(PartKind::Text, "Next Round", {{0, 0.68f}, {1, 0.82f}}).Term("NoNextMatch").Style("Body"),
         // Home on the left, away on the right, each badge over its name; square whatever the card.
         MakePart(PartKind::Image, "Next Home Badge", ui::At({0.25f, 0.52f}, {0, 0}, {110, 110})).Style("Badge"),
         In(PartKind::Text, "Next Home Team", {{0.02f, 0.25f}, {0.48f, 0.38f}}).Style("Body"),
@@ -167,7 +173,7 @@ Part PositionAndForm(const HubFrames& f)
         slots.push_back(MakePart(PartKind::Image, "Form Slot " + n, ui::At({0.5f, 0.5f}, {0, 0}, {kFormSlotSize, kFormSlotSize}))
                             .Sprite("RoundedPanel")
                             .Style("Card")
-                            .Children({MakePart(PartKind::Text, "Form Text " + n, ui::Fill()).Style("Title")}));
+                            .Children({MakePart(PartKind::Text, "Form Text " + n, ui::Fill(6)).Style("Title")}));
     }
     return In(PartKind::Image, "Position And Form", f.positionAndForm).Sprite("RoundedPanel").Style("Card").Children({
         In(PartKind::Text, "Current Position", {{0, 0.55f}, {1, 1}}).Style("Body"),
@@ -282,6 +288,8 @@ HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
         auto* slot = built.Find("Form Slot " + n)->AddComponent<FormSlot>();
         slot->_text = built.Get<host::Text>("Form Text " + n);
         slot->_background = built.Get<host::Image>("Form Slot " + n);
+        // The letter in the middle of its slot, clear of the edges.
+        slot->_text->SetAlignment(host::TextAnchor::MiddleCenter);
         // Square slots side by side from the middle: one result is one slot, not the whole row.
         auto* size = built.Find("Form Slot " + n)->AddComponent<host::LayoutElement>();
         size->SetPreferredWidth(kFormSlotSize);
@@ -385,6 +393,9 @@ void GameHubScene::Build(bool landscape)
     hubManager->orientationBtn = built.Find("Layout Button");
     BindNav(built, home, p, hubManager);
     FitTexts(root);
+    auto* navLabels = built.Find("Nav Bar")->AddComponent<TextsAlike>();
+    for (const NavEntry& nav : kNav) navLabels->texts.push_back(built.Find(nav.part)->GetComponentInChildren<host::Text>(true));
+    navLabels->Fit();
 
     AddGroup(*manager, "MainNav", {home, p.inbox, p.squad, p.staff, p.jobs, p.club, p.finances, p.fixtures, p.transfers, p.youth});
     AddGroup(*manager, "Calendar", {strip});
