@@ -14,7 +14,7 @@
 #include "host/core/Prefs.h"
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
-#include "markets/StaffTransferMarket.h"
+#include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
 #include "messages/MessageCounts.h"
