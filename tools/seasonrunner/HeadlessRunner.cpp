@@ -266,6 +266,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.squadFaults = squads.Faults();
     figures.squadCheckDates = squads.CheckDates();
     if (std::string fault = StaffController::CheckWorldPosts(); !fault.empty()) figures.staffFaults.push_back("end: " + fault);
+    if (std::string fault = SeasonStaff::CheckVacancies(); !fault.empty()) figures.staffFaults.push_back("end: " + fault);
     figures.competitionSeasons = report.Competitions();
     figures.targetSeasons = targets.Seasons();
     figures.careerSeasons = career.Seasons();

@@ -3,6 +3,7 @@
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
+#include "model/Staff.h"
 #include "model/World.h"
 
 #include <cstdio>
@@ -62,6 +63,30 @@ int64_t WithheldBeyondOffers()
 }
 
 } // namespace
+
+std::string SeasonStaff::CheckVacancies()
+{
+    size_t lacking = 0;
+    for (const auto& club : World::Clubs()) {
+        for (int post = 0; post <= static_cast<int>(StaffType::SportsScientist); ++post) {
+            const Staff* holder = club->_allStaff[static_cast<size_t>(post)];
+            if (!holder || holder->_staffID < 0) {
+                ++lacking;
+                break;
+            }
+        }
+    }
+    for (const auto& list : StaffTransferMarket::SearchRequests)
+        for (const auto& request : list) {
+            const Staff* holder = request->_requestee ? request->_requestee->_allStaff[static_cast<size_t>(request->_type)] : nullptr;
+            if (holder && holder->_staffID >= 0)
+                return "club " + std::to_string(request->_requesteeID) + " searches for its filled post " +
+                       std::to_string(static_cast<int>(request->_type));
+        }
+    const size_t clubs = World::Clubs().size();
+    if (lacking * 20 <= clubs) return {};
+    return std::to_string(lacking) + " of " + std::to_string(clubs) + " clubs lack a real holder of a post";
+}
 
 SeasonStaff::Season SeasonStaff::Current() const
 {
