@@ -45,9 +45,16 @@ int ReferenceRating(Club& club)
     return manager && manager->_staffID != -1 ? manager->_rating : club.GetClubRating();
 }
 
+// A member of a searcher's pool, his rating at hand: most of a walk only compares ratings.
+struct PoolEntry {
+    int rating;
+    bool free;
+    Staff* staff;
+};
+
 // The searchers' pools of one pass, by role: the pool's staff and those long enough in their job.
 struct SearchPools {
-    std::array<std::vector<Staff*>, StaffTransferMarket::RoleCount> byRole;
+    std::array<std::vector<PoolEntry>, StaffTransferMarket::RoleCount> byRole;
 
     void Fill()
     {
@@ -55,7 +62,8 @@ struct SearchPools {
         for (const auto& staff : World::StaffList()) {
             const auto role = static_cast<size_t>(staff->_position);
             if (role >= byRole.size() || staff->_clubID <= 0 || !Hireable(*staff)) continue;
-            if (InPool(*staff) || staff->GetTimeInJob() > kDaysInJobBeforeApplying) byRole[role].push_back(staff.get());
+            if (InPool(*staff) || staff->GetTimeInJob() > kDaysInJobBeforeApplying)
+                byRole[role].push_back({staff->_rating, InPool(*staff), staff.get()});
         }
     }
 };
@@ -73,7 +81,7 @@ void TakeApplicant(StaffSearchRequest& request, std::vector<Staff*>& candidates,
     ++count;
 }
 
-void Search(StaffSearchRequest& request, Club& club, const std::vector<Staff*>& pool, std::vector<Staff*>& candidates)
+void Search(StaffSearchRequest& request, Club& club, const std::vector<PoolEntry>& pool, std::vector<Staff*>& candidates)
 {
     const int r = club.GetClubRating();
     const double s = club.GetClubSizeRating();
@@ -85,13 +93,15 @@ void Search(StaffSearchRequest& request, Club& club, const std::vector<Staff*>& 
     const int upperBound = Bound(upper);
     candidates.clear();
     Staff* bestFree = nullptr;
-    for (Staff* staff : pool) {
-        const int rating = staff->_rating;
-        if (!InPool(*staff)) {
-            if (rating <= upperBound && rating >= lower) candidates.push_back(staff);
+    for (const PoolEntry& entry : pool) {
+        const int rating = entry.rating;
+        if (rating < lower) continue;
+        Staff* staff = entry.staff;
+        if (!entry.free) {
+            if (rating <= upperBound) candidates.push_back(staff);
             continue;
         }
-        if (rating > freeUpper || rating < lower || Excluded(request, *staff, club._clubID)) continue;
+        if (rating > freeUpper || Excluded(request, *staff, club._clubID)) continue;
         candidates.push_back(staff);
         if (!bestFree || rating > bestFree->_rating) bestFree = staff;
         else if (rating == bestFree->_rating && host::Random::Range(0, 2) == 1) bestFree = staff;
