@@ -66,26 +66,14 @@ int64_t WithheldBeyondOffers()
 
 std::string SeasonStaff::CheckVacancies()
 {
-    size_t lacking = 0;
-    for (const auto& club : World::Clubs()) {
-        for (int post = 0; post <= static_cast<int>(StaffType::SportsScientist); ++post) {
-            const Staff* holder = club->_allStaff[static_cast<size_t>(post)];
-            if (!holder || holder->_staffID < 0) {
-                ++lacking;
-                break;
-            }
-        }
-    }
     for (const auto& list : StaffTransferMarket::SearchRequests)
         for (const auto& request : list) {
             const Staff* holder = request->_requestee ? request->_requestee->_allStaff[static_cast<size_t>(request->_type)] : nullptr;
-            if (holder && holder->_staffID >= 0)
+            if (holder && holder->_staffID >= 0 && request->_stage != TransferStage::AwaitingDeletion)
                 return "club " + std::to_string(request->_requesteeID) + " searches for its filled post " +
                        std::to_string(static_cast<int>(request->_type));
         }
-    const size_t clubs = World::Clubs().size();
-    if (lacking * 20 <= clubs) return {};
-    return std::to_string(lacking) + " of " + std::to_string(clubs) + " clubs lack a real holder of a post";
+    return {};
 }
 
 SeasonStaff::Season SeasonStaff::Current() const

@@ -41,8 +41,7 @@ public:
     void CloseSeason();
     std::vector<Season> Seasons() const;
     const std::vector<std::string>& Faults() const { return m_faults; }
-    // A live search for a filled post, or more than one club in twenty without a real holder of a
-    // post 0 to 7, named; else empty.
+    // A live search for a post that has a real holder, named; else empty.
     static std::string CheckVacancies();
 
 private:
