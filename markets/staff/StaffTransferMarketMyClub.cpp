@@ -94,7 +94,6 @@ void Recommend(Club& club, const Staff& manager, StaffSearchRequest& request)
 
 struct MyClubDay {
     Club& club;
-    const Staff* manager;
     bool open;
     bool playingAsManager;
 
@@ -108,6 +107,8 @@ struct MyClubDay {
             else ++d;
             return;
         }
+        // Read now: a forced hire of the manager ends the caretaker who stood in the post.
+        const Staff* manager = club._allStaff[static_cast<size_t>(StaffType::Manager)];
         // Under a caretaker manager nobody is appointed or recommended.
         if (!manager || manager->_staffID == -1) return;
         const int32_t first = FirstHireDay(role);
@@ -152,8 +153,7 @@ void StaffTransferMarket::ProcessSearchesForMyClub()
     Club* myClub = World::MyClub();
     if (!myClub) return;
     const TRVUser* user = World::CurrentUser();
-    const MyClubDay day{*myClub, myClub->_allStaff[static_cast<size_t>(StaffType::Manager)],
-                        OpenSeason(DateManager::gameDate), user && user->PlayingInManagerRole};
+    const MyClubDay day{*myClub, OpenSeason(DateManager::gameDate), user && user->PlayingInManagerRole};
     for (size_t role = 0; role < RoleCount; ++role) {
         if (!s_roleListMade[role] || OpenOffersForStaffInThisRole(static_cast<StaffType>(role))) continue;
         RoleList& list = SearchRequests[role];
