@@ -2,7 +2,7 @@
 
 #include "competitions/CompetitionManager.h"
 #include "competitions/FixturesPart.h"
-#include "markets/StaffTransferMarket.h"
+#include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
 #include "match/MatchEngine.h"
 #include "messages/MailManager.h"

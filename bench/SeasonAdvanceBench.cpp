@@ -55,7 +55,7 @@ BENCHMARK(BM_SeasonAdvanceEveryFixtureTicked)->UseManualTime()->Iterations(2)->U
 #include "competitions/FixtureManager.h"
 #include "competitions/FixturesPart.h"
 #include "host/core/Random.h"
-#include "markets/StaffTransferMarket.h"
+#include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
 #include "model/Club.h"
 #include "model/DataManager.h"

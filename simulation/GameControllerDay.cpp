@@ -5,7 +5,7 @@
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
-#include "markets/StaffTransferMarket.h"
+#include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
 #include "model/Club.h"
 #include "model/DateManager.h"

@@ -7,7 +7,7 @@
 #include "host/core/App.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
-#include "markets/StaffTransferMarket.h"
+#include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
 #include "match/MatchEngine.h"
 #include "messages/ShownPopUps.h"

@@ -7,7 +7,7 @@
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
 #include "host/core/Random.h"
-#include "markets/StaffTransferMarket.h"
+#include "markets/staff/StaffTransferMarket.h"
 #include "media/MatchDayPrePressConference.h"
 #include "messages/Newspaper.h"
 #include "model/BoardStyle.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Event.h"
 #include "model/StaffSearchRequest.h"
 #include "model/StaffType.h"
 
@@ -111,6 +112,10 @@ public:
     void FinalStaffContractsExpiringReminder();
     void RetireRetirees(bool firstSeason);
     void RenegotiateContractsAndDetermineRetirees(bool firstSeason);
+
+    // Every move of a staff member: (staff, from, to, fee), the pool as none. A hire from a club
+    // raises its leaving (to none, fee 0) and then its joining with the fee.
+    static inline host::Event<Staff*, Club*, Club*, int32_t> StaffMoved;
 
     using Tally = StaffTally;
     static inline Tally tally;

@@ -2,7 +2,7 @@
 
 #include "host/core/Random.h"
 #include "markets/negotiation/AgentTerms.h"
-#include "markets/StaffTransferMarket.h"
+#include "markets/staff/StaffTransferMarket.h"
 #include "media/MatchDayPrePressConference.h"
 #include "messages/MailManager.h"
 #include "messages/Newspaper.h"
@@ -37,7 +37,7 @@ void PostHeadline(NewsPaperHeadline kind, int32_t intparam1, int32_t intparam2 =
     Newspaper::SetPendingNewspaper(kind, intparam1, std::nullopt, intparam2, -1, 1);
 }
 
-void AddToHistory(const Staff& staff, const Club* from, const Club* to, int term)
+void AddToHistory(Staff& staff, Club* from, Club* to, int term)
 {
     StaffTransferMarket::AddToGlobalTransferHistory(staff, DateManager::gameDate, from, to, term);
 }
@@ -113,6 +113,7 @@ void StaffController::Hire(Staff* hiree, int32_t wage, int32_t fee, int term, in
     }
     if (IsMyClub()) HireAtMyClub(*hiree, role);
     AddToHistory(*hiree, seller, _parentClub, term);
+    StaffMoved.Invoke(hiree, seller, _parentClub, fee);
     _parentClub->UpdateStaffRating();
 }
 
@@ -198,6 +199,7 @@ void StaffController::Fire(Staff* firee, bool severance, bool retiring, bool fir
         ReleaseToPool(*firee);
         Post(role) = nullptr;
         if (ShouldHireCaretaker(role)) CreateCaretakerFromAssistantManager(role);
+        StaffMoved.Invoke(firee, firedFrom, nullptr, 0);
     }
     if (retiring || firee->GetAge() > 65) RetireStaff(*firee);
     Club* myClub = World::MyClub();

@@ -1,6 +1,6 @@
 #include "simulation/StaffController.h"
 
-#include "markets/StaffTransferMarket.h"
+#include "markets/staff/StaffTransferMarket.h"
 #include "model/Club.h"
 #include "model/ClubMessages.h"
 #include "model/DateManager.h"

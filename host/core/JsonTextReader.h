@@ -168,6 +168,11 @@ void JsonTextReader::Read(T& value)
         const std::string where = "the date at byte " + std::to_string(m_at);
         value = Json::ParseDateText(text, Json::JsonWhere{&where, nullptr});
     } else if constexpr (json_detail::IsOptional<T>::value) {
+        // Null is the absent value, also inside a list.
+        if (ConsumeNull()) {
+            value.reset();
+            return;
+        }
         typename T::value_type inner{};
         Read(inner);
         value = std::move(inner);

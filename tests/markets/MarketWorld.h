@@ -5,7 +5,7 @@
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
 #include "host/core/Random.h"
-#include "markets/StaffTransferMarket.h"
+#include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
 #include "messages/TickerTapeList.h"

@@ -1,5 +1,5 @@
 // What the staff market keeps of what it is handed: the searches by role, numbered, and the offers.
-#include "markets/StaffTransferMarket.h"
+#include "markets/staff/StaffTransferMarket.h"
 
 #include "model/Staff.h"
 #include "support/HostFixture.h"
@@ -82,7 +82,7 @@ TEST_F(StaffTransferMarketTest, OffersAreKeptByTheStaffMemberInTheOrderTheyCame)
     StaffTransferMarket::MakeOffer(wanted, second);
     StaffTransferMarket::MakeOffer(caretaker, first);
     ASSERT_EQ(StaffTransferMarket::ActiveOffers.size(), 1u) << "a caretaker is nobody's to approach";
-    const StaffOfferList& list = StaffTransferMarket::ActiveOffers.at(4);
+    const StaffOfferList& list = StaffTransferMarket::ActiveOffers.find(4)->second;
     EXPECT_EQ(list.offeree, &wanted);
     EXPECT_EQ(list.offers, (std::vector<std::shared_ptr<StaffTransferOffer>>{first, second}));
 }

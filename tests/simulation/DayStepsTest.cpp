@@ -110,6 +110,8 @@ TEST_F(DayStepsTest, EachDateRunsItsSteps)
         SCOPED_TRACE(c.date.ToString());
         log.Clear();
         services.Reset();
+        // A vacant post's search counts on across the cases: its warning would halt a later day.
+        StaffTransferMarket::HardReset();
         if (!GameController::Instance) CreateController();
         RunOneDay(c.date);
         LogServices();

@@ -22,9 +22,9 @@ TEST(GameStartup, RegistersEveryExpectedPartOnceInOrder)
         "TransferMarket", "Mail",      "TickerTape",  "Rewards",        "Fixtures", "MailCounter",
         "Construction", "Jobs",        "Competitions", "Youth",         "MatchEngine"};
     EXPECT_EQ(present, expected);
-    // The player market keeps its file; the staff market keeps none yet and is only emptied with the world.
+    // Both markets keep their files.
     EXPECT_EQ(SavedParts::Find("TransferMarket")->FileName(), "PlayerTransfers.txt");
-    EXPECT_EQ(SavedParts::Find("StaffMarket")->FileName(), "");
+    EXPECT_EQ(SavedParts::Find("StaffMarket")->FileName(), "StaffTransfers.txt");
 
     // A second part for a row, a part for no row, and one for a row of the store all fail loudly.
     SavedPart fixtures("Fixtures"), unknown("Weather"), user("User");

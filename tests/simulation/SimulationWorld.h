@@ -6,7 +6,7 @@
 #include "competitions/FixturesPart.h"
 #include "competitions/League.h"
 #include "host/core/App.h"
-#include "markets/StaffTransferMarket.h"
+#include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
 #include "messages/ShownPopUps.h"
 #include "messages/TickerTapeList.h"

@@ -1,6 +1,6 @@
 #include "SimulationWorld.h"
 
-#include "markets/StaffTransferMarket.h"
+#include "markets/staff/StaffTransferMarket.h"
 #include "media/MatchDayPrePressConference.h"
 #include "model/FinanceController.h"
 #include "model/NewsPaperHeadline.h"
@@ -629,7 +629,7 @@ TEST_F(StaffSearchTest, TheUsersClubSearchesFollowItsPosts)
     const auto filed = FiledSearches();
     ASSERT_EQ(filed.size(), 1u);
     EXPECT_EQ(filed[0]->_type, StaffType::Scout);
-    EXPECT_EQ(filed[0]->_searchDuration, 3);
+    EXPECT_EQ(filed[0]->_searchDuration, 4) << "filed at 3, and counted on by the day's step";
     EXPECT_EQ(StaffTransferMarket::SearchRequests[static_cast<size_t>(StaffType::Scout)].size(), 1u) << "under its role";
 }
 

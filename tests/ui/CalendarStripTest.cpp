@@ -163,6 +163,8 @@ TEST_F(CalendarStripTest, OnTheUsersMatchDayTheStripPlaysNoStepAndLeaves)
 
 TEST_F(CalendarStripTest, PastTheLengthOfTheRingCellsAreRecycledAndStayEdgeToEdge)
 {
+    // A vacant manager's post would bring the board's warning, which stops the days.
+    AddStaff(*mine, StaffType::Manager, 70);
     MakeStrip();
     strip->BringIn();
     const int n = static_cast<int>(strip->_entries.size());

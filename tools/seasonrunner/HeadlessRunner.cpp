@@ -14,7 +14,7 @@
 #include "host/core/Prefs.h"
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
-#include "markets/StaffTransferMarket.h"
+#include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
 #include "messages/MessageCounts.h"
@@ -266,6 +266,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.squadFaults = squads.Faults();
     figures.squadCheckDates = squads.CheckDates();
     if (std::string fault = StaffController::CheckWorldPosts(); !fault.empty()) figures.staffFaults.push_back("end: " + fault);
+    if (std::string fault = SeasonStaff::CheckVacancies(); !fault.empty()) figures.staffFaults.push_back("end: " + fault);
     figures.competitionSeasons = report.Competitions();
     figures.targetSeasons = targets.Seasons();
     figures.careerSeasons = career.Seasons();

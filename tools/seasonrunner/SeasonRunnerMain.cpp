@@ -83,6 +83,7 @@ int main(int argc, char** argv)
     for (const SeasonCareer::Season& season : figures.careerSeasons) std::printf("%s\n", season.Line().c_str());
     for (const SeasonWorld::Season& season : figures.worldSeasons) std::printf("%s\n", season.Line().c_str());
     for (const SeasonStaff::Season& season : figures.staffSeasons) std::printf("staff %s\n", season.Line().c_str());
+    for (const SeasonStaff::Season& season : figures.staffSeasons) std::printf("%s\n", season.MarketLine().c_str());
     for (const std::string& fault : figures.staffFaults) std::printf("staff fault: %s\n", fault.c_str());
     for (const SeasonSquad::Season& season : figures.squadSeasons) std::printf("%s\n", season.Line().c_str());
     for (const SeasonMarket::Window& window : figures.marketWindows) std::printf("%s\n", window.Line().c_str());

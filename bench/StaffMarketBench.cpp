@@ -1,0 +1,141 @@
+// The staff market over the seed world with a vacant coach's post at every computer club: a search
+// pass, the answers to an offer per search, the candidate query and the save file.
+#include <benchmark/benchmark.h>
+
+#include "app/GameServices.h"
+#include "bench/SeedWorldStore.h"
+#include "host/core/Random.h"
+#include "markets/staff/StaffTransferMarket.h"
+#include "model/Club.h"
+#include "model/DateManager.h"
+#include "model/Staff.h"
+#include "model/World.h"
+#include "simulation/StaffController.h"
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool LoadWorld(benchmark::State& state, std::string& folder)
+{
+    GameServices::Install();
+    if (!seedworldstore::StartFirstRun(folder)) {
+        state.SkipWithError("the seed world did not load");
+        return false;
+    }
+    DateManager::SetDate(host::Date(2020, 10, 12));
+    host::Random::InitState(7);
+    return true;
+}
+
+// Every computer club lets its coach go and files its searches.
+void VacateCoaches()
+{
+    for (const auto& club : World::Clubs()) {
+        if (club.get() == World::MyClub()) continue;
+        StaffController& staff = *club->_staffController;
+        if (Staff* coach = staff.GetAllStaff()[static_cast<size_t>(StaffType::Coach)]; coach && coach->_staffID >= 0)
+            staff.Fire(coach, false, false, false);
+        staff.ProcessStaffActions(false);
+    }
+}
+
+// Every search searches on this pass, afresh.
+void RestartSearches()
+{
+    for (auto& list : StaffTransferMarket::SearchRequests)
+        for (const auto& request : list) {
+            request->_active = true;
+            request->_stage = TransferStage::Searching;
+            request->_searchDuration = 3;
+            request->_applicants.clear();
+        }
+}
+
+void BM_StaffMarketProcessSearches(benchmark::State& state)
+{
+    std::string folder;
+    if (!LoadWorld(state, folder)) return;
+    VacateCoaches();
+    for (auto _ : state) {
+        state.PauseTiming();
+        RestartSearches();
+        state.ResumeTiming();
+        StaffTransferMarket::ProcessSearches();
+    }
+    seedworldstore::Finish(folder);
+}
+BENCHMARK(BM_StaffMarketProcessSearches)->Unit(benchmark::kMillisecond);
+
+void BM_StaffMarketProcessOffers(benchmark::State& state)
+{
+    std::string folder;
+    if (!LoadWorld(state, folder)) return;
+    VacateCoaches();
+    int64_t offers = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RestartSearches();
+        StaffTransferMarket::ProcessSearches();
+        for (const auto& club : World::Clubs())
+            if (club.get() != World::MyClub()) club->_staffController->ProcessStaffActions(false);
+        offers += static_cast<int64_t>(StaffTransferMarket::ActiveOffers.size());
+        state.ResumeTiming();
+        StaffTransferMarket::ProcessOffers();
+    }
+    state.counters["offer_lists"] = benchmark::Counter(static_cast<double>(offers), benchmark::Counter::kAvgIterations);
+    seedworldstore::Finish(folder);
+}
+BENCHMARK(BM_StaffMarketProcessOffers)->Unit(benchmark::kMillisecond);
+
+void BM_StaffMarketGetPotentialStaffForRole(benchmark::State& state)
+{
+    std::string folder;
+    if (!LoadWorld(state, folder)) return;
+    Club& club = *World::Clubs().at(1);
+    size_t found = 0;
+    for (auto _ : state)
+        found = StaffTransferMarket::GetPotentialStaffForRole(club, StaffType::Coach, false, true, false, false).size();
+    state.counters["candidates"] = static_cast<double>(found);
+    seedworldstore::Finish(folder);
+}
+BENCHMARK(BM_StaffMarketGetPotentialStaffForRole)->Unit(benchmark::kMicrosecond);
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The file with every computer club's searches and an offer for many of them.
+void BM_StaffMarketSaveLoad(benchmark::State& state)
+{
+    std::string folder;
+    if (!LoadWorld(state, folder)) return;
+    VacateCoaches();
+    RestartSearches();
+    StaffTransferMarket::ProcessSearches();
+    for (const auto& club : World::Clubs())
+        if (club.get() != World::MyClub()) club->_staffController->ProcessStaffActions(false);
+    double saveSeconds = 0, loadSeconds = 0;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        const std::string text = StaffTransferMarket::SaveText();
+        const double saved = ThreadSeconds();
+        // The clubs hand their searches back on a load.
+        for (const auto& club : World::Clubs()) club->_staffController->ClearSearchRequests(false);
+        const double cleared = ThreadSeconds();
+        StaffTransferMarket::LoadText(text);
+        loadSeconds += ThreadSeconds() - cleared;
+        saveSeconds += saved - start;
+    }
+    state.counters["save_ms"] = benchmark::Counter(saveSeconds * 1000.0, benchmark::Counter::kAvgIterations);
+    state.counters["load_ms"] = benchmark::Counter(loadSeconds * 1000.0, benchmark::Counter::kAvgIterations);
+    seedworldstore::Finish(folder);
+}
+BENCHMARK(BM_StaffMarketSaveLoad)->Unit(benchmark::kMillisecond);
+
+} // namespace

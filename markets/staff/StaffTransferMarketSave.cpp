@@ -1,0 +1,298 @@
+// "StaffTransfers.txt": the registry written whole, and read back whole after a check of every
+// value, so that a damaged file changes nothing and goes to the data store's recovery.
+#include "markets/staff/StaffSaveData.h"
+#include "markets/staff/StaffTransferMarket.h"
+#include "markets/staff/StaffTransferMarketPart.h"
+
+#include "host/core/JsonTextReader.h"
+#include "host/core/Log.h"
+#include "model/Club.h"
+#include "model/FinanceController.h"
+#include "model/Staff.h"
+#include "simulation/StaffController.h"
+
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr const char* kFileName = "StaffTransfers.txt";
+
+[[noreturn]] void Damaged(const std::string& why) { throw std::runtime_error(why); }
+
+void CheckID(int64_t id, const char* what)
+{
+    if (id < std::numeric_limits<int16_t>::min() || id > std::numeric_limits<int16_t>::max())
+        Damaged(std::string(what) + " " + std::to_string(id) + " is outside 16 bits");
+}
+
+int32_t IdFromKey(const std::string& key)
+{
+    int32_t id = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+    // Written as the id itself: "012" beside "12" would be a second key for one record.
+    if (key.empty() || error != std::errc() || end != key.data() + key.size() || std::to_string(id) != key)
+        Damaged("the key '" + key + "' is no decimal id");
+    CheckID(id, "the key");
+    return id;
+}
+
+template <typename E>
+void CheckEnum(E value, E last, const char* what)
+{
+    const auto n = static_cast<int64_t>(value);
+    if (n < 0 || n > static_cast<int64_t>(last)) Damaged(std::string(what) + " " + std::to_string(n) + " is out of range");
+}
+
+void CheckRequest(const StaffSearchRequest& request, size_t role)
+{
+    CheckEnum(request._stage, TransferStage::AwaitingDeletion, "_stage");
+    CheckEnum(request._type, StaffType::U23Manager, "_type");
+    // Filed under another role, it could never be taken off its list.
+    if (static_cast<size_t>(request._type) != role) Damaged("a search filed under role " + std::to_string(role) + " is for another role");
+    CheckID(request._requesteeID, "_requesteeID");
+    for (const StaffKeyPair& applicant : request._applicants) CheckID(applicant._staffID, "_staffID");
+    for (const int32_t rejectee : request._rejectees) CheckID(rejectee, "a rejectee");
+    if (request._searchDuration < 0 || request._totalDays < 0) Damaged("a search's day count is negative");
+}
+
+void CheckHistory(const StaffTransferHistorySave& entry)
+{
+    CheckEnum(entry.staff._position, StaffType::U23Manager, "_position");
+    if (entry.from) CheckEnum(entry.from->_countryID, Country::Max, "_countryID");
+    if (entry.to) CheckEnum(entry.to->_countryID, Country::Max, "_countryID");
+}
+
+// Every value the registry could not hold is refused here, before anything is restored.
+void Check(const StaffTransferSave& data)
+{
+    if (data._searchRequests.size() != StaffTransferMarket::RoleCount)
+        Damaged(std::to_string(data._searchRequests.size()) + " role entries, not " +
+                std::to_string(StaffTransferMarket::RoleCount));
+    if (data.IDIter < 0) Damaged("IDIter " + std::to_string(data.IDIter) + " is negative");
+    for (size_t role = 0; role < data._searchRequests.size(); ++role)
+        if (data._searchRequests[role])
+            for (const StaffSearchRequest& request : *data._searchRequests[role]) CheckRequest(request, role);
+    for (const auto& [key, list] : data._activeOffers) {
+        IdFromKey(key);
+        for (const StaffTransferOffer& offer : list.offers) {
+            CheckID(offer._clubID, "_clubID");
+            if (offer._feeAmount < 0) Damaged("an offer's fee is negative");
+        }
+    }
+    for (const auto& [key, bid] : data._openPlayerBids) {
+        IdFromKey(key);
+        CheckEnum(bid.state, StaffTransferState::wagesProposed, "state");
+    }
+    for (const StaffTransferHistorySave& entry : data.globalStaffTransferHistory) CheckHistory(entry);
+}
+
+StaffTransferSave Parse(const std::string& text)
+{
+    try {
+        StaffTransferSave data = host::JsonTextReader::ReadAll<StaffTransferSave>(text);
+        Check(data);
+        return data;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("\"") + kFileName + "\" could not be read: " + e.what());
+    }
+}
+
+void Dropped(const std::string& what, int32_t id)
+{
+    host::Log::Warning(std::string(kFileName) + ": " + what + " " + std::to_string(id) + " names nobody; dropped");
+}
+
+void RestoreRole(size_t role, const std::vector<StaffSearchRequest>& saved)
+{
+    StaffTransferMarket::RoleList& list = StaffTransferMarket::MakeRoleList(static_cast<StaffType>(role));
+    for (const StaffSearchRequest& record : saved) {
+        Club* club = World::ClubByID(record._requesteeID);
+        if (!club) {
+            Dropped("the search's club", record._requesteeID);
+            continue;
+        }
+        auto request = std::make_shared<StaffSearchRequest>(record);
+        request->_requestee = club;
+        for (StaffKeyPair& applicant : request->_applicants) applicant.Load();
+        // The club's own search of the role wins: this one goes.
+        if (!club->_staffController->AddSearchRequest(request)) {
+            request->_stage = TransferStage::AwaitingDeletion;
+            continue;
+        }
+        list.push_back(std::move(request));
+    }
+}
+
+StaffTransferMarket::RequestPtr FindRequest(StaffType role, int32_t requestID)
+{
+    for (const auto& request : StaffTransferMarket::SearchRequests[static_cast<size_t>(role)])
+        if (request->_requestID == requestID) return request;
+    return nullptr;
+}
+
+void RestoreOffers(const StaffTransferSave& data)
+{
+    for (const auto& [key, saved] : data._activeOffers) {
+        const int32_t staffID = IdFromKey(key);
+        Staff* offeree = World::StaffByID(staffID);
+        if (!offeree) {
+            Dropped("the offers' staff member", staffID);
+            // The money set aside for them goes back to the offering clubs.
+            for (const StaffTransferOffer& offer : saved.offers)
+                if (Club* club = World::ClubByID(offer._clubID)) club->GetFinanceController().ReleaseWitheldTransferFunds(offer._feeAmount);
+            continue;
+        }
+        StaffOfferList list{offeree, {}};
+        for (const StaffTransferOffer& record : saved.offers) {
+            auto offer = std::make_shared<StaffTransferOffer>(record);
+            offer->_club = World::ClubByID(record._clubID);
+            offer->_linkedRequest = FindRequest(offeree->_position, record._linkedRequestID);
+            list.offers.push_back(std::move(offer));
+        }
+        StaffTransferMarket::ActiveOffers.emplace(staffID, std::move(list));
+    }
+}
+
+// An entry points at the store's records again; one whose staff member or club has gone is dropped.
+void RestoreHistory(const std::vector<StaffTransferHistorySave>& saved)
+{
+    const auto clubOf = [](const std::optional<ClubJson>& club, bool& lost) -> Club* {
+        if (!club) return nullptr;
+        Club* found = World::ClubByID(club->_clubID);
+        if (!found) lost = true;
+        return found;
+    };
+    for (const StaffTransferHistorySave& entry : saved) {
+        Staff* staff = World::StaffByID(entry.staff._staffID);
+        bool lost = staff == nullptr;
+        Club* from = clubOf(entry.from, lost);
+        Club* to = clubOf(entry.to, lost);
+        if (lost) {
+            Dropped("the history entry of staff member", entry.staff._staffID);
+            continue;
+        }
+        StaffTransferMarket::globalStaffTransferHistory.emplace_back().AddTransfer(*staff, entry.timeStamp, from, to, entry.term);
+    }
+}
+
+void Restore(const StaffTransferSave& data)
+{
+    StaffTransferMarket::HardReset();
+    for (size_t role = 0; role < StaffTransferMarket::RoleCount; ++role)
+        RestoreRole(role, data._searchRequests[role] ? *data._searchRequests[role] : std::vector<StaffSearchRequest>{});
+    RestoreOffers(data);
+    for (const auto& [key, bid] : data._openPlayerBids) StaffTransferMarket::openPlayerBids.emplace(IdFromKey(key), bid);
+    RestoreHistory(data.globalStaffTransferHistory);
+    StaffTransferMarket::IDIter = data.IDIter;
+}
+
+} // namespace
+
+StaffJson StaffJson::Of(const Staff& staff)
+{
+    StaffJson json;
+    json._staffID = staff._staffID;
+    json._name = staff._name;
+    json._dateOfBirth = staff._dateOfBirth;
+    json._position = staff._position;
+    json._clubID = staff._clubID;
+    json._wage = staff._wage();
+    json._nationality = staff._nationality;
+    json._personality = staff._personality;
+    json._preferredFormation = staff._preferredFormation;
+    json._preferredPlaystyle = staff.GetPreferredPlaystyle(true);
+    json._mentality = staff._mentality;
+    json._tactic = staff._tactic;
+    json._rating = staff._rating;
+    json._avatarID = staff._avatarID;
+    json._morale = staff._morale;
+    json._lastClub = staff._lastClub;
+    json._contractStart = staff._contractStart;
+    json._contractEnd = staff._contractEnd;
+    json._wontRenew = staff._wontRenew;
+    json._retiring = staff._retiring;
+    return json;
+}
+
+ClubJson ClubJson::Of(const Club& club)
+{
+    ClubJson json;
+    json._clubID = club._clubID;
+    json._clubName = club._clubName;
+    json._countryID = club._countryID;
+    json._tier = club._tier;
+    json._lastTier = club._lastTier;
+    json._ground = club._ground;
+    json._boardStyle = club._boardStyle;
+    json._boardType = club._boardType;
+    json._playingStyle = club._playingStyle;
+    json._stadiumLevel = club._stadiumLevel;
+    json._facilitiesLevel = club._facilitiesLevel;
+    json._trainingLevel = club._trainingLevel;
+    json._youthLevel = club._youthLevel;
+    json._fitnessLevel = club._fitnessLevel;
+    json._medicalLevel = club._medicalLevel;
+    json._kitStyle = club._kitStyle;
+    json._color1 = club._color1;
+    json._color2 = club._color2;
+    json._fanbase = club._fanbase;
+    json._expectedRank = club._expectedRank;
+    json._oldRank = club._oldRank;
+    json._lastSeasonRank = club._lastSeasonRank;
+    return json;
+}
+
+std::string StaffTransferMarket::SaveText()
+{
+    StaffTransferSave data;
+    data._searchRequests.resize(RoleCount);
+    for (size_t role = 0; role < RoleCount; ++role) {
+        if (!s_roleListMade[role]) continue;
+        auto& saved = data._searchRequests[role].emplace();
+        saved.reserve(SearchRequests[role].size());
+        for (const RequestPtr& request : SearchRequests[role]) saved.push_back(*request);
+    }
+    for (const auto& [staffID, list] : ActiveOffers) {
+        StaffOfferListSave saved;
+        saved.offers.reserve(list.offers.size());
+        for (const auto& offer : list.offers) saved.offers.push_back(*offer);
+        data._activeOffers.emplace(std::to_string(staffID), std::move(saved));
+    }
+    for (const auto& [staffID, bid] : openPlayerBids) data._openPlayerBids.emplace(std::to_string(staffID), bid);
+    for (const StaffTransferHistory& entry : globalStaffTransferHistory) {
+        if (!entry.staff) continue;
+        StaffTransferHistorySave& saved = data.globalStaffTransferHistory.emplace_back();
+        saved.staff = StaffJson::Of(*entry.staff);
+        saved.timeStamp = entry.timeStamp;
+        if (entry.from) saved.from = ClubJson::Of(*entry.from);
+        if (entry.to) saved.to = ClubJson::Of(*entry.to);
+        saved.term = entry.term;
+    }
+    data.IDIter = IDIter;
+    return host::Json::ToJSON(data);
+}
+
+void StaffTransferMarket::LoadText(const std::string& text) { Restore(Parse(text)); }
+
+// ---- The saved part.
+
+void StaffTransferMarketPart::HardReset() { StaffTransferMarket::HardReset(); }
+
+std::string StaffTransferMarketPart::Text() { return StaffTransferMarket::SaveText(); }
+
+void StaffTransferMarketPart::Read(const std::string& text) { StaffTransferMarket::LoadText(text); }
+
+void StaffTransferMarketPart::SetComplete(bool complete)
+{
+    // With or without a file the registry reads the store's staff in place.
+    if (complete) {
+        StaffTransferMarket::s_transferList = &World::StaffList();
+        host::Log::Info("Staff Transfers Deserialized");
+    }
+    StaffTransferMarket::loadComplete = complete;
+}
+
+bool StaffTransferMarketPart::Complete() const { return StaffTransferMarket::loadComplete; }
