@@ -239,7 +239,7 @@ public:
         host::Random::InitState(m_options.seed);
         MatchEngine engine;
         // Recorded as a watched match records them, to be checked against the events.
-        engine.SetRecordMoments(m_options.watchEvents);
+        engine.SetRecordMoments(m_options.watchEvents || m_options.recordMoments);
         const std::clock_t start = std::clock();
         for (int match = 0; match < m_options.matches; ++match) PlayOne(engine, match);
         const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
@@ -272,6 +272,7 @@ private:
             Check(engine, fixture, watch, match);
         }
         Count(engine, fixture, strongerHome);
+        m_figures.moments += engine.GetHighlightCount() + engine.GetDroppedMoments();
     }
 
     // As a prepared fixture does at tick 0: each side's plan from the venue and the club ratings.
@@ -322,7 +323,6 @@ private:
     void CheckMoments(const MatchEngine& engine, const MatchWatch& watch, int match)
     {
         const int kept = engine.GetHighlightCount();
-        m_figures.moments += kept + engine.GetDroppedMoments();
         if (kept + engine.GetDroppedMoments() != static_cast<int>(watch.moments.size())) {
             Fail(match, "recorded " + std::to_string(kept + engine.GetDroppedMoments()) + " moments for " +
                             std::to_string(watch.moments.size()) + " events");

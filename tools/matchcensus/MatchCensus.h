@@ -20,6 +20,8 @@ struct CensusOptions {
     bool statistical = false;
     // Off, the matches are played without the event checks and hash (the benchmark's cost).
     bool watchEvents = true;
+    // Moments recorded as a watched match records them (always with watchEvents).
+    bool recordMoments = false;
 };
 
 struct CensusTeamFigures {
