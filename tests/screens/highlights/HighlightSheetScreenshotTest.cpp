@@ -184,7 +184,8 @@ TEST_P(HighlightSheetScreenshotTest, PitchesKitsAndBallMatchStoredImages)
         Camera(x, y, cellW, cellH, 9 + i, 1900, {0, 0, -10});
     }
     Players();
-    Camera(0, 0, width, portrait ? height / 2 : height / 2, kSpriteLayer, 300, {0, -30, -10});
+    // Wide enough for a row of sixteen players either way.
+    Camera(0, 0, width, height / 2, kSpriteLayer, portrait ? 430 : 300, {-25, -30, -10});
     host::App::RunFrames(2);
     golden::ExpectMatchesGolden(backend, GoldenDir(), portrait ? "sheet-portrait.png" : "sheet-landscape.png");
 }
