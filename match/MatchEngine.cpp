@@ -62,6 +62,9 @@ void MatchEngine::PrepFixture(Fixture& fixture)
     if (fixture._fixtureType == FixtureType::Friendly) subCount = 7;
     _teams = {home, away};
     _activeFixture = &fixture;
+    // The live screen's road: this match is watched.
+    m_recordMoments = true;
+    ClearMoments();
     for (Club* club : {fixture._homeTeam, fixture._awayTeam}) club->_squadController->StoreMatchLineup();
     // Line-up, staff and winning run may have changed since the last match.
     for (MatchSquad* squad : _teams) squad->ResetStaffMod();

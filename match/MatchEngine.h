@@ -245,6 +245,42 @@ private:
 public:
     // ==== end of match-end block ====
 
+    // ==== Moments a watched match replays (MatchEngineMoments.cpp) ====
+    // A shot, goal or awarded penalty as the highlight viewer is handed it.
+    struct HighlightMoment {
+        int16_t tick = 0;
+        // MissedShot, SavedShot, Goal or PenaltyGiven.
+        MatchEvent eventType = MatchEvent::Goal;
+        ShotType shotType = ShotType::ShortShot;
+        // True for the away side: the shooter's, or the fouled player's.
+        bool attackingTeam = false;
+        // The shooter; for an award the fouled player.
+        Player* keyPlayer1 = nullptr;
+        // For an award the fouler.
+        Player* keyPlayer2 = nullptr;
+        bool resultedInCorner = false;
+        bool operator==(const HighlightMoment&) const = default;
+    };
+    static constexpr int MaxMoments = 64;
+    // Watched matches record from PrepFixture on; the day loop's engine never does.
+    void SetRecordMoments(bool on) { m_recordMoments = on; }
+    // This match's first MaxMoments moments, in order.
+    const HighlightMoment* GetHighlights() const { return m_moments.data(); }
+    int GetHighlightCount() const { return m_momentCount; }
+    // Moments past MaxMoments, counted and not kept.
+    int GetDroppedMoments() const { return m_droppedMoments; }
+
+private:
+    void ClearMoments();
+    void RecordMoment(MatchEvent eventType, ShotType shotType, Player* key1, Player* key2, bool corner);
+
+    std::array<HighlightMoment, MaxMoments> m_moments{};
+    int32_t m_momentCount = 0;
+    int32_t m_droppedMoments = 0;
+    bool m_recordMoments = false;
+
+public:
+
     // Events, in declaration order.
     host::Event<> MatchUpdated_Event;
     host::Event<> MatchEnded_Event;

@@ -320,6 +320,7 @@ bool MatchEngine::PrepareQuickSim(Fixture& fixture, bool forceLoss)
             if (player) player->NewMatchRating();
     }
     ResetMatchData();
+    ClearMoments();
     subCount = fixture._fixtureType == FixtureType::Friendly ? 7 : 3;
     _forceLoss = forceLoss;
     _isNeutral = CompetitionManager::GetRevenueType(fixture) == 2;

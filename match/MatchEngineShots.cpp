@@ -129,6 +129,7 @@ void MatchEngine::Shoot(int distance)
     CountShot(attackers, *shooter, onTarget);
     if (!onTarget) {
         shooter->AdjustMatchRating(Rating::MissedShot);
+        RecordMoment(MatchEvent::MissedShot, type, shooter, nullptr, false);
         ShotMade_Event.Invoke(shooter, false, type, false);
         if (host::Random::Range(0, 10) != 0)
             GoalKick();
@@ -164,6 +165,7 @@ void MatchEngine::KeeperSave(bool allowCommentary, ShotType shotType, Player* st
     const bool parried = r < a;
     const bool tippedOut = !parried && r < 2.0f * a;
     if (tippedOut) AwardCorner();
+    RecordMoment(MatchEvent::SavedShot, shotType, striker, nullptr, tippedOut);
     ShotMade_Event.Invoke(striker, true, shotType, tippedOut);
     if (allowCommentary && keeper) KeeperSave_Event.Invoke(keeper, parried);
     if (parried) {
@@ -316,6 +318,7 @@ void MatchEngine::Corner()
     if (onTarget) {
         KeeperSave(true, ShotType::Corner, header);
     } else {
+        RecordMoment(MatchEvent::MissedShot, ShotType::Corner, header, nullptr, false);
         ShotMade_Event.Invoke(header, false, ShotType::Corner, false);
         GoalKick();
     }
@@ -351,6 +354,7 @@ void MatchEngine::Penalty()
     if (scored) {
         GoalScored(taker, ShotType::Penalty);
     } else if (missed) {
+        RecordMoment(MatchEvent::MissedShot, ShotType::Penalty, taker, nullptr, false);
         ShotMade_Event.Invoke(taker, false, ShotType::Penalty, false);
         GoalKick();
     } else {
@@ -380,8 +384,10 @@ void MatchEngine::ShootoutPenalty()
         GoalScored(taker, ShotType::Penalty);
     else if (host::Random::Range(0, 2) == 0)
         KeeperSave(true, ShotType::Penalty, taker);
-    else
+    else {
+        RecordMoment(MatchEvent::MissedShot, ShotType::Penalty, taker, nullptr, false);
         ShotMade_Event.Invoke(taker, false, ShotType::Penalty, false);
+    }
 }
 
 void MatchEngine::GoalScored(Player* scorer, ShotType shotType)
@@ -406,6 +412,7 @@ void MatchEngine::GoalScored(Player* scorer, ShotType shotType)
         ++scorer->_lastMatchStats._goals;
         scorer->AdjustMatchRating(Rating::Goal);
     }
+    RecordMoment(MatchEvent::Goal, shotType, scorer, nullptr, false);
     GoalScored_Event.Invoke(scorer, shotType);
     CheckGoalAchievements(scorer, shotType);
     _kickoff = 1 - side;

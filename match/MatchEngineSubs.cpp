@@ -236,6 +236,7 @@ void MatchEngine::Foul(Player* victim, Player* fouler)
             }
         }
     }
+    if (_penaltyGiven) RecordMoment(MatchEvent::PenaltyGiven, ShotType::Penalty, victim, fouler, false);
     FoulEvent.Invoke(_penaltyGiven, card, fouler, victim);
 }
 

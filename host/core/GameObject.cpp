@@ -47,10 +47,20 @@ GameObject* GameObject::Create(std::string name, GameObject* parent)
     return go;
 }
 
+void GameObject::SetLayer(int layer)
+{
+    if (layer < 0 || layer >= LayerCount) {
+        Log::Error("No render layer " + std::to_string(layer) + " for '" + m_name + "': it stays on " + std::to_string(m_layer));
+        return;
+    }
+    m_layer = layer;
+}
+
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent)
 {
     GameObject* copy = Create(original.m_name, parent);
     copy->m_tag = original.m_tag;
+    copy->m_layer = original.m_layer;
     // Built inactive so that every component wakes with the whole copy in place.
     copy->m_activeSelf = false;
     for (const auto& c : original.m_components) {

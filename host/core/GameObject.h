@@ -29,6 +29,11 @@ public:
     const std::string& tag() const { return m_tag; }
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+    // The render layer, 0-31, that cameras choose what they draw by.
+    static constexpr int LayerCount = 32;
+    int layer() const { return m_layer; }
+    // A layer outside 0-31 is refused (logged).
+    void SetLayer(int layer);
 
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const;
@@ -169,6 +174,7 @@ private:
 
     std::string m_name;
     std::string m_tag = "Untagged";
+    int m_layer = 0;
     bool m_activeSelf = true;
     bool m_keep = false;
     GameObject* m_parent = nullptr;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <unordered_set>
 
 namespace host {
@@ -90,6 +92,37 @@ void Texture::SetPixel(int x, int y, Color c)
     p[1] = ToByte(c.g);
     p[2] = ToByte(c.b);
     p[3] = ToByte(c.a);
+}
+
+std::vector<Color32> Texture::GetPixels32() const
+{
+    std::vector<Color32> pixels(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
+    if (!m_surface) return pixels;
+    for (int y = 0; y < m_height; ++y) {
+        const auto* row = static_cast<const uint8_t*>(m_surface->pixels) + (m_height - 1 - y) * m_surface->pitch;
+        std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width)], row, static_cast<size_t>(m_width) * 4);
+    }
+    return pixels;
+}
+
+void Texture::SetPixels32(const std::vector<Color32>& pixels)
+{
+    if (!m_surface || pixels.size() != static_cast<size_t>(m_width) * static_cast<size_t>(m_height)) {
+        Log::Error("A texture of " + std::to_string(m_width) + "x" + std::to_string(m_height) + " cannot take " +
+                   std::to_string(pixels.size()) + " pixels");
+        return;
+    }
+    for (int y = 0; y < m_height; ++y) {
+        auto* row = static_cast<uint8_t*>(m_surface->pixels) + (m_height - 1 - y) * m_surface->pitch;
+        std::memcpy(row, &pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width)], static_cast<size_t>(m_width) * 4);
+    }
+}
+
+bool Texture::SavePng(const std::string& path) const
+{
+    if (m_surface && IMG_SavePNG(m_surface, path.c_str()) == 0) return true;
+    Log::Error("The image '" + path + "' cannot be written: " + std::string(SDL_GetError()));
+    return false;
 }
 
 void Texture::Fill(Color c)

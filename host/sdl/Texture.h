@@ -1,10 +1,12 @@
 #pragma once
 
 #include "host/core/Color.h"
+#include "host/core/Color32.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -35,6 +37,12 @@ public:
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
     void Fill(Color c);
+    // Every pixel, row 0 at the bottom (the order pixel buffers of images are kept in).
+    std::vector<Color32> GetPixels32() const;
+    // Width x height pixels in that order; a buffer of another size changes nothing (logged).
+    void SetPixels32(const std::vector<Color32>& pixels);
+    // As a PNG file; false when it cannot be written (logged).
+    bool SavePng(const std::string& path) const;
     void MarkChanged() { ++m_version; }
 
     // Whether the texture with that id still exists (renderers drop uploads of dead ones).

@@ -109,6 +109,29 @@ void UiDrawList::AddTriangles(const Texture* texture, const std::vector<Vector2>
     EndPiece(texture, firstVertex, firstIndex);
 }
 
+void UiDrawList::AddMesh(const Texture* texture, const std::vector<Vector2>& positions, const std::vector<Vector2>& uvs,
+                         const std::vector<Color>& colors, const std::vector<int>& indices)
+{
+    if (positions.empty() || indices.empty()) return;
+    const size_t firstVertex = m_frame.vertices.size();
+    const size_t firstIndex = m_frame.indices.size();
+    for (size_t i = 0; i < positions.size(); ++i)
+        m_frame.vertices.push_back({ToBackend(positions[i]), i < colors.size() ? colors[i] : Color::White(),
+                                    i < uvs.size() ? uvs[i] : Vector2{}});
+    // An index past the vertices would draw from another piece's: such triangles are left out.
+    const int count = static_cast<int>(positions.size());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        m_frame.indices.insert(m_frame.indices.end(), {a, b, c});
+    }
+    if (m_frame.indices.size() == firstIndex) {
+        m_frame.vertices.resize(firstVertex);
+        return;
+    }
+    EndPiece(texture, firstVertex, firstIndex);
+}
+
 void UiDrawList::EndPiece(const Texture* texture, size_t firstVertex, size_t firstIndex)
 {
     Piece piece;

@@ -34,6 +34,10 @@ public:
     // A fan or strip already triangulated: local positions, their uvs, one colour.
     void AddTriangles(const Texture* texture, const std::vector<Vector2>& positions, const std::vector<Vector2>& uvs,
                       const std::vector<int>& indices, Color color);
+    // Triangles with a colour a vertex: local positions, their uvs (from the texture's top-left)
+    // and colours, index triples into them.
+    void AddMesh(const Texture* texture, const std::vector<Vector2>& positions, const std::vector<Vector2>& uvs,
+                 const std::vector<Color>& colors, const std::vector<int>& indices);
     // Begins the frame on the backend and sends its pieces, all of them or only those over the
     // changed area. Returns the calls sent.
     int Present(Color clear);

@@ -153,10 +153,12 @@ public:
         using ShotType = MatchEngine::ShotType;
         m_tokens.push_back(engine.GoalScored_Event.Subscribe([this](Player* scorer, ShotType type) {
             Log(1, scorer, static_cast<int>(type));
+            Expect(MatchEngine::MatchEvent::Goal, type, scorer, nullptr, false);
             if (!m_engine._isShootOut) ++goals[Side(scorer)];
         }));
         m_tokens.push_back(engine.ShotMade_Event.Subscribe([this](Player* striker, bool onTarget, ShotType type, bool corner) {
             Log(2, striker, static_cast<int>(type) * 4 + onTarget * 2 + corner);
+            Expect(onTarget ? MatchEngine::MatchEvent::SavedShot : MatchEngine::MatchEvent::MissedShot, type, striker, nullptr, corner);
             if (onTarget && !m_engine._isShootOut) ++saves[Side(striker)];
         }));
         m_tokens.push_back(engine.Cross_Event.Subscribe([this](Player* crosser) {
@@ -168,6 +170,7 @@ public:
         m_tokens.push_back(engine.FoulEvent.Subscribe([this](bool penalty, int card, Player* fouler, Player* victim) {
             Log(6, fouler, card * 2 + penalty);
             Log(6, victim, 0);
+            if (penalty) Expect(MatchEngine::MatchEvent::PenaltyGiven, ShotType::Penalty, victim, fouler, false);
             if (card >= 2) m_left.insert(fouler);
         }));
         m_tokens.push_back(engine.SubstitutionEvent.Subscribe([this](Player* on, Player* off) {
@@ -195,10 +198,17 @@ public:
     int saves[2] = {0, 0};
     int crosses[2] = {0, 0};
     bool shootout = false;
+    // The moments the engine should have recorded, one for each shot, goal and awarded penalty.
+    std::vector<MatchEngine::HighlightMoment> moments;
     // A player who was sent off or taken off and later took part.
     bool lateEvent = false;
 
 private:
+    void Expect(MatchEngine::MatchEvent event, MatchEngine::ShotType type, Player* key1, Player* key2, bool corner)
+    {
+        moments.push_back({m_engine._matchTicks, event, type, Side(key1) == 1, key1, key2, corner});
+    }
+
     int Side(const Player* player) const { return player && player->_squadRef == m_engine._teams[1] ? 1 : 0; }
 
     void Log(int kind, const Player* player, int detail)
@@ -228,6 +238,8 @@ public:
     {
         host::Random::InitState(m_options.seed);
         MatchEngine engine;
+        // Recorded as a watched match records them, to be checked against the events.
+        engine.SetRecordMoments(m_options.watchEvents || m_options.recordMoments);
         const std::clock_t start = std::clock();
         for (int match = 0; match < m_options.matches; ++match) PlayOne(engine, match);
         const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
@@ -260,6 +272,7 @@ private:
             Check(engine, fixture, watch, match);
         }
         Count(engine, fixture, strongerHome);
+        m_figures.moments += engine.GetHighlightCount() + engine.GetDroppedMoments();
     }
 
     // As a prepared fixture does at tick 0: each side's plan from the venue and the club ratings.
@@ -304,6 +317,22 @@ private:
                 Fail(match, name + " saves do not match its shots on target");
             if (stats._subsMade > engine.subCount) Fail(match, name + " made too many substitutions");
         }
+        CheckMoments(engine, watch, match);
+    }
+
+    void CheckMoments(const MatchEngine& engine, const MatchWatch& watch, int match)
+    {
+        const int kept = engine.GetHighlightCount();
+        if (kept + engine.GetDroppedMoments() != static_cast<int>(watch.moments.size())) {
+            Fail(match, "recorded " + std::to_string(kept + engine.GetDroppedMoments()) + " moments for " +
+                            std::to_string(watch.moments.size()) + " events");
+            return;
+        }
+        for (int i = 0; i < kept; ++i)
+            if (!(engine.GetHighlights()[i] == watch.moments[static_cast<size_t>(i)])) {
+                Fail(match, "moment " + std::to_string(i) + " differs from its event");
+                return;
+            }
     }
 
     void Count(const MatchEngine& engine, const Fixture& fixture, bool strongerHome)
@@ -391,7 +420,7 @@ std::string FormatCensusLine(const CensusOptions& options, const CensusFigures& 
                        Percent(f.strongerWinShare) + "% scores=" + scores + " (real 1-1 commonest)";
     if (!options.statistical) line += " | stronger " + TeamText(f.teams[0]) + " | weaker " + TeamText(f.teams[1]);
     line += " | extra_time=" + std::to_string(f.extraTimes) + " shootouts=" + std::to_string(f.shootouts) +
-            " us_per_match=" + Fixed(f.microsPerMatch, 1) + " hash=" + std::to_string(f.eventHash) +
+            " us_per_match=" + Fixed(f.microsPerMatch, 1) + " moments=" + std::to_string(f.moments) + " hash=" + std::to_string(f.eventHash) +
             " failures=" + std::to_string(f.failures);
     return line;
 }

@@ -20,6 +20,8 @@ struct CensusOptions {
     bool statistical = false;
     // Off, the matches are played without the event checks and hash (the benchmark's cost).
     bool watchEvents = true;
+    // Moments recorded as a watched match records them (always with watchEvents).
+    bool recordMoments = false;
 };
 
 struct CensusTeamFigures {
@@ -37,6 +39,8 @@ struct CensusFigures {
     // Per match: 0 the stronger side, 1 the weaker.
     CensusTeamFigures teams[2];
     double microsPerMatch = 0;
+    // Shots, goals and awarded penalties the engine recorded as moments, kept or dropped.
+    int moments = 0;
     // FNV-1a over every event of every match, in order.
     uint64_t eventHash = 0;
     // Checks that failed, the first few described.

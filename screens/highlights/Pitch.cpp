@@ -1,0 +1,79 @@
+#include "screens/highlights/Pitch.h"
+
+#include "host/core/Log.h"
+#include "host/sdl/Texture.h"
+#include "host/ui/Material.h"
+#include "host/ui/MeshRenderer.h"
+#include "match/ZBLData.h"
+#include "screens/highlights/Colourizer.h"
+
+namespace {
+
+host::Color BaseColour(ZBLData::EWeather weather)
+{
+    switch (weather) {
+    case ZBLData::EWeather::Rain: return {0.6f, 1.0f, 0.6f, 1.0f};
+    case ZBLData::EWeather::Snow: return {0.85f, 1.0f, 0.85f, 1.0f};
+    default: return {0.94f, 1.0f, 0.5f, 1.0f};
+    }
+}
+
+void BuildPitchMesh(QrpMesh& mesh)
+{
+    const host::Vector3 positions[4] = {{-1125, 1584, 0}, {1125, 1584, 0}, {1125, -1584, 0}, {-1125, -1584, 0}};
+    // The grass repeats 13 times across and 18 along; the pattern once.
+    const host::Vector2 grass[4] = {{0, 0}, {13, 0}, {13, -18}, {0, -18}};
+    const host::Vector2 pattern[4] = {{0, 0}, {1, 0}, {1, -1}, {0, -1}};
+    const int32_t triangles[6] = {0, 1, 2, 2, 3, 0};
+    host::Mesh& m = mesh.mr()->mesh();
+    m.SetVertices(positions, 4);
+    m.SetUV(0, grass, 4);
+    m.SetUV(1, pattern, 4);
+    m.SetTriangles(triangles, 6);
+    m.RecalculateBounds();
+    m.Apply();
+}
+
+// The home colour on the seats and the crowd: elements 7, 8 and 3 to 6 of the stadium page.
+void ColourStands(TSpritePage& page, host::Color32 homePrimary)
+{
+    if (!page.tex) return;
+    std::vector<host::Color32> pixels = page.tex->GetPixels32();
+    const std::vector<Colourizer::TColourizer> list{{0, 3, homePrimary, &pixels}};
+    for (int element : {7, 8, 3, 4, 5, 6}) Colourizer::Colourize_ImageElement(*page.tex, list, page.GetElement(element));
+    page.tex->SetPixels32(pixels);
+    page.tex->MarkChanged();
+}
+
+} // namespace
+
+void Pitch::Create(int iLayer, int weather, int epitch, host::Color32 homePrimary)
+{
+    const auto sky = static_cast<ZBLData::EWeather>(weather);
+    const bool snow = sky == ZBLData::EWeather::Snow;
+    pPitchMesh = MeshCreate::CreateMesh("PITCH", 4, QrpMesh::Clear, iLayer);
+    pPitchMesh->InitMaterial(host::Material::PitchShaderName);
+    pPitchMesh->SetTexture("_MainTex", snow ? "ZBL/Grass_SquarePhotSnow2" : "ZBL/Grass_SquarePhotoB44");
+    pPitchMesh->SetTexture("_ColourTex", snow ? "ZBL/SNOW2" : ZBLData::PitchFilename(epitch));
+    pPitchMesh->SetColour("_BaseColour", BaseColour(sky));
+    BuildPitchMesh(*pPitchMesh);
+
+    pLinesMesh = MeshCreate::CreateMesh("ZBL/PitchLines", "ZBL/Lines", iLayer);
+    pLinesMesh->go()->SetParent(pPitchMesh->go());
+
+    pStadiumSP = TSpritePage::Load("ZBL/STAD", 0, true);
+    pStadUMesh.reset();
+    if (pStadiumSP.iElementCount < StadiumElementsNeeded) {
+        host::Log::Error("The stadium page has " + std::to_string(pStadiumSP.iElementCount) + " elements, under the " +
+                         std::to_string(StadiumElementsNeeded) + " the stands need: no stands are drawn");
+        return;
+    }
+    pStadUMesh = MeshCreate::CreateMesh2("Stadium", "ZBL/STAD/Stad", pStadiumSP, iLayer);
+    ColourStands(pStadiumSP, homePrimary);
+}
+
+void Pitch::Destroy()
+{
+    pStadiumSP = TSpritePage();
+    pStadUMesh.reset();
+}
