@@ -382,16 +382,26 @@ void TeamSelection_Panel::MoveInto(PlayerSelectMarker* marker, PlayerDropZone* z
     marker->SetSelectionState(state);
 }
 
+void TeamSelection_Panel::MoveToZone(PlayerSelectMarker* marker, PlayerDropZone* zone, SelectionState state)
+{
+    // A zone holds one marker: a drop beside the marker of a held zone swaps the two.
+    PlayerSelectMarker* held = zone->GetMarker();
+    if (held && held != marker) {
+        SwitchMarkers(marker, held);
+        return;
+    }
+    MoveInto(marker, zone, state);
+    UpdateStartingEleven();
+}
+
 void TeamSelection_Panel::MoveToActive(PlayerSelectMarker* marker, PlayerDropZone* zone)
 {
-    MoveInto(marker, zone, SelectionState::StartingEleven);
-    UpdateStartingEleven();
+    MoveToZone(marker, zone, SelectionState::StartingEleven);
 }
 
 void TeamSelection_Panel::MoveToSubs(PlayerSelectMarker* marker, PlayerDropZone* zone)
 {
-    MoveInto(marker, zone, SelectionState::Substitute);
-    UpdateStartingEleven();
+    MoveToZone(marker, zone, SelectionState::Substitute);
 }
 
 void TeamSelection_Panel::MoveToUnpicked(PlayerSelectMarker* marker)

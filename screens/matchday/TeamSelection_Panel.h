@@ -150,6 +150,7 @@ private:
     void PlaceMarkers();
     // Puts `marker` into `zone` with `state`: it leaves its zone or the players left out first.
     void MoveInto(PlayerSelectMarker* marker, PlayerDropZone* zone, SelectionState state);
+    void MoveToZone(PlayerSelectMarker* marker, PlayerDropZone* zone, SelectionState state);
     // Appended to the players left out, at the end of their container.
     void LeaveOut(PlayerSelectMarker* marker);
     void TakeOutOfUnselected(PlayerSelectMarker* marker);

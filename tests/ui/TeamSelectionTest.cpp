@@ -280,6 +280,15 @@ TEST_F(TeamSelectionTest, DropsSwapOrMoveByTheTagsUnderThePointer)
     EXPECT_EQ(panel->_startingEleven[7], nullptr);
     EXPECT_EQ(Squad()._activePlayers[7], nullptr);
     EXPECT_EQ(panel->_unselected.back(), seventh);
+
+    // Onto the edge of a held zone, beside its marker: the two swap, no zone holds two.
+    PlayerSelectMarker* benched = panel->_substitutes[2];
+    PlayerSelectMarker* holder = panel->_startingEleven[8];
+    const host::Rect zone = host::RectTransform::Of(panel->_activeElevenContainers[8]->gameObject())->WorldRect();
+    DragTo(Middle(benched), {zone.xMin() + 2, zone.yMin() + 2});
+    EXPECT_EQ(panel->_startingEleven[8], benched);
+    EXPECT_EQ(panel->_substitutes[2], holder);
+    EXPECT_EQ(holder->GetDropZone(), panel->_subContainers[2]);
 }
 
 // Confirming needs eleven starters and three substitutes; a refusal says what is missing and
