@@ -29,6 +29,7 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Warning Okay", "a warning"},
     {"Scene Button", "a scene"},
     {"Prematch Continue", "today's fixture"},
+    {"Selection Pop Confirm", "the line-ups"},
     {"Preview Begin Match", "the squad preview"},
     {"Live Continue", "the match"},
 };

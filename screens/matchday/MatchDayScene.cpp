@@ -4,14 +4,19 @@
 #include "host/core/SceneManager.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
+#include "host/ui/Dropdown.h"
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "model/SceneID.h"
 #include "screens/matchday/MatchDay_Controller.h"
+#include "screens/matchday/PlayerDropZone.h"
+#include "screens/matchday/PlayerInfoView.h"
 #include "screens/matchday/PrematchPanel.h"
 #include "screens/matchday/SquadPreviewPanel.h"
 #include "screens/matchday/StandInLivePanel.h"
+#include "screens/matchday/TeamSelection_Panel.h"
 #include "services/Avatar.h"
 #include "ui/avatars/CompetitionBadge.h"
 #include "ui/framework/ChangeScene.h"
@@ -19,9 +24,12 @@
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/RatingColour.h"
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hub/ClubBadge.h"
+
+#include <tuple>
 
 using ui::At;
 using ui::Fill;
@@ -98,6 +106,131 @@ ui::ScreenLayout MakePreview()
     return layout;
 }
 
+ui::Part Caption(const std::string& name, ui::Placement place) { return MakePart(PartKind::Text, name, place).Style("Caption"); }
+
+std::vector<ui::Part> Zones(const char* prefix, const char* tag, int count, host::Vector2 size)
+{
+    std::vector<ui::Part> zones;
+    for (int i = 0; i < count; ++i) {
+        ui::Part zone = MakePart(tag ? PartKind::Image : PartKind::Rect, prefix + std::to_string(i), At({0.5f, 0.5f}, {0, 0}, size));
+        if (tag) zone.Style("DropZone").Tag(tag);
+        zones.push_back(zone);
+    }
+    return zones;
+}
+
+// One sector's row: its name, our bar and number, the opponent's bar and number.
+std::vector<ui::Part> RatingRow(const char* sector, const char* term, float y)
+{
+    const std::string s = sector;
+    return {
+        Caption("Rating " + s, At({0, 1}, {0, y}, {130, 36})).Term(term),
+        MakePart(PartKind::Slider, "Our " + s + " Rating", At({0, 1}, {135, y - 6}, {115, 24})).Style("Progress"),
+        Caption("Our " + s + " Number", At({0, 1}, {255, y}, {50, 36})),
+        MakePart(PartKind::Slider, "Opp " + s + " Rating", At({0, 1}, {310, y - 6}, {90, 24})).Style("Progress"),
+        Caption("Opp " + s + " Number", At({0, 1}, {405, y}, {45, 36})),
+    };
+}
+
+ui::Part SidePanel()
+{
+    std::vector<ui::Part> ratings;
+    const std::pair<const char*, const char*> sectors[] = {
+        {"Defence", "MatchDayDefence"}, {"Midfield", "MatchDayMidfield"}, {"Attack", "MatchDayAttack"}};
+    float y = 0;
+    for (const auto& [sector, term] : sectors) {
+        for (ui::Part& part : RatingRow(sector, term, y)) ratings.push_back(part);
+        y -= 40;
+    }
+    for (const auto& [name, term, x] : {std::tuple{"Overall", "MatchDayOverall", 0.0f}, std::tuple{"Fitness", "MatchDayFitness", 220.0f}}) {
+        ratings.push_back(Caption(std::string("Rating ") + name, At({0, 1}, {x, y}, {110, 36})).Term(term));
+        ratings.push_back(Caption(std::string("Our ") + name, At({0, 1}, {x + 115, y}, {56, 36})));
+        ratings.push_back(Caption(std::string("Opp ") + name, At({0, 1}, {x + 171, y}, {56, 36})));
+    }
+    return MakePart(PartKind::Rect, "Selection Side", At({1, 1}, {-20, -20}, {450, 1040})).Children({
+        MakePart(PartKind::Image, "Your Team Badge", At({0, 1}, {0, 0}, {56, 56})),
+        Caption("Your Team Name", At({0, 1}, {64, 0}, {386, 56})),
+        MakePart(PartKind::Image, "Opp Team Badge", At({0, 1}, {0, -62}, {56, 56})),
+        Caption("Opp Team Name", At({0, 1}, {64, -62}, {386, 56})),
+        MakePart(PartKind::Image, "Opp Pitch", At({0, 1}, {0, -126}, {450, 300})).Style("Pitch").Children({
+            MakePart(PartKind::Rect, "Opp Pitch Area", Fill(34)).Children(Zones("Opp Zone ", nullptr, 11, {70, 90})),
+        }),
+        MakePart(PartKind::Rect, "Selection Ratings", At({0, 1}, {0, -432}, {450, 170})).Children(ratings),
+        MakePart(PartKind::Rect, "Selection Changes", At({0, 0}, {0, 120}, {450, 314})).Children({
+            MakePart(PartKind::Button, "Formation Previous", At({0, 1}, {0, 0}, {70, 56})).Fixed("<").Style("ButtonBlue"),
+            MakePart(PartKind::Dropdown, "Formation Dropdown", At({0, 1}, {80, 0}, {290, 56})).Style("Field"),
+            MakePart(PartKind::Button, "Formation Next", At({1, 1}, {0, 0}, {70, 56})).Fixed(">").Style("ButtonBlue"),
+            MakePart(PartKind::Text, "Formation Name", At({0, 1}, {0, -60}, {450, 36})).Style("Caption"),
+            MakePart(PartKind::Dropdown, "Mentality Dropdown", At({0, 1}, {0, -100}, {450, 56})).Style("Field"),
+            MakePart(PartKind::Dropdown, "Tactic Dropdown", At({0, 1}, {0, -162}, {450, 56})).Style("Field"),
+            MakePart(PartKind::Button, "Selection Auto Pick", At({0, 0}, {0, 0}, {220, 80})).Term("AutoPick").Style("ButtonSmall"),
+            MakePart(PartKind::Button, "Selection Rest Toggle", At({1, 0}, {0, 0}, {220, 80})).Term("FullStrength").Style("ButtonSmall"),
+        }),
+        GoldButton("Selection Confirm", "MatchDayConfirm", At({0, 0}, {0, 0}, {450, 110})),
+    });
+}
+
+ui::Part PlayerInfo()
+{
+    static constexpr const char* kLabels[] = {"GK", "DEF", "MID", "ATT", "FIN", "FIT", "MOR"};
+    std::vector<ui::Part> labels;
+    std::vector<ui::Part> numbers;
+    for (const char* label : kLabels) {
+        labels.push_back(MakePart(PartKind::Text, std::string("Info Label ") + label, At({0.5f, 0.5f}, {0, 0}, {60, 36})).Fixed(label).Style("Caption"));
+        numbers.push_back(MakePart(PartKind::Text, std::string("Info ") + label, At({0.5f, 0.5f}, {0, 0}, {60, 36})).Style("Caption"));
+    }
+    return MakePart(PartKind::Rect, "Selection Player Info", At({0, 1}, {970, -360}, {460, 160})).Children({
+        Caption("Info Name", At({0, 1}, {0, 0}, {460, 44})),
+        MakePart(PartKind::HorizontalGroup, "Info Labels", At({0, 1}, {0, -50}, {460, 50})).Children(labels),
+        MakePart(PartKind::HorizontalGroup, "Info Numbers", At({0, 1}, {0, -104}, {460, 50})).Children(numbers),
+    });
+}
+
+ui::ScreenLayout MakeTeamSelection()
+{
+    ui::ScreenLayout layout;
+    layout.name = "Team Selection Panel";
+    layout.root = MakePart(PartKind::Image, "Team Selection Panel", Fill()).Style("Backdrop").Children({
+        // The slots are placed on the area inside the drawn pitch, so the end ones stay on it.
+        MakePart(PartKind::Image, "Selection Pitch", At({0, 1}, {20, -20}, {760, 1040})).Style("Pitch").Children({
+            MakePart(PartKind::Rect, "Selection Pitch Area", Fill(75)).Children(Zones("Pitch Zone ", "PlayerDropZone", 11, {120, 150})),
+        }),
+        MakePart(PartKind::Rect, "Selection Bench", At({0, 1}, {800, -20}, {150, 1040})).Children(
+            Zones("Bench Zone ", "SubsDropZone", 7, {120, 140})),
+        MakePart(PartKind::Rect, "Selection Staff", At({0, 1}, {970, -20}, {460, 330})).Children({
+            MakePart(PartKind::Rect, "Selection Manager", At({0, 1}, {0, 0}, {110, 147})),
+            Caption("Selection Manager Speech", At({0, 1}, {120, 0}, {340, 160})),
+            MakePart(PartKind::Rect, "Selection Scout", At({0, 1}, {0, -170}, {110, 147})),
+            Caption("Selection Scout Speech", At({0, 1}, {120, -170}, {340, 160})),
+        }),
+        PlayerInfo(),
+        MakePart(PartKind::Image, "Selection Unpicked", At({0, 0}, {970, 20}, {460, 520})).Style("DropZone").Tag("UnpickedDropZone").Children({
+            MakePart(PartKind::Rect, "Selection Backup", Fill(6)),
+        }),
+        SidePanel(),
+        MakePart(PartKind::Rect, "Selection Container", Fill()),
+        MakePart(PartKind::Image, "Selection Pop Up", Fill()).Style("Scrim").Children({
+            MakePart(PartKind::Image, "Selection Pop Card", At({0.5f, 0.5f}, {0, 0}, {900, 420})).Sprite("RoundedPanel").Style("Paper").Children({
+                MakePart(PartKind::Text, "Selection Pop Text", At({0.5f, 1}, {0, -30}, {820, 200})).Term("TeamSelectionPopUp").Style("Body"),
+                GoldButton("Selection Make Changes", "MakeChanges", At({0, 0}, {40, 40}, {380, 110})),
+                GoldButton("Selection Pop Confirm", "MatchDayConfirm", At({1, 0}, {-40, 40}, {380, 110})),
+            }),
+        }),
+    });
+    layout.portrait = {
+        {"Selection Pitch", At({0, 1}, {20, -20}, {760, 820})},
+        {"Selection Bench", At({0, 1}, {800, -20}, {260, 820})},
+        {"Selection Staff", At({0, 1}, {20, -860}, {460, 330})},
+        {"Selection Player Info", At({0, 1}, {20, -1200}, {460, 160})},
+        {"Selection Unpicked", At({0, 0}, {20, 20}, {460, 520})},
+        {"Selection Side", At({1, 0}, {-20, 20}, {450, 1040})},
+        {"Selection Pop Card", At({0.5f, 0.5f}, {0, 0}, {900, 520})},
+    };
+    layout.handlers = {"Formation Previous", "Formation Next", "Selection Auto Pick", "Selection Rest Toggle",
+                       "Selection Confirm", "Selection Make Changes", "Selection Pop Confirm"};
+    return layout;
+}
+
 ui::ScreenLayout MakeLive()
 {
     ui::ScreenLayout layout;
@@ -160,6 +293,115 @@ SquadPreviewPanel* MakePreviewPanel(host::GameObject* root, bool landscape)
     return panel;
 }
 
+void BindDropdowns(const ui::BuiltLayout& built, TeamSelection_Panel* panel)
+{
+    panel->_formationDropdown = built.Get<host::Dropdown>("Formation Dropdown");
+    panel->_mentalityDropdown = built.Get<host::Dropdown>("Mentality Dropdown");
+    panel->_tacticDropdown = built.Get<host::Dropdown>("Tactic Dropdown");
+    panel->_formationDropdown->onValueChanged.Subscribe([panel](int) { panel->RepositionActiveEleven(); });
+    for (host::Dropdown* dropdown : {panel->_mentalityDropdown, panel->_tacticDropdown})
+        dropdown->onValueChanged.Subscribe([panel](int) { panel->UpdateSquadRatingDisplay(); });
+}
+
+void BindRatings(const ui::BuiltLayout& built, TeamSelection_Panel* panel)
+{
+    panel->_defenseRating = built.Get<host::Slider>("Our Defence Rating");
+    panel->_midfieldRating = built.Get<host::Slider>("Our Midfield Rating");
+    panel->_attackRating = built.Get<host::Slider>("Our Attack Rating");
+    panel->_defenseRatingNum = built.Get<host::Text>("Our Defence Number");
+    panel->_midfieldRatingNum = built.Get<host::Text>("Our Midfield Number");
+    panel->_attackRatingNum = built.Get<host::Text>("Our Attack Number");
+    panel->_activeSquadOverall = built.Get<host::Text>("Our Overall");
+    panel->_activeFitness = built.Get<host::Text>("Our Fitness");
+    panel->_oppDefenseRating = built.Get<host::Slider>("Opp Defence Rating");
+    panel->_oppMidfieldRating = built.Get<host::Slider>("Opp Midfield Rating");
+    panel->_oppAttackRating = built.Get<host::Slider>("Opp Attack Rating");
+    panel->_oppDefenseRatingNum = built.Get<host::Text>("Opp Defence Number");
+    panel->_oppMidfieldRatingNum = built.Get<host::Text>("Opp Midfield Number");
+    panel->_oppAttackRatingNum = built.Get<host::Text>("Opp Attack Number");
+    panel->_activeOppSquadOverall = built.Get<host::Text>("Opp Overall");
+    panel->_activeOppFitness = built.Get<host::Text>("Opp Fitness");
+    for (host::Slider* slider : {panel->_defenseRating, panel->_midfieldRating, panel->_attackRating, panel->_oppDefenseRating,
+                                 panel->_oppMidfieldRating, panel->_oppAttackRating})
+        slider->SetInteractable(false);
+    panel->_activeSquadOverallCol = built.Find("Our Overall")->AddComponent<RatingColour>();
+    panel->_activeOppSquadOverallCol = built.Find("Opp Overall")->AddComponent<RatingColour>();
+}
+
+PlayerInfoView* MakePlayerInfo(const ui::BuiltLayout& built)
+{
+    auto* info = built.Find("Selection Player Info")->AddComponent<PlayerInfoView>();
+    info->_nameText = built.Get<host::Text>("Info Name");
+    info->_gkRatingText = built.Get<host::Text>("Info GK");
+    info->_defRatingText = built.Get<host::Text>("Info DEF");
+    info->_midRatingText = built.Get<host::Text>("Info MID");
+    info->_attRatingText = built.Get<host::Text>("Info ATT");
+    info->_finRatingText = built.Get<host::Text>("Info FIN");
+    info->_fitnessText = built.Get<host::Text>("Info FIT");
+    info->_moraleText = built.Get<host::Text>("Info MOR");
+    for (host::Text* number : {info->_gkRatingText, info->_defRatingText, info->_midRatingText, info->_attRatingText,
+                               info->_finRatingText, info->_fitnessText, info->_moraleText})
+        number->SetFontSize(20);
+    return info;
+}
+
+void BindZones(const ui::BuiltLayout& built, TeamSelection_Panel* panel)
+{
+    for (int i = 0; i < TeamSelection_Panel::ElevenCount; ++i) {
+        panel->_activeElevenContainers[static_cast<size_t>(i)] = built.Find("Pitch Zone " + std::to_string(i))->AddComponent<PlayerDropZone>();
+        panel->_oppActiveElevenContainers[static_cast<size_t>(i)] = built.Find("Opp Zone " + std::to_string(i))->AddComponent<PlayerDropZone>();
+    }
+    for (int j = 0; j < TeamSelection_Panel::BenchCount; ++j)
+        panel->_subContainers[static_cast<size_t>(j)] = built.Find("Bench Zone " + std::to_string(j))->AddComponent<PlayerDropZone>();
+    // One column of seats in landscape, two in portrait.
+    auto* bench = built.Find("Selection Bench")->AddComponent<host::GridLayoutGroup>();
+    bench->cellSize = {120, 140};
+    bench->spacing = {8, 6};
+    auto* grid = built.Find("Selection Backup")->AddComponent<host::GridLayoutGroup>();
+    // A marker's cell at its drawn scale.
+    grid->cellSize = {112, 142};
+    grid->spacing = {2, 2};
+}
+
+TeamSelection_Panel* MakeTeamSelectionPanel(host::GameObject* root, bool landscape)
+{
+    const ui::BuiltLayout built = ui::LayoutBuilder::Build(MatchDayScene::TeamSelectionLayout(), root, landscape);
+    auto* panel = built.root()->AddComponent<TeamSelection_Panel>();
+    panel->_pitchDisplay = host::RectTransform::Of(built.Find("Selection Pitch Area"));
+    panel->_oppPitchDisplay = host::RectTransform::Of(built.Find("Opp Pitch Area"));
+    panel->_selectionContainer = host::RectTransform::Of(built.Find("Selection Container"));
+    panel->_backupContainer = host::RectTransform::Of(built.Find("Selection Backup"));
+    BindZones(built, panel);
+    BindDropdowns(built, panel);
+    BindRatings(built, panel);
+    panel->_formationText = built.Get<host::Text>("Formation Name");
+    panel->_playerInfoPanel = MakePlayerInfo(built);
+    panel->_managerAvatar = Avatar::Create(built.Find("Selection Manager"), 110.0f);
+    panel->_scoutAvatar = Avatar::Create(built.Find("Selection Scout"), 110.0f);
+    panel->_managerSpeech = built.Get<host::Text>("Selection Manager Speech");
+    panel->_scoutSpeech = built.Get<host::Text>("Selection Scout Speech");
+    panel->yourTeamName = built.Get<host::Text>("Your Team Name");
+    panel->oppTeamName = built.Get<host::Text>("Opp Team Name");
+    panel->yourTeamBadge = built.Find("Your Team Badge")->AddComponent<ClubBadge>();
+    panel->oppTeamBadge = built.Find("Opp Team Badge")->AddComponent<ClubBadge>();
+    panel->changesBtnGroup = built.Find("Selection Changes");
+    panel->teamSelectPopUp = built.Find("Selection Pop Up");
+    panel->restPlayersBtnText = built.Find("Selection Rest Toggle")->GetComponentInChildren<host::Text>();
+    for (const char* speech : {"Selection Manager Speech", "Selection Scout Speech"}) {
+        host::Text* text = built.Get<host::Text>(speech);
+        text->SetFontSize(24);
+        text->SetAlignment(host::TextAnchor::UpperLeft);
+    }
+    BindButton(built, "Formation Previous", [panel] { panel->PreviousFormation(); });
+    BindButton(built, "Formation Next", [panel] { panel->NextFormation(); });
+    BindButton(built, "Selection Auto Pick", [panel] { panel->ActionButton1_Pressed(); });
+    BindButton(built, "Selection Rest Toggle", [panel] { panel->ToggleRestPlayers(); });
+    BindButton(built, "Selection Confirm", [panel] { panel->Confirm(); });
+    BindButton(built, "Selection Make Changes", [panel] { panel->MakeChanges(); });
+    BindButton(built, "Selection Pop Confirm", [panel] { panel->Confirm(); });
+    return panel;
+}
+
 StandInLivePanel* MakeLivePanel(host::GameObject* root, bool landscape)
 {
     const ui::BuiltLayout built = ui::LayoutBuilder::Build(MatchDayScene::LiveLayout(), root, landscape);
@@ -191,6 +433,12 @@ const ui::ScreenLayout& MatchDayScene::PreviewLayout()
     return layout;
 }
 
+const ui::ScreenLayout& MatchDayScene::TeamSelectionLayout()
+{
+    static const ui::ScreenLayout layout = MakeTeamSelection();
+    return layout;
+}
+
 const ui::ScreenLayout& MatchDayScene::LiveLayout()
 {
     static const ui::ScreenLayout layout = MakeLive();
@@ -199,7 +447,7 @@ const ui::ScreenLayout& MatchDayScene::LiveLayout()
 
 void MatchDayScene::Register()
 {
-    for (const ui::ScreenLayout* layout : {&PrematchLayout(), &PreviewLayout(), &LiveLayout()})
+    for (const ui::ScreenLayout* layout : {&PrematchLayout(), &TeamSelectionLayout(), &PreviewLayout(), &LiveLayout()})
         ui::DeclaredScreens::Register(*layout);
     for (const bool landscape : {true, false})
         host::SceneManager::RegisterScene(SceneName(SceneID::MatchDay, landscape), [landscape] { Build(landscape); });
@@ -220,11 +468,14 @@ void MatchDayScene::Build(bool landscape)
     host::GameObject* root = screens->gameObject();
 
     PrematchPanel* prematch = MakePrematchPanel(root, landscape);
+    TeamSelection_Panel* selection = MakeTeamSelectionPanel(root, landscape);
     SquadPreviewPanel* home = MakePreviewPanel(root, landscape);
     StandInLivePanel* live = MakeLivePanel(root, landscape);
-    prematch->homePreview = home;
+    prematch->teamSelection = selection;
+    selection->_homePreviewPanel = home;
+    selection->_matchPanel = live;
     home->activeMatchPanel = live;
-    AddGroup(*manager, "MatchDay", {prematch, home, live});
+    AddGroup(*manager, "MatchDay", {prematch, selection, home, live});
     AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
 
     auto* controller = root->AddComponent<MatchDay_Controller>();

@@ -1,25 +1,11 @@
 #include "screens/matchday/PlayerPreview.h"
 
-#include "competitions/Fixture.h"
 #include "host/core/GameObject.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "model/Player.h"
 #include "screens/matchday/TeamSelection_Panel.h"
 #include "services/Avatar.h"
-#include "simulation/GameController.h"
-
-namespace {
-
-// A player is on the home side when his club is the home club of today's fixture.
-const MatchKit& KitOf(const Player& player)
-{
-    const Fixture* today = GameController::Instance ? GameController::Instance->GetTodaysFixture() : nullptr;
-    const bool home = today && player.GetClub() && player.GetClub() == today->_homeTeam;
-    return home ? TeamSelection_Panel::GetHomeKit() : TeamSelection_Panel::GetAwayKit();
-}
-
-} // namespace
 
 PlayerPreview* PlayerPreview::Create(host::GameObject* parent)
 {
@@ -49,6 +35,6 @@ void PlayerPreview::SetPlayer(const Player& player)
         _avatar->SetPlayerClothes(2);
         return;
     }
-    const MatchKit& kit = KitOf(player);
+    const MatchKit& kit = TeamSelection_Panel::KitOf(player);
     _avatar->SetPlayerClothes(kit.kitStyle + 1, kit.color1, kit.color2);
 }

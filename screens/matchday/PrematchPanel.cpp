@@ -4,9 +4,8 @@
 #include "competitions/Fixture.h"
 #include "host/ui/Text.h"
 #include "model/Club.h"
-#include "screens/matchday/SquadPreviewPanel.h"
+#include "screens/matchday/TeamSelection_Panel.h"
 #include "simulation/GameController.h"
-#include "simulation/SquadController.h"
 #include "ui/avatars/CompetitionBadge.h"
 #include "ui/hub/ClubBadge.h"
 
@@ -32,9 +31,5 @@ void PrematchPanel::SetFixture(Fixture& fixture)
 void PrematchPanel::OnContinue()
 {
     if (!m_fixture || !m_fixture->_homeTeam || !m_fixture->_awayTeam) return;
-    // Until team selection exists, both sides take the line-ups the clubs would pick.
-    SquadController::PickSidesForFixture(*m_fixture);
-    if (homePreview) homePreview->SetTeam(*m_fixture->_homeTeam);
-    if (awayPreview) awayPreview->SetTeam(*m_fixture->_awayTeam);
-    if (homePreview) homePreview->BringIn();
+    if (teamSelection) teamSelection->BringIn();
 }

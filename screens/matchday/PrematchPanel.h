@@ -5,7 +5,7 @@
 class ClubBadge;
 class CompetitionBadge;
 class Fixture;
-class SquadPreviewPanel;
+class TeamSelection_Panel;
 namespace host {
 class Text;
 }
@@ -20,13 +20,12 @@ public:
     ClubBadge* _homeBadge = nullptr;
     ClubBadge* _awayBadge = nullptr;
     CompetitionBadge* _competitionBadge = nullptr;
-    SquadPreviewPanel* homePreview = nullptr;
-    SquadPreviewPanel* awayPreview = nullptr;
+    TeamSelection_Panel* teamSelection = nullptr;
 
     // Shows today's fixture.
     void BringIn(bool calledByManager) override;
     void SetFixture(Fixture& fixture);
-    // Both sides picked, both previews filled, the home side's brought in.
+    // On to the line-ups.
     void OnContinue();
 
 private:

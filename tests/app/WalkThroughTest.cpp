@@ -21,14 +21,18 @@
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
+#include "model/MatchSquad.h"
+#include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "simulation/GameController.h"
+#include "simulation/SquadController.h"
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/CalendarEntry.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -301,8 +305,9 @@ TEST_P(ShortWalk, AMonthIsSavedAndFoundAgain)
 INSTANTIATE_TEST_SUITE_P(Layouts, ShortWalk, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
 
-// The first match day in each layout: from today's fixture to the full-time score and back to the
-// hub, the pre-match and preview screens drawn and compared with stored pictures.
+// The first match day in each layout: from today's fixture through the line-ups to the full-time
+// score and back to the hub, the pre-match and team selection screens drawn and compared with
+// stored pictures.
 class MatchDayWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
 protected:
     void AfterStep(const Script::Step& step) override
@@ -316,23 +321,41 @@ protected:
         } else if (s == "wait-for Prematch Panel") {
             EXPECT_EQ(TextOf("Prematch Home Name"), m_match->_homeTeam->_clubName);
             EXPECT_EQ(PrefKeys::ForceLoss.Get(), 1) << "a match begun and not yet saved counts as lost";
-        } else if (s == "wait-for Squad Preview Panel") {
-            EXPECT_EQ(TextOf("Preview Team Name"), m_match->_homeTeam->_clubName);
+        } else if (s == "wait-for Team Selection Panel") {
+            m_picked = Squad()._activePlayers;
+        } else if (s == "drag Marker 11 -> Marker 3") {
+            EXPECT_NE(Squad()._activePlayers[3], m_picked[3]) << "the substitute is on in slot 3";
+            EXPECT_EQ(Squad()._reserves.at(0), m_picked[3]) << "the starter sits on the bench";
+        } else if (s == "drag Marker 3 -> Marker 11") {
+            EXPECT_EQ(Squad()._activePlayers, m_picked) << "and back";
+        } else if (s == "screenshot team-selection") {
+            EXPECT_EQ(Squad().GetFormation(true), FormationID::_442);
+            m_picked = Squad()._activePlayers;
+            m_bench = Squad()._reserves;
         } else if (s == "wait-for Live Match Panel") {
+            ASSERT_EQ(m_match->_fixtureType, FixtureType::Friendly) << "a friendly goes from the line-ups to the match";
             ASSERT_TRUE(m_match->_played);
+            // The match was played with the line-up as the user left it.
+            const Club::Squad& lists = GameController::Instance->GetMyClub()->_squad;
+            EXPECT_EQ(lists._lastStartingEleven, std::vector<Player*>(m_picked.begin(), m_picked.end()));
+            EXPECT_EQ(lists._lastStartingSubs, m_bench);
             EXPECT_EQ(TextOf("Live Score"), "Full time: " + m_match->_homeTeam->_clubName + " " +
                                                 std::to_string(m_match->_homeScore - m_match->_homePenalties) + "-" +
                                                 std::to_string(m_match->_awayScore - m_match->_awayPenalties) + " " +
                                                 m_match->_awayTeam->_clubName);
-        } else if (s == "settle") {
+        } else if (s == "settle" && m_match->_played) {
             EXPECT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
             EXPECT_EQ(DateManager::gameDate, m_matchDay);
             EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0) << "the result is saved";
         }
     }
 
+    static MatchSquad& Squad() { return GameController::Instance->GetMyClub()->_squadController->GetMatchSquad(); }
+
     Fixture* m_match = nullptr;
     host::Date m_matchDay;
+    std::array<Player*, MatchSquad::SlotCount> m_picked{};
+    std::vector<Player*> m_bench;
 };
 
 TEST_P(MatchDayWalk, TheMatchIsPlayedFromTodaysFixtureToTheHub)
@@ -343,7 +366,7 @@ TEST_P(MatchDayWalk, TheMatchIsPlayedFromTodaysFixtureToTheHub)
     host::SoftwareRenderBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
     ASSERT_EQ(Play("match-day.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
     const std::string layout = portrait ? "-portrait" : "-landscape";
-    for (const char* shot : {"prematch", "squad-preview"}) {
+    for (const char* shot : {"prematch", "team-selection"}) {
         const std::filesystem::path taken = DataFolder() + "/screenshots/" + shot + ".png";
         const std::filesystem::path kept = golden::OutputDir() / (std::string(shot) + layout + ".png");
         ASSERT_TRUE(std::filesystem::exists(taken)) << taken;

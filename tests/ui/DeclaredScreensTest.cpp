@@ -3,10 +3,15 @@
 #include "app/AppScreens.h"
 #include "host/core/Localisation.h"
 #include "host/ui/Button.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/InputField.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
+#include "host/ui/Toggle.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/LayoutStyles.h"
+#include "ui/framework/ManagedScrollList.h"
 #include "PanelTestScene.h"
 
 #include <functional>
@@ -141,4 +146,55 @@ TEST_F(DeclaredScreensTest, BuilderPlacesPortraitOverridesTextsAndBindsByName)
     const BuiltLayout tall = BuildLaidOut(layout, false);
     EXPECT_EQ(host::RectTransform::Of(tall.Find("Ok"))->sizeDelta(), (host::Vector2{300, 80}));
     EXPECT_EQ(host::RectTransform::Of(tall.Find("Ok"))->anchorMin(), (host::Vector2{0.5f, 0}));
+}
+
+// The controls a declaration can hold come with the parts they need, and a part's tag is set on
+// its object for the hit tests that read it.
+TEST_F(DeclaredScreensTest, ControlPartsComeWiredAndTagged)
+{
+    ScreenLayout layout;
+    layout.name = "Controls Probe";
+    layout.root = ui::MakePart(PartKind::Rect, "Root", ui::Fill()).Children({
+        ui::MakePart(PartKind::Dropdown, "Choice", ui::At({0, 1}, {20, -20}, {400, 60})).Style("Card"),
+        ui::MakePart(PartKind::Slider, "Bar", ui::At({0, 1}, {20, -100}, {400, 30})).Style("Progress"),
+        ui::MakePart(PartKind::Toggle, "Switch", ui::At({0, 1}, {20, -160}, {400, 60})).Term("ButtonOkay").Style("Caption"),
+        ui::MakePart(PartKind::InputField, "Entry", ui::At({0, 1}, {20, -240}, {400, 60})).Term("ButtonOkay").Style("Body"),
+        ui::MakePart(PartKind::RecyclingList, "Rows", ui::At({1, 1}, {-20, -20}, {400, 600})),
+        ui::MakePart(PartKind::Image, "Zone", ui::At({0.5f, 0}, {0, 20}, {100, 100})).Tag("PlayerDropZone"),
+    });
+    const BuiltLayout built = BuildLaidOut(layout, true);
+
+    auto* choice = built.Get<host::Dropdown>("Choice");
+    ASSERT_NE(choice, nullptr);
+    ASSERT_NE(choice->captionText(), nullptr);
+    choice->AddOptions({"One", "Two"});
+    choice->SetValueWithoutNotify(1);
+    EXPECT_EQ(choice->captionText()->text(), "Two");
+
+    auto* bar = built.Get<host::Slider>("Bar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->fillRect(), nullptr);
+    bar->SetValueWithoutNotify(0.25f);
+    host::Canvas::ForceUpdateCanvases();
+    const float track = host::RectTransform::Of(built.Find("Bar"))->WorldRect().width;
+    EXPECT_NEAR(bar->fillRect()->WorldRect().width, track * 0.25f, 1.0f) << "the fill shows the value";
+
+    auto* toggle = built.Get<host::Toggle>("Switch");
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(toggle->graphic(), nullptr);
+    EXPECT_EQ(toggle->graphic()->gameObject()->name(), "Switch Check");
+
+    auto* entry = built.Get<host::InputField>("Entry");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->textComponent(), nullptr);
+    EXPECT_EQ(entry->textComponent()->text(), "") << "the term is the placeholder, not the text";
+    ASSERT_NE(entry->placeholder(), nullptr);
+    EXPECT_EQ(dynamic_cast<host::Text*>(entry->placeholder())->text(), host::Localisation::Get("ButtonOkay"));
+
+    auto* rows = built.Get<ManagedScrollList>("Rows");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_NE(rows->content(), nullptr);
+
+    EXPECT_TRUE(built.Find("Zone")->CompareTag("PlayerDropZone"));
+    EXPECT_TRUE(built.Find("Choice")->CompareTag("Untagged"));
 }

@@ -228,6 +228,7 @@ TEST_F(LoadingSceneTest, TheMatchDayPlaysTheFixtureAndOnlyASavedResultClearsTheF
     AddSquad(world, home);
     AddSquad(world, away);
     GameController::Create();
+    GameController::Instance->_myClub = &home;
     const auto press = [](const char* part) {
         host::GameObject* button = host::GameObject::Find(part);
         ASSERT_NE(button, nullptr) << part;
@@ -249,7 +250,8 @@ TEST_F(LoadingSceneTest, TheMatchDayPlaysTheFixtureAndOnlyASavedResultClearsTheF
         EXPECT_EQ(PrefKeys::ForceLoss.Get(), 1);
         EXPECT_EQ(host::GameObject::Find("Prematch Home Name")->GetComponent<host::Text>()->text(), "Harbour Town");
         press("Prematch Continue");
-        press("Preview Begin Match");
+        // A friendly goes from the line-ups straight to the match.
+        press("Selection Pop Confirm");
         EXPECT_TRUE(fixture._played);
         const std::string score = "Full time: Harbour Town " + std::to_string(fixture._homeScore) + "-" +
                                   std::to_string(fixture._awayScore) + " Vale Rovers";

@@ -5,10 +5,15 @@
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/ui/Button.h"
+#include "host/ui/Dropdown.h"
 #include "host/ui/Image.h"
+#include "host/ui/InputField.h"
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
+#include "host/ui/Toggle.h"
+#include "ui/framework/ManagedScrollList.h"
 
 using host::GameObject;
 using host::RectTransform;
@@ -79,16 +84,94 @@ host::Image* AddImage(GameObject* object, const Part& part, const PartStyle& sty
     return image;
 }
 
+// A control's own child: named after the part, filling it `inset` in.
+RectTransform* Inner(GameObject* object, const Part& part, const char* what, float inset)
+{
+    RectTransform* inner = RectTransform::CreateObject(part.name + " " + what, object);
+    Place(inner, Fill(inset));
+    return inner;
+}
+
+// Labels sit on the control's light face in dark ink.
+host::Text* AddLabel(GameObject* object, const Part& part, const PartStyle& style, const char* what)
+{
+    PartStyle labelStyle = style;
+    labelStyle.color = host::Color::FromBytes(0x1B, 0x26, 0x3B);
+    return AddText(Inner(object, part, what, 8)->gameObject(), part, labelStyle);
+}
+
 void AddButton(GameObject* object, const Part& part, const PartStyle& style)
 {
     AddImage(object, part, style);
     object->AddComponent<host::Button>();
     if (part.termKey.empty() && part.fixedText.empty()) return;
+    AddLabel(object, part, style, "Label");
+}
+
+// The options come from the screen's code; the caption shows the chosen one.
+void AddDropdown(GameObject* object, const Part& part, const PartStyle& style)
+{
+    AddImage(object, part, style);
+    auto* dropdown = object->AddComponent<host::Dropdown>();
+    dropdown->SetCaptionText(AddLabel(object, part, style, "Caption"));
+}
+
+// A bar on a dark track, filled in the style's colour up to its value.
+void AddSlider(GameObject* object, const Part& part, const PartStyle& style)
+{
+    object->AddComponent<host::Image>()->SetColor(host::Color(0, 0, 0, 0.35f));
+    RectTransform* fill = Inner(object, part, "Fill", 0);
+    fill->gameObject()->AddComponent<host::Image>()->SetColor(style.color);
+    auto* slider = object->AddComponent<host::Slider>();
+    slider->SetFillRect(fill);
+}
+
+// A box on the left with its check mark, the label beside it.
+void AddToggle(GameObject* object, const Part& part, const PartStyle& style)
+{
+    RectTransform* box = RectTransform::CreateObject(part.name + " Box", object);
+    box->SetAnchors({0, 0.5f}, {0, 0.5f});
+    box->SetPivot({0, 0.5f});
+    box->SetSizeDelta({48, 48});
+    box->gameObject()->AddComponent<host::Image>()->SetColor(host::Color::White());
+    RectTransform* check = Inner(box->gameObject(), part, "Check", 8);
+    auto* mark = check->gameObject()->AddComponent<host::Image>();
+    mark->SetColor(style.color);
+    auto* toggle = object->AddComponent<host::Toggle>();
+    toggle->SetGraphic(mark);
+    if (part.termKey.empty() && part.fixedText.empty()) return;
     RectTransform* label = RectTransform::CreateObject(part.name + " Label", object);
-    Place(label, Fill(8));
-    PartStyle labelStyle = style;
-    labelStyle.color = host::Color::FromBytes(0x1B, 0x26, 0x3B);
-    AddText(label->gameObject(), part, labelStyle);
+    Place(label, Placement{{0, 0}, {1, 1}, {0.5f, 0.5f}, {32, 0}, {-64, 0}});
+    AddText(label->gameObject(), part, style);
+}
+
+// The term key is the placeholder shown while the field is empty.
+void AddInputField(GameObject* object, const Part& part, const PartStyle& style)
+{
+    object->AddComponent<host::Image>()->SetColor(host::Color::White());
+    auto* field = object->AddComponent<host::InputField>();
+    PartStyle textStyle = style;
+    textStyle.color = host::Color::FromBytes(0x1B, 0x26, 0x3B);
+    Part typed = part;
+    typed.termKey.clear();
+    typed.fixedText.clear();
+    field->SetTextComponent(AddText(Inner(object, part, "Text", 12)->gameObject(), typed, textStyle));
+    if (part.termKey.empty() && part.fixedText.empty()) return;
+    textStyle.color = host::Color(0.1f, 0.15f, 0.23f, 0.5f);
+    field->SetPlaceholder(AddText(Inner(object, part, "Placeholder", 12)->gameObject(), part, textStyle));
+}
+
+// Rows are stacked from the top of the content; the template and the records come from code.
+void AddRecyclingList(GameObject* object, const PartStyle& style)
+{
+    object->AddComponent<host::Image>()->SetColor(style.color);
+    RectTransform* content = RectTransform::CreateObject(object->name() + " Content", object);
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
+    auto* list = object->AddComponent<ManagedScrollList>();
+    list->SetContent(content);
+    list->SetHorizontal(false);
 }
 
 template <typename Group>
@@ -110,7 +193,13 @@ void AddWidget(GameObject* object, const Part& part)
     case PartKind::Button: AddButton(object, part, style); break;
     case PartKind::HorizontalGroup: AddGroup<host::HorizontalLayoutGroup>(object, part); break;
     case PartKind::VerticalGroup: AddGroup<host::VerticalLayoutGroup>(object, part); break;
+    case PartKind::Dropdown: AddDropdown(object, part, style); break;
+    case PartKind::Slider: AddSlider(object, part, style); break;
+    case PartKind::Toggle: AddToggle(object, part, style); break;
+    case PartKind::InputField: AddInputField(object, part, style); break;
+    case PartKind::RecyclingList: AddRecyclingList(object, style); break;
     }
+    if (!part.tag.empty()) object->SetTag(part.tag);
 }
 
 class Builder {

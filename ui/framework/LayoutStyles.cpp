@@ -22,7 +22,7 @@ struct NamedStyle {
     PartStyle style;
 };
 
-const std::array<NamedStyle, 13> Styles = {{
+const std::array<NamedStyle, 17> Styles = {{
     {"Backdrop", {Navy, 40, false, host::TextAnchor::MiddleCenter}},
     {"Paper", {Paper, 40, false, host::TextAnchor::MiddleCenter}},
     {"Scrim", {Color(0, 0, 0, 0.55f), 40, false, host::TextAnchor::MiddleCenter}},
@@ -36,6 +36,12 @@ const std::array<NamedStyle, 13> Styles = {{
     {"ButtonBlue", {Blue, 44, true, host::TextAnchor::MiddleCenter}},
     {"Card", {Color::White(), 40, false, host::TextAnchor::MiddleCenter}},
     {"Pitch", {Color::FromBytes(0x2E, 0x7D, 0x32), 40, false, host::TextAnchor::MiddleCenter}},
+    // A place to drop a player's marker, faint over the pitch.
+    {"DropZone", {Color(1, 1, 1, 0.16f), 28, false, host::TextAnchor::MiddleCenter}},
+    {"Caption", {Color::White(), 28, false, host::TextAnchor::MiddleLeft}},
+    // Controls packed in a side column.
+    {"Field", {Color::White(), 30, false, host::TextAnchor::MiddleCenter}},
+    {"ButtonSmall", {Blue, 26, true, host::TextAnchor::MiddleCenter}},
 }};
 
 enum class SpriteKind { Panel, GameBadge, Icon };

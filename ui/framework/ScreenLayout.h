@@ -15,6 +15,11 @@ enum class PartKind {
     Button,           // a pressable image with its label; its handler is bound by the part's name
     HorizontalGroup,  // children placed left to right
     VerticalGroup,    // children placed top to bottom
+    Dropdown,         // a choice among options, its caption a text part of it
+    Slider,           // a value 0-1 shown by a fill, in the part's style colour
+    Toggle,           // an on/off box with its check mark and label
+    InputField,       // one line of typed text, its term key the placeholder
+    RecyclingList,    // a scroll view whose rows are recycled from one template (set by code)
 };
 
 // Where a part sits in its parent: anchors, pivot, position from the anchors and size (a size of 0
@@ -44,6 +49,8 @@ struct Part {
     std::string fixedText;
     std::string sprite;
     std::string style;
+    // Read by hit tests (the drop zones of the match day), else "Untagged".
+    std::string tag;
     // Gap between the children of a layout group.
     float spacing = 0.0f;
     std::vector<Part> children;
@@ -53,6 +60,7 @@ struct Part {
     Part& Fixed(std::string text) { fixedText = std::move(text); return *this; }
     Part& Sprite(std::string name) { sprite = std::move(name); return *this; }
     Part& Style(std::string name) { style = std::move(name); return *this; }
+    Part& Tag(std::string name) { tag = std::move(name); return *this; }
     Part& Spacing(float gap) { spacing = gap; return *this; }
     Part& Children(std::vector<Part> parts) { children = std::move(parts); return *this; }
 };
