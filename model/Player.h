@@ -68,7 +68,7 @@ public:
     void SetWontRenewContract() { _wontRenew = true; }
     // The injury's heal rate times the club's healing modifier (1 without a club).
     float GetDailyFitnessIncrease() const;
-    // 0 when fit or at 60 fitness and above; else the days of recovery until 60.
+    // 0 when fit or at 60 fitness and above; else the days to reach 60, halves to even.
     int GetEstimatedDaysLeftUntilRecovery() const;
     // Fitness drops to 10; a good medical centre halves a long recovery at once.
     void InjurePlayer(int injury);

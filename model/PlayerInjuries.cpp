@@ -3,6 +3,7 @@
 
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
+#include "host/core/Mathf.h"
 #include "host/core/Random.h"
 #include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -58,19 +58,6 @@ void EndInjury(Player& player)
                                 "ButtonOkay");
 }
 
-// A day of recovery adds half the daily increase.
-float DailyRecovery(const Player& player) { return player.GetDailyFitnessIncrease() / 2.0f; }
-
-// The days of recovery, at `step` a day, until `fitness` is fit again: the days it really takes.
-// A fitness no recovery starts from (far below zero, not a number) counts as the longest wait.
-int DaysToFitAgain(float fitness, float step)
-{
-    constexpr int Longest = 100000;
-    if (fitness >= FitAgain) return 0;
-    const double days = std::ceil((static_cast<double>(FitAgain) - fitness) / step);
-    return days < Longest ? static_cast<int>(days) : Longest;
-}
-
 } // namespace
 
 float Player::GetDailyFitnessIncrease() const
@@ -93,22 +80,24 @@ void Player::InjurePlayer(int injury)
 void Player::UpdateRecovery()
 {
     if (!IsInjured()) return;
-    const float step = DailyRecovery(*this);
-    if (step <= 0.0f) {
+    const float increase = GetDailyFitnessIncrease();
+    if (increase <= 0.0f) {
         // Such an injury would never heal: it ends today.
         host::Log::Error("Player " + _playerName + " cannot recover from injury " + std::to_string(_injuryIndex));
         EndInjury(*this);
         return;
     }
-    _fitness += step;
+    // A day's recovery is half the daily increase that the estimates count.
+    _fitness += increase / 2.0f;
     if (_fitness >= FitAgain) EndInjury(*this);
 }
 
 int Player::GetEstimatedDaysLeftUntilRecovery() const
 {
-    if (!IsInjured()) return 0;
-    const float step = DailyRecovery(*this);
-    return step > 0.0f ? DaysToFitAgain(_fitness, step) : 0;
+    if (!IsInjured() || _fitness >= FitAgain) return 0;
+    const float increase = GetDailyFitnessIncrease();
+    if (increase <= 0.0f) return 0;
+    return host::Mathf::RoundToInt((FitAgain - _fitness) / increase);
 }
 
 std::string Player::GetEstimatedDaysLeftUntilRecoveryString() const
@@ -132,7 +121,7 @@ void Player::HalfDaysToRecovery()
 
 bool Player::WillReturnToTrainingThisWeek() const
 {
-    return IsInjured() && _fitness <= FitAgain && _fitness + 7.0f * DailyRecovery(*this) > FitAgain;
+    return IsInjured() && _fitness <= FitAgain && _fitness + 7.0f * GetDailyFitnessIncrease() > FitAgain;
 }
 
 void Player::SuspendPlayer(int matchCount, bool includesCurrentMatch, bool dueToNumYellowCards)
@@ -196,9 +185,9 @@ bool Player::CheckForInjuryRetirement()
     if (IsOnLoan()) return false;
     const int age = GetAge();
     if (age < 27) return false;
-    const float step = DailyRecovery(*this);
-    if (step <= 0.0f || GetEstimatedDaysLeftUntilRecovery() < 150) return false;
+    const float increase = GetDailyFitnessIncrease();
+    if (increase <= 0.0f || GetEstimatedDaysLeftUntilRecovery() < 150) return false;
     // Decided once: on the day the remaining recovery passes 150 days.
-    if (DaysToFitAgain(_fitness + step, step) >= 150) return false;
+    if ((FitAgain - (_fitness + increase)) / increase >= 150.0f) return false;
     return host::Random::Range(0, 100) < age * 10 - 260;
 }

@@ -87,10 +87,9 @@ TEST_F(Internationals, SquadsByPositionRatingAndFitnessToPlay)
     Player& injured14 = AddPlayer(Country::England, PlayingPosition::GK, 95);
     Player& keeper3 = AddPlayer(Country::England, PlayingPosition::GK, 40);
     injured13.InjurePlayer(12);
-    // Half a day short of 13 and 14 days of recovery, each adding half the daily increase.
-    injured13._fitness = 60.0f - 12.5f * injured13.GetDailyFitnessIncrease() / 2.0f;
+    injured13._fitness = 60.0f - 13.0f * injured13.GetDailyFitnessIncrease();
     injured14.InjurePlayer(12);
-    injured14._fitness = 60.0f - 13.5f * injured14.GetDailyFitnessIncrease() / 2.0f;
+    injured14._fitness = 60.0f - 14.0f * injured14.GetDailyFitnessIncrease();
     Player& minor67 = AddPlayer(Country::Iceland, PlayingPosition::CB, 67);
     Player& minor68 = AddPlayer(Country::Iceland, PlayingPosition::CB, 68);
 

@@ -254,8 +254,7 @@ TEST_F(SquadLoansTest, OnlyALoaneeOutForMoreThanSixWeeksIsRecalled)
         Player& player = Sign(*lender);
         borrower->_squadController->Loan(&player, 2500, false, false, 0);
         player._injuryIndex = 0;
-        // A day of recovery adds half the daily increase; half a day short of `days` whole days.
-        player._fitness = 60.0f - (static_cast<float>(days) - 0.5f) * player.GetDailyFitnessIncrease() / 2.0f;
+        player._fitness = 60.0f - static_cast<float>(days) * player.GetDailyFitnessIncrease();
         ASSERT_EQ(player.GetEstimatedDaysLeftUntilRecovery(), days);
         lender->_squadController->CheckLoanedPlayersForLongInjuries();
         EXPECT_EQ(player.GetClub() == lender, days == 43) << days;
