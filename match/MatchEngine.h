@@ -2,6 +2,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Event.h"
+#include "host/core/Random.h"
 #include "model/DefensiveTactic.h"
 #include "model/FormationID.h"
 #include "model/GamePlan.h"
@@ -406,8 +407,17 @@ private:
     const SideShape& Shape(int team);
     void RebuildShape(int team, const SideShape::Key& key);
     const SlotPoints& ShiftedSlots(int team, bool byMentality);
+    // What the fatigue pass reads of the tick: taken at its start and again after an injury test,
+    // whose substitute and listeners may change it. The shared stream is held through the pass.
+    struct FatiguePass {
+        host::Random::Held stream;
+        PitchCoord ball;
+        int teamOnBall = 0;
+        const Player* carrier = nullptr;
+    };
+    void ReadTick(FatiguePass& pass) const;
     // TireAndTest with the slot's point already known.
-    void TirePlayer(int team, int slot, PitchCoord origin);
+    void TirePlayer(int team, int slot, PitchCoord origin, FatiguePass& pass);
     // The injury test of a player whose draw came under the ceiling.
     void InjuryTest(int team, Player& player, int r);
     // Faults a side short of players repeats every tick: each is logged once a match.

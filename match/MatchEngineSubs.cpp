@@ -94,19 +94,31 @@ void MatchEngine::CheckPlannedSubstitutions()
     }
 }
 
+void MatchEngine::ReadTick(FatiguePass& pass) const
+{
+    pass.ball = _ballLoc;
+    pass.teamOnBall = _teamOnBall;
+    pass.carrier = _currentPlayer;
+}
+
 // Defined before its callers so that the tick's loop gets it inline; the rare injury stays out.
-inline void MatchEngine::TirePlayer(int team, int slot, PitchCoord origin)
+inline void MatchEngine::TirePlayer(int team, int slot, PitchCoord origin, FatiguePass& pass)
 {
     Player* player = _teams[static_cast<size_t>(team)]->_activePlayers[static_cast<size_t>(slot)];
     if (player == nullptr) return;
-    int distance = origin.Distance(_ballLoc);
+    int distance = origin.Distance(pass.ball);
     if (slot == 0) distance += kKeeperDistance;
-    player->ApplyFitnessChange(static_cast<float>(distance), team == _teamOnBall);
+    player->ApplyFitnessChange(static_cast<float>(distance), team == pass.teamOnBall);
     // The carrier of either side is spared: a substitute must not inherit the ball.
-    if (player == _currentPlayer) return;
-    const int r = host::Random::Range(0, kInjuryDraws);
-    if (r < kInjuryCeiling) [[unlikely]]
+    if (player == pass.carrier) return;
+    const int r = pass.stream.Range(0, kInjuryDraws);
+    if (r < kInjuryCeiling) [[unlikely]] {
+        // The injury and the substitute it calls for draw on the shared source.
+        pass.stream.Release();
         InjuryTest(team, *player, r);
+        pass.stream.Retake();
+        ReadTick(pass);
+    }
 }
 
 void MatchEngine::InjuryTest(int team, Player& player, int r)
@@ -124,15 +136,19 @@ void MatchEngine::UpdateFitnessAndInjuries()
     if (_activeFixture && _activeFixture->_fixtureType == FixtureType::U23) return;
     // Where each side's slots stand, once a tick; an injury earlier in the pass can spare the rest.
     const std::array<SlotPoints, 2> origins{Shape(0).origins, Shape(1).origins};
+    FatiguePass pass;
+    ReadTick(pass);
     for (int slot = 0; slot < SlotCount; ++slot)
         for (int team = 0; team < 2; ++team)
             if (_teams[static_cast<size_t>(team)]->_injuries <= kMaxInjuries)
-                TirePlayer(team, slot, origins[static_cast<size_t>(team)][static_cast<size_t>(slot)]);
+                TirePlayer(team, slot, origins[static_cast<size_t>(team)][static_cast<size_t>(slot)], pass);
 }
 
 void MatchEngine::TireAndTest(int team, int slot, FormationID formation)
 {
-    TirePlayer(team, slot, FormationManager::GetPositionOrigin(formation, slot));
+    FatiguePass pass;
+    ReadTick(pass);
+    TirePlayer(team, slot, FormationManager::GetPositionOrigin(formation, slot), pass);
 }
 
 int MatchEngine::GetSubstitutionScore(Player& player, const Player& candidate, PitchCoord point, bool comfortable)

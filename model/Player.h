@@ -135,7 +135,20 @@ public:
     void SetActivePosition(int index, PitchCoord coord);
     void UpdateActiveRating(PitchCoord coord);
     float GetActiveRating();
-    int GetSelectionRating(PitchCoord coord, SelectionPreference preference) const;
+    // What a selection rating reads of a spot, worked out once for a whole pool of players.
+    struct SelectionSpot {
+        explicit SelectionSpot(PitchCoord coord);
+        float defending;
+        float midfielding;
+        float attacking;
+        bool central;
+        PlayingPosition position;
+    };
+    int GetSelectionRating(const SelectionSpot& spot, SelectionPreference preference) const;
+    int GetSelectionRating(PitchCoord coord, SelectionPreference preference) const
+    {
+        return GetSelectionRating(SelectionSpot(coord), preference);
+    }
 
     float GetWorkRate() const;
     float GetWorkRateModifier() const { return GetWorkRate() / 100.0f; }

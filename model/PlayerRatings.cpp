@@ -67,12 +67,21 @@ int Player::GetMidfieldWeighting(int row) { return WeightsOf(row).midfielding; }
 
 int Player::GetAttackWeighting(int row) { return WeightsOf(row).attacking; }
 
+namespace {
+
+float WeightedSkills(const Player& p, float defending, float midfielding, float attacking)
+{
+    return (defending * p._defending + midfielding * p._midfielding + attacking * (p._attacking + p._finishing) / 2.0f) /
+           97.0f;
+}
+
+} // namespace
+
 float Player::GetBaseRating(int row) const
 {
     const RowWeights& w = WeightsOf(row);
-    return (static_cast<float>(w.defending) * _defending + static_cast<float>(w.midfielding) * _midfielding +
-            static_cast<float>(w.attacking) * (_attacking + _finishing) / 2.0f) /
-           97.0f;
+    return WeightedSkills(*this, static_cast<float>(w.defending), static_cast<float>(w.midfielding),
+                          static_cast<float>(w.attacking));
 }
 
 namespace {
@@ -131,9 +140,19 @@ float Player::GetActiveRating()
     return _activeRating;
 }
 
-int Player::GetSelectionRating(PitchCoord coord, SelectionPreference preference) const
+Player::SelectionSpot::SelectionSpot(PitchCoord coord)
+    : defending(static_cast<float>(WeightsOf(coord.y).defending)),
+      midfielding(static_cast<float>(WeightsOf(coord.y).midfielding)),
+      attacking(static_cast<float>(WeightsOf(coord.y).attacking)), central(FormationManager::IsCentral(coord)),
+      position(FormationManager::GetPosForPitchCoord(coord))
 {
-    float score = GetBaseRating(coord.y) * 100.0f + (SideSuits(_position, coord) ? 200.0f : -200.0f);
+}
+
+int Player::GetSelectionRating(const SelectionSpot& spot, SelectionPreference preference) const
+{
+    const bool sideSuits = IsWidePlayer(_position) != spot.central;
+    float score = WeightedSkills(*this, spot.defending, spot.midfielding, spot.attacking) * 100.0f +
+                  (sideSuits ? 200.0f : -200.0f);
     score *= _statModifier;
     const float sharpness = static_cast<float>(_matchSharpness);
     switch (preference) {
@@ -147,7 +166,7 @@ int Player::GetSelectionRating(PitchCoord coord, SelectionPreference preference)
         score += 2.0f * sharpness + 5.0f * _fitness;
         break;
     }
-    if (FormationManager::GetPosForPitchCoord(coord) != _position) score -= 300.0f;
+    if (spot.position != _position) score -= 300.0f;
     return static_cast<int>(score);
 }
 

@@ -207,7 +207,8 @@ void SquadController::FillSlot(int slot, SelectionPreference pref, FormationID f
         }
     }
     _ratings.clear();
-    for (const Player* player : _pool) _ratings.push_back(player->GetSelectionRating(pos, pref));
+    const Player::SelectionSpot spot(pos);
+    for (const Player* player : _pool) _ratings.push_back(player->GetSelectionRating(spot, pref));
     const auto top = std::max_element(_ratings.begin(), _ratings.end());
     if (top == _ratings.end()) {
         host::Log::Error("No valid player");
@@ -218,6 +219,7 @@ void SquadController::FillSlot(int slot, SelectionPreference pref, FormationID f
     if (Contains(_placed, chosen)) {
         const int earlier = chosen->GetLastActiveIndex();
         const PitchCoord old = chosen->GetLastActivePosition();
+        const Player::SelectionSpot oldSpot(old);
         Player* keepAlt = nullptr;
         Player* moveAlt = nullptr;
         int keepRating = std::numeric_limits<int>::min();
@@ -229,7 +231,7 @@ void SquadController::FillSlot(int slot, SelectionPreference pref, FormationID f
                 keepAlt = other;
                 keepRating = _ratings[i];
             }
-            const int atOld = other->GetSelectionRating(old, pref);
+            const int atOld = other->GetSelectionRating(oldSpot, pref);
             if (moveAlt == nullptr || atOld > moveRating) {
                 moveAlt = other;
                 moveRating = atOld;
@@ -237,7 +239,7 @@ void SquadController::FillSlot(int slot, SelectionPreference pref, FormationID f
         }
         // No call-up could be made: the slot stays empty rather than taking a placed player twice.
         if (keepAlt == nullptr) return;
-        const int64_t keep = static_cast<int64_t>(keepRating) + chosen->GetSelectionRating(old, pref);
+        const int64_t keep = static_cast<int64_t>(keepRating) + chosen->GetSelectionRating(oldSpot, pref);
         const int64_t move = static_cast<int64_t>(moveRating) + best;
         if (keep > move)
             chosen = keepAlt;

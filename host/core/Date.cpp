@@ -274,7 +274,12 @@ Date Date::FromDayNumber(int dayNumber)
 
 int Date::DayOfWeek() const { return (DayNumber() + 1) % 7; }  // 1/1/0001 was a Monday
 
-int Date::DayOfYear() const { return DayNumber() - Date(m_year, 1, 1).DayNumber() + 1; }
+int Date::DayOfYear() const
+{
+    // Every age in the game compares two of these: a table, not two day numbers.
+    static constexpr int kDaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    return kDaysBefore[m_month - 1] + m_day + (m_month > 2 && IsLeapYear(m_year) ? 1 : 0);
+}
 
 Date Date::AddDays(int days) const
 {

@@ -37,6 +37,45 @@ public:
     }
     // Real from 0 to 1, both included.
     static float Value() { return Range(0.0f, 1.0f); }
+    // The shared stream held in a local copy through a hot loop of draws, so that its state can
+    // stay in registers: the same draws in the same order as Range. Anything else that may draw
+    // meanwhile runs between Release and Retake; the copy goes back when the hold ends.
+    class Held {
+    public:
+        Held() : m_stream(s_source) {}
+        ~Held() { Release(); }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+
+        int Range(int min, int max)
+        {
+            if (s_script) [[unlikely]] return ScriptedWhileHeld(min, max);
+            return m_stream.Range(min, max);
+        }
+        void Release()
+        {
+            if (m_held) s_source = m_stream;
+            m_held = false;
+        }
+        void Retake()
+        {
+            m_stream = s_source;
+            m_held = true;
+        }
+
+    private:
+        int ScriptedWhileHeld(int min, int max)
+        {
+            Release();
+            const int value = ScriptedRange(min, max);
+            Retake();
+            return value;
+        }
+
+        RandomGenerator m_stream;
+        bool m_held = true;
+    };
+
     // A fresh 64-bit identifier, used to shuffle by sorting on it.
     static uint64_t NextId();
     // A second stream, seeded with the shared one, for draws that must not move the shared

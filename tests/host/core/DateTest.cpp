@@ -120,3 +120,17 @@ TEST(Date, CalendarArithmetic)
     EXPECT_LT(Date(2020, 12, 31), Date(2021, 1, 1));
     EXPECT_GT(Date(2020, 7, 1), Date(2020, 6, 30));
 }
+
+// The day of the year counts from 1 January of the date's own year, leap days included, in
+// common, leap and century years alike.
+TEST(Date, DayOfYearCountsFromTheFirstOfJanuary)
+{
+    for (const int year : {1900, 2000, 2023, 2024}) {
+        const int firstDay = Date(year, 1, 1).DayNumber();
+        const int days = Date::IsLeapYear(year) ? 366 : 365;
+        for (int offset = 0; offset < days; ++offset) {
+            const Date date = Date::FromDayNumber(firstDay + offset);
+            ASSERT_EQ(date.DayOfYear(), offset + 1) << date.ToString("d");
+        }
+    }
+}

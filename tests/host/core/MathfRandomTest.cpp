@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using host::Mathf;
 using host::Random;
@@ -81,4 +84,75 @@ TEST(Random, FloatRangeInclusiveAndSeedable)
     Random::InitState(99);
     EXPECT_EQ(Random::Range(0, 1000000), a);
     EXPECT_EQ(Random::Range(0.0f, 1.0f), b);
+}
+
+namespace {
+
+// Hands out the given values, then runs dry.
+class ListedDraws : public Random::Script {
+public:
+    explicit ListedDraws(std::vector<double> values) : m_values(std::move(values)) {}
+    bool Next(double& value) override
+    {
+        if (m_next >= m_values.size()) return false;
+        value = m_values[m_next++];
+        return true;
+    }
+
+private:
+    std::vector<double> m_values;
+    size_t m_next = 0;
+};
+
+// Twelve draws, through a held stream or on the shared source itself; one of the shared source
+// comes between, with the stream released around it.
+std::vector<int> DrawsWithHold(bool held, int sharedDrawAt)
+{
+    std::vector<int> draws;
+    std::optional<Random::Held> stream;
+    if (held) stream.emplace();
+    for (int i = 0; i < 12; ++i) {
+        if (i == sharedDrawAt) {
+            if (stream) stream->Release();
+            draws.push_back(Random::Range(0, 1000));
+            if (stream) stream->Retake();
+        } else {
+            draws.push_back(stream ? stream->Range(0, 2000000) : Random::Range(0, 2000000));
+        }
+    }
+    return draws;
+}
+
+} // namespace
+
+// A held stream draws what the shared source would, in the same order, and hands the stream
+// back: the draws after the hold go on from where it stopped.
+TEST(Random, HeldStreamDrawsTheSharedSequence)
+{
+    Random::InitState(5);
+    const std::vector<int> plain = DrawsWithHold(false, 4);
+    const int after = Random::Range(0, 1000000);
+    Random::InitState(5);
+    EXPECT_EQ(DrawsWithHold(true, 4), plain);
+    EXPECT_EQ(Random::Range(0, 1000000), after);
+}
+
+// While a script is set the held stream takes the script's values, and the shared stream's
+// once the script runs dry, with nothing drawn twice.
+TEST(Random, HeldStreamFollowsAScript)
+{
+    Random::InitState(8);
+    const int first = Random::Range(0, 1000000);
+    const int second = Random::Range(0, 1000000);
+    Random::InitState(8);
+    ListedDraws script({17.0, 5000000.0});
+    Random::SetScript(&script);
+    {
+        Random::Held stream;
+        EXPECT_EQ(stream.Range(0, 1000000), 17);
+        EXPECT_EQ(stream.Range(0, 1000000), 999999);
+        EXPECT_EQ(stream.Range(0, 1000000), first);
+    }
+    Random::SetScript(nullptr);
+    EXPECT_EQ(Random::Range(0, 1000000), second);
 }
