@@ -14,12 +14,16 @@
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/ClubBadge.h"
 #include "ui/hub/FitTexts.h"
+#include "ui/hub/FixtureEntryShort.h"
+#include "ui/hub/FixturesSnapshotPanel.h"
+#include "ui/hub/LeagueSnapshotPanel.h"
 #include "ui/hub/FormSlot.h"
 #include "ui/hub/HomeScreen_Panel.h"
 #include "ui/hub/MyClub_QuickDisplay.h"
 #include "ui/hub/NewsBar.h"
 #include "ui/hub/PlaceholderPanel.h"
 #include "ui/hub/SnapshotPanel.h"
+#include "ui/avatars/CompetitionBadge.h"
 
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
@@ -175,17 +179,67 @@ Part PositionAndForm(const HubFrames& f)
     });
 }
 
+constexpr int kLeagueRows = 4;
+constexpr int kFixtureBoxes = 7;
+
+// The league block's rows under its title: badge, name, games played, points.
+std::vector<Part> LeagueRows()
+{
+    std::vector<Part> rows;
+    for (int i = 0; i < kLeagueRows; ++i) {
+        const std::string n = " " + std::to_string(i);
+        const float top = 0.7f - i * 0.17f;
+        const Frame row{{0.03f, top - 0.16f}, {0.97f, top}};
+        rows.push_back(In(PartKind::Rect, "League Row" + n, row).Children({
+            In(PartKind::Image, "League Badge" + n, {{0, 0}, {0.1f, 1}}).Style("Badge"),
+            In(PartKind::Text, "League Name" + n, {{0.12f, 0}, {0.66f, 1}}).Style("Body"),
+            In(PartKind::Text, "League Played" + n, {{0.66f, 0}, {0.82f, 1}}).Style("Body"),
+            In(PartKind::Text, "League Points" + n, {{0.82f, 0}, {1, 1}}).Style("Body"),
+        }));
+    }
+    return rows;
+}
+
+// The fixtures block's boxes side by side under its title, results then fixtures.
+std::vector<Part> FixtureBoxes()
+{
+    std::vector<Part> boxes;
+    for (int i = 0; i < kFixtureBoxes; ++i) {
+        const std::string n = " " + std::to_string(i);
+        const float w = 0.96f / kFixtureBoxes;
+        const Frame box{{0.02f + i * w + 0.003f, 0.03f}, {0.02f + (i + 1) * w - 0.003f, 0.7f}};
+        boxes.push_back(In(PartKind::Rect, "Fixture Box" + n, box).Children({
+            In(PartKind::Text, "Fixture Date" + n, {{0, 0.84f}, {1, 1}}).Style("Body"),
+            In(PartKind::Image, "Fixture Comp Badge" + n, {{0.05f, 0.68f}, {0.45f, 0.84f}}).Style("Badge"),
+            In(PartKind::Text, "Fixture Comp" + n, {{0.45f, 0.68f}, {1, 0.84f}}).Style("Body"),
+            In(PartKind::Image, "Fixture Opp Badge" + n, {{0.15f, 0.42f}, {0.85f, 0.66f}}).Style("Badge"),
+            In(PartKind::Text, "Fixture Opp" + n, {{0, 0.28f}, {1, 0.42f}}).Style("Body"),
+            In(PartKind::Text, "Fixture Home Away" + n, {{0, 0.14f}, {1, 0.28f}}).Style("Body"),
+            In(PartKind::Text, "Fixture Home Score" + n, {{0, 0}, {0.5f, 0.14f}}).Style("Body"),
+            In(PartKind::Text, "Fixture Away Score" + n, {{0.5f, 0}, {1, 0.14f}}).Style("Body"),
+        }));
+    }
+    return boxes;
+}
+
 Part Snapshots(const HubFrames& f)
 {
     std::vector<Part> blocks;
-    for (size_t i = 0; i < kSnapshots.size(); ++i)
+    for (size_t i = 0; i < kSnapshots.size(); ++i) {
+        std::vector<Part> children{In(PartKind::Text, std::string(kSnapshots[i].part) + " Title", {{0, 0.7f}, {1, 1}})
+                                       .Term(kSnapshots[i].term)
+                                       .Style("Body")};
+        const std::string_view part = kSnapshots[i].part;
+        std::vector<Part> own = part == "Snapshot League" ? LeagueRows()
+                                : part == "Snapshot Fixtures" ? FixtureBoxes()
+                                                              : std::vector<Part>{};
+        for (Part& p : own) children.push_back(std::move(p));
         blocks.push_back(In(PartKind::Image, kSnapshots[i].part,
                             GridCell(static_cast<int>(i), static_cast<int>(kSnapshots.size()), f.snapshotColumns, 0.01f))
                              .Sprite("RoundedPanel")
                              .Style("Card")
-                             .Children({In(PartKind::Text, std::string(kSnapshots[i].part) + " Title", {{0, 0.7f}, {1, 1}})
-                                            .Term(kSnapshots[i].term)
-                                            .Style("Body")}));
+                             .Children(std::move(children)));
+    }
     return In(PartKind::Rect, "Snapshots", f.snapshots).Children(std::move(blocks));
 }
 
@@ -263,6 +317,39 @@ void AddGroup(PanelManager& manager, const char* id, std::vector<BasePanel*> pan
     manager.m_panelGroups.push_back(group);
 }
 
+SnapshotPanel* MakeLeagueBlock(const ui::BuiltLayout& built)
+{
+    auto* block = built.Find("Snapshot League")->AddComponent<LeagueSnapshotPanel>();
+    for (int i = 0; i < kLeagueRows; ++i) {
+        const std::string n = " " + std::to_string(i);
+        block->teamBadges.push_back(built.Find("League Badge" + n)->AddComponent<ClubBadge>());
+        block->teamNames.push_back(built.Get<host::Text>("League Name" + n));
+        block->teamGamesPlayed.push_back(built.Get<host::Text>("League Played" + n));
+        block->teamPoints.push_back(built.Get<host::Text>("League Points" + n));
+    }
+    return block;
+}
+
+SnapshotPanel* MakeFixturesBlock(const ui::BuiltLayout& built)
+{
+    auto* block = built.Find("Snapshot Fixtures")->AddComponent<FixturesSnapshotPanel>();
+    for (int i = 0; i < kFixtureBoxes; ++i) {
+        const std::string n = " " + std::to_string(i);
+        auto* box = built.Find("Fixture Box" + n)->AddComponent<FixtureEntryShort>();
+        box->compBadge = built.Find("Fixture Comp Badge" + n)->AddComponent<CompetitionBadge>();
+        box->compName = built.Get<host::Text>("Fixture Comp" + n);
+        box->oppBadge = built.Find("Fixture Opp Badge" + n)->AddComponent<ClubBadge>();
+        box->oppName = built.Get<host::Text>("Fixture Opp" + n);
+        box->homeAway = built.Get<host::Text>("Fixture Home Away" + n);
+        box->homeScore = built.Get<host::Text>("Fixture Home Score" + n);
+        box->awayScore = built.Get<host::Text>("Fixture Away Score" + n);
+        box->date = built.Get<host::Text>("Fixture Date" + n);
+        box->Clear();
+        block->fixtures.push_back(box);
+    }
+    return block;
+}
+
 // The home screen with its parts; the screens it opens are handed to it once they are built.
 HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
 {
@@ -292,7 +379,10 @@ HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
     formRow->childForceExpandWidth = formRow->childForceExpandHeight = false;
     std::array<SnapshotPanel*, 6> snapshots{};
     for (size_t i = 0; i < kSnapshots.size(); ++i) {
-        snapshots[i] = built.Find(kSnapshots[i].part)->AddComponent<SnapshotPanel>();
+        const std::string_view part = kSnapshots[i].part;
+        snapshots[i] = part == "Snapshot League"     ? MakeLeagueBlock(built)
+                       : part == "Snapshot Fixtures" ? MakeFixturesBlock(built)
+                                                     : built.Find(part)->AddComponent<SnapshotPanel>();
         snapshots[i]->_title = built.Get<host::Text>(std::string(kSnapshots[i].part) + " Title");
     }
     home->financePanel = snapshots[0];
