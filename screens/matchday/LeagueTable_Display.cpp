@@ -8,7 +8,117 @@
 #include "model/Club.h"
 #include "screens/matchday/LeagueEntry.h"
 
+#include "host/ui/Image.h"
+#include "host/ui/LayoutElement.h"
+#include "host/ui/LayoutGroup.h"
+#include "host/ui/Text.h"
+#include "ui/framework/DeclaredScreens.h"
+#include "ui/framework/LayoutBuilder.h"
+#include "ui/hub/ClubBadge.h"
+#include "ui/hub/FitTexts.h"
+
 #include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+using ui::Between;
+using ui::MakePart;
+using ui::Part;
+using ui::PartKind;
+
+// The row's figures across its width, as fractions.
+struct Column {
+    const char* part;
+    float from, to;
+};
+const std::array<Column, 10> kFigures = {{{"Played", 0.5f, 0.56f},
+                                          {"Won", 0.56f, 0.62f},
+                                          {"Drawn", 0.62f, 0.68f},
+                                          {"Lost", 0.68f, 0.74f},
+                                          {"For", 0.74f, 0.8f},
+                                          {"Against", 0.8f, 0.86f},
+                                          {"Difference", 0.86f, 0.92f},
+                                          {"Points", 0.92f, 0.99f},
+                                          {"Rank", 0.01f, 0.06f},
+                                          {"Name", 0.15f, 0.5f}}};
+
+std::string RowPart(const char* part) { return std::string("League Row ") + part; }
+
+ui::ScreenLayout MakeLayout(bool landscape)
+{
+    std::vector<Part> cells;
+    for (const Column& c : kFigures)
+        cells.push_back(MakePart(PartKind::Text, RowPart(c.part), Between({c.from, 0}, {c.to, 1})).Style("Body"));
+    cells.push_back(MakePart(PartKind::Image, RowPart("Arrow"), Between({0.065f, 0.2f}, {0.095f, 0.8f})).Sprite("IconPlay"));
+    cells.push_back(MakePart(PartKind::Image, RowPart("Badge"), Between({0.1f, 0.1f}, {0.14f, 0.9f})));
+    ui::ScreenLayout layout;
+    layout.name = landscape ? "LeagueTable" : "LeagueTablePort";
+    const float barBottom = landscape ? 0.9f : 0.93f;
+    ui::Placement rowPlace;
+    rowPlace.size = {0, landscape ? 36.0f : 44.0f};
+    layout.root = MakePart(PartKind::Image, "League Table", ui::Fill()).Style("Backdrop").Children({
+        MakePart(PartKind::Image, "League Table Bar", Between({0, barBottom}, {1, 1})).Style("TitleBar").Children({
+            MakePart(PartKind::Text, "League Table Title", Between({0.02f, 0}, {0.98f, 1})).Term("LeagueTable").Style("Title"),
+        }),
+        MakePart(PartKind::VerticalGroup, "League Table Rows", Between({0.02f, 0.02f}, {0.98f, barBottom - 0.01f})).Spacing(4),
+        MakePart(PartKind::Image, RowPart("Template"), rowPlace).Style("Card").Children(std::move(cells)),
+    });
+    return layout;
+}
+
+} // namespace
+
+const ui::ScreenLayout& LeagueTable_Display::Layout(bool landscape)
+{
+    static const ui::ScreenLayout wide = MakeLayout(true);
+    static const ui::ScreenLayout tall = MakeLayout(false);
+    return landscape ? wide : tall;
+}
+
+void LeagueTable_Display::Register()
+{
+    ui::DeclaredScreens::Register(Layout(true));
+    ui::DeclaredScreens::Register(Layout(false));
+}
+
+LeagueTable_Display* LeagueTable_Display::Create(host::GameObject* parent, bool landscape)
+{
+    const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(landscape), parent, landscape);
+    host::GameObject* templ = built.Find(RowPart("Template"));
+    auto* row = templ->AddComponent<LeagueEntry>();
+    auto text = [&](const char* part) { return built.Get<host::Text>(RowPart(part)); };
+    row->_background = built.Get<host::Image>(RowPart("Template"));
+    row->_rank = text("Rank");
+    row->_clubName = text("Name");
+    row->_matchesPlayed = text("Played");
+    row->_matchesWon = text("Won");
+    row->_matchesDrawn = text("Drawn");
+    row->_matchesLost = text("Lost");
+    row->_goalsFor = text("For");
+    row->_goalsAgainst = text("Against");
+    row->_goalDifference = text("Difference");
+    row->_points = text("Points");
+    row->_changeIcon = built.Get<host::Image>(RowPart("Arrow"));
+    row->clubBadge = built.Find(RowPart("Badge"))->AddComponent<ClubBadge>();
+    templ->SetActive(false);
+    host::GameObject* rows = built.Find("League Table Rows");
+    if (auto* group = rows->GetComponent<host::VerticalLayoutGroup>()) {
+        group->childControlWidth = true;
+        group->childControlHeight = true;
+        group->childForceExpandHeight = false;
+        group->childAlignment = host::TextAnchor::UpperCenter;
+    }
+    FitTexts(built.root());
+    // Each row keeps its height, however many clubs.
+    templ->AddComponent<host::LayoutElement>()->SetPreferredHeight(host::RectTransform::Of(templ)->sizeDelta().y);
+    rows->SetActive(false);
+    auto* display = rows->AddComponent<LeagueTable_Display>();
+    display->_rowTemplate = row;
+    rows->SetActive(true);
+    return display;
+}
 
 void LeagueTable_Display::SetCountry(Country country)
 {

@@ -4,6 +4,7 @@
 #include "host/core/Component.h"
 #include "model/Country.h"
 #include "model/LeagueInfo.h"
+#include "ui/framework/ScreenLayout.h"
 
 #include <cstdint>
 #include <utility>
@@ -12,6 +13,9 @@
 class Club;
 class League;
 class LeagueEntry;
+namespace host {
+class GameObject;
+}
 
 // The full table of one league, one row per club, tinted by zone (promotion, play-off,
 // relegation play-off, relegation). Rebuilt at most once a frame, at the frame's end.
@@ -32,6 +36,11 @@ public:
     bool UpdateDue() const { return _updateDue; }
     const std::vector<LeagueEntry*>& Rows() const { return _leagueDisplay; }
     void UpdateTableDisplay();
+
+    // The table as a screen shows it: a title, the rows under it.
+    static const ui::ScreenLayout& Layout(bool landscape);
+    static void Register();
+    static LeagueTable_Display* Create(host::GameObject* parent, bool landscape);
 
 protected:
     void OnEnable() override;

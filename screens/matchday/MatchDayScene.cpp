@@ -11,6 +11,7 @@
 #include "screens/matchday/MatchDay_Controller.h"
 #include "screens/matchday/PrematchPanel.h"
 #include "screens/matchday/SquadPreviewPanel.h"
+#include "screens/matchday/TodaysFixturesPanel.h"
 #include "screens/matchday/StandInLivePanel.h"
 #include "services/Avatar.h"
 #include "ui/avatars/CompetitionBadge.h"
@@ -201,6 +202,7 @@ void MatchDayScene::Register()
 {
     for (const ui::ScreenLayout* layout : {&PrematchLayout(), &PreviewLayout(), &LiveLayout()})
         ui::DeclaredScreens::Register(*layout);
+    TodaysFixturesPanel::Register();
     for (const bool landscape : {true, false})
         host::SceneManager::RegisterScene(SceneName(SceneID::MatchDay, landscape), [landscape] { Build(landscape); });
 }
@@ -222,9 +224,12 @@ void MatchDayScene::Build(bool landscape)
     PrematchPanel* prematch = MakePrematchPanel(root, landscape);
     SquadPreviewPanel* home = MakePreviewPanel(root, landscape);
     StandInLivePanel* live = MakeLivePanel(root, landscape);
+    TodaysFixturesPanel* todays = TodaysFixturesPanel::Create(root, landscape);
     prematch->homePreview = home;
+    prematch->todaysFixtures = todays;
+    todays->_homePreviewPanel = home;
     home->activeMatchPanel = live;
-    AddGroup(*manager, "MatchDay", {prematch, home, live});
+    AddGroup(*manager, "MatchDay", {prematch, home, live, todays});
     AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
 
     auto* controller = root->AddComponent<MatchDay_Controller>();

@@ -36,5 +36,9 @@ void PrematchPanel::OnContinue()
     SquadController::PickSidesForFixture(*m_fixture);
     if (homePreview) homePreview->SetTeam(*m_fixture->_homeTeam);
     if (awayPreview) awayPreview->SetTeam(*m_fixture->_awayTeam);
-    if (homePreview) homePreview->BringIn();
+    const bool friendly = m_fixture->_fixtureType == FixtureType::Friendly || m_fixture->_fixtureType == FixtureType::U23;
+    if (todaysFixtures && !friendly)
+        todaysFixtures->BringIn();
+    else if (homePreview)
+        homePreview->BringIn();
 }

@@ -22,6 +22,8 @@ public:
     CompetitionBadge* _competitionBadge = nullptr;
     SquadPreviewPanel* homePreview = nullptr;
     SquadPreviewPanel* awayPreview = nullptr;
+    // The day's other matches, before the preview of any match but a friendly.
+    BasePanel* todaysFixtures = nullptr;
 
     // Shows today's fixture.
     void BringIn(bool calledByManager) override;

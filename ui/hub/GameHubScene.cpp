@@ -192,9 +192,9 @@ std::vector<Part> LeagueRows()
         const Frame row{{0.03f, top - 0.16f}, {0.97f, top}};
         rows.push_back(In(PartKind::Rect, "League Row" + n, row).Children({
             In(PartKind::Image, "League Badge" + n, {{0, 0}, {0.1f, 1}}).Style("Badge"),
-            In(PartKind::Text, "League Name" + n, {{0.12f, 0}, {0.66f, 1}}).Style("Body"),
-            In(PartKind::Text, "League Played" + n, {{0.66f, 0}, {0.82f, 1}}).Style("Body"),
-            In(PartKind::Text, "League Points" + n, {{0.82f, 0}, {1, 1}}).Style("Body"),
+            In(PartKind::Text, "League Name" + n, {{0.12f, 0}, {0.6f, 1}}).Style("Body"),
+            In(PartKind::Text, "League Played" + n, {{0.62f, 0}, {0.76f, 1}}).Style("Body"),
+            In(PartKind::Text, "League Points" + n, {{0.78f, 0}, {1, 1}}).Style("Body"),
         }));
     }
     return rows;
@@ -278,34 +278,68 @@ ui::ScreenLayout MakeLayout(bool landscape)
 }
 
 // The screens the hub opens that are not built yet, as the hub and the doors find them.
+// The screens registered by other folders, in the order they registered.
+struct RegisteredScreen {
+    ui::ScreenKind kind = ui::ScreenKind::None;
+    std::string group;
+    GameHubScene::ScreenMaker make;
+};
+std::vector<RegisteredScreen>& Registered()
+{
+    static std::vector<RegisteredScreen> screens;
+    return screens;
+}
+
+void AddRegistration(RegisteredScreen screen)
+{
+    std::vector<RegisteredScreen>& screens = Registered();
+    // Registered again (a second start in one process), the screen is made once.
+    std::erase_if(screens, [&](const RegisteredScreen& s) { return s.kind == screen.kind && s.group == screen.group; });
+    screens.push_back(std::move(screen));
+}
+
+// The screen of that kind, as registered, or its placeholder until it is built.
+BasePanel* MakeScreen(host::GameObject* parent, bool landscape, const std::string& objectName,
+                      const std::string& titleTerm, ui::ScreenKind kind)
+{
+    for (const RegisteredScreen& screen : Registered()) {
+        if (screen.kind != kind || !screen.group.empty()) continue;
+        BasePanel* panel = screen.make(parent, landscape);
+        // The doors and the hub find it by its placeholder's name.
+        panel->gameObject()->SetName(objectName);
+        return panel;
+    }
+    return PlaceholderPanel::Create(parent, landscape, objectName, titleTerm, kind);
+}
+
 struct Placeholders {
     InboxPlaceholder* inbox = nullptr;
-    PlaceholderPanel* squad = nullptr;
-    PlaceholderPanel* staff = nullptr;
-    PlaceholderPanel* jobs = nullptr;
-    PlaceholderPanel* club = nullptr;
+    BasePanel* squad = nullptr;
+    BasePanel* staff = nullptr;
+    BasePanel* jobs = nullptr;
+    BasePanel* club = nullptr;
     PlaceholderPanel* finances = nullptr;
-    PlaceholderPanel* fixtures = nullptr;
+    BasePanel* fixtures = nullptr;
     PlaceholderPanel* transfers = nullptr;
-    PlaceholderPanel* youth = nullptr;
+    BasePanel* youth = nullptr;
     PlaceholderPanel* resign = nullptr;
-    PlaceholderPanel* restart = nullptr;
+    BasePanel* restart = nullptr;
 };
 
 Placeholders MakePlaceholders(host::GameObject* parent, bool landscape)
 {
     Placeholders p;
     p.inbox = InboxPlaceholder::Create(parent, landscape);
-    p.squad = PlaceholderPanel::Create(parent, landscape, "Team Main", "Squad", ui::ScreenKind::SquadListPanel);
-    p.staff = PlaceholderPanel::Create(parent, landscape, "Staff Main", "Staff", ui::ScreenKind::StaffPanel);
-    p.jobs = PlaceholderPanel::Create(parent, landscape, "Jobs", "Jobs", ui::ScreenKind::JobsScreenPanel);
-    p.club = PlaceholderPanel::Create(parent, landscape, "Club Board", "Club", ui::ScreenKind::ClubOverviewPanel);
+    p.squad = MakeScreen(parent, landscape, "Team Main", "Squad", ui::ScreenKind::SquadListPanel);
+    p.staff = MakeScreen(parent, landscape, "Staff Main", "Staff", ui::ScreenKind::StaffPanel);
+    p.jobs = MakeScreen(parent, landscape, "Jobs", "Jobs", ui::ScreenKind::JobsScreenPanel);
+    p.club = MakeScreen(parent, landscape, "Club Board", "Club", ui::ScreenKind::ClubOverviewPanel);
     p.finances = PlaceholderPanel::Create(parent, landscape, "Finances", "Finances");
-    p.fixtures = PlaceholderPanel::Create(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
+    p.fixtures = MakeScreen(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
     p.transfers = PlaceholderPanel::Create(parent, landscape, "Transfers", "Transfers");
-    p.youth = PlaceholderPanel::Create(parent, landscape, "Youth", "Youth", ui::ScreenKind::YouthAcademyPanel);
+    p.youth = MakeScreen(parent, landscape, "Youth", "Youth", ui::ScreenKind::YouthAcademyPanel);
     p.resign = PlaceholderPanel::Create(parent, landscape, "Resign PopUp", "Resign");
-    p.restart = PlaceholderPanel::Create(parent, landscape, "Restart Question", "Restart", ui::ScreenKind::SimpleQuestionPopUp);
+    p.restart = MakeScreen(parent, landscape, "Restart Question", "Restart", ui::ScreenKind::SimpleQuestionPopUp);
     return p;
 }
 
@@ -450,6 +484,15 @@ void GameHubScene::Register()
         host::SceneManager::RegisterScene(SceneName(SceneID::Hub, landscape), [landscape] { Build(landscape); });
 }
 
+void GameHubScene::RegisterScreen(ui::ScreenKind kind, ScreenMaker make) { AddRegistration({kind, {}, std::move(make)}); }
+
+void GameHubScene::RegisterScreen(const std::string& groupID, ScreenMaker make)
+{
+    AddRegistration({ui::ScreenKind::None, groupID, std::move(make)});
+}
+
+void GameHubScene::ClearScreens() { Registered().clear(); }
+
 void GameHubScene::Build(bool landscape)
 {
     host::RectTransform* canvas = host::RectTransform::CreateObject("Hub Canvas");
@@ -474,6 +517,9 @@ void GameHubScene::Build(bool landscape)
     hubManager->resignPopUp = p.resign;
     hubManager->orientationBtn = built.Find("Layout Button");
     BindNav(built, home, p, hubManager);
+    std::vector<std::pair<std::string, BasePanel*>> ownGroups;
+    for (const RegisteredScreen& screen : Registered())
+        if (!screen.group.empty()) ownGroups.emplace_back(screen.group, screen.make(root, landscape));
     FitTexts(root);
 
     AddGroup(*manager, "MainNav", {home, p.inbox, p.squad, p.staff, p.jobs, p.club, p.finances, p.fixtures, p.transfers, p.youth});
@@ -489,4 +535,5 @@ void GameHubScene::Build(bool landscape)
     AddGroup(*manager, "AdvancingPopUp", {advancing});
     AddGroup(*manager, "MessagePopUp", {ui::StandInMessagePopUp::Create(root, landscape)});
     AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
+    for (const auto& [id, panel] : ownGroups) AddGroup(*manager, id.c_str(), {panel});
 }
