@@ -14,6 +14,8 @@
 #include "model/DataManager.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
+#include "screens/matchday/FixturesResultsDisplay_Panel.h"
+#include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/framework/AdvancingPopUp.h"
@@ -38,6 +40,11 @@ void AppScreens::Register()
     LoadingScene::Register();
     StandInTargets::Register();
     MatchDayScene::Register();
+    FixturesResultsDisplay_Panel::Register();
+    LeagueTable_Display::Register();
+    GameHubScene::RegisterScreen(ui::ScreenKind::FixturesResultsPanel, [](host::GameObject* parent, bool landscape) {
+        return FixturesResultsDisplay_Panel::Create(parent, landscape);
+    });
 }
 
 void AppScreens::InstallGame()

@@ -1,16 +1,32 @@
 #include "app/AppScreens.h"
 #include "app/Script.h"
 #include "app/ScriptedRun.h"
+#include "competitions/BuiltInCompetitions.h"
+#include "competitions/CompetitionManager.h"
+#include "competitions/Fixture.h"
+#include "competitions/FixtureManager.h"
+#include "host/core/App.h"
 #include "host/core/Files.h"
+#include "host/core/GameObject.h"
 #include "host/core/Log.h"
 #include "host/core/Screen.h"
 #include "host/sdl/SdlRenderBackend.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/UiSystem.h"
+#include "model/Club.h"
+#include "model/DateManager.h"
+#include "screens/matchday/FixtureList.h"
+#include "screens/matchday/FixturesResultsDisplay_Panel.h"
+#include "ui/framework/ManagedScrollList.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -89,3 +105,143 @@ void BM_TeamSelectionFramesPortrait(benchmark::State& state) { RunTeamSelectionF
 
 BENCHMARK(BM_TeamSelectionFramesLandscape)->Name("BM_TeamSelectionFrames/Landscape")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamSelectionFramesPortrait)->Name("BM_TeamSelectionFrames/Portrait")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+constexpr int kStoredFixtures = 30000;
+constexpr int kClubs = 900;
+
+// A season's store: league, cup and friendly fixtures of the built-in competitions between
+// named clubs, spread over ten months.
+class SeasonOfFixtures {
+public:
+    SeasonOfFixtures()
+    {
+        FixtureManager::HardReset();
+        for (int i = 0; i < kClubs; ++i) {
+            auto club = std::make_unique<Club>();
+            club->_clubID = static_cast<int16_t>(i + 1);
+            club->_clubName = "Club " + std::to_string(i + 1);
+            club->_color1 = "1D3557";
+            club->_color2 = "F1FAEE";
+            m_clubs.push_back(std::move(club));
+        }
+        std::vector<std::string> ids{"F"};
+        for (const auto& row : BuiltInCompetitions::LeagueRows()) ids.emplace_back(row.id);
+        for (const auto& row : BuiltInCompetitions::CupRows()) ids.emplace_back(row.id);
+        const host::Date start{2020, 7, 1};
+        for (int i = 0; i < kStoredFixtures; ++i) {
+            auto fixture = std::make_unique<Fixture>();
+            fixture->_compID = ids[static_cast<size_t>(i) % ids.size()];
+            fixture->_gameID = i + 1;
+            fixture->_round = static_cast<uint8_t>(1 + i % 7);
+            fixture->_homeTeam = m_clubs[static_cast<size_t>(i % kClubs)].get();
+            fixture->_awayTeam = m_clubs[static_cast<size_t>((i * 7 + 1) % kClubs)].get();
+            fixture->_homeTeamID = fixture->_homeTeam->_clubID;
+            fixture->_awayTeamID = fixture->_awayTeam->_clubID;
+            fixture->_matchDate = start.AddDays(i * 300 / kStoredFixtures);
+            fixture->_dateString = fixture->_matchDate.ToString();
+            fixture->_played = i < kStoredFixtures / 2;
+            FixtureManager::AllFixtures.push_back(std::move(fixture));
+        }
+        DateManager::gameDate = start;
+    }
+    ~SeasonOfFixtures() { FixtureManager::HardReset(); }
+
+private:
+    std::vector<std::unique_ptr<Club>> m_clubs;
+};
+
+// The fixtures screen drawn by the software renderer in one layout.
+class FixturesScreen {
+public:
+    explicit FixturesScreen(bool landscape) : m_backend(landscape ? 960 : 540, landscape ? 540 : 960)
+    {
+        host::GameObject::DestroyAll();
+        host::App::Reset();
+        host::Screen::Reset();
+        host::Screen::SetOrientation(landscape ? host::ScreenOrientation::LandscapeLeft : host::ScreenOrientation::Portrait);
+        host::UiSystem::Reset();
+        host::UiSystem::Install(&m_backend);
+        host::RectTransform* canvas = host::RectTransform::CreateObject("Canvas");
+        canvas->gameObject()->AddComponent<host::Canvas>();
+        panel = FixturesResultsDisplay_Panel::Create(canvas->gameObject(), landscape);
+        host::App::Step();
+    }
+    ~FixturesScreen()
+    {
+        host::GameObject::DestroyAll();
+        host::UiSystem::Uninstall();
+        host::App::Reset();
+    }
+
+    FixturesResultsDisplay_Panel* panel = nullptr;
+
+private:
+    host::SoftwareRenderBackend m_backend;
+};
+
+void Report(benchmark::State& state, std::vector<double>& ms)
+{
+    if (ms.empty()) return;
+    state.counters["mean_ms"] = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
+    state.counters["slowest_ms"] = *std::max_element(ms.begin(), ms.end());
+}
+
+template <typename Work>
+double TimedMs(const Work& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Every stored fixture filtered, sorted and handed to the list, then the next frame drawn.
+void RunRebuild(benchmark::State& state, bool landscape)
+{
+    SeasonOfFixtures season;
+    FixturesScreen screen(landscape);
+    FixtureList* list = screen.panel->fixtureList;
+    // The first rows draw the badges' artwork, which the start-up makes once for the whole run.
+    list->OnChangeLeague("", false);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        ms.push_back(TimedMs([&] { list->OnChangeLeague("", false); }));
+        benchmark::DoNotOptimize(list->Shown().size());
+    }
+    state.counters["shown"] = static_cast<double>(list->Shown().size());
+    Report(state, ms);
+}
+
+// The full list scrolled down a row a frame, each frame laid out and drawn.
+void RunScroll(benchmark::State& state, bool landscape)
+{
+    SeasonOfFixtures season;
+    FixturesScreen screen(landscape);
+    FixtureList* list = screen.panel->fixtureList;
+    list->OnChangeLeague("", false);
+    ManagedScrollList* scroll = list->_fixtureDisplay;
+    host::App::Step();
+    std::vector<double> ms;
+    float step = scroll->ElementSize() / 3;
+    for (auto _ : state) {
+        if (scroll->EndIndex() >= static_cast<int>(list->Shown().size()) - 1) step = -step;
+        if (scroll->StartIndex() <= 0 && step < 0) step = -step;
+        const host::Vector2 p = scroll->content()->anchoredPosition();
+        scroll->content()->SetAnchoredPosition({p.x, p.y + step});
+        ms.push_back(TimedMs([] { host::App::Step(); }));
+    }
+    Report(state, ms);
+}
+
+void BM_FixtureListRebuild(benchmark::State& state) { RunRebuild(state, true); }
+void BM_FixtureListRebuildPortrait(benchmark::State& state) { RunRebuild(state, false); }
+void BM_FixtureListScrollFrame(benchmark::State& state) { RunScroll(state, true); }
+void BM_FixtureListScrollFramePortrait(benchmark::State& state) { RunScroll(state, false); }
+
+} // namespace
+
+BENCHMARK(BM_FixtureListRebuild)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixtureListRebuildPortrait)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixtureListScrollFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixtureListScrollFramePortrait)->Iterations(300)->Unit(benchmark::kMillisecond);

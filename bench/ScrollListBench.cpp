@@ -5,7 +5,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/ui/UiSystem.h"
-#include "ui/framework/IListData.h"
+#include "model/IListData.h"
 #include "ui/framework/ManagedScrollItem.h"
 #include "ui/framework/ManagedScrollList.h"
 

@@ -7,6 +7,7 @@
 
 #include "competitions/FixtureType.h"
 #include "host/core/Date.h"
+#include "model/IListData.h"
 #include "model/SaveVersions.h"
 
 class Club;
@@ -16,7 +17,8 @@ class RecordStream;
 
 // One match of any competition. The clubs are linked by id in the file and by pointer after
 // loading; the date is kept as its "M/d/yyyy" text and parsed into _matchDate by Initialise.
-class Fixture {
+// Fixture lists show it as it is.
+class Fixture : public IListData {
 public:
     Fixture() = default;
 

@@ -15,6 +15,7 @@
 #include "screens/matchday/PlayerInfoView.h"
 #include "screens/matchday/PrematchPanel.h"
 #include "screens/matchday/SquadPreviewPanel.h"
+#include "screens/matchday/TodaysFixturesPanel.h"
 #include "screens/matchday/StandInLivePanel.h"
 #include "screens/matchday/TeamSelection_Panel.h"
 #include "services/Avatar.h"
@@ -449,6 +450,7 @@ void MatchDayScene::Register()
 {
     for (const ui::ScreenLayout* layout : {&PrematchLayout(), &TeamSelectionLayout(), &PreviewLayout(), &LiveLayout()})
         ui::DeclaredScreens::Register(*layout);
+    TodaysFixturesPanel::Register();
     for (const bool landscape : {true, false})
         host::SceneManager::RegisterScene(SceneName(SceneID::MatchDay, landscape), [landscape] { Build(landscape); });
 }
@@ -471,11 +473,14 @@ void MatchDayScene::Build(bool landscape)
     TeamSelection_Panel* selection = MakeTeamSelectionPanel(root, landscape);
     SquadPreviewPanel* home = MakePreviewPanel(root, landscape);
     StandInLivePanel* live = MakeLivePanel(root, landscape);
+    TodaysFixturesPanel* todays = TodaysFixturesPanel::Create(root, landscape);
     prematch->teamSelection = selection;
     selection->_homePreviewPanel = home;
     selection->_matchPanel = live;
+    selection->todaysFixturesPanel = todays;
+    todays->_homePreviewPanel = home;
     home->activeMatchPanel = live;
-    AddGroup(*manager, "MatchDay", {prematch, selection, home, live});
+    AddGroup(*manager, "MatchDay", {prematch, selection, home, live, todays});
     AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
 
     auto* controller = root->AddComponent<MatchDay_Controller>();

@@ -25,6 +25,8 @@
 #include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
+#include "screens/matchday/FixtureList.h"
+#include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "simulation/GameController.h"
 #include "simulation/SquadController.h"
 #include "ui/framework/BasePanel.h"
@@ -285,6 +287,12 @@ protected:
             m_left = CareerNow();
         } else if (step.source == "load") {
             ExpectCareerFound(m_left, !GetParam());
+        } else if (step.source == "open Fixtures") {
+            auto* fixtures = dynamic_cast<FixturesResultsDisplay_Panel*>(PanelManager::Instance->GetPanelByName("Fixtures"));
+            ASSERT_NE(fixtures, nullptr) << "the fixtures screen, not its placeholder";
+            const Club* mine = GameController::Instance->GetMyClub();
+            ASSERT_FALSE(fixtures->fixtureList->Shown().empty()) << "the season of the user's club";
+            for (const Fixture* f : fixtures->fixtureList->Shown()) EXPECT_TRUE(f->InvolvesClub(mine));
         }
     }
 
@@ -300,6 +308,7 @@ TEST_P(ShortWalk, AMonthIsSavedAndFoundAgain)
     host::SoftwareRenderBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
     ASSERT_EQ(Play("walk-through.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
     EXPECT_TRUE(host::Files::FileExists(DataFolder() + "/screenshots/hub.png"));
+    EXPECT_TRUE(host::Files::FileExists(DataFolder() + "/screenshots/fixtures.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ShortWalk, ::testing::Values(false, true),

@@ -10,6 +10,7 @@
 #include "model/Utils.h"
 #include "ui/framework/FontUtility.h"
 #include "ui/framework/GameDate_Display.h"
+#include "ui/avatars/AvatarManager.h"
 #include "ui/framework/LogoUtility.h"
 #include "ui/framework/ProfitLossTextColour.h"
 #include "ui/framework/RatingColour.h"
@@ -165,6 +166,16 @@ TEST_F(DisplayHelpersTest, TheLogoShowsOnlyWhereBothLogosAreConfigured)
         image->gameObject()->SetActive(true);
         EXPECT_EQ(image->sprite(), both ? logo : nullptr);
     }
+    // Once the artwork holder exists its logo wins over the configured ones.
+    AvatarManager* manager = AvatarManager::CreateInstance();
+    ASSERT_NE(manager->GetLogo(), nullptr);
+    host::Image* image = ImageBox("Logo", nullptr, 0, 0, 10, 10);
+    image->gameObject()->SetActive(false);
+    auto* utility = image->gameObject()->AddComponent<LogoUtility>();
+    utility->standardLogo = logo;
+    utility->windowsProLogo = pro;
+    image->gameObject()->SetActive(true);
+    EXPECT_EQ(image->sprite(), manager->GetLogo());
 }
 
 TEST_F(DisplayHelpersTest, TheNarrowerReferenceHoldsTheStretchedRectangle)

@@ -16,6 +16,7 @@
 #include "ui/framework/TransitionManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hub/CalendarDisplay.h"
+#include "ui/hub/GameHubScene.h"
 
 // The small world of the day-loop tests with a screen over it: a canvas with the input lock and a
 // panel manager, the screen channel served by the panels (the recorder behind them).
@@ -32,6 +33,8 @@ protected:
         host::Input::Reset();
         ui::PanelRequestServer::Install();
         CalendarDisplay::ClearActive();
+        // The hub's own placeholders, whatever another test registered.
+        GameHubScene::ClearScreens();
     }
 
     // A canvas with the input lock and a panel manager, for screens made one by one.

@@ -13,6 +13,7 @@
 #include "screens/matchday/PlayerSelectMarker.h"
 #include "screens/matchday/SquadPreviewPanel.h"
 #include "screens/matchday/TeamSelection_Panel.h"
+#include "screens/matchday/TodaysFixturesPanel.h"
 #include "services/Avatar.h"
 #include "simulation/SquadController.h"
 #include "ui/framework/StandInWarningPopUp.h"
@@ -316,7 +317,12 @@ TEST_F(TeamSelectionTest, ConfirmWaitsForElevenStartersAndThreeSubstitutes)
     panel->MoveToSubs(panel->_unselected.back(), panel->_subContainers[2]);
     panel->Confirm();
     host::App::RunFrames(30);
-    EXPECT_TRUE(preview->IsActive()) << "a league match goes on to the previews";
+    auto* todays = dynamic_cast<TodaysFixturesPanel*>(PanelManager::Instance->GetPanelByName("Todays Fixtures Panel"));
+    ASSERT_NE(todays, nullptr);
+    EXPECT_TRUE(todays->IsActive()) << "a league match goes on to the day's other matches";
+    todays->Continue();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(preview->IsActive()) << "then to the previews";
     EXPECT_EQ(preview->Figures().size(), 11u);
     EXPECT_EQ(preview->BenchRows().size(), 3u);
     // A second confirmation refills the same figures and rows.

@@ -111,6 +111,8 @@ void ManagedScrollList::SetData(std::vector<IListData*> data)
         const size_t rows = std::min(_listData.size(), static_cast<size_t>(_maxItemCount));
         for (size_t i = 0; i < rows; ++i) {
             host::GameObject* copy = host::ObjectCloner::Instantiate(*_entryTemplate->gameObject(), gameObject());
+            // The template may be kept hidden; its rows show.
+            copy->SetActive(true);
             auto* row = copy->GetComponent<ManagedScrollItem>();
             if (!row) {
                 host::Log::Error("A recycling list's row template copies without its row on " + gameObject()->name());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/IListData.h"
+#include "model/IListData.h"
 #include "ui/framework/ScrollListLayout.h"
 
 #include "host/core/Event.h"

@@ -53,3 +53,9 @@ void ClubBadge::SetBadge(int32_t index, host::Color colour1, host::Color colour2
     _badgeForeground->SetSprite(foreground);
     _badgeForeground->SetColor(colour2);
 }
+
+void ClubBadge::RemapReferences(const host::ReferenceMap& map)
+{
+    _badgeBackground = map.Map(_badgeBackground);
+    _badgeForeground = map.Map(_badgeForeground);
+}

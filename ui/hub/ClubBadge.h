@@ -2,6 +2,7 @@
 
 #include "host/core/Color.h"
 #include "host/core/Component.h"
+#include "host/core/ObjectCloner.h"
 
 #include <cstdint>
 
@@ -12,7 +13,7 @@ class Image;
 
 // A club's badge: a background shape in the club's first colour under a foreground shape in its
 // second; the shape follows the club id (or the user's choice for a founded club).
-class ClubBadge : public host::Component {
+class ClubBadge : public host::Component, public host::IReferenceRemap {
 public:
     // When not configured: the image on the badge's own object, and one made over it.
     host::Image* _badgeBackground = nullptr;
@@ -24,6 +25,10 @@ public:
     void SetBadge(int32_t index, host::Color colour1, host::Color colour2);
     // The club the badge shows (none for the pool's or a shape set by index).
     const Club* ShownClub() const { return m_club; }
+
+    // Copies of a list row's template show their own images.
+    void RemapReferences(const host::ReferenceMap& map) override;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<ClubBadge>(*this); }
 
 private:
     void FindImages();

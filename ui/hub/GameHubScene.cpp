@@ -14,12 +14,16 @@
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/ClubBadge.h"
 #include "ui/hub/FitTexts.h"
+#include "ui/hub/FixtureEntryShort.h"
+#include "ui/hub/FixturesSnapshotPanel.h"
+#include "ui/hub/LeagueSnapshotPanel.h"
 #include "ui/hub/FormSlot.h"
 #include "ui/hub/HomeScreen_Panel.h"
 #include "ui/hub/MyClub_QuickDisplay.h"
 #include "ui/hub/NewsBar.h"
 #include "ui/hub/PlaceholderPanel.h"
 #include "ui/hub/SnapshotPanel.h"
+#include "ui/avatars/CompetitionBadge.h"
 
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
@@ -181,17 +185,67 @@ Part PositionAndForm(const HubFrames& f)
     });
 }
 
+constexpr int kLeagueRows = 4;
+constexpr int kFixtureBoxes = 7;
+
+// The league block's rows under its title: badge, name, games played, points.
+std::vector<Part> LeagueRows()
+{
+    std::vector<Part> rows;
+    for (int i = 0; i < kLeagueRows; ++i) {
+        const std::string n = " " + std::to_string(i);
+        const float top = 0.7f - i * 0.17f;
+        const Frame row{{0.03f, top - 0.16f}, {0.97f, top}};
+        rows.push_back(In(PartKind::Rect, "League Row" + n, row).Children({
+            In(PartKind::Image, "League Badge" + n, {{0, 0}, {0.1f, 1}}).Style("Badge"),
+            In(PartKind::Text, "League Name" + n, {{0.12f, 0}, {0.6f, 1}}).Style("Body"),
+            In(PartKind::Text, "League Played" + n, {{0.62f, 0}, {0.76f, 1}}).Style("Body"),
+            In(PartKind::Text, "League Points" + n, {{0.78f, 0}, {1, 1}}).Style("Body"),
+        }));
+    }
+    return rows;
+}
+
+// The fixtures block's boxes side by side under its title, results then fixtures.
+std::vector<Part> FixtureBoxes()
+{
+    std::vector<Part> boxes;
+    for (int i = 0; i < kFixtureBoxes; ++i) {
+        const std::string n = " " + std::to_string(i);
+        const float w = 0.96f / kFixtureBoxes;
+        const Frame box{{0.02f + i * w + 0.003f, 0.03f}, {0.02f + (i + 1) * w - 0.003f, 0.7f}};
+        boxes.push_back(In(PartKind::Rect, "Fixture Box" + n, box).Children({
+            In(PartKind::Text, "Fixture Date" + n, {{0, 0.84f}, {1, 1}}).Style("Body"),
+            In(PartKind::Image, "Fixture Comp Badge" + n, {{0.05f, 0.68f}, {0.45f, 0.84f}}).Style("Badge"),
+            In(PartKind::Text, "Fixture Comp" + n, {{0.45f, 0.68f}, {1, 0.84f}}).Style("Body"),
+            In(PartKind::Image, "Fixture Opp Badge" + n, {{0.15f, 0.42f}, {0.85f, 0.66f}}).Style("Badge"),
+            In(PartKind::Text, "Fixture Opp" + n, {{0, 0.28f}, {1, 0.42f}}).Style("Body"),
+            In(PartKind::Text, "Fixture Home Away" + n, {{0, 0.14f}, {1, 0.28f}}).Style("Body"),
+            In(PartKind::Text, "Fixture Home Score" + n, {{0, 0}, {0.5f, 0.14f}}).Style("Body"),
+            In(PartKind::Text, "Fixture Away Score" + n, {{0.5f, 0}, {1, 0.14f}}).Style("Body"),
+        }));
+    }
+    return boxes;
+}
+
 Part Snapshots(const HubFrames& f)
 {
     std::vector<Part> blocks;
-    for (size_t i = 0; i < kSnapshots.size(); ++i)
+    for (size_t i = 0; i < kSnapshots.size(); ++i) {
+        std::vector<Part> children{In(PartKind::Text, std::string(kSnapshots[i].part) + " Title", {{0, 0.7f}, {1, 1}})
+                                       .Term(kSnapshots[i].term)
+                                       .Style("Body")};
+        const std::string_view part = kSnapshots[i].part;
+        std::vector<Part> own = part == "Snapshot League" ? LeagueRows()
+                                : part == "Snapshot Fixtures" ? FixtureBoxes()
+                                                              : std::vector<Part>{};
+        for (Part& p : own) children.push_back(std::move(p));
         blocks.push_back(In(PartKind::Image, kSnapshots[i].part,
                             GridCell(static_cast<int>(i), static_cast<int>(kSnapshots.size()), f.snapshotColumns, 0.01f))
                              .Sprite("RoundedPanel")
                              .Style("Card")
-                             .Children({In(PartKind::Text, std::string(kSnapshots[i].part) + " Title", {{0, 0.7f}, {1, 1}})
-                                            .Term(kSnapshots[i].term)
-                                            .Style("Body")}));
+                             .Children(std::move(children)));
+    }
     return In(PartKind::Rect, "Snapshots", f.snapshots).Children(std::move(blocks));
 }
 
@@ -230,34 +284,68 @@ ui::ScreenLayout MakeLayout(bool landscape)
 }
 
 // The screens the hub opens that are not built yet, as the hub and the doors find them.
+// The screens registered by other folders, in the order they registered.
+struct RegisteredScreen {
+    ui::ScreenKind kind = ui::ScreenKind::None;
+    std::string group;
+    GameHubScene::ScreenMaker make;
+};
+std::vector<RegisteredScreen>& Registered()
+{
+    static std::vector<RegisteredScreen> screens;
+    return screens;
+}
+
+void AddRegistration(RegisteredScreen screen)
+{
+    std::vector<RegisteredScreen>& screens = Registered();
+    // Registered again (a second start in one process), the screen is made once.
+    std::erase_if(screens, [&](const RegisteredScreen& s) { return s.kind == screen.kind && s.group == screen.group; });
+    screens.push_back(std::move(screen));
+}
+
+// The screen of that kind, as registered, or its placeholder until it is built.
+BasePanel* MakeScreen(host::GameObject* parent, bool landscape, const std::string& objectName,
+                      const std::string& titleTerm, ui::ScreenKind kind)
+{
+    for (const RegisteredScreen& screen : Registered()) {
+        if (screen.kind != kind || !screen.group.empty()) continue;
+        BasePanel* panel = screen.make(parent, landscape);
+        // The doors and the hub find it by its placeholder's name.
+        panel->gameObject()->SetName(objectName);
+        return panel;
+    }
+    return PlaceholderPanel::Create(parent, landscape, objectName, titleTerm, kind);
+}
+
 struct Placeholders {
     InboxPlaceholder* inbox = nullptr;
-    PlaceholderPanel* squad = nullptr;
-    PlaceholderPanel* staff = nullptr;
-    PlaceholderPanel* jobs = nullptr;
-    PlaceholderPanel* club = nullptr;
+    BasePanel* squad = nullptr;
+    BasePanel* staff = nullptr;
+    BasePanel* jobs = nullptr;
+    BasePanel* club = nullptr;
     PlaceholderPanel* finances = nullptr;
-    PlaceholderPanel* fixtures = nullptr;
+    BasePanel* fixtures = nullptr;
     PlaceholderPanel* transfers = nullptr;
-    PlaceholderPanel* youth = nullptr;
+    BasePanel* youth = nullptr;
     PlaceholderPanel* resign = nullptr;
-    PlaceholderPanel* restart = nullptr;
+    BasePanel* restart = nullptr;
 };
 
 Placeholders MakePlaceholders(host::GameObject* parent, bool landscape)
 {
     Placeholders p;
     p.inbox = InboxPlaceholder::Create(parent, landscape);
-    p.squad = PlaceholderPanel::Create(parent, landscape, "Team Main", "Squad", ui::ScreenKind::SquadListPanel);
-    p.staff = PlaceholderPanel::Create(parent, landscape, "Staff Main", "Staff", ui::ScreenKind::StaffPanel);
-    p.jobs = PlaceholderPanel::Create(parent, landscape, "Jobs", "Jobs", ui::ScreenKind::JobsScreenPanel);
-    p.club = PlaceholderPanel::Create(parent, landscape, "Club Board", "Club", ui::ScreenKind::ClubOverviewPanel);
+    p.squad = MakeScreen(parent, landscape, "Team Main", "Squad", ui::ScreenKind::SquadListPanel);
+    p.staff = MakeScreen(parent, landscape, "Staff Main", "Staff", ui::ScreenKind::StaffPanel);
+    p.jobs = MakeScreen(parent, landscape, "Jobs", "Jobs", ui::ScreenKind::JobsScreenPanel);
+    p.club = MakeScreen(parent, landscape, "Club Board", "Club", ui::ScreenKind::ClubOverviewPanel);
     p.finances = PlaceholderPanel::Create(parent, landscape, "Finances", "Finances");
-    p.fixtures = PlaceholderPanel::Create(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
+    p.fixtures = MakeScreen(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
     p.transfers = PlaceholderPanel::Create(parent, landscape, "Transfers", "Transfers");
-    p.youth = PlaceholderPanel::Create(parent, landscape, "Youth", "Youth", ui::ScreenKind::YouthAcademyPanel);
+    p.youth = MakeScreen(parent, landscape, "Youth", "Youth", ui::ScreenKind::YouthAcademyPanel);
     p.resign = PlaceholderPanel::Create(parent, landscape, "Resign PopUp", "Resign");
-    p.restart = PlaceholderPanel::Create(parent, landscape, "Restart Question", "Restart", ui::ScreenKind::SimpleQuestionPopUp);
+    p.restart = MakeScreen(parent, landscape, "Restart Question", "Restart", ui::ScreenKind::SimpleQuestionPopUp);
     return p;
 }
 
@@ -267,6 +355,39 @@ void AddGroup(PanelManager& manager, const char* id, std::vector<BasePanel*> pan
     group.m_groupID = id;
     group.m_panels = std::move(panels);
     manager.m_panelGroups.push_back(group);
+}
+
+SnapshotPanel* MakeLeagueBlock(const ui::BuiltLayout& built)
+{
+    auto* block = built.Find("Snapshot League")->AddComponent<LeagueSnapshotPanel>();
+    for (int i = 0; i < kLeagueRows; ++i) {
+        const std::string n = " " + std::to_string(i);
+        block->teamBadges.push_back(built.Find("League Badge" + n)->AddComponent<ClubBadge>());
+        block->teamNames.push_back(built.Get<host::Text>("League Name" + n));
+        block->teamGamesPlayed.push_back(built.Get<host::Text>("League Played" + n));
+        block->teamPoints.push_back(built.Get<host::Text>("League Points" + n));
+    }
+    return block;
+}
+
+SnapshotPanel* MakeFixturesBlock(const ui::BuiltLayout& built)
+{
+    auto* block = built.Find("Snapshot Fixtures")->AddComponent<FixturesSnapshotPanel>();
+    for (int i = 0; i < kFixtureBoxes; ++i) {
+        const std::string n = " " + std::to_string(i);
+        auto* box = built.Find("Fixture Box" + n)->AddComponent<FixtureEntryShort>();
+        box->compBadge = built.Find("Fixture Comp Badge" + n)->AddComponent<CompetitionBadge>();
+        box->compName = built.Get<host::Text>("Fixture Comp" + n);
+        box->oppBadge = built.Find("Fixture Opp Badge" + n)->AddComponent<ClubBadge>();
+        box->oppName = built.Get<host::Text>("Fixture Opp" + n);
+        box->homeAway = built.Get<host::Text>("Fixture Home Away" + n);
+        box->homeScore = built.Get<host::Text>("Fixture Home Score" + n);
+        box->awayScore = built.Get<host::Text>("Fixture Away Score" + n);
+        box->date = built.Get<host::Text>("Fixture Date" + n);
+        box->Clear();
+        block->fixtures.push_back(box);
+    }
+    return block;
 }
 
 // The home screen with its parts; the screens it opens are handed to it once they are built.
@@ -300,7 +421,10 @@ HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
     formRow->childForceExpandWidth = formRow->childForceExpandHeight = false;
     std::array<SnapshotPanel*, 6> snapshots{};
     for (size_t i = 0; i < kSnapshots.size(); ++i) {
-        snapshots[i] = built.Find(kSnapshots[i].part)->AddComponent<SnapshotPanel>();
+        const std::string_view part = kSnapshots[i].part;
+        snapshots[i] = part == "Snapshot League"     ? MakeLeagueBlock(built)
+                       : part == "Snapshot Fixtures" ? MakeFixturesBlock(built)
+                                                     : built.Find(part)->AddComponent<SnapshotPanel>();
         snapshots[i]->_title = built.Get<host::Text>(std::string(kSnapshots[i].part) + " Title");
     }
     home->financePanel = snapshots[0];
@@ -368,6 +492,15 @@ void GameHubScene::Register()
         host::SceneManager::RegisterScene(SceneName(SceneID::Hub, landscape), [landscape] { Build(landscape); });
 }
 
+void GameHubScene::RegisterScreen(ui::ScreenKind kind, ScreenMaker make) { AddRegistration({kind, {}, std::move(make)}); }
+
+void GameHubScene::RegisterScreen(const std::string& groupID, ScreenMaker make)
+{
+    AddRegistration({ui::ScreenKind::None, groupID, std::move(make)});
+}
+
+void GameHubScene::ClearScreens() { Registered().clear(); }
+
 void GameHubScene::Build(bool landscape)
 {
     host::RectTransform* canvas = host::RectTransform::CreateObject("Hub Canvas");
@@ -392,6 +525,9 @@ void GameHubScene::Build(bool landscape)
     hubManager->resignPopUp = p.resign;
     hubManager->orientationBtn = built.Find("Layout Button");
     BindNav(built, home, p, hubManager);
+    std::vector<std::pair<std::string, BasePanel*>> ownGroups;
+    for (const RegisteredScreen& screen : Registered())
+        if (!screen.group.empty()) ownGroups.emplace_back(screen.group, screen.make(root, landscape));
     FitTexts(root);
     auto* navLabels = built.Find("Nav Bar")->AddComponent<TextsAlike>();
     for (const NavEntry& nav : kNav) navLabels->texts.push_back(built.Find(nav.part)->GetComponentInChildren<host::Text>(true));
@@ -410,4 +546,5 @@ void GameHubScene::Build(bool landscape)
     AddGroup(*manager, "AdvancingPopUp", {advancing});
     AddGroup(*manager, "MessagePopUp", {ui::StandInMessagePopUp::Create(root, landscape)});
     AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
+    for (const auto& [id, panel] : ownGroups) AddGroup(*manager, id.c_str(), {panel});
 }

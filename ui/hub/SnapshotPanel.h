@@ -7,13 +7,14 @@ class Text;
 }
 
 // One snapshot block of the hub (finances, board, league, fixtures, fans, squad and staff). Until
-// its screen is built it shows its title; the hub refreshes every block in its order.
+// its screen is built it shows its title; the hub refreshes every block in its order, and a built
+// block shows its own figures.
 class SnapshotPanel : public host::Component {
 public:
     // Configured.
     host::Text* _title = nullptr;
 
-    void RefreshPanel() { ++m_refreshes; }
+    virtual void RefreshPanel() { ++m_refreshes; }
     int Refreshes() const { return m_refreshes; }
 
 private:
