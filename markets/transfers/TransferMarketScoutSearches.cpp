@@ -15,6 +15,7 @@
 #include "simulation/SquadController.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -98,17 +99,31 @@ bool IsLoanCandidate(Player& player, const PlayerSearchRequest& search, Club& my
     return player.IsPlayerLoanableByClub(&myClub, true);
 }
 
-// Transfer: the open market only. Loan: the loanable of the open market, then of the list.
-std::vector<Player*> Candidates(const PlayerSearchRequest& search, Club& myClub)
+using Players = std::vector<Player*>;
+constexpr int kPositions = static_cast<int>(PlayingPosition::CF) + 1;
+
+// The poachable players of a club, by position: one walk over the players for every search due.
+std::array<Players, kPositions> OpenMarket()
 {
-    std::vector<Player*> found;
+    std::array<Players, kPositions> open;
     for (const auto& held : World::Players()) {
         Player& player = *held;
-        if (player._position != search._position || !player.IsPoachable()) continue;
+        const int pos = static_cast<int>(player._position);
+        if (pos < 0 || pos >= kPositions || !player.IsPoachable()) continue;
         if (player._clubID <= 0 || player._clubID == Club::FREE_AGENT) continue;
-        const bool take = search._transferNotLoan ? IsCandidate(player, search, myClub)
-                                                  : IsLoanCandidate(player, search, myClub);
-        if (take) found.push_back(&player);
+        open[static_cast<size_t>(pos)].push_back(&player);
+    }
+    return open;
+}
+
+// Transfer: the open market only. Loan: the loanable of the open market, then of the list.
+Players Candidates(const PlayerSearchRequest& search, Club& myClub, const Players& open)
+{
+    Players found;
+    for (Player* player : open) {
+        const bool take = search._transferNotLoan ? IsCandidate(*player, search, myClub)
+                                                  : IsLoanCandidate(*player, search, myClub);
+        if (take) found.push_back(player);
     }
     if (!search._transferNotLoan)
         for (Player* player : TransferMarket::s_transferList)
@@ -129,9 +144,9 @@ size_t ShortlistCount(const PlayerSearchRequest& search, Club& myClub, size_t ca
 }
 
 // Whether the search is over: it reported what it found, or that it found nothing.
-bool RunDueSearch(const PlayerSearchRequest& search, Club& myClub, int32_t duration)
+bool RunDueSearch(const PlayerSearchRequest& search, Club& myClub, int32_t duration, const Players& open)
 {
-    const std::vector<Player*> found = Candidates(search, myClub);
+    const Players found = Candidates(search, myClub, open);
     Staff* scout = UserScout(myClub);
     const auto position = static_cast<int32_t>(search._position);
     if (found.empty()) {
@@ -223,14 +238,17 @@ void TransferMarket::UpdateScoutSearches()
         return;
     }
     const int32_t duration = GetSearchDuration();
-    for (int pos = static_cast<int>(PlayingPosition::GK); pos <= static_cast<int>(PlayingPosition::CF); ++pos) {
+    // Held: a search may leave the registry below.
+    std::vector<PlayerSearchRequestPtr> due;
+    for (int pos = 0; pos < kPositions; ++pos) {
         const auto it = s_scoutSearches.find(static_cast<PlayingPosition>(pos));
-        if (it == s_scoutSearches.end()) continue;
-        // Held: the search may leave the registry below.
-        const PlayerSearchRequestPtr search = it->second;
-        if (++search->_searchDuration < duration) continue;
-        if (RunDueSearch(*search, *myClub, duration)) s_scoutSearches.erase(search->_position);
+        if (it != s_scoutSearches.end() && ++it->second->_searchDuration >= duration) due.push_back(it->second);
     }
+    if (due.empty()) return;
+    const std::array<Players, kPositions> open = OpenMarket();
+    for (const PlayerSearchRequestPtr& search : due)
+        if (RunDueSearch(*search, *myClub, duration, open[static_cast<size_t>(search->_position)]))
+            s_scoutSearches.erase(search->_position);
 }
 
 void TransferMarket::OutOfTransferWindowUpdate() { UpdateScoutSearches(); }

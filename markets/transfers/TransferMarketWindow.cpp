@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace {
 
@@ -62,30 +63,46 @@ void SortByMeasure(Players& players, bool u23)
                      [u23](const Player* a, const Player* b) { return Measure(*a, u23) > Measure(*b, u23); });
 }
 
-// The poachable players of a position in pool order, with their measure and listed value kept
-// side by side, so that a request's walk touches a player's record only once he is within its band
-// and its price.
+// The poachable players of a position in pool order. Their measure, listed value and clubs are
+// kept side by side and indexed by whole measure, so that a request looks only at the players
+// within its band and price; what may change during a step is tested on the player himself.
 class PoachablePool {
 public:
     PoachablePool() = default;
     PoachablePool(Players players, bool u23) : m_players(std::move(players)), m_gone(m_players.size(), 0)
     {
-        m_measures.reserve(m_players.size());
-        m_values.reserve(m_players.size());
-        for (const Player* player : m_players) {
-            m_measures.push_back(Measure(*player, u23));
-            m_values.push_back(player->GetListedValue());
+        const size_t count = m_players.size();
+        m_measures.reserve(count);
+        m_values.reserve(count);
+        m_clubs.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            const Player& player = *m_players[i];
+            const double measure = Measure(player, u23);
+            m_measures.push_back(measure);
+            m_values.push_back(player.GetListedValue());
+            m_clubs.push_back({player._clubID, player._lastClubID, player.GetTimeInJob() > kSettledDays});
+            m_buckets[Bucket(measure)].push_back(static_cast<uint32_t>(i));
         }
+        m_hits.resize((count + 63) / 64);
     }
 
     // The players still in the pool with a measure above `low` and below `high` and a listed value
-    // below `price`, in pool order.
-    Players Between(double low, double high, int32_t price) const
+    // below `price`, in pool order, leaving out the searching club's own and former players and
+    // those too new at their club.
+    Players Between(double low, double high, int32_t price, int32_t clubID)
     {
+        std::fill(m_hits.begin(), m_hits.end(), 0);
+        for (size_t bucket = Bucket(low); bucket <= Bucket(high); ++bucket)
+            for (const uint32_t i : m_buckets[bucket]) {
+                const Clubs& clubs = m_clubs[i];
+                if (m_measures[i] <= low || m_measures[i] >= high || m_values[i] >= price || m_gone[i]) continue;
+                if (clubs.club == clubID || clubs.last == clubID || !clubs.settled) continue;
+                m_hits[i / 64] |= uint64_t{1} << (i % 64);
+            }
         Players found;
-        for (size_t i = 0; i < m_players.size(); ++i)
-            if (m_measures[i] > low && m_measures[i] < high && m_values[i] < price && !m_gone[i])
-                found.push_back(m_players[i]);
+        for (size_t word = 0; word < m_hits.size(); ++word)
+            for (uint64_t bits = m_hits[word]; bits != 0; bits &= bits - 1)
+                found.push_back(m_players[word * 64 + static_cast<size_t>(std::countr_zero(bits))]);
         return found;
     }
 
@@ -105,16 +122,45 @@ public:
     }
 
 private:
+    struct Clubs {
+        int32_t club = 0;
+        int32_t last = 0;
+        bool settled = false;
+    };
+    static constexpr size_t kBuckets = 128;
+
+    static size_t Bucket(double measure)
+    {
+        return static_cast<size_t>(std::clamp(measure, 0.0, static_cast<double>(kBuckets - 1)));
+    }
+
     Players m_players;
     std::vector<double> m_measures;
     std::vector<int32_t> m_values;
+    std::vector<Clubs> m_clubs;
     std::vector<uint8_t> m_gone;
+    std::array<std::vector<uint32_t>, kBuckets> m_buckets;
+    std::vector<uint64_t> m_hits;
 };
+
+// A player with the measure a search weighs him by, kept so that a walk reads no player's record
+// until he is within its band.
+struct Entry {
+    Player* player = nullptr;
+    double measure = 0;
+};
+using Entries = std::vector<Entry>;
+
+void SortByMeasure(Entries& entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.measure > b.measure; });
+}
 
 // A position's players as the search step sees them; the loan attempts take theirs out.
 struct Pools {
-    Players free;
-    Players listed;
+    // Highest measure first.
+    Entries free;
+    Entries listed;
     PoachablePool poachable;
     Players loanable;
     bool loanableBuilt = false;
@@ -122,7 +168,7 @@ struct Pools {
 
 // The free agents and poachable players of the step, by position.
 struct StepPlayers {
-    std::array<Players, kPositions> free;
+    std::array<Entries, kPositions> free;
     std::array<Players, kPositions> poachable;
 };
 
@@ -145,11 +191,11 @@ StepPlayers CollectStepPlayers()
         const int pos = static_cast<int>(player->_position);
         if (pos < 0 || pos >= kPositions) continue;
         if (player->_clubID == Club::FREE_AGENT)
-            step.free[pos].push_back(player);
+            step.free[pos].push_back({player, Measure(*player, false)});
         else if (player->IsPoachable() && player->GetClub())
             step.poachable[pos].push_back(player);
     }
-    for (Players& free : step.free) SortByMeasure(free, false);
+    for (Entries& free : step.free) SortByMeasure(free);
     return step;
 }
 
@@ -159,7 +205,7 @@ Pools PositionPools(const StepPlayers& step, int pos)
     pools.free = step.free[pos];
     pools.poachable = PoachablePool(step.poachable[pos], false);
     for (Player* player : TransferMarket::s_transferList)
-        if (player && static_cast<int>(player->_position) == pos) pools.listed.push_back(player);
+        if (player && static_cast<int>(player->_position) == pos) pools.listed.push_back({player, Measure(*player, false)});
     return pools;
 }
 
@@ -171,11 +217,20 @@ Players Under23(const Players& players)
     return young;
 }
 
+// The entries' players under 23, weighed by their potential.
+Entries Under23(const Entries& entries)
+{
+    Entries young;
+    for (const Entry& entry : entries)
+        if (entry.player->GetAge() < kUnder23Age) young.push_back({entry.player, Measure(*entry.player, true)});
+    return young;
+}
+
 Pools Under23Pools(const Pools& position)
 {
     Pools pools;
     pools.free = Under23(position.free);
-    SortByMeasure(pools.free, true);
+    SortByMeasure(pools.free);
     pools.listed = Under23(position.listed);
     pools.poachable = PoachablePool(Under23(position.poachable.All()), true);
     return pools;
@@ -187,39 +242,41 @@ struct Found {
     int best = 0;
 };
 
-void TakeFreeAgents(const PlayerSearchRequest& r, const Pools& pools, bool u23, Found& found)
+void TakeFreeAgents(const PlayerSearchRequest& r, const Pools& pools, Found& found)
 {
-    for (Player* player : pools.free) {
-        const double m = Measure(*player, u23);
-        if (m >= r._targetRating) continue;
+    const double target = r._targetRating;
+    const auto first = std::partition_point(pools.free.begin(), pools.free.end(),
+                                            [target](const Entry& entry) { return entry.measure >= target; });
+    for (auto it = first; it != pools.free.end(); ++it) {
+        const double m = it->measure;
         // Sorted: below the bound here, every later one is too.
         if (m < found.best - 1 || m < r._minRating) break;
-        if (!CanSign(*r._requestee, *player)) continue;
-        found.candidates.push_back(player);
+        if (!CanSign(*r._requestee, *it->player)) continue;
+        found.candidates.push_back(it->player);
         found.best = std::max(found.best, static_cast<int>(m));
     }
 }
 
-void TakeListed(const PlayerSearchRequest& r, const Pools& pools, bool u23, Found& found)
+void TakeListed(const PlayerSearchRequest& r, const Pools& pools, Found& found)
 {
     Club& club = *r._requestee;
     if (found.best >= r._targetRating - 1) return;
     if (!found.candidates.empty() && found.candidates.front()->GetBaseValueToClub(&club) >= r._maxPrice) return;
     const int floor = std::max(found.best + 1, r._minRating);
-    Players listed;
-    for (Player* player : pools.listed) {
-        const double m = Measure(*player, u23);
-        if (m < floor || m >= r._targetRating || player->GetListedValue() > r._maxPrice) continue;
-        if (NotFromClub(*player, club) && CanSign(club, *player)) listed.push_back(player);
+    Entries listed;
+    for (const Entry& entry : pools.listed) {
+        if (entry.measure < floor || entry.measure >= r._targetRating) continue;
+        Player& player = *entry.player;
+        if (player.GetListedValue() <= r._maxPrice && NotFromClub(player, club) && CanSign(club, player))
+            listed.push_back(entry);
     }
     if (listed.empty()) return;
-    SortByMeasure(listed, u23);
+    SortByMeasure(listed);
     found.candidates.clear();
-    for (Player* player : listed) {
-        const double m = Measure(*player, u23);
-        if (m < found.best - 2) break;
-        found.candidates.push_back(player);
-        found.best = static_cast<int>(m);
+    for (const Entry& entry : listed) {
+        if (entry.measure < found.best - 2) break;
+        found.candidates.push_back(entry.player);
+        found.best = static_cast<int>(entry.measure);
     }
 }
 
@@ -233,7 +290,7 @@ bool WorthPoaching(Player& player, const PlayerSearchRequest& r)
     return CanSign(club, player) && player.GetListedValue() < player.GetBaseValueToClub(&club);
 }
 
-void TakePoachable(const PlayerSearchRequest& r, const Pools& pools, Found& found)
+void TakePoachable(const PlayerSearchRequest& r, Pools& pools, Found& found)
 {
     Club& club = *r._requestee;
     if (found.best >= r._targetRating - 1) return;
@@ -242,7 +299,7 @@ void TakePoachable(const PlayerSearchRequest& r, const Pools& pools, Found& foun
         return;
     found.best = std::max(found.best, r._minRating);
     Players poached;
-    for (Player* player : pools.poachable.Between(found.best, r._targetRating, r._maxPrice))
+    for (Player* player : pools.poachable.Between(found.best, r._targetRating, r._maxPrice, club._clubID))
         if (WorthPoaching(*player, r)) poached.push_back(player);
     if (!poached.empty()) found.candidates = std::move(poached);
 }
@@ -292,9 +349,10 @@ std::optional<int32_t> LoanWagePortion(Player& player, Club& club)
 void BuildLoanable(Pools& pools)
 {
     if (pools.loanableBuilt) return;
-    for (const Players& pool : {pools.poachable.All(), pools.listed})
-        for (Player* player : pool)
-            if (player->IsPlayerLoanable()) pools.loanable.push_back(player);
+    for (Player* player : pools.poachable.All())
+        if (player->IsPlayerLoanable()) pools.loanable.push_back(player);
+    for (const Entry& entry : pools.listed)
+        if (entry.player->IsPlayerLoanable()) pools.loanable.push_back(entry.player);
     pools.loanableBuilt = true;
 }
 
@@ -310,7 +368,7 @@ bool IsLoanCandidate(Player& player, const PlayerSearchRequest& r)
 void RemoveFromPools(Pools& pools, Player* player)
 {
     if (player->IsTransferListed())
-        std::erase(pools.listed, player);
+        std::erase_if(pools.listed, [player](const Entry& entry) { return entry.player == player; });
     else
         pools.poachable.Remove(player);
 }
@@ -410,9 +468,9 @@ void SearchOne(const PlayerSearchRequestPtr& r, Pools& pools, bool u23)
     }
     ++r->_searchDuration;
     Found found;
-    TakeFreeAgents(*r, pools, u23, found);
+    TakeFreeAgents(*r, pools, found);
     if (r->_maxPrice < 1) return;
-    TakeListed(*r, pools, u23, found);
+    TakeListed(*r, pools, found);
     TakePoachable(*r, pools, found);
     if (found.candidates.empty())
         NothingFound(r, pools, u23);
