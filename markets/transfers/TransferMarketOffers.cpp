@@ -25,6 +25,8 @@
 #include "model/World.h"
 #include "simulation/SquadController.h"
 
+#include <algorithm>
+
 namespace {
 
 // A user's player newer at the club than this many days is not for sale.
@@ -37,6 +39,8 @@ constexpr int32_t kOutcomeMailExpiry = 7;
 constexpr int kReserveWorthKeeping = 4;
 // A buyer this far above the user's club turns the player's head.
 constexpr int kTempted = 8;
+// A selling club keeps a match squad: with this many players it sells no more.
+constexpr int kSellerSquadFloor = 18;
 
 bool IsUsersPlayer(const Player& player)
 {
@@ -144,9 +148,23 @@ std::optional<Bid> BestBid(Player& player, const PlayerOfferList& list)
     return best;
 }
 
+int OwnPlayers(const Club& club)
+{
+    const auto& players = club._squadController->GetPlayers();
+    return static_cast<int>(std::count_if(players.begin(), players.end(), [](const Player* p) { return p && !p->IsOnLoan(); }));
+}
+
+bool IsFiled(const PlayerSearchRequestPtr& request)
+{
+    const auto list = TransferMarket::s_searchRequests.find(request->_position);
+    return list != TransferMarket::s_searchRequests.end() &&
+           std::find(list->second.begin(), list->second.end(), request) != list->second.end();
+}
+
+// A signing for the sought position has ended the search already.
 void RemoveLinkedRequest(const PlayerTransferOffer& offer)
 {
-    if (offer._linkedRequest) TransferMarket::RemoveSearchRequest(offer._linkedRequest);
+    if (offer._linkedRequest && IsFiled(offer._linkedRequest)) TransferMarket::RemoveSearchRequest(offer._linkedRequest);
 }
 
 // The outcome told to the user; `listed` is whether the player was listed when the offers were made.
@@ -176,6 +194,12 @@ void Resolve(Player& player, const PlayerOfferList& list)
     const std::optional<PlayerTransferOffer> ourOffer = UsersOffer(list);
     const PlayerTransferOffer* ours = ourOffer ? &*ourOffer : nullptr;
 
+    // Offers for several of a club's players are settled together: the last ones may not leave it
+    // short of a match squad of its own once its borrowed players go back.
+    if (oldClub && OwnPlayers(*oldClub) <= kSellerSquadFloor) {
+        Inform(oldClub, nullptr, player, ours, nullptr, listed);
+        return;
+    }
     std::optional<PlayerTransferOffer> winner;
     int32_t fee = 0;
     if (listed || !oldClub) {

@@ -229,4 +229,22 @@ TEST_F(WindowCycleTest, AnUnder23RequestIsTriedAtEveryPositionWithAList)
     EXPECT_EQ(request->_searchDuration, 2);
 }
 
+
+TEST_F(WindowCycleTest, OffersSettledTogetherLeaveTheSellerEighteenPlayersOfItsOwn)
+{
+    Club& seller = Other(2);
+    seller._squad._allPlayers.resize(17);
+    Player& first = MakePlayer(&seller, PlayingPosition::CF, 60.0f);
+    Player& second = MakePlayer(&seller, PlayingPosition::CF, 60.0f);
+    ASSERT_EQ(seller._squadController->GetPlayerCount(), 19);
+    for (Player* player : {&first, &second}) {
+        player->TransferListPlayer(player->GetMinTransferFee(true));
+        TransferMarket::MakeOffer(*player, Offer(*buyer, 4000));
+    }
+    TransferMarket::ProcessOffers(false);
+    EXPECT_EQ(first.GetClub(), buyer);
+    EXPECT_EQ(second.GetClub(), &seller) << "the second sale would leave 17";
+    EXPECT_EQ(seller._squadController->GetPlayerCount(), 18);
+}
+
 } // namespace
