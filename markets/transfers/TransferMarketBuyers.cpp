@@ -1,6 +1,7 @@
 // Buyers found at once for one of the user's players: the searching clubs first, then for a star
 // every club below him. The user hears the three best offers; a board that sells takes the best.
 #include "markets/transfers/TransferMarket.h"
+#include "markets/transfers/TransferMarketRules.h"
 
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
@@ -23,6 +24,8 @@
 
 namespace {
 
+using transfer_rules::CanSign;
+
 // Only a player this good is offered to clubs that are not searching for him.
 constexpr int kStarRating = 86;
 constexpr int kBoardAttractionGap = 2;
@@ -36,11 +39,6 @@ constexpr int kNoFeeMonths = 7;
 constexpr int kBetterPlayersEnough = 2;
 
 using Offer = TransferMarket::ImmediateOffer;
-
-bool CanSign(const Club& club, Player& player)
-{
-    return club.CanClubSignPlayer(player) == Utils::ForeignPlayerPolicy::NoRestriction;
-}
 
 int32_t Significant(double amount) { return ToMoney(Utils::RoundToSignificantFigure(amount)); }
 

@@ -2,6 +2,7 @@
 // at once by his staff), a spare prospect lent at a window's close, a prospect offered to the user,
 // and the opening loan fee and the month a loan ends.
 #include "markets/transfers/TransferMarket.h"
+#include "markets/transfers/TransferMarketRules.h"
 
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
@@ -29,6 +30,8 @@
 
 namespace {
 
+using transfer_rules::CanSign;
+
 // A borrower's rating lies this close to the player's.
 constexpr int kRatingGap = 5;
 // The share of his wage a borrower must be able to pay.
@@ -39,11 +42,6 @@ constexpr int kLoaneeMaxAge = 21;
 constexpr double kLoaneeWageOfAverage = 2.5;
 
 using Clubs = std::vector<Club*>;
-
-bool CanSign(const Club& club, Player& player)
-{
-    return club.CanClubSignPlayer(player) == Utils::ForeignPlayerPolicy::NoRestriction;
-}
 
 // The clubs of the searches filed under the position, in filing order.
 Clubs SearchingClubs(PlayingPosition position)

@@ -1,6 +1,7 @@
 // Offers between clubs: gathered for each player and resolved together, the best offer's club
 // signing him; an offer for one of the user's players becomes a mail the user answers.
 #include "markets/transfers/TransferMarket.h"
+#include "markets/transfers/TransferMarketRules.h"
 
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
@@ -29,6 +30,8 @@
 
 namespace {
 
+using transfer_rules::kSellerSquadFloor;
+
 // A user's player newer at the club than this many days is not for sale.
 constexpr int kSettlingDays = 90;
 // An unlisted user's player is not offered for below this share of his valuation.
@@ -39,8 +42,6 @@ constexpr int32_t kOutcomeMailExpiry = 7;
 constexpr int kReserveWorthKeeping = 4;
 // A buyer this far above the user's club turns the player's head.
 constexpr int kTempted = 8;
-// A selling club keeps a match squad: with this many players it sells no more.
-constexpr int kSellerSquadFloor = 18;
 
 bool IsUsersPlayer(const Player& player)
 {

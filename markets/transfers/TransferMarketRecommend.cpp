@@ -1,6 +1,7 @@
 // Players the user's staff bring to his attention unasked, and the youth pool's teenagers handed
 // out at each window's close.
 #include "markets/transfers/TransferMarket.h"
+#include "markets/transfers/TransferMarketRules.h"
 
 #include "host/core/Random.h"
 #include "messages/MailManager.h"
@@ -18,9 +19,10 @@
 
 namespace {
 
+using transfer_rules::CanSign;
+using transfer_rules::kSellerSquadFloor;
+
 constexpr int32_t kMailExpiry = 7;
-// A selling club keeps more than this many players.
-constexpr int kSellerSquadFloor = 18;
 constexpr int kMinOverseasPeriod = 10;
 constexpr int kOldestU23 = 23;
 constexpr int kOldestYouth = 17;
@@ -47,11 +49,6 @@ Band TargetBand(Club& club, const Staff& recommender)
     target = std::clamp(target, rating - 3, rating + 5);
     if (target > 80) target += 15;
     return {std::min(target - 7, 80), target};
-}
-
-bool CanSign(const Club& club, Player& player)
-{
-    return club.CanClubSignPlayer(player) == Utils::ForeignPlayerPolicy::NoRestriction;
 }
 
 int32_t TransferBudget(const Club& club) { return club.GetFinanceController().GetRemainingTransferBudget(true); }

@@ -1,6 +1,7 @@
 // The user's scout searches: one per position, each due after a number of days set by how the
 // scout compares with the club, then shortlisting the best matches it found.
 #include "markets/transfers/TransferMarket.h"
+#include "markets/transfers/TransferMarketRules.h"
 
 #include "competitions/CompetitionManager.h"
 #include "host/core/Log.h"
@@ -19,12 +20,12 @@
 
 namespace {
 
+using transfer_rules::kSellerSquadFloor;
+
 // A search that found nobody looks again for this many more days.
 constexpr int32_t kRetryDays = 2;
 // The bands on the screen: 0 any age, then three of a transfer search (two of a loan search).
 constexpr int32_t kMaxAgeBand = 3;
-// A selling club keeps more than this many players.
-constexpr int kSellerSquadFloor = 18;
 // Ids of the searched country that mean "anywhere" and "every country without a league".
 constexpr Country kAnyCountry = Country::Max;
 constexpr Country kCountriesWithoutLeague = Country::Wales;

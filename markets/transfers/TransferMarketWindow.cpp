@@ -2,6 +2,7 @@
 // looks among free agents, listed and poachable players (bidding, borrowing, recommending to the
 // user or moving to its backup position), and the offers resolved on the fifth day.
 #include "markets/transfers/TransferMarket.h"
+#include "markets/transfers/TransferMarketRules.h"
 
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
@@ -23,13 +24,14 @@
 
 namespace {
 
+using transfer_rules::CanSign;
+using transfer_rules::kSellerSquadFloor;
+
 constexpr int32_t kReviewStep = 1;
 constexpr int32_t kFirstSearchStep = 2;
 constexpr int32_t kSecondSearchStep = 4;
 constexpr int32_t kResolveStep = 5;
 constexpr int kPositions = static_cast<int>(PlayingPosition::CF) + 1;
-// A selling club keeps more than this many players.
-constexpr int kSellerSquadFloor = 18;
 // A player newer at his club than this is not poached.
 constexpr int kSettledDays = 90;
 // A bid for a player this far below the club is logged as a fault of the search.
@@ -45,11 +47,6 @@ constexpr int kMaxLoanOffersPerPlayer = 2;
 constexpr int kUnder23Age = 23;
 
 using Players = std::vector<Player*>;
-
-bool CanSign(const Club& club, Player& player)
-{
-    return club.CanClubSignPlayer(player) == Utils::ForeignPlayerPolicy::NoRestriction;
-}
 
 // A search weighs a player by his rating; an under-23 search by his potential.
 double Measure(const Player& player, bool u23)
