@@ -64,8 +64,14 @@ ScriptedRun::Result ScriptedRun::AdvanceDays(const Script::Step& step)
 ScriptedRun::Result ScriptedRun::AdvanceToMatchDay(const Script::Step&)
 {
     constexpr int kDays = 400;
-    return AdvanceUntilDone([] { return GameController::Instance && GameController::Instance->IsMatchDay() && HomeShown(); },
-                            kDays, "the next match day");
+    // A mail or notice may stop the days on the match day's morning, before its matches: that is
+    // the match day too, and the next press of the advance button goes to the match.
+    return AdvanceUntilDone(
+        [] {
+            const GameController* game = GameController::Instance;
+            return game && (game->IsMatchDay() || game->MatchDayAhead()) && HomeShown() && !PopUpInTheWay();
+        },
+        kDays, "the next match day");
 }
 
 ScriptedRun::Result ScriptedRun::AdvanceUntil(const Script::Step& step)
@@ -98,6 +104,12 @@ ScriptedRun::Result ScriptedRun::AdvanceUntilDone(const std::function<bool()>& d
         Frame();
     }
     if (Result settled = SettleScreens(); !settled.empty()) return settled;
+    // What came up as the days stopped is closed as it would have been on the way.
+    while (IsScene(ActiveScene(), SceneID::Hub) && !Advancing() && PopUpInTheWay()) {
+        Result result;
+        ClearTheWay(done, result);
+        if (!result.empty()) return result;
+    }
     return "";
 }
 

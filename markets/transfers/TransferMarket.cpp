@@ -12,9 +12,6 @@
 
 namespace {
 
-// The steps of the window cycle; the fifth decides the offers and starts it again.
-constexpr int32_t kCycleSteps = 5;
-
 // An unplayed fixture of the user's club today, both clubs known.
 bool UserClubPlaysToday()
 {
@@ -61,15 +58,6 @@ void TransferMarket::DailyUpdate()
     UpdateGlobalTransferHistory();
 }
 
-void TransferMarket::TransferWindowUpdate()
-{
-    if (++s_searchDay < kCycleSteps) return;
-    ProcessOffers(false);
-    s_searchDay = 0;
-}
-
-void TransferMarket::OutOfTransferWindowUpdate() {}
-
 void TransferMarket::ResetDailyOffers() { offersMadeToday = 0; }
 
 void TransferMarket::PlayerOrStaffOfferMade() { ++offersMadeToday; }
@@ -83,27 +71,6 @@ bool TransferMarket::NeedToAdvanceNow()
     const int month = DateManager::gameDate.Month();
     if (month == 6 || month == 7) return true;
     return !UserClubPlaysToday();
-}
-
-// ---- Loans, recommendations and free youth: the window's own rules fill these.
-
-void TransferMarket::QuickLoanPlayer(Player* /*player*/) {}
-
-void TransferMarket::FindLoanTargetsForPlayer(Player& /*player*/, int32_t /*delay*/) {}
-
-void TransferMarket::FindLoaneeOffer() {}
-
-void TransferMarket::FindYouthPlayerToRecommend() {}
-
-void TransferMarket::FindU23PlayerToRecommend(bool /*inTransferWindow*/) {}
-
-void TransferMarket::RecommendOverseasPlayer() {}
-
-void TransferMarket::DistributeFreeYouth() {}
-
-bool TransferMarket::FindImmediateBuyersForPlayer(Player& /*player*/, int32_t /*valuation*/, bool /*sellByBoard*/)
-{
-    return false;
 }
 
 // ---- The day's rows.

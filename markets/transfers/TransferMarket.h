@@ -39,10 +39,9 @@ public:
     // Every game day: the user's bids lapse, the day's offers reset, the shortlist and the global
     // history age.
     static void DailyUpdate();
-    // Counts the step of the five-day cycle; the step's planning, searches and offers come with the
-    // window's own rules.
+    // One step of the five-day cycle: the squads' reviews, two search steps and the offers resolved.
     static void TransferWindowUpdate();
-    // Will update the user's scout searches on a day outside the windows.
+    // Outside the windows only the user's scout searches advance.
     static void OutOfTransferWindowUpdate();
     static void ResetDailyOffers();
     static void PlayerOrStaffOfferMade();
@@ -88,8 +87,11 @@ public:
     static void ListPlayer(Player& player);
     static void UnlistPlayer(Player& player);
     static bool IsPlayerTransferListed(const Player& player);
-    // Will find clubs that buy the player now (mailing the user's best offers, or selling by the board).
+    // Clubs that buy the player now: the user's three best offers mailed, or the board selling to the best.
     static bool FindImmediateBuyersForPlayer(Player& player, int32_t valuation, bool sellByBoard);
+    // One club's offer for the user's player, and whether the club can afford it.
+    static bool GetImmediateBuyerOffer(Player& player, int32_t valuation, bool sellByBoard, Club& offerClub,
+                                       double transferWindowScalar, int32_t& fullOffer, int32_t& wageOffer);
     // The free agents and the listed players the filter's pool holds, filtered; without a filter
     // all of them. None for a pool the filter does not know.
     static std::optional<std::vector<Player*>> GetAvailablePlayers(const PlayerFilter* filter);
@@ -117,20 +119,43 @@ public:
     static void MakeDebugPlayerBid();
 
     // ---- Loans, recommendations and free youth.
-    // Will lend a computer club's player at once to a club searching for his position.
+    // Lends a computer club's player at once to a club searching for his position, domestic first.
     static void QuickLoanPlayer(Player* player);
-    // Will find up to two clubs to borrow one of the user's players and send their offers.
+    // Up to two clubs searching for his position offer to borrow one of the user's players, or the
+    // staff lend him at once.
     static void FindLoanTargetsForPlayer(Player& player, int32_t delay);
-    // Will have a computer club offer the user one of its prospects on loan.
+    static void SendLoanOfferForMyPlayer(Player* player, Club* fromClub, int32_t delay);
+    // A computer club offers the user one of its prospects on loan.
     static void FindLoaneeOffer();
-    // Will have the user's scout recommend a young player within the transfer budget.
+    // The month a new loan ends: the next month or two, a quarter on, or the season's end.
+    static int32_t GetRandomLoanExpireMonth();
+    // The opening weekly loan fee a club offers for the player; gives the step and the most it goes to.
+    static int32_t GetLoanFeeBaseOffer(Player& player, Club& fromClub, int32_t& increments, int32_t& maxFeeOffer);
+    // The user's scout recommends a teenager whose contract runs out within the transfer budget.
     static void FindYouthPlayerToRecommend();
-    // Will have the user's under-23 manager recommend a player for his open places.
+    // The user's under-23 manager recommends a player for a place his squad lacks.
     static void FindU23PlayerToRecommend(bool inTransferWindow);
-    // Will have the user's overseas scout recommend a player from abroad.
+    // The user's overseas scout recommends a player from abroad.
     static void RecommendOverseasPlayer();
-    // Will place young free players who have no open bid with clubs that can take them.
+    // The youth pool's young players without an open bid go to clubs with an under-23 side, in turn.
     static void DistributeFreeYouth();
+
+    // ---- The user's scout searches, one per position.
+    // Refuses a second search of a position with a warning, and a search no screen could file.
+    static void AddScoutSearch(const PlayerSearchRequestPtr& request);
+    static void CancelScoutSearch(PlayingPosition position);
+    // The paid quick search: done at the next daily step.
+    static void OptimizeScoutSearch(PlayingPosition position);
+    static void ExpediteScoutSearches();
+    static bool DoesScoutSearchAlreadyExist(PlayingPosition position);
+    // The days a search takes, from the user's club and scout.
+    static int32_t GetSearchDuration();
+    static int32_t GetActiveScoutSearchCount();
+    static int32_t GetMaxScoutSearches();
+    static int32_t GetRemainingScoutSearches();
+    static void ClearScoutSearches();
+    // The daily step: each search counts a day; a search due shortlists what it found.
+    static void UpdateScoutSearches();
 
     // ---- Scout reports.
     // Starts a report on the player, finished once its days have run out.

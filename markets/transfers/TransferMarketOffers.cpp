@@ -1,6 +1,7 @@
 // Offers between clubs: gathered for each player and resolved together, the best offer's club
 // signing him; an offer for one of the user's players becomes a mail the user answers.
 #include "markets/transfers/TransferMarket.h"
+#include "markets/transfers/TransferMarketRules.h"
 
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
@@ -25,7 +26,11 @@
 #include "model/World.h"
 #include "simulation/SquadController.h"
 
+#include <algorithm>
+
 namespace {
+
+using transfer_rules::kSellerSquadFloor;
 
 // A user's player newer at the club than this many days is not for sale.
 constexpr int kSettlingDays = 90;
@@ -144,9 +149,23 @@ std::optional<Bid> BestBid(Player& player, const PlayerOfferList& list)
     return best;
 }
 
+int OwnPlayers(const Club& club)
+{
+    const auto& players = club._squadController->GetPlayers();
+    return static_cast<int>(std::count_if(players.begin(), players.end(), [](const Player* p) { return p && !p->IsOnLoan(); }));
+}
+
+bool IsFiled(const PlayerSearchRequestPtr& request)
+{
+    const auto list = TransferMarket::s_searchRequests.find(request->_position);
+    return list != TransferMarket::s_searchRequests.end() &&
+           std::find(list->second.begin(), list->second.end(), request) != list->second.end();
+}
+
+// A signing for the sought position has ended the search already.
 void RemoveLinkedRequest(const PlayerTransferOffer& offer)
 {
-    if (offer._linkedRequest) TransferMarket::RemoveSearchRequest(offer._linkedRequest);
+    if (offer._linkedRequest && IsFiled(offer._linkedRequest)) TransferMarket::RemoveSearchRequest(offer._linkedRequest);
 }
 
 // The outcome told to the user; `listed` is whether the player was listed when the offers were made.
@@ -176,6 +195,12 @@ void Resolve(Player& player, const PlayerOfferList& list)
     const std::optional<PlayerTransferOffer> ourOffer = UsersOffer(list);
     const PlayerTransferOffer* ours = ourOffer ? &*ourOffer : nullptr;
 
+    // Offers for several of a club's players are settled together: the last ones may not leave it
+    // short of a match squad of its own once its borrowed players go back.
+    if (oldClub && OwnPlayers(*oldClub) <= kSellerSquadFloor) {
+        Inform(oldClub, nullptr, player, ours, nullptr, listed);
+        return;
+    }
     std::optional<PlayerTransferOffer> winner;
     int32_t fee = 0;
     if (listed || !oldClub) {

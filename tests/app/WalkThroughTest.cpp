@@ -197,11 +197,13 @@ protected:
             EXPECT_NE(PrefKeys::LastSave.Get(), m_slotBeforeLayout) << "the way through the loading scene saves";
             m_slotBeforeLayout = -1;
         } else if (s == "advance-to-match-day") {
-            ASSERT_TRUE(GameController::Instance->IsMatchDay());
-            m_match = GameController::Instance->GetTodaysFixture();
-            ASSERT_NE(m_match, nullptr);
+            // A notice may stop the days on the match day's morning, before its matches.
+            ASSERT_TRUE(GameController::Instance->IsMatchDay() || GameController::Instance->MatchDayAhead());
             m_matchDay = DateManager::gameDate;
         } else if (s == "expect-scene Match Day Port") {
+            m_match = GameController::Instance->GetTodaysFixture();
+            ASSERT_NE(m_match, nullptr);
+            EXPECT_EQ(DateManager::gameDate, m_matchDay);
             EXPECT_FALSE(m_match->_played) << "played at kick-off, not before";
         } else if (s == "click Preview Begin Match") {
             EXPECT_TRUE(m_match->_played);
@@ -324,10 +326,11 @@ protected:
         SCOPED_TRACE(step.source);
         const std::string& s = step.source;
         if (s == "advance-to-match-day") {
-            m_match = GameController::Instance->GetTodaysFixture();
-            ASSERT_NE(m_match, nullptr);
             m_matchDay = DateManager::gameDate;
         } else if (s == "wait-for Prematch Panel") {
+            m_match = GameController::Instance->GetTodaysFixture();
+            ASSERT_NE(m_match, nullptr);
+            EXPECT_EQ(DateManager::gameDate, m_matchDay);
             EXPECT_EQ(TextOf("Prematch Home Name"), m_match->_homeTeam->_clubName);
             EXPECT_EQ(PrefKeys::ForceLoss.Get(), 1) << "a match begun and not yet saved counts as lost";
         } else if (s == "wait-for Team Selection Panel") {

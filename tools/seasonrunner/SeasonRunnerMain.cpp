@@ -86,7 +86,10 @@ int main(int argc, char** argv)
     for (const SeasonStaff::Season& season : figures.staffSeasons) std::printf("%s\n", season.MarketLine().c_str());
     for (const std::string& fault : figures.staffFaults) std::printf("staff fault: %s\n", fault.c_str());
     for (const SeasonSquad::Season& season : figures.squadSeasons) std::printf("%s\n", season.Line().c_str());
-    for (const SeasonMarket::Window& window : figures.marketWindows) std::printf("%s\n", window.Line().c_str());
+    for (const SeasonMarket::Window& window : figures.marketWindows) {
+        std::printf("%s\n", window.Line().c_str());
+        std::printf("%s\n", window.DetailLine().c_str());
+    }
     for (const std::string& fault : figures.marketFaults) std::printf("market fault: %s\n", fault.c_str());
     for (const std::string& fault : figures.squadFaults) std::printf("squad fault: %s\n", fault.c_str());
     for (const SeasonMorale::Season& season : figures.moraleSeasons) std::printf("%s\n", season.Line().c_str());

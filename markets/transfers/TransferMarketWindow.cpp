@@ -1,0 +1,535 @@
+// The window's five-day cycle: the squads' reviews, two search steps on which every open search
+// looks among free agents, listed and poachable players (bidding, borrowing, recommending to the
+// user or moving to its backup position), and the offers resolved on the fifth day.
+#include "markets/transfers/TransferMarket.h"
+#include "markets/transfers/TransferMarketRules.h"
+
+#include "host/core/Localisation.h"
+#include "host/core/Log.h"
+#include "host/core/Random.h"
+#include "messages/MailManager.h"
+#include "model/Club.h"
+#include "model/MailType.h"
+#include "model/MoneyValue.h"
+#include "model/Player.h"
+#include "model/Staff.h"
+#include "model/TRVUser.h"
+#include "model/Utils.h"
+#include "model/World.h"
+#include "simulation/SquadController.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace {
+
+using transfer_rules::CanSign;
+using transfer_rules::kSellerSquadFloor;
+
+constexpr int32_t kReviewStep = 1;
+constexpr int32_t kFirstSearchStep = 2;
+constexpr int32_t kSecondSearchStep = 4;
+constexpr int32_t kResolveStep = 5;
+constexpr int kPositions = static_cast<int>(PlayingPosition::CF) + 1;
+// A player newer at his club than this is not poached.
+constexpr int kSettledDays = 90;
+// A bid for a player this far below the club is logged as a fault of the search.
+constexpr int kLowBidGap = 25;
+// Searches without candidates: a loan tried on these active steps, then the backup, then gone.
+constexpr int32_t kFirstLoanStep = 6;
+constexpr int32_t kLastLoanStep = 9;
+constexpr int32_t kBackupStep = 10;
+constexpr int32_t kGiveUpStep = 20;
+constexpr int32_t kLoanMailExpiry = 7;
+// The user answers at most this many loan offers for one player.
+constexpr int kMaxLoanOffersPerPlayer = 2;
+constexpr int kUnder23Age = 23;
+
+using Players = std::vector<Player*>;
+
+// A search weighs a player by his rating; an under-23 search by his potential.
+double Measure(const Player& player, bool u23)
+{
+    return u23 ? static_cast<double>(player._potential) : static_cast<double>(player.GetRoundedOverallRating());
+}
+
+void SortByMeasure(Players& players, bool u23)
+{
+    std::stable_sort(players.begin(), players.end(),
+                     [u23](const Player* a, const Player* b) { return Measure(*a, u23) > Measure(*b, u23); });
+}
+
+// The poachable players of a position in pool order. Their measure, listed value and clubs are
+// kept side by side and indexed by whole measure, so that a request looks only at the players
+// within its band and price; what may change during a step is tested on the player himself.
+class PoachablePool {
+public:
+    PoachablePool() = default;
+    PoachablePool(Players players, bool u23) : m_players(std::move(players)), m_gone(m_players.size(), 0)
+    {
+        const size_t count = m_players.size();
+        m_measures.reserve(count);
+        m_values.reserve(count);
+        m_clubs.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            const Player& player = *m_players[i];
+            const double measure = Measure(player, u23);
+            m_measures.push_back(measure);
+            m_values.push_back(player.GetListedValue());
+            m_clubs.push_back({player._clubID, player._lastClubID, player.GetTimeInJob() > kSettledDays});
+            m_buckets[Bucket(measure)].push_back(static_cast<uint32_t>(i));
+        }
+        m_hits.resize((count + 63) / 64);
+    }
+
+    // The players still in the pool with a measure above `low` and below `high` and a listed value
+    // below `price`, in pool order, leaving out the searching club's own and former players and
+    // those too new at their club.
+    Players Between(double low, double high, int32_t price, int32_t clubID)
+    {
+        std::fill(m_hits.begin(), m_hits.end(), 0);
+        for (size_t bucket = Bucket(low); bucket <= Bucket(high); ++bucket)
+            for (const uint32_t i : m_buckets[bucket]) {
+                const Clubs& clubs = m_clubs[i];
+                if (m_measures[i] <= low || m_measures[i] >= high || m_values[i] >= price || m_gone[i]) continue;
+                if (clubs.club == clubID || clubs.last == clubID || !clubs.settled) continue;
+                m_hits[i / 64] |= uint64_t{1} << (i % 64);
+            }
+        Players found;
+        for (size_t word = 0; word < m_hits.size(); ++word)
+            for (uint64_t bits = m_hits[word]; bits != 0; bits &= bits - 1)
+                found.push_back(m_players[word * 64 + static_cast<size_t>(std::countr_zero(bits))]);
+        return found;
+    }
+
+    // Every player still in the pool, in pool order.
+    Players All() const
+    {
+        Players found;
+        for (size_t i = 0; i < m_players.size(); ++i)
+            if (!m_gone[i]) found.push_back(m_players[i]);
+        return found;
+    }
+
+    void Remove(const Player* player)
+    {
+        const auto it = std::find(m_players.begin(), m_players.end(), player);
+        if (it != m_players.end()) m_gone[static_cast<size_t>(it - m_players.begin())] = 1;
+    }
+
+private:
+    struct Clubs {
+        int32_t club = 0;
+        int32_t last = 0;
+        bool settled = false;
+    };
+    static constexpr size_t kBuckets = 128;
+
+    static size_t Bucket(double measure)
+    {
+        return static_cast<size_t>(std::clamp(measure, 0.0, static_cast<double>(kBuckets - 1)));
+    }
+
+    Players m_players;
+    std::vector<double> m_measures;
+    std::vector<int32_t> m_values;
+    std::vector<Clubs> m_clubs;
+    std::vector<uint8_t> m_gone;
+    std::array<std::vector<uint32_t>, kBuckets> m_buckets;
+    std::vector<uint64_t> m_hits;
+};
+
+// A player with the measure a search weighs him by, kept so that a walk reads no player's record
+// until he is within its band.
+struct Entry {
+    Player* player = nullptr;
+    double measure = 0;
+};
+using Entries = std::vector<Entry>;
+
+void SortByMeasure(Entries& entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.measure > b.measure; });
+}
+
+// A position's players as the search step sees them; the loan attempts take theirs out.
+struct Pools {
+    // Highest measure first.
+    Entries free;
+    Entries listed;
+    PoachablePool poachable;
+    Players loanable;
+    bool loanableBuilt = false;
+};
+
+// The free agents and poachable players of the step, by position.
+struct StepPlayers {
+    std::array<Entries, kPositions> free;
+    std::array<Players, kPositions> poachable;
+};
+
+bool NotFromClub(const Player& player, const Club& club)
+{
+    return player._clubID != club._clubID && player._lastClubID != club._clubID;
+}
+
+bool SellerCanSpare(const Player& player)
+{
+    const Club* seller = player.GetClub();
+    return seller && seller->_squadController->GetPlayerCount() > kSellerSquadFloor;
+}
+
+StepPlayers CollectStepPlayers()
+{
+    StepPlayers step;
+    for (const auto& held : World::Players()) {
+        Player* player = held.get();
+        const int pos = static_cast<int>(player->_position);
+        if (pos < 0 || pos >= kPositions) continue;
+        if (player->_clubID == Club::FREE_AGENT)
+            step.free[pos].push_back({player, Measure(*player, false)});
+        else if (player->IsPoachable() && player->GetClub())
+            step.poachable[pos].push_back(player);
+    }
+    for (Entries& free : step.free) SortByMeasure(free);
+    return step;
+}
+
+Pools PositionPools(const StepPlayers& step, int pos)
+{
+    Pools pools;
+    pools.free = step.free[pos];
+    pools.poachable = PoachablePool(step.poachable[pos], false);
+    for (Player* player : TransferMarket::s_transferList)
+        if (player && static_cast<int>(player->_position) == pos) pools.listed.push_back({player, Measure(*player, false)});
+    return pools;
+}
+
+Players Under23(const Players& players)
+{
+    Players young;
+    for (Player* player : players)
+        if (player->GetAge() < kUnder23Age) young.push_back(player);
+    return young;
+}
+
+// The entries' players under 23, weighed by their potential.
+Entries Under23(const Entries& entries)
+{
+    Entries young;
+    for (const Entry& entry : entries)
+        if (entry.player->GetAge() < kUnder23Age) young.push_back({entry.player, Measure(*entry.player, true)});
+    return young;
+}
+
+Pools Under23Pools(const Pools& position)
+{
+    Pools pools;
+    pools.free = Under23(position.free);
+    SortByMeasure(pools.free);
+    pools.listed = Under23(position.listed);
+    pools.poachable = PoachablePool(Under23(position.poachable.All()), true);
+    return pools;
+}
+
+// What one request's search found, and the measure of the best of it.
+struct Found {
+    Players candidates;
+    int best = 0;
+};
+
+void TakeFreeAgents(const PlayerSearchRequest& r, const Pools& pools, Found& found)
+{
+    const double target = r._targetRating;
+    const auto first = std::partition_point(pools.free.begin(), pools.free.end(),
+                                            [target](const Entry& entry) { return entry.measure >= target; });
+    for (auto it = first; it != pools.free.end(); ++it) {
+        const double m = it->measure;
+        // Sorted: below the bound here, every later one is too.
+        if (m < found.best - 1 || m < r._minRating) break;
+        if (!CanSign(*r._requestee, *it->player)) continue;
+        found.candidates.push_back(it->player);
+        found.best = std::max(found.best, static_cast<int>(m));
+    }
+}
+
+void TakeListed(const PlayerSearchRequest& r, const Pools& pools, Found& found)
+{
+    Club& club = *r._requestee;
+    if (found.best >= r._targetRating - 1) return;
+    if (!found.candidates.empty() && found.candidates.front()->GetBaseValueToClub(&club) >= r._maxPrice) return;
+    const int floor = std::max(found.best + 1, r._minRating);
+    Entries listed;
+    for (const Entry& entry : pools.listed) {
+        if (entry.measure < floor || entry.measure >= r._targetRating) continue;
+        Player& player = *entry.player;
+        if (player.GetListedValue() <= r._maxPrice && NotFromClub(player, club) && CanSign(club, player))
+            listed.push_back(entry);
+    }
+    if (listed.empty()) return;
+    SortByMeasure(listed);
+    found.candidates.clear();
+    for (const Entry& entry : listed) {
+        if (entry.measure < found.best - 2) break;
+        found.candidates.push_back(entry.player);
+        found.best = static_cast<int>(entry.measure);
+    }
+}
+
+// Of a player within the request's band.
+bool WorthPoaching(Player& player, const PlayerSearchRequest& r)
+{
+    Club& club = *r._requestee;
+    if (player.GetListedValue() >= r._maxPrice) return false;
+    if (!NotFromClub(player, club) || !SellerCanSpare(player)) return false;
+    if (player.GetTimeInJob() <= kSettledDays || player.IsTransferLocked()) return false;
+    return CanSign(club, player) && player.GetListedValue() < player.GetBaseValueToClub(&club);
+}
+
+void TakePoachable(const PlayerSearchRequest& r, Pools& pools, Found& found)
+{
+    Club& club = *r._requestee;
+    if (found.best >= r._targetRating - 1) return;
+    if (!found.candidates.empty() &&
+        1.1 * found.candidates.front()->GetBaseValueToClub(&club) >= static_cast<double>(r._maxPrice))
+        return;
+    found.best = std::max(found.best, r._minRating);
+    Players poached;
+    for (Player* player : pools.poachable.Between(found.best, r._targetRating, r._maxPrice, club._clubID))
+        if (WorthPoaching(*player, r)) poached.push_back(player);
+    if (!poached.empty()) found.candidates = std::move(poached);
+}
+
+void Bid(const PlayerSearchRequestPtr& r, const Players& candidates, bool u23)
+{
+    Club& club = *r->_requestee;
+    Player& player = *candidates[static_cast<size_t>(host::Random::Range(0, static_cast<int>(candidates.size())))];
+    if (Measure(player, u23) < club.GetClubRating() - kLowBidGap) host::Log::Error("Club bidding for low player");
+    PlayerTransferOffer offer;
+    offer._linkedRequest = r;
+    offer._linkedRequestID = r->_requestID;
+    offer._club = &club;
+    offer._clubID = club._clubID;
+    offer._wageAmount = player.GetWageEstimateForClub(&club);
+    TransferMarket::MakeOffer(player, offer);
+    r->_active = false;
+}
+
+// The user's club: its manager recommends one candidate he has not recommended this window.
+void Recommend(const PlayerSearchRequestPtr& r, Players candidates)
+{
+    std::erase_if(candidates, [](const Player* player) {
+        const auto& past = TransferMarket::_prevManagerRequests;
+        return std::any_of(past.begin(), past.end(),
+                           [player](const SearchRequest& entry) { return entry.playerID == player->_pID; });
+    });
+    if (candidates.empty()) return;
+    Player& player = *candidates[static_cast<size_t>(host::Random::Range(0, static_cast<int>(candidates.size())))];
+    TransferMarket::SetManagerRequest(player, r->_requestPriority);
+    TransferMarket::RemoveSearchRequest(r);
+}
+
+// The wage share a borrowing club pays; none when the player's wage gives no step to bargain in.
+std::optional<int32_t> LoanWagePortion(Player& player, Club& club)
+{
+    const int32_t step = player._wage() / 20;
+    if (step <= 0) return std::nullopt;
+    double w = Utils::RoundToIncrement(player.GetWageEstimateForClub(&club) * 1.3, step);
+    if (w < 4.0 * step || w < player.GetMinimumWage()) return std::nullopt;
+    if (static_cast<int64_t>(w / step) >= 41) w = 40.0 * step;
+    const double s = w > 100000 ? 5000 : w > 10000 ? 500 : w > 1000 ? 100 : 50;
+    const double portion = std::min(Utils::RoundToIncrement(w, s), static_cast<double>(player._wage()));
+    return ToMoney(portion);
+}
+
+void BuildLoanable(Pools& pools)
+{
+    if (pools.loanableBuilt) return;
+    for (Player* player : pools.poachable.All())
+        if (player->IsPlayerLoanable()) pools.loanable.push_back(player);
+    for (const Entry& entry : pools.listed)
+        if (entry.player->IsPlayerLoanable()) pools.loanable.push_back(entry.player);
+    pools.loanableBuilt = true;
+}
+
+bool IsLoanCandidate(Player& player, const PlayerSearchRequest& r)
+{
+    Club& club = *r._requestee;
+    const int rating = player.GetRoundedOverallRating();
+    if (rating <= r._minRating || rating >= r._targetRating || player.IsOnLoan()) return false;
+    if (!NotFromClub(player, club) || !SellerCanSpare(player)) return false;
+    return !TransferMarket::s_activeOffers.contains(player._pID) && CanSign(club, player);
+}
+
+void RemoveFromPools(Pools& pools, Player* player)
+{
+    if (player->IsTransferListed())
+        std::erase_if(pools.listed, [player](const Entry& entry) { return entry.player == player; });
+    else
+        pools.poachable.Remove(player);
+}
+
+void RemoveIfStillFiled(const PlayerSearchRequestPtr& r)
+{
+    // Borrowing a player of the sought position has ended the search already.
+    if (r->_requestee->_squadController->IsActiveRequest(r.get())) TransferMarket::RemoveSearchRequest(r);
+}
+
+// The user answers loan offers himself: one more offer for him to consider.
+void OfferLoanToUser(Player& player, Club& borrower)
+{
+    TRVUser* user = World::CurrentUser();
+    if (!user || !borrower.GetStaffMember(StaffType::Manager)) return;
+    if (user->GetNumLoanOffersForPlayer(player) > kMaxLoanOffersPerPlayer) return;
+    int32_t increments = 0;
+    int32_t maxOffer = 0;
+    const int32_t base = TransferMarket::GetLoanFeeBaseOffer(player, borrower, increments, maxOffer);
+    user->AddLoanOffer(&player, &borrower, TransferMarket::GetRandomLoanExpireMonth(), base, increments, maxOffer);
+    if (!MailManager::DoesUnreadMailExist(MailType::LoanOffers))
+        MailManager::AddMail(MailType::LoanOffers, Utils::StringFormat(host::Localisation::Get("The_Board")),
+                             kLoanMailExpiry, 0, -1);
+}
+
+// Loaning out left to the staff: the manager lends him at once.
+void StaffLendUsersPlayer(const PlayerSearchRequestPtr& r, Player& player, Club& myClub)
+{
+    Club& borrower = *r->_requestee;
+    if (!myClub._squadController->CanLoanOutPlayer(&player)) return;
+    int32_t increments = 0;
+    int32_t maxOffer = 0;
+    const int32_t base = TransferMarket::GetLoanFeeBaseOffer(player, borrower, increments, maxOffer);
+    const int32_t month = TransferMarket::GetRandomLoanExpireMonth();
+    if (Staff* manager = myClub.GetStaffMember(StaffType::Manager))
+        MailManager::AddMail(MailType::ManagerAgreeLoan, manager->_name, kLoanMailExpiry, 0, -1, &player, nullptr,
+                             &borrower, base, std::nullopt, month);
+    borrower._squadController->Loan(&player, base, true, false, month);
+    MailManager::ClearMailForPlayer(MailType::LoanEnquiryPlayer, &player);
+    if (TRVUser* user = World::CurrentUser()) user->ClearLoanOffersForPlayer(player);
+    RemoveIfStillFiled(r);
+}
+
+void DealLoan(const PlayerSearchRequestPtr& r, Player& player, int32_t wagePortion)
+{
+    Club& borrower = *r->_requestee;
+    Club* myClub = World::MyClub();
+    if (!myClub || player.GetClub() != myClub) {
+        borrower._squadController->Loan(&player, wagePortion, true, false, 0);
+        RemoveIfStillFiled(r);
+        return;
+    }
+    if (borrower._countryID != myClub->_countryID && myClub->GetTier(true) != 1) return;
+    const TRVUser* user = World::CurrentUser();
+    if (user && user->leaveLoaningOutPlayersToStaff)
+        StaffLendUsersPlayer(r, player, *myClub);
+    else
+        OfferLoanToUser(player, borrower);
+}
+
+void TryLoan(const PlayerSearchRequestPtr& r, Pools& pools)
+{
+    Club& club = *r->_requestee;
+    if (club.IsUsersClub() || !club._squadController->CanLoan()) return;
+    BuildLoanable(pools);
+    Players candidates;
+    for (Player* player : pools.loanable)
+        if (IsLoanCandidate(*player, *r)) candidates.push_back(player);
+    SortByMeasure(candidates, false);
+    for (Player* player : candidates) {
+        const std::optional<int32_t> portion = LoanWagePortion(*player, club);
+        if (!portion) continue;
+        RemoveFromPools(pools, player);
+        DealLoan(r, *player, *portion);
+        return;
+    }
+}
+
+void NothingFound(const PlayerSearchRequestPtr& r, Pools& pools, bool u23)
+{
+    const int32_t steps = r->_searchDuration;
+    if (!u23 && steps >= kFirstLoanStep && steps <= kLastLoanStep)
+        TryLoan(r, pools);
+    else if (steps == kBackupStep)
+        TransferMarket::SwapToBackupSearch(r);
+    else if (steps == kGiveUpStep)
+        TransferMarket::RemoveSearchRequest(r);
+}
+
+void SearchOne(const PlayerSearchRequestPtr& r, Pools& pools, bool u23)
+{
+    if (TransferMarket::s_searchDay == kFirstSearchStep) r->_active = true;
+    if (!r->_active) return;
+    if (!r->_requestee) {
+        host::Log::Error("Search request " + std::to_string(r->_requestID) + " of a club that is gone skipped");
+        return;
+    }
+    ++r->_searchDuration;
+    Found found;
+    TakeFreeAgents(*r, pools, found);
+    if (r->_maxPrice < 1) return;
+    TakeListed(*r, pools, found);
+    TakePoachable(*r, pools, found);
+    if (found.candidates.empty())
+        NothingFound(r, pools, u23);
+    else if (r->_requestee->IsUsersClub())
+        Recommend(r, std::move(found.candidates));
+    else
+        Bid(r, found.candidates, u23);
+}
+
+size_t RequestCount(PlayingPosition key)
+{
+    const auto it = TransferMarket::s_searchRequests.find(key);
+    return it == TransferMarket::s_searchRequests.end() ? 0 : it->second.size();
+}
+
+// Last to first, so that a removal leaves the requests still to visit where they are. The list is
+// found again each time: a move to a backup position may add a list to the map.
+void VisitRequests(PlayingPosition key, Pools& pools, bool u23)
+{
+    for (size_t i = RequestCount(key); i-- > 0;) {
+        const auto it = TransferMarket::s_searchRequests.find(key);
+        if (i >= it->second.size()) continue;
+        const PlayerSearchRequestPtr request = it->second[i];
+        if (request) SearchOne(request, pools, u23);
+    }
+}
+
+void CountDownManagerRequest()
+{
+    if (!TransferMarket::IsManagerReqActive() || TransferMarket::_manReqDeadline <= 0) return;
+    if (--TransferMarket::_manReqDeadline == 0) TransferMarket::ClearManagerRequest(true);
+}
+
+void SearchStep()
+{
+    CountDownManagerRequest();
+    const StepPlayers step = CollectStepPlayers();
+    for (int pos = 0; pos < kPositions; ++pos) {
+        const auto key = static_cast<PlayingPosition>(pos);
+        if (!TransferMarket::s_searchRequests.contains(key)) continue;
+        const bool under23 = RequestCount(PlayingPosition::None) > 0;
+        if (RequestCount(key) == 0 && !under23) continue;
+        Pools pools = PositionPools(step, pos);
+        VisitRequests(key, pools, false);
+        if (!under23) continue;
+        Pools young = Under23Pools(pools);
+        VisitRequests(PlayingPosition::None, young, true);
+    }
+}
+
+} // namespace
+
+void TransferMarket::TransferWindowUpdate()
+{
+    UpdateScoutSearches();
+    ++s_searchDay;
+    if (s_searchDay == kReviewStep) {
+        for (const auto& club : World::Clubs()) club->_squadController->TransferWindowUpdate(kReviewStep);
+    } else if (s_searchDay == kFirstSearchStep || s_searchDay == kSecondSearchStep) {
+        SearchStep();
+    } else if (s_searchDay >= kResolveStep) {
+        ProcessOffers(false);
+        s_searchDay = 0;
+    }
+}
