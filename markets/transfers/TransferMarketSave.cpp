@@ -3,6 +3,7 @@
 #include "markets/transfers/TransferMarket.h"
 
 #include "host/core/JsonTextReader.h"
+#include "markets/SaveChecks.h"
 #include "host/core/Log.h"
 #include "markets/transfers/TransferMarketPart.h"
 #include "markets/transfers/TransferSaveData.h"
@@ -21,11 +22,11 @@
 
 namespace {
 
+using namespace SaveChecks;
+
 constexpr const char* kFileName = "PlayerTransfers.txt";
 
 constexpr std::array<const char*, 10> kPositionNames{"GK", "CB", "FB", "CDM", "CM", "WM", "CAM", "WF", "CF", "None"};
-
-[[noreturn]] void Damaged(const std::string& why) { throw std::runtime_error(why); }
 
 std::string PositionKey(PlayingPosition position)
 {
@@ -38,30 +39,6 @@ PlayingPosition PositionFromKey(const std::string& key)
     for (size_t i = 0; i < kPositionNames.size(); ++i)
         if (key == kPositionNames[i]) return static_cast<PlayingPosition>(i);
     Damaged("the key '" + key + "' names no position");
-}
-
-void CheckID(int64_t id, const char* what)
-{
-    if (id < std::numeric_limits<int16_t>::min() || id > std::numeric_limits<int16_t>::max())
-        Damaged(std::string(what) + " " + std::to_string(id) + " is outside 16 bits");
-}
-
-int32_t IdFromKey(const std::string& key)
-{
-    int32_t id = 0;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-    // Written as the id itself: "012" beside "12" would be a second key for one record.
-    if (key.empty() || error != std::errc() || end != key.data() + key.size() || std::to_string(id) != key)
-        Damaged("the key '" + key + "' is no decimal id");
-    CheckID(id, "the key");
-    return id;
-}
-
-template <typename E>
-void CheckEnum(E value, E last, const char* what)
-{
-    const auto n = static_cast<int64_t>(value);
-    if (n < 0 || n > static_cast<int64_t>(last)) Damaged(std::string(what) + " " + std::to_string(n) + " is out of range");
 }
 
 void CheckNotNegative(int64_t value, const char* what)

@@ -1,0 +1,39 @@
+#pragma once
+
+// The checks both market files make of every value before anything is restored: a damaged file
+// throws, with what is wrong, and changes nothing.
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace SaveChecks {
+
+[[noreturn]] inline void Damaged(const std::string& why) { throw std::runtime_error(why); }
+
+inline void CheckID(int64_t id, const char* what)
+{
+    if (id < std::numeric_limits<int16_t>::min() || id > std::numeric_limits<int16_t>::max())
+        Damaged(std::string(what) + " " + std::to_string(id) + " is outside 16 bits");
+}
+
+inline int32_t IdFromKey(const std::string& key)
+{
+    int32_t id = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+    // Written as the id itself: "012" beside "12" would be a second key for one record.
+    if (key.empty() || error != std::errc() || end != key.data() + key.size() || std::to_string(id) != key)
+        Damaged("the key '" + key + "' is no decimal id");
+    CheckID(id, "the key");
+    return id;
+}
+
+template <typename E>
+void CheckEnum(E value, E last, const char* what)
+{
+    const auto n = static_cast<int64_t>(value);
+    if (n < 0 || n > static_cast<int64_t>(last)) Damaged(std::string(what) + " " + std::to_string(n) + " is out of range");
+}
+
+} // namespace SaveChecks
