@@ -92,9 +92,9 @@ StaffContractRules::Outcome StaffContractRules::OfferCompensation(Staff& staff, 
 
 StaffContractRules::Outcome StaffContractRules::TerminateStaff(Staff& staff, int32_t amount, Club& myClub)
 {
-    if (staff._staffID < 0) {
+    if (staff._staffID < 0 || staff._clubID != myClub._clubID) {
         host::Log::Warning("Terminating the contract of " + staff._name + " (id " + std::to_string(staff._staffID) +
-                           ") refused: no staff member of the store");
+                           ") refused: no staff member of the club's");
         return Outcome::Refused;
     }
     const int32_t severance = StaffController::GetDefaultSeverence(staff);
@@ -117,6 +117,10 @@ StaffContractRules::Outcome StaffContractRules::TerminateStaff(Staff& staff, int
 
 StaffContractRules::Outcome StaffContractRules::TerminatePlayer(Player& player, Club& myClub)
 {
+    if (player._clubID != myClub._clubID) {
+        host::Log::Warning("Terminating the contract of " + player._playerName + " refused: no player of the club's");
+        return Outcome::Refused;
+    }
     if (myClub._squad._allPlayers.size() < kSmallestSquad || player._squadStatus == SquadStatus::FirstString ||
         player.IsOnLoan()) {
         PlayerMail(MailType::TerminateContractBoardRefusal1, 3, -1, player);

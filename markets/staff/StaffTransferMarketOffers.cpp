@@ -144,7 +144,12 @@ void AgentMail(MailType type, int32_t expiry, int32_t actionFlag, Staff& staff)
 
 void StaffTransferMarket::MakeOffer(Staff& staff, const std::shared_ptr<StaffTransferOffer>& offer)
 {
-    if (staff._staffID < 0 || !offer) return;
+    if (!offer) return;
+    if (staff._staffID < 0) {
+        // No one of the store to offer for: what the offer withheld goes back to its club.
+        Release(*offer);
+        return;
+    }
     const Club* myClub = World::MyClub();
     const bool ofMyClub = AtMyClub(staff, myClub);
     const auto existing = ActiveOffers.find(staff._staffID);

@@ -499,6 +499,14 @@ TEST_F(StaffMarketTest, TheBoardEndsContractsWithinItsRules)
     Staff caretaker;
     caretaker._staffID = -1;
     EXPECT_EQ(StaffContractRules::TerminateStaff(caretaker, 0, *myClub), Outcome::Refused);
+    // Only his own club's people: another club's coach and player are refused without a word.
+    const size_t agreed = MailsOf(MailType::TerminateContractAgreed).size();
+    Staff& theirs = Employed(Other(1), StaffType::Coach, manager->_rating - 5, 100);
+    EXPECT_EQ(StaffContractRules::TerminateStaff(theirs, 0, *myClub), Outcome::Refused);
+    EXPECT_EQ(theirs._clubID, Other(1)._clubID);
+    Player& theirPlayer = MakePlayer(&Other(1), PlayingPosition::CB, 60);
+    EXPECT_EQ(StaffContractRules::TerminatePlayer(theirPlayer, *myClub), Outcome::Refused);
+    EXPECT_EQ(MailsOf(MailType::TerminateContractAgreed).size(), agreed);
 
     while (myClub->_squad._allPlayers.size() > 18) myClub->_squad._allPlayers.pop_back();
     Player& player = *myClub->_squad._allPlayers.back();
