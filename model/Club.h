@@ -331,8 +331,9 @@ public:
     // The daily advisory messages.
     void CheckDailyMessage() {}
     void CheckForMonthlyMessages() {}
-    // The welcome messages of a new job: whether the user came from another club, and his contract's years.
-    void SetupNewClubMessage(bool /*hadClubBefore*/, int /*contractYears*/) {}
+    // A new job: the board's sponsorship round and season targets, then the welcome messages
+    // (whether the user came from another club, and his contract's years).
+    void SetupNewClubMessage(bool hadClubBefore, int contractYears);
     void CheckAgentRecommendations(const host::Date& /*today*/) {}
     // A takeover: the club gets a new board.
     void SetupNewBoard() {}

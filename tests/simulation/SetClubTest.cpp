@@ -83,6 +83,9 @@ TEST_F(SetClubTest, TakingAClubClosesTheOldJobAndOpensTheNewOne)
     ASSERT_NE(newBoss, nullptr);
     const float newBossMorale = newBoss->_morale;
 
+    next->_boardType = 2;
+    next->_expectedRank = 4;
+
     controller->SetClub(next, false, false, false);
     const TRVUser& u = user();
 
@@ -90,7 +93,6 @@ TEST_F(SetClubTest, TakingAClubClosesTheOldJobAndOpensTheNewOne)
     // before the records are archived.
     EXPECT_GE(leaving._morale, 70.0f);
     EXPECT_LE(leaving._morale, 80.0f);
-    EXPECT_EQ(u.targets.targets[0], TargetsController::TargetType::None);
     ASSERT_EQ(u._playerClubRecords->size(), 1u);
     const TRVUser::ClubRecord& archived = u._playerClubRecords->back();
     EXPECT_EQ(archived._clubID, old->_clubID);
@@ -111,6 +113,18 @@ TEST_F(SetClubTest, TakingAClubClosesTheOldJobAndOpensTheNewOne)
     EXPECT_EQ(u.winBonus, next->GetWinBonusCalc());
     EXPECT_EQ(u.hitTargetBonus, next->GetHitTargetBonusCalc());
     EXPECT_FALSE(controller->IsMatchDay());
+    // The new board sets its season's targets at once, the old club's gone; the commercial manager
+    // writes on the advertising round.
+    int leagueTargets = 0;
+    for (size_t i = 0; i < u.targets.targets.size(); ++i) {
+        if (u.targets.targets[i] != TargetsController::TargetType::LeagueTarget) continue;
+        ++leagueTargets;
+        EXPECT_EQ(u.targets.targetValues[i], 4);
+    }
+    EXPECT_EQ(leagueTargets, 1);
+    EXPECT_EQ(inbox.MailsOf(MailType::AdvertisingEmailGreat).size() + inbox.MailsOf(MailType::AdvertisingEmailGood).size() +
+                  inbox.MailsOf(MailType::AdvertisingEmailBad).size(),
+              1u);
 
     // Nothing of the old job is left in the record.
     EXPECT_EQ(u.ForceManagerToMatchYourPlayStyle, 0);

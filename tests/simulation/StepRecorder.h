@@ -223,8 +223,10 @@ private:
             Club* club = World::MyClub();
             EXPECT_NE(club, nullptr) << "commercial mail " << mailType << " without the user's club";
             if (club) {
-                // A test club may have no one in the post: then the mail is at least not the board's.
-                if (const Staff* manager = club->GetStaffMember(StaffType::CommercialManager)) {
+                // A test club may have had no one in the post when the mail was written: then the
+                // mail is at least not the board's.
+                const Staff* manager = club->GetStaffMember(StaffType::CommercialManager);
+                if (manager && !m._sender.empty()) {
                     EXPECT_EQ(m._sender, manager->_name) << mailType;
                     EXPECT_EQ(m._staffID, manager->_staffID) << mailType;
                 } else {
