@@ -66,21 +66,9 @@ void Check(const StaffTransferSave& data)
     for (const StaffTransferHistorySave& entry : data.globalStaffTransferHistory) CheckHistory(entry);
 }
 
-StaffTransferSave Parse(const std::string& text)
-{
-    try {
-        StaffTransferSave data = host::JsonTextReader::ReadAll<StaffTransferSave>(text);
-        Check(data);
-        return data;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(std::string("\"") + kFileName + "\" could not be read: " + e.what());
-    }
-}
+StaffTransferSave Parse(const std::string& text) { return ReadChecked<StaffTransferSave>(text, kFileName, Check); }
 
-void Dropped(const std::string& what, int32_t id)
-{
-    host::Log::Warning(std::string(kFileName) + ": " + what + " " + std::to_string(id) + " names nobody; dropped");
-}
+void Dropped(const std::string& what, int32_t id) { SaveChecks::Dropped(kFileName, what, id); }
 
 void RestoreRole(size_t role, const std::vector<StaffSearchRequest>& saved)
 {

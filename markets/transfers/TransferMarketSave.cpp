@@ -107,21 +107,9 @@ void Check(const TransferSaveData& data)
     }
 }
 
-TransferSaveData Parse(const std::string& text)
-{
-    try {
-        TransferSaveData data = host::JsonTextReader::ReadAll<TransferSaveData>(text);
-        Check(data);
-        return data;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(std::string("\"") + kFileName + "\" could not be read: " + e.what());
-    }
-}
+TransferSaveData Parse(const std::string& text) { return ReadChecked<TransferSaveData>(text, kFileName, Check); }
 
-void Dropped(const std::string& what, int32_t id)
-{
-    host::Log::Warning(std::string(kFileName) + ": " + what + " " + std::to_string(id) + " names nobody; dropped");
-}
+void Dropped(const std::string& what, int32_t id) { SaveChecks::Dropped(kFileName, what, id); }
 
 Club* ClubOrNone(int32_t clubID) { return clubID == -1 ? nullptr : World::ClubByID(clubID); }
 
