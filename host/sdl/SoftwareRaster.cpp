@@ -285,6 +285,11 @@ bool DrawCroppedScaledCopy(SDL_Surface* target, const SDL_Rect& clip, SDL_Surfac
     const auto* texels = static_cast<const uint8_t*>(texture->pixels);
     auto* out = static_cast<uint8_t*>(s->pixels);
     for (int j = 0; j < area.h; ++j, out += s->pitch) {
+        // Scaled up, most rows read the texel row of the one before.
+        if (j > 0 && rows[static_cast<size_t>(j)] == rows[static_cast<size_t>(j - 1)]) {
+            std::memcpy(out, out - s->pitch, 4 * static_cast<size_t>(area.w));
+            continue;
+        }
         const uint8_t* row = texels + rows[static_cast<size_t>(j)] * texture->pitch;
         for (int i = 0; i < area.w; ++i) std::memcpy(out + 4 * i, row + 4 * columns[static_cast<size_t>(i)], 4);
     }
