@@ -24,7 +24,7 @@
 
 namespace {
 
-using transfer_rules::CanSign;
+using transfer_rules::SigningRule;
 using transfer_rules::kSellerSquadFloor;
 
 constexpr int32_t kReviewStep = 1;
@@ -52,12 +52,6 @@ using Players = std::vector<Player*>;
 double Measure(const Player& player, bool u23)
 {
     return u23 ? static_cast<double>(player._potential) : static_cast<double>(player.GetRoundedOverallRating());
-}
-
-void SortByMeasure(Players& players, bool u23)
-{
-    std::stable_sort(players.begin(), players.end(),
-                     [u23](const Player* a, const Player* b) { return Measure(*a, u23) > Measure(*b, u23); });
 }
 
 // The poachable players of a position in pool order. Their measure, listed value and clubs are
@@ -159,7 +153,8 @@ struct Pools {
     Entries free;
     Entries listed;
     PoachablePool poachable;
-    Players loanable;
+    // The loanable of the poachable and listed, highest rating first, in pool order within one.
+    Entries loanable;
     bool loanableBuilt = false;
 };
 
@@ -239,7 +234,7 @@ struct Found {
     int best = 0;
 };
 
-void TakeFreeAgents(const PlayerSearchRequest& r, const Pools& pools, Found& found)
+void TakeFreeAgents(const PlayerSearchRequest& r, const SigningRule& rule, const Pools& pools, Found& found)
 {
     const double target = r._targetRating;
     const auto first = std::partition_point(pools.free.begin(), pools.free.end(),
@@ -248,13 +243,13 @@ void TakeFreeAgents(const PlayerSearchRequest& r, const Pools& pools, Found& fou
         const double m = it->measure;
         // Sorted: below the bound here, every later one is too.
         if (m < found.best - 1 || m < r._minRating) break;
-        if (!CanSign(*r._requestee, *it->player)) continue;
+        if (!rule.Allows(*it->player)) continue;
         found.candidates.push_back(it->player);
         found.best = std::max(found.best, static_cast<int>(m));
     }
 }
 
-void TakeListed(const PlayerSearchRequest& r, const Pools& pools, Found& found)
+void TakeListed(const PlayerSearchRequest& r, const SigningRule& rule, const Pools& pools, Found& found)
 {
     Club& club = *r._requestee;
     if (found.best >= r._targetRating - 1) return;
@@ -264,7 +259,7 @@ void TakeListed(const PlayerSearchRequest& r, const Pools& pools, Found& found)
     for (const Entry& entry : pools.listed) {
         if (entry.measure < floor || entry.measure >= r._targetRating) continue;
         Player& player = *entry.player;
-        if (player.GetListedValue() <= r._maxPrice && NotFromClub(player, club) && CanSign(club, player))
+        if (player.GetListedValue() <= r._maxPrice && NotFromClub(player, club) && rule.Allows(player))
             listed.push_back(entry);
     }
     if (listed.empty()) return;
@@ -278,16 +273,16 @@ void TakeListed(const PlayerSearchRequest& r, const Pools& pools, Found& found)
 }
 
 // Of a player within the request's band.
-bool WorthPoaching(Player& player, const PlayerSearchRequest& r)
+bool WorthPoaching(Player& player, const PlayerSearchRequest& r, const SigningRule& rule)
 {
     Club& club = *r._requestee;
     if (player.GetListedValue() >= r._maxPrice) return false;
     if (!NotFromClub(player, club) || !SellerCanSpare(player)) return false;
     if (player.GetTimeInJob() <= kSettledDays || player.IsTransferLocked()) return false;
-    return CanSign(club, player) && player.GetListedValue() < player.GetBaseValueToClub(&club);
+    return rule.Allows(player) && player.GetListedValue() < player.GetBaseValueToClub(&club);
 }
 
-void TakePoachable(const PlayerSearchRequest& r, Pools& pools, Found& found)
+void TakePoachable(const PlayerSearchRequest& r, const SigningRule& rule, Pools& pools, Found& found)
 {
     Club& club = *r._requestee;
     if (found.best >= r._targetRating - 1) return;
@@ -297,7 +292,7 @@ void TakePoachable(const PlayerSearchRequest& r, Pools& pools, Found& found)
     found.best = std::max(found.best, r._minRating);
     Players poached;
     for (Player* player : pools.poachable.Between(found.best, r._targetRating, r._maxPrice, club._clubID))
-        if (WorthPoaching(*player, r)) poached.push_back(player);
+        if (WorthPoaching(*player, r, rule)) poached.push_back(player);
     if (!poached.empty()) found.candidates = std::move(poached);
 }
 
@@ -347,19 +342,20 @@ void BuildLoanable(Pools& pools)
 {
     if (pools.loanableBuilt) return;
     for (Player* player : pools.poachable.All())
-        if (player->IsPlayerLoanable()) pools.loanable.push_back(player);
+        if (player->IsPlayerLoanable()) pools.loanable.push_back({player, Measure(*player, false)});
     for (const Entry& entry : pools.listed)
-        if (entry.player->IsPlayerLoanable()) pools.loanable.push_back(entry.player);
+        if (entry.player->IsPlayerLoanable()) pools.loanable.push_back({entry.player, Measure(*entry.player, false)});
+    SortByMeasure(pools.loanable);
     pools.loanableBuilt = true;
 }
 
-bool IsLoanCandidate(Player& player, const PlayerSearchRequest& r)
+bool IsLoanCandidate(Player& player, const PlayerSearchRequest& r, const SigningRule& rule)
 {
     Club& club = *r._requestee;
     const int rating = player.GetRoundedOverallRating();
     if (rating <= r._minRating || rating >= r._targetRating || player.IsOnLoan()) return false;
     if (!NotFromClub(player, club) || !SellerCanSpare(player)) return false;
-    return !TransferMarket::s_activeOffers.contains(player._pID) && CanSign(club, player);
+    return !TransferMarket::s_activeOffers.contains(player._pID) && rule.Allows(player);
 }
 
 void RemoveFromPools(Pools& pools, Player* player)
@@ -426,16 +422,18 @@ void DealLoan(const PlayerSearchRequestPtr& r, Player& player, int32_t wagePorti
         OfferLoanToUser(player, borrower);
 }
 
-void TryLoan(const PlayerSearchRequestPtr& r, Pools& pools)
+void TryLoan(const PlayerSearchRequestPtr& r, const SigningRule& rule, Pools& pools)
 {
     Club& club = *r->_requestee;
     if (club.IsUsersClub() || !club._squadController->CanLoan()) return;
     BuildLoanable(pools);
-    Players candidates;
-    for (Player* player : pools.loanable)
-        if (IsLoanCandidate(*player, *r)) candidates.push_back(player);
-    SortByMeasure(candidates, false);
-    for (Player* player : candidates) {
+    // Best first: only the players rated within the request's band are looked at.
+    const double target = r->_targetRating;
+    const auto first = std::partition_point(pools.loanable.begin(), pools.loanable.end(),
+                                            [target](const Entry& entry) { return entry.measure >= target; });
+    for (auto it = first; it != pools.loanable.end() && it->measure > r->_minRating; ++it) {
+        Player* player = it->player;
+        if (!IsLoanCandidate(*player, *r, rule)) continue;
         const std::optional<int32_t> portion = LoanWagePortion(*player, club);
         if (!portion) continue;
         RemoveFromPools(pools, player);
@@ -444,11 +442,11 @@ void TryLoan(const PlayerSearchRequestPtr& r, Pools& pools)
     }
 }
 
-void NothingFound(const PlayerSearchRequestPtr& r, Pools& pools, bool u23)
+void NothingFound(const PlayerSearchRequestPtr& r, const SigningRule& rule, Pools& pools, bool u23)
 {
     const int32_t steps = r->_searchDuration;
     if (!u23 && steps >= kFirstLoanStep && steps <= kLastLoanStep)
-        TryLoan(r, pools);
+        TryLoan(r, rule, pools);
     else if (steps == kBackupStep)
         TransferMarket::SwapToBackupSearch(r);
     else if (steps == kGiveUpStep)
@@ -465,12 +463,13 @@ void SearchOne(const PlayerSearchRequestPtr& r, Pools& pools, bool u23)
     }
     ++r->_searchDuration;
     Found found;
-    TakeFreeAgents(*r, pools, found);
+    const SigningRule rule(*r->_requestee);
+    TakeFreeAgents(*r, rule, pools, found);
     if (r->_maxPrice < 1) return;
-    TakeListed(*r, pools, found);
-    TakePoachable(*r, pools, found);
+    TakeListed(*r, rule, pools, found);
+    TakePoachable(*r, rule, pools, found);
     if (found.candidates.empty())
-        NothingFound(r, pools, u23);
+        NothingFound(r, rule, pools, u23);
     else if (r->_requestee->IsUsersClub())
         Recommend(r, std::move(found.candidates));
     else
