@@ -55,7 +55,7 @@ double Measure(const Player& player, bool u23)
 }
 
 // The poachable players of a position in pool order. Their measure, listed value and clubs are
-// kept side by side and indexed by whole measure, so that a request looks only at the players
+// kept together and bucketed by whole measure, so that a request looks only at the players
 // within its band and price; what may change during a step is tested on the player himself.
 class PoachablePool {
 public:
@@ -63,16 +63,11 @@ public:
     PoachablePool(Players players, bool u23) : m_players(std::move(players)), m_gone(m_players.size(), 0)
     {
         const size_t count = m_players.size();
-        m_measures.reserve(count);
-        m_values.reserve(count);
-        m_clubs.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             const Player& player = *m_players[i];
             const double measure = Measure(player, u23);
-            m_measures.push_back(measure);
-            m_values.push_back(player.GetListedValue());
-            m_clubs.push_back({player._clubID, player._lastClubID, player.GetTimeInJob() > kSettledDays});
-            m_buckets[Bucket(measure)].push_back(static_cast<uint32_t>(i));
+            m_buckets[Bucket(measure)].push_back({measure, player.GetListedValue(), player._clubID, player._lastClubID,
+                                                  static_cast<uint32_t>(i), player.GetTimeInJob() > kSettledDays});
         }
         m_hits.resize((count + 63) / 64);
     }
@@ -84,11 +79,10 @@ public:
     {
         std::fill(m_hits.begin(), m_hits.end(), 0);
         for (size_t bucket = Bucket(low); bucket <= Bucket(high); ++bucket)
-            for (const uint32_t i : m_buckets[bucket]) {
-                const Clubs& clubs = m_clubs[i];
-                if (m_measures[i] <= low || m_measures[i] >= high || m_values[i] >= price || m_gone[i]) continue;
-                if (clubs.club == clubID || clubs.last == clubID || !clubs.settled) continue;
-                m_hits[i / 64] |= uint64_t{1} << (i % 64);
+            for (const Slot& slot : m_buckets[bucket]) {
+                if (slot.measure <= low || slot.measure >= high || slot.value >= price) continue;
+                if (slot.club == clubID || slot.last == clubID || !slot.settled || m_gone[slot.index]) continue;
+                m_hits[slot.index / 64] |= uint64_t{1} << (slot.index % 64);
             }
         Players found;
         for (size_t word = 0; word < m_hits.size(); ++word)
@@ -113,9 +107,13 @@ public:
     }
 
 private:
-    struct Clubs {
+    // What the walk tests of one player, kept together in his bucket.
+    struct Slot {
+        double measure = 0;
+        int32_t value = 0;
         int32_t club = 0;
         int32_t last = 0;
+        uint32_t index = 0;
         bool settled = false;
     };
     static constexpr size_t kBuckets = 128;
@@ -126,11 +124,8 @@ private:
     }
 
     Players m_players;
-    std::vector<double> m_measures;
-    std::vector<int32_t> m_values;
-    std::vector<Clubs> m_clubs;
     std::vector<uint8_t> m_gone;
-    std::array<std::vector<uint32_t>, kBuckets> m_buckets;
+    std::array<std::vector<Slot>, kBuckets> m_buckets;
     std::vector<uint64_t> m_hits;
 };
 
