@@ -107,13 +107,37 @@ std::optional<Rect> RandomClip()
     return Rect{x, y, host::Random::Range(-2.0f, 60.0f), host::Random::Range(-2.0f, 50.0f)};
 }
 
-int DifferentPixels(const host::SoftwareRenderBackend& a, const host::SoftwareRenderBackend& b)
-{
-    int different = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) different += a.ReadPixel(x, y) == b.ReadPixel(x, y) ? 0 : 1;
-    return different;
-}
+// The same frames drawn straight into the image and left wholly to SDL's renderer.
+struct BothBackends {
+    host::SoftwareRenderBackend direct{kWidth, kHeight};
+    host::SoftwareRenderBackend sdl{kWidth, kHeight, false};
+
+    void Begin(Color clear)
+    {
+        direct.BeginFrame(clear);
+        sdl.BeginFrame(clear);
+    }
+
+    void Draw(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices, const host::Texture* texture,
+              const std::optional<Rect>& clip)
+    {
+        for (host::SoftwareRenderBackend* backend : {&direct, &sdl}) {
+            backend->SetClip(clip);
+            backend->DrawTriangles(vertices, indices, texture);
+        }
+    }
+
+    // Ends the frame on both; the pixels that differ.
+    int End()
+    {
+        direct.EndFrame();
+        sdl.EndFrame();
+        int different = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) different += direct.ReadPixel(x, y) == sdl.ReadPixel(x, y) ? 0 : 1;
+        return different;
+    }
+};
 
 } // namespace
 
@@ -126,13 +150,11 @@ TEST(SoftwareRasterTest, DrawsEveryPixelAsTheSdlRendererDoes)
     host::Random::InitState(7);
     std::vector<std::shared_ptr<host::Texture>> textures;
     for (int i = 0; i < 6; ++i) textures.push_back(RandomTexture());
-    host::SoftwareRenderBackend direct(kWidth, kHeight);
-    host::SoftwareRenderBackend sdl(kWidth, kHeight, false);
+    BothBackends both;
     for (int frame = 0; frame < 200; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         const Color clear = frame % 3 == 0 ? Color(0.2f, 0.3f, 0.4f, 0.5f) : Color(0.1f, 0.1f, 0.1f, 1);
-        direct.BeginFrame(clear);
-        sdl.BeginFrame(clear);
+        both.Begin(clear);
         for (int call = 0; call < 8; ++call) {
             std::vector<RenderVertex> vertices;
             std::vector<int> indices;
@@ -141,14 +163,9 @@ TEST(SoftwareRasterTest, DrawsEveryPixelAsTheSdlRendererDoes)
             const int pick = host::Random::Range(0, static_cast<int>(textures.size()) + 2);
             const host::Texture* texture = pick < static_cast<int>(textures.size()) ? textures[static_cast<size_t>(pick)].get() : nullptr;
             const std::optional<Rect> clip = RandomClip();
-            for (host::SoftwareRenderBackend* backend : {&direct, &sdl}) {
-                backend->SetClip(clip);
-                backend->DrawTriangles(vertices, indices, texture);
-            }
+            both.Draw(vertices, indices, texture, clip);
         }
-        direct.EndFrame();
-        sdl.EndFrame();
-        ASSERT_EQ(DifferentPixels(direct, sdl), 0);
+        ASSERT_EQ(both.End(), 0);
     }
 }
 
@@ -160,12 +177,10 @@ TEST(SoftwareRasterTest, DrawsALargeScaledRectangleAsTheSdlRendererDoes)
     host::Random::InitState(11);
     std::vector<std::shared_ptr<host::Texture>> textures;
     for (int i = 0; i < 3; ++i) textures.push_back(RandomTexture());
-    host::SoftwareRenderBackend direct(kWidth, kHeight);
-    host::SoftwareRenderBackend sdl(kWidth, kHeight, false);
+    BothBackends both;
     for (int frame = 0; frame < 150; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
-        direct.BeginFrame(Color(0.1f, 0.2f, 0.1f, 1));
-        sdl.BeginFrame(Color(0.1f, 0.2f, 0.1f, 1));
+        both.Begin(Color(0.1f, 0.2f, 0.1f, 1));
         std::vector<RenderVertex> vertices;
         std::vector<int> indices;
         AddShape(vertices, indices);
@@ -184,13 +199,7 @@ TEST(SoftwareRasterTest, DrawsALargeScaledRectangleAsTheSdlRendererDoes)
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
         AddShape(vertices, indices);
         const host::Texture* texture = textures[static_cast<size_t>(frame % 3)].get();
-        const std::optional<Rect> clip = RandomClip();
-        for (host::SoftwareRenderBackend* backend : {&direct, &sdl}) {
-            backend->SetClip(clip);
-            backend->DrawTriangles(vertices, indices, texture);
-        }
-        direct.EndFrame();
-        sdl.EndFrame();
-        ASSERT_EQ(DifferentPixels(direct, sdl), 0);
+        both.Draw(vertices, indices, texture, RandomClip());
+        ASSERT_EQ(both.End(), 0);
     }
 }
