@@ -231,6 +231,15 @@ public:
     int GetNumNonEUPlayers() const;
     // NoRestriction when the club may sign him, otherwise the policy that forbids it.
     Utils::ForeignPlayerPolicy CanClubSignPlayer(Player& player) const;
+    // The squad's counts the rule weighs, taken once where many players are weighed for one club
+    // whose squad does not change meanwhile.
+    struct ForeignCounts {
+        int national = 0;
+        int foreign = 0;
+        int nonEU = 0;
+    };
+    ForeignCounts GetForeignCounts() const;
+    Utils::ForeignPlayerPolicy CanClubSignPlayer(Player& player, const ForeignCounts& counts) const;
 
     // ---- The ground: 35 stadium levels, 7 stadium tiers of 5 seating tiers, facility levels to 6.
     // The tier, upgrade and rating members first lower a stored level above 35.

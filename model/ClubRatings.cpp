@@ -161,7 +161,30 @@ int Club::GetNumNonEUPlayers() const
     }));
 }
 
+// Only the count the league's rule weighs.
+Club::ForeignCounts Club::GetForeignCounts() const
+{
+    using Policy = Utils::ForeignPlayerPolicy;
+    ForeignCounts counts;
+    switch (Utils::GetLeagueForeignPolicy(_countryID, _tier)) {
+    case Policy::Min12NationalPlayers: counts.national = GetNumNationalPlayers(); break;
+    case Policy::Max6NonEU:
+    case Policy::Max8NonEU: counts.nonEU = GetNumNonEUPlayers(); break;
+    case Policy::Max6Foreign:
+    case Policy::Max8Foreign:
+    case Policy::Max10Foreign:
+    case Policy::Max14Foreign: counts.foreign = GetNumForeignPlayers(); break;
+    default: break;
+    }
+    return counts;
+}
+
 Utils::ForeignPlayerPolicy Club::CanClubSignPlayer(Player& player) const
+{
+    return CanClubSignPlayer(player, GetForeignCounts());
+}
+
+Utils::ForeignPlayerPolicy Club::CanClubSignPlayer(Player& player, const ForeignCounts& counts) const
 {
     using Policy = Utils::ForeignPlayerPolicy;
     const Policy policy = Utils::GetLeagueForeignPolicy(_countryID, _tier);
@@ -172,11 +195,11 @@ Utils::ForeignPlayerPolicy Club::CanClubSignPlayer(Player& player) const
         allowed = Utils::IsEUPlayer(player) || Utils::WillPlayerBeGrantedWorkPermit(player);
         break;
     case Policy::Min12NationalPlayers:
-        allowed = national || GetNumNationalPlayers() >= 12;
+        allowed = national || counts.national >= 12;
         break;
     case Policy::Max6NonEU:
     case Policy::Max8NonEU:
-        allowed = Utils::IsEUPlayer(player) || GetNumNonEUPlayers() < (policy == Policy::Max6NonEU ? 6 : 8);
+        allowed = Utils::IsEUPlayer(player) || counts.nonEU < (policy == Policy::Max6NonEU ? 6 : 8);
         break;
     case Policy::Max6Foreign:
     case Policy::Max8Foreign:
@@ -184,7 +207,7 @@ Utils::ForeignPlayerPolicy Club::CanClubSignPlayer(Player& player) const
     case Policy::Max14Foreign: {
         static constexpr int limits[] = {6, 8, 10, 14};
         const int limit = limits[static_cast<int>(policy) - static_cast<int>(Policy::Max6Foreign)];
-        allowed = national || GetNumForeignPlayers() < limit;
+        allowed = national || counts.foreign < limit;
         break;
     }
     default:

@@ -141,7 +141,7 @@ raster::Corner SdlRenderBackend::CornerAt(int i) const
 // they share two corners and, found as it finds them, make an upright rectangle of one colour.
 // It finds the corners from the second triangle alone, so most rectangles are not found and are
 // drawn as triangles; those it does find it draws its own way, and is left to.
-bool SdlRenderBackend::RendererTakesAsRect(const int* prev, const int* cur) const
+bool SdlRenderBackend::RendererTakesAsRect(const int* prev, const int* cur, int& low, int& high) const
 {
     int shared = 0;
     for (int j = 0; j < 3; ++j) shared += prev[j] == cur[0] || prev[j] == cur[1] || prev[j] == cur[2] ? 1 : 0;
@@ -160,6 +160,8 @@ bool SdlRenderBackend::RendererTakesAsRect(const int* prev, const int* cur) cons
     const int c2 = other(prev);
     const auto rightAngle = [&](int k) { return (x(a) == x(k) && y(b) == y(k)) || (y(a) == y(k) && x(b) == x(k)); };
     if (!rightAngle(c) || !rightAngle(c2)) return false;
+    low = a;
+    high = b;
     return m_colors[static_cast<size_t>(a)] == m_colors[static_cast<size_t>(b)] &&
            m_colors[static_cast<size_t>(a)] == m_colors[static_cast<size_t>(c)] &&
            m_colors[static_cast<size_t>(a)] == m_colors[static_cast<size_t>(c2)];
@@ -189,6 +191,22 @@ void SdlRenderBackend::DrawTrianglesDirect(SDL_Surface* target, const std::vecto
     SendToRenderer(texture, m_pending.data(), m_pending.size());
 }
 
+bool SdlRenderBackend::DrawCopyDirect(SDL_Surface* target, int low, int high, const Texture* texture)
+{
+    if (!texture) return false;
+    // Only where SDL holds the texels as they are here and scales them to the nearest.
+    SDL_Texture* sdlTexture = Uploaded(*texture);
+    uint32_t format = 0;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    if (!sdlTexture || SDL_QueryTexture(sdlTexture, &format, nullptr, nullptr, nullptr) != 0 ||
+        SDL_GetTextureScaleMode(sdlTexture, &scaling) != 0)
+        return false;
+    SDL_Surface* texels = texture->Surface();
+    if (format != texels->format->format || scaling != SDL_ScaleModeNearest) return false;
+    const SDL_Rect clip = m_clip ? SDL_Rect{m_clip->x, m_clip->y, m_clip->w, m_clip->h} : SDL_Rect{0, 0, target->w, target->h};
+    return raster::DrawCroppedScaledCopy(target, clip, texels, CornerAt(low), CornerAt(high));
+}
+
 // Walks the triangles as SDL's software renderer does: the pairs it takes as rectangles go to it
 // as they are; each run of the others, which it draws one triangle at a time, is drawn here.
 void SdlRenderBackend::DrawDirect(SDL_Surface* target, const std::vector<int>& indices, const Texture* texture)
@@ -208,11 +226,15 @@ void SdlRenderBackend::DrawDirect(SDL_Surface* target, const std::vector<int>& i
             prev = cur;
             continue;
         }
-        if (RendererTakesAsRect(prev, cur)) {
+        int low = 0;
+        int high = 0;
+        if (RendererTakesAsRect(prev, cur, low, high)) {
             DrawTrianglesDirect(target, m_singles, texture);
             m_singles.clear();
-            const int pair[6] = {prev[0], prev[1], prev[2], cur[0], cur[1], cur[2]};
-            SendToRenderer(texture, pair, 6);
+            if (!DrawCopyDirect(target, low, high, texture)) {
+                const int pair[6] = {prev[0], prev[1], prev[2], cur[0], cur[1], cur[2]};
+                SendToRenderer(texture, pair, 6);
+            }
             prev = nullptr;
             continue;
         }

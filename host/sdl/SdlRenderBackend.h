@@ -49,8 +49,12 @@ private:
     void DrawDirect(SDL_Surface* target, const std::vector<int>& indices, const Texture* texture);
     // Draws the upright rectangles of `triangles` straight into `target`, the others through the renderer.
     void DrawTrianglesDirect(SDL_Surface* target, const std::vector<int>& triangles, const Texture* texture);
-    // Whether SDL's software renderer draws the two triangles as one rectangle of its own.
-    bool RendererTakesAsRect(const int* prev, const int* cur) const;
+    // Whether SDL's software renderer draws the two triangles as one rectangle of its own, and
+    // the corners it reads as its top-left (`low`) and bottom-right (`high`).
+    bool RendererTakesAsRect(const int* prev, const int* cur, int& low, int& high) const;
+    // Draws such a rectangle straight into `target` where SDL would scale it whole first; false
+    // leaves it to the renderer.
+    bool DrawCopyDirect(SDL_Surface* target, int low, int high, const Texture* texture);
     raster::Corner CornerAt(int i) const;
 
     SDL_Renderer* m_renderer = nullptr;

@@ -127,28 +127,61 @@ void DrawTexture(SDL_Surface* target, const SDL_Rect& area, SDL_Surface* texture
     else BlendTexture<false, false>(target, area, texture, columns, rows, c);
 }
 
+// A scratch image kept from call to call, at least `w` x `h` in `format`; null if none can be made.
+struct Scratch {
+    SDL_Surface* surface = nullptr;
+    ~Scratch() { SDL_FreeSurface(surface); }
+
+    SDL_Surface* AtLeast(int w, int h, uint32_t format)
+    {
+        SDL_Surface*& s = surface;
+        if (s && s->format->format == format && s->w >= w && s->h >= h) return s;
+        const int width = std::max(w, s ? s->w : 0);
+        const int height = std::max(h, s ? s->h : 0);
+        SDL_FreeSurface(s);
+        s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, format);
+        return s;
+    }
+};
+
+// Blits the top-left `area.w` x `area.h` of `s` onto `area` of the target with the blend and
+// tint given, ignoring the clip the renderer leaves on the image (`area` is clipped already).
+void BlitScratch(SDL_Surface* s, SDL_Surface* target, const SDL_Rect& area, SDL_Color tint)
+{
+    SDL_SetSurfaceColorMod(s, tint.r, tint.g, tint.b);
+    SDL_SetSurfaceAlphaMod(s, tint.a);
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+    SDL_Rect kept;
+    SDL_GetClipRect(target, &kept);
+    SDL_SetClipRect(target, nullptr);
+    SDL_Rect from{0, 0, area.w, area.h};
+    SDL_Rect to = area;
+    SDL_BlitSurface(s, &from, target, &to);
+    SDL_SetClipRect(target, &kept);
+}
+
 // SDL paints a blended plain triangle into a scratch image and blits that over the target
 // with its own alpha blit; so does this, once for the whole rectangle, so the blend is SDL's.
 void BlendFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color c)
 {
-    struct Scratch {
-        SDL_Surface* surface = nullptr;
-        ~Scratch() { SDL_FreeSurface(surface); }
-    };
     static Scratch scratch;
-    SDL_Surface*& s = scratch.surface;
-    if (!s || s->format->format != target->format->format || s->w < area.w || s->h < area.h) {
-        const int w = std::max(area.w, s ? s->w : 0);
-        const int h = std::max(area.h, s ? s->h : 0);
-        SDL_FreeSurface(s);
-        s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 0, target->format->format);
-        if (!s) return;
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-    }
+    SDL_Surface* s = scratch.AtLeast(area.w, area.h, target->format->format);
+    if (!s) return;
     SDL_Rect from{0, 0, area.w, area.h};
     SDL_FillRect(s, &from, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-    SDL_Rect to = area;
-    SDL_BlitSurface(s, &from, target, &to);
+    BlitScratch(s, target, area, {255, 255, 255, 255});
+}
+
+// The texel SDL's nearest scaling of `texels` texels onto `pixels` pixels reads for each of the
+// `count` pixels from `from`: a step of texels in 16.16 fixed point, starting half a step in.
+void NearestTexels(int firstTexel, int texels, int pixels, int from, int count, std::vector<int>& out)
+{
+    out.resize(static_cast<size_t>(count));
+    const uint64_t step = (static_cast<uint64_t>(texels) << 16) / static_cast<uint64_t>(pixels);
+    for (int i = 0; i < count; ++i) {
+        const uint64_t at = step / 2 + static_cast<uint64_t>(from + i) * step;
+        out[static_cast<size_t>(i)] = firstTexel + static_cast<int>(at >> 16);
+    }
 }
 
 // SDL paints a blended plain triangle into a scratch image and blits that over the target with
@@ -156,16 +189,16 @@ void BlendFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color c)
 // blit copies an opaque pixel as it is, which a fill does faster.
 void DrawFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color c)
 {
+    if (c.a != 255) {
+        BlendFill(target, area, c);
+        return;
+    }
     // `area` is clipped already; the renderer leaves its last clip on the image.
     SDL_Rect kept;
     SDL_GetClipRect(target, &kept);
     SDL_SetClipRect(target, nullptr);
-    if (c.a == 255) {
-        SDL_Rect to = area;
-        SDL_FillRect(target, &to, SDL_MapRGBA(target->format, c.r, c.g, c.b, c.a));
-    } else {
-        BlendFill(target, area, c);
-    }
+    SDL_Rect to = area;
+    SDL_FillRect(target, &to, SDL_MapRGBA(target->format, c.r, c.g, c.b, c.a));
     SDL_SetClipRect(target, &kept);
 }
 
@@ -216,6 +249,51 @@ bool DrawUprightQuad(SDL_Surface* target, const SDL_Rect& clip, SDL_Surface* tex
     if (!SDL_IntersectRect(&clip, &surface, &visible) || !SDL_IntersectRect(&rect, &visible, &area)) return true;
     if (texture) DrawTexture(target, area, texture, spanX, spanY, ColorOf(a));
     else DrawFill(target, area, ColorOf(a));
+    return true;
+}
+
+bool DrawCroppedScaledCopy(SDL_Surface* target, const SDL_Rect& clip, SDL_Surface* texture, const Corner& low,
+                           const Corner& high)
+{
+    if (texture->format->BytesPerPixel != 4 || SDL_MUSTLOCK(texture) || SDL_MUSTLOCK(target)) return false;
+    // The copy's texels and pixels as SDL reads them from the two corners.
+    const float texW = static_cast<float>(texture->w);
+    const float texH = static_cast<float>(texture->h);
+    SDL_Rect src{Whole(low.u * texW), Whole(low.v * texH), 0, 0};
+    src.w = Whole(high.u * texW - static_cast<float>(src.x));
+    src.h = Whole(high.v * texH - static_cast<float>(src.y));
+    if (src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > texture->w || src.y + src.h > texture->h)
+        return false;
+    const SDL_Rect dst{Whole(low.x), Whole(low.y), Whole(high.x - low.x), Whole(high.y - low.y)};
+    // SDL refuses to scale beyond 16 bits; an unscaled copy or one inside the image it blits as it is.
+    constexpr int kLargestScale = 65535;
+    if (dst.w <= 0 || dst.h <= 0 || dst.w > kLargestScale || dst.h > kLargestScale) return false;
+    if (dst.w == src.w && dst.h == src.h) return false;
+    if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target->w && dst.y + dst.h <= target->h) return false;
+
+    const SDL_Rect surface{0, 0, target->w, target->h};
+    SDL_Rect visible;
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&clip, &surface, &visible) || !SDL_IntersectRect(&dst, &visible, &area)) return true;
+    static Scratch scratch;
+    SDL_Surface* s = scratch.AtLeast(area.w, area.h, texture->format->format);
+    if (!s) return false;
+    static std::vector<int> columns;
+    static std::vector<int> rows;
+    NearestTexels(src.x, src.w, dst.w, area.x - dst.x, area.w, columns);
+    NearestTexels(src.y, src.h, dst.h, area.y - dst.y, area.h, rows);
+    const auto* texels = static_cast<const uint8_t*>(texture->pixels);
+    auto* out = static_cast<uint8_t*>(s->pixels);
+    for (int j = 0; j < area.h; ++j, out += s->pitch) {
+        // Scaled up, most rows read the texel row of the one before.
+        if (j > 0 && rows[static_cast<size_t>(j)] == rows[static_cast<size_t>(j - 1)]) {
+            std::memcpy(out, out - s->pitch, 4 * static_cast<size_t>(area.w));
+            continue;
+        }
+        const uint8_t* row = texels + rows[static_cast<size_t>(j)] * texture->pitch;
+        for (int i = 0; i < area.w; ++i) std::memcpy(out + 4 * i, row + 4 * columns[static_cast<size_t>(i)], 4);
+    }
+    BlitScratch(s, target, area, ColorOf(low));
     return true;
 }
 

@@ -25,4 +25,14 @@ struct Corner {
 bool DrawUprightQuad(SDL_Surface* target, const SDL_Rect& clip, SDL_Surface* texture, const Corner& a,
                      const Corner& b, const Corner& c, const Corner& d);
 
+// Draws the two triangles SDL's renderer takes as one scaled copy of `texture`'s texels, `low`
+// and `high` the corners it reads as the copy's top-left and bottom-right, when the copy reaches
+// past the image's edge. SDL then scales the whole rectangle into a scratch image of its full size
+// before it blends the part inside, which for a pitch seen close up is many times the screen.
+// Here only the part inside `clip` is scaled, to SDL's nearest texels, and blended by SDL's own
+// blit, so the pixels are the same. `texture` is the image SDL holds for the texture (same format,
+// nearest scaling). Returns false, having drawn nothing, for a copy SDL draws another way.
+bool DrawCroppedScaledCopy(SDL_Surface* target, const SDL_Rect& clip, SDL_Surface* texture, const Corner& low,
+                           const Corner& high);
+
 } // namespace host::raster

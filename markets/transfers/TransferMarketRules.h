@@ -17,4 +17,18 @@ inline bool CanSign(const Club& club, Player& player)
     return club.CanClubSignPlayer(player) == Utils::ForeignPlayerPolicy::NoRestriction;
 }
 
+// The same for the many players one search weighs: the club's squad is counted once.
+class SigningRule {
+public:
+    explicit SigningRule(const Club& club) : m_club(club), m_counts(club.GetForeignCounts()) {}
+    bool Allows(Player& player) const
+    {
+        return m_club.CanClubSignPlayer(player, m_counts) == Utils::ForeignPlayerPolicy::NoRestriction;
+    }
+
+private:
+    const Club& m_club;
+    Club::ForeignCounts m_counts;
+};
+
 } // namespace transfer_rules

@@ -24,7 +24,7 @@
 
 namespace {
 
-using transfer_rules::CanSign;
+using transfer_rules::SigningRule;
 using transfer_rules::kSellerSquadFloor;
 
 constexpr int32_t kReviewStep = 1;
@@ -54,14 +54,8 @@ double Measure(const Player& player, bool u23)
     return u23 ? static_cast<double>(player._potential) : static_cast<double>(player.GetRoundedOverallRating());
 }
 
-void SortByMeasure(Players& players, bool u23)
-{
-    std::stable_sort(players.begin(), players.end(),
-                     [u23](const Player* a, const Player* b) { return Measure(*a, u23) > Measure(*b, u23); });
-}
-
 // The poachable players of a position in pool order. Their measure, listed value and clubs are
-// kept side by side and indexed by whole measure, so that a request looks only at the players
+// kept together and bucketed by whole measure, so that a request looks only at the players
 // within its band and price; what may change during a step is tested on the player himself.
 class PoachablePool {
 public:
@@ -69,16 +63,11 @@ public:
     PoachablePool(Players players, bool u23) : m_players(std::move(players)), m_gone(m_players.size(), 0)
     {
         const size_t count = m_players.size();
-        m_measures.reserve(count);
-        m_values.reserve(count);
-        m_clubs.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             const Player& player = *m_players[i];
             const double measure = Measure(player, u23);
-            m_measures.push_back(measure);
-            m_values.push_back(player.GetListedValue());
-            m_clubs.push_back({player._clubID, player._lastClubID, player.GetTimeInJob() > kSettledDays});
-            m_buckets[Bucket(measure)].push_back(static_cast<uint32_t>(i));
+            m_buckets[Bucket(measure)].push_back({measure, player.GetListedValue(), player._clubID, player._lastClubID,
+                                                  static_cast<uint32_t>(i), player.GetTimeInJob() > kSettledDays});
         }
         m_hits.resize((count + 63) / 64);
     }
@@ -90,11 +79,10 @@ public:
     {
         std::fill(m_hits.begin(), m_hits.end(), 0);
         for (size_t bucket = Bucket(low); bucket <= Bucket(high); ++bucket)
-            for (const uint32_t i : m_buckets[bucket]) {
-                const Clubs& clubs = m_clubs[i];
-                if (m_measures[i] <= low || m_measures[i] >= high || m_values[i] >= price || m_gone[i]) continue;
-                if (clubs.club == clubID || clubs.last == clubID || !clubs.settled) continue;
-                m_hits[i / 64] |= uint64_t{1} << (i % 64);
+            for (const Slot& slot : m_buckets[bucket]) {
+                if (slot.measure <= low || slot.measure >= high || slot.value >= price) continue;
+                if (slot.club == clubID || slot.last == clubID || !slot.settled || m_gone[slot.index]) continue;
+                m_hits[slot.index / 64] |= uint64_t{1} << (slot.index % 64);
             }
         Players found;
         for (size_t word = 0; word < m_hits.size(); ++word)
@@ -119,9 +107,13 @@ public:
     }
 
 private:
-    struct Clubs {
+    // What the walk tests of one player, kept together in his bucket.
+    struct Slot {
+        double measure = 0;
+        int32_t value = 0;
         int32_t club = 0;
         int32_t last = 0;
+        uint32_t index = 0;
         bool settled = false;
     };
     static constexpr size_t kBuckets = 128;
@@ -132,11 +124,8 @@ private:
     }
 
     Players m_players;
-    std::vector<double> m_measures;
-    std::vector<int32_t> m_values;
-    std::vector<Clubs> m_clubs;
     std::vector<uint8_t> m_gone;
-    std::array<std::vector<uint32_t>, kBuckets> m_buckets;
+    std::array<std::vector<Slot>, kBuckets> m_buckets;
     std::vector<uint64_t> m_hits;
 };
 
@@ -159,7 +148,8 @@ struct Pools {
     Entries free;
     Entries listed;
     PoachablePool poachable;
-    Players loanable;
+    // The loanable of the poachable and listed, highest rating first, in pool order within one.
+    Entries loanable;
     bool loanableBuilt = false;
 };
 
@@ -239,7 +229,7 @@ struct Found {
     int best = 0;
 };
 
-void TakeFreeAgents(const PlayerSearchRequest& r, const Pools& pools, Found& found)
+void TakeFreeAgents(const PlayerSearchRequest& r, const SigningRule& rule, const Pools& pools, Found& found)
 {
     const double target = r._targetRating;
     const auto first = std::partition_point(pools.free.begin(), pools.free.end(),
@@ -248,13 +238,13 @@ void TakeFreeAgents(const PlayerSearchRequest& r, const Pools& pools, Found& fou
         const double m = it->measure;
         // Sorted: below the bound here, every later one is too.
         if (m < found.best - 1 || m < r._minRating) break;
-        if (!CanSign(*r._requestee, *it->player)) continue;
+        if (!rule.Allows(*it->player)) continue;
         found.candidates.push_back(it->player);
         found.best = std::max(found.best, static_cast<int>(m));
     }
 }
 
-void TakeListed(const PlayerSearchRequest& r, const Pools& pools, Found& found)
+void TakeListed(const PlayerSearchRequest& r, const SigningRule& rule, const Pools& pools, Found& found)
 {
     Club& club = *r._requestee;
     if (found.best >= r._targetRating - 1) return;
@@ -264,7 +254,7 @@ void TakeListed(const PlayerSearchRequest& r, const Pools& pools, Found& found)
     for (const Entry& entry : pools.listed) {
         if (entry.measure < floor || entry.measure >= r._targetRating) continue;
         Player& player = *entry.player;
-        if (player.GetListedValue() <= r._maxPrice && NotFromClub(player, club) && CanSign(club, player))
+        if (player.GetListedValue() <= r._maxPrice && NotFromClub(player, club) && rule.Allows(player))
             listed.push_back(entry);
     }
     if (listed.empty()) return;
@@ -278,16 +268,16 @@ void TakeListed(const PlayerSearchRequest& r, const Pools& pools, Found& found)
 }
 
 // Of a player within the request's band.
-bool WorthPoaching(Player& player, const PlayerSearchRequest& r)
+bool WorthPoaching(Player& player, const PlayerSearchRequest& r, const SigningRule& rule)
 {
     Club& club = *r._requestee;
     if (player.GetListedValue() >= r._maxPrice) return false;
     if (!NotFromClub(player, club) || !SellerCanSpare(player)) return false;
     if (player.GetTimeInJob() <= kSettledDays || player.IsTransferLocked()) return false;
-    return CanSign(club, player) && player.GetListedValue() < player.GetBaseValueToClub(&club);
+    return rule.Allows(player) && player.GetListedValue() < player.GetBaseValueToClub(&club);
 }
 
-void TakePoachable(const PlayerSearchRequest& r, Pools& pools, Found& found)
+void TakePoachable(const PlayerSearchRequest& r, const SigningRule& rule, Pools& pools, Found& found)
 {
     Club& club = *r._requestee;
     if (found.best >= r._targetRating - 1) return;
@@ -297,7 +287,7 @@ void TakePoachable(const PlayerSearchRequest& r, Pools& pools, Found& found)
     found.best = std::max(found.best, r._minRating);
     Players poached;
     for (Player* player : pools.poachable.Between(found.best, r._targetRating, r._maxPrice, club._clubID))
-        if (WorthPoaching(*player, r)) poached.push_back(player);
+        if (WorthPoaching(*player, r, rule)) poached.push_back(player);
     if (!poached.empty()) found.candidates = std::move(poached);
 }
 
@@ -347,19 +337,20 @@ void BuildLoanable(Pools& pools)
 {
     if (pools.loanableBuilt) return;
     for (Player* player : pools.poachable.All())
-        if (player->IsPlayerLoanable()) pools.loanable.push_back(player);
+        if (player->IsPlayerLoanable()) pools.loanable.push_back({player, Measure(*player, false)});
     for (const Entry& entry : pools.listed)
-        if (entry.player->IsPlayerLoanable()) pools.loanable.push_back(entry.player);
+        if (entry.player->IsPlayerLoanable()) pools.loanable.push_back({entry.player, Measure(*entry.player, false)});
+    SortByMeasure(pools.loanable);
     pools.loanableBuilt = true;
 }
 
-bool IsLoanCandidate(Player& player, const PlayerSearchRequest& r)
+bool IsLoanCandidate(Player& player, const PlayerSearchRequest& r, const SigningRule& rule)
 {
     Club& club = *r._requestee;
     const int rating = player.GetRoundedOverallRating();
     if (rating <= r._minRating || rating >= r._targetRating || player.IsOnLoan()) return false;
     if (!NotFromClub(player, club) || !SellerCanSpare(player)) return false;
-    return !TransferMarket::s_activeOffers.contains(player._pID) && CanSign(club, player);
+    return !TransferMarket::s_activeOffers.contains(player._pID) && rule.Allows(player);
 }
 
 void RemoveFromPools(Pools& pools, Player* player)
@@ -426,16 +417,18 @@ void DealLoan(const PlayerSearchRequestPtr& r, Player& player, int32_t wagePorti
         OfferLoanToUser(player, borrower);
 }
 
-void TryLoan(const PlayerSearchRequestPtr& r, Pools& pools)
+void TryLoan(const PlayerSearchRequestPtr& r, const SigningRule& rule, Pools& pools)
 {
     Club& club = *r->_requestee;
     if (club.IsUsersClub() || !club._squadController->CanLoan()) return;
     BuildLoanable(pools);
-    Players candidates;
-    for (Player* player : pools.loanable)
-        if (IsLoanCandidate(*player, *r)) candidates.push_back(player);
-    SortByMeasure(candidates, false);
-    for (Player* player : candidates) {
+    // Best first: only the players rated within the request's band are looked at.
+    const double target = r->_targetRating;
+    const auto first = std::partition_point(pools.loanable.begin(), pools.loanable.end(),
+                                            [target](const Entry& entry) { return entry.measure >= target; });
+    for (auto it = first; it != pools.loanable.end() && it->measure > r->_minRating; ++it) {
+        Player* player = it->player;
+        if (!IsLoanCandidate(*player, *r, rule)) continue;
         const std::optional<int32_t> portion = LoanWagePortion(*player, club);
         if (!portion) continue;
         RemoveFromPools(pools, player);
@@ -444,11 +437,11 @@ void TryLoan(const PlayerSearchRequestPtr& r, Pools& pools)
     }
 }
 
-void NothingFound(const PlayerSearchRequestPtr& r, Pools& pools, bool u23)
+void NothingFound(const PlayerSearchRequestPtr& r, const SigningRule& rule, Pools& pools, bool u23)
 {
     const int32_t steps = r->_searchDuration;
     if (!u23 && steps >= kFirstLoanStep && steps <= kLastLoanStep)
-        TryLoan(r, pools);
+        TryLoan(r, rule, pools);
     else if (steps == kBackupStep)
         TransferMarket::SwapToBackupSearch(r);
     else if (steps == kGiveUpStep)
@@ -465,12 +458,13 @@ void SearchOne(const PlayerSearchRequestPtr& r, Pools& pools, bool u23)
     }
     ++r->_searchDuration;
     Found found;
-    TakeFreeAgents(*r, pools, found);
+    const SigningRule rule(*r->_requestee);
+    TakeFreeAgents(*r, rule, pools, found);
     if (r->_maxPrice < 1) return;
-    TakeListed(*r, pools, found);
-    TakePoachable(*r, pools, found);
+    TakeListed(*r, rule, pools, found);
+    TakePoachable(*r, rule, pools, found);
     if (found.candidates.empty())
-        NothingFound(r, pools, u23);
+        NothingFound(r, rule, pools, u23);
     else if (r->_requestee->IsUsersClub())
         Recommend(r, std::move(found.candidates));
     else

@@ -107,13 +107,37 @@ std::optional<Rect> RandomClip()
     return Rect{x, y, host::Random::Range(-2.0f, 60.0f), host::Random::Range(-2.0f, 50.0f)};
 }
 
-int DifferentPixels(const host::SoftwareRenderBackend& a, const host::SoftwareRenderBackend& b)
-{
-    int different = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) different += a.ReadPixel(x, y) == b.ReadPixel(x, y) ? 0 : 1;
-    return different;
-}
+// The same frames drawn straight into the image and left wholly to SDL's renderer.
+struct BothBackends {
+    host::SoftwareRenderBackend direct{kWidth, kHeight};
+    host::SoftwareRenderBackend sdl{kWidth, kHeight, false};
+
+    void Begin(Color clear)
+    {
+        direct.BeginFrame(clear);
+        sdl.BeginFrame(clear);
+    }
+
+    void Draw(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices, const host::Texture* texture,
+              const std::optional<Rect>& clip)
+    {
+        for (host::SoftwareRenderBackend* backend : {&direct, &sdl}) {
+            backend->SetClip(clip);
+            backend->DrawTriangles(vertices, indices, texture);
+        }
+    }
+
+    // Ends the frame on both; the pixels that differ.
+    int End()
+    {
+        direct.EndFrame();
+        sdl.EndFrame();
+        int different = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) different += direct.ReadPixel(x, y) == sdl.ReadPixel(x, y) ? 0 : 1;
+        return different;
+    }
+};
 
 } // namespace
 
@@ -126,13 +150,11 @@ TEST(SoftwareRasterTest, DrawsEveryPixelAsTheSdlRendererDoes)
     host::Random::InitState(7);
     std::vector<std::shared_ptr<host::Texture>> textures;
     for (int i = 0; i < 6; ++i) textures.push_back(RandomTexture());
-    host::SoftwareRenderBackend direct(kWidth, kHeight);
-    host::SoftwareRenderBackend sdl(kWidth, kHeight, false);
+    BothBackends both;
     for (int frame = 0; frame < 200; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         const Color clear = frame % 3 == 0 ? Color(0.2f, 0.3f, 0.4f, 0.5f) : Color(0.1f, 0.1f, 0.1f, 1);
-        direct.BeginFrame(clear);
-        sdl.BeginFrame(clear);
+        both.Begin(clear);
         for (int call = 0; call < 8; ++call) {
             std::vector<RenderVertex> vertices;
             std::vector<int> indices;
@@ -141,13 +163,43 @@ TEST(SoftwareRasterTest, DrawsEveryPixelAsTheSdlRendererDoes)
             const int pick = host::Random::Range(0, static_cast<int>(textures.size()) + 2);
             const host::Texture* texture = pick < static_cast<int>(textures.size()) ? textures[static_cast<size_t>(pick)].get() : nullptr;
             const std::optional<Rect> clip = RandomClip();
-            for (host::SoftwareRenderBackend* backend : {&direct, &sdl}) {
-                backend->SetClip(clip);
-                backend->DrawTriangles(vertices, indices, texture);
-            }
+            both.Draw(vertices, indices, texture, clip);
         }
-        direct.EndFrame();
-        sdl.EndFrame();
-        ASSERT_EQ(DifferentPixels(direct, sdl), 0);
+        ASSERT_EQ(both.End(), 0);
+    }
+}
+
+// A textured rectangle scaled well past the image's edges (a pitch seen close up) is drawn here
+// only where it shows, and must still come out as SDL's renderer draws it: seeded rectangles of
+// every scale, tint and fade over a frame's other shapes, clipped or not, every pixel compared.
+TEST(SoftwareRasterTest, DrawsALargeScaledRectangleAsTheSdlRendererDoes)
+{
+    host::Random::InitState(11);
+    std::vector<std::shared_ptr<host::Texture>> textures;
+    for (int i = 0; i < 3; ++i) textures.push_back(RandomTexture());
+    BothBackends both;
+    for (int frame = 0; frame < 150; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        both.Begin(Color(0.1f, 0.2f, 0.1f, 1));
+        std::vector<RenderVertex> vertices;
+        std::vector<int> indices;
+        AddShape(vertices, indices);
+        const float x0 = host::Random::Range(-400.0f, 40.0f), y0 = host::Random::Range(-300.0f, 30.0f);
+        const float x1 = host::Random::Range(60.0f, 500.0f), y1 = host::Random::Range(40.0f, 400.0f);
+        const float u0 = host::Random::Range(0, 2) == 0 ? 0.0f : host::Random::Range(0.0f, 0.4f);
+        const float u1 = host::Random::Range(0, 2) == 0 ? 1.0f : host::Random::Range(0.6f, 1.0f);
+        const float v0 = host::Random::Range(0.0f, 0.4f), v1 = host::Random::Range(0.6f, 1.0f);
+        const Color color = RandomColor();
+        const int base = static_cast<int>(vertices.size());
+        // Top-left first, as SDL finds the rectangle from the second triangle.
+        vertices.push_back({{x0, y0}, color, {u0, v0}});
+        vertices.push_back({{x0, y1}, color, {u0, v1}});
+        vertices.push_back({{x1, y1}, color, {u1, v1}});
+        vertices.push_back({{x1, y0}, color, {u1, v0}});
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+        AddShape(vertices, indices);
+        const host::Texture* texture = textures[static_cast<size_t>(frame % 3)].get();
+        both.Draw(vertices, indices, texture, RandomClip());
+        ASSERT_EQ(both.End(), 0);
     }
 }
