@@ -67,6 +67,16 @@ void BM_StaffMarketProcessSearches(benchmark::State& state)
         state.ResumeTiming();
         StaffTransferMarket::ProcessSearches();
     }
+    // The size of the work: searches, and the coaches a coach's search walks (the pool's and
+    // those long enough in their jobs).
+    size_t requests = 0;
+    for (const auto& list : StaffTransferMarket::SearchRequests) requests += list.size();
+    size_t coaches = 0;
+    for (const auto& staff : World::StaffList())
+        if (staff->_position == StaffType::Coach && (staff->_clubID == Club::FREE_AGENT || staff->GetTimeInJob() > 240))
+            ++coaches;
+    state.counters["requests"] = static_cast<double>(requests);
+    state.counters["coach_pool"] = static_cast<double>(coaches);
     seedworldstore::Finish(folder);
 }
 BENCHMARK(BM_StaffMarketProcessSearches)->Unit(benchmark::kMillisecond);
