@@ -1,5 +1,6 @@
 // The staff market over the seed world with a vacant coach's post at every computer club: a search
-// pass, the answers to an offer per search, the candidate query and the save file.
+// pass, the answers to an offer per search, a June day, a season, the candidate query and the save
+// file.
 #include <benchmark/benchmark.h>
 
 #include "app/GameServices.h"
@@ -10,6 +11,7 @@
 #include "model/DateManager.h"
 #include "model/Staff.h"
 #include "model/World.h"
+#include "simulation/GameController.h"
 #include "simulation/StaffController.h"
 
 #include <ctime>
@@ -65,6 +67,16 @@ void BM_StaffMarketProcessSearches(benchmark::State& state)
         state.ResumeTiming();
         StaffTransferMarket::ProcessSearches();
     }
+    // The size of the work: searches, and the coaches a coach's search walks (the pool's and
+    // those long enough in their jobs).
+    size_t requests = 0;
+    for (const auto& list : StaffTransferMarket::SearchRequests) requests += list.size();
+    size_t coaches = 0;
+    for (const auto& staff : World::StaffList())
+        if (staff->_position == StaffType::Coach && (staff->_clubID == Club::FREE_AGENT || staff->GetTimeInJob() > 240))
+            ++coaches;
+    state.counters["requests"] = static_cast<double>(requests);
+    state.counters["coach_pool"] = static_cast<double>(coaches);
     seedworldstore::Finish(folder);
 }
 BENCHMARK(BM_StaffMarketProcessSearches)->Unit(benchmark::kMillisecond);
@@ -102,6 +114,55 @@ void BM_StaffMarketGetPotentialStaffForRole(benchmark::State& state)
     seedworldstore::Finish(folder);
 }
 BENCHMARK(BM_StaffMarketGetPotentialStaffForRole)->Unit(benchmark::kMicrosecond);
+
+// The market's work of a June day: two search passes with every club's staff steps, then the
+// answers; every coach's post is vacant again before each day.
+void BM_StaffMarketJuneDay(benchmark::State& state)
+{
+    std::string folder;
+    if (!LoadWorld(state, folder)) return;
+    const host::Date day(2021, 6, 15);
+    DateManager::SetDate(day);
+    for (auto _ : state) {
+        state.PauseTiming();
+        VacateCoaches();
+        RestartSearches();
+        state.ResumeTiming();
+        GameController::RunStaffMarket(day, World::MyClub());
+    }
+    seedworldstore::Finish(folder);
+}
+BENCHMARK(BM_StaffMarketJuneDay)->Unit(benchmark::kMillisecond);
+
+// A year of the market from the first of July: each day its pass or answers, every club's staff
+// steps and the daily upkeep. Coaches are let go once, at the start.
+void BM_StaffMarketSeason(benchmark::State& state)
+{
+    std::string folder;
+    if (!LoadWorld(state, folder)) return;
+    const host::Date start(2020, 7, 1);
+    int64_t hires = 0;
+    const auto token = StaffController::StaffMoved.Subscribe([&hires](Staff*, Club*, Club* to, int32_t) {
+        if (to) ++hires;
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        DateManager::SetDate(start);
+        VacateCoaches();
+        state.ResumeTiming();
+        for (int d = 0; d < 365; ++d) {
+            const host::Date day = start.AddDays(d);
+            DateManager::SetDate(day);
+            GameController::RunStaffMarket(day, World::MyClub());
+            for (const auto& club : World::Clubs()) club->_staffController->ProcessStaffActions(club.get() == World::MyClub());
+            StaffTransferMarket::DailyUpdate();
+        }
+    }
+    StaffController::StaffMoved.Unsubscribe(token);
+    state.counters["hires"] = benchmark::Counter(static_cast<double>(hires), benchmark::Counter::kAvgIterations);
+    seedworldstore::Finish(folder);
+}
+BENCHMARK(BM_StaffMarketSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 double ThreadSeconds()
 {

@@ -89,6 +89,37 @@ public:
     // The record's fields in file order, read or written; the finance record follows them.
     void Serialise(RecordStream& s);
 
+    // The JSON form: the saved fields but for the season's results, and the finances (the staff
+    // market writes clubs so in its history).
+    static constexpr const char* JsonTypeName = "Club";
+    template <class V>
+    void Visit(V& v)
+    {
+        v("_clubID", _clubID);
+        v("_clubName", _clubName);
+        v("_countryID", _countryID);
+        v("_tier", _tier);
+        v("_lastTier", _lastTier);
+        v("_ground", _ground);
+        v("_boardStyle", _boardStyle);
+        v("_boardType", _boardType);
+        v("_playingStyle", _playingStyle);
+        v("_stadiumLevel", _stadiumLevel);
+        v("_facilitiesLevel", _facilitiesLevel);
+        v("_trainingLevel", _trainingLevel);
+        v("_youthLevel", _youthLevel);
+        v("_fitnessLevel", _fitnessLevel);
+        v("_medicalLevel", _medicalLevel);
+        v("_kitStyle", _kitStyle);
+        v("_color1", _color1);
+        v("_color2", _color2);
+        v("_fanbase", _fanbase);
+        v("_expectedRank", _expectedRank);
+        v("_oldRank", _oldRank);
+        v("_lastSeasonRank", _lastSeasonRank);
+        v("_financeController", *_financeController);
+    }
+
     // Load-time step of every club; the season simulation then sets up its controllers.
     void Initialise(bool newGame);
 

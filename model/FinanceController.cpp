@@ -6,93 +6,108 @@
 
 namespace {
 
+using Field = FinanceController::NamedField;
+// The field's name as the JSON form writes it, beside the field.
+#define NAMED(field) Field{#field, &FinanceController::field}
+
+// The budgets after the health, in the order of the record.
+constexpr Field BudgetFields[] = {
+    NAMED(_balance), NAMED(_wageBudget), NAMED(_devBudget), NAMED(_initialTransferBudget), NAMED(_transferBudget),
+};
+
 // The ledger integers from _lwCommercialIncome to _netWageChanges, in the order of the record.
-using LedgerField = int32_t FinanceController::*;
-constexpr LedgerField LedgerFields[] = {
-    &FinanceController::_lwCommercialIncome,
-    &FinanceController::_lwCompetitionIncome,
-    &FinanceController::_lwMerchIncome,
-    &FinanceController::_lwSponsorshipIncome,
-    &FinanceController::_twSponsorshipIncome,
-    &FinanceController::_lwTVIncome,
-    &FinanceController::_twTVIncome,
-    &FinanceController::_lwGateIncome,
-    &FinanceController::_lwTransferFeesIncome,
-    &FinanceController::_lwOtherIncome,
-    &FinanceController::_twMerchIncome,
-    &FinanceController::_twGateIncome,
-    &FinanceController::_homeGateReceiptsCollected,
-    &FinanceController::_awayGateReceiptsCollected,
-    &FinanceController::_neutralGateReceiptsCollected,
-    &FinanceController::_netHomeGateReceiptsCollected,
-    &FinanceController::_netAwayGateReceiptsCollected,
-    &FinanceController::_netNeutralGateReceiptsCollected,
-    &FinanceController::_twTransferFeesIncome,
-    &FinanceController::_twCompetitionIncome,
-    &FinanceController::_twOtherIncome,
-    &FinanceController::_netCommercialIncome,
-    &FinanceController::_netMerchIncome,
-    &FinanceController::_netCompetitionIncome,
-    &FinanceController::_netSponsorshipIncome,
-    &FinanceController::_netTVIncome,
-    &FinanceController::_netGateIncome,
-    &FinanceController::_seasonTotalTicketPrice,
-    &FinanceController::_netSeasonTotalTicketPrice,
-    &FinanceController::_netTransferFeesIncome,
-    &FinanceController::_netOtherIncome,
-    &FinanceController::_lwDevCosts,
-    &FinanceController::_lwTransferCosts,
-    &FinanceController::_lwAgentCosts,
-    &FinanceController::_lwWageCosts,
-    &FinanceController::_lwWageFines,
-    &FinanceController::_lwOtherWageCosts,
-    &FinanceController::_lwOperatingCosts,
-    &FinanceController::_lwStadCosts,
-    &FinanceController::_lwCommercialCosts,
-    &FinanceController::_lwTrainingCosts,
-    &FinanceController::_lwAcademyCosts,
-    &FinanceController::_twDevCosts,
-    &FinanceController::_twTransferCosts,
-    &FinanceController::_twAgentCosts,
-    &FinanceController::_netDevCosts,
-    &FinanceController::_netTransferCosts,
-    &FinanceController::_netAgentCosts,
-    &FinanceController::_netWageCosts,
-    &FinanceController::_netOtherWageCosts,
-    &FinanceController::_netOperatingCosts,
-    &FinanceController::_netStadCosts,
-    &FinanceController::_netCommercialCosts,
-    &FinanceController::_netTrainingCosts,
-    &FinanceController::_netAcademyCosts,
-    &FinanceController::_witheldWages,
-    &FinanceController::_witheldTransfer,
-    &FinanceController::_netWageChanges,
+constexpr Field LedgerFields[] = {
+    NAMED(_lwCommercialIncome),
+    NAMED(_lwCompetitionIncome),
+    NAMED(_lwMerchIncome),
+    NAMED(_lwSponsorshipIncome),
+    NAMED(_twSponsorshipIncome),
+    NAMED(_lwTVIncome),
+    NAMED(_twTVIncome),
+    NAMED(_lwGateIncome),
+    NAMED(_lwTransferFeesIncome),
+    NAMED(_lwOtherIncome),
+    NAMED(_twMerchIncome),
+    NAMED(_twGateIncome),
+    NAMED(_homeGateReceiptsCollected),
+    NAMED(_awayGateReceiptsCollected),
+    NAMED(_neutralGateReceiptsCollected),
+    NAMED(_netHomeGateReceiptsCollected),
+    NAMED(_netAwayGateReceiptsCollected),
+    NAMED(_netNeutralGateReceiptsCollected),
+    NAMED(_twTransferFeesIncome),
+    NAMED(_twCompetitionIncome),
+    NAMED(_twOtherIncome),
+    NAMED(_netCommercialIncome),
+    NAMED(_netMerchIncome),
+    NAMED(_netCompetitionIncome),
+    NAMED(_netSponsorshipIncome),
+    NAMED(_netTVIncome),
+    NAMED(_netGateIncome),
+    NAMED(_seasonTotalTicketPrice),
+    NAMED(_netSeasonTotalTicketPrice),
+    NAMED(_netTransferFeesIncome),
+    NAMED(_netOtherIncome),
+    NAMED(_lwDevCosts),
+    NAMED(_lwTransferCosts),
+    NAMED(_lwAgentCosts),
+    NAMED(_lwWageCosts),
+    NAMED(_lwWageFines),
+    NAMED(_lwOtherWageCosts),
+    NAMED(_lwOperatingCosts),
+    NAMED(_lwStadCosts),
+    NAMED(_lwCommercialCosts),
+    NAMED(_lwTrainingCosts),
+    NAMED(_lwAcademyCosts),
+    NAMED(_twDevCosts),
+    NAMED(_twTransferCosts),
+    NAMED(_twAgentCosts),
+    NAMED(_netDevCosts),
+    NAMED(_netTransferCosts),
+    NAMED(_netAgentCosts),
+    NAMED(_netWageCosts),
+    NAMED(_netOtherWageCosts),
+    NAMED(_netOperatingCosts),
+    NAMED(_netStadCosts),
+    NAMED(_netCommercialCosts),
+    NAMED(_netTrainingCosts),
+    NAMED(_netAcademyCosts),
+    NAMED(_witheldWages),
+    NAMED(_witheldTransfer),
+    NAMED(_netWageChanges),
 };
 static_assert(std::size(LedgerFields) == 58, "the record holds 58 ledger integers");
 
 // The integers after the sponsorship and advertising arrays, in record order.
-constexpr LedgerField TailFields[] = {
-    &FinanceController::_remainingStadiumAdvertisingOffers,
-    &FinanceController::_remainingStadiumNamingRightsOffers,
-    &FinanceController::_remainingStadiumScoreboardPartnerOffers,
-    &FinanceController::_remainingStadiumDigitalPartnerOffers,
-    &FinanceController::_lastYearsRevenue,
-    &FinanceController::_lastYearsNet,
-    &FinanceController::_additionalBudgetFromFunds,
-    &FinanceController::_seasonTicketSales,
+constexpr Field TailFields[] = {
+    NAMED(_remainingStadiumAdvertisingOffers),
+    NAMED(_remainingStadiumNamingRightsOffers),
+    NAMED(_remainingStadiumScoreboardPartnerOffers),
+    NAMED(_remainingStadiumDigitalPartnerOffers),
+    NAMED(_lastYearsRevenue),
+    NAMED(_lastYearsNet),
+    NAMED(_additionalBudgetFromFunds),
+    NAMED(_seasonTicketSales),
 };
 
 // Last season's figures, between the ledger and the season-target bonus.
-constexpr LedgerField LastYearFields[] = {
-    &FinanceController::_lastYearsTVRevenue,
-    &FinanceController::_lastYearsSponsorshipRevenue,
-    &FinanceController::_lastYearsGateReceipts,
-    &FinanceController::_lastYearsMerchandiseRevenue,
-    &FinanceController::_lastYearsCommercialSalesRevenue,
-    &FinanceController::_lastYearsCompetitionIncome,
+constexpr Field LastYearFields[] = {
+    NAMED(_lastYearsTVRevenue),
+    NAMED(_lastYearsSponsorshipRevenue),
+    NAMED(_lastYearsGateReceipts),
+    NAMED(_lastYearsMerchandiseRevenue),
+    NAMED(_lastYearsCommercialSalesRevenue),
+    NAMED(_lastYearsCompetitionIncome),
 };
 
+#undef NAMED
+
 } // namespace
+
+std::span<const FinanceController::NamedField> FinanceController::Budgets() { return BudgetFields; }
+std::span<const FinanceController::NamedField> FinanceController::Ledger() { return LedgerFields; }
+std::span<const FinanceController::NamedField> FinanceController::LastYear() { return LastYearFields; }
+std::span<const FinanceController::NamedField> FinanceController::Tail() { return TailFields; }
 
 FinanceController::FinanceController()
 {
@@ -132,23 +147,23 @@ void FinanceController::Serialise(RecordStream& s)
         throw RecordError("Finance record cut short at byte " + std::to_string(s.Position()) + ": " +
                           std::to_string(s.Remaining()) + " of 470 bytes");
     s.SByte(_financialHealth);
-    for (int32_t* field : {&_balance, &_wageBudget, &_devBudget, &_initialTransferBudget, &_transferBudget})
-        s.Int32(*field);
+    for (const Field& f : BudgetFields) s.Int32(this->*f.field);
     s.Float(_tvMoney);
     s.Float(_supplementaryMoney);
-    for (LedgerField field : LedgerFields) s.Int32(this->*field);
-    for (LedgerField field : LastYearFields) s.Int32(this->*field);
+    for (const Field& f : LedgerFields) s.Int32(this->*f.field);
+    for (const Field& f : LastYearFields) s.Int32(this->*f.field);
     s.Bool(_payHitSeasonTargetBonus);
     for (auto* values : {&_sponsorshipIds, &_sponsorshipExpiryYears, &_sponsorshipRevenueWeekly})
         s.Each(*values, [](RecordStream& e, int32_t& v) { e.Int32(v); });
     for (auto* values : {&_stadiumAdvertisingIds, &_stadiumAdvertisingRevenue})
         s.Each(*values, [](RecordStream& e, int32_t& v) { e.Int32(v); });
-    for (LedgerField field : TailFields) s.Int32(this->*field);
+    for (const Field& f : TailFields) s.Int32(this->*f.field);
 }
 
 void FinanceController::ClearSeasonLedger()
 {
-    for (LedgerField field : LedgerFields) {
+    for (const Field& f : LedgerFields) {
+        const auto field = f.field;
         if (field == &FinanceController::_twSponsorshipIncome || field == &FinanceController::_twTVIncome ||
             field == &FinanceController::_lwWageFines || field == &FinanceController::_witheldWages)
             continue;

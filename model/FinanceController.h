@@ -4,11 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "host/core/Color.h"
 #include "host/core/Date.h"
+#include "model/VisitArray.h"
 
 class Club;
 class RecordStream;
@@ -53,6 +55,38 @@ public:
     // Non-finite money becomes 0 and a health outside 1 to 5 is worked out again, logged: only a
     // damaged file holds them.
     void RepairAfterLoad(Club& owner);
+
+    // A saved integer with its name in the JSON form.
+    struct NamedField {
+        const char* name;
+        int32_t FinanceController::*field;
+    };
+    // The saved integers in record order: the budgets, the ledger, last season's figures and
+    // those after the advertising boards. The record and the JSON form both walk them.
+    static std::span<const NamedField> Budgets();
+    static std::span<const NamedField> Ledger();
+    static std::span<const NamedField> LastYear();
+    static std::span<const NamedField> Tail();
+
+    // The JSON form, written inside its club's (the staff market's history).
+    static constexpr const char* JsonTypeName = "FinanceController";
+    template <class V>
+    void Visit(V& v)
+    {
+        v("_financialHealth", _financialHealth);
+        for (const NamedField& f : Budgets()) v(f.name, this->*f.field);
+        v("_tvMoney", _tvMoney);
+        v("_supplementaryMoney", _supplementaryMoney);
+        for (const NamedField& f : Ledger()) v(f.name, this->*f.field);
+        VisitArray(v, "_sponsorshipIds", _sponsorshipIds);
+        VisitArray(v, "_sponsorshipExpiryYears", _sponsorshipExpiryYears);
+        VisitArray(v, "_sponsorshipRevenueWeekly", _sponsorshipRevenueWeekly);
+        for (const NamedField& f : LastYear()) v(f.name, this->*f.field);
+        v("_payHitSeasonTargetBonus", _payHitSeasonTargetBonus);
+        VisitArray(v, "_stadiumAdvertisingIds", _stadiumAdvertisingIds);
+        VisitArray(v, "_stadiumAdvertisingRevenue", _stadiumAdvertisingRevenue);
+        for (const NamedField& f : Tail()) v(f.name, this->*f.field);
+    }
 
     // ---- Values the player and staff contracts use.
     // The squad's mean weekly wage budget: d is the default target squad size (31 - health).

@@ -170,6 +170,9 @@ public:
     void CheckManagersThoughtsOnSummerWindow();
     void CheckManagersThoughtsOnWinterWindow();
     void CheckForStaffAndPlayerRumours(host::Date today);
+    // The staff market's work of the day: in June two search passes with every club's staff
+    // steps and then the answers; otherwise the answers every third day and a search pass between.
+    static void RunStaffMarket(const host::Date& date, const Club* myClub);
 
 protected:
     void OnDestroy() override;
@@ -181,7 +184,6 @@ private:
 
     // A walk over the day's rows of the step table.
     host::Task RunDay(DayEnd& end);
-    void RunStaffMarket(const host::Date& date);
     // The window opening tomorrow, with the summer's word from the manager.
     host::Task OpenWindowOfTheDay(DayState& state, bool summer);
     host::Task AwardFinalTvMoney();

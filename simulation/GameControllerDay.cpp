@@ -85,13 +85,13 @@ host::Task GameController::OpenWindowOfTheDay(DayState& state, bool summer)
     state.windowDay = true;
 }
 
-void GameController::RunStaffMarket(const host::Date& date)
+void GameController::RunStaffMarket(const host::Date& date, const Club* myClub)
 {
     if (Between(date, 6, 8, 30)) {
         for (int round = 0; round < 2; ++round) {
             StaffTransferMarket::ProcessSearches();
             for (const auto& club : World::Clubs())
-                club->_staffController->ProcessStaffActions(club.get() == _myClub);
+                club->_staffController->ProcessStaffActions(club.get() == myClub);
         }
         StaffTransferMarket::ProcessOffers();
     } else if (DateManager::GetDayIndex() % 3 == 0) {
@@ -158,7 +158,7 @@ void GameController::RegisterDaySteps()
         s.saveAtEnd = PrefKeys::ForceLoss.Get() == 1;
         s.weekly = DateManager::IsWeeklyProcessDay();
     });
-    DaySteps::Register("StaffMarket", [=](S& s) { gc(s).RunStaffMarket(s.date); });
+    DaySteps::Register("StaffMarket", [=](S& s) { RunStaffMarket(s.date, gc(s)._myClub); });
 
     // ---- Month end.
     DaySteps::Register("PlayerApplyGrowth", [](S&) {

@@ -167,8 +167,9 @@ void StaffController::MakeOffer(StaffSearchRequest& request, Staff& applicant)
         if (search.get() == &request) offer->_linkedRequest = search;
     offer->_clubID = _parentClub->_clubID;
     offer->_club = _parentClub;
-    StaffTransferMarket::MakeOffer(applicant, offer);
+    // Staged first: an offer the market cannot take starts the search again.
     request._stage = TransferStage::OfferMade;
+    StaffTransferMarket::MakeOffer(applicant, offer);
 }
 
 // ---- The user's club: its searches follow the posts day by day.

@@ -59,7 +59,11 @@ bool BoardBlocks(const Club& myClub, StaffType role, int32_t amount)
 
 StaffContractRules::Compensation StaffContractRules::CompensationFor(const Staff& staff, Club& myClub)
 {
-    const int32_t value = staff.GetCompensationValue(&myClub);
+    return CompensationOfValue(staff.GetCompensationValue(&myClub));
+}
+
+StaffContractRules::Compensation StaffContractRules::CompensationOfValue(int32_t value)
+{
     return {value, ToMoney(value * 0.5), ToMoney(value * 2.0), ToMoney(value * 0.2)};
 }
 

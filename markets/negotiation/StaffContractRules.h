@@ -21,6 +21,8 @@ public:
         int32_t increments = 0;
     };
     static Compensation CompensationFor(const Staff& staff, Club& myClub);
+    // The amount's bounds and step for a compensation value.
+    static Compensation CompensationOfValue(int32_t value);
     // A multiple of 50, a half to the even one.
     static int32_t RoundCompensation(double amount);
     // The staff member refuses above the reference rating + 10; the board blocks what the budget

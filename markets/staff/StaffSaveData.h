@@ -2,6 +2,7 @@
 
 #include "host/core/Json.h"
 #include "markets/staff/StaffTransferMarket.h"
+#include "model/Club.h"
 #include "model/Country.h"
 #include "model/FormationID.h"
 
@@ -10,7 +11,6 @@
 #include <string>
 #include <vector>
 
-class Club;
 class Staff;
 
 // A staff member as the history entries write him: his JSON form.
@@ -65,68 +65,42 @@ struct StaffJson {
     }
 };
 
-// A club as the history entries write it: its JSON form without the finances.
+// A history entry's club as written: the club's own JSON form. The default is a blank club, so
+// that members at a new club's values are left out as in any record.
 struct ClubJson {
     static constexpr const char* JsonTypeName = "Club";
-    int16_t _clubID = 0;
-    std::string _clubName;
-    Country _countryID = Country::SouthAmerica;
-    int8_t _tier = 0;
-    int8_t _lastTier = 0;
-    std::string _ground;
-    int8_t _boardStyle = 0;
-    int8_t _boardType = 0;
-    int8_t _playingStyle = 0;
-    int8_t _stadiumLevel = 0;
-    int8_t _facilitiesLevel = 0;
-    int8_t _trainingLevel = 0;
-    int8_t _youthLevel = 0;
-    int8_t _fitnessLevel = 0;
-    int8_t _medicalLevel = 0;
-    int8_t _kitStyle = 0;
-    std::string _color1;
-    std::string _color2;
-    int32_t _fanbase = 0;
-    int8_t _expectedRank = 0;
-    int8_t _oldRank = 0;
-    int8_t _lastSeasonRank = 0;
+    const Club* club = &Blank();
 
-    static ClubJson Of(const Club& club);
+    static const Club& Blank();
+
+    template <class V>
+    void Visit(V& v)
+    {
+        // Only ever written: the writer reads the club.
+        const_cast<Club*>(club)->Visit(v);
+    }
+};
+
+// A history entry's club as read back: its id finds the store's club again.
+struct ClubIdJson {
+    static constexpr const char* JsonTypeName = "Club";
+    int16_t _clubID = 0;
 
     template <class V>
     void Visit(V& v)
     {
         v("_clubID", _clubID);
-        v("_clubName", _clubName);
-        v("_countryID", _countryID);
-        v("_tier", _tier);
-        v("_lastTier", _lastTier);
-        v("_ground", _ground);
-        v("_boardStyle", _boardStyle);
-        v("_boardType", _boardType);
-        v("_playingStyle", _playingStyle);
-        v("_stadiumLevel", _stadiumLevel);
-        v("_facilitiesLevel", _facilitiesLevel);
-        v("_trainingLevel", _trainingLevel);
-        v("_youthLevel", _youthLevel);
-        v("_fitnessLevel", _fitnessLevel);
-        v("_medicalLevel", _medicalLevel);
-        v("_kitStyle", _kitStyle);
-        v("_color1", _color1);
-        v("_color2", _color2);
-        v("_fanbase", _fanbase);
-        v("_expectedRank", _expectedRank);
-        v("_oldRank", _oldRank);
-        v("_lastSeasonRank", _lastSeasonRank);
     }
 };
 
-struct StaffTransferHistorySave {
+// One move of the history; written with whole clubs, read back by their ids.
+template <class ClubForm>
+struct StaffTransferHistoryRecord {
     static constexpr const char* JsonTypeName = "StaffTransferHistory";
     StaffJson staff;
     host::Date timeStamp;
-    std::optional<ClubJson> from;
-    std::optional<ClubJson> to;
+    std::optional<ClubForm> from;
+    std::optional<ClubForm> to;
     int32_t term = 0;
 
     template <class V>
@@ -139,6 +113,8 @@ struct StaffTransferHistorySave {
         v("term", term);
     }
 };
+using StaffTransferHistorySave = StaffTransferHistoryRecord<ClubIdJson>;
+using StaffTransferHistoryWritten = StaffTransferHistoryRecord<ClubJson>;
 
 struct StaffOfferListSave {
     static constexpr const char* JsonTypeName = "StaffOfferList";
@@ -153,12 +129,14 @@ struct StaffOfferListSave {
 
 // The root of "StaffTransfers.txt": a role list never made is null; maps are keyed by staff id in
 // decimal; records name staff and clubs by id, but for the history's whole copies.
-struct StaffTransferSave {
+template <class HistoryEntry>
+struct StaffTransferFile {
     static constexpr const char* JsonTypeName = "StaffTransferSave";
-    std::vector<std::optional<std::vector<StaffSearchRequest>>> _searchRequests;
+    // Absent from the file: an empty optional.
+    std::optional<std::vector<std::optional<std::vector<StaffSearchRequest>>>> _searchRequests;
     host::JsonMap<StaffOfferListSave> _activeOffers;
     host::JsonMap<StaffBidDetails> _openPlayerBids;
-    std::vector<StaffTransferHistorySave> globalStaffTransferHistory;
+    std::vector<HistoryEntry> globalStaffTransferHistory;
     int32_t IDIter = 0;
 
     template <class V>
@@ -171,3 +149,5 @@ struct StaffTransferSave {
         v("IDIter", IDIter);
     }
 };
+using StaffTransferSave = StaffTransferFile<StaffTransferHistorySave>;
+using StaffTransferWritten = StaffTransferFile<StaffTransferHistoryWritten>;

@@ -36,8 +36,8 @@ void StaffTransferHistory::AddTransfer(Staff& movedStaff, const host::Date& date
 
 void StaffTransferMarket::HardReset()
 {
-    for (RoleList& list : SearchRequests) list.clear();
-    s_roleListMade.fill(false);
+    // The lists made so far stay, empty: they are saved as empty lists from now on.
+    ClearSearchRequests();
     s_transferList = nullptr;
     ActiveOffers.clear();
     openPlayerBids.clear();

@@ -91,7 +91,7 @@ public:
     static constexpr size_t RoleCount = static_cast<size_t>(StaffType::Max);
 
     // ---- State, history and the file (StaffTransferMarket.cpp, StaffTransferMarketSave.cpp).
-    // Empties the registry for a reload or a new game; the role lists are let go.
+    // Empties the registry for a reload or a new game; the role lists made stay, empty.
     static void HardReset();
     // The user's approaches age, then the history.
     static void DailyUpdate();
@@ -132,6 +132,8 @@ public:
     static void ProcessOffers();
     static void InformMyClubIfNeeded(const Club* joiningClub, bool anyBidsFromOurClub, Staff& staff);
     static void ClearActiveOffers(const std::vector<Staff*>& staffMoveToMyClub);
+    // An offer that leaves unanswered: its fee goes back to its club and its search starts again.
+    static void OfferDropped(const StaffTransferOffer& offer);
     static void PlayerBidMade(const Staff& staff, int32_t fee, bool accepted);
     static void PlayerWagesProposed(const Staff& staff, bool rejectedOutright);
     static void PlayerWagesRejected(const Staff& staff);

@@ -96,6 +96,10 @@ struct MyClubDay {
     Club& club;
     bool open;
     bool playingAsManager;
+    // The manager as the day began, none when the post was vacant or held by a caretaker: a
+    // manager hired today moves the other posts from tomorrow on. A real manager record is never
+    // deleted, a caretaker's is when the post is filled, so he is not kept.
+    const Staff* manager;
 
     void Step(StaffSearchRequest& request) const
     {
@@ -107,10 +111,8 @@ struct MyClubDay {
             else ++d;
             return;
         }
-        // Read now: a forced hire of the manager ends the caretaker who stood in the post.
-        const Staff* manager = club._allStaff[static_cast<size_t>(StaffType::Manager)];
         // Under a caretaker manager nobody is appointed or recommended.
-        if (!manager || manager->_staffID == -1) return;
+        if (!manager) return;
         const int32_t first = FirstHireDay(role);
         if (first > 0 && open && HireDay(d, first)) {
             ForceHire(club, request);
@@ -153,7 +155,9 @@ void StaffTransferMarket::ProcessSearchesForMyClub()
     Club* myClub = World::MyClub();
     if (!myClub) return;
     const TRVUser* user = World::CurrentUser();
-    const MyClubDay day{*myClub, OpenSeason(DateManager::gameDate), user && user->PlayingInManagerRole};
+    const Staff* manager = myClub->_allStaff[static_cast<size_t>(StaffType::Manager)];
+    if (manager && manager->_staffID == -1) manager = nullptr;
+    const MyClubDay day{*myClub, OpenSeason(DateManager::gameDate), user && user->PlayingInManagerRole, manager};
     for (size_t role = 0; role < RoleCount; ++role) {
         if (!s_roleListMade[role] || OpenOffersForStaffInThisRole(static_cast<StaffType>(role))) continue;
         RoleList& list = SearchRequests[role];

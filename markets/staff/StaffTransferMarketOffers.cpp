@@ -102,12 +102,24 @@ Answer ChooseOffer(Staff& offeree, const StaffOfferList& list, const Club* myClu
     return answer;
 }
 
-void Restart(StaffSearchRequest& request, int32_t rejectee)
+void Reopen(StaffSearchRequest& request)
 {
-    request._rejectees.push_back(rejectee);
     request._stage = TransferStage::Searching;
     request._searchDuration = 0;
     request._active = true;
+}
+
+void Restart(StaffSearchRequest& request, int32_t rejectee)
+{
+    request._rejectees.push_back(rejectee);
+    Reopen(request);
+}
+
+// An offer that goes unanswered for one already asked: his club's search looks again without him.
+void DropOfferFor(const StaffTransferOffer& offer, const Staff& staff)
+{
+    if (offer._linkedRequest && !AwaitingDeletion(offer)) offer._linkedRequest->_rejectees.push_back(staff._staffID);
+    StaffTransferMarket::OfferDropped(offer);
 }
 
 void Settle(Staff& offeree, const StaffOfferList& list, const Answer& answer, const Club* myClub,
@@ -146,8 +158,8 @@ void StaffTransferMarket::MakeOffer(Staff& staff, const std::shared_ptr<StaffTra
 {
     if (!offer) return;
     if (staff._staffID < 0) {
-        // No one of the store to offer for: what the offer withheld goes back to its club.
-        Release(*offer);
+        // No one of the store to offer for.
+        OfferDropped(*offer);
         return;
     }
     const Club* myClub = World::MyClub();
@@ -155,7 +167,7 @@ void StaffTransferMarket::MakeOffer(Staff& staff, const std::shared_ptr<StaffTra
     const auto existing = ActiveOffers.find(staff._staffID);
     if (existing != ActiveOffers.end()) {
         // The user is asked once: a second offer for his staff member goes back to its club.
-        if (ofMyClub) Release(*offer);
+        if (ofMyClub) DropOfferFor(*offer, staff);
         else existing->second.offers.push_back(offer);
         return;
     }
@@ -187,7 +199,7 @@ void StaffTransferMarket::ProcessOffers()
     for (size_t e = 0; e < ActiveOffers.size(); ++e) {
         const StaffOfferList list = (ActiveOffers.begin() + static_cast<std::ptrdiff_t>(e))->second;
         if (!list.offeree) {
-            for (const auto& offer : list.offers) Release(*offer);
+            for (const auto& offer : list.offers) OfferDropped(*offer);
             continue;
         }
         if (AtMyClub(*list.offeree, myClub)) continue;
@@ -195,6 +207,12 @@ void StaffTransferMarket::ProcessOffers()
         Settle(*list.offeree, list, answer, myClub, movedToMyClub);
     }
     ClearActiveOffers(movedToMyClub);
+}
+
+void StaffTransferMarket::OfferDropped(const StaffTransferOffer& offer)
+{
+    Release(offer);
+    if (offer._linkedRequest && !AwaitingDeletion(offer)) Reopen(*offer._linkedRequest);
 }
 
 void StaffTransferMarket::InformMyClubIfNeeded(const Club* joiningClub, bool anyBidsFromOurClub, Staff& staff)

@@ -38,20 +38,20 @@ void CheckRequest(const StaffSearchRequest& request, size_t role)
 void CheckHistory(const StaffTransferHistorySave& entry)
 {
     CheckEnum(entry.staff._position, StaffType::U23Manager, "_position");
-    if (entry.from) CheckEnum(entry.from->_countryID, Country::Max, "_countryID");
-    if (entry.to) CheckEnum(entry.to->_countryID, Country::Max, "_countryID");
 }
 
 // Every value the registry could not hold is refused here, before anything is restored.
 void Check(const StaffTransferSave& data)
 {
-    if (data._searchRequests.size() != StaffTransferMarket::RoleCount)
-        Damaged(std::to_string(data._searchRequests.size()) + " role entries, not " +
+    // Absent, no role has a list; present, every role has its entry.
+    if (data._searchRequests && data._searchRequests->size() != StaffTransferMarket::RoleCount)
+        Damaged(std::to_string(data._searchRequests->size()) + " role entries, not " +
                 std::to_string(StaffTransferMarket::RoleCount));
     if (data.IDIter < 0) Damaged("IDIter " + std::to_string(data.IDIter) + " is negative");
-    for (size_t role = 0; role < data._searchRequests.size(); ++role)
-        if (data._searchRequests[role])
-            for (const StaffSearchRequest& request : *data._searchRequests[role]) CheckRequest(request, role);
+    if (data._searchRequests)
+        for (size_t role = 0; role < data._searchRequests->size(); ++role)
+            if (const auto& list = (*data._searchRequests)[role])
+                for (const StaffSearchRequest& request : *list) CheckRequest(request, role);
     for (const auto& [key, list] : data._activeOffers) {
         IdFromKey(key);
         for (const StaffTransferOffer& offer : list.offers) {
@@ -98,6 +98,14 @@ StaffTransferMarket::RequestPtr FindRequest(StaffType role, int32_t requestID)
     return nullptr;
 }
 
+// A request whose offeree is gone: his role is not known any more.
+StaffTransferMarket::RequestPtr FindRequestInAnyRole(int32_t requestID)
+{
+    for (size_t role = 0; role < StaffTransferMarket::RoleCount; ++role)
+        if (auto request = FindRequest(static_cast<StaffType>(role), requestID)) return request;
+    return nullptr;
+}
+
 void RestoreOffers(const StaffTransferSave& data)
 {
     for (const auto& [key, saved] : data._activeOffers) {
@@ -105,9 +113,13 @@ void RestoreOffers(const StaffTransferSave& data)
         Staff* offeree = World::StaffByID(staffID);
         if (!offeree) {
             Dropped("the offers' staff member", staffID);
-            // The money set aside for them goes back to the offering clubs.
-            for (const StaffTransferOffer& offer : saved.offers)
-                if (Club* club = World::ClubByID(offer._clubID)) club->GetFinanceController().ReleaseWitheldTransferFunds(offer._feeAmount);
+            // The offering clubs get their money back and search again.
+            for (const StaffTransferOffer& record : saved.offers) {
+                StaffTransferOffer offer = record;
+                offer._club = World::ClubByID(record._clubID);
+                offer._linkedRequest = FindRequestInAnyRole(record._linkedRequestID);
+                StaffTransferMarket::OfferDropped(offer);
+            }
             continue;
         }
         StaffOfferList list{offeree, {}};
@@ -124,7 +136,7 @@ void RestoreOffers(const StaffTransferSave& data)
 // An entry points at the store's records again; one whose staff member or club has gone is dropped.
 void RestoreHistory(const std::vector<StaffTransferHistorySave>& saved)
 {
-    const auto clubOf = [](const std::optional<ClubJson>& club, bool& lost) -> Club* {
+    const auto clubOf = [](const std::optional<ClubIdJson>& club, bool& lost) -> Club* {
         if (!club) return nullptr;
         Club* found = World::ClubByID(club->_clubID);
         if (!found) lost = true;
@@ -146,8 +158,15 @@ void RestoreHistory(const std::vector<StaffTransferHistorySave>& saved)
 void Restore(const StaffTransferSave& data)
 {
     StaffTransferMarket::HardReset();
-    for (size_t role = 0; role < StaffTransferMarket::RoleCount; ++role)
-        RestoreRole(role, data._searchRequests[role] ? *data._searchRequests[role] : std::vector<StaffSearchRequest>{});
+    if (data._searchRequests) {
+        for (size_t role = 0; role < StaffTransferMarket::RoleCount; ++role) {
+            const auto& saved = (*data._searchRequests)[role];
+            RestoreRole(role, saved ? *saved : std::vector<StaffSearchRequest>{});
+        }
+    } else {
+        // A file without searches: no role's list exists yet.
+        StaffTransferMarket::s_roleListMade.fill(false);
+    }
     RestoreOffers(data);
     for (const auto& [key, bid] : data._openPlayerBids) StaffTransferMarket::openPlayerBids.emplace(IdFromKey(key), bid);
     RestoreHistory(data.globalStaffTransferHistory);
@@ -182,41 +201,20 @@ StaffJson StaffJson::Of(const Staff& staff)
     return json;
 }
 
-ClubJson ClubJson::Of(const Club& club)
+const Club& ClubJson::Blank()
 {
-    ClubJson json;
-    json._clubID = club._clubID;
-    json._clubName = club._clubName;
-    json._countryID = club._countryID;
-    json._tier = club._tier;
-    json._lastTier = club._lastTier;
-    json._ground = club._ground;
-    json._boardStyle = club._boardStyle;
-    json._boardType = club._boardType;
-    json._playingStyle = club._playingStyle;
-    json._stadiumLevel = club._stadiumLevel;
-    json._facilitiesLevel = club._facilitiesLevel;
-    json._trainingLevel = club._trainingLevel;
-    json._youthLevel = club._youthLevel;
-    json._fitnessLevel = club._fitnessLevel;
-    json._medicalLevel = club._medicalLevel;
-    json._kitStyle = club._kitStyle;
-    json._color1 = club._color1;
-    json._color2 = club._color2;
-    json._fanbase = club._fanbase;
-    json._expectedRank = club._expectedRank;
-    json._oldRank = club._oldRank;
-    json._lastSeasonRank = club._lastSeasonRank;
-    return json;
+    // Kept to the end of the program: a club's controllers are not to be torn down at exit.
+    static const Club* const blank = new Club();
+    return *blank;
 }
 
 std::string StaffTransferMarket::SaveText()
 {
-    StaffTransferSave data;
-    data._searchRequests.resize(RoleCount);
+    StaffTransferWritten data;
+    auto& roles = data._searchRequests.emplace(RoleCount);
     for (size_t role = 0; role < RoleCount; ++role) {
         if (!s_roleListMade[role]) continue;
-        auto& saved = data._searchRequests[role].emplace();
+        auto& saved = roles[role].emplace();
         saved.reserve(SearchRequests[role].size());
         for (const RequestPtr& request : SearchRequests[role]) saved.push_back(*request);
     }
@@ -229,11 +227,11 @@ std::string StaffTransferMarket::SaveText()
     for (const auto& [staffID, bid] : openPlayerBids) data._openPlayerBids.emplace(std::to_string(staffID), bid);
     for (const StaffTransferHistory& entry : globalStaffTransferHistory) {
         if (!entry.staff) continue;
-        StaffTransferHistorySave& saved = data.globalStaffTransferHistory.emplace_back();
+        StaffTransferHistoryWritten& saved = data.globalStaffTransferHistory.emplace_back();
         saved.staff = StaffJson::Of(*entry.staff);
         saved.timeStamp = entry.timeStamp;
-        if (entry.from) saved.from = ClubJson::Of(*entry.from);
-        if (entry.to) saved.to = ClubJson::Of(*entry.to);
+        if (entry.from) saved.from = ClubJson{entry.from};
+        if (entry.to) saved.to = ClubJson{entry.to};
         saved.term = entry.term;
     }
     data.IDIter = IDIter;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -45,44 +46,96 @@ int ReferenceRating(Club& club)
     return manager && manager->_staffID != -1 ? manager->_rating : club.GetClubRating();
 }
 
-// A member of a searcher's pool, his rating at hand: most of a walk only compares ratings.
+// One search's rejectees by staff id, for a test in constant time while it walks its pool.
+class RejecteeMarks {
+public:
+    void Mark(const std::vector<int32_t>& ids, bool on)
+    {
+        for (const int32_t id : ids)
+            if (id >= 0 && static_cast<size_t>(id) < m_marked.size()) m_marked[static_cast<size_t>(id)] = on;
+    }
+    bool Marked(int32_t id) const { return id >= 0 && static_cast<size_t>(id) < m_marked.size() && m_marked[static_cast<size_t>(id)]; }
+
+private:
+    // Staff ids are 16-bit.
+    std::vector<bool> m_marked = std::vector<bool>(size_t{1} << 15);
+};
+
+// A nationality's first eight bytes and its length: equal keys are almost always the same
+// nationality, and only then is the text itself compared.
+struct NationalityKey {
+    uint64_t head = 0;
+    size_t size = 0;
+
+    explicit NationalityKey(const std::string& text) : size(text.size())
+    {
+        std::memcpy(&head, text.data(), std::min(text.size(), sizeof head));
+    }
+    bool operator==(const NationalityKey&) const = default;
+};
+
+// A member of a searcher's pool, what a walk tests at hand: most of it never reads the record.
 struct PoolEntry {
     int rating;
     bool free;
+    int32_t staffID;
+    int32_t lastClub;
+    NationalityKey nationality;
     Staff* staff;
+
+    bool OfNationality(const NationalityKey& key, const std::string& text) const
+    {
+        return nationality == key && (key.size <= sizeof key.head || staff->_nationality == text);
+    }
 };
 
 // The searchers' pools of one pass, by role: the pool's staff and those long enough in their job.
 struct SearchPools {
     std::array<std::vector<PoolEntry>, StaffTransferMarket::RoleCount> byRole;
+    RejecteeMarks rejectees;
+    // The searching clubs' nationalities by country, looked up once a pass.
+    std::vector<std::pair<Country, std::string>> nationalities;
+
+    const std::string& NationalityOf(Country country)
+    {
+        for (const auto& [known, nationality] : nationalities)
+            if (known == country) return nationality;
+        return nationalities.emplace_back(country, Utils::GetNationality(country)).second;
+    }
 
     void Fill()
     {
+        nationalities.clear();
         for (auto& pool : byRole) pool.clear();
         for (const auto& staff : World::StaffList()) {
             const auto role = static_cast<size_t>(staff->_position);
             if (role >= byRole.size() || staff->_clubID <= 0 || !Hireable(*staff)) continue;
             if (InPool(*staff) || staff->GetTimeInJob() > kDaysInJobBeforeApplying)
-                byRole[role].push_back({staff->_rating, InPool(*staff), staff.get()});
+                byRole[role].push_back({staff->_rating, InPool(*staff), staff->_staffID, staff->_lastClub,
+                                        NationalityKey(staff->_nationality), staff.get()});
         }
     }
 };
 
 // Not again: a rejectee, or a member whose last club is the searcher.
-bool Excluded(const StaffSearchRequest& request, const Staff& staff, int32_t clubID)
+bool Excluded(const RejecteeMarks& rejectees, const PoolEntry& entry, int32_t clubID)
 {
-    return Contains(request._rejectees, staff._staffID) || staff._lastClub == clubID;
+    return rejectees.Marked(entry.staffID) || entry.lastClub == clubID;
 }
 
-void TakeApplicant(StaffSearchRequest& request, std::vector<Staff*>& candidates, size_t index, int& count)
+using Candidates = std::vector<const PoolEntry*>;
+
+void TakeApplicant(StaffSearchRequest& request, Candidates& candidates, size_t index, int& count)
 {
-    request._applicants.emplace_back(candidates[index]);
+    request._applicants.emplace_back(candidates[index]->staff);
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
     ++count;
 }
 
-void Search(StaffSearchRequest& request, Club& club, const std::vector<PoolEntry>& pool, std::vector<Staff*>& candidates)
+void Search(StaffSearchRequest& request, Club& club, SearchPools& pools, const std::vector<PoolEntry>& pool,
+            Candidates& candidates)
 {
+    const RejecteeMarks& rejectees = pools.rejectees;
     const int r = club.GetClubRating();
     const double s = club.GetClubSizeRating();
     const double k = static_cast<double>(request._rejectees.size());
@@ -92,30 +145,30 @@ void Search(StaffSearchRequest& request, Club& club, const std::vector<PoolEntry
     const int freeUpper = Bound(upper + 2.0);
     const int upperBound = Bound(upper);
     candidates.clear();
-    Staff* bestFree = nullptr;
+    const PoolEntry* bestFree = nullptr;
     for (const PoolEntry& entry : pool) {
         const int rating = entry.rating;
         if (rating < lower) continue;
-        Staff* staff = entry.staff;
         if (!entry.free) {
-            if (rating <= upperBound) candidates.push_back(staff);
+            if (rating <= upperBound) candidates.push_back(&entry);
             continue;
         }
-        if (rating > freeUpper || Excluded(request, *staff, club._clubID)) continue;
-        candidates.push_back(staff);
-        if (!bestFree || rating > bestFree->_rating) bestFree = staff;
-        else if (rating == bestFree->_rating && host::Random::Range(0, 2) == 1) bestFree = staff;
+        if (rating > freeUpper || Excluded(rejectees, entry, club._clubID)) continue;
+        candidates.push_back(&entry);
+        if (!bestFree || rating > bestFree->rating || (rating == bestFree->rating && host::Random::Range(0, 2) == 1))
+            bestFree = &entry;
     }
     int count = 0;
     if (bestFree) {
         const auto at = std::find(candidates.begin(), candidates.end(), bestFree);
         TakeApplicant(request, candidates, static_cast<size_t>(at - candidates.begin()), count);
     }
-    const std::string nationality = Utils::GetNationality(club.GetCountry());
+    const std::string& nationality = pools.NationalityOf(club.GetCountry());
+    const NationalityKey key(nationality);
     for (size_t i = 0; i < candidates.size();) {
-        if (candidates[i]->_nationality != nationality) {
+        if (!candidates[i]->OfNationality(key, nationality)) {
             ++i;
-        } else if (Excluded(request, *candidates[i], club._clubID)) {
+        } else if (Excluded(rejectees, *candidates[i], club._clubID)) {
             candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             TakeApplicant(request, candidates, i, count);
@@ -124,7 +177,7 @@ void Search(StaffSearchRequest& request, Club& club, const std::vector<PoolEntry
     }
     while (!candidates.empty() && count < StaffTransferMarket::ApplicantCount) {
         const auto index = static_cast<size_t>(host::Random::Range(0, static_cast<int>(candidates.size())));
-        if (Excluded(request, *candidates[index], club._clubID))
+        if (Excluded(rejectees, *candidates[index], club._clubID))
             candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
         else
             TakeApplicant(request, candidates, index, count);
@@ -135,7 +188,6 @@ void Search(StaffSearchRequest& request, Club& club, const std::vector<PoolEntry
         request._active = false;
         request._stage = TransferStage::ApplicantsFound;
     }
-    if (request._rejectees.size() > kMostRejectees) request._rejectees.clear();
 }
 
 bool PassesBaseTest(const Staff& staff, StaffType role, int lo, int hi, const Club& club, bool freeAgentsOnly)
@@ -199,7 +251,7 @@ void StaffTransferMarket::ProcessSearches()
 {
     // Kept between passes: a pass is a hot step of every other day.
     static SearchPools pools;
-    static std::vector<Staff*> candidates;
+    static Candidates candidates;
     pools.Fill();
     const Club* myClub = World::MyClub();
     for (size_t role = 0; role < RoleCount; ++role) {
@@ -215,7 +267,11 @@ void StaffTransferMarket::ProcessSearches()
             if (!request._active) continue;
             ++request._searchDuration;
             ++request._totalDays;
-            if (request._searchDuration > kPassesBeforeSearch) Search(request, *request._requestee, pools.byRole[role], candidates);
+            if (request._searchDuration <= kPassesBeforeSearch) continue;
+            pools.rejectees.Mark(request._rejectees, true);
+            Search(request, *request._requestee, pools, pools.byRole[role], candidates);
+            pools.rejectees.Mark(request._rejectees, false);
+            if (request._rejectees.size() > kMostRejectees) request._rejectees.clear();
         }
     }
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -72,8 +74,24 @@ protected:
 
 // ---- The file.
 
+// A reset empties the lists made but keeps them: they save as empty lists, the others as null.
+TEST_F(StaffMarketTest, AResetKeepsTheRoleListsMade)
+{
+    StaffTransferMarket::s_roleListMade.fill(false);
+    File(Other(1), StaffType::Manager);
+    StaffTransferMarket::HardReset();
+    EXPECT_TRUE(StaffTransferMarket::SearchRequests[0].empty());
+    const std::string text = StaffTransferMarket::SaveText();
+    EXPECT_NE(text.find("\"$values\":[{\"$type\":\"List<StaffSearchRequest>\",\"$values\":[]},null,null,null,null,null,"
+                        "null,null,null,null]"),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(StaffMarketTest, AnEmptyRegistrySavesTenNullsAndReloadsWithTenEmptyLists)
 {
+    // A registry that never made a list, as at the program's start.
+    StaffTransferMarket::s_roleListMade.fill(false);
     const std::string text = StaffTransferMarket::SaveText();
     EXPECT_NE(text.find("\"_searchRequests\":{\"$type\":\"List<List<StaffSearchRequest>>\",\"$values\":[null,null,null,"
                         "null,null,null,null,null,null,null]}"),
@@ -126,6 +144,57 @@ TEST_F(StaffMarketTest, ARequestOffersBidsAndHistoryComeBackPointingAtTheStore)
     EXPECT_EQ(StaffTransferMarket::globalStaffTransferHistory[0].staff, &coach) << "the store's record, not a copy";
     EXPECT_EQ(StaffTransferMarket::globalStaffTransferHistory[0].to, &searcher);
     EXPECT_EQ(StaffTransferMarket::IDIter, 1000000);
+}
+
+// A history entry writes its clubs whole in their JSON form, finances included, and finds the
+// store's clubs again by id.
+TEST_F(StaffMarketTest, TheHistoryWritesWholeClubsWithTheirFinances)
+{
+    Club& from = Other(1);
+    from._oldRank = 0;
+    from.GetFinanceController()._balance = 123456;
+    from.GetFinanceController()._lwGateIncome = 0;
+    Staff& coach = Pooled(StaffType::Coach, 60);
+    StaffTransferMarket::AddToGlobalTransferHistory(coach, DateManager::gameDate, &from, myClub, 2);
+    const std::string text = StaffTransferMarket::SaveText();
+    const std::string club = "\"from\":{\"$type\":\"Club\",\"_clubID\":" + std::to_string(from._clubID) +
+                             ",\"_clubName\":\"" + from._clubName + "\"";
+    const size_t at = text.find(club);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string entry = text.substr(at, text.find("\"to\":", at) - at);
+    EXPECT_NE(entry.find("\"_financeController\":{\"$type\":\"FinanceController\""), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\"_balance\":123456"), std::string::npos) << entry;
+    EXPECT_EQ(entry.find("\"_oldRank\""), std::string::npos) << "a member at its default is left out";
+    EXPECT_EQ(entry.find("\"_lwGateIncome\""), std::string::npos) << "a member at its default is left out";
+
+    StaffTransferMarket::LoadText(text);
+    ASSERT_EQ(StaffTransferMarket::globalStaffTransferHistory.size(), 1u);
+    EXPECT_EQ(StaffTransferMarket::globalStaffTransferHistory[0].from, &from);
+    EXPECT_EQ(StaffTransferMarket::globalStaffTransferHistory[0].to, myClub);
+}
+
+// A file without searches reads as a registry that made no list; its offers come back unlinked.
+TEST_F(StaffMarketTest, AFileWithoutSearchesMakesNoRoleList)
+{
+    Staff& coach = Pooled(StaffType::Coach, 60);
+    StaffTransferMarket::MakeOffer(coach, OfferFrom(Other(1), 900, 0, File(Other(2), StaffType::Coach)));
+    StaffTransferMarket::IDIter = 5;
+    std::string text = StaffTransferMarket::SaveText();
+    const size_t from = text.find("\"_searchRequests\"");
+    text.erase(from, text.find("\"_activeOffers\"") - from);
+    Other(2)._staffController->ClearSearchRequests(false);
+    StaffTransferMarket::LoadText(text);
+    for (size_t role = 0; role < StaffTransferMarket::RoleCount; ++role)
+        EXPECT_FALSE(StaffTransferMarket::RoleListExists(static_cast<StaffType>(role))) << role;
+    const auto offers = StaffTransferMarket::ActiveOffers.find(coach._staffID);
+    ASSERT_NE(offers, StaffTransferMarket::ActiveOffers.end());
+    ASSERT_EQ(offers->second.offers.size(), 1u);
+    EXPECT_EQ(offers->second.offers[0]->_club, &Other(1));
+    EXPECT_EQ(offers->second.offers[0]->_linkedRequest, nullptr);
+    EXPECT_EQ(StaffTransferMarket::IDIter, 5);
+    // A search filed afterwards makes its list again.
+    File(Other(2), StaffType::Coach);
+    EXPECT_TRUE(StaffTransferMarket::RoleListExists(StaffType::Coach));
 }
 
 TEST_F(StaffMarketTest, ALoadedDuplicateOfTheClubsSearchIsRemovedAndMarked)
@@ -364,6 +433,73 @@ TEST_F(StaffMarketTest, TheUserIsToldWhenBeatenAndAskedOnceForHisOwnStaff)
     EXPECT_TRUE(StaffTransferMarket::HasOfferBeenMadeForStaffMember(*scout));
 }
 
+// However an offer goes unanswered, its club gets the fee back and its search looks again.
+TEST_F(StaffMarketTest, ADroppedOfferRestartsItsSearch)
+{
+    struct Case {
+        const char* what;
+        // Drops the offer made for the search; the staff id it was for, or -1.
+        std::function<int32_t(const std::shared_ptr<StaffTransferOffer>&)> drop;
+    };
+    const Case cases[] = {
+        {"a second offer for the user's staff member",
+         [this](const std::shared_ptr<StaffTransferOffer>& offer) {
+             scout->SetClub(myClub);
+             StaffTransferMarket::MakeOffer(*scout, OfferFrom(Other(1), 3000));
+             StaffTransferMarket::MakeOffer(*scout, offer);
+             return static_cast<int32_t>(scout->_staffID);
+         }},
+        {"an offer for no one of the store",
+         [](const std::shared_ptr<StaffTransferOffer>& offer) {
+             Staff nobody;
+             nobody._staffID = -1;
+             StaffTransferMarket::MakeOffer(nobody, offer);
+             return -1;
+         }},
+        {"a list without its offeree",
+         [](const std::shared_ptr<StaffTransferOffer>& offer) {
+             StaffTransferMarket::ActiveOffers.emplace(999, StaffOfferList{nullptr, {offer}});
+             StaffTransferMarket::ProcessOffers();
+             return -1;
+         }},
+        {"a saved list whose staff member is gone",
+         [this](const std::shared_ptr<StaffTransferOffer>& offer) {
+             Staff& coach = Pooled(StaffType::Scout, 60);
+             StaffTransferMarket::MakeOffer(coach, offer);
+             std::string text = StaffTransferMarket::SaveText();
+             const std::string key = "\"" + std::to_string(coach._staffID) + "\":";
+             text.replace(text.find(key), key.size(), "\"999\":");
+             offer->_club->_staffController->ClearSearchRequests(false);
+             StaffTransferMarket::LoadText(text);
+             return -1;
+         }},
+    };
+    for (const Case& c : cases) {
+        StaffTransferMarket::HardReset();
+        Club& searcher = Other(2);
+        searcher._staffController->ClearSearchRequests(false);
+        searcher.GetFinanceController()._witheldTransfer = 0;
+        File(searcher, StaffType::Scout);
+        const auto offer = OfferFrom(searcher, 3000, 25000, StaffTransferMarket::DoesRequestExistForClub(searcher, StaffType::Scout));
+        {
+            StaffSearchRequest& request = *offer->_linkedRequest;
+            request._stage = TransferStage::OfferMade;
+            request._active = false;
+            request._searchDuration = 9;
+        }
+        const int32_t asked = c.drop(offer);
+        const auto request = StaffTransferMarket::DoesRequestExistForClub(searcher, StaffType::Scout);
+        ASSERT_TRUE(request) << c.what;
+        EXPECT_EQ(request->_stage, TransferStage::Searching) << c.what;
+        EXPECT_TRUE(request->_active) << c.what;
+        EXPECT_EQ(request->_searchDuration, 0) << c.what;
+        EXPECT_EQ(std::find(request->_rejectees.begin(), request->_rejectees.end(), asked) != request->_rejectees.end(),
+                  asked >= 0)
+            << c.what << ": the one already asked is not asked again";
+        EXPECT_EQ(Withheld(searcher), 0) << c.what;
+    }
+}
+
 TEST_F(StaffMarketTest, AnApproachLapsesAfterFourDays)
 {
     Staff& coach = Employed(Other(1), StaffType::Coach, 60, 2000);
@@ -430,6 +566,33 @@ TEST_F(StaffTimelineTest, AVacantManagerPostIsWarnedOfOnDayEightAndFilledOnDaySe
     EXPECT_TRUE(seen.recommended.empty()) << "nobody recommends under a caretaker";
 }
 
+// The manager's post is read once a day: the other posts wait for the day after his appointment.
+TEST_F(StaffMarketTest, TheOtherPostsMoveOnlyFromTheDayAfterTheManagersAppointment)
+{
+    DateManager::SetDate(host::Date(2021, 10, 1));
+    myClub->_staffController->Fire(manager, false, false, false);
+    const int rating = static_cast<int>(myClub->GetClubRating() * 0.93);
+    for (int i = 0; i < 3; ++i) {
+        Pooled(StaffType::Manager, rating);
+        Pooled(StaffType::Coach, rating);
+    }
+    myClub->_staffController->ProcessStaffActions(true);
+    const auto managerSearch = StaffTransferMarket::DoesRequestExistForClub(*myClub, StaffType::Manager);
+    const auto coachSearch = StaffTransferMarket::DoesRequestExistForClub(*myClub, StaffType::Coach);
+    ASSERT_TRUE(managerSearch && coachSearch);
+    managerSearch->_searchDuration = 17;
+    coachSearch->_searchDuration = 15;
+
+    StaffTransferMarket::ProcessSearchesForMyClub();
+    EXPECT_FALSE(myClub->_staffController->IsVacant(StaffType::Manager));
+    EXPECT_TRUE(myClub->_staffController->IsVacant(StaffType::Coach));
+    EXPECT_EQ(coachSearch->_searchDuration, 15) << "frozen under the caretaker the day began with";
+
+    StaffTransferMarket::ProcessSearchesForMyClub();
+    EXPECT_FALSE(myClub->_staffController->IsVacant(StaffType::Coach));
+    EXPECT_EQ(MailsOf(MailType::ManagerForceHire).size(), 2u);
+}
+
 TEST_F(StaffMarketTest, InJuneNoHireIsForced)
 {
     DateManager::SetDate(host::Date(2021, 6, 10));
@@ -453,6 +616,74 @@ TEST_F(StaffMarketTest, TheCompensationOffersValueAndItsBounds)
     EXPECT_EQ(terms.amount, coach.GetCompensationValue(myClub));
     EXPECT_EQ(terms.minimum, terms.amount / 2);
     EXPECT_EQ(terms.maximum, terms.amount * 2);
+}
+
+TEST_F(StaffMarketTest, TheCompensationsBoundsAndStepAreShares)
+{
+    struct Case {
+        int32_t value, minimum, maximum, increments;
+    };
+    const Case cases[] = {
+        {100000, 50000, 200000, 20000},
+        {12345, 6172, 24690, 2469},
+        {1, 0, 2, 0},
+        {0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const StaffContractRules::Compensation terms = StaffContractRules::CompensationOfValue(c.value);
+        EXPECT_EQ(terms.amount, c.value);
+        EXPECT_EQ(terms.minimum, c.minimum) << c.value;
+        EXPECT_EQ(terms.maximum, c.maximum) << c.value;
+        EXPECT_EQ(terms.increments, c.increments) << c.value;
+    }
+}
+
+// Ten defeats among the last ten fixtures, and more than nine games played this season.
+TEST_F(StaffMarketTest, ALosingStreakIsTenDefeatsInARow)
+{
+    struct Case {
+        const char* what;
+        int played;
+        // Oldest first: 'L' lost, 'W' won, 'D' drawn.
+        const char* results;
+        bool streak;
+    };
+    const Case cases[] = {
+        {"ten lost after ten games", 10, "LLLLLLLLLL", true},
+        {"ten lost after nine games", 9, "LLLLLLLLLL", false},
+        {"nine fixtures only", 10, "LLLLLLLLL", false},
+        {"the newest drawn", 10, "LLLLLLLLLD", false},
+        {"a win before the last ten", 11, "WLLLLLLLLLL", true},
+        {"a win among the last ten", 11, "LLLLLWLLLLL", false},
+    };
+    Club& club = Other(1);
+    Club& rival = Other(2);
+    for (const Case& c : cases) {
+        FixtureManager::HardReset();
+        club._seasonStats.played = static_cast<int8_t>(c.played);
+        host::Date day(2021, 9, 1);
+        for (const char* r = c.results; *r; ++r, day = day.AddDays(7)) {
+            const int ours = *r == 'W' ? 2 : *r == 'D' ? 1 : 0;
+            AddPlayedFixture("E_1", club, rival, day, ours, 1);
+        }
+        EXPECT_EQ(StaffContractRules::AreWeOnALosingStreak(club), c.streak) << c.what;
+    }
+}
+
+// The board lists at most five of the pool's applicants by id, and mails nothing without any.
+TEST_F(StaffMarketTest, TheBoardMailsAtMostFiveApplicants)
+{
+    StaffTransferMarket::SetUpStaffApplicants(StaffType::Scout);
+    EXPECT_TRUE(MailsOf(MailType::MultipleStaffJobApply).empty()) << "nobody applies";
+    std::string firstFive;
+    for (int i = 0; i < 8; ++i) {
+        const Staff& applicant = Pooled(StaffType::Scout, manager->_rating - 5);
+        if (i < 5) firstFive += std::to_string(applicant._staffID) + ",";
+    }
+    StaffTransferMarket::SetUpStaffApplicants(StaffType::Scout);
+    const auto mails = MailsOf(MailType::MultipleStaffJobApply);
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].fixedText, firstFive);
 }
 
 TEST_F(StaffMarketTest, TheApproachIsRefusedBlockedOrAgreed)

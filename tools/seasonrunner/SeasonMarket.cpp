@@ -10,6 +10,7 @@
 #include "model/TRVUser.h"
 #include "simulation/GameController.h"
 #include "simulation/SquadController.h"
+#include "simulation/StaffController.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,9 +29,26 @@ SeasonMarket::SeasonMarket()
 {
     m_moved = SquadController::PlayerMoved.Subscribe(
         [this](Player*, Club* from, Club* to, int32_t fee) { Moved(from, to, fee); });
+    // Staff compensation is paid all year: a fee between windows counts in the next window's line.
+    m_staffMoved = StaffController::StaffMoved.Subscribe([this](Staff*, Club* from, Club*, int32_t fee) {
+        if (fee > 0) FeePaid(from, fee);
+    });
 }
 
-SeasonMarket::~SeasonMarket() { SquadController::PlayerMoved.Unsubscribe(m_moved); }
+SeasonMarket::~SeasonMarket()
+{
+    SquadController::PlayerMoved.Unsubscribe(m_moved);
+    StaffController::StaffMoved.Unsubscribe(m_staffMoved);
+}
+
+void SeasonMarket::FeePaid(const Club* from, int32_t fee)
+{
+    m_current.feesTotal += fee;
+    if (from)
+        m_current.feesReceived += fee;
+    else
+        m_current.feesOutside += fee;
+}
 
 void SeasonMarket::Moved(const Club* from, const Club* to, int32_t fee)
 {
@@ -48,11 +66,7 @@ void SeasonMarket::Moved(const Club* from, const Club* to, int32_t fee)
         if (to) ++m_current.free;
         return;
     }
-    m_current.feesTotal += fee;
-    if (from)
-        m_current.feesReceived += fee;
-    else
-        m_current.feesOutside += fee;
+    FeePaid(from, fee);
     if (from && to && !from->IsUsersClub() && !to->IsUsersClub()) ++m_current.transfers;
 }
 

@@ -14,6 +14,7 @@
 
 class Club;
 class Player;
+class Staff;
 struct PlayerSearchRequest;
 
 // What the player market did in each transfer window of a headless run: the searches filed by
@@ -79,6 +80,7 @@ private:
         bool usersClub = false;
     };
     void Moved(const Club* from, const Club* to, int32_t fee);
+    void FeePaid(const Club* from, int32_t fee);
     void NoteSearches();
     void NoteEndedSearches(bool closed);
     void NoteOffersAndMail();
@@ -94,4 +96,5 @@ private:
     std::set<int32_t> m_seenRequests;
     std::vector<Window> m_closed;
     host::Event<Player*, Club*, Club*, int32_t>::Token m_moved{};
+    host::Event<Staff*, Club*, Club*, int32_t>::Token m_staffMoved{};
 };
