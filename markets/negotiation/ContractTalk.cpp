@@ -1,8 +1,8 @@
 #include "markets/negotiation/ContractTalk.h"
 
-#include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "markets/negotiation/AgentTerms.h"
+#include "markets/negotiation/TalkFigures.h"
 #include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
@@ -29,6 +29,8 @@
 
 namespace {
 
+using namespace TalkFigures;
+
 using State = ContractTalk::WageOfferState;
 using Response = ContractTalk::FreeAgentBidResponse;
 
@@ -40,10 +42,6 @@ constexpr float kIntroPause = 2.0f;
 constexpr int kMaxTerm = 5;
 constexpr int kHeadlineMargin = 4;
 
-int32_t Round(double amount) { return ToMoney(Utils::RoundToSignificantFigure(amount)); }
-int32_t Step(double amount, bool up) { return ToMoney(Utils::GetSignificantFigureInterval(amount, up)); }
-std::string Term(const std::string& key) { return host::Localisation::Get(key); }
-std::string BoardText() { return Utils::StringFormat(Term("The_Board")); }
 std::string Money(int64_t amount) { return Utils::GetFormattedCurrency(amount); }
 
 // The signing-on fee an agent asks for with a wage over a term.

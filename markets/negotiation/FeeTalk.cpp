@@ -1,7 +1,7 @@
 #include "markets/negotiation/FeeTalk.h"
 
-#include "host/core/Localisation.h"
 #include "markets/negotiation/BoardWarnings.h"
+#include "markets/negotiation/TalkFigures.h"
 #include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
 #include "model/Club.h"
@@ -19,6 +19,8 @@
 
 namespace {
 
+using namespace TalkFigures;
+
 using State = FeeTalk::TransferOfferState;
 
 constexpr double kLowest = 0.2;
@@ -26,10 +28,6 @@ constexpr double kUltimatumBelow = 0.75;
 constexpr double kBoardAllowance = 1.01;
 constexpr float kAgreedPause = 2.0f;
 
-int32_t Round(double amount) { return ToMoney(Utils::RoundToSignificantFigure(amount)); }
-int32_t Step(double amount, bool up) { return ToMoney(Utils::GetSignificantFigureInterval(amount, up)); }
-std::string Term(const std::string& key) { return host::Localisation::Get(key); }
-std::string BoardText() { return Utils::StringFormat(Term("The_Board")); }
 
 const char* OpeningKey(const Player& player)
 {

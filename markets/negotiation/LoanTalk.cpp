@@ -1,8 +1,8 @@
 #include "markets/negotiation/LoanTalk.h"
 
-#include "host/core/Localisation.h"
 #include "markets/negotiation/AgentTerms.h"
 #include "markets/negotiation/BoardWarnings.h"
+#include "markets/negotiation/TalkFigures.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace TalkFigures;
+
 using State = LoanTalk::LoanNegState;
 using Type = LoanTalk::PlayerLoanType;
 
@@ -22,7 +24,6 @@ using Type = LoanTalk::PlayerLoanType;
 constexpr int kUnwantedDays = 366;
 constexpr float kPause = 2.0f;
 
-int32_t Round(double amount) { return ToMoney(Utils::RoundToSignificantFigure(amount)); }
 
 } // namespace
 
@@ -63,16 +64,16 @@ void LoanTalk::SetState(LoanNegState state)
     case State::intro:
         option1.offered = option2.offered = false;
         text = Utils::StringFormat(
-            host::Localisation::Get(GetLoanType() == Type::unwanted ? "LoanIntroUnwanted" : "LoanIntroProspect"),
+            Term(GetLoanType() == Type::unwanted ? "LoanIntroUnwanted" : "LoanIntroProspect"),
             player ? player->_playerName : std::string());
         break;
     case State::showOffers:
         SetupTerms();
-        text = host::Localisation::Get("LoanOffer");
+        text = Term("LoanOffer");
         break;
     case State::loanAgreed:
         option1.offered = option2.offered = false;
-        text = host::Localisation::Get("LoanConfirmed");
+        text = Term("LoanConfirmed");
         break;
     }
     speech.Start(std::move(text));

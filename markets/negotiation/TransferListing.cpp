@@ -1,7 +1,7 @@
 #include "markets/negotiation/TransferListing.h"
 
-#include "host/core/Localisation.h"
 #include "markets/negotiation/BoardWarnings.h"
+#include "markets/negotiation/TalkFigures.h"
 #include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
 #include "model/Club.h"
@@ -19,12 +19,13 @@
 
 namespace {
 
+using namespace TalkFigures;
+
 // The board keeps a squad of at least this many.
 constexpr size_t kSmallestSquad = 19;
 // A first-team player with more months than this left is not offered around.
 constexpr int kFirstTeamMonths = 12;
 
-int32_t Round(double amount) { return ToMoney(Utils::RoundToSignificantFigure(amount)); }
 
 void BoardWarning(const char* text, const Player& player)
 {
@@ -52,7 +53,7 @@ void TransferListing::Open()
     transferFee = valuation;
     minFee = Round(valuation * 0.5);
     maxFee = Round(valuation * 2.0);
-    recommendAskingPrice = Utils::StringFormat(host::Localisation::Get("OurRecommendenationAmount"),
+    recommendAskingPrice = Utils::StringFormat(Term("OurRecommendenationAmount"),
                                                Utils::GetFormattedCurrency(valuation));
 }
 
@@ -61,12 +62,12 @@ int32_t TransferListing::GetActualTransferFee() const { return RoundTransferFee(
 
 void TransferListing::OnIncreaseFee()
 {
-    transferFee = std::min(maxFee, transferFee + ToMoney(Utils::GetSignificantFigureInterval(transferFee, true)));
+    transferFee = std::min(maxFee, transferFee + Step(transferFee, true));
 }
 
 void TransferListing::OnDecreaseFee()
 {
-    transferFee = std::max(minFee, transferFee - ToMoney(Utils::GetSignificantFigureInterval(transferFee, false)));
+    transferFee = std::max(minFee, transferFee - Step(transferFee, false));
 }
 
 void TransferListing::OnAccept()
@@ -77,12 +78,12 @@ void TransferListing::OnAccept()
     const int32_t askingPrice = std::min(fee, valuation);
     Club* club = player->GetClub();
     if (!club || club->_squad._allPlayers.size() < kSmallestSquad) {
-        MailManager::AddMail(MailType::TransferListBlocked, Utils::StringFormat(host::Localisation::Get("The_Board")), 14,
+        MailManager::AddMail(MailType::TransferListBlocked, BoardText(), 14,
                              0, -1, player, nullptr, World::MyClub(), fee);
         return;
     }
     player->TransferListPlayer(askingPrice);
-    listedText = Utils::StringFormat(host::Localisation::Get("PlayerNameTransferListed"), player->_playerName);
+    listedText = Utils::StringFormat(Term("PlayerNameTransferListed"), player->_playerName);
     TransferMarket::FindImmediateBuyersForPlayer(*player, askingPrice, false);
 }
 
