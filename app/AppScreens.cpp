@@ -17,6 +17,8 @@
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
+#include "screens/markets/StaffRenewContractPopUp.h"
+#include "screens/markets/TransfersMakeOfferPopUp.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/framework/AdvancingPopUp.h"
 #include "ui/framework/ChangeScene.h"
@@ -42,6 +44,8 @@ void AppScreens::Register()
     MatchDayScene::Register();
     FixturesResultsDisplay_Panel::Register();
     LeagueTable_Display::Register();
+    TransfersMakeOfferPopUp::Register();
+    StaffRenewContractPopUp::Register();
     GameHubScene::RegisterScreen(ui::ScreenKind::FixturesResultsPanel, [](host::GameObject* parent, bool landscape) {
         return FixturesResultsDisplay_Panel::Create(parent, landscape);
     });
