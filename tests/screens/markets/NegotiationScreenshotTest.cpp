@@ -7,7 +7,10 @@
 #include "markets/transfers/TransferMarket.h"
 #include "model/SquadStatus.h"
 #include "model/World.h"
+#include "screens/markets/HireAgentPopUp.h"
+#include "screens/markets/LoanAgreement_Popup.h"
 #include "screens/markets/StaffRenewContractPopUp.h"
+#include "screens/markets/TransferListPlayerPopUp.h"
 #include "screens/markets/TransfersMakeOfferPopUp.h"
 
 #include <string>
@@ -139,6 +142,44 @@ TEST_P(NegotiationScreenshotTest, TheContractTalkOpensAndMakesItsFinalOffer)
     ASSERT_EQ(talk.currentState, ContractTalk::WageOfferState::finalOffer);
     host::App::RunFrames(10);
     Expect("markets-contract-final");
+}
+
+TEST_P(NegotiationScreenshotTest, TheListingOfASurplusPlayer)
+{
+    Player& mineToList = *mine->_squad._allPlayers[2];
+    mineToList._playerName = "Sam Rook";
+    mineToList.SetSquadStatus(SquadStatus::Surplus);
+    auto* listing = InGroup(TransferListPlayerPopUp::Create(screens->gameObject(), landscape));
+    ASSERT_TRUE(listing->SetPlayer(&mineToList, 0));
+    listing->BringIn();
+    host::App::RunFrames(30);
+    Press("increaseFeeBtn");
+    Expect("markets-listing");
+}
+
+TEST_P(NegotiationScreenshotTest, TheLoanShowsItsTwoOffers)
+{
+    auto* loan = InGroup(LoanAgreement_Popup::Create(screens->gameObject(), landscape));
+    ASSERT_TRUE(loan->SetPlayer(target));
+    loan->BringIn();
+    host::App::RunFrames(30);
+    loan->Talk().SetState(LoanTalk::LoanNegState::showOffers);
+    loan->Refresh();
+    host::App::RunFrames(2);
+    ASSERT_TRUE(loan->Talk().option2.offered);
+    Expect("markets-loan");
+}
+
+TEST_P(NegotiationScreenshotTest, TheAgentsWithTheUsersOwnDisabled)
+{
+    user().SetAgent(2);
+    user()._coins = 100;
+    auto* agents = InGroup(HireAgentPopUp::Create(screens->gameObject(), landscape));
+    agents->BringIn();
+    host::App::RunFrames(30);
+    Expect("markets-agent");
+    Press("agentBtns0");
+    EXPECT_EQ(user().GetAgent(), 2) << "too few coins";
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, NegotiationScreenshotTest, ::testing::Values(false, true),
