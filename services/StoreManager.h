@@ -43,4 +43,7 @@ public:
     // The coin price of an item. Will be the item's base (grown with this season's uses for the
     // repeatable ones) times the user's store multiplier; until the store exists, nothing is priced.
     static int32_t GetBasePrice(PurchaseID purchaseID);
+    // Spends the agent's cost in coins and makes him the user's agent; false, with nothing spent,
+    // when the coins do not suffice. Any index but 0 to 3 is the fifth agent.
+    static bool HireAgent(int agent);
 };

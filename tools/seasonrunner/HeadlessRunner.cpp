@@ -179,6 +179,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     SeasonCareer career;
     if (!career.Started(m_careerCreated, figures.failure)) figures.failed = true;
     ScriptedUser user(m_options.unemployed);
+    ScriptedDeals deals;
     SeasonWorld world;
     MessageCounts::Reset();
     figures.meanOverall.push_back(WorldMeanOverall());
@@ -225,6 +226,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
 
     for (;;) {
         user.BetweenDays();
+        if (m_options.userDeals) deals.BetweenDays();
         if (controller.IsMatchDay()) PlayUsersMatch();
         AnswerMails();
         // A day's time is the loop's own: saves and start-up between advances do not count.
@@ -273,6 +275,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.worldSeasons = world.Seasons();
     figures.jobsTaken = user.JobsTaken();
     figures.marketWindows = market.Windows();
+    figures.deals = deals.GetTally();
     if (!GameController::IsTransferWindowOpen()) figures.marketFaults = SeasonMarket::CheckOutsideWindow();
 
     figures.gameDate = DateManager::gameDate.ToString();

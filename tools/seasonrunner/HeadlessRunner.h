@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FinanceReport.h"
+#include "ScriptedDeals.h"
 #include "SeasonCareer.h"
 #include "SeasonMarket.h"
 #include "SeasonMorale.h"
@@ -34,6 +35,8 @@ public:
         bool fresh = false;
         // The user leaves his club at the start and takes no job: every fixture is ticked.
         bool unemployed = false;
+        // The user negotiates: approaches in the windows and renewals (ScriptedDeals).
+        bool userDeals = false;
         // Called once the career is running, before the first advance, and after the last advance,
         // before the game is shut down (tests set up and inspect the world there).
         std::function<void()> started;
@@ -96,6 +99,8 @@ public:
         int64_t jobsTaken = 0;
         // Per transfer window: the market's searches, what its close left and the moves' fees.
         std::vector<SeasonMarket::Window> marketWindows;
+        // The user's negotiations, with userDeals.
+        ScriptedDeals::Tally deals;
         // The market's faults found after the last day, outside a window.
         std::vector<std::string> marketFaults;
 

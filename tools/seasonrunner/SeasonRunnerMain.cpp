@@ -1,6 +1,6 @@
 // Advances the game headless for days or seasons and prints one line of figures.
 //   trv_season_runner [--data-dir DIR] [--club ID | --unemployed] [--days N] [--seasons S]
-//                     [--save-every M] [--seed N] [--fresh]
+//                     [--save-every M] [--seed N] [--fresh] [--user-deals]
 #include "HeadlessRunner.h"
 
 #include "host/core/Log.h"
@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: trv_season_runner [--data-dir DIR] [--club ID | --unemployed] [--days N] [--seasons S] "
-    "[--save-every M] [--seed N] [--fresh]";
+    "[--save-every M] [--seed N] [--fresh] [--user-deals]";
 
 int Refuse(const std::string& why)
 {
@@ -41,6 +41,10 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg == "--fresh") {
             options.fresh = true;
+            continue;
+        }
+        if (arg == "--user-deals") {
+            options.userDeals = true;
             continue;
         }
         if (arg == "--unemployed") {
@@ -90,6 +94,7 @@ int main(int argc, char** argv)
         std::printf("%s\n", window.Line().c_str());
         std::printf("%s\n", window.DetailLine().c_str());
     }
+    if (options.userDeals) std::printf("%s\n", figures.deals.Line().c_str());
     for (const std::string& fault : figures.marketFaults) std::printf("market fault: %s\n", fault.c_str());
     for (const std::string& fault : figures.squadFaults) std::printf("squad fault: %s\n", fault.c_str());
     for (const SeasonMorale::Season& season : figures.moraleSeasons) std::printf("%s\n", season.Line().c_str());

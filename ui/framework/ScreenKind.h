@@ -43,6 +43,11 @@ enum class ScreenKind {
     MonthlyAwardsPanel,
     FixturesResultsPanel,
     Newspaper,
+    TransfersMakeOfferPopUp,
+    StaffRenewContractPopUp,
+    TransferListPlayerPopUp,
+    LoanAgreementPopUp,
+    HireAgentPopUp,
     // The scheduler's pop-ups until their own screens exist.
     MessagePopUp,
     Count
