@@ -14,6 +14,7 @@
 #include "model/DataManager.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
+#include "screens/career/JobsScreen_Panel.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
@@ -44,6 +45,10 @@ void AppScreens::Register()
     LeagueTable_Display::Register();
     GameHubScene::RegisterScreen(ui::ScreenKind::FixturesResultsPanel, [](host::GameObject* parent, bool landscape) {
         return FixturesResultsDisplay_Panel::Create(parent, landscape);
+    });
+    JobsScreen_Panel::Register();
+    GameHubScene::RegisterScreen(ui::ScreenKind::JobsScreenPanel, [](host::GameObject* parent, bool landscape) {
+        return JobsScreen_Panel::Create(parent, landscape);
     });
 }
 

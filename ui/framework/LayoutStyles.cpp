@@ -51,7 +51,7 @@ struct NamedSprite {
     ProceduralArt::Icon icon;
 };
 
-const std::array<NamedSprite, 9> Sprites = {{
+const std::array<NamedSprite, 10> Sprites = {{
     {"RoundedPanel", SpriteKind::Panel, ProceduralArt::Icon::Count},
     {"GameBadge", SpriteKind::GameBadge, ProceduralArt::Icon::Count},
     {"IconBack", SpriteKind::Icon, ProceduralArt::Icon::Back},
@@ -61,6 +61,7 @@ const std::array<NamedSprite, 9> Sprites = {{
     {"IconBall", SpriteKind::Icon, ProceduralArt::Icon::Ball},
     {"IconMail", SpriteKind::Icon, ProceduralArt::Icon::Mail},
     {"IconCalendar", SpriteKind::Icon, ProceduralArt::Icon::Calendar},
+    {"IconStar", SpriteKind::Icon, ProceduralArt::Icon::Star},
 }};
 
 template <typename Table>
