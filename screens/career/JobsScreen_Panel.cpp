@@ -80,8 +80,8 @@ Part PaneLinePart(const PaneLine& line, float top, float height)
 {
     const float bottom = top - height;
     return MakePart(PartKind::Rect, line.part, Between({0.03f, bottom}, {0.97f, top})).Children({
-        MakePart(PartKind::Text, std::string(line.part) + " Label", Between({0, 0}, {0.5f, 1})).Term(line.term).Style("Body"),
-        MakePart(PartKind::Text, std::string(line.part) + " Value", Between({0.5f, 0}, {1, 1})).Style("Body"),
+        MakePart(PartKind::Text, std::string(line.part) + " Label", Between({0, 0}, {0.45f, 1})).Term(line.term).Style("Line"),
+        MakePart(PartKind::Text, std::string(line.part) + " Value", Between({0.47f, 0}, {1, 1})).Style("Line"),
     });
 }
 
@@ -90,7 +90,7 @@ Part PanePart(host::Vector2 min, host::Vector2 max)
     std::vector<Part> children = {
         MakePart(PartKind::Image, "Pane Badge", Between({0.03f, 0.86f}, {0.13f, 0.98f})),
         MakePart(PartKind::Text, "Pane Club", Between({0.15f, 0.91f}, {0.97f, 0.99f})).Style("Body"),
-        MakePart(PartKind::Text, "Pane League", Between({0.15f, 0.85f}, {0.6f, 0.91f})).Style("Body"),
+        MakePart(PartKind::Text, "Pane League", Between({0.15f, 0.85f}, {0.6f, 0.91f})).Style("Line"),
         MakePart(PartKind::Rect, "Pane Ratings", Between({0.6f, 0.85f}, {0.97f, 0.91f})).Children({
             MakePart(PartKind::Image, "Pane Squad Rating", Between({0, 0}, {0.48f, 1})).Children({
                 MakePart(PartKind::Text, "Pane Squad Rating Value", ui::Fill()).Style("Body"),
@@ -173,11 +173,11 @@ ui::ScreenLayout MakeRowLayout(bool landscape)
         MakePart(PartKind::Image, "Job Row Selected", ui::Fill()).Sprite("RoundedPanel").Style("Progress"),
         MakePart(PartKind::Image, "Job Row Colour", Between({0.01f, 0.1f}, {0.025f, 0.9f})),
         MakePart(PartKind::Image, "Job Row Badge", Between({0.035f, 0.12f}, {0.11f, 0.88f})),
-        MakePart(PartKind::Text, "Job Row Name", Between({0.12f, 0.5f}, {0.68f, 0.98f})).Style("Body"),
-        MakePart(PartKind::Text, "Job Row League", Between({0.12f, 0.04f}, {0.5f, 0.5f})).Style("Body"),
-        MakePart(PartKind::Text, "Job Row Position", Between({0.5f, 0.04f}, {0.68f, 0.5f})).Style("Body"),
-        MakePart(PartKind::Text, "Job Row Target", Between({0.68f, 0.5f}, {0.9f, 0.98f})).Style("Body"),
-        MakePart(PartKind::Text, "Job Row Required", Between({0.68f, 0.04f}, {0.98f, 0.5f})).Style("Body"),
+        MakePart(PartKind::Text, "Job Row Name", Between({0.12f, 0.5f}, {0.68f, 0.98f})).Style("Line"),
+        MakePart(PartKind::Text, "Job Row League", Between({0.12f, 0.04f}, {0.5f, 0.5f})).Style("Line"),
+        MakePart(PartKind::Text, "Job Row Position", Between({0.5f, 0.04f}, {0.68f, 0.5f})).Style("Line"),
+        MakePart(PartKind::Text, "Job Row Target", Between({0.68f, 0.5f}, {0.9f, 0.98f})).Style("Line"),
+        MakePart(PartKind::Text, "Job Row Required", Between({0.68f, 0.04f}, {0.98f, 0.5f})).Style("Line"),
         MakePart(PartKind::Image, "Job Row Flag", Between({0.91f, 0.55f}, {0.98f, 0.95f})),
     });
     return layout;
@@ -515,6 +515,8 @@ void JobsScreen_Panel::PopulateJobsList()
         JobLists::PopulateJobsList(ListRequest(), DataManager::Instance->Clubs, JobManager::GetJobs(), *user, MyClub());
     for (Club* club : clubs) {
         JobButton* row = MakeRow(jobsParent, m_landscape);
+        // Numbered, so that a touch can name the row it means.
+        row->gameObject()->SetName("Job Row " + std::to_string(m_rows.size()));
         row->SetParentPanel(this);
         row->SetTeam(club);
         row->GetToggle()->SetGroup(_toggleGroup);
