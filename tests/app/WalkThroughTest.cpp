@@ -121,6 +121,27 @@ protected:
         m_errorCount = errors;
     }
 
+    // The run's screenshots against the stored pictures of their layout (taken again with
+    // TREVALLO_UPDATE_GOLDEN); each is kept among the test artifacts.
+    void ExpectShotsMatchStored(std::initializer_list<const char*> shots, bool portrait)
+    {
+        const std::string layout = portrait ? "-portrait" : "-landscape";
+        for (const char* shot : shots) {
+            SCOPED_TRACE(shot);
+            const std::filesystem::path taken = DataFolder() + "/screenshots/" + shot + ".png";
+            const std::filesystem::path kept = golden::OutputDir() / (std::string(shot) + layout + ".png");
+            ASSERT_TRUE(std::filesystem::exists(taken)) << taken;
+            std::filesystem::copy_file(taken, kept, std::filesystem::copy_options::overwrite_existing);
+            const std::filesystem::path stored = std::filesystem::path(__FILE__).parent_path() / "golden" / kept.filename();
+            if (std::getenv("TREVALLO_UPDATE_GOLDEN"))
+                std::filesystem::copy_file(kept, stored, std::filesystem::copy_options::overwrite_existing);
+            auto expected = host::Texture::Load(stored.string());
+            auto actual = host::Texture::Load(kept.string());
+            ASSERT_TRUE(expected && actual) << stored;
+            EXPECT_LT(golden::DifferentPixelShare(expected->Surface(), actual->Surface(), 24), 0.005) << "see " << kept;
+        }
+    }
+
     void ExpectHubAtRest(bool landscape)
     {
         EXPECT_EQ(ActiveScene(), SceneName(SceneID::Hub, landscape));
@@ -378,20 +399,7 @@ TEST_P(MatchDayWalk, TheMatchIsPlayedFromTodaysFixtureToTheHub)
     const host::Vector2 size = portrait ? host::Vector2{540, 960} : host::Vector2{960, 540};
     host::SoftwareRenderBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
     ASSERT_EQ(Play("match-day.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
-    const std::string layout = portrait ? "-portrait" : "-landscape";
-    for (const char* shot : {"prematch", "team-selection"}) {
-        const std::filesystem::path taken = DataFolder() + "/screenshots/" + shot + ".png";
-        const std::filesystem::path kept = golden::OutputDir() / (std::string(shot) + layout + ".png");
-        ASSERT_TRUE(std::filesystem::exists(taken)) << taken;
-        std::filesystem::copy_file(taken, kept, std::filesystem::copy_options::overwrite_existing);
-        const std::filesystem::path stored = std::filesystem::path(__FILE__).parent_path() / "golden" / kept.filename();
-        if (std::getenv("TREVALLO_UPDATE_GOLDEN"))
-            std::filesystem::copy_file(kept, stored, std::filesystem::copy_options::overwrite_existing);
-        auto expected = host::Texture::Load(stored.string());
-        auto actual = host::Texture::Load(kept.string());
-        ASSERT_TRUE(expected && actual) << stored;
-        EXPECT_LT(golden::DifferentPixelShare(expected->Surface(), actual->Surface(), 24), 0.005) << "see " << kept;
-    }
+    ExpectShotsMatchStored({"prematch", "team-selection"}, portrait);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MatchDayWalk, ::testing::Values(false, true),
@@ -403,25 +411,6 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MatchDayWalk, ::testing::Values(false, true),
 class NewUserWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
 protected:
     void AfterStep(const Script::Step&) override {}
-
-    void ExpectShots(std::initializer_list<const char*> shots)
-    {
-        const std::string layout = GetParam() ? "-portrait" : "-landscape";
-        for (const char* shot : shots) {
-            SCOPED_TRACE(shot);
-            const std::filesystem::path taken = DataFolder() + "/screenshots/" + shot + ".png";
-            const std::filesystem::path kept = golden::OutputDir() / (std::string(shot) + layout + ".png");
-            ASSERT_TRUE(std::filesystem::exists(taken)) << taken;
-            std::filesystem::copy_file(taken, kept, std::filesystem::copy_options::overwrite_existing);
-            const std::filesystem::path stored = std::filesystem::path(__FILE__).parent_path() / "golden" / kept.filename();
-            if (std::getenv("TREVALLO_UPDATE_GOLDEN"))
-                std::filesystem::copy_file(kept, stored, std::filesystem::copy_options::overwrite_existing);
-            auto expected = host::Texture::Load(stored.string());
-            auto actual = host::Texture::Load(kept.string());
-            ASSERT_TRUE(expected && actual) << stored;
-            EXPECT_LT(golden::DifferentPixelShare(expected->Surface(), actual->Surface(), 24), 0.005) << "see " << kept;
-        }
-    }
 
     // The user record and his club as the save slot holds them.
     void ExpectSavedManager(const std::string& nationality, Country preferred)
@@ -456,7 +445,7 @@ TEST_P(NewUserWalk, TheNameEntryLeadsThroughTheJobListsToAnyClubsHub)
     const Club& club = *GameController::Instance->GetMyClub();
     EXPECT_EQ(club._countryID, Country::France) << "any club of the preferred country's top league";
     EXPECT_TRUE(DataManager::Instance->CurrentUser->playingAnyClubMode);
-    ExpectShots({"name-entry", "jobs", "any-club"});
+    ExpectShotsMatchStored({"name-entry", "jobs", "any-club"}, GetParam());
 }
 
 TEST_P(NewUserWalk, AFoundedClubCarriesItsTypedNamesAndKit)
@@ -471,7 +460,7 @@ TEST_P(NewUserWalk, AFoundedClubCarriesItsTypedNamesAndKit)
     EXPECT_EQ(club._kitStyle, 2) << "the third style is pattern 2";
     EXPECT_EQ(DataManager::Instance->CurrentUser->_clubBadge, 5);
     EXPECT_EQ(DataManager::Instance->CurrentUser->CustomClub, club._clubID);
-    ExpectShots({"found-club-names", "found-club-badge"});
+    ExpectShotsMatchStored({"found-club-names", "found-club-badge"}, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NewUserWalk, ::testing::Values(false, true),
