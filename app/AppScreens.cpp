@@ -15,6 +15,7 @@
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "screens/career/JobsScreen_Panel.h"
+#include "screens/services/KitEditor.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
@@ -49,6 +50,10 @@ void AppScreens::Register()
     JobsScreen_Panel::Register();
     GameHubScene::RegisterScreen(ui::ScreenKind::JobsScreenPanel, [](host::GameObject* parent, bool landscape) {
         return JobsScreen_Panel::Create(parent, landscape);
+    });
+    KitEditor::Register();
+    GameHubScene::RegisterScreen("KitEditor", [](host::GameObject* parent, bool landscape) {
+        return KitEditor::Create(parent, landscape);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "screens/services/ClubCreation_Panel.h"
 
+#include "screens/services/ColourSliders.h"
+
 #include "host/core/GameObject.h"
 #include "host/core/Input.h"
 #include "host/core/Localisation.h"
@@ -28,8 +30,6 @@ using ui::MakePart;
 using ui::Part;
 using ui::PartKind;
 
-constexpr std::array<const char*, 3> kChannels = {"Red", "Green", "Blue"};
-
 Part Labelled(const std::string& name, PartKind kind, const char* labelTerm, float top, float height)
 {
     Part field = MakePart(kind, name, Between({0.36f, 0.08f}, {1, 0.92f}));
@@ -39,21 +39,6 @@ Part Labelled(const std::string& name, PartKind kind, const char* labelTerm, flo
         MakePart(PartKind::Text, name + " Label", Between({0, 0}, {0.34f, 1})).Term(labelTerm).Style("Body"),
         std::move(field),
     });
-}
-
-// Three sliders of one colour beside its swatch.
-Part Colour(const std::string& name, const char* labelTerm, float top)
-{
-    std::vector<Part> parts = {
-        MakePart(PartKind::Text, name + " Label", Between({0, 0.75f}, {1, 1})).Term(labelTerm).Style("Body"),
-        MakePart(PartKind::Image, name + " Preview", Between({0.82f, 0.05f}, {1, 0.7f})),
-    };
-    for (size_t i = 0; i < kChannels.size(); ++i) {
-        const float bottom = 0.5f - 0.23f * static_cast<float>(i);
-        parts.push_back(MakePart(PartKind::Slider, name + " " + kChannels[i], Between({0, bottom + 0.04f}, {0.78f, bottom + 0.2f}))
-                            .Style(i == 0 ? "ButtonGold" : "ButtonBlue"));
-    }
-    return MakePart(PartKind::Rect, name, Between({0.6f, top - 0.4f}, {0.97f, top})).Children(std::move(parts));
 }
 
 Part Button(const std::string& name, const char* term, host::Vector2 min, host::Vector2 max, const char* style)
@@ -80,8 +65,8 @@ ui::ScreenLayout MakeLayout(bool landscape)
             Labelled("Club Ground", PartKind::InputField, "FoundClubGround", 0.76f, 0.16f),
             Labelled("Club Country", PartKind::Dropdown, "FoundClubCountry", 0.56f, 0.16f),
             Labelled("Club Kit", PartKind::Dropdown, "FoundClubKit", 0.36f, 0.16f),
-            Colour("Club Colour 1", "FoundClubColour1", 0.96f),
-            Colour("Club Colour 2", "FoundClubColour2", 0.5f),
+            ColourSliders::Part("Club Colour 1", "FoundClubColour1", {0.6f, 0.56f}, {0.97f, 0.96f}),
+            ColourSliders::Part("Club Colour 2", "FoundClubColour2", {0.6f, 0.1f}, {0.97f, 0.5f}),
         }),
         MakePart(PartKind::Image, "Club Creation Page 2", Between({0.02f, 0.16f}, {0.98f, 0.86f})).Sprite("RoundedPanel").Style("Paper")
             .Children(std::move(badges)),
@@ -92,16 +77,6 @@ ui::ScreenLayout MakeLayout(bool landscape)
     layout.handlers = {"Club Creation Back", "Club Creation Next"};
     for (int i = 0; i < ClubCreation_Panel::kBadgeShapes; ++i) layout.handlers.push_back("Club Badge " + std::to_string(i));
     return layout;
-}
-
-host::Slider* SliderOf(const ui::BuiltLayout& built, const std::string& colour, int channel)
-{
-    return built.Get<host::Slider>(colour + " " + kChannels[static_cast<size_t>(channel)]);
-}
-
-host::Color ColourOf(host::Slider* red, host::Slider* green, host::Slider* blue)
-{
-    return host::Color(red->value(), green->value(), blue->value(), 1.0f);
 }
 
 } // namespace
@@ -143,7 +118,7 @@ ClubCreation_Panel* ClubCreation_Panel::Create(host::GameObject* parent, bool la
     host::Slider** sliders[] = {&panel->_primaryRed,   &panel->_primaryGreen,   &panel->_primaryBlue,
                                 &panel->_secondaryRed, &panel->_secondaryGreen, &panel->_secondaryBlue};
     for (int i = 0; i < 6; ++i) {
-        *sliders[i] = SliderOf(built, i < 3 ? "Club Colour 1" : "Club Colour 2", i % 3);
+        *sliders[i] = ColourSliders::Channel(built, i < 3 ? "Club Colour 1" : "Club Colour 2", i % 3);
         (*sliders[i])->onValueChanged.Subscribe([panel, i](float) {
             if (i < 3) panel->UpdatePrimary();
             else panel->UpdateSecondary();
@@ -174,8 +149,8 @@ void ClubCreation_Panel::BringIn(bool calledByManager)
     _currentPage = 1;
     _countrySelect->SetValueWithoutNotify(0);
     _kitSelect->SetValueWithoutNotify(0);
-    for (host::Slider* slider : {_primaryRed, _secondaryRed, _secondaryGreen, _secondaryBlue}) slider->SetValueWithoutNotify(1.0f);
-    for (host::Slider* slider : {_primaryGreen, _primaryBlue}) slider->SetValueWithoutNotify(0.0f);
+    ColourSliders::Show(_primaryRed, _primaryGreen, _primaryBlue, club.kitColor1);
+    ColourSliders::Show(_secondaryRed, _secondaryGreen, _secondaryBlue, club.kitColor2);
     _warning->SetText("");
     UpdatePrimary();
     UpdateSecondary();
@@ -202,14 +177,14 @@ void ClubCreation_Panel::DrawBadges()
 
 void ClubCreation_Panel::UpdatePrimary()
 {
-    club.kitColor1 = ColourOf(_primaryRed, _primaryGreen, _primaryBlue);
+    club.kitColor1 = ColourSliders::ColourOf(_primaryRed, _primaryGreen, _primaryBlue);
     _primaryPreview->SetColor(club.kitColor1);
     DrawBadges();
 }
 
 void ClubCreation_Panel::UpdateSecondary()
 {
-    club.kitColor2 = ColourOf(_secondaryRed, _secondaryGreen, _secondaryBlue);
+    club.kitColor2 = ColourSliders::ColourOf(_secondaryRed, _secondaryGreen, _secondaryBlue);
     _secondaryPreview->SetColor(club.kitColor2);
     DrawBadges();
 }
