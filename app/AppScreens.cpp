@@ -14,6 +14,8 @@
 #include "model/DataManager.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
+#include "screens/career/JobsScreen_Panel.h"
+#include "screens/services/KitEditor.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
@@ -54,6 +56,14 @@ void AppScreens::Register()
     HireAgentPopUp::Register();
     GameHubScene::RegisterScreen(ui::ScreenKind::FixturesResultsPanel, [](host::GameObject* parent, bool landscape) {
         return FixturesResultsDisplay_Panel::Create(parent, landscape);
+    });
+    JobsScreen_Panel::Register();
+    GameHubScene::RegisterScreen(ui::ScreenKind::JobsScreenPanel, [](host::GameObject* parent, bool landscape) {
+        return JobsScreen_Panel::Create(parent, landscape);
+    });
+    KitEditor::Register();
+    GameHubScene::RegisterScreen("KitEditor", [](host::GameObject* parent, bool landscape) {
+        return KitEditor::Create(parent, landscape);
     });
 }
 

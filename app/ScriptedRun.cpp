@@ -154,7 +154,6 @@ ScriptedRun::Outcome ScriptedRun::Run()
 ScriptedRun::Outcome ScriptedRun::Stopped(const Script::Step* step, const std::string& why, Outcome outcome)
 {
     m_failure = why;
-    StandInTargets::buttonClub = 0;
     host::Log::Error("Script " + why +
                      (step ? " at line " + std::to_string(step->line) + " (" + step->source + ")" : std::string()));
     return outcome;
@@ -262,10 +261,8 @@ ScriptedRun::Result ScriptedRun::NewCareer(const Script::Step& step)
         return "the user creation never came: the scene is " + ActiveScene();
     if (InHub()) return "a career is already saved in " + host::Files::DataFolder() + ": the game went to the hub";
     if (Result settled = SettleScreens(); !settled.empty()) return settled;
-    StandInTargets::buttonClub = club;
-    Result touched = Touch("Scene Button");
-    StandInTargets::buttonClub = 0;
-    if (!touched.empty()) return touched;
+    // The command line's quick start; the name entry is walked by its own steps.
+    if (Result refused = ::NewCareer::Start(club, "New", "Manager"); !refused.empty()) return refused;
     if (!RunUntil([] { return InHub() && GameController::Instance && GameController::Instance->GetMyClub(); }))
         return "no career reached the hub: the scene is " + ActiveScene();
     if (Result settled = SettleScreens(); !settled.empty()) return settled;

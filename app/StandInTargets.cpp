@@ -17,6 +17,7 @@
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "model/Utils.h"
+#include "screens/services/UserCreationScene.h"
 #include "simulation/GameController.h"
 #include "simulation/NewCareer.h"
 #include "ui/framework/ChangeScene.h"
@@ -89,26 +90,12 @@ void BindButton(const ui::BuiltLayout& card, std::function<void()> action)
     });
 }
 
-// The career of the user creation's button, or of the command line.
-void StartCareer(int clubID, host::Text* result)
-{
-    const std::string refusal = NewCareer::Start(clubID, "New", "Manager");
-    if (refusal.empty()) return;
-    host::Log::Error("No career started: " + refusal);
-    if (result) result->SetText(refusal);
-}
 
 } // namespace
 
 const ui::ScreenLayout& StandInTargets::Layout()
 {
     static const ui::ScreenLayout layout = CardLayout("StandInScene", "SceneNotBuiltYet", "SceneBackToHub");
-    return layout;
-}
-
-const ui::ScreenLayout& StandInTargets::UserCreationLayout()
-{
-    static const ui::ScreenLayout layout = CardLayout("StandInUserCreation", "NewCareerNote", "NewCareerStart");
     return layout;
 }
 
@@ -120,8 +107,8 @@ const ui::ScreenLayout& StandInTargets::CorruptDataLayout()
 
 void StandInTargets::Register()
 {
-    for (const ui::ScreenLayout* layout : {&Layout(), &UserCreationLayout(), &CorruptDataLayout()})
-        ui::DeclaredScreens::Register(*layout);
+    for (const ui::ScreenLayout* layout : {&Layout(), &CorruptDataLayout()}) ui::DeclaredScreens::Register(*layout);
+    UserCreationScene::Register();
     host::SceneManager::RegisterScene(SceneName(SceneID::Startup), [] {
         StandInScenes::BuildStartup();
         BuildStartupScreens();
@@ -170,22 +157,19 @@ void StandInTargets::BuildStartupScreens()
 
 void StandInTargets::BuildUserCreation()
 {
-    const Screens screens = BuildScreens(true, &UserCreationLayout());
+    const Screens screens = BuildScreens(true, nullptr);
     screens.manager->gameObject()->AddComponent<ResetToLandscapeOnEnable>();
-    const ui::BuiltLayout& card = screens.card;
-    card.Get<host::Text>("Scene Title")->SetText(host::Localisation::Get("NewCareerTitle"));
-    host::Text* result = card.Get<host::Text>("Scene Result");
-    if (const Club* club = NewCareer::DefaultClub()) result->SetText(club->_clubName);
-    BindButton(card, [result] { StartCareer(buttonClub, result); });
+    UserCreationScene::Build(*screens.manager, true);
     if (!newCareerAtStart) return;
-    // Once only: a later visit of the scene waits for the click.
+    // Once only: a later visit of the scene waits for the name entry.
     newCareerAtStart = false;
     newCareerRefusal = NewCareer::Refusal(newCareerClub);
     if (!newCareerRefusal.empty()) {
         host::App::Quit();
         return;
     }
-    StartCareer(newCareerClub, result);
+    const std::string refusal = NewCareer::Start(newCareerClub, "New", "Manager");
+    if (!refusal.empty()) host::Log::Error("No career started: " + refusal);
 }
 
 void StandInTargets::BuildStandIn(const std::string& sceneName)

@@ -7,14 +7,12 @@
 class PanelManager;
 
 // The scenes the loading scene leads to that are not built yet: each says so and has a button
-// back to the hub. The user creation's
-// starts a career at the default club with one button (or at once for the command line's
-// new career). The start-up scene gets its screens here too: the input lock, the warnings and the
-// corrupt-data pop-up.
+// back to the hub. The user creation gets its canvas and warnings here and its screens from the
+// services' screens (or starts the command line's new career at once). The start-up scene gets its
+// screens here too: the input lock, the warnings and the corrupt-data pop-up.
 class StandInTargets {
 public:
     static const ui::ScreenLayout& Layout();
-    static const ui::ScreenLayout& UserCreationLayout();
     static const ui::ScreenLayout& CorruptDataLayout();
     // Registers the layouts and the scenes over the empty stand-ins.
     static void Register();
@@ -34,9 +32,6 @@ public:
     // The command line asked for a career at this club (0 the default one) without the click.
     static inline bool newCareerAtStart = false;
     static inline int newCareerClub = 0;
-    // The club the user creation's button starts a career at (0: the default club), as a
-    // scripted run's new-career chooses it.
-    static inline int buttonClub = 0;
     // Why the command line's career was refused; empty when it was not.
     static inline std::string newCareerRefusal;
 };

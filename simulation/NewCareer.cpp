@@ -1,12 +1,15 @@
 #include "simulation/NewCareer.h"
 
+#include "host/core/Clock.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
+#include "model/EnteredText.h"
 #include "model/PrefKeys.h"
 #include "model/TRVUser.h"
+#include "model/Utils.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
 
@@ -24,18 +27,22 @@ Club* ClubToJoin(const DataManager& store, int32_t clubID)
     return club && club->GetCurrentLeague() ? club : nullptr;
 }
 
-// The starting profile, with what a restart carried over.
-void FillProfile(TRVUser& user, const Club& club, const std::string& firstName, const std::string& lastName)
+} // namespace
+
+void NewCareer::FillProfile(TRVUser& user, const Profile& profile)
 {
-    user._firstName = firstName;
-    user._lastName = lastName;
-    user._prefCountry = club._countryID;
+    user._firstName = profile.firstName;
+    user._lastName = profile.lastName;
+    user._nationality = profile.nationality;
+    user._prefCountry = profile.prefCountry;
     user._gameDate = DateManager::gameDate.ToString();
     if (PrefKeys::BackedUpCoins.Exists()) user.OverrideCoinBalance(PrefKeys::BackedUpCoins.Get());
-    else user.AddCoins(NewCareer::StartingCoins, false);
-    user.reputation = std::max(NewCareer::StartingReputation, PrefKeys::BackedUpRep.Get());
-    user.managerialRating = std::max(NewCareer::StartingManagerialRating, PrefKeys::BackedUpManRating.Get());
-    user.experience = NewCareer::StartingExperience;
+    else user.AddCoins(StartingCoins, false);
+    // The daily bonus counts from this first log-on.
+    PrefKeys::LastLogOn.Set(host::Clock::Now().ToGeneralString());
+    user.reputation = std::max(StartingReputation, PrefKeys::BackedUpRep.Get());
+    user.managerialRating = std::max(StartingManagerialRating, PrefKeys::BackedUpManRating.Get());
+    user.experience = StartingExperience;
     // Fresh books: today's start date and "none" in every record field.
     user.ClearCurrentManagerRecords();
     user._currentClubRecords = TRVUser::ClubRecord();
@@ -54,7 +61,30 @@ void FillProfile(TRVUser& user, const Club& club, const std::string& firstName, 
     user.Initialise();
 }
 
-} // namespace
+std::string NewCareer::ProfileRefusal(const Profile& profile)
+{
+    if (!EnteredText::Accept(profile.firstName) || !EnteredText::Accept(profile.lastName))
+        return "a name must hold 1 to 64 bytes of text without control characters";
+    if (!EnteredText::Accept(profile.nationality))
+        return "the nationality must hold 1 to 64 bytes of text without control characters";
+    return Refusal(0);
+}
+
+std::string NewCareer::CreateUser(const Profile& profile)
+{
+    std::string refusal = ProfileRefusal(profile);
+    if (!refusal.empty()) return refusal;
+    DataManager& store = *DataManager::Instance;
+    if (!store.CurrentUser) store.CurrentUser = std::make_unique<TRVUser>();
+    Profile entered{*EnteredText::Accept(profile.firstName), *EnteredText::Accept(profile.lastName),
+                    *EnteredText::Accept(profile.nationality), profile.prefCountry};
+    FillProfile(*store.CurrentUser, entered);
+    JobManager::GenerateVacancies();
+    // Marked before the controller is made: a new manager's reputation is not raised to his club's.
+    PrefKeys::RepFixed.Set(1);
+    GameController::Create();
+    return {};
+}
 
 Club* NewCareer::DefaultClub()
 {
@@ -89,15 +119,10 @@ std::string NewCareer::Start(int32_t clubID, const std::string& firstName, const
 {
     std::string refusal = Refusal(clubID);
     if (!refusal.empty()) return refusal;
-    DataManager& store = *DataManager::Instance;
-    Club* club = ClubToJoin(store, clubID);
-    if (!store.CurrentUser) store.CurrentUser = std::make_unique<TRVUser>();
-    TRVUser& user = *store.CurrentUser;
-    FillProfile(user, *club, firstName, lastName);
-    JobManager::GenerateVacancies();
-    // Marked before the controller is made: a new manager's reputation is not raised to his club's.
-    PrefKeys::RepFixed.Set(1);
-    GameController::Create();
+    Club* club = ClubToJoin(*DataManager::Instance, clubID);
+    // The command line's manager is of his club's country and prefers it.
+    refusal = CreateUser({firstName, lastName, Utils::GetNationality(club->_countryID), club->_countryID});
+    if (!refusal.empty()) return refusal;
 
     // Taking the club starts the job's record from today and sends the user to its hub.
     GameController::Instance->SetClub(club, false, false, false);

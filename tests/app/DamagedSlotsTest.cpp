@@ -17,6 +17,7 @@
 #include "model/DataManager.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
+#include "simulation/NewCareer.h"
 #include "simulation/GameController.h"
 #include "ui/hub/CalendarDisplay.h"
 
@@ -108,7 +109,7 @@ protected:
         StartGame(true);
         ASSERT_TRUE(RunUntil([] { return InScene(SceneID::UserCreation); }));
         host::App::RunFrames(60);
-        Click("Scene Button");
+        ASSERT_EQ(NewCareer::Start(0, "New", "Manager"), "");
         ASSERT_TRUE(RunUntil([] { return InScene(SceneID::Hub) && GameController::Instance; }));
         DataManager::Instance->CurrentUser->_coins = 45000;
         DataManager::Instance->SaveGame();
@@ -153,7 +154,7 @@ TEST_F(DamagedSlotsTest, BothSlotsDamagedShowThePopUpAndItsButtonStartsANewCaree
                 EXPECT_EQ(PrefKeys::BackedUpCoins.Get(), 45000);
             }
             host::App::RunFrames(60);
-            ASSERT_NO_FATAL_FAILURE(Click("Scene Button"));
+            ASSERT_EQ(NewCareer::Start(0, "New", "Manager"), "");
             ASSERT_TRUE(RunUntil([landscape] { return InScene(SceneID::Hub, landscape) && GameController::Instance; }))
                 << host::SceneManager::GetActiveScene().name;
             if (damage.userWhole) {

@@ -25,6 +25,7 @@
 #include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
+#include "model/TRVUser.h"
 #include "screens/matchday/FixtureList.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "simulation/GameController.h"
@@ -118,6 +119,27 @@ protected:
         const int errors = host::Log::Count(host::Log::Level::Error);
         if (errors != m_errorCount) m_errors.push_back(host::Log::LastMessage(host::Log::Level::Error));
         m_errorCount = errors;
+    }
+
+    // The run's screenshots against the stored pictures of their layout (taken again with
+    // TREVALLO_UPDATE_GOLDEN); each is kept among the test artifacts.
+    void ExpectShotsMatchStored(std::initializer_list<const char*> shots, bool portrait)
+    {
+        const std::string layout = portrait ? "-portrait" : "-landscape";
+        for (const char* shot : shots) {
+            SCOPED_TRACE(shot);
+            const std::filesystem::path taken = DataFolder() + "/screenshots/" + shot + ".png";
+            const std::filesystem::path kept = golden::OutputDir() / (std::string(shot) + layout + ".png");
+            ASSERT_TRUE(std::filesystem::exists(taken)) << taken;
+            std::filesystem::copy_file(taken, kept, std::filesystem::copy_options::overwrite_existing);
+            const std::filesystem::path stored = std::filesystem::path(__FILE__).parent_path() / "golden" / kept.filename();
+            if (std::getenv("TREVALLO_UPDATE_GOLDEN"))
+                std::filesystem::copy_file(kept, stored, std::filesystem::copy_options::overwrite_existing);
+            auto expected = host::Texture::Load(stored.string());
+            auto actual = host::Texture::Load(kept.string());
+            ASSERT_TRUE(expected && actual) << stored;
+            EXPECT_LT(golden::DifferentPixelShare(expected->Surface(), actual->Surface(), 24), 0.005) << "see " << kept;
+        }
     }
 
     void ExpectHubAtRest(bool landscape)
@@ -377,21 +399,69 @@ TEST_P(MatchDayWalk, TheMatchIsPlayedFromTodaysFixtureToTheHub)
     const host::Vector2 size = portrait ? host::Vector2{540, 960} : host::Vector2{960, 540};
     host::SoftwareRenderBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
     ASSERT_EQ(Play("match-day.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
-    const std::string layout = portrait ? "-portrait" : "-landscape";
-    for (const char* shot : {"prematch", "team-selection"}) {
-        const std::filesystem::path taken = DataFolder() + "/screenshots/" + shot + ".png";
-        const std::filesystem::path kept = golden::OutputDir() / (std::string(shot) + layout + ".png");
-        ASSERT_TRUE(std::filesystem::exists(taken)) << taken;
-        std::filesystem::copy_file(taken, kept, std::filesystem::copy_options::overwrite_existing);
-        const std::filesystem::path stored = std::filesystem::path(__FILE__).parent_path() / "golden" / kept.filename();
-        if (std::getenv("TREVALLO_UPDATE_GOLDEN"))
-            std::filesystem::copy_file(kept, stored, std::filesystem::copy_options::overwrite_existing);
-        auto expected = host::Texture::Load(stored.string());
-        auto actual = host::Texture::Load(kept.string());
-        ASSERT_TRUE(expected && actual) << stored;
-        EXPECT_LT(golden::DifferentPixelShare(expected->Surface(), actual->Surface(), 24), 0.005) << "see " << kept;
-    }
+    ExpectShotsMatchStored({"prematch", "team-selection"}, portrait);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MatchDayWalk, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+
+// A new user's roads into a career in each layout, on a fresh data folder and with no quick start:
+// the names typed on the name entry, then a job from the lists or a club of his own; the saved
+// slot holds what he typed. The screens on the way are drawn and compared with stored pictures.
+class NewUserWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step&) override {}
+
+    // The user record and his club as the save slot holds them.
+    void ExpectSavedManager(const std::string& nationality, Country preferred)
+    {
+        const TRVUser& user = *DataManager::Instance->CurrentUser;
+        EXPECT_EQ(user._firstName, "Ada");
+        EXPECT_EQ(user._lastName, "Lowe");
+        EXPECT_EQ(user._nationality, nationality);
+        EXPECT_EQ(user._prefCountry, preferred);
+        EXPECT_EQ(user.reputation, 50.0f);
+        EXPECT_EQ(user.experience, 40);
+        ASSERT_NE(GameController::Instance->GetMyClub(), nullptr);
+        EXPECT_EQ(user._club, GameController::Instance->GetMyClub()->_clubID);
+        DataManager::Instance->SaveGame();
+        EXPECT_TRUE(host::Files::FileExists(DataFolder() + "/" + std::to_string(PrefKeys::LastSave.Get()) + "/UserBinary.trv"));
+    }
+
+    void Walk(const char* script)
+    {
+        host::Log::SetMinimumLevel(host::Log::Level::Warning);
+        const host::Vector2 size = GetParam() ? host::Vector2{540, 960} : host::Vector2{960, 540};
+        host::SoftwareRenderBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
+        ASSERT_EQ(Play(script, GetParam(), backend), ScriptedRun::Outcome::Done) << m_run->Failure();
+    }
+};
+
+TEST_P(NewUserWalk, TheNameEntryLeadsThroughTheJobListsToAnyClubsHub)
+{
+    ASSERT_NO_FATAL_FAILURE(Walk("new-career.txt"));
+    ASSERT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
+    ExpectSavedManager("English", Country::France);
+    const Club& club = *GameController::Instance->GetMyClub();
+    EXPECT_EQ(club._countryID, Country::France) << "any club of the preferred country's top league";
+    EXPECT_TRUE(DataManager::Instance->CurrentUser->playingAnyClubMode);
+    ExpectShotsMatchStored({"name-entry", "jobs", "any-club"}, GetParam());
+}
+
+TEST_P(NewUserWalk, AFoundedClubCarriesItsTypedNamesAndKit)
+{
+    ASSERT_NO_FATAL_FAILURE(Walk("found-club.txt"));
+    ASSERT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
+    ExpectSavedManager("Scottish", Country::England);
+    const Club& club = *GameController::Instance->GetMyClub();
+    EXPECT_EQ(club._clubName, "Harbour Rovers");
+    EXPECT_EQ(club._ground, "Quay Park");
+    EXPECT_EQ(club._countryID, Country::Scotland);
+    EXPECT_EQ(club._kitStyle, 2) << "the third style is pattern 2";
+    EXPECT_EQ(DataManager::Instance->CurrentUser->_clubBadge, 5);
+    EXPECT_EQ(DataManager::Instance->CurrentUser->CustomClub, club._clubID);
+    ExpectShotsMatchStored({"found-club-names", "found-club-badge"}, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NewUserWalk, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });

@@ -1,6 +1,10 @@
 #include "simulation/SimulationWorld.h"
 
+#include "host/core/Clock.h"
+#include "model/Utils.h"
 #include "simulation/NewCareer.h"
+
+#include <tuple>
 
 namespace {
 
@@ -126,6 +130,84 @@ TEST_F(NewCareerTest, RefusalsChangeNothing)
     CreateController();
     EXPECT_NE(NewCareer::Start(0, "Ada", "Lowe").find("already saved"), std::string::npos);
     EXPECT_EQ(user()._coins, 0);
+}
+
+// The name entry's road: a manager without a club, his texts trimmed, the clock's time as his
+// first log-on; the same starting values as a career begun from the command line.
+TEST_F(NewCareerTest, ANewUserWithoutAClubGetsTheStartingProfile)
+{
+    host::Clock::SetNowSource([] { return host::LocalDateTime{{2026, 3, 4}, 9, 15, 0}; });
+    ASSERT_EQ(NewCareer::CreateUser({" Ada ", "Lowe", "Welsh ", Country::Spain}), "");
+    host::Clock::SetNowSource(nullptr);
+    const TRVUser& u = user();
+    EXPECT_EQ(u._firstName, "Ada");
+    EXPECT_EQ(u._lastName, "Lowe");
+    EXPECT_EQ(u._nationality, "Welsh");
+    EXPECT_EQ(u._prefCountry, Country::Spain);
+    EXPECT_EQ(u._coins, 30000);
+    EXPECT_EQ(u.reputation, 50.0f);
+    EXPECT_EQ(u.managerialRating, 45);
+    EXPECT_EQ(u.experience, 40);
+    EXPECT_EQ(u._club, TRVUser::Unemployed);
+    EXPECT_EQ(u.contractExpiry, 2020);
+    EXPECT_EQ(u.currentAgent, -1);
+    EXPECT_EQ(PrefKeys::LastLogOn.Get(), "3/4/2026 9:15:00 AM");
+    EXPECT_EQ(PrefKeys::RepFixed.Get(), 1);
+    ASSERT_NE(GameController::Instance, nullptr);
+    EXPECT_EQ(GameController::Instance->GetMyClub(), nullptr);
+    EXPECT_EQ(HubLoads(), 0) << "the avatar editor comes next, not the hub";
+    EXPECT_TRUE(std::any_of(JobManager::GetJobs().begin(), JobManager::GetJobs().end(), [](const auto& j) { return j != nullptr; }));
+
+    // A second press of continue makes no second manager.
+    EXPECT_NE(NewCareer::CreateUser({"Bea", "Lowe", "Welsh", Country::Spain}).find("already"), std::string::npos);
+    EXPECT_EQ(user()._coins, 30000);
+    EXPECT_EQ(user()._firstName, "Ada");
+}
+
+TEST_F(NewCareerTest, UnusableTextsMakeNoUser)
+{
+    struct Case {
+        NewCareer::Profile profile;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {{"", "Lowe", "Welsh"}, "a name"},
+        {{"Ada", "  ", "Welsh"}, "a name"},
+        {{"Ada", std::string(65, 'x'), "Welsh"}, "a name"},
+        {{"Ada", "Lo\twe", "Welsh"}, "a name"},
+        {{"Ada", "Lowe", ""}, "nationality"},
+        {{"Ada", "Lowe", "W\xFFlsh"}, "nationality"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile.lastName);
+        Fresh();
+        EXPECT_NE(NewCareer::CreateUser(c.profile).find(c.says), std::string::npos);
+        EXPECT_EQ(user()._coins, 0);
+        EXPECT_EQ(GameController::Instance, nullptr);
+    }
+    // 64 bytes of two-byte letters fit; a 65th byte does not.
+    Fresh();
+    EXPECT_EQ(NewCareer::CreateUser({std::string(32, 'a') + std::string("\xC3\xA9") + std::string(30, 'b'), "Lowe", "Welsh"}), "");
+}
+
+// The command line's career and the name entry's give the same manager at the same club.
+TEST_F(NewCareerTest, TheCommandLineAndTheNameEntryStartAlike)
+{
+    host::Clock::SetNowSource([] { return host::LocalDateTime{{2026, 3, 4}, 9, 15, 0}; });
+    const auto startingValues = [this] {
+        const TRVUser& u = user();
+        return std::make_tuple(u._coins, u.reputation, u.managerialRating, u.experience, u.contractExpiry,
+                               u.monthlyWage, u.matchSpeed, u.highlightMode, u._nationality, u._prefCountry,
+                               u._currentClubRecords->_startDate, u._club, PrefKeys::LastLogOn.Get());
+    };
+    ASSERT_EQ(NewCareer::Start(first->_clubID, "Ada", "Lowe"), "");
+    const auto viaCommandLine = startingValues();
+    Fresh();
+    ASSERT_EQ(NewCareer::CreateUser({"Ada", "Lowe", Utils::GetNationality(first->_countryID), first->_countryID}), "");
+    GameController::Instance->SetClub(first, false, false, false);
+    host::Clock::SetNowSource(nullptr);
+    EXPECT_EQ(startingValues(), viaCommandLine);
+    EXPECT_EQ(user()._club, first->_clubID);
 }
 
 TEST_F(NewCareerTest, ASavedCareerIsFoundInAnySlotOfTheDataFolder)

@@ -7,6 +7,7 @@
 #include "competitions/League.h"
 #include "support/WorldBuilder.h"
 #include "host/ui/Button.h"
+#include "host/ui/InputField.h"
 #include "host/ui/Text.h"
 #include "model/Club.h"
 #include "host/core/Files.h"
@@ -282,9 +283,9 @@ TEST_F(LoadingSceneTest, AMatchDayWithoutAFixtureGoesBackToTheHubWithNothingLost
     EXPECT_GT(host::Log::Count(host::Log::Level::Warning), warnings);
 }
 
-// One press on the user creation's button makes the career at the club it names; the hub follows
+// The name entry makes the manager and the job at the club starts his career; the hub follows
 // through the loading scene, which saves the new career.
-TEST_F(LoadingSceneTest, TheUserCreationButtonStartsACareerAndSavesOnTheWayToTheHub)
+TEST_F(LoadingSceneTest, TheUserCreationStartsACareerAndSavesOnTheWayToTheHub)
 {
     DataManager& store = *DataManager::Instance;
     store.DataLoaded = true;
@@ -302,10 +303,16 @@ TEST_F(LoadingSceneTest, TheUserCreationButtonStartsACareerAndSavesOnTheWayToThe
     host::SceneManager::RegisterScene("User Creation", StandInTargets::BuildUserCreation);
     host::SceneManager::LoadScene("User Creation");
     host::App::RunFrames(2);
-    EXPECT_EQ(host::GameObject::Find("Scene Result")->GetComponent<host::Text>()->text(), "Harbour Town");
+    for (const char* field : {"New Game First Name", "New Game Last Name", "New Game Nationality"})
+        host::GameObject::Find(field)->GetComponent<host::InputField>()->SetText("Ada");
+    host::GameObject::Find("New Game Continue")->GetComponent<host::Button>()->onClick.Invoke();
+    host::App::RunFrames(2);
+    ASSERT_NE(GameController::Instance, nullptr);
+    EXPECT_EQ(GameController::Instance->GetMyClub(), nullptr);
     EXPECT_FALSE(Saved());
 
-    host::GameObject::Find("Scene Button")->GetComponent<host::Button>()->onClick.Invoke();
+    // What the job view's apply button does.
+    GameController::Instance->SetClub(club, false, false, false);
     host::App::RunFrames(12);
     EXPECT_EQ(Current(), "Game Hub");
     EXPECT_TRUE(Saved());

@@ -193,9 +193,14 @@ std::pair<SpritePtr, SpritePtr> AvatarManager::GetClubBadge(int32_t index) const
     return {At(_badgeBackgrounds, entry), At(_badgeForegrounds, entry)};
 }
 
+AvatarManager::SpritePtr AvatarManager::GetCountryBadge(Country country) const
+{
+    return At(_countryBadges, CountryBadgeIndex(country));
+}
+
 void AvatarManager::SetCountryBadge(Country country, host::Image& image) const
 {
-    const SpritePtr flag = At(_countryBadges, CountryBadgeIndex(country));
+    const SpritePtr flag = GetCountryBadge(country);
     image.gameObject()->SetActive(flag != nullptr);
     if (flag) image.SetSprite(flag);
 }

@@ -81,6 +81,8 @@ public:
     // (background, foreground) of a club badge shape: 5000 is the pool's entry 0, any other index
     // one of the others.
     std::pair<SpritePtr, SpritePtr> GetClubBadge(int32_t index) const;
+    // The country's flag; null for a country without one.
+    SpritePtr GetCountryBadge(Country country) const;
     // Shows the country's flag on the image's object, or hides it for a country without one.
     void SetCountryBadge(Country country, host::Image& image) const;
     // The trophy catalogue's picture (see TrophyManager::SetTrophy).

@@ -22,7 +22,7 @@ struct NamedStyle {
     PartStyle style;
 };
 
-const std::array<NamedStyle, 17> Styles = {{
+const std::array<NamedStyle, 18> Styles = {{
     {"Backdrop", {Navy, 40, false, host::TextAnchor::MiddleCenter}},
     {"Paper", {Paper, 40, false, host::TextAnchor::MiddleCenter}},
     {"Scrim", {Color(0, 0, 0, 0.55f), 40, false, host::TextAnchor::MiddleCenter}},
@@ -42,6 +42,8 @@ const std::array<NamedStyle, 17> Styles = {{
     // Controls packed in a side column.
     {"Field", {Color::White(), 30, false, host::TextAnchor::MiddleCenter}},
     {"ButtonSmall", {Blue, 26, true, host::TextAnchor::MiddleCenter}},
+    // One line of a dense list or pane on a light card.
+    {"Line", {Navy, 26, false, host::TextAnchor::MiddleLeft}},
 }};
 
 enum class SpriteKind { Panel, GameBadge, Icon };
@@ -51,7 +53,7 @@ struct NamedSprite {
     ProceduralArt::Icon icon;
 };
 
-const std::array<NamedSprite, 9> Sprites = {{
+const std::array<NamedSprite, 10> Sprites = {{
     {"RoundedPanel", SpriteKind::Panel, ProceduralArt::Icon::Count},
     {"GameBadge", SpriteKind::GameBadge, ProceduralArt::Icon::Count},
     {"IconBack", SpriteKind::Icon, ProceduralArt::Icon::Back},
@@ -61,6 +63,7 @@ const std::array<NamedSprite, 9> Sprites = {{
     {"IconBall", SpriteKind::Icon, ProceduralArt::Icon::Ball},
     {"IconMail", SpriteKind::Icon, ProceduralArt::Icon::Mail},
     {"IconCalendar", SpriteKind::Icon, ProceduralArt::Icon::Calendar},
+    {"IconStar", SpriteKind::Icon, ProceduralArt::Icon::Star},
 }};
 
 template <typename Table>

@@ -126,6 +126,8 @@ public:
     void ShowAvatarEditorPopUp();
     void ShowSimpleQuestionPopUp(int32_t question);
     void ShowJobScreenPanel();
+    // The agent's advice on the jobs screen after the user lost his job.
+    void ShowNoClubMessage(bool firedFromJob);
     void ShowAwardsPanel(bool immediate);
     void ShowClubOverviewPanel(Club* editClub);
     void ShowKitEditor(Club* club);

@@ -163,6 +163,12 @@ void PanelManager::ShowJobScreenPanel()
     if (BasePanel* jobs = Cached(ui::ScreenKind::JobsScreenPanel, "Job screen panel does not exist")) jobs->BringIn();
 }
 
+void PanelManager::ShowNoClubMessage(bool firedFromJob)
+{
+    if (auto* jobs = dynamic_cast<ui::JobsScreen*>(Cached(ui::ScreenKind::JobsScreenPanel, "Job screen panel does not exist")))
+        jobs->ShowNoClubMessage(firedFromJob);
+}
+
 void PanelManager::ShowAwardsPanel(bool immediate)
 {
     auto* awards = dynamic_cast<ui::AwardsScreen*>(Cached(ui::ScreenKind::SeasonAwardsPanel, "Awards panel does not exist"));

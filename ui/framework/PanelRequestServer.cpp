@@ -39,7 +39,11 @@ void ServePanel(PanelManager& manager, const ScreenRequest::ShowPanel& p)
     switch (p.panel) {
     case ScreenRequest::Panel::Awards: manager.ShowAwardsPanel(p.flag); break;
     case ScreenRequest::Panel::Processing: manager.ShowProcessingPanel(); break;
-    case ScreenRequest::Panel::JobScreen: manager.ShowJobScreenPanel(); break;
+    case ScreenRequest::Panel::JobScreen:
+        // Posted by the loss of a job, with whether he was sacked.
+        manager.ShowJobScreenPanel();
+        manager.ShowNoClubMessage(p.flag);
+        break;
     case ScreenRequest::Panel::Fixtures: manager.ShowFixtures(); break;
     case ScreenRequest::Panel::BuyCoins: manager.ShowBuyCoinsPanel(p.flag); break;
     }

@@ -52,6 +52,15 @@ public:
     virtual void SetClubEditor(Club* club) = 0;
 };
 
+class JobsScreen {
+public:
+    virtual ~JobsScreen() = default;
+    // The agent's advice right after the user lost his job (sacked, or resigned and left).
+    virtual void ShowNoClubMessage(bool firedFromJob) = 0;
+    // The agent's job search: better or lower rated clubs, in the preferred country first or not.
+    virtual void OnAgentMode(bool higherRated, bool prefferedCountry) = 0;
+};
+
 class KitEditorScreen {
 public:
     virtual ~KitEditorScreen() = default;

@@ -1,0 +1,37 @@
+#include "screens/services/UserCreationScene.h"
+
+#include "host/core/GameObject.h"
+#include "screens/career/CareerOptionsPanel.h"
+#include "screens/career/JobsScreen_Panel.h"
+#include "screens/services/ClubCreation_Panel.h"
+#include "screens/services/NewGame_Panel.h"
+#include "screens/services/UserCreation.h"
+#include "ui/framework/PanelGroup.h"
+#include "ui/framework/PanelManager.h"
+
+void UserCreationScene::Register()
+{
+    NewGame_Panel::Register();
+    CareerOptionsPanel::Register();
+    ClubCreation_Panel::Register();
+}
+
+void UserCreationScene::Build(PanelManager& manager, bool landscape)
+{
+    host::GameObject* parent = manager.gameObject();
+    NewGame_Panel* names = NewGame_Panel::Create(parent, landscape);
+    names->m_startActive = true;
+    CareerOptionsPanel* options = CareerOptionsPanel::Create(parent, landscape);
+    JobsScreen_Panel* jobs = JobsScreen_Panel::Create(parent, landscape);
+    ClubCreation_Panel* founding = ClubCreation_Panel::Create(parent, landscape);
+    options->jobsScreen = jobs;
+    options->clubCreation = founding;
+    auto* creation = host::GameObject::Create("UserCreation", parent)->AddComponent<UserCreation>();
+    creation->_nextPanel = options;
+
+    PanelGroup group;
+    group.m_groupID = "UserCreation";
+    group.m_panels = {names, options, jobs, founding};
+    // Before the warnings, which stay on top of these screens.
+    manager.m_panelGroups.insert(manager.m_panelGroups.begin(), group);
+}
