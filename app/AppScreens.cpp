@@ -18,6 +18,7 @@
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
 #include "ui/avatars/AvatarManager.h"
+#include "ui/club/ClubScreens.h"
 #include "ui/framework/AdvancingPopUp.h"
 #include "ui/framework/ChangeScene.h"
 #include "ui/framework/LoadingScene.h"
@@ -45,6 +46,7 @@ void AppScreens::Register()
     GameHubScene::RegisterScreen(ui::ScreenKind::FixturesResultsPanel, [](host::GameObject* parent, bool landscape) {
         return FixturesResultsDisplay_Panel::Create(parent, landscape);
     });
+    ClubScreens::Register();
 }
 
 void AppScreens::InstallGame()

@@ -43,4 +43,7 @@ public:
     // The coin price of an item. Will be the item's base (grown with this season's uses for the
     // repeatable ones) times the user's store multiplier; until the store exists, nothing is priced.
     static int32_t GetBasePrice(PurchaseID purchaseID);
+    // Pays for an item and applies it; false (nothing changed) when it cannot be bought. Applies
+    // the six outside investments to the user's club; the coins and the other items will follow.
+    static bool MakeCurrencyPurchase(PurchaseID purchaseID);
 };

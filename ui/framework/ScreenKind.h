@@ -43,6 +43,10 @@ enum class ScreenKind {
     MonthlyAwardsPanel,
     FixturesResultsPanel,
     Newspaper,
+    FinancesPanel,
+    FinanceBreakdownPanel,
+    BudgetsPanel,
+    InvestmentPanel,
     // The scheduler's pop-ups until their own screens exist.
     MessagePopUp,
     Count
