@@ -1,8 +1,5 @@
-#include "../HubWorld.h"
-#include "support/GoldenImage.h"
+#include "../DrawnHubWorld.h"
 
-#include "host/sdl/TextTextureCache.h"
-#include "host/ui/ProceduralArt.h"
 #include "model/FinanceController.h"
 #include "ui/club/BudgetsPanel.h"
 #include "ui/club/ClubScreens.h"
@@ -21,18 +18,12 @@ std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).paren
 
 // The finance screens of a fixed club with a season's books under way, drawn by the software
 // renderer in each layout.
-class FinanceScreensScreenshotTest : public HubWorld, public ::testing::WithParamInterface<bool> {
+class FinanceScreensScreenshotTest : public DrawnHubWorld {
 protected:
     void SetUp() override
     {
-        HubWorld::SetUp();
-        landscape = !GetParam();
-        orientation = landscape ? "landscape" : "portrait";
-        if (!landscape) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
-        DataManager::Landscape = landscape;
-        backend = std::make_unique<host::SoftwareRenderBackend>(landscape ? 960 : 540, landscape ? 540 : 960);
-        host::UiSystem::Install(backend.get());
-        host::Clock::SetNowSource([] { return host::LocalDateTime{{2021, 3, 4}, 9, 30, 0}; });
+        DrawnHubWorld::SetUp();
+        DrawScreen({{2021, 3, 4}, 9, 30, 0});
         MakeLeagueOfThree({2020, 10, 3});
         mine->_clubName = "Harbour Town";
         mine->_color1 = "1D3557";
@@ -59,36 +50,15 @@ protected:
         CreateController();
     }
 
-    void TearDown() override
-    {
-        HubWorld::TearDown();
-        host::UiSystem::Uninstall();
-        host::TextTextureCache::Clear();
-        host::ProceduralArt::Clear();
-        DataManager::Landscape = true;
-    }
-
     template <typename Panel>
     Panel* Open(Panel* panel)
     {
-        PanelGroup group;
-        group.m_groupID = panel->gameObject()->name();
-        group.m_panels = {panel};
-        manager->m_panelGroups.push_back(group);
-        host::App::Step();
-        panel->BringIn();
-        host::App::RunFrames(3);
+        OpenInOwnGroups(panel);
+        host::App::RunFrames(1);
         return panel;
     }
 
-    void Expect(const std::string& screen, const std::string& shot)
-    {
-        golden::ExpectMatchesGolden(*backend, GoldenDir(), screen + "-" + shot + "-" + orientation + ".png");
-    }
-
-    bool landscape = true;
-    std::string orientation;
-    std::unique_ptr<host::SoftwareRenderBackend> backend;
+    void Expect(const std::string& screen, const std::string& shot) { ExpectGolden(GoldenDir(), screen + "-" + shot); }
 };
 
 TEST_P(FinanceScreensScreenshotTest, TheOverview)

@@ -80,25 +80,10 @@ protected:
         MakeScreens();
     }
 
-    // The screens in groups of their own, brought in one after another.
-    template <typename... Panels>
-    void OpenAll(Panels*... panels)
-    {
-        for (BasePanel* panel : {static_cast<BasePanel*>(panels)...}) {
-            PanelGroup group;
-            group.m_groupID = panel->gameObject()->name() + std::to_string(manager->m_panelGroups.size());
-            group.m_panels = {panel};
-            manager->m_panelGroups.push_back(group);
-        }
-        host::App::Step();
-        for (BasePanel* panel : {static_cast<BasePanel*>(panels)...}) panel->BringIn();
-        host::App::RunFrames(2);
-    }
-
     template <typename Panel>
     Panel* Open(Panel* panel)
     {
-        OpenAll(panel);
+        OpenInOwnGroups(panel);
         return panel;
     }
 
@@ -267,7 +252,7 @@ protected:
         AddSquad(4, 2000);
         panel = BudgetsPanel::Create(screens->gameObject(), true);
         tall = BudgetsPanel::Create(screens->gameObject(), false);
-        OpenAll(panel, tall);
+        OpenInOwnGroups(panel, tall);
     }
 
     bool Shown(const std::vector<host::GameObject*>& arrows) const
