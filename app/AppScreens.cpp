@@ -25,6 +25,7 @@
 #include "screens/markets/TransferListPlayerPopUp.h"
 #include "screens/markets/TransfersMakeOfferPopUp.h"
 #include "ui/avatars/AvatarManager.h"
+#include "ui/club/ClubScreens.h"
 #include "ui/framework/AdvancingPopUp.h"
 #include "ui/framework/ChangeScene.h"
 #include "ui/framework/LoadingScene.h"
@@ -65,6 +66,7 @@ void AppScreens::Register()
     GameHubScene::RegisterScreen("KitEditor", [](host::GameObject* parent, bool landscape) {
         return KitEditor::Create(parent, landscape);
     });
+    ClubScreens::Register();
 }
 
 void AppScreens::InstallGame()

@@ -438,20 +438,27 @@ ScriptedRun::Result ScriptedRun::Scroll(const Script::Step& step)
 
 // ---- Screens
 
-ScriptedRun::Result ScriptedRun::Open(const Script::Step& step)
+ScriptedRun::Result ScriptedRun::Open(const Script::Step& step) { return OpenScreen(step.part); }
+
+ScriptedRun::Result ScriptedRun::OpenScreen(const std::string& screen)
 {
-    const std::string* button = ui::DeclaredScreens::HubButton(step.part);
+    const std::string* button = ui::DeclaredScreens::HubButton(screen);
     if (!button) {
         const std::vector<std::string> names = ui::DeclaredScreens::Names();
-        if (std::find(names.begin(), names.end(), step.part) != names.end())
-            return "'" + step.part + "' is not opened by a button of the hub";
-        return "there is no screen '" + step.part + "'; screens: " + List(names);
+        if (std::find(names.begin(), names.end(), screen) != names.end())
+            return "'" + screen + "' is not opened by a button of the hub";
+        return "there is no screen '" + screen + "'; screens: " + List(names);
     }
-    if (Result settled = SettleScreens(); !settled.empty()) return settled;
-    if (!InHub()) return "'" + step.part + "' opens from the hub, and the scene is " + ActiveScene();
+    // A screen of another screen: that one first, as the user goes.
+    if (const std::string* from = ui::DeclaredScreens::OpenedFrom(screen)) {
+        if (Result opened = OpenScreen(*from); !opened.empty()) return opened;
+    } else {
+        if (Result settled = SettleScreens(); !settled.empty()) return settled;
+        if (!InHub()) return "'" + screen + "' opens from the hub, and the scene is " + ActiveScene();
+    }
     if (Result touched = Touch(*button); !touched.empty()) return touched;
     if (Result settled = SettleScreens(); !settled.empty()) return settled;
-    if (!host::GameObject::Find(step.part)) return "'" + *button + "' did not open '" + step.part + "'";
+    if (!host::GameObject::Find(screen)) return "'" + *button + "' did not open '" + screen + "'";
     return "";
 }
 

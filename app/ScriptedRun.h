@@ -96,6 +96,8 @@ private:
     Result AdvanceToMatchDay(const Script::Step& step);
     Result AdvanceUntil(const Script::Step& step);
     Result Open(const Script::Step& step);
+    // Opens `screen` from the hub, through the screens before it.
+    Result OpenScreen(const std::string& screen);
     Result Screenshot(const Script::Step& step);
     Result Save(const Script::Step& step);
     Result Quit(const Script::Step& step);

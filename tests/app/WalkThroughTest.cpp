@@ -21,6 +21,7 @@
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
+#include "model/FinanceController.h"
 #include "model/MatchSquad.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
@@ -464,4 +465,71 @@ TEST_P(NewUserWalk, AFoundedClubCarriesItsTypedNamesAndKit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NewUserWalk, ::testing::Values(false, true),
+// The club's screens of a new career, each opened from the hub through the screens before it.
+class ClubScreensWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        if (!StartsWith(step.source, "open ")) return;
+        BasePanel* screen = Panel(step.part);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->IsActive());
+    }
+};
+
+TEST_P(ClubScreensWalk, EachScreenOpensFromTheHubAndGoesBack)
+{
+    host::Log::SetMinimumLevel(host::Log::Level::Warning);
+    const bool portrait = GetParam();
+    host::SoftwareRenderBackend backend(portrait ? 540 : 960, portrait ? 960 : 540);
+    ASSERT_EQ(Play("club-screens.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
+    for (const char* shot : {"finances", "finance-breakdown", "budgets", "investments"})
+        EXPECT_TRUE(host::Files::FileExists(DataFolder() + "/screenshots/" + shot + ".png")) << shot;
+    EXPECT_TRUE(Panel("Home Screen")->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ClubScreensWalk, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+
+// A move of the budgets is kept by the save and found again after the game is opened once more.
+class BudgetsWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const std::string& s = step.source;
+        if (s == "load") m_loaded = true;
+        if (s != "open Budgets" && s != "click Budget To Wages") return;
+        const FinanceController& books = GameController::Instance->GetMyClub()->GetFinanceController();
+        if (s == "open Budgets" && !m_loaded) {
+            m_funds = books._transferBudget;
+            m_wages = books.GetTotalWageBudget();
+            m_step = static_cast<int32_t>(0.05 * books.GetInitialWeeklyWageBudget() * 52);
+            ASSERT_GT(m_step, 0);
+            return;
+        }
+        // Just moved, and again as the slot gave it back.
+        EXPECT_EQ(books._transferBudget, m_funds - m_step);
+        EXPECT_EQ(books.GetTotalWageBudget(), m_wages + m_step);
+        m_checked += s == "open Budgets" ? 1 : 0;
+    }
+
+    bool m_loaded = false;
+    int32_t m_funds = 0;
+    int32_t m_wages = 0;
+    int32_t m_step = 0;
+    int m_checked = 0;
+};
+
+TEST_P(BudgetsWalk, AMoveToTheWagesIsKeptInTheSlot)
+{
+    host::Log::SetMinimumLevel(host::Log::Level::Warning);
+    const bool portrait = GetParam();
+    host::SoftwareRenderBackend backend(portrait ? 540 : 960, portrait ? 960 : 540);
+    ASSERT_EQ(Play("budgets.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
+    EXPECT_EQ(m_checked, 1) << "the loaded career's budgets were not read";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BudgetsWalk, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });

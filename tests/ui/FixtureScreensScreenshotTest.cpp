@@ -1,11 +1,8 @@
-#include "HubWorld.h"
-#include "support/GoldenImage.h"
+#include "DrawnHubWorld.h"
 
-#include "host/sdl/TextTextureCache.h"
 #include "host/ui/Button.h"
 #include "host/ui/Dropdown.h"
 #include "host/ui/Text.h"
-#include "host/ui/ProceduralArt.h"
 #include "screens/matchday/FixtureList.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "ui/framework/ManagedScrollList.h"
@@ -28,18 +25,12 @@ const char* kColours[] = {"1D3557", "C1121F", "2A9D8F", "F4A261", "6A4C93", "264
 
 // The fixtures screen opened from the hub, a league table and the day's fixtures of a fixed small
 // world, drawn by the software renderer.
-class FixtureScreensScreenshotTest : public HubWorld, public ::testing::WithParamInterface<bool> {
+class FixtureScreensScreenshotTest : public DrawnHubWorld {
 protected:
     void SetUp() override
     {
-        HubWorld::SetUp();
-        landscape = !GetParam();
-        orientation = landscape ? "landscape" : "portrait";
-        if (!landscape) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
-        DataManager::Landscape = landscape;
-        backend = std::make_unique<host::SoftwareRenderBackend>(landscape ? 960 : 540, landscape ? 540 : 960);
-        host::UiSystem::Install(backend.get());
-        host::Clock::SetNowSource([] { return host::LocalDateTime{{2021, 3, 4}, 9, 30, 0}; });
+        DrawnHubWorld::SetUp();
+        DrawScreen({{2021, 3, 4}, 9, 30, 0});
         DateManager::SetDate(today);
         CompetitionManager::InitialiseCups();
         std::vector<Club*> clubs;
@@ -69,24 +60,9 @@ protected:
         CreateController();
     }
 
-    void TearDown() override
-    {
-        HubWorld::TearDown();
-        host::UiSystem::Uninstall();
-        host::TextTextureCache::Clear();
-        host::ProceduralArt::Clear();
-        DataManager::Landscape = true;
-    }
-
-    void Expect(const std::string& screen)
-    {
-        golden::ExpectMatchesGolden(*backend, GoldenDir(), screen + "-" + orientation + ".png");
-    }
+    void Expect(const std::string& screen) { ExpectGolden(GoldenDir(), screen); }
 
     const host::Date today{2020, 10, 3};
-    bool landscape = true;
-    std::string orientation;
-    std::unique_ptr<host::SoftwareRenderBackend> backend;
 };
 
 // The hub's nav button opens the fixtures screen in place of its placeholder: the user's club's

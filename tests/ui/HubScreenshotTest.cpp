@@ -1,12 +1,8 @@
-#include "HubWorld.h"
-#include "support/GoldenImage.h"
+#include "DrawnHubWorld.h"
 
-#include "host/sdl/TextTextureCache.h"
-#include "host/ui/ProceduralArt.h"
 #include "ui/hub/GameHubScene.h"
 #include "ui/hub/HomeScreen_Panel.h"
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -16,30 +12,8 @@ std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).paren
 } // namespace
 
 // The hub of a fixed small world on a fixed date and device clock, drawn by the software renderer.
-class HubScreenshotTest : public HubWorld, public ::testing::WithParamInterface<bool> {
+class HubScreenshotTest : public DrawnHubWorld {
 protected:
-    void TearDown() override
-    {
-        HubWorld::TearDown();
-        host::UiSystem::Uninstall();
-        host::TextTextureCache::Clear();
-        host::ProceduralArt::Clear();
-        DataManager::Landscape = true;
-    }
-
-    // The screen in the test's layout (960 by 540, turned for portrait) drawn by the software
-    // renderer, and the device's clock at `now`.
-    void DrawScreen(host::LocalDateTime now)
-    {
-        landscape = !GetParam();
-        if (!landscape) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
-        DataManager::Landscape = landscape;
-        backend = std::make_unique<host::SoftwareRenderBackend>(landscape ? 960 : 540, landscape ? 540 : 960);
-        ASSERT_TRUE(backend->IsValid());
-        host::UiSystem::Install(backend.get());
-        host::Clock::SetNowSource([now] { return now; });
-    }
-
     // The user's club `name` and two rivals in one league on `today`.
     void ClubAndRivals(const char* name, const char* colour1, const char* colour2, const host::Date& today)
     {
@@ -58,13 +32,8 @@ protected:
         host::App::RunFrames(3);
     }
 
-    void ExpectMatchesGolden(const std::string& name)
-    {
-        golden::ExpectMatchesGolden(*backend, GoldenDir(), name + (landscape ? "-landscape" : "-portrait") + ".png");
-    }
+    void ExpectMatchesGolden(const std::string& name) { ExpectGolden(GoldenDir(), name); }
 
-    bool landscape = true;
-    std::unique_ptr<host::SoftwareRenderBackend> backend;
     Club* mine = nullptr;
     Club* rival = nullptr;
     Club* third = nullptr;

@@ -4,6 +4,7 @@
 
 #include "PanelFixture.h"
 
+#include "host/core/App.h"
 #include "host/core/Clock.h"
 #include "host/core/Input.h"
 #include "host/core/Screen.h"
@@ -11,6 +12,8 @@
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/UiSystem.h"
+#include "ui/framework/BasePanel.h"
+#include "ui/framework/PanelGroup.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelRequestServer.h"
 #include "ui/framework/TransitionManager.h"
@@ -48,6 +51,21 @@ protected:
         screens->SetAnchors({0, 0}, {1, 1});
         screens->SetSizeDelta({0, 0});
         manager = screens->gameObject()->AddComponent<PanelManager>();
+    }
+
+    // Screens made one by one under the manager, each in a group of its own, brought in together.
+    template <typename... Panels>
+    void OpenInOwnGroups(Panels*... panels)
+    {
+        for (BasePanel* panel : {static_cast<BasePanel*>(panels)...}) {
+            PanelGroup group;
+            group.m_groupID = panel->gameObject()->name() + std::to_string(manager->m_panelGroups.size());
+            group.m_panels = {panel};
+            manager->m_panelGroups.push_back(group);
+        }
+        host::App::Step();
+        for (BasePanel* panel : {static_cast<BasePanel*>(panels)...}) panel->BringIn();
+        host::App::RunFrames(2);
     }
 
     void TearDown() override

@@ -13,18 +13,31 @@ const std::vector<const ScreenLayout*>& DeclaredScreens::All() { return s_layout
 
 void DeclaredScreens::RegisterHubButton(const std::string& screen, const std::string& button)
 {
+    RegisterScreenButton(screen, "", button);
+}
+
+void DeclaredScreens::RegisterScreenButton(const std::string& screen, const std::string& from, const std::string& button)
+{
     for (HubButtonEntry& entry : s_hubButtons)
         if (entry.screen == screen) {
             entry.button = button;
+            entry.from = from;
             return;
         }
-    s_hubButtons.push_back({screen, button});
+    s_hubButtons.push_back({screen, button, from});
 }
 
 const std::string* DeclaredScreens::HubButton(std::string_view screen)
 {
     for (const HubButtonEntry& entry : s_hubButtons)
         if (entry.screen == screen) return &entry.button;
+    return nullptr;
+}
+
+const std::string* DeclaredScreens::OpenedFrom(std::string_view screen)
+{
+    for (const HubButtonEntry& entry : s_hubButtons)
+        if (entry.screen == screen) return entry.from.empty() ? nullptr : &entry.from;
     return nullptr;
 }
 

@@ -48,6 +48,10 @@ enum class ScreenKind {
     TransferListPlayerPopUp,
     LoanAgreementPopUp,
     HireAgentPopUp,
+    FinancesPanel,
+    FinanceBreakdownPanel,
+    BudgetsPanel,
+    InvestmentPanel,
     // The scheduler's pop-ups until their own screens exist.
     MessagePopUp,
     Count

@@ -22,6 +22,7 @@
 #include "ui/hub/MyClub_QuickDisplay.h"
 #include "ui/hub/NewsBar.h"
 #include "ui/hub/PlaceholderPanel.h"
+#include "ui/club/FinancialSnapshotPanel.h"
 #include "ui/hub/SnapshotPanel.h"
 #include "ui/avatars/CompetitionBadge.h"
 
@@ -236,8 +237,9 @@ Part Snapshots(const HubFrames& f)
                                        .Term(kSnapshots[i].term)
                                        .Style("Body")};
         const std::string_view part = kSnapshots[i].part;
-        std::vector<Part> own = part == "Snapshot League" ? LeagueRows()
+        std::vector<Part> own = part == "Snapshot League"     ? LeagueRows()
                                 : part == "Snapshot Fixtures" ? FixtureBoxes()
+                                : part == "Snapshot Finance"  ? FinancialSnapshotPanel::Rows()
                                                               : std::vector<Part>{};
         for (Part& p : own) children.push_back(std::move(p));
         blocks.push_back(In(PartKind::Image, kSnapshots[i].part,
@@ -324,7 +326,7 @@ struct Placeholders {
     BasePanel* staff = nullptr;
     BasePanel* jobs = nullptr;
     BasePanel* club = nullptr;
-    PlaceholderPanel* finances = nullptr;
+    BasePanel* finances = nullptr;
     BasePanel* fixtures = nullptr;
     PlaceholderPanel* transfers = nullptr;
     BasePanel* youth = nullptr;
@@ -340,7 +342,7 @@ Placeholders MakePlaceholders(host::GameObject* parent, bool landscape)
     p.staff = MakeScreen(parent, landscape, "Staff Main", "Staff", ui::ScreenKind::StaffPanel);
     p.jobs = MakeScreen(parent, landscape, "Jobs", "Jobs", ui::ScreenKind::JobsScreenPanel);
     p.club = MakeScreen(parent, landscape, "Club Board", "Club", ui::ScreenKind::ClubOverviewPanel);
-    p.finances = PlaceholderPanel::Create(parent, landscape, "Finances", "Finances");
+    p.finances = MakeScreen(parent, landscape, "Finances", "Finances", ui::ScreenKind::FinancesPanel);
     p.fixtures = MakeScreen(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
     p.transfers = PlaceholderPanel::Create(parent, landscape, "Transfers", "Transfers");
     p.youth = MakeScreen(parent, landscape, "Youth", "Youth", ui::ScreenKind::YouthAcademyPanel);
@@ -424,6 +426,7 @@ HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
         const std::string_view part = kSnapshots[i].part;
         snapshots[i] = part == "Snapshot League"     ? MakeLeagueBlock(built)
                        : part == "Snapshot Fixtures" ? MakeFixturesBlock(built)
+                       : part == "Snapshot Finance"  ? FinancialSnapshotPanel::Attach(built)
                                                      : built.Find(part)->AddComponent<SnapshotPanel>();
         snapshots[i]->_title = built.Get<host::Text>(std::string(kSnapshots[i].part) + " Title");
     }
@@ -499,6 +502,11 @@ void GameHubScene::RegisterScreen(const std::string& groupID, ScreenMaker make)
     AddRegistration({ui::ScreenKind::None, groupID, std::move(make)});
 }
 
+void GameHubScene::RegisterScreen(const std::string& groupID, ui::ScreenKind kind, ScreenMaker make)
+{
+    AddRegistration({kind, groupID, std::move(make)});
+}
+
 void GameHubScene::ClearScreens() { Registered().clear(); }
 
 void GameHubScene::Build(bool landscape)
@@ -533,7 +541,11 @@ void GameHubScene::Build(bool landscape)
     for (const NavEntry& nav : kNav) navLabels->texts.push_back(built.Find(nav.part)->GetComponentInChildren<host::Text>(true));
     navLabels->Fit();
 
-    AddGroup(*manager, "MainNav", {home, p.inbox, p.squad, p.staff, p.jobs, p.club, p.finances, p.fixtures, p.transfers, p.youth});
+    std::vector<BasePanel*> mainNav{home, p.inbox, p.squad, p.staff, p.jobs, p.club, p.finances, p.fixtures, p.transfers, p.youth};
+    // Screens opened from the navigation's screens go back to them through the group's history.
+    for (const auto& [id, panel] : ownGroups)
+        if (id == "MainNav") mainNav.push_back(panel);
+    AddGroup(*manager, "MainNav", std::move(mainNav));
     AddGroup(*manager, "Calendar", {strip});
     AddGroup(*manager, "ResignPopUp", {p.resign});
     AddGroup(*manager, "SimpleQuestionPopUp", {p.restart});
@@ -546,5 +558,6 @@ void GameHubScene::Build(bool landscape)
     AddGroup(*manager, "AdvancingPopUp", {advancing});
     AddGroup(*manager, "MessagePopUp", {ui::StandInMessagePopUp::Create(root, landscape)});
     AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
-    for (const auto& [id, panel] : ownGroups) AddGroup(*manager, id.c_str(), {panel});
+    for (const auto& [id, panel] : ownGroups)
+        if (id != "MainNav") AddGroup(*manager, id.c_str(), {panel});
 }

@@ -30,6 +30,9 @@ public:
     static void RegisterScreen(ui::ScreenKind kind, ScreenMaker make);
     // In a group of its own.
     static void RegisterScreen(const std::string& groupID, ScreenMaker make);
+    // In the group `groupID` ("MainNav": after the navigation's own screens, so that their back
+    // buttons go back through the group's history), one screen of each kind.
+    static void RegisterScreen(const std::string& groupID, ui::ScreenKind kind, ScreenMaker make);
     // For a fresh start: the placeholders only.
     static void ClearScreens();
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "HubWorld.h"
+#include "support/GoldenImage.h"
+
+#include "host/sdl/TextTextureCache.h"
+#include "host/ui/ProceduralArt.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// The small world of the hub tests drawn by the software renderer, in landscape or (the test's
+// parameter true) in portrait, and compared with the images stored beside the test.
+class DrawnHubWorld : public HubWorld, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override
+    {
+        HubWorld::TearDown();
+        host::UiSystem::Uninstall();
+        host::TextTextureCache::Clear();
+        host::ProceduralArt::Clear();
+        DataManager::Landscape = true;
+    }
+
+    // The screen in the test's layout (960 by 540, turned for portrait) and the device's clock at `now`.
+    void DrawScreen(host::LocalDateTime now)
+    {
+        landscape = !GetParam();
+        orientation = landscape ? "landscape" : "portrait";
+        if (!landscape) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
+        DataManager::Landscape = landscape;
+        backend = std::make_unique<host::SoftwareRenderBackend>(landscape ? 960 : 540, landscape ? 540 : 960);
+        ASSERT_TRUE(backend->IsValid());
+        host::UiSystem::Install(backend.get());
+        host::Clock::SetNowSource([now] { return now; });
+    }
+
+    // The frame as "<name>-<landscape|portrait>.png" in `goldenDir`.
+    void ExpectGolden(const std::filesystem::path& goldenDir, const std::string& name)
+    {
+        golden::ExpectMatchesGolden(*backend, goldenDir, name + "-" + orientation + ".png");
+    }
+
+    bool landscape = true;
+    std::string orientation = "landscape";
+    std::unique_ptr<host::SoftwareRenderBackend> backend;
+};

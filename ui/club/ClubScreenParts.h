@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/core/Vector2.h"
+#include "ui/framework/ScreenLayout.h"
+
+#include <string>
+#include <vector>
+
+namespace host {
+class Text;
+}
+namespace ui {
+class BuiltLayout;
+}
+
+// The parts the club's screens share: a top bar with the club's badge, title and way back, cards
+// of labelled figures, and buttons.
+namespace ClubScreenParts {
+
+// Where the top bar ends in each layout.
+float BarBottom(bool landscape);
+// "<screen> Top Bar" with "<screen> Badge", "<screen> Title" (titled by `titleTerm`) and the
+// button "<screen> Back".
+ui::Part TopBar(const std::string& screen, const char* titleTerm, bool landscape);
+// A label on the left and one text per cell to its right, the cells named as given (an empty
+// name leaves its column blank).
+ui::Part Row(const std::string& name, const char* labelTerm, const std::vector<std::string>& cells);
+// A white card between two anchor points holding its rows top to bottom, one line each.
+ui::Part Card(const std::string& name, host::Vector2 min, host::Vector2 max, std::vector<ui::Part> rows);
+ui::Part Button(const std::string& name, const char* term, host::Vector2 min, host::Vector2 max,
+                const char* style = "ButtonBlue");
+// A row of buttons side by side between two anchor points.
+std::vector<ui::Part> ButtonRow(const std::vector<std::pair<std::string, const char*>>& buttons, host::Vector2 min,
+                                host::Vector2 max);
+
+// The texts of the named parts, in order.
+std::vector<host::Text*> Texts(const ui::BuiltLayout& built, const std::vector<std::string>& names);
+
+// Brings in the screen of that object name below the panel manager; logged when there is none.
+void Open(const std::string& objectName);
+
+} // namespace ClubScreenParts
