@@ -51,6 +51,7 @@ private:
     void DrawTrianglesDirect(SDL_Surface* target, const std::vector<int>& triangles, const Texture* texture);
     // Whether SDL's software renderer draws the two triangles as one rectangle of its own.
     bool RendererTakesAsRect(const int* prev, const int* cur) const;
+    bool TextureAlongSides(const int* prev, const int* cur) const;
     raster::Corner CornerAt(int i) const;
 
     SDL_Renderer* m_renderer = nullptr;
