@@ -167,6 +167,21 @@ bool SdlRenderBackend::RendererTakesAsRect(const int* prev, const int* cur, int&
            m_colors[static_cast<size_t>(a)] == m_colors[static_cast<size_t>(c2)];
 }
 
+// Whether the texture runs along the rectangle's sides, as a copy of it would: corners in one
+// column share their u, corners in one row their v. A texture turned a quarter does not.
+bool SdlRenderBackend::TextureAlongSides(const int* prev, const int* cur) const
+{
+    const int k[6] = {prev[0], prev[1], prev[2], cur[0], cur[1], cur[2]};
+    for (int i = 0; i < 6; ++i)
+        for (int j = i + 1; j < 6; ++j) {
+            const size_t p = static_cast<size_t>(k[i]) * 2;
+            const size_t q = static_cast<size_t>(k[j]) * 2;
+            if (m_xy[p] == m_xy[q] && m_uv[p] != m_uv[q]) return false;
+            if (m_xy[p + 1] == m_xy[q + 1] && m_uv[p + 1] != m_uv[q + 1]) return false;
+        }
+    return true;
+}
+
 void SdlRenderBackend::DrawTrianglesDirect(SDL_Surface* target, const std::vector<int>& triangles, const Texture* texture)
 {
     const SDL_Rect clip = m_clip ? SDL_Rect{m_clip->x, m_clip->y, m_clip->w, m_clip->h} : SDL_Rect{0, 0, target->w, target->h};
@@ -231,7 +246,12 @@ void SdlRenderBackend::DrawDirect(SDL_Surface* target, const std::vector<int>& i
         if (RendererTakesAsRect(prev, cur, low, high)) {
             DrawTrianglesDirect(target, m_singles, texture);
             m_singles.clear();
-            if (!DrawCopyDirect(target, low, high, texture)) {
+            if (texture && !TextureAlongSides(prev, cur)) {
+                // Its copy of a rectangle can mirror a texture but not turn it: one triangle a
+                // call, it draws the two as triangles.
+                SendToRenderer(texture, prev, 3);
+                SendToRenderer(texture, cur, 3);
+            } else if (!DrawCopyDirect(target, low, high, texture)) {
                 const int pair[6] = {prev[0], prev[1], prev[2], cur[0], cur[1], cur[2]};
                 SendToRenderer(texture, pair, 6);
             }

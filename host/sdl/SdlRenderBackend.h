@@ -55,6 +55,8 @@ private:
     // Draws such a rectangle straight into `target` where SDL would scale it whole first; false
     // leaves it to the renderer.
     bool DrawCopyDirect(SDL_Surface* target, int low, int high, const Texture* texture);
+    // Whether the texture runs along the rectangle's sides as laid out, not turned a quarter.
+    bool TextureAlongSides(const int* prev, const int* cur) const;
     raster::Corner CornerAt(int i) const;
 
     SDL_Renderer* m_renderer = nullptr;

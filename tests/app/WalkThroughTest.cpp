@@ -29,6 +29,7 @@
 #include "model/TRVUser.h"
 #include "screens/matchday/FixtureList.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
+#include "screens/matchday/TodaysFixturesPanel.h"
 #include "simulation/GameController.h"
 #include "simulation/SquadController.h"
 #include "ui/framework/BasePanel.h"
@@ -36,6 +37,7 @@
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/CalendarEntry.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -114,6 +116,26 @@ protected:
     }
 
     virtual void AfterStep(const Script::Step& step) = 0;
+
+    // The screenshots the script took, kept as test artifacts and compared with the stored ones
+    // of the layout (TREVALLO_UPDATE_GOLDEN=1 stores them anew).
+    void ExpectShotsMatchStored(const std::vector<std::string>& shots, bool portrait)
+    {
+        const std::string layout = portrait ? "-portrait" : "-landscape";
+        for (const std::string& shot : shots) {
+            const std::filesystem::path taken = DataFolder() + "/screenshots/" + shot + ".png";
+            const std::filesystem::path kept = golden::OutputDir() / (shot + layout + ".png");
+            ASSERT_TRUE(std::filesystem::exists(taken)) << taken;
+            std::filesystem::copy_file(taken, kept, std::filesystem::copy_options::overwrite_existing);
+            const std::filesystem::path stored = std::filesystem::path(__FILE__).parent_path() / "golden" / kept.filename();
+            if (std::getenv("TREVALLO_UPDATE_GOLDEN"))
+                std::filesystem::copy_file(kept, stored, std::filesystem::copy_options::overwrite_existing);
+            auto expected = host::Texture::Load(stored.string());
+            auto actual = host::Texture::Load(kept.string());
+            ASSERT_TRUE(expected && actual) << stored;
+            EXPECT_LT(golden::DifferentPixelShare(expected->Surface(), actual->Surface(), 24), 0.005) << "see " << kept;
+        }
+    }
 
     void KeepErrors()
     {
@@ -532,4 +554,65 @@ TEST_P(BudgetsWalk, AMoveToTheWagesIsKeptInTheSlot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BudgetsWalk, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+
+// The first league match day in each layout: past the friendlies, the line-ups confirmed as
+// picked lead to today's fixtures of the league, then to the home side's preview, drawn and
+// compared with stored pictures, and the match.
+class LeagueMatchDayWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const std::string& s = step.source;
+        if (s == "wait-for Prematch Panel") {
+            m_match = GameController::Instance->GetTodaysFixture();
+            ASSERT_NE(m_match, nullptr);
+            EXPECT_EQ(m_match->_fixtureType, FixtureType::League);
+        } else if (s == "wait-for Todays Fixtures Panel") {
+            auto* todays = dynamic_cast<TodaysFixturesPanel*>(Panel("Todays Fixtures Panel"));
+            ASSERT_NE(todays, nullptr);
+            EXPECT_GT(todays->Shown().size(), 1u) << "the league's other matches of the day";
+            for (const Fixture* f : todays->Shown()) {
+                EXPECT_EQ(f->_compID, m_match->_compID);
+                EXPECT_EQ(f->_matchDate, m_match->_matchDate);
+            }
+            EXPECT_NE(std::find(todays->Shown().begin(), todays->Shown().end(), m_match), todays->Shown().end());
+        } else if (s == "screenshot squad-preview") {
+            EXPECT_EQ(TextOf("Preview Team Name"), m_match->_homeTeam->_clubName);
+            const MatchSquad& squad = m_match->_homeTeam->_squadController->GetMatchSquad();
+            EXPECT_EQ(ActiveChildren("Preview Pitch"), MatchSquad::SlotCount);
+            EXPECT_EQ(ActiveChildren("Preview Subs"), static_cast<int>(squad._reserves.size()));
+            EXPECT_FALSE(m_match->_played);
+        } else if (s == "wait-for Live Match Panel") {
+            EXPECT_TRUE(m_match->_played);
+        } else if (s == "settle" && m_match && m_match->_played) {
+            EXPECT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
+            EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0) << "the result is saved";
+        }
+    }
+
+    static int ActiveChildren(const char* objectName)
+    {
+        host::GameObject* object = host::GameObject::Find(objectName);
+        if (!object) return -1;
+        int active = 0;
+        for (const host::GameObject* child : object->children()) active += child->activeSelf() ? 1 : 0;
+        return active;
+    }
+
+    Fixture* m_match = nullptr;
+};
+
+TEST_P(LeagueMatchDayWalk, TheLineUpsLeadThroughTodaysFixturesToThePreview)
+{
+    host::Log::SetMinimumLevel(host::Log::Level::Warning);
+    const bool portrait = GetParam();
+    const host::Vector2 size = portrait ? host::Vector2{540, 960} : host::Vector2{960, 540};
+    host::SoftwareRenderBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
+    ASSERT_EQ(Play("league-match-day.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
+    ExpectShotsMatchStored({"squad-preview"}, portrait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LeagueMatchDayWalk, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });

@@ -1,5 +1,9 @@
 #include "DrawnHubWorld.h"
 
+#include "host/sdl/TextTextureCache.h"
+#include "host/ui/ProceduralArt.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 #include "ui/hub/GameHubScene.h"
 #include "ui/hub/HomeScreen_Panel.h"
 
@@ -98,6 +102,23 @@ TEST_P(HubScreenshotTest, TheLastDayOfASeasonMatchesItsStoredImage)
     }
     BuildHub();
     ExpectMatchesGolden("hub-season-end");
+    // Side by side in the fixtures block, each date is drawn clear of the next one, by at least
+    // half the font's size.
+    float lastRight = -1e9f;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("box " + std::to_string(i));
+        host::GameObject* object = host::GameObject::Find("Fixture Date " + std::to_string(i));
+        ASSERT_NE(object, nullptr);
+        auto* date = object->GetComponent<host::Text>();
+        ASSERT_NE(date, nullptr);
+        EXPECT_FALSE(date->text().empty());
+        const host::Rect box = host::RectTransform::Of(object)->WorldRect();
+        const float scale = box.width / host::RectTransform::Of(object)->rect().width;
+        const float drawn = date->CurrentLayout().width * scale;
+        const float left = box.x + (box.width - drawn) / 2;
+        EXPECT_GT(left, lastRight + date->DrawnFontSize() * scale / 2) << date->text();
+        lastRight = left + drawn;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, HubScreenshotTest, ::testing::Values(false, true),

@@ -214,9 +214,12 @@ std::vector<Part> FixtureBoxes()
     for (int i = 0; i < kFixtureBoxes; ++i) {
         const std::string n = " " + std::to_string(i);
         const float w = 0.96f / kFixtureBoxes;
-        const Frame box{{0.02f + i * w + 0.003f, 0.03f}, {0.02f + (i + 1) * w - 0.003f, 0.7f}};
+        // Gaps between the boxes, and round each date, keep one match's date and score apart
+        // from the next one's.
+        constexpr float kGap = 0.01f;
+        const Frame box{{0.02f + i * w + kGap, 0.03f}, {0.02f + (i + 1) * w - kGap, 0.7f}};
         boxes.push_back(In(PartKind::Rect, "Fixture Box" + n, box).Children({
-            In(PartKind::Text, "Fixture Date" + n, {{0, 0.84f}, {1, 1}}).Style("Body"),
+            In(PartKind::Text, "Fixture Date" + n, {{0.1f, 0.84f}, {0.9f, 1}}).Style("Body"),
             In(PartKind::Image, "Fixture Comp Badge" + n, {{0.05f, 0.68f}, {0.45f, 0.84f}}).Style("Badge"),
             In(PartKind::Text, "Fixture Comp" + n, {{0.45f, 0.68f}, {1, 0.84f}}).Style("Body"),
             In(PartKind::Image, "Fixture Opp Badge" + n, {{0.15f, 0.42f}, {0.85f, 0.66f}}).Style("Badge"),

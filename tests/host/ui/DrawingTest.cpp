@@ -197,3 +197,40 @@ TEST_F(DrawingTest, AFrameRedrawsOnlyWhereItChangedAndLooksAsIfWhollyRedrawn)
         host::App::Step();  // back on the first backend: drawn whole again, as it missed a frame
     }
 }
+
+// An image turned a quarter either way, or half a turn, shows its sprite turned with it (the
+// league table's arrows): each quarter of the square holds the colour that the upright image
+// shows in the quarter it came from.
+TEST_F(DrawingTest, TurnedImageShowsItsSpriteTurned)
+{
+    const Color colours[4] = {Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1), Color(1, 1, 0)};
+    auto texture = std::make_shared<host::Texture>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) texture->SetPixel(x, y, colours[(y < 4 ? 0 : 2) + (x < 4 ? 0 : 1)]);
+    texture->MarkChanged();
+    Image* icon = ImageBox("Icon", nullptr, 100, 100, 40, 40);
+    icon->SetSprite(std::make_shared<host::Sprite>(texture, host::Rect(0, 0, 8, 8)));
+    host::RectTransform* rect = host::RectTransform::Of(icon->gameObject());
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({120, 120});
+    // Quarters anticlockwise from the bottom left, on the canvas.
+    const host::Vector2 quarters[4] = {{110, 110}, {130, 110}, {130, 130}, {110, 130}};
+    const auto shown = [&](int q) {
+        return backend->ReadPixel(static_cast<int>(quarters[q].x), 300 - 1 - static_cast<int>(quarters[q].y));
+    };
+    host::App::Step();
+    Color upright[4];
+    for (int q = 0; q < 4; ++q) upright[q] = shown(q);
+    ASSERT_NE(upright[0], upright[1]);
+    ASSERT_NE(upright[0], upright[2]);
+    struct Case {
+        float degrees;
+        int quartersOn;  // how many quarters anticlockwise each one moves
+    };
+    for (const Case c : {Case{90, 1}, Case{-90, 3}, Case{180, 2}}) {
+        SCOPED_TRACE(c.degrees);
+        rect->SetLocalRotation(c.degrees);
+        host::App::Step();
+        for (int q = 0; q < 4; ++q) EXPECT_EQ(shown((q + c.quartersOn) % 4), upright[q]) << "from quarter " << q;
+    }
+}
