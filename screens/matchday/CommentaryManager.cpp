@@ -165,6 +165,7 @@ void CommentaryManager::CrossMade(Player* crosser) { lastCrosser = crosser; }
 void CommentaryManager::CornerTaken(Player* taker)
 {
     lastCrosser = taker;
+    if (skipMatch) return;
     AddCommentary(Say("CO_", DrawVariant(7), MatchNames::Of(taker)), ClubOf(taker), 0.0f);
 }
 
@@ -206,12 +207,15 @@ bool CommentaryManager::AddShotLine(Player* striker, ShotType shotType)
 void CommentaryManager::ShotMade(Player* striker, bool onTarget, ShotType shotType, bool /*cornerAwarded*/)
 {
     shotResultDelay = shotType == ShotType::Corner ? 1.5f : shotType == ShotType::Penalty ? 1.0f : 0.5f;
+    // A skipped match is silent: nothing is drawn for it either.
+    if (skipMatch) return;
     if (!AddShotLine(striker, shotType) || onTarget) return;
     AddCommentary(Say("MS_", DrawVariant(20)), ClubOf(striker), shotResultDelay);
 }
 
 void CommentaryManager::KeeperSave(Player* goalKeeper, bool parry)
 {
+    if (skipMatch) return;
     const std::string k = MatchNames::Of(goalKeeper);
     std::string line;
     if (parry) {
@@ -226,6 +230,7 @@ void CommentaryManager::KeeperSave(Player* goalKeeper, bool parry)
 
 void CommentaryManager::GoalScored(Player* scorer, ShotType shotType)
 {
+    if (skipMatch) return;
     AddShotLine(scorer, shotType);
     const int draw = DrawVariant(16);
     const bool named = draw == 5 || draw == 8 || draw == 10 || draw == 15;
@@ -259,12 +264,14 @@ void CommentaryManager::AddCardLine(int card, Player* fouler, Player* victim)
 
 void CommentaryManager::FoulEvent(bool isPenalty, int card, Player* challenger, Player* victim)
 {
+    if (skipMatch) return;
     if (isPenalty) AddPenaltyFoulLines(challenger, victim);
     else if (card >= 1 && card <= 3) AddCardLine(card, challenger, victim);
 }
 
 void CommentaryManager::GamePlanChanged(Club* club, GamePlan gamePlan, bool areTied)
 {
+    if (skipMatch) return;
     const PlanLines* lines = LinesFor(gamePlan, areTied);
     const int r = host::Random::Range(0, 500);
     if (!lines) {
@@ -356,7 +363,7 @@ void CommentaryManager::SetupAdditionallCommentary(MatchSquad* homeSquad, MatchS
 {
     while (nextQuietCommentaryIdx < QuietMoments && quietCommentaryTimes[static_cast<size_t>(nextQuietCommentaryIdx)] + 50 < matchTicks)
         ++nextQuietCommentaryIdx;
-    if (nextQuietCommentaryIdx >= QuietMoments || !engine || !homeSquad || !awaySquad) return;
+    if (skipMatch || nextQuietCommentaryIdx >= QuietMoments || !engine || !homeSquad || !awaySquad) return;
     if (matchTicks < quietCommentaryTimes[static_cast<size_t>(nextQuietCommentaryIdx)] || timeSinceLastCommentary < ClearAfter) return;
 
     std::vector<Candidate> candidates;

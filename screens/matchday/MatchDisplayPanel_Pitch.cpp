@@ -11,6 +11,8 @@
 #include "screens/matchday/PitchDisplay_Card.h"
 #include "screens/matchday/PitchDisplay_Sub.h"
 
+#include <utility>
+
 namespace {
 
 constexpr float kFadeSeconds = 0.1f;
@@ -128,7 +130,7 @@ void MatchDisplayPanel_Pitch::UpdateChevrons()
     if (changed) {
         host::CanvasGroup* in = team == 0 ? _homeChevronContainer : _awayChevronContainer;
         host::CanvasGroup* out = team == 0 ? _awayChevronContainer : _homeChevronContainer;
-        StartCoroutine(FadeTask(in, out));
+        StartTask(FadeTask(in, out));
         _teamInPos = team;
         if (DisplayArrow* other = Arrow(1 - team)) other->Hide();
         AllChevronsOff(team);
@@ -182,7 +184,13 @@ host::Task MatchDisplayPanel_Pitch::DelayedLabelTask(int side, DisplayEvent even
 
 void MatchDisplayPanel_Pitch::DelayedLabel(int side, DisplayEvent event, const std::string& extraText, float delay)
 {
-    StartCoroutine(DelayedLabelTask(side, event, extraText, delay));
+    StartTask(DelayedLabelTask(side, event, extraText, delay));
+}
+
+void MatchDisplayPanel_Pitch::StartTask(host::Task task)
+{
+    // Hidden (the screen not yet in, or left), the pitch skips its animations.
+    if (gameObject()->activeInHierarchy()) StartCoroutine(std::move(task));
 }
 
 void MatchDisplayPanel_Pitch::KickOff()
@@ -192,7 +200,7 @@ void MatchDisplayPanel_Pitch::KickOff()
     if (_kickoffDisplay) _kickoffDisplay->SetActive(true);
     for (host::CanvasGroup* group : {_homeChevronContainer, _awayChevronContainer})
         if (group) group->SetAlpha(0.0f);
-    StartCoroutine(KickOffTask());
+    StartTask(KickOffTask());
 }
 
 void MatchDisplayPanel_Pitch::CornerGiven(int team)

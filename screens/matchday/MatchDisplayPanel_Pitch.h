@@ -81,6 +81,7 @@ private:
     void DelayedLabel(int side, DisplayEvent event, const std::string& extraText, float delay);
     void LabelNow(int side, DisplayEvent event, const std::string& extraText);
     host::Task DelayedLabelTask(int side, DisplayEvent event, std::string extraText, float delay);
+    void StartTask(host::Task task);
     host::Task FadeTask(host::CanvasGroup* in, host::CanvasGroup* out);
     host::Task KickOffTask();
 
