@@ -2,6 +2,7 @@
 
 #include "host/core/Files.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -101,6 +102,11 @@ std::string ReadArguments(Script::Form form, std::string_view rest, Script::Step
         if (rest != "escape" && rest != "enter") return "takes escape or enter, not '" + std::string(rest) + "'";
         step.part = rest;
         return "";
+    case Form::TextColonStep:
+        if (!Split(rest, ": ", left, right) || left.empty() || right.empty()) return "needs 'TEXT: STEP'";
+        step.part = left;
+        step.value = right;
+        return "";
     case Form::FileName:
         if (!IsFileName(rest)) return "needs a name of letters, digits, '-', '_' and '.', not '" + std::string(rest) + "'";
         step.part = rest;
@@ -141,6 +147,19 @@ std::vector<Script::Step> Script::Parse(const std::string& text, const std::stri
         if (!why.empty()) {
             error = where + std::string(name) + " " + why;
             return {};
+        }
+        if (verbs[step.verb].form == Form::TextColonStep) {
+            step.inner = Parse(step.value, fileName, verbs, error);
+            if (!error.empty()) {
+                // The inner step was read as a script of one line: name this line instead.
+                error = where + error.substr(std::min(error.size(), fileName.size() + 4));
+                return {};
+            }
+            if (step.inner.size() != 1 || verbs[step.inner.front().verb].form == Form::TextColonStep) {
+                error = where + std::string(name) + " repeats one plain step, not '" + step.value + "'";
+                return {};
+            }
+            step.inner.front().line = lineNumber;
         }
         steps.push_back(std::move(step));
     }

@@ -23,6 +23,7 @@ public:
         PartByNumber,        // scroll PART by N
         Key,                 // key escape|enter
         FileName,            // screenshot NAME: letters, digits, '-', '_' and '.', not first
+        TextColonStep,       // until-log TEXT: STEP, STEP any other step
     };
 
     struct Verb {
@@ -37,6 +38,7 @@ public:
         std::string part;    // the first argument (a part, a text, a scene, a key, a name)
         std::string value;   // the second (the drop target, the typed text, the option)
         std::optional<int> number;
+        std::vector<Step> inner;  // the step repeated by until-log
     };
 
     // Reads `text` (the contents of `fileName`) with `verbs`; on a malformed line, `error` says

@@ -71,6 +71,7 @@ const std::vector<ScriptedRun::Verb>& ScriptedRun::Table()
         {"settle", F::None, &ScriptedRun::Settle},
         {"wait-for", F::Part, &ScriptedRun::WaitFor},
         {"wait-log", F::Part, &ScriptedRun::WaitLog},
+        {"until-log", F::TextColonStep, &ScriptedRun::UntilLog},
         {"expect-scene", F::Part, &ScriptedRun::ExpectScene},
         {"advance-days", F::Number, &ScriptedRun::AdvanceDays},
         {"advance-to-match-day", F::None, &ScriptedRun::AdvanceToMatchDay},
@@ -237,6 +238,24 @@ ScriptedRun::Result ScriptedRun::WaitLog(const Script::Step& step)
     };
     if (RunUntil(seen)) return "";
     return "no line with '" + step.part + "' was logged within " + std::to_string(GiveUpFrames) + " frames";
+}
+
+ScriptedRun::Result ScriptedRun::UntilLog(const Script::Step& step)
+{
+    size_t read = 0;
+    auto seen = [this, &step, &read] {
+        for (; read < m_lines.size(); ++read)
+            if (m_lines[read].find(step.part) != std::string::npos) return true;
+        return false;
+    };
+    const int start = m_frames;
+    while (!seen()) {
+        if (m_frames - start > GiveUpFrames)
+            return "no line with '" + step.part + "' was logged within " + std::to_string(GiveUpFrames) + " frames";
+        if (Result failed = Play(step.inner.front()); !failed.empty()) return failed;
+        Frame();
+    }
+    return "";
 }
 
 ScriptedRun::Result ScriptedRun::ExpectScene(const Script::Step& step)

@@ -91,6 +91,8 @@ private:
     Result Settle(const Script::Step& step);
     Result WaitFor(const Script::Step& step);
     Result WaitLog(const Script::Step& step);
+    // The inner step again and again, a frame between, until a line with the text is logged.
+    Result UntilLog(const Script::Step& step);
     Result ExpectScene(const Script::Step& step);
     Result AdvanceDays(const Script::Step& step);
     Result AdvanceToMatchDay(const Script::Step& step);

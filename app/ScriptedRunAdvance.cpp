@@ -31,7 +31,9 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Prematch Continue", "today's fixture"},
     {"Selection Pop Confirm", "the line-ups"},
     {"Preview Begin Match", "the squad preview"},
-    {"Live Continue", "the match"},
+    {"Half Time Resume", "the break"},
+    {"Live Skip", "the match"},
+    {"End Match Continue", "the result"},
 };
 
 std::string ActiveScene() { return host::SceneManager::GetActiveScene().name; }

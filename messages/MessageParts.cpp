@@ -19,12 +19,9 @@ public:
 
 protected:
     std::string Text() override { return MailManager::SaveText(); }
-    void Read(const std::string& text) override
-    {
-        MailManager::LoadText(text);
-        // Offers about players who have since retired or been released go with the load.
-        MailManager::ClearNullPlayerEmails();
-    }
+    // Offers about players who have since retired or been released go once the clubs hold their
+    // squads again (the data store's load, after its clubs' set-up).
+    void Read(const std::string& text) override { MailManager::LoadText(text); }
     void SetComplete(bool complete) override { MailManager::loadComplete = complete; }
     bool Complete() const override { return MailManager::loadComplete; }
 };

@@ -8,6 +8,7 @@
 #include "host/core/Prefs.h"
 #include "host/core/SceneManager.h"
 #include "host/core/Time.h"
+#include "messages/MailManager.h"
 #include "model/AfterLoad.h"
 #include "model/DateManager.h"
 #include "model/PrefKeys.h"
@@ -263,6 +264,8 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         for (const auto& club : Clubs) club->Initialise(load.newGame);
         // Every club has its squad: the lenders take their loaned-out players back on their books.
         for (const auto& club : Clubs) club->_squadController->ReregisterLoans();
+        // Only now does every player know his club: mails about players without one can go.
+        MailManager::ClearNullPlayerEmails();
         CompetitionManager::UpdateClubRanks();
     } catch (const std::exception& e) {
         failure = step + ": " + e.what();

@@ -10,13 +10,17 @@
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "model/SceneID.h"
+#include "screens/matchday/ActiveMatch_Panel.h"
+#include "screens/matchday/EndMatchPanel.h"
+#include "screens/matchday/HalfTimePanel.h"
+#include "screens/matchday/LiveMatchScreens.h"
+#include "screens/matchday/MatchChangesPanel.h"
 #include "screens/matchday/MatchDay_Controller.h"
 #include "screens/matchday/PlayerDropZone.h"
 #include "screens/matchday/PlayerInfoView.h"
 #include "screens/matchday/PrematchPanel.h"
 #include "screens/matchday/SquadPreviewPanel.h"
 #include "screens/matchday/TodaysFixturesPanel.h"
-#include "screens/matchday/StandInLivePanel.h"
 #include "screens/matchday/TeamSelection_Panel.h"
 #include "services/Avatar.h"
 #include "ui/avatars/CompetitionBadge.h"
@@ -232,22 +236,6 @@ ui::ScreenLayout MakeTeamSelection()
     return layout;
 }
 
-ui::ScreenLayout MakeLive()
-{
-    ui::ScreenLayout layout;
-    layout.name = "Live Match Panel";
-    layout.root = MakePart(PartKind::Image, "Live Match Panel", Fill()).Style("Backdrop").Children({
-        MakePart(PartKind::Image, "Live Card", At({0.5f, 0.5f}, {0, 0}, {1500, 600})).Sprite("RoundedPanel").Style("Paper").Children({
-            MakePart(PartKind::Text, "Live Score", At({0.5f, 0.5f}, {0, 80}, {1400, 200})).Style("Body"),
-            GoldButton("Live Continue", "SceneBackToHub", At({0.5f, 0}, {0, 40}, {520, 110})),
-        }),
-    });
-    layout.portrait = {{"Live Card", At({0.5f, 0.5f}, {0, 0}, {1000, 700})},
-                       {"Live Score", At({0.5f, 0.5f}, {0, 80}, {900, 300})}};
-    layout.handlers = {"Live Continue"};
-    return layout;
-}
-
 // A button with the common sound.
 void BindButton(const ui::BuiltLayout& built, const char* part, std::function<void()> action)
 {
@@ -403,15 +391,6 @@ TeamSelection_Panel* MakeTeamSelectionPanel(host::GameObject* root, bool landsca
     return panel;
 }
 
-StandInLivePanel* MakeLivePanel(host::GameObject* root, bool landscape)
-{
-    const ui::BuiltLayout built = ui::LayoutBuilder::Build(MatchDayScene::LiveLayout(), root, landscape);
-    auto* panel = built.root()->AddComponent<StandInLivePanel>();
-    panel->_scoreText = built.Get<host::Text>("Live Score");
-    BindButton(built, "Live Continue", [panel] { panel->OnContinue(); });
-    return panel;
-}
-
 void AddGroup(PanelManager& manager, const char* id, std::vector<BasePanel*> panels)
 {
     PanelGroup group;
@@ -440,16 +419,11 @@ const ui::ScreenLayout& MatchDayScene::TeamSelectionLayout()
     return layout;
 }
 
-const ui::ScreenLayout& MatchDayScene::LiveLayout()
-{
-    static const ui::ScreenLayout layout = MakeLive();
-    return layout;
-}
-
 void MatchDayScene::Register()
 {
-    for (const ui::ScreenLayout* layout : {&PrematchLayout(), &TeamSelectionLayout(), &PreviewLayout(), &LiveLayout()})
+    for (const ui::ScreenLayout* layout : {&PrematchLayout(), &TeamSelectionLayout(), &PreviewLayout()})
         ui::DeclaredScreens::Register(*layout);
+    LiveMatchScreens::Register();
     TodaysFixturesPanel::Register();
     for (const bool landscape : {true, false})
         host::SceneManager::RegisterScene(SceneName(SceneID::MatchDay, landscape), [landscape] { Build(landscape); });
@@ -472,7 +446,8 @@ void MatchDayScene::Build(bool landscape)
     PrematchPanel* prematch = MakePrematchPanel(root, landscape);
     TeamSelection_Panel* selection = MakeTeamSelectionPanel(root, landscape);
     SquadPreviewPanel* home = MakePreviewPanel(root, landscape);
-    StandInLivePanel* live = MakeLivePanel(root, landscape);
+    const LiveMatchScreens::Panels match = LiveMatchScreens::Create(root, landscape);
+    ActiveMatch_Panel* live = match.live;
     TodaysFixturesPanel* todays = TodaysFixturesPanel::Create(root, landscape);
     prematch->teamSelection = selection;
     selection->_homePreviewPanel = home;
@@ -480,7 +455,7 @@ void MatchDayScene::Build(bool landscape)
     selection->todaysFixturesPanel = todays;
     todays->_homePreviewPanel = home;
     home->activeMatchPanel = live;
-    AddGroup(*manager, "MatchDay", {prematch, selection, home, live, todays});
+    AddGroup(*manager, "MatchDay", {prematch, selection, home, live, todays, match.changes, match.halfTime, match.endMatch});
     AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
 
     auto* controller = root->AddComponent<MatchDay_Controller>();

@@ -245,10 +245,11 @@ TEST(Script, ReadsEveryForm)
     std::string error;
     const std::vector<Script::Step> steps = Script::Parse(
         "# a comment\n\n  click  Nav Inbox  \nadvance-until Form Slot 3 12\nadvance-until Form Slot\ndrag A -> B C\n"
-        "type Field = \nscroll List by -2\nnew-career 17\nnew-career\nscreenshot hub-1.png\n",
+        "type Field = \nscroll List by -2\nnew-career 17\nnew-career\nscreenshot hub-1.png\n"
+        "until-log Full time: click-if Half Time Resume\n",
         "walk.txt", ScriptedRun::Verbs(), error);
     ASSERT_EQ(error, "");
-    ASSERT_EQ(steps.size(), 9u);
+    ASSERT_EQ(steps.size(), 10u);
     EXPECT_EQ(steps[0].line, 3);
     EXPECT_EQ(steps[0].part, "Nav Inbox");
     EXPECT_EQ(steps[0].source, "click  Nav Inbox");
@@ -263,6 +264,10 @@ TEST(Script, ReadsEveryForm)
     EXPECT_EQ(steps[6].number, 17);
     EXPECT_FALSE(steps[7].number.has_value());
     EXPECT_EQ(steps[8].part, "hub-1.png");
+    EXPECT_EQ(steps[9].part, "Full time");
+    ASSERT_EQ(steps[9].inner.size(), 1u);
+    EXPECT_EQ(steps[9].inner[0].part, "Half Time Resume");
+    EXPECT_EQ(steps[9].inner[0].line, 12);
 }
 
 TEST(Script, RefusesAMalformedLineNamingIt)
@@ -297,6 +302,9 @@ TEST(Script, RefusesAMalformedLineNamingIt)
         {"screenshot ../hub", "walk.txt:1: screenshot needs a name"},
         {"screenshot shots/hub", "walk.txt:1: screenshot needs a name"},
         {"screenshot .hidden", "walk.txt:1: screenshot needs a name"},
+        {"until-log Full time", "walk.txt:1: until-log needs 'TEXT: STEP'"},
+        {"click A\nuntil-log Full time: fly", "walk.txt:2: unknown step 'fly'"},
+        {"until-log A: until-log B: settle", "walk.txt:1: until-log repeats one plain step, not 'until-log B: settle'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

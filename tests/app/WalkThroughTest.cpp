@@ -23,6 +23,7 @@
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
 #include "model/MatchSquad.h"
+#include "model/MatchStats.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
@@ -39,6 +40,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +87,13 @@ std::vector<Script::Step> ReadScript(const std::string& name)
 }
 
 bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+// A side's score on the result screen: its shoot-out goals in brackets after a shoot-out.
+std::string FinalScore(const Fixture& fixture, bool home)
+{
+    if (fixture.WentToPenalties()) return "(" + std::to_string(home ? fixture._homePenalties : fixture._awayPenalties) + ")";
+    return std::to_string(home ? fixture._homeScore : fixture._awayScore);
+}
 
 // The career as the user left it, to be found again after the game is opened once more.
 struct Career {
@@ -251,9 +260,12 @@ protected:
             EXPECT_EQ(DateManager::gameDate, m_matchDay);
             EXPECT_FALSE(m_match->_played) << "played at kick-off, not before";
         } else if (s == "click Preview Begin Match") {
+            EXPECT_FALSE(m_match->_played) << "played live from kick-off";
+        } else if (s == "until-log Full time: click-if Live Skip" && m_match) {
             EXPECT_TRUE(m_match->_played);
-            EXPECT_TRUE(StartsWith(TextOf("Live Score"), "Full time: ")) << TextOf("Live Score");
-        } else if (s == "click Live Continue" && m_match) {
+        } else if (s == "wait-for End Match Panel" && m_match) {
+            EXPECT_EQ(TextOf("FT Home Score"), FinalScore(*m_match, true));
+        } else if (s == "click End Match Continue" && m_match) {
             m_match = nullptr;
             m_backFromTheMatch = true;
         } else if (s == "expect-scene Game Hub Port" && m_backFromTheMatch) {
@@ -391,15 +403,15 @@ protected:
             m_bench = Squad()._reserves;
         } else if (s == "wait-for Live Match Panel") {
             ASSERT_EQ(m_match->_fixtureType, FixtureType::Friendly) << "a friendly goes from the line-ups to the match";
+            EXPECT_FALSE(m_match->_played) << "played live from kick-off";
+        } else if (s == "until-log Full time: click-if Live Skip") {
             ASSERT_TRUE(m_match->_played);
             // The match was played with the line-up as the user left it.
             const Club::Squad& lists = GameController::Instance->GetMyClub()->_squad;
             EXPECT_EQ(lists._lastStartingEleven, std::vector<Player*>(m_picked.begin(), m_picked.end()));
             EXPECT_EQ(lists._lastStartingSubs, m_bench);
-            EXPECT_EQ(TextOf("Live Score"), "Full time: " + m_match->_homeTeam->_clubName + " " +
-                                                std::to_string(m_match->_homeScore - m_match->_homePenalties) + "-" +
-                                                std::to_string(m_match->_awayScore - m_match->_awayPenalties) + " " +
-                                                m_match->_awayTeam->_clubName);
+        } else if (s == "wait-for End Match Panel") {
+            EXPECT_EQ(TextOf("FT Away Score"), FinalScore(*m_match, false));
         } else if (s == "settle" && m_match->_played) {
             EXPECT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
             EXPECT_EQ(DateManager::gameDate, m_matchDay);
@@ -487,6 +499,8 @@ TEST_P(NewUserWalk, AFoundedClubCarriesItsTypedNamesAndKit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NewUserWalk, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+
 // The club's screens of a new career, each opened from the hub through the screens before it.
 class ClubScreensWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
 protected:
@@ -585,6 +599,8 @@ protected:
             EXPECT_EQ(ActiveChildren("Preview Subs"), static_cast<int>(squad._reserves.size()));
             EXPECT_FALSE(m_match->_played);
         } else if (s == "wait-for Live Match Panel") {
+            EXPECT_FALSE(m_match->_played) << "played live from kick-off";
+        } else if (s == "wait-for End Match Panel") {
             EXPECT_TRUE(m_match->_played);
         } else if (s == "settle" && m_match && m_match->_played) {
             EXPECT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
@@ -615,4 +631,56 @@ TEST_P(LeagueMatchDayWalk, TheLineUpsLeadThroughTodaysFixturesToThePreview)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LeagueMatchDayWalk, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+
+// The first match watched live in each layout: the engine's own ticks from kick-off, a
+// substitution and a formation change, the break, the whistle and the saved result.
+class LiveMatchWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const std::string& s = step.source;
+        if (s == "wait-for Live Match Panel" && !m_match) {
+            m_match = GameController::Instance->GetTodaysFixture();
+            ASSERT_NE(m_match, nullptr);
+            EXPECT_FALSE(m_match->_played);
+            m_kickOff = m_run->Frames();
+        } else if (s == "click Change Card 9") {
+            m_off = Squad()._activePlayers[9];
+        } else if (s == "click Changes Confirm") {
+            EXPECT_NE(Squad()._activePlayers[9], m_off) << "the substitute is on";
+            EXPECT_EQ(Squad()._stats._subsMade, 1);
+            EXPECT_NE(m_off->_lastMatchStats._endTime, -1);
+        } else if (s == "until-log Full time: click-if Half Time Resume") {
+            ASSERT_TRUE(m_match->_played);
+            EXPECT_GE(m_run->Frames() - m_kickOff, 1000) << "played tick by tick";
+            EXPECT_EQ(TextOf("Live Home Score"), std::to_string(m_match->_homeScore - m_match->_homePenalties));
+        } else if (s == "wait-for End Match Panel") {
+            EXPECT_EQ(TextOf("FT Away Score"), FinalScore(*m_match, false));
+        } else if (s == "settle" && m_match && m_match->_played) {
+            EXPECT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
+            EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0) << "the result is saved";
+            EXPECT_FALSE(GameController::Instance->IsMatchDay()) << "the next advance skips the played fixture";
+        }
+    }
+
+    static MatchSquad& Squad() { return GameController::Instance->GetMyClub()->_squadController->GetMatchSquad(); }
+
+    Fixture* m_match = nullptr;
+    Player* m_off = nullptr;
+    int m_kickOff = 0;
+};
+
+TEST_P(LiveMatchWalk, TheMatchIsWatchedFromKickOffToTheSavedResult)
+{
+    host::Log::SetMinimumLevel(host::Log::Level::Warning);
+    const bool portrait = GetParam();
+    const host::Vector2 size = portrait ? host::Vector2{540, 960} : host::Vector2{960, 540};
+    host::SoftwareRenderBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
+    ASSERT_EQ(Play("live-match.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
+    ExpectShotsMatchStored({"match-changes", "half-time", "live-match", "match-result"}, portrait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LiveMatchWalk, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });

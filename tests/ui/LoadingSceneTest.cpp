@@ -213,7 +213,7 @@ TEST_F(LoadingSceneTest, AMissingTargetIsLoggedAndTheHubLoaded)
     EXPECT_TRUE(Saved());
 }
 
-// The match day from today's fixture to the full-time score and back to the hub. The result is
+// The match day from today's fixture through the live match and its result back to the hub. The result is
 // settled (no forced loss on a restart) only by a save that succeeds with it; a failed save keeps
 // the match counted as lost.
 TEST_F(LoadingSceneTest, TheMatchDayPlaysTheFixtureAndOnlyASavedResultClearsTheForcedLoss)
@@ -251,16 +251,19 @@ TEST_F(LoadingSceneTest, TheMatchDayPlaysTheFixtureAndOnlyASavedResultClearsTheF
         EXPECT_EQ(PrefKeys::ForceLoss.Get(), 1);
         EXPECT_EQ(host::GameObject::Find("Prematch Home Name")->GetComponent<host::Text>()->text(), "Harbour Town");
         press("Prematch Continue");
-        // A friendly goes from the line-ups straight to the match.
+        // A friendly goes from the line-ups straight to the match, skipped here to its end.
         press("Selection Pop Confirm");
+        EXPECT_FALSE(fixture._played) << "played live";
+        press("Live Skip");
         EXPECT_TRUE(fixture._played);
-        const std::string score = "Full time: Harbour Town " + std::to_string(fixture._homeScore) + "-" +
-                                  std::to_string(fixture._awayScore) + " Vale Rovers";
-        EXPECT_EQ(host::GameObject::Find("Live Score")->GetComponent<host::Text>()->text(), score);
+        host::App::RunFrames(70);
+        EXPECT_EQ(host::GameObject::Find("Live Home Score")->GetComponent<host::Text>()->text(), std::to_string(fixture._homeScore));
         EXPECT_EQ(PrefKeys::ForceLoss.Get(), 1) << "not settled before it is saved";
+        press("Live Skip");
+        EXPECT_EQ(host::GameObject::Find("FT Home Score")->GetComponent<host::Text>()->text(), std::to_string(fixture._homeScore));
 
         if (saveFails) host::Files::FailNthWrite(1);
-        press("Live Continue");
+        press("End Match Continue");
         host::App::RunFrames(12);
         EXPECT_EQ(Current(), "Game Hub");
         EXPECT_EQ(PrefKeys::ForceLoss.Get(), saveFails ? 1 : 0);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "screens/matchday/MatchFacts.h"
+#include "ui/framework/BasePanel.h"
+
+class Fixture;
+class MatchDisplayPanel_Stats;
+class MatchEngine;
+
+// The break of the user's match: the score, the match facts and the statistics; the team talk
+// only at the real half-time break. The layout offers only the way back into the match.
+class HalfTimePanel : public BasePanel {
+public:
+    // Match seconds before which a break is the first half's end (71:00).
+    static constexpr int TeamTalkBefore = 4260;
+
+    using BasePanel::BringIn;
+    void BringIn(bool calledByManager) override;
+    void SetupMessages(Fixture& fixture);
+    // Back to the live match, whose arrival resumes the engine.
+    void OnResume();
+
+    MatchFactTexts facts;
+    host::GameObject* teamTalkPanel = nullptr;
+    MatchDisplayPanel_Stats* matchStats = nullptr;
+    MatchEngine* engine = nullptr;
+    Fixture* fixture = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/framework/ScreenLayout.h"
+
+class ActiveMatch_Panel;
+class BasePanel;
+class EndMatchPanel;
+class HalfTimePanel;
+class MatchChangesPanel;
+namespace host {
+class GameObject;
+}
+
+// The screens of the live match, declared for both layouts: the match itself, the changes, the
+// break and the result.
+class LiveMatchScreens {
+public:
+    struct Panels {
+        ActiveMatch_Panel* live = nullptr;
+        MatchChangesPanel* changes = nullptr;
+        HalfTimePanel* halfTime = nullptr;
+        EndMatchPanel* endMatch = nullptr;
+    };
+
+    static const ui::ScreenLayout& LiveLayout();
+    static const ui::ScreenLayout& ChangesLayout();
+    static const ui::ScreenLayout& HalfTimeLayout();
+    static const ui::ScreenLayout& EndMatchLayout();
+    static void Register();
+    // The four screens under `root`, wired to one another.
+    static Panels Create(host::GameObject* root, bool landscape);
+};
