@@ -28,6 +28,7 @@
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/GameHubScene.h"
+#include "ui/stadium/StadiumScene.h"
 
 void AppScreens::Register()
 {
@@ -40,6 +41,7 @@ void AppScreens::Register()
     LoadingScene::Register();
     StandInTargets::Register();
     MatchDayScene::Register();
+    StadiumScene::Register();
     FixturesResultsDisplay_Panel::Register();
     LeagueTable_Display::Register();
     GameHubScene::RegisterScreen(ui::ScreenKind::FixturesResultsPanel, [](host::GameObject* parent, bool landscape) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class ConstructionJob;
+
 // The coin price list and the coin purchases whose effect the store applies itself.
 class StoreManager {
 public:
@@ -40,7 +42,11 @@ public:
         EmergingMarketsCampaign,
     };
 
-    // The coin price of an item. Will be the item's base (grown with this season's uses for the
-    // repeatable ones) times the user's store multiplier; until the store exists, nothing is priced.
+    // The coin price of an item: its base times the user's store multiplier. Only the building works
+    // are priced yet; the rest of the list will be (grown with this season's uses for the repeatable
+    // ones) when the store exists, and are free until then.
     static int32_t GetBasePrice(PurchaseID purchaseID);
+    // Spends cost coins and speeds the club's running job of that kind up; false, nothing changed,
+    // when the coins are short or no such job runs.
+    static bool PurchaseExpeditedConstruction(const ConstructionJob& job, int32_t cost);
 };
