@@ -184,14 +184,6 @@ ui::ScreenLayout MakeStadiumUpgradeLayout()
     return layout;
 }
 
-void AddGroup(PanelManager& manager, const char* id, std::vector<BasePanel*> panels)
-{
-    PanelGroup group;
-    group.m_groupID = id;
-    group.m_panels = std::move(panels);
-    manager.m_panelGroups.push_back(group);
-}
-
 template <typename Window>
 Window* MakeWindow(int display, host::GameObject* parent, bool landscape, Stadium_Panel* panel)
 {
@@ -339,11 +331,11 @@ void StadiumScene::Build()
     built.Bind("Stadium Switch", [panel] { panel->SwitchDisplay(); });
     built.Bind("Stadium Home", [panel] { panel->HomePressed(); });
 
-    AddGroup(*manager, "Stadium", {panel});
-    AddGroup(*manager, "StadiumWindows",
+    manager->AddPanelGroup("Stadium", {panel});
+    manager->AddPanelGroup("StadiumWindows",
              {panel->_stadiumDisplay, panel->_facilitiesDisplay, panel->_trainingDisplay, panel->_youthDisplay,
               panel->_fitnessDisplay, panel->_medicalDisplay});
-    AddGroup(*manager, "StadiumUpgradePopUp", {stadiumUpgrade});
-    AddGroup(*manager, "FacilitiesUpgradePopUp", {panel->facilitiesUpgradePopUp});
-    AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
+    manager->AddPanelGroup("StadiumUpgradePopUp", {stadiumUpgrade});
+    manager->AddPanelGroup("FacilitiesUpgradePopUp", {panel->facilitiesUpgradePopUp});
+    manager->AddPanelGroup("WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
 }
