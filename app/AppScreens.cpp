@@ -36,6 +36,7 @@
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/GameHubScene.h"
+#include "ui/stadium/StadiumScene.h"
 
 void AppScreens::Register()
 {
@@ -48,6 +49,7 @@ void AppScreens::Register()
     LoadingScene::Register();
     StandInTargets::Register();
     MatchDayScene::Register();
+    StadiumScene::Register();
     FixturesResultsDisplay_Panel::Register();
     LeagueTable_Display::Register();
     TransfersMakeOfferPopUp::Register();

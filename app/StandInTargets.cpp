@@ -114,7 +114,7 @@ void StandInTargets::Register()
         BuildStartupScreens();
     });
     host::SceneManager::RegisterScene(SceneName(SceneID::UserCreation), BuildUserCreation);
-    for (const SceneID scene : {SceneID::Unemployment, SceneID::PostMatch, SceneID::Stadium})
+    for (const SceneID scene : {SceneID::Unemployment, SceneID::PostMatch})
         for (const bool landscape : {true, false}) {
             const std::string& name = SceneName(scene, landscape);
             host::SceneManager::RegisterScene(name, [name] { BuildStandIn(name); });

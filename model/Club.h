@@ -287,6 +287,8 @@ public:
     // A construction job of that type is under way at the club.
     bool ConstructionJobExists(ConstructionType type) const;
     void SetStadiumTier(int newTier, int seatingLevel);
+    // The fan base a finished stadium of newTier leaves, so a preview can promise what the works give.
+    int32_t GetFanbaseAfterNewStadium(int newTier);
     void SetSeatingTier(int seatingLevel);
     bool CanUpgradeStadium();
     // The cost of building stadium tier newLevel; 0 for the top tier.

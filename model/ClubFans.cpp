@@ -37,3 +37,10 @@ void Club::AdjustFanbaseByPercentage(double amount, bool withDampening)
     else
         _fanbase = ClampFanbase(target);
 }
+
+int32_t Club::GetFanbaseAfterNewStadium(int newTier)
+{
+    // A jump of several tiers (no caller makes one) grows the fans once, as one tier does.
+    if (newTier <= GetStadiumTier()) return _fanbase;
+    return ClampFanbase(static_cast<int64_t>(std::trunc(_fanbase * 1.05)));
+}

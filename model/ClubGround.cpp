@@ -75,9 +75,7 @@ bool Club::ConstructionJobExists(ConstructionType type) const
 
 void Club::SetStadiumTier(int newTier, int seatingLevel)
 {
-    const int current = GetStadiumTier();
-    // A jump of several tiers (no caller makes one) grows the fans once, as one tier does.
-    if (newTier > current) AdjustFanbaseByPercentage(1.05, false);
+    _fanbase = GetFanbaseAfterNewStadium(newTier);
     if (newTier >= GetMaxStadiumTier()) seatingLevel = GetMaxSeatingTier();
     const int level = std::min(5 * newTier + seatingLevel - 5, static_cast<int>(maxStadiumLevel));
     _stadiumLevel = static_cast<int8_t>(std::max(level, static_cast<int>(_stadiumLevel)));

@@ -156,6 +156,15 @@ bool TRVUser::SpendCoins(int32_t amount)
     return true;
 }
 
+int32_t TRVUser::GetStoreMultiplier() const
+{
+    if (_coins > 5000000) return 40;
+    if (_coins > 1000000) return 10;
+    if (_coins > 600000) return 4;
+    if (_coins > 350000) return 2;
+    return 1;
+}
+
 void TRVUser::OverrideCoinBalance(int32_t amount)
 {
     if (_coins < amount) _coins = amount;

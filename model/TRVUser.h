@@ -345,6 +345,8 @@ public:
     void AddCoins(int32_t amount, bool storeBackup);
     bool CanAfford(int32_t amount) const { return _coins >= amount; }
     bool SpendCoins(int32_t amount);
+    // The factor on every coin price: the richer the balance, the dearer the store.
+    int32_t GetStoreMultiplier() const;
     void OverrideCoinBalance(int32_t amount);
 
     // Contract and agent.

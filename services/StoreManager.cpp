@@ -1,15 +1,28 @@
 #include "services/StoreManager.h"
 
 #include "model/Club.h"
+#include "model/ConstructionJob.h"
 #include "model/FinanceController.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "simulation/ConstructionController.h"
 #include "simulation/GameController.h"
 
 #include <optional>
 
 namespace {
+
+int32_t BaseCoins(StoreManager::PurchaseID purchaseID)
+{
+    using ID = StoreManager::PurchaseID;
+    switch (purchaseID) {
+    case ID::StadiumUpgrade: return 25000;
+    case ID::StadiumExpedite: return 50;
+    case ID::ConstructionExpedite: return 40;
+    default: return 0;
+    }
+}
 
 std::optional<FinanceController::InvestmentType> InvestmentFor(StoreManager::PurchaseID id)
 {
@@ -28,7 +41,12 @@ std::optional<FinanceController::InvestmentType> InvestmentFor(StoreManager::Pur
 
 } // namespace
 
-int32_t StoreManager::GetBasePrice(PurchaseID) { return 0; }
+int32_t StoreManager::GetBasePrice(PurchaseID purchaseID)
+{
+    const TRVUser* user = World::CurrentUser();
+    const int32_t multiplier = user ? user->GetStoreMultiplier() : 1;
+    return BaseCoins(purchaseID) * multiplier;
+}
 
 bool StoreManager::MakeCurrencyPurchase(PurchaseID purchaseID)
 {
@@ -46,5 +64,14 @@ bool StoreManager::HireAgent(int agent)
     const int chosen = agent >= 0 && agent < Utils::AgentCount ? agent : Utils::AgentCount;
     if (!user->SpendCoins(Utils::GetAgentCost(chosen))) return false;
     user->SetAgent(chosen);
+    return true;
+}
+
+bool StoreManager::PurchaseExpeditedConstruction(const ConstructionJob& job, int32_t cost)
+{
+    TRVUser* user = World::CurrentUser();
+    if (!user || !ConstructionController::JobExists(job._clubID, job._jobType)) return false;
+    if (cost < 0 || !user->SpendCoins(cost)) return false;
+    ConstructionController::ExpediteConstruction(job._clubID, job._jobType);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class ConstructionJob;
+
 // The coin price list and the coin purchases whose effect the store applies itself.
 class StoreManager {
 public:
@@ -40,8 +42,9 @@ public:
         EmergingMarketsCampaign,
     };
 
-    // The coin price of an item. Will be the item's base (grown with this season's uses for the
-    // repeatable ones) times the user's store multiplier; until the store exists, nothing is priced.
+    // The coin price of an item: its base times the user's store multiplier. Only the building works
+    // are priced yet; the rest of the list will be (grown with this season's uses for the repeatable
+    // ones) when the store exists, and are free until then.
     static int32_t GetBasePrice(PurchaseID purchaseID);
     // Spends the agent's cost in coins and makes him the user's agent; false, with nothing spent,
     // when the coins do not suffice. Any index but 0 to 3 is the fifth agent.
@@ -49,4 +52,7 @@ public:
     // Pays for an item and applies it; false (nothing changed) when it cannot be bought. Applies
     // the six outside investments to the user's club; the coins and the other items will follow.
     static bool MakeCurrencyPurchase(PurchaseID purchaseID);
+    // Spends cost coins and speeds the club's running job of that kind up; false, nothing changed,
+    // when the coins are short or no such job runs.
+    static bool PurchaseExpeditedConstruction(const ConstructionJob& job, int32_t cost);
 };

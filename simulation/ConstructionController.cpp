@@ -106,7 +106,7 @@ std::optional<ConstructionJob> ConstructionController::BeginNewConstructionJob(C
         host::Log::Warning("Construction job of unknown type " + std::to_string(static_cast<int>(type)) + " refused");
         return std::nullopt;
     }
-    if (JobExists(club._clubID, type) || jobs.size() >= MaxJobs) {
+    if (!CanBeginNewConstructionJob(club._clubID, type)) {
         host::Log::Warning("Construction job refused for club " + std::to_string(club._clubID));
         return std::nullopt;
     }
@@ -138,6 +138,11 @@ std::optional<ConstructionJob> ConstructionController::BeginNewConstructionJob(C
         break;
     }
     return job;
+}
+
+bool ConstructionController::CanBeginNewConstructionJob(int32_t clubID, ConstructionType type)
+{
+    return KnownType(type) && !JobExists(clubID, type) && Jobs().size() < MaxJobs;
 }
 
 void ConstructionController::Complete(const ConstructionJob& job)

@@ -23,6 +23,9 @@ public:
     // type, an unknown type or a full list. The caller pays the cost.
     static std::optional<ConstructionJob> BeginNewConstructionJob(Club& club, ConstructionType type, int newLevel,
                                                                   int32_t cost, bool expedited, int upgradeNumber);
+    // Whether BeginNewConstructionJob would take this job (a known type, none of its kind running at
+    // the club, room in the list), so a payer can ask before paying.
+    static bool CanBeginNewConstructionJob(int32_t clubID, ConstructionType type);
     // The daily step: every job advances, last first, and finished ones take effect.
     static void UpdateConstruction();
     static void ExpediteConstruction(int32_t clubID, ConstructionType type);

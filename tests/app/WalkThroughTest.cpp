@@ -28,6 +28,7 @@
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "model/TRVUser.h"
+#include "model/World.h"
 #include "screens/matchday/FixtureList.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/TodaysFixturesPanel.h"
@@ -683,4 +684,52 @@ TEST_P(LiveMatchWalk, TheMatchIsWatchedFromKickOffToTheSavedResult)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LiveMatchWalk, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+
+// The medical centre upgraded from the stadium screen in each layout: the job is kept through a
+// save, a restart and a second save, and its cost is booked once as development.
+class StadiumWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        Club* club = GameController::Instance ? GameController::Instance->GetMyClub() : nullptr;
+        if (step.source == "click Medical Upgrade") {
+            ASSERT_NE(club, nullptr);
+            m_level = club->_medicalLevel;
+            m_devCosts = club->GetFinanceController()._twDevCosts;
+        } else if (step.source == "click Upgrade Pay Money") {
+            m_cost = club->GetFinanceController()._twDevCosts - m_devCosts;
+            EXPECT_GT(m_cost, 0);
+        } else if (step.source == "save" && m_saves++ == 1) {
+            ASSERT_NE(club, nullptr);
+            const TRVUser* user = World::CurrentUser();
+            ASSERT_NE(user, nullptr);
+            ASSERT_EQ(user->constructionJobs.size(), 1u);
+            const ConstructionJob& job = user->constructionJobs[0];
+            EXPECT_EQ(job._jobType, ConstructionType::medical);
+            EXPECT_EQ(job._clubID, club->_clubID);
+            EXPECT_EQ(job._newLevel, m_level + 1);
+            EXPECT_EQ(job._jobLength, 40 * (m_level + 1));
+            EXPECT_EQ(club->GetFinanceController()._twDevCosts, m_devCosts + m_cost);
+        }
+    }
+
+    int m_level = 0;
+    int32_t m_devCosts = 0;
+    int32_t m_cost = 0;
+    int m_saves = 0;
+};
+
+TEST_P(StadiumWalk, AMedicalUpgradeIsPaidAndKept)
+{
+    host::Log::SetMinimumLevel(host::Log::Level::Warning);
+    const bool portrait = GetParam();
+    const host::Vector2 size = portrait ? host::Vector2{540, 960} : host::Vector2{960, 540};
+    host::SoftwareRenderBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
+    ASSERT_EQ(Play("stadium-medical.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
+    EXPECT_EQ(m_saves, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StadiumWalk, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });

@@ -4,6 +4,7 @@
 #include "model/MailType.h"
 #include "model/NewsPaperHeadline.h"
 #include "model/PreConferenceType.h"
+#include "services/StoreManager.h"
 #include "simulation/ConstructionController.h"
 #include "support/WorldBuilder.h"
 
@@ -232,6 +233,54 @@ TEST_F(ConstructionControllerTest, TheStoresResetEndsTheWorks)
     ASSERT_TRUE(ConstructionController::AnyJobExists(clubID));
     store.ResetData(false, false);
     EXPECT_FALSE(ConstructionController::AnyJobExists(clubID));
+}
+
+// The coin prices of the works grow with the balance; the multiplier's bounds are exclusive.
+TEST_F(ConstructionControllerTest, WorksCoinPricesFollowTheBalance)
+{
+    using ID = StoreManager::PurchaseID;
+    const struct {
+        int32_t coins, multiplier;
+    } cases[] = {{0, 1}, {350000, 1}, {350001, 2}, {600000, 2}, {600001, 4}, {1000001, 10}, {5000001, 40}};
+    for (const auto& c : cases) {
+        user().SpendCoins(user().GetCoinBalance());
+        user().AddCoins(c.coins, false);
+        EXPECT_EQ(user().GetStoreMultiplier(), c.multiplier) << c.coins;
+        EXPECT_EQ(StoreManager::GetBasePrice(ID::StadiumUpgrade), 25000 * c.multiplier) << c.coins;
+        EXPECT_EQ(StoreManager::GetBasePrice(ID::StadiumExpedite), 50 * c.multiplier) << c.coins;
+        EXPECT_EQ(StoreManager::GetBasePrice(ID::ConstructionExpedite), 40 * c.multiplier) << c.coins;
+    }
+}
+
+TEST_F(ConstructionControllerTest, ASpeedUpIsBoughtOnlyForARunningJobWithCoinsEnough)
+{
+    user().AddCoins(1000, false);
+    const ConstructionJob none(mine->_clubID, ConstructionType::medical, 80, 2, false);
+    EXPECT_FALSE(StoreManager::PurchaseExpeditedConstruction(none, 500));
+    EXPECT_EQ(user().GetCoinBalance(), 1000) << "no job, no charge";
+
+    const std::optional<ConstructionJob> job =
+        ConstructionController::BeginNewConstructionJob(*mine, ConstructionType::medical, 2, 0, false, 1);
+    ASSERT_TRUE(job);
+    EXPECT_FALSE(StoreManager::PurchaseExpeditedConstruction(*job, 1500));
+    EXPECT_FALSE(ConstructionController::GetActiveJobsForClub(mine->_clubID).at(0)._expedited);
+    EXPECT_TRUE(StoreManager::PurchaseExpeditedConstruction(*job, 750));
+    EXPECT_EQ(user().GetCoinBalance(), 250);
+    EXPECT_TRUE(ConstructionController::GetActiveJobsForClub(mine->_clubID).at(0)._expedited);
+}
+
+// A payer asks first: a second job of a kind, or a full list, is refused before anyone pays.
+TEST_F(ConstructionControllerTest, TheControllerSaysBeforehandWhetherItTakesAJob)
+{
+    using T = ConstructionType;
+    EXPECT_TRUE(ConstructionController::CanBeginNewConstructionJob(mine->_clubID, T::fitness));
+    EXPECT_FALSE(ConstructionController::CanBeginNewConstructionJob(mine->_clubID, T::max));
+    ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*mine, T::fitness, 2, 0, false, 1));
+    EXPECT_FALSE(ConstructionController::CanBeginNewConstructionJob(mine->_clubID, T::fitness));
+    EXPECT_TRUE(ConstructionController::CanBeginNewConstructionJob(other->_clubID, T::fitness));
+    user().constructionJobs.resize(ConstructionController::MaxJobs,
+                                   ConstructionJob(other->_clubID, T::stadium, 10, 2, false));
+    EXPECT_FALSE(ConstructionController::CanBeginNewConstructionJob(mine->_clubID, T::medical));
 }
 
 } // namespace

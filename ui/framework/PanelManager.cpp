@@ -52,6 +52,14 @@ PanelManager* PanelManager::Current() { return Instance.Get(); }
 
 void PanelManager::SetScreen(ui::ScreenKind kind, BasePanel* panel) { m_screens[static_cast<size_t>(kind)] = panel; }
 
+void PanelManager::AddPanelGroup(std::string id, std::vector<BasePanel*> panels)
+{
+    PanelGroup group;
+    group.m_groupID = std::move(id);
+    group.m_panels = std::move(panels);
+    m_panelGroups.push_back(std::move(group));
+}
+
 PanelGroup* PanelManager::GetPanelGroup(std::string_view id)
 {
     for (PanelGroup& group : m_panelGroups)

@@ -35,6 +35,8 @@ public:
 
     // A configured reference: the getters return it while its object lives.
     void SetScreen(ui::ScreenKind kind, BasePanel* panel);
+    // Configures one more group of panels, bound before the first frame.
+    void AddPanelGroup(std::string id, std::vector<BasePanel*> panels);
 
     PanelGroup* GetPanelGroup(std::string_view id);
     PanelGroup* GetGroupContainingPanel(const BasePanel* panel);

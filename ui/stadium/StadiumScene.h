@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/framework/ScreenLayout.h"
+
+// The "Stadium" scene: the club's grounds, the stadium screen beneath its building windows, the
+// upgrade pop-ups and the warnings; one scene, laid out for the layout in use.
+class StadiumScene {
+public:
+    static const ui::ScreenLayout& PanelLayout();
+    static const ui::ScreenLayout& UpgradePopUpLayout();
+    static const ui::ScreenLayout& StadiumUpgradeLayout();
+    // The building windows, one layout each, in the order of the screen's displays.
+    static const ui::ScreenLayout& WindowLayout(int display);
+    static constexpr int WindowCount = 6;
+
+    static void Register();
+    static void Build();
+};
