@@ -140,6 +140,8 @@ public:
     static int32_t GetAgentAvatar(const Player& player, bool dodgyAgent);
     static int32_t GetAgentAvatar(const Staff& staff, bool dodgyAgent);
     static int32_t GetAgentAvatar(int agent);
+    // The agent an index stands for: an unknown index is agent 3, whose terms it has.
+    static int GetAgentIndex(int agent);
     // The terms of an agent; an unknown agent has agent 3's.
     static int32_t GetAgentCost(int agent);
     static float GetAgentFee(int agent);

@@ -32,7 +32,7 @@ constexpr int32_t kDodgyFace = 440914136;
 bool IsAgent(int agent) { return agent >= 0 && agent < Utils::AgentCount; }
 
 // An unknown agent negotiates on agent 3's terms.
-const AgentTerms& TermsOf(int agent) { return kAgents[IsAgent(agent) ? agent : Utils::AgentCount - 1]; }
+const AgentTerms& TermsOf(int agent) { return kAgents[static_cast<size_t>(Utils::GetAgentIndex(agent))]; }
 
 // The agent of a play style, -1 for the disreputable one.
 int AgentOfStyle(int playStyle, bool dodgyAgent) { return !dodgyAgent && IsAgent(playStyle - 1) ? playStyle - 1 : -1; }
@@ -94,6 +94,7 @@ int32_t Utils::GetAgentAvatar(const Player& player, bool dodgyAgent) { return Ge
 int32_t Utils::GetAgentAvatar(const Staff& staff, bool dodgyAgent) { return GetAgentAvatar(StyleOf(staff), dodgyAgent); }
 int32_t Utils::GetAgentAvatar(int agent) { return GetAgentAvatar(agent + 1, false); }
 
+int Utils::GetAgentIndex(int agent) { return IsAgent(agent) ? agent : AgentCount - 1; }
 int32_t Utils::GetAgentCost(int agent) { return TermsOf(agent).cost; }
 float Utils::GetAgentFee(int agent) { return TermsOf(agent).fee; }
 int32_t Utils::GetAgentRepBoost(int agent) { return TermsOf(agent).repBoost; }

@@ -61,7 +61,8 @@ bool StoreManager::HireAgent(int agent)
 {
     TRVUser* user = World::CurrentUser();
     if (!user) return false;
-    const int chosen = agent >= 0 && agent < Utils::AgentCount ? agent : Utils::AgentCount;
+    // Stored as the agent whose price was paid, so the save keeps him.
+    const int chosen = Utils::GetAgentIndex(agent);
     if (!user->SpendCoins(Utils::GetAgentCost(chosen))) return false;
     user->SetAgent(chosen);
     return true;

@@ -47,7 +47,7 @@ public:
     // ones) when the store exists, and are free until then.
     static int32_t GetBasePrice(PurchaseID purchaseID);
     // Spends the agent's cost in coins and makes him the user's agent; false, with nothing spent,
-    // when the coins do not suffice. Any index but 0 to 3 is the fifth agent.
+    // when the coins do not suffice. Any index but 0 to 3 hires agent 3, at his price.
     static bool HireAgent(int agent);
     // Pays for an item and applies it; false (nothing changed) when it cannot be bought. Applies
     // the six outside investments to the user's club; the coins and the other items will follow.

@@ -23,7 +23,7 @@ void AgentChoice::Open()
 void AgentChoice::OnAgentSelected(int agent)
 {
     const TRVUser* user = World::CurrentUser();
-    if (user && user->currentAgent == agent) return;
+    if (user && user->currentAgent == Utils::GetAgentIndex(agent)) return;
     if (!StoreManager::HireAgent(agent)) {
         ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::BuyCoins, true});
         return;

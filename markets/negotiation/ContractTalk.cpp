@@ -316,8 +316,9 @@ int32_t ContractTalk::CurrentWage() const
 
 bool ContractTalk::PersonOfAnotherClub() const
 {
+    // Our own player out on loan is at another club, but his contract is ours to renew.
     const Club* club = staff ? staff->GetClub() : player ? player->GetClub() : nullptr;
-    return club && club != World::MyClub();
+    return club && club != World::MyClub() && !IsRenewal();
 }
 
 // ---- Buttons

@@ -48,8 +48,9 @@ void LoanTalk::Open()
     Club* club = player ? player->GetClub() : nullptr;
     const Staff* speaker = nullptr;
     if (club) {
+        // A vacant post answers with a caretaker (id -1), who does not speak for the club.
         speaker = club->GetStaffMember(StaffType::Manager);
-        if (!speaker) speaker = club->GetStaffMember(StaffType::AssistantManager);
+        if (!speaker || speaker->_staffID == -1) speaker = club->GetStaffMember(StaffType::AssistantManager);
     }
     managersName = speaker ? speaker->_name : std::string();
     managersAvatar = speaker ? speaker->_avatarID : -1;

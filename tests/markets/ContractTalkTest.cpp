@@ -454,21 +454,36 @@ TEST_F(ContractTalkTest, AnotherClubsPlayerSignsWithHisFeeAndTheBoardBlocksByThe
     ASSERT_EQ(completed.size(), 1u);
     EXPECT_EQ(completed.front().value1, 250000);
 
+    enum class Whose { AnotherClub, FreeAgent, OursOnLoan };
     struct Case {
-        bool anotherClub;
+        Whose whose;
         MailType mail;
     };
-    for (const Case c : {Case{true, MailType::YourTransferBlocked}, Case{false, MailType::BoardBlocksContractBudget}}) {
+    // Our own player out on loan is a renewal, whose block is the budget's.
+    for (const Case c : {Case{Whose::AnotherClub, MailType::YourTransferBlocked},
+                         Case{Whose::FreeAgent, MailType::BoardBlocksContractBudget},
+                         Case{Whose::OursOnLoan, MailType::BoardBlocksContractBudget}}) {
         EmptyMessageQueues();
-        Player& next = c.anotherClub ? *Other(2)._squad._allPlayers.front() : FreeAgent(40);
-        if (c.anotherClub) TransferMarket::PlayerTransferBidMade(next, 100000, true, true);
+        Player* next = nullptr;
+        if (c.whose == Whose::AnotherClub) {
+            next = Other(2)._squad._allPlayers.front();
+            TransferMarket::PlayerTransferBidMade(*next, 100000, true, true);
+        } else if (c.whose == Whose::FreeAgent) {
+            next = &FreeAgent(40);
+        } else {
+            next = &Ours();
+            myClub->_squadController->LoanOutPlayer(next, 1000);
+            Other(1)._squadController->Loan(next, 1000, false, false, 6);
+            ASSERT_TRUE(myClub->_squadController->IsLoanedOutFromThisClub(next));
+        }
+        const Club* before = next->GetClub();
         myClub->GetFinanceController()._wageBudget = 0;
-        Open(next);
+        Open(*next);
         talk.OnAccept();
         EXPECT_TRUE(talk.dismissed);
         EXPECT_TRUE(talk.notice.shown);
-        EXPECT_EQ(MailsOf(c.mail).size(), 1u);
-        EXPECT_NE(next.GetClub(), myClub);
+        EXPECT_EQ(MailsOf(c.mail).size(), 1u) << static_cast<int>(c.whose);
+        EXPECT_EQ(next->GetClub(), before);
     }
 }
 

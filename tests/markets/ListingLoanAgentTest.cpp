@@ -5,6 +5,7 @@
 #include "markets/negotiation/AgentTerms.h"
 #include "markets/negotiation/LoanTalk.h"
 #include "markets/negotiation/TransferListing.h"
+#include "model/AfterLoad.h"
 #include "model/MoneyValue.h"
 #include "model/ScreenRequests.h"
 #include "model/SquadStatus.h"
@@ -195,6 +196,18 @@ TEST_F(LoanTalkTest, TheTermsFollowTheLoanTypeAndTheMonth)
     }
 }
 
+TEST_F(LoanTalkTest, TheClubsManagerSpeaksOrItsAssistantWhileThePostIsVacant)
+{
+    Player& player = TheirPlayer(800);
+    const Staff& assistant = AddStaff(Other(1), StaffType::AssistantManager, 50);
+    ASSERT_TRUE(talk.SetPlayer(&player));
+    talk.Open();
+    EXPECT_EQ(talk.managersName, assistant._name) << "not the vacant post's caretaker";
+    const Staff& manager = AddStaff(Other(1), StaffType::Manager, 55);
+    talk.Open();
+    EXPECT_EQ(talk.managersName, manager._name);
+}
+
 TEST_F(LoanTalkTest, TheIntroIsTypedThenTheOffersFollowAndAnAcceptedOptionBorrowsHim)
 {
     Player& player = TheirPlayer(800);
@@ -261,12 +274,19 @@ TEST_F(AgentChoiceTest, TheCurrentAgentIsDisabledAndAnotherIsBoughtWithCoins)
     EXPECT_TRUE(panels.front().flag);
 }
 
-TEST_F(AgentChoiceTest, AnIndexOutsideTheFourIsTheFifthAgent)
+TEST_F(AgentChoiceTest, AnIndexOutsideTheFourHiresTheAgentItPaysForAndKeepsHimAfterLoading)
 {
     user()._coins = 6000;
     ASSERT_TRUE(StoreManager::HireAgent(9));
-    EXPECT_EQ(user().GetAgent(), Utils::AgentCount);
-    EXPECT_EQ(user()._coins, 6000 - Utils::GetAgentCost(9));
+    EXPECT_EQ(user().GetAgent(), Utils::AgentCount - 1);
+    EXPECT_EQ(user()._coins, 6000 - Utils::GetAgentCost(Utils::AgentCount - 1));
+    TRVUser read;
+    read.Deserialize(user().Serialize(), SaveVersion::kCurrent);
+    AfterLoad::RepairUser(read);
+    EXPECT_EQ(read.GetAgent(), Utils::AgentCount - 1) << "the paid agent survives a reload";
+    AgentChoice choice;
+    choice.OnAgentSelected(9);
+    EXPECT_EQ(user()._coins, 6000 - Utils::GetAgentCost(Utils::AgentCount - 1)) << "he is not bought twice";
 }
 
 } // namespace
