@@ -89,6 +89,8 @@ std::vector<Script::Step> ReadScript(const std::string& name)
 
 bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
+std::string LayoutName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; }
+
 // A side's score on the result screen: its shoot-out goals in brackets after a shoot-out.
 std::string FinalScore(const Fixture& fixture, bool home)
 {
@@ -123,6 +125,14 @@ protected:
         m_run->afterFrame = [this] { KeepErrors(); };
         m_run->afterStep = [this](const Script::Step& step) { AfterStep(step); };
         return m_run->Run();
+    }
+
+    // A script played in one layout at the phone's small size, on the software renderer.
+    void PlaySmall(const std::string& script, bool portrait)
+    {
+        host::Log::SetMinimumLevel(host::Log::Level::Warning);
+        m_backend = std::make_unique<host::SoftwareRenderBackend>(portrait ? 540 : 960, portrait ? 960 : 540);
+        ASSERT_EQ(Play(script, portrait, *m_backend), ScriptedRun::Outcome::Done) << m_run->Failure();
     }
 
     virtual void AfterStep(const Script::Step& step) = 0;
@@ -208,6 +218,7 @@ protected:
         ExpectHubAtRest(landscape);
     }
 
+    std::unique_ptr<host::SoftwareRenderBackend> m_backend;
     std::unique_ptr<ScriptedRun> m_run;
     std::vector<std::string> m_errors;
     int m_errorCount = 0;
@@ -371,8 +382,7 @@ TEST_P(ShortWalk, AMonthIsSavedAndFoundAgain)
     EXPECT_TRUE(host::Files::FileExists(DataFolder() + "/screenshots/fixtures.png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ShortWalk, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+INSTANTIATE_TEST_SUITE_P(Layouts, ShortWalk, ::testing::Values(false, true), LayoutName);
 
 // The first match day in each layout: from today's fixture through the line-ups to the full-time
 // score and back to the hub, the pre-match and team selection screens drawn and compared with
@@ -430,16 +440,12 @@ protected:
 
 TEST_P(MatchDayWalk, TheMatchIsPlayedFromTodaysFixtureToTheHub)
 {
-    host::Log::SetMinimumLevel(host::Log::Level::Warning);
     const bool portrait = GetParam();
-    const host::Vector2 size = portrait ? host::Vector2{540, 960} : host::Vector2{960, 540};
-    host::SoftwareRenderBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
-    ASSERT_EQ(Play("match-day.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("match-day.txt", portrait));
     ExpectShotsMatchStored({"prematch", "team-selection"}, portrait);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, MatchDayWalk, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+INSTANTIATE_TEST_SUITE_P(Layouts, MatchDayWalk, ::testing::Values(false, true), LayoutName);
 
 // A new user's roads into a career in each layout, on a fresh data folder and with no quick start:
 // the names typed on the name entry, then a job from the lists or a club of his own; the saved
@@ -464,18 +470,11 @@ protected:
         EXPECT_TRUE(host::Files::FileExists(DataFolder() + "/" + std::to_string(PrefKeys::LastSave.Get()) + "/UserBinary.trv"));
     }
 
-    void Walk(const char* script)
-    {
-        host::Log::SetMinimumLevel(host::Log::Level::Warning);
-        const host::Vector2 size = GetParam() ? host::Vector2{540, 960} : host::Vector2{960, 540};
-        host::SoftwareRenderBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
-        ASSERT_EQ(Play(script, GetParam(), backend), ScriptedRun::Outcome::Done) << m_run->Failure();
-    }
 };
 
 TEST_P(NewUserWalk, TheNameEntryLeadsThroughTheJobListsToAnyClubsHub)
 {
-    ASSERT_NO_FATAL_FAILURE(Walk("new-career.txt"));
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("new-career.txt", GetParam()));
     ASSERT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
     ExpectSavedManager("English", Country::France);
     const Club& club = *GameController::Instance->GetMyClub();
@@ -486,7 +485,7 @@ TEST_P(NewUserWalk, TheNameEntryLeadsThroughTheJobListsToAnyClubsHub)
 
 TEST_P(NewUserWalk, AFoundedClubCarriesItsTypedNamesAndKit)
 {
-    ASSERT_NO_FATAL_FAILURE(Walk("found-club.txt"));
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("found-club.txt", GetParam()));
     ASSERT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
     ExpectSavedManager("Scottish", Country::England);
     const Club& club = *GameController::Instance->GetMyClub();
@@ -499,8 +498,7 @@ TEST_P(NewUserWalk, AFoundedClubCarriesItsTypedNamesAndKit)
     ExpectShotsMatchStored({"found-club-names", "found-club-badge"}, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, NewUserWalk, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+INSTANTIATE_TEST_SUITE_P(Layouts, NewUserWalk, ::testing::Values(false, true), LayoutName);
 
 // The club's screens of a new career, each opened from the hub through the screens before it.
 class ClubScreensWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
@@ -517,17 +515,14 @@ protected:
 
 TEST_P(ClubScreensWalk, EachScreenOpensFromTheHubAndGoesBack)
 {
-    host::Log::SetMinimumLevel(host::Log::Level::Warning);
     const bool portrait = GetParam();
-    host::SoftwareRenderBackend backend(portrait ? 540 : 960, portrait ? 960 : 540);
-    ASSERT_EQ(Play("club-screens.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("club-screens.txt", portrait));
     for (const char* shot : {"finances", "finance-breakdown", "budgets", "investments"})
         EXPECT_TRUE(host::Files::FileExists(DataFolder() + "/screenshots/" + shot + ".png")) << shot;
     EXPECT_TRUE(Panel("Home Screen")->IsActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ClubScreensWalk, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+INSTANTIATE_TEST_SUITE_P(Layouts, ClubScreensWalk, ::testing::Values(false, true), LayoutName);
 
 // A move of the budgets is kept by the save and found again after the game is opened once more.
 class BudgetsWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
@@ -561,15 +556,12 @@ protected:
 
 TEST_P(BudgetsWalk, AMoveToTheWagesIsKeptInTheSlot)
 {
-    host::Log::SetMinimumLevel(host::Log::Level::Warning);
     const bool portrait = GetParam();
-    host::SoftwareRenderBackend backend(portrait ? 540 : 960, portrait ? 960 : 540);
-    ASSERT_EQ(Play("budgets.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("budgets.txt", portrait));
     EXPECT_EQ(m_checked, 1) << "the loaded career's budgets were not read";
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, BudgetsWalk, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+INSTANTIATE_TEST_SUITE_P(Layouts, BudgetsWalk, ::testing::Values(false, true), LayoutName);
 
 // The first league match day in each layout: past the friendlies, the line-ups confirmed as
 // picked lead to today's fixtures of the league, then to the home side's preview, drawn and
@@ -623,16 +615,12 @@ protected:
 
 TEST_P(LeagueMatchDayWalk, TheLineUpsLeadThroughTodaysFixturesToThePreview)
 {
-    host::Log::SetMinimumLevel(host::Log::Level::Warning);
     const bool portrait = GetParam();
-    const host::Vector2 size = portrait ? host::Vector2{540, 960} : host::Vector2{960, 540};
-    host::SoftwareRenderBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
-    ASSERT_EQ(Play("league-match-day.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("league-match-day.txt", portrait));
     ExpectShotsMatchStored({"squad-preview"}, portrait);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, LeagueMatchDayWalk, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+INSTANTIATE_TEST_SUITE_P(Layouts, LeagueMatchDayWalk, ::testing::Values(false, true), LayoutName);
 
 // The first match watched live in each layout: the engine's own ticks from kick-off, a
 // substitution and a formation change, the break, the whistle and the saved result.
@@ -675,16 +663,12 @@ protected:
 
 TEST_P(LiveMatchWalk, TheMatchIsWatchedFromKickOffToTheSavedResult)
 {
-    host::Log::SetMinimumLevel(host::Log::Level::Warning);
     const bool portrait = GetParam();
-    const host::Vector2 size = portrait ? host::Vector2{540, 960} : host::Vector2{960, 540};
-    host::SoftwareRenderBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
-    ASSERT_EQ(Play("live-match.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("live-match.txt", portrait));
     ExpectShotsMatchStored({"match-changes", "half-time", "live-match", "match-result"}, portrait);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, LiveMatchWalk, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+INSTANTIATE_TEST_SUITE_P(Layouts, LiveMatchWalk, ::testing::Values(false, true), LayoutName);
 
 // The medical centre upgraded from the stadium screen in each layout: the job is kept through a
 // save, a restart and a second save, and its cost is booked once as development.
@@ -723,13 +707,9 @@ protected:
 
 TEST_P(StadiumWalk, AMedicalUpgradeIsPaidAndKept)
 {
-    host::Log::SetMinimumLevel(host::Log::Level::Warning);
     const bool portrait = GetParam();
-    const host::Vector2 size = portrait ? host::Vector2{540, 960} : host::Vector2{960, 540};
-    host::SoftwareRenderBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
-    ASSERT_EQ(Play("stadium-medical.txt", portrait, backend), ScriptedRun::Outcome::Done) << m_run->Failure();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("stadium-medical.txt", portrait));
     EXPECT_EQ(m_saves, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, StadiumWalk, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+INSTANTIATE_TEST_SUITE_P(Layouts, StadiumWalk, ::testing::Values(false, true), LayoutName);
