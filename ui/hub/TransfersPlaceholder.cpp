@@ -58,7 +58,7 @@ ui::ScreenLayout MakePagesLayout()
 {
     ui::ScreenLayout layout;
     layout.name = "TransfersPlaceholder Pages";
-    layout.root = ui::MakePart(ui::PartKind::Button, "Transfers More", ui::At({1, 1}, {-150, -75}, {260, 90}))
+    layout.root = ui::MakePart(ui::PartKind::Button, "Transfers More", ui::At({1, 1}, {-140, -60}, {240, 70}))
                       .Term("TransfersMore")
                       .Sprite("RoundedPanel")
                       .Style("ButtonBlue");
@@ -211,6 +211,15 @@ void TransfersPlaceholder::BringIn(bool calledByManager)
     if (calledByManager) Refresh();
 }
 
+void TransfersPlaceholder::Update()
+{
+    PlaceholderPanel::Update();
+    const PanelManager* manager = PanelManager::Instance.Get();
+    const bool popUp = manager && manager->IsPopUpActive();
+    if (m_popUpShown && !popUp && IsActive()) Refresh();
+    m_popUpShown = popUp;
+}
+
 void TransfersPlaceholder::NextPage()
 {
     ++m_page;
@@ -285,12 +294,14 @@ void TransfersPlaceholder::Show(Row& row, const Entry& entry)
     if (entry.player) {
         const Player& player = *entry.player;
         const Club* club = player.GetClub();
-        label = player._playerName + "  " + player.GetRoleString() + "  " + std::to_string(player.GetRoundedOverallRating()) +
+        label = player._playerName + "  " + host::Localisation::Get(player.GetRoleString()) + "  " +
+                std::to_string(player.GetRoundedOverallRating()) +
                 "  " + (club ? club->_clubName : host::Localisation::Get("TransfersFreeAgent"));
         id = player._pID;
     } else {
         const Staff& member = *entry.staff;
-        label = member._name + "  " + StaffController::GetStaffRoleString(static_cast<int>(member._position)) + "  " +
+        label = member._name + "  " +
+                host::Localisation::Get(StaffController::GetStaffRoleString(static_cast<int>(member._position))) + "  " +
                 std::to_string(member._rating);
         id = member._staffID;
     }

@@ -42,6 +42,10 @@ public:
     static void Register();
     static TransfersPlaceholder* Create(host::GameObject* parent, bool landscape);
 
+protected:
+    // A talk that closes may have changed the lists: they are shown afresh.
+    void Update() override;
+
 private:
     struct Button {
         host::GameObject* object = nullptr;
@@ -74,4 +78,5 @@ private:
 
     std::vector<Row> m_rows;
     int m_page = 0;
+    bool m_popUpShown = false;
 };

@@ -130,6 +130,12 @@ TEST_F(TransfersPlaceholderTest, APressOpensItsPopUpOnItsPlayer)
     host::App::RunFrames(2);
     EXPECT_TRUE(fee->IsActive());
     EXPECT_EQ(fee->Talk().player, listed);
+    // What the talk changed shows in the lists once it closes.
+    TransferMarket::PlayerTransferBidMade(*listed, 500000, true, true);
+    host::GameObject::Find("backBtn")->GetComponent<host::Button>()->Press();
+    host::App::RunFrames(30);
+    EXPECT_FALSE(fee->IsActive());
+    EXPECT_FALSE(Has(lists->ShownButtons(), "Approach 0"));
 
     Player& ours = *mine->_squad._allPlayers.front();
     lists->Act(Action::Renew, ours);
