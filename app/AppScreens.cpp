@@ -19,11 +19,7 @@
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
-#include "screens/markets/HireAgentPopUp.h"
-#include "screens/markets/LoanAgreement_Popup.h"
-#include "screens/markets/StaffRenewContractPopUp.h"
-#include "screens/markets/TransferListPlayerPopUp.h"
-#include "screens/markets/TransfersMakeOfferPopUp.h"
+#include "screens/markets/NegotiationScreens.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/club/ClubScreens.h"
 #include "ui/framework/AdvancingPopUp.h"
@@ -52,11 +48,7 @@ void AppScreens::Register()
     StadiumScene::Register();
     FixturesResultsDisplay_Panel::Register();
     LeagueTable_Display::Register();
-    TransfersMakeOfferPopUp::Register();
-    StaffRenewContractPopUp::Register();
-    TransferListPlayerPopUp::Register();
-    LoanAgreement_Popup::Register();
-    HireAgentPopUp::Register();
+    NegotiationScreens::Register();
     GameHubScene::RegisterScreen(ui::ScreenKind::FixturesResultsPanel, [](host::GameObject* parent, bool landscape) {
         return FixturesResultsDisplay_Panel::Create(parent, landscape);
     });

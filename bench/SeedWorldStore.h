@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "app/GameServices.h"
 #include "app/StandInScenes.h"
 #include "competitions/FixturesPart.h"
 #include "host/core/App.h"
@@ -11,7 +13,11 @@
 #include "host/core/Log.h"
 #include "host/core/Prefs.h"
 #include "host/core/SceneManager.h"
+#include "model/Club.h"
 #include "model/DataManager.h"
+#include "model/DateManager.h"
+#include "model/TRVUser.h"
+#include "model/World.h"
 #include "model/SceneID.h"
 
 // The seed world loaded into a live data store, as the game's first run does.
@@ -30,6 +36,20 @@ inline bool StartFirstRun(std::string& folder)
     StandInScenes::Register();
     host::SceneManager::LoadScene(SceneName(SceneID::Startup));
     return host::App::RunUntil([] { return DataManager::Instance && DataManager::Instance->DataLoaded; }, 2000);
+}
+
+// The first run with a user managing the world's first club, on `date`.
+inline bool StartAtFirstClub(std::string& folder, const host::Date& date)
+{
+    GameServices::Install();
+    if (!StartFirstRun(folder)) return false;
+    DataManager& store = *DataManager::Instance;
+    if (!store.CurrentUser) store.CurrentUser = std::make_unique<TRVUser>();
+    Club* mine = World::Clubs().front().get();
+    store.CurrentUser->_club = mine->_clubID;
+    World::SetMyClub(mine);
+    DateManager::SetDate(date);
+    return true;
 }
 
 inline void Finish(const std::string& folder)

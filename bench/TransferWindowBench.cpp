@@ -33,17 +33,10 @@ constexpr int kPositions = static_cast<int>(PlayingPosition::CF) + 1;
 // The seed world in a summer window, the user at the first club with a scout.
 bool LoadWindowWorld(benchmark::State& state, std::string& folder)
 {
-    GameServices::Install();
-    if (!seedworldstore::StartFirstRun(folder)) {
+    if (!seedworldstore::StartAtFirstClub(folder, host::Date(2020, 7, 10))) {
         state.SkipWithError("the seed world did not load");
         return false;
     }
-    DataManager& store = *DataManager::Instance;
-    if (!store.CurrentUser) store.CurrentUser = std::make_unique<TRVUser>();
-    Club* mine = World::Clubs().front().get();
-    store.CurrentUser->_club = mine->_clubID;
-    World::SetMyClub(mine);
-    DateManager::SetDate(host::Date(2020, 7, 10));
     host::Random::InitState(11);
     return true;
 }

@@ -84,9 +84,11 @@ void ContractTalk::SetStaffType(StaffType newStaffType)
 
 bool ContractTalk::SetStaffMember(Staff* newStaffMember, int32_t)
 {
-    staff = nullptr;
-    player = nullptr;
-    if (!newStaffMember) return false;
+    if (!newStaffMember) {
+        staff = nullptr;
+        player = nullptr;
+        return false;
+    }
     const Club* club = newStaffMember->GetClub();
     const Club* myClub = World::MyClub();
     if (club && club != myClub && !StaffTransferMarket::HasHadBidAccepted(*newStaffMember)) {
@@ -97,15 +99,18 @@ bool ContractTalk::SetStaffMember(Staff* newStaffMember, int32_t)
         return false;
     }
     staff = newStaffMember;
+    player = nullptr;
     fee = StaffTransferMarket::GetLastPlayerBidAmount(*newStaffMember);
     return true;
 }
 
 bool ContractTalk::SetPlayer(Player* newplayer, int32_t)
 {
-    staff = nullptr;
-    player = nullptr;
-    if (!newplayer) return false;
+    if (!newplayer) {
+        staff = nullptr;
+        player = nullptr;
+        return false;
+    }
     Club* myClub = World::MyClub();
     const Club* club = newplayer->GetClub();
     const bool ours = club == myClub || (myClub && myClub->_squadController->IsLoanedOutFromThisClub(newplayer));
@@ -117,6 +122,7 @@ bool ContractTalk::SetPlayer(Player* newplayer, int32_t)
         return false;
     }
     player = newplayer;
+    staff = nullptr;
     fee = TransferMarket::GetLastPlayerBidAmount(*newplayer);
     return true;
 }
@@ -135,6 +141,7 @@ void ContractTalk::Open()
         staff = nullptr;
         player = nullptr;
         SetState(State::agentIntro);
+        ComposeSpeech();
         return;
     }
     SetDesiredTerms(*club);
@@ -142,6 +149,7 @@ void ContractTalk::Open()
     else OpenForPlayer(*club);
     SetUpValues();
     SetState(otherBids ? State::otherBidsIntro : State::agentIntro);
+    ComposeSpeech();
 }
 
 void ContractTalk::OpenForStaff(Club& club)
@@ -389,6 +397,7 @@ void ContractTalk::OnAccept()
 
 void ContractTalk::Update(float deltaTime)
 {
+    ComposeSpeech();
     speech.Advance(deltaTime);
     if (currentState == State::agentIntro && speech.ShownFor(kIntroPause)) SetState(State::makeInitialOffer);
 }
@@ -599,59 +608,67 @@ std::string ContractTalk::StaffIntroSpeech() const
                                Money(FeeFor(agentDemands, startingTerm)));
 }
 
-void ContractTalk::StateSpeech(WageOfferState newState)
+// The buttons of each state; the speech's words come apart from the verdict (ComposeSpeech).
+void ContractTalk::StateButtons(WageOfferState newState)
 {
-    const std::string name = staff ? staff->_name : player ? player->_playerName : std::string();
     adjustButtonsShown = true;
     backButtonKey = "No_Thanks";
     acceptButtonKey = "SubmitOffer";
-    std::string text;
     switch (newState) {
+    case State::agentIntro:
+        adjustButtonsShown = false;
+        backButtonKey.clear();
+        acceptButtonKey.clear();
+        break;
+    case State::consideringBids:
+    case State::feeAgreed:
+        adjustButtonsShown = false;
+        backButtonKey.clear();
+        acceptButtonKey = "ButtonOkay";
+        break;
+    case State::finalOffer:
+    case State::ultimatum:
+    case State::ultimatumThreshold:
+        adjustButtonsShown = false;
+        backButtonKey = "PullOut";
+        acceptButtonKey = "Accept";
+        break;
+    default: break;
+    }
+}
+
+std::string ContractTalk::SpeechText() const
+{
+    const std::string name = staff ? staff->_name : player ? player->_playerName : std::string();
+    switch (currentState) {
     case State::agentIntro: {
         const float confidence = Confidence();
         const char* key = !staff && !player ? "StaffContractIntroConfLow"
                           : confidence >= 61 ? "StaffContractIntroConfHigh"
                           : confidence >= 41 ? "StaffContractIntroConfMed"
                                              : "StaffContractIntroConfLow";
-        text = Utils::StringFormat(Term(key), name);
-        adjustButtonsShown = false;
-        backButtonKey.clear();
-        acceptButtonKey.clear();
-        break;
+        return Utils::StringFormat(Term(key), name);
     }
     case State::otherBidsIntro:
-        text = Term("AgentOtherBidsIntro") + " " + StaffIntroSpeech() + " " +
+        return Term("AgentOtherBidsIntro") + " " + StaffIntroSpeech() + " " +
                Utils::StringFormat(Term("RecivedOtherBids"), name);
-        break;
-    case State::makeInitialOffer: text = StaffIntroSpeech(); break;
-    case State::consideringBids:
-        text = Term("ThanksForOfferReview");
-        adjustButtonsShown = false;
-        backButtonKey.clear();
-        acceptButtonKey = "ButtonOkay";
-        break;
-    case State::improveWageOffer: text = Term("ThanksOfferRejected"); break;
-    case State::improveSignOnFeeOffer: text = Term("ThanksSignOnFeeOfferRejected"); break;
-    case State::increaseTerm: text = Utils::StringFormat(Term("StaffContractTermTooShort"), term); break;
-    case State::decreaseTerm: text = Term("StaffContractTermTooLong"); break;
-    case State::finalOffer:
-    case State::ultimatum:
-    case State::ultimatumThreshold:
-        text = Term(newState == State::finalOffer ? "AgentFinalOffer"
-                    : newState == State::ultimatum ? "AgentUltimatum"
-                                                   : "AgentUltimatumThreshold");
-        adjustButtonsShown = false;
-        backButtonKey = "PullOut";
-        acceptButtonKey = "Accept";
-        break;
-    case State::feeAgreed:
-        text = Term("GreatOfferAgreed");
-        adjustButtonsShown = false;
-        backButtonKey.clear();
-        acceptButtonKey = "ButtonOkay";
-        break;
+    case State::makeInitialOffer: return StaffIntroSpeech();
+    case State::consideringBids: return Term("ThanksForOfferReview");
+    case State::improveWageOffer: return Term("ThanksOfferRejected");
+    case State::improveSignOnFeeOffer: return Term("ThanksSignOnFeeOfferRejected");
+    case State::increaseTerm: return Utils::StringFormat(Term("StaffContractTermTooShort"), term);
+    case State::decreaseTerm: return Term("StaffContractTermTooLong");
+    case State::finalOffer: return Term("AgentFinalOffer");
+    case State::ultimatum: return Term("AgentUltimatum");
+    case State::ultimatumThreshold: return Term("AgentUltimatumThreshold");
+    case State::feeAgreed: return Term("GreatOfferAgreed");
     }
-    speech.Start(std::move(text));
+    return std::string();
+}
+
+void ContractTalk::ComposeSpeech()
+{
+    if (speech.WordsDue()) speech.SetText(SpeechText());
 }
 
 void ContractTalk::SetState(WageOfferState newState)
@@ -660,7 +677,8 @@ void ContractTalk::SetState(WageOfferState newState)
     else if (newState == State::ultimatum || newState == State::ultimatumThreshold) MoveToUltimatum();
     else if (newState == State::feeAgreed) AdjustConfidence(Utils::boostOnSuccesfulAgentDeal);
     currentState = newState;
-    StateSpeech(newState);
+    StateButtons(newState);
+    speech.StartUnworded();
 }
 
 // The agent meets the user: a year toward his range, as far above his demand as the user was

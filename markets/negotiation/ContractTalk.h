@@ -83,8 +83,11 @@ public:
     bool SetStaffMember(Staff* newStaffMember, int32_t compensationFee);
     bool SetPlayer(Player* newplayer, int32_t transferFee);
 
-    // The arrival: every negotiated value afresh and the dialogue's first state.
+    // The arrival: every negotiated value afresh and the dialogue's first state, worded.
     void Open();
+    // Words the speech of the state the dialogue entered; a verdict leaves it to the screen, or to
+    // the next Update, so that judging an offer builds no text.
+    void ComposeSpeech();
     void Update(float deltaTime);
 
     void IncreaseWage();
@@ -157,7 +160,8 @@ private:
     void OpenForPlayer(Club& club);
     void SetUpValues();
     void SetState(WageOfferState newState);
-    void StateSpeech(WageOfferState newState);
+    void StateButtons(WageOfferState newState);
+    std::string SpeechText() const;
     void MoveToFinalOffer();
     void MoveToUltimatum();
     void ForceSigningOnFeeToMinimum();

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -56,7 +57,12 @@ int32_t FeeTalk::GetAvailableFunds()
     return club ? club->GetFinanceController().GetRemainingTransferBudget(true) : 0;
 }
 
-int32_t FeeTalk::GetBoardLimit() { return static_cast<int32_t>(GetAvailableFunds() * kBoardAllowance); }
+// Near the largest sum the allowance would overflow the fee's type: it stops there.
+int32_t FeeTalk::GetBoardLimit()
+{
+    const double limit = GetAvailableFunds() * kBoardAllowance;
+    return static_cast<int32_t>(std::min(limit, static_cast<double>(std::numeric_limits<int32_t>::max())));
+}
 
 void FeeTalk::Open()
 {
@@ -80,6 +86,7 @@ void FeeTalk::Open()
     maxOffer = rounded;
     if (offer == -1) offer = std::min(valuation, maxOffer);
     SetState(starPlayer ? State::ultimatumStarPlayer : State::makeInitialOffer);
+    ComposeSpeech();
 }
 
 int32_t FeeTalk::GetActualOffer() const { return Round(offer); }
@@ -100,12 +107,14 @@ void FeeTalk::OnBack()
 
 void FeeTalk::OnClickThrough()
 {
+    ComposeSpeech();
     speech.ShowWhole();
     if (currentState == State::feeAgreed) dismissed = true;
 }
 
 void FeeTalk::Update(float deltaTime)
 {
+    ComposeSpeech();
     speech.Advance(deltaTime);
     if (currentState == State::feeAgreed && speech.ShownFor(kAgreedPause)) dismissed = true;
 }
@@ -184,36 +193,47 @@ void FeeTalk::SetState(TransferOfferState newState)
     else if (newState == State::ultimatum) offer = GetMinUltimatumFee();
     else if (newState == State::ultimatumStarPlayer) offer = GetMinUltimatumStarPlayerFee();
     currentState = newState;
-    const std::string fee = Utils::GetFormattedCurrency(GetActualOffer());
     feeButtonsShown = false;
     backButtonKey = "PullOut";
     acceptButtonKey = "Accept";
-    std::string text;
     switch (newState) {
     case State::makeInitialOffer:
     case State::improveOffer:
-        text = newState == State::improveOffer ? Term("ImproveOffer")
-                                               : Utils::StringFormat(Term(OpeningKey(*player)), player->_playerName);
         feeButtonsShown = true;
         backButtonKey = "Back";
         acceptButtonKey = "SUBMIT_OFFER";
         break;
-    case State::finalOffer: text = Utils::StringFormat(Term("FinalOffer"), fee); break;
-    case State::ultimatum: text = Utils::StringFormat(Term("Ultimatum"), fee); break;
-    case State::ultimatumStarPlayer:
-        text = Utils::StringFormat(Term("UltimatumStarPlayer"), player->_playerName, fee);
-        break;
     case State::feeAgreed:
-        text = Term("FeeAgreed");
         backButtonKey.clear();
         acceptButtonKey.clear();
         break;
     case State::agentRejected:
-        text = Term("AgentRejected");
         backButtonKey = "ButtonOkay";
         acceptButtonKey.clear();
         break;
     case State::waitToDismiss: return;
+    default: break;
     }
-    speech.Start(std::move(text));
+    speech.StartUnworded();
+}
+
+std::string FeeTalk::SpeechText() const
+{
+    const std::string fee = Utils::GetFormattedCurrency(GetActualOffer());
+    switch (currentState) {
+    case State::makeInitialOffer: return Utils::StringFormat(Term(OpeningKey(*player)), player->_playerName);
+    case State::improveOffer: return Term("ImproveOffer");
+    case State::finalOffer: return Utils::StringFormat(Term("FinalOffer"), fee);
+    case State::ultimatum: return Utils::StringFormat(Term("Ultimatum"), fee);
+    case State::ultimatumStarPlayer: return Utils::StringFormat(Term("UltimatumStarPlayer"), player->_playerName, fee);
+    case State::feeAgreed: return Term("FeeAgreed");
+    case State::agentRejected: return Term("AgentRejected");
+    case State::waitToDismiss: break;
+    }
+    return std::string();
+}
+
+void FeeTalk::ComposeSpeech()
+{
+    if (player && speech.WordsDue()) speech.SetText(SpeechText());
 }

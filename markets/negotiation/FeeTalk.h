@@ -27,6 +27,9 @@ public:
     // A player on loan or not for sale cannot be approached: the board warns and false comes back.
     bool SetPlayer(Player* newplayer, int32_t startValue);
     void Open();
+    // Words the speech of the state entered; a submission leaves it to the screen or the next
+    // Update, so that judging a fee builds no text.
+    void ComposeSpeech();
     void Update(float deltaTime);
 
     void IncreaseOffer();
@@ -70,6 +73,7 @@ public:
 
 private:
     void SetState(TransferOfferState newState);
+    std::string SpeechText() const;
     void ProcessOffer();
     void ProcessFirstOffer(int32_t actual, int32_t limit);
     void ProcessImprovedOffer(int32_t actual, int32_t limit);

@@ -4,6 +4,10 @@
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/LayoutBuilder.h"
 
+#include <array>
+
+class Avatar;
+
 // The user's choice of agent, on screen: one slot per agent.
 class HireAgentPopUp : public BasePanel {
 public:
@@ -13,6 +17,8 @@ public:
 
     AgentChoice& Choice() { return choice; }
 
+    // The hub makes it alone in a pop-up group of this name.
+    static constexpr const char* GroupID = "HireAgentPopUp";
     static const ui::ScreenLayout& Layout();
     static void Register();
     static HireAgentPopUp* Create(host::GameObject* parent, bool landscape);
@@ -23,4 +29,5 @@ private:
 
     AgentChoice choice;
     ui::BuiltLayout m_layout;
+    std::array<Avatar*, Utils::AgentCount> m_faces{};
 };

@@ -31,12 +31,14 @@ ui::ScreenLayout MakeLayout()
     std::vector<ui::Part> parts = {
         Label("managersName", At({0.5f, 1}, {0, -60}, {1400, 70})),
         Label("budgetRemaining", At({0.5f, 1}, {0, -130}, {1400, 60})),
-        Label("dialog", At({0.5f, 1}, {0, -250}, {1400, 170})),
+        ui::MakePart(ui::PartKind::Rect, "avatar", At({0.5f, 1}, {-640, -250}, {140, 170})),
+        Label("dialog", At({0.5f, 1}, {90, -250}, {1220, 170})),
     };
     std::vector<ui::PartOverride> portrait = {
         {"managersName", At({0.5f, 1}, {0, -60}, {940, 70})},
         {"budgetRemaining", At({0.5f, 1}, {0, -130}, {940, 60})},
-        {"dialog", At({0.5f, 1}, {0, -290}, {940, 240})},
+        {"avatar", At({0.5f, 1}, {-400, -290}, {120, 160})},
+        {"dialog", At({0.5f, 1}, {70, -290}, {800, 240})},
     };
     AddOption(parts, portrait, 1, -380, 220);
     AddOption(parts, portrait, 2, 380, -180);
@@ -77,6 +79,7 @@ LoanAgreement_Popup* LoanAgreement_Popup::Create(host::GameObject* parent, bool 
     built.Bind("option1", [popUp] { popUp->Press(&LoanTalk::OnAcceptOption1); });
     built.Bind("option2", [popUp] { popUp->Press(&LoanTalk::OnAcceptOption2); });
     built.Bind("rejectBtn", [popUp] { popUp->Press(&LoanTalk::OnRejectOptions); });
+    popUp->m_speaker.Attach(built, "avatar", "dialog", 120.0f);
     popUp->m_layout = std::move(built);
     return popUp;
 }
@@ -103,7 +106,7 @@ void LoanAgreement_Popup::Update()
     const LoanTalk::LoanNegState before = talk.negState;
     talk.Update(host::Time::deltaTime);
     if (talk.negState != before) Refresh();
-    TalkView::ShowSpeech(m_layout, "dialog", talk.speech);
+    m_speaker.Show(talk.speech);
     if (talk.dismissed && !IsTransitioning()) Dismiss();
 }
 
@@ -116,5 +119,6 @@ void LoanAgreement_Popup::Refresh()
     ShowOption(m_layout, 1, talk.option1);
     ShowOption(m_layout, 2, talk.option2);
     TalkView::Show(m_layout, "rejectBtn", talk.negState == LoanTalk::LoanNegState::showOffers);
-    TalkView::ShowSpeech(m_layout, "dialog", talk.speech);
+    m_speaker.SetFace(talk.managersAvatar);
+    m_speaker.Show(talk.speech);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markets/negotiation/LoanTalk.h"
+#include "screens/markets/TalkView.h"
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/LayoutBuilder.h"
 
@@ -15,6 +16,8 @@ public:
     LoanTalk& Talk() { return talk; }
     void Refresh();
 
+    // The hub makes it alone in a pop-up group of this name.
+    static constexpr const char* GroupID = "LoanAgreementPopUp";
     static const ui::ScreenLayout& Layout();
     static void Register();
     static LoanAgreement_Popup* Create(host::GameObject* parent, bool landscape);
@@ -27,4 +30,5 @@ private:
 
     LoanTalk talk;
     ui::BuiltLayout m_layout;
+    TalkView::Speaker m_speaker;
 };

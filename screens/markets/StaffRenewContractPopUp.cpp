@@ -2,6 +2,7 @@
 
 #include "screens/markets/TalkView.h"
 #include "ui/framework/DeclaredScreens.h"
+#include "ui/framework/PanelManager.h"
 
 #include "host/core/Localisation.h"
 #include "host/core/Time.h"
@@ -40,7 +41,8 @@ ui::ScreenLayout MakeLayout()
         Label("avatarName", At({0.5f, 1}, {380, -130}, {700, 60})),
         Label("memberDetailsText1", At({0.5f, 1}, {0, -200}, {1400, 60})),
         Label("memberDetailsText2", At({0.5f, 1}, {0, -260}, {1400, 60})),
-        Label("avatarText", At({0.5f, 0.5f}, {0, 110}, {1400, 170})),
+        ui::MakePart(ui::PartKind::Rect, "avatar", At({0.5f, 0.5f}, {-640, 150}, {120, 150})),
+        Label("avatarText", At({0.5f, 0.5f}, {90, 110}, {1220, 170})),
         Label("availableWage", At({0.5f, 0.5f}, {-380, -10}, {700, 50})),
         Label("signingFeeFunds", At({0.5f, 0.5f}, {380, -10}, {700, 50})),
         Label("annualWage", At({0.5f, 0}, {-500, 340}, {480, 50})),
@@ -64,7 +66,8 @@ ui::ScreenLayout MakeLayout()
         {"avatarName", At({0.5f, 1}, {0, -190}, {940, 60})},
         {"memberDetailsText1", At({0.5f, 1}, {0, -260}, {940, 60})},
         {"memberDetailsText2", At({0.5f, 1}, {0, -320}, {940, 60})},
-        {"avatarText", At({0.5f, 0.5f}, {0, 200}, {940, 300})},
+        {"avatar", At({0.5f, 0.5f}, {0, 270}, {110, 150})},
+        {"avatarText", At({0.5f, 0.5f}, {0, 120}, {940, 140})},
         {"availableWage", At({0.5f, 0.5f}, {0, 20}, {940, 50})},
         {"signingFeeFunds", At({0.5f, 0.5f}, {0, -40}, {940, 50})},
         {"annualWage", At({0.5f, 0}, {-240, 560}, {460, 50})},
@@ -119,6 +122,7 @@ StaffRenewContractPopUp* StaffRenewContractPopUp::Create(host::GameObject* paren
     }
     built.Bind("backBtn", [popUp] { popUp->Press(&ContractTalk::OnDecline); });
     built.Bind("acceptBtn", [popUp] { popUp->Press(&ContractTalk::OnAccept); });
+    popUp->m_speaker.Attach(built, "avatar", "avatarText", 90.0f);
     popUp->m_layout = std::move(built);
     return popUp;
 }
@@ -136,6 +140,15 @@ void StaffRenewContractPopUp::Press(void (ContractTalk::*action)())
     (talk.*action)();
     Refresh();
     if (talk.dismissed && IsActive()) Dismiss();
+    // Each is shown once: the talk keeps its flags until it opens again.
+    if (talk.notice.shown) {
+        TalkView::ShowNotice(talk.notice.title, talk.notice.text);
+        talk.notice.shown = false;
+    }
+    if (talk.homeScreenRequested) {
+        talk.homeScreenRequested = false;
+        if (PanelManager* manager = PanelManager::Instance.Get()) manager->GoToHomeScreenPanel();
+    }
 }
 
 void StaffRenewContractPopUp::Update()
@@ -145,7 +158,7 @@ void StaffRenewContractPopUp::Update()
     const ContractTalk::WageOfferState before = talk.currentState;
     talk.Update(host::Time::deltaTime);
     if (talk.currentState != before) Refresh();
-    TalkView::ShowSpeech(m_layout, "avatarText", talk.speech);
+    m_speaker.Show(talk.speech);
 }
 
 void StaffRenewContractPopUp::Refresh()
@@ -182,5 +195,7 @@ void StaffRenewContractPopUp::Refresh()
     for (size_t i = 0; i < kMoraleIcons.size(); ++i) TalkView::Show(view, kMoraleIcons[i], static_cast<int>(i) == icon);
     TalkView::SetCaption(view, "backBtn", talk.backButtonKey);
     TalkView::SetCaption(view, "acceptBtn", talk.acceptButtonKey);
-    TalkView::ShowSpeech(view, "avatarText", talk.speech);
+    talk.ComposeSpeech();
+    m_speaker.SetFace(talk.agentAvatar);
+    m_speaker.Show(talk.speech);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markets/negotiation/ContractTalk.h"
+#include "screens/markets/TalkView.h"
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/LayoutBuilder.h"
 
@@ -20,6 +21,8 @@ public:
     ContractTalk& Talk() { return talk; }
     void Refresh();
 
+    // The hub makes it alone in a pop-up group of this name.
+    static constexpr const char* GroupID = "StaffRenewContractPopUp";
     static const ui::ScreenLayout& Layout();
     static void Register();
     static StaffRenewContractPopUp* Create(host::GameObject* parent, bool landscape);
@@ -32,4 +35,5 @@ private:
 
     ContractTalk talk;
     ui::BuiltLayout m_layout;
+    TalkView::Speaker m_speaker;
 };

@@ -2,8 +2,13 @@
 
 #include "markets/negotiation/Speech.h"
 
+#include "model/ScreenRequests.h"
+#include "model/World.h"
+#include "services/Avatar.h"
+
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
+#include "host/ui/Button.h"
 #include "host/ui/Text.h"
 
 namespace TalkView {
@@ -67,9 +72,46 @@ void Show(const ui::BuiltLayout& built, std::string_view part, bool shown)
     if (host::GameObject* object = built.Find(part)) object->SetActive(shown);
 }
 
-void ShowSpeech(const ui::BuiltLayout& built, std::string_view part, const Speech& speech)
+void ShowNotice(const std::string& title, const std::string& text)
 {
-    SetText(built, part, speech.Text());
+    ScreenRequests::Post(ScreenRequest::Warning{title, text, Avatar::GetSeedForBoard(World::MyClub())});
+}
+
+void Speaker::Attach(const ui::BuiltLayout& built, std::string_view facePart, std::string_view textPart, float faceWidth)
+{
+    if (host::GameObject* holder = built.Find(facePart)) m_face = Avatar::Create(holder, faceWidth);
+    m_text = built.Get<host::Text>(textPart);
+    // The typed part in the text's own colour, the rest laid out unseen.
+    if (m_text) m_text->SetSupportRichText(true);
+}
+
+void Speaker::SetFace(int32_t seed)
+{
+    if (!m_face) return;
+    if (seed < 0) m_face->SetNullAvatar();
+    else m_face->SetFromSeed(seed);
+}
+
+void Speaker::Show(const Speech& speech)
+{
+    if (!m_text) return;
+    // A new speech, or the same one started again, types from its first letter.
+    if (m_typing.Text() != speech.Text() || speech.TimeOnScreen() < m_typedTime) {
+        m_typing.Start(speech.Text());
+        m_typedTime = 0.0f;
+    }
+    m_typing.Advance(speech.TimeOnScreen() - m_typedTime);
+    m_typedTime = speech.TimeOnScreen();
+    m_text->SetText(m_typing.Markup(m_text->color()));
+    if (m_face) m_face->Speak(m_typing.Speaking());
+}
+
+void Speaker::BindTouch(std::function<void()> handler)
+{
+    if (!m_text) return;
+    // Texts let touches through to what lies beneath; this one takes them.
+    m_text->SetRaycastTarget(true);
+    m_text->gameObject()->AddComponent<host::Button>()->onClick.Subscribe(std::move(handler));
 }
 
 } // namespace TalkView

@@ -4,7 +4,6 @@
 #include "ui/framework/DeclaredScreens.h"
 
 #include "model/Player.h"
-#include "model/ScreenRequests.h"
 #include "model/Utils.h"
 
 namespace {
@@ -72,7 +71,7 @@ void TransferListPlayerPopUp::Press(void (TransferListing::*action)())
     (listing.*action)();
     Refresh();
     // The board's notification of the listing.
-    if (!listing.listedText.empty()) ScreenRequests::Post(ScreenRequest::Warning{"The_Board", listing.listedText});
+    if (!listing.listedText.empty()) TalkView::ShowNotice("The_Board", listing.listedText);
     if (listing.dismissed && IsActive()) Dismiss();
 }
 

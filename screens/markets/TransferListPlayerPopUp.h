@@ -14,6 +14,8 @@ public:
     bool SetPlayer(Player* player, int32_t startValue) { return listing.SetPlayer(player, startValue); }
     TransferListing& Listing() { return listing; }
 
+    // The hub makes it alone in a pop-up group of this name.
+    static constexpr const char* GroupID = "TransferListPlayerPopUp";
     static const ui::ScreenLayout& Layout();
     static void Register();
     static TransferListPlayerPopUp* Create(host::GameObject* parent, bool landscape);

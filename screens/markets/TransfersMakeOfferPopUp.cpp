@@ -23,7 +23,8 @@ ui::ScreenLayout MakeLayout()
             Label("playerName", At({0.5f, 1}, {380, -60}, {700, 70})),
             Label("transferText", At({0.5f, 1}, {0, -150}, {1400, 70})),
             Label("avatarName", At({0.5f, 1}, {0, -250}, {1400, 60})),
-            Label("avatarText", At({0.5f, 0.5f}, {0, 60}, {1400, 260})),
+            ui::MakePart(ui::PartKind::Rect, "avatar", At({0.5f, 0.5f}, {-620, 60}, {180, 220})),
+            Label("avatarText", At({0.5f, 0.5f}, {110, 60}, {1180, 260})),
             Label("offerText", At({0.5f, 0}, {0, 250}, {500, 90})),
             TalkView::Adjust("decreaseOfferBtn", At({0.5f, 0}, {-380, 250}, {160, 100}), false),
             TalkView::Adjust("increaseOfferBtn", At({0.5f, 0}, {380, 250}, {160, 100}), true),
@@ -35,7 +36,8 @@ ui::ScreenLayout MakeLayout()
          {"playerName", At({0.5f, 1}, {0, -140}, {940, 70})},
          {"transferText", At({0.5f, 1}, {0, -220}, {940, 70})},
          {"avatarName", At({0.5f, 1}, {0, -320}, {940, 60})},
-         {"avatarText", At({0.5f, 0.5f}, {0, 80}, {940, 500})},
+         {"avatar", At({0.5f, 0.5f}, {0, 290}, {150, 180})},
+         {"avatarText", At({0.5f, 0.5f}, {0, 20}, {940, 380})},
          {"offerText", At({0.5f, 0}, {0, 330}, {440, 90})},
          {"decreaseOfferBtn", At({0.5f, 0}, {-340, 330}, {160, 100})},
          {"increaseOfferBtn", At({0.5f, 0}, {340, 330}, {160, 100})},
@@ -63,6 +65,8 @@ TransfersMakeOfferPopUp* TransfersMakeOfferPopUp::Create(host::GameObject* paren
     built.Bind("increaseOfferBtn", [popUp] { popUp->Press(&FeeTalk::IncreaseOffer); });
     built.Bind("backBtn", [popUp] { popUp->Press(&FeeTalk::OnBack); });
     built.Bind("acceptBtn", [popUp] { popUp->Press(&FeeTalk::OnAccept); });
+    popUp->m_speaker.Attach(built, "avatar", "avatarText", 150.0f);
+    popUp->m_speaker.BindTouch([popUp] { popUp->Press(&FeeTalk::OnClickThrough); });
     popUp->m_layout = std::move(built);
     return popUp;
 }
@@ -87,7 +91,7 @@ void TransfersMakeOfferPopUp::Update()
     BasePanel::Update();
     if (!IsActive() || !talk.player) return;
     talk.Update(host::Time::deltaTime);
-    TalkView::ShowSpeech(m_layout, "avatarText", talk.speech);
+    m_speaker.Show(talk.speech);
     if (talk.dismissed && !IsTransitioning()) Dismiss();
 }
 
@@ -109,5 +113,7 @@ void TransfersMakeOfferPopUp::Refresh()
     TalkView::Show(m_layout, "increaseOfferBtn", talk.feeButtonsShown);
     TalkView::SetCaption(m_layout, "backBtn", talk.backButtonKey);
     TalkView::SetCaption(m_layout, "acceptBtn", talk.acceptButtonKey);
-    TalkView::ShowSpeech(m_layout, "avatarText", talk.speech);
+    talk.ComposeSpeech();
+    m_speaker.SetFace(talk.managerAvatar);
+    m_speaker.Show(talk.speech);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markets/negotiation/FeeTalk.h"
+#include "screens/markets/TalkView.h"
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/LayoutBuilder.h"
 
@@ -16,6 +17,8 @@ public:
     bool SetPlayer(Player* newplayer, int32_t startValue) { return talk.SetPlayer(newplayer, startValue); }
     FeeTalk& Talk() { return talk; }
 
+    // The hub makes it alone in a pop-up group of this name.
+    static constexpr const char* GroupID = "TransfersMakeOfferPopUp";
     static const ui::ScreenLayout& Layout();
     static void Register();
     static TransfersMakeOfferPopUp* Create(host::GameObject* parent, bool landscape);
@@ -29,4 +32,5 @@ private:
 
     FeeTalk talk;
     ui::BuiltLayout m_layout;
+    TalkView::Speaker m_speaker;
 };

@@ -17,6 +17,7 @@
 #include "host/sdl/SdlRenderBackend.h"
 #include "host/ui/Text.h"
 #include "host/ui/UiSystem.h"
+#include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
@@ -28,13 +29,16 @@
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "model/TRVUser.h"
+#include "model/Utils.h"
 #include "model/World.h"
+#include "screens/markets/TransfersMakeOfferPopUp.h"
 #include "screens/matchday/FixtureList.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/TodaysFixturesPanel.h"
 #include "simulation/GameController.h"
 #include "simulation/SquadController.h"
 #include "ui/framework/BasePanel.h"
+#include "ui/framework/PanelGroup.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/CalendarEntry.h"
@@ -713,3 +717,54 @@ TEST_P(StadiumWalk, AMedicalUpgradeIsPaidAndKept)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StadiumWalk, ::testing::Values(false, true), LayoutName);
+
+// A fee bid made from the transfer lists in each layout: the pop-up opens on the first player to
+// approach, its submission is the market's bid, and the slot gives the same bid back.
+class NegotiationWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const std::string& s = step.source;
+        if (s == "click Approach 0") {
+            TransfersMakeOfferPopUp* popUp = FeePopUp();
+            ASSERT_NE(popUp, nullptr);
+            EXPECT_TRUE(popUp->IsActive());
+            ASSERT_NE(popUp->Talk().player, nullptr);
+            m_target = popUp->Talk().player->_pID;
+            EXPECT_EQ(TransferMarket::GetNumPlayerBids(*popUp->Talk().player), 0);
+        } else if (s == "click acceptBtn") {
+            const FeeTalk& talk = FeePopUp()->Talk();
+            m_offer = TransferMarket::GetLastPlayerBidAmount(*talk.player);
+            EXPECT_GT(m_offer, 0);
+            EXPECT_EQ(TransferMarket::GetNumPlayerBids(*talk.player), 1);
+            EXPECT_EQ(TextOf("offerText"), Utils::GetFormattedCurrency(m_offer)) << "the bid is the fee shown";
+        } else if (s == "load") {
+            const Player* player = World::PlayerByID(m_target);
+            ASSERT_NE(player, nullptr);
+            EXPECT_EQ(TransferMarket::GetLastPlayerBidAmount(*player), m_offer);
+            EXPECT_EQ(TransferMarket::GetNumPlayerBids(*player), 1);
+            m_loaded = true;
+        }
+    }
+
+    static TransfersMakeOfferPopUp* FeePopUp()
+    {
+        PanelManager* manager = PanelManager::Instance.Get();
+        PanelGroup* group = manager ? manager->GetPanelGroup(TransfersMakeOfferPopUp::GroupID) : nullptr;
+        return group && !group->m_panels.empty() ? dynamic_cast<TransfersMakeOfferPopUp*>(group->m_panels.front()) : nullptr;
+    }
+
+    int32_t m_target = -1;
+    int32_t m_offer = 0;
+    bool m_loaded = false;
+};
+
+TEST_P(NegotiationWalk, AFeeBidFromTheTransferListsIsKeptInTheSlot)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("negotiation.txt", portrait));
+    EXPECT_TRUE(m_loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NegotiationWalk, ::testing::Values(false, true), LayoutName);

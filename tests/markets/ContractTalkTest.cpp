@@ -510,6 +510,23 @@ TEST_F(ContractTalkTest, AnotherClubsPersonNeedsAnAgreedFeeBeforeTheTalks)
     EXPECT_EQ(talk.fee, 20000);
 }
 
+// A refused person leaves the talk as it was: the person already set, his fee and the dialogue.
+TEST_F(ContractTalkTest, ARefusedPersonChangesNothingOfTheTalk)
+{
+    Player& agent = FreeAgent(40);
+    Open(agent);
+    talk.fee = 1234;
+    const State before = talk.currentState;
+    Player& theirs = *Other(1)._squad._allPlayers.front();
+    Staff& coach = Employ(Other(1), StaffType::Coach, 50);
+    EXPECT_FALSE(talk.SetPlayer(&theirs, 0));
+    EXPECT_FALSE(talk.SetStaffMember(&coach, 0));
+    EXPECT_EQ(talk.player, &agent);
+    EXPECT_EQ(talk.staff, nullptr);
+    EXPECT_EQ(talk.fee, 1234);
+    EXPECT_EQ(talk.currentState, before);
+}
+
 TEST_F(ContractTalkTest, AnotherClubsStaffMemberJoinsWithTheTransferMail)
 {
     Staff& coach = Employ(Other(1), StaffType::Coach, 50);

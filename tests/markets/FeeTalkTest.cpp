@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using State = FeeTalk::TransferOfferState;
@@ -137,6 +139,18 @@ TEST_F(FeeTalkTest, FundsBelowZeroKeepTheFeeAtZeroAndTheBoardBlocksIt)
     EXPECT_FALSE(TransferMarket::HasHadBidAccepted(*target));
 }
 
+// Near the largest sum the 1 % allowance overflowed into a negative limit that blocked every fee.
+TEST_F(FeeTalkTest, TheBoardsLimitOfTheLargestFundsStaysAtTheirTop)
+{
+    Funds(std::numeric_limits<int32_t>::max());
+    ASSERT_GT(FeeTalk::GetAvailableFunds(), std::numeric_limits<int32_t>::max() / 2);
+    EXPECT_GE(FeeTalk::GetBoardLimit(), FeeTalk::GetAvailableFunds());
+    Open();
+    EXPECT_GT(talk.maxOffer, 0);
+    Submit(talk.maxOffer);
+    EXPECT_EQ(talk.currentState, State::feeAgreed);
+}
+
 TEST_F(FeeTalkTest, TheButtonsKeepTheFeeInsideItsRoundedBounds)
 {
     Funds(100000000);
@@ -231,11 +245,32 @@ TEST_F(FeeTalkTest, ATouchShowsTheSpeechWholeAndClosesAnAgreement)
     EXPECT_TRUE(talk.dismissed);
 }
 
+// The speech counted bytes: an accented name typed slower and held the talk's timed moves back.
+TEST(SpeechTest, LettersAreCharactersNotBytes)
+{
+    Speech speech;
+    speech.Start("Jos\u00e9 M\u00fcller \u2014 ok");
+    EXPECT_EQ(speech.Letters(), 16u);
+    speech.Advance(15.5f * Speech::timeToNextLetter);
+    EXPECT_EQ(speech.LettersShown(), 15u);
+    EXPECT_FALSE(speech.Typed());
+    speech.Advance(Speech::timeToNextLetter);
+    EXPECT_TRUE(speech.Typed());
+    EXPECT_FALSE(speech.ShownFor(0.1f));
+    speech.Advance(0.11f);
+    EXPECT_TRUE(speech.ShownFor(0.1f));
+    speech.SetText("\u00e9t\u00e9");
+    EXPECT_EQ(speech.Letters(), 3u);
+    speech.Start("");
+    EXPECT_TRUE(speech.Typed());
+}
+
 TEST_F(FeeTalkTest, AnAgreementClosesItselfTwoSecondsAfterItsSpeech)
 {
     Open();
     Submit(talk.minimumFee * 2);
-    const float typed = static_cast<float>(talk.speech.Text().size()) * Speech::timeToNextLetter;
+    talk.ComposeSpeech();
+    const float typed = static_cast<float>(talk.speech.Letters()) * Speech::timeToNextLetter;
     talk.Update(typed + 1.9f);
     EXPECT_FALSE(talk.dismissed);
     talk.Update(0.2f);

@@ -93,7 +93,9 @@ void ScriptedDeals::Approach(Club& club)
         if (!fee.SetPlayer(best, -1)) return;
         fee.Open();
         ++m_tally.feeTalks;
+        // The shown fee is rounded: raised until it reaches the club's least, so no bid is wasted.
         fee.offer = fee.minimumFee;
+        while (fee.GetActualOffer() < fee.minimumFee && fee.offer < fee.maxOffer) fee.IncreaseOffer();
         fee.OnAccept();
         if (fee.currentState == FeeTalk::TransferOfferState::ultimatumStarPlayer) fee.OnAccept();
         if (fee.currentState != FeeTalk::TransferOfferState::feeAgreed || !TransferMarket::HasHadBidAccepted(*best)) return;

@@ -22,6 +22,7 @@
 #include "ui/hub/MyClub_QuickDisplay.h"
 #include "ui/hub/NewsBar.h"
 #include "ui/hub/PlaceholderPanel.h"
+#include "ui/hub/TransfersPlaceholder.h"
 #include "ui/club/FinancialSnapshotPanel.h"
 #include "ui/hub/SnapshotPanel.h"
 #include "ui/avatars/CompetitionBadge.h"
@@ -347,7 +348,7 @@ Placeholders MakePlaceholders(host::GameObject* parent, bool landscape)
     p.club = MakeScreen(parent, landscape, "Club Board", "Club", ui::ScreenKind::ClubOverviewPanel);
     p.finances = MakeScreen(parent, landscape, "Finances", "Finances", ui::ScreenKind::FinancesPanel);
     p.fixtures = MakeScreen(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
-    p.transfers = PlaceholderPanel::Create(parent, landscape, "Transfers", "Transfers");
+    p.transfers = TransfersPlaceholder::Create(parent, landscape);
     p.youth = MakeScreen(parent, landscape, "Youth", "Youth", ui::ScreenKind::YouthAcademyPanel);
     p.resign = PlaceholderPanel::Create(parent, landscape, "Resign PopUp", "Resign");
     p.restart = MakeScreen(parent, landscape, "Restart Question", "Restart", ui::ScreenKind::SimpleQuestionPopUp);
@@ -493,6 +494,7 @@ void GameHubScene::Register()
     ui::DeclaredScreens::Register(Layout(false));
     for (const NavEntry& nav : kNav) ui::DeclaredScreens::RegisterHubButton(nav.screen, nav.part);
     PlaceholderPanel::Register();
+    TransfersPlaceholder::Register();
     CalendarDisplay::Register();
     for (bool landscape : {true, false})
         host::SceneManager::RegisterScene(SceneName(SceneID::Hub, landscape), [landscape] { Build(landscape); });

@@ -1,4 +1,4 @@
-#include "ui/HubWorld.h"
+#include "NegotiationWorld.h"
 #include "support/GoldenImage.h"
 
 #include "host/sdl/TextTextureCache.h"
@@ -22,32 +22,21 @@ std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).paren
 } // namespace
 
 // The negotiation pop-ups of a fixed small world and date, drawn by the software renderer.
-class NegotiationScreenshotTest : public HubWorld, public ::testing::WithParamInterface<bool> {
+class NegotiationScreenshotTest : public NegotiationWorld, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
-        HubWorld::SetUp();
+        NegotiationWorld::SetUp();
         landscape = !GetParam();
         orientation = landscape ? "landscape" : "portrait";
         if (!landscape) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
         DataManager::Landscape = landscape;
         backend = std::make_unique<host::SoftwareRenderBackend>(landscape ? 960 : 540, landscape ? 540 : 960);
         host::UiSystem::Install(backend.get());
-        MakeLeagueOfThree(host::Date(2021, 7, 12));
-        World::SetMyClub(mine);
-        TransferMarket::HardReset();
+        MakeTalkWorld(host::Date(2021, 7, 12));
         mine->_clubName = "Harbour Town";
         rivalA->_clubName = "Millbrook Rovers";
-        for (Club* club : {mine, rivalA}) {
-            FinanceController& finance = club->GetFinanceController();
-            finance.Initialise(club);
-            finance._wageBudget = 5000000;
-            finance._transferBudget = 4000000;
-            AddSquad(store.world, *club, 60);
-        }
-        Staff& manager = AddStaff(*rivalA, StaffType::Manager, 60);
-        manager._name = "Ian Marsh";
-        manager.SetClub(rivalA);
+        rivalManager->_name = "Ian Marsh";
         target = rivalA->_squad._allPlayers[3];
         target->_playerName = "Tom Keld";
         target->_preferredPlaystyle = 2;
@@ -59,7 +48,7 @@ protected:
 
     void TearDown() override
     {
-        HubWorld::TearDown();
+        NegotiationWorld::TearDown();
         host::UiSystem::Uninstall();
         host::TextTextureCache::Clear();
         host::ProceduralArt::Clear();
@@ -112,6 +101,10 @@ TEST_P(NegotiationScreenshotTest, TheFeeTalkAsksForMore)
     Press("acceptBtn");
     ASSERT_EQ(talk.currentState, FeeTalk::TransferOfferState::improveOffer);
     host::App::RunFrames(10);
+    // Typed so far, then the touch that shows the rest.
+    EXPECT_LT(talk.speech.LettersShown(), talk.speech.Letters());
+    Press("avatarText");
+    EXPECT_TRUE(talk.speech.Typed());
     Expect("markets-fee");
     EXPECT_EQ(TransferMarket::GetLastPlayerBidAmount(*target), talk.GetActualOffer());
     EXPECT_EQ(TransferMarket::GetNumPlayerBids(*target), 1);
@@ -127,6 +120,8 @@ TEST_P(NegotiationScreenshotTest, TheContractTalkOpensAndMakesItsFinalOffer)
     ContractTalk& talk = popUp->Talk();
     // Past the intro at once, rather than waiting out its typing.
     talk.Update(10.0f);
+    talk.ComposeSpeech();
+    talk.speech.ShowWhole();
     popUp->Refresh();
     host::App::RunFrames(2);
     ASSERT_EQ(talk.currentState, ContractTalk::WageOfferState::makeInitialOffer);
@@ -140,7 +135,8 @@ TEST_P(NegotiationScreenshotTest, TheContractTalkOpensAndMakesItsFinalOffer)
     ASSERT_EQ(talk.GetOfferQuality(), ContractTalk::OfferQuality::Close);
     Press("acceptBtn");
     ASSERT_EQ(talk.currentState, ContractTalk::WageOfferState::finalOffer);
-    host::App::RunFrames(10);
+    talk.speech.ShowWhole();
+    host::App::RunFrames(2);
     Expect("markets-contract-final");
 }
 
@@ -164,6 +160,7 @@ TEST_P(NegotiationScreenshotTest, TheLoanShowsItsTwoOffers)
     loan->BringIn();
     host::App::RunFrames(30);
     loan->Talk().SetState(LoanTalk::LoanNegState::showOffers);
+    loan->Talk().speech.ShowWhole();
     loan->Refresh();
     host::App::RunFrames(2);
     ASSERT_TRUE(loan->Talk().option2.offered);
