@@ -38,8 +38,10 @@ void NewCareer::FillProfile(TRVUser& user, const Profile& profile)
     user._gameDate = DateManager::gameDate.ToString();
     if (PrefKeys::BackedUpCoins.Exists()) user.OverrideCoinBalance(PrefKeys::BackedUpCoins.Get());
     else user.AddCoins(StartingCoins, false);
-    // The daily bonus counts from this first log-on.
+    // The daily bonus counts from this first log-on, and today is the first day played: the
+    // hub's check sees the stored date and counts on from it tomorrow.
     PrefKeys::LastLogOn.Set(host::Clock::Now().ToGeneralString());
+    user.ConsecutiveDaysPlayed = 1;
     user.reputation = std::max(StartingReputation, PrefKeys::BackedUpRep.Get());
     user.managerialRating = std::max(StartingManagerialRating, PrefKeys::BackedUpManRating.Get());
     user.experience = StartingExperience;

@@ -543,7 +543,8 @@ void JobsScreen_Panel::FillPane(Club& club)
     SetText(boardTypeText, club.GetBoardTypeString());
     const FinanceController& finance = club.GetFinanceController();
     if (financialHealthText) {
-        financialHealthText->SetText(finance.GetFinancialHealthString());
+        const std::string health = finance.GetFinancialHealthString();
+        financialHealthText->SetText(health.empty() ? health : host::Localisation::Get(health));
         financialHealthText->SetColor(FinanceController::GetFinancialHealthStringColour(finance._financialHealth));
     }
     SetText(wageBudgetText, Utils::GetFormattedCurrency(finance.GetWeeklyWageBudget()));

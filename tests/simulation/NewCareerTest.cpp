@@ -152,6 +152,7 @@ TEST_F(NewCareerTest, ANewUserWithoutAClubGetsTheStartingProfile)
     EXPECT_EQ(u.contractExpiry, 2020);
     EXPECT_EQ(u.currentAgent, -1);
     EXPECT_EQ(PrefKeys::LastLogOn.Get(), "3/4/2026 9:15:00 AM");
+    EXPECT_EQ(u.ConsecutiveDaysPlayed, 1) << "the day of creation is the first day played";
     EXPECT_EQ(PrefKeys::RepFixed.Get(), 1);
     ASSERT_NE(GameController::Instance, nullptr);
     EXPECT_EQ(GameController::Instance->GetMyClub(), nullptr);
