@@ -8,7 +8,11 @@
 #include "host/core/App.h"
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
+#include "host/core/Localisation.h"
 #include "host/core/Log.h"
+#include "host/core/Prefs.h"
+#include "host/core/Random.h"
+#include "host/core/SceneManager.h"
 #include "host/core/Screen.h"
 #include "host/sdl/SdlRenderBackend.h"
 #include "host/ui/Canvas.h"
@@ -19,6 +23,7 @@
 #include "screens/matchday/FixtureList.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "ui/framework/ManagedScrollList.h"
+#include "ui/hub/CalendarDisplay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +61,30 @@ std::string BenchFolder()
     return std::string(tmp && *tmp ? tmp : "/tmp") + "/trv-match-day-bench";
 }
 
+// Each run from the host as a fresh start leaves it (the walk tests' own start): the same
+// seed, no scenes, objects or preferences of the run before.
+void ResetHost(const std::string& folder)
+{
+    host::GameObject::DestroyAll();
+    host::SceneManager::Reset();
+    host::App::Reset();
+    host::Files::Reset();
+    host::Prefs::Reset();
+    host::Localisation::Reset();
+    host::Files::DeleteFolder(folder);
+    host::Files::CreateFolder(folder);
+    host::Files::SetDataFolder(folder);
+    host::Random::InitState(12345);
+}
+
+void EndRun()
+{
+    AppScreens::EndGame();
+    host::UiSystem::Reset();
+    host::Screen::Reset();
+    CalendarDisplay::ClearActive();
+}
+
 void RunTeamSelectionFrames(benchmark::State& state, bool portrait)
 {
     host::Log::SetMinimumLevel(host::Log::Level::Error);
@@ -67,9 +96,8 @@ void RunTeamSelectionFrames(benchmark::State& state, bool portrait)
     const std::vector<Script::Step> steps = Script::Parse(kScript, "team-selection", ScriptedRun::Verbs(), error);
     std::vector<double> frameMs;
     for (auto _ : state) {
-        host::Files::DeleteFolder(folder);
-        host::Files::CreateFolder(folder);
-        host::Files::SetDataFolder(folder);
+        ResetHost(folder);
+        host::Screen::SetOrientation(portrait ? host::ScreenOrientation::Portrait : host::ScreenOrientation::LandscapeLeft);
         frameMs.clear();
         ScriptedRun run(steps, ScriptedRun::TheGame(&software, portrait), &software);
         bool timing = false;
@@ -84,7 +112,7 @@ void RunTeamSelectionFrames(benchmark::State& state, bool portrait)
             last = now;
         };
         const bool done = run.Run() == ScriptedRun::Outcome::Done;
-        AppScreens::EndGame();
+        EndRun();
         if (!done) {
             state.SkipWithError(run.Failure().c_str());
             break;
