@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -160,16 +161,61 @@ void BlitScratch(SDL_Surface* s, SDL_Surface* target, const SDL_Rect& area, SDL_
     SDL_SetClipRect(target, &kept);
 }
 
-// SDL paints a blended plain triangle into a scratch image and blits that over the target
-// with its own alpha blit; so does this, once for the whole rectangle, so the blend is SDL's.
+// What SDL's alpha blit of one plain colour makes of each value of a target byte, for the four
+// bytes of a pixel. Read from SDL's own blit of the colour over a row that holds every value: the
+// blit blends each channel apart from the others, so four look-ups a pixel give its pixels.
+struct BlendTable {
+    SDL_Color color{};
+    uint32_t format = 0;
+    uint8_t byte[4][256]{};
+};
+
+bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+const BlendTable* BlendTableFor(SDL_Color c, uint32_t format)
+{
+    // A screen blends few colours (scrims, drop zones, shades): the last few are kept.
+    static std::array<BlendTable, 8> tables;
+    static size_t next = 0;
+    static size_t filled = 0;
+    for (size_t k = 0; k < filled; ++k)
+        if (tables[k].format == format && SameColour(tables[k].color, c)) return &tables[k];
+    static Scratch colour;
+    static Scratch values;
+    SDL_Surface* s = colour.AtLeast(256, 1, format);
+    SDL_Surface* d = values.AtLeast(256, 1, format);
+    if (!s || !d) return nullptr;
+    SDL_Rect row{0, 0, 256, 1};
+    SDL_FillRect(s, &row, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    auto* pixels = static_cast<uint8_t*>(d->pixels);
+    for (int i = 0; i < 256; ++i) std::memset(pixels + 4 * i, i, 4);
+    BlitScratch(s, d, row, {255, 255, 255, 255});
+    BlendTable& table = tables[next];
+    next = (next + 1) % tables.size();
+    filled = std::min(filled + 1, tables.size());
+    table.color = c;
+    table.format = format;
+    for (int i = 0; i < 256; ++i)
+        for (int k = 0; k < 4; ++k) table.byte[k][i] = pixels[4 * i + k];
+    return &table;
+}
+
+// SDL paints a blended plain triangle into a scratch image and blits that over the target with
+// its own alpha blit; this gives the same pixels by that blit's table of the colour.
 void BlendFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color c)
 {
-    static Scratch scratch;
-    SDL_Surface* s = scratch.AtLeast(area.w, area.h, target->format->format);
-    if (!s) return;
-    SDL_Rect from{0, 0, area.w, area.h};
-    SDL_FillRect(s, &from, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-    BlitScratch(s, target, area, {255, 255, 255, 255});
+    const BlendTable* table = BlendTableFor(c, target->format->format);
+    if (!table) return;
+    auto* row = static_cast<uint8_t*>(target->pixels) + area.y * target->pitch + 4 * area.x;
+    for (int j = 0; j < area.h; ++j, row += target->pitch) {
+        uint8_t* p = row;
+        for (int i = 0; i < area.w; ++i, p += 4) {
+            p[0] = table->byte[0][p[0]];
+            p[1] = table->byte[1][p[1]];
+            p[2] = table->byte[2][p[2]];
+            p[3] = table->byte[3][p[3]];
+        }
+    }
 }
 
 // The texel SDL's nearest scaling of `texels` texels onto `pixels` pixels reads for each of the
