@@ -164,11 +164,30 @@ void BlitScratch(SDL_Surface* s, SDL_Surface* target, const SDL_Rect& area, SDL_
 // What SDL's alpha blit of one plain colour makes of each value of a target byte, for the four
 // bytes of a pixel. Read from SDL's own blit of the colour over a row that holds every value: the
 // blit blends each channel apart from the others, so four look-ups a pixel give its pixels.
+// Where the blit's table is the weighing of the colour and the old byte by 256ths (as SDL's
+// vector blitters do), a row is blended by that sum, 16 bytes at a time.
 struct BlendTable {
     SDL_Color color{};
     uint32_t format = 0;
     uint8_t byte[4][256]{};
+    bool weighed = false;
+    uint8_t add[16]{};  // the colour's share, byte by byte, four pixels
+    uint32_t keep = 0;  // the old byte's weight
 };
+
+// Whether the table is (colour x alpha >> 8) + (old x (255 - alpha) >> 8) byte by byte, the
+// alpha byte's colour being 255; fills `add` and `keep` for that sum.
+bool Weighed(BlendTable& table, SDL_Color c)
+{
+    const uint32_t alpha = c.a;
+    table.keep = 255 - alpha;
+    const uint32_t colour[4] = {c.r, c.g, c.b, 255};
+    for (int k = 0; k < 16; ++k) table.add[k] = static_cast<uint8_t>(colour[k % 4] * alpha >> 8);
+    for (int k = 0; k < 4; ++k)
+        for (uint32_t i = 0; i < 256; ++i)
+            if (table.byte[k][i] != table.add[k] + (i * table.keep >> 8)) return false;
+    return true;
+}
 
 bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
@@ -197,6 +216,7 @@ const BlendTable* BlendTableFor(SDL_Color c, uint32_t format)
     table.format = format;
     for (int i = 0; i < 256; ++i)
         for (int k = 0; k < 4; ++k) table.byte[k][i] = pixels[4 * i + k];
+    table.weighed = Weighed(table, c);
     return &table;
 }
 
@@ -207,6 +227,16 @@ void BlendFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color c)
     const BlendTable* table = BlendTableFor(c, target->format->format);
     if (!table) return;
     auto* row = static_cast<uint8_t*>(target->pixels) + area.y * target->pitch + 4 * area.x;
+    if (table->weighed) {
+        const int bytes = 4 * area.w;
+        for (int j = 0; j < area.h; ++j, row += target->pitch) {
+            int i = 0;
+            for (; i + 16 <= bytes; i += 16)
+                for (int k = 0; k < 16; ++k) row[i + k] = static_cast<uint8_t>(table->add[k] + (row[i + k] * table->keep >> 8));
+            for (; i < bytes; ++i) row[i] = static_cast<uint8_t>(table->add[i % 16] + (row[i] * table->keep >> 8));
+        }
+        return;
+    }
     for (int j = 0; j < area.h; ++j, row += target->pitch) {
         uint8_t* p = row;
         for (int i = 0; i < area.w; ++i, p += 4) {
