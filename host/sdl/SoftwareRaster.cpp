@@ -220,6 +220,9 @@ const BlendTable* BlendTableFor(SDL_Color c, uint32_t format)
     return &table;
 }
 
+// At most 255 x 255: in 16 bits, so eight bytes go through one vector multiply.
+uint16_t Weight(uint8_t byte, uint16_t keep) { return static_cast<uint16_t>(byte * keep); }
+
 // SDL paints a blended plain triangle into a scratch image and blits that over the target with
 // its own alpha blit; this gives the same pixels by that blit's table of the colour.
 void BlendFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color c)
@@ -229,11 +232,15 @@ void BlendFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color c)
     auto* row = static_cast<uint8_t*>(target->pixels) + area.y * target->pitch + 4 * area.x;
     if (table->weighed) {
         const int bytes = 4 * area.w;
+        const uint16_t keep = static_cast<uint16_t>(table->keep);
+        // A copy of its own, which the compiler knows the row cannot overlap: else it blends byte by byte.
+        uint8_t add[16];
+        std::memcpy(add, table->add, sizeof add);
         for (int j = 0; j < area.h; ++j, row += target->pitch) {
             int i = 0;
             for (; i + 16 <= bytes; i += 16)
-                for (int k = 0; k < 16; ++k) row[i + k] = static_cast<uint8_t>(table->add[k] + (row[i + k] * table->keep >> 8));
-            for (; i < bytes; ++i) row[i] = static_cast<uint8_t>(table->add[i % 16] + (row[i] * table->keep >> 8));
+                for (int k = 0; k < 16; ++k) row[i + k] = static_cast<uint8_t>(add[k] + (Weight(row[i + k], keep) >> 8));
+            for (; i < bytes; ++i) row[i] = static_cast<uint8_t>(add[i % 16] + (Weight(row[i], keep) >> 8));
         }
         return;
     }
