@@ -285,6 +285,39 @@ void DrawFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color c)
     SDL_SetClipRect(target, &kept);
 }
 
+// Whether every texel of the rows and columns read is opaque (both lists run in one direction).
+bool Opaque(const SDL_Surface* texture, const std::vector<int>& columns, const std::vector<int>& rows)
+{
+    if (columns.empty() || rows.empty()) return true;
+    const int x0 = std::min(columns.front(), columns.back());
+    const int x1 = std::max(columns.front(), columns.back());
+    const int y0 = std::min(rows.front(), rows.back());
+    const int y1 = std::max(rows.front(), rows.back());
+    const auto* texels = static_cast<const uint8_t*>(texture->pixels);
+    for (int y = y0; y <= y1; ++y) {
+        const uint8_t* row = texels + y * texture->pitch;
+        for (int x = x0; x <= x1; ++x)
+            if (row[4 * x + 3] != 255) return false;
+    }
+    return true;
+}
+
+// The texels at `columns` x `rows` into `out` (`area`'s size, `pitch` bytes a row).
+void CopyTexels(const SDL_Surface* texture, const std::vector<int>& columns, const std::vector<int>& rows, uint8_t* out,
+                int pitch, const SDL_Rect& area)
+{
+    const auto* texels = static_cast<const uint8_t*>(texture->pixels);
+    for (int j = 0; j < area.h; ++j, out += pitch) {
+        // Scaled up, most rows read the texel row of the one before.
+        if (j > 0 && rows[static_cast<size_t>(j)] == rows[static_cast<size_t>(j - 1)]) {
+            std::memcpy(out, out - pitch, 4 * static_cast<size_t>(area.w));
+            continue;
+        }
+        const uint8_t* row = texels + rows[static_cast<size_t>(j)] * texture->pitch;
+        for (int i = 0; i < area.w; ++i) std::memcpy(out + 4 * i, row + 4 * columns[static_cast<size_t>(i)], 4);
+    }
+}
+
 // Whether the four corners make an upright rectangle split along the diagonal 0-2.
 bool Upright(const int x[4], const int y[4])
 {
@@ -365,18 +398,17 @@ bool DrawCroppedScaledCopy(SDL_Surface* target, const SDL_Rect& clip, SDL_Surfac
     static std::vector<int> rows;
     NearestTexels(src.x, src.w, dst.w, area.x - dst.x, area.w, columns);
     NearestTexels(src.y, src.h, dst.h, area.y - dst.y, area.h, rows);
-    const auto* texels = static_cast<const uint8_t*>(texture->pixels);
-    auto* out = static_cast<uint8_t*>(s->pixels);
-    for (int j = 0; j < area.h; ++j, out += s->pitch) {
-        // Scaled up, most rows read the texel row of the one before.
-        if (j > 0 && rows[static_cast<size_t>(j)] == rows[static_cast<size_t>(j - 1)]) {
-            std::memcpy(out, out - s->pitch, 4 * static_cast<size_t>(area.w));
-            continue;
-        }
-        const uint8_t* row = texels + rows[static_cast<size_t>(j)] * texture->pitch;
-        for (int i = 0; i < area.w; ++i) std::memcpy(out + 4 * i, row + 4 * columns[static_cast<size_t>(i)], 4);
+    // SDL's blit puts an opaque texel, untinted, down as it is: such a copy goes straight into the
+    // image, with no scratch image and no blend.
+    const SDL_Color tint = ColorOf(low);
+    const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (untinted && target->format->format == texture->format->format && Opaque(texture, columns, rows)) {
+        auto* out = static_cast<uint8_t*>(target->pixels) + area.y * target->pitch + 4 * area.x;
+        CopyTexels(texture, columns, rows, out, target->pitch, area);
+        return true;
     }
-    BlitScratch(s, target, area, ColorOf(low));
+    CopyTexels(texture, columns, rows, static_cast<uint8_t*>(s->pixels), s->pitch, area);
+    BlitScratch(s, target, area, tint);
     return true;
 }
 
