@@ -8,9 +8,7 @@
 #include "host/core/App.h"
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
-#include "host/core/Localisation.h"
 #include "host/core/Log.h"
-#include "host/core/Prefs.h"
 #include "host/core/Random.h"
 #include "host/core/SceneManager.h"
 #include "host/core/Screen.h"
@@ -63,16 +61,11 @@ std::string BenchFolder()
     return std::string(tmp && *tmp ? tmp : "/tmp") + "/trv-match-day-bench";
 }
 
-// Each run from the host as a fresh start leaves it (the walk tests' own start): the same
-// seed, no scenes, objects or preferences of the run before.
+// Each run from the same seed with no scenes of the run before, as the walk tests start (the
+// game's start resets the rest of the host).
 void ResetHost(const std::string& folder)
 {
-    host::GameObject::DestroyAll();
     host::SceneManager::Reset();
-    host::App::Reset();
-    host::Files::Reset();
-    host::Prefs::Reset();
-    host::Localisation::Reset();
     host::Files::DeleteFolder(folder);
     host::Files::CreateFolder(folder);
     host::Files::SetDataFolder(folder);
