@@ -285,7 +285,8 @@ void DrawFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color c)
     SDL_SetClipRect(target, &kept);
 }
 
-// Whether every texel of the rows and columns read is opaque (both lists run in one direction).
+// Whether every texel of the rows and columns read is opaque (both lists run in one direction;
+// RGBA32 texels, alpha last).
 bool Opaque(const SDL_Surface* texture, const std::vector<int>& columns, const std::vector<int>& rows)
 {
     if (columns.empty() || rows.empty()) return true;
@@ -402,7 +403,8 @@ bool DrawCroppedScaledCopy(SDL_Surface* target, const SDL_Rect& clip, SDL_Surfac
     // image, with no scratch image and no blend.
     const SDL_Color tint = ColorOf(low);
     const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    if (untinted && target->format->format == texture->format->format && Opaque(texture, columns, rows)) {
+    const bool rgba = texture->format->format == SDL_PIXELFORMAT_RGBA32 && target->format->format == SDL_PIXELFORMAT_RGBA32;
+    if (untinted && rgba && Opaque(texture, columns, rows)) {
         auto* out = static_cast<uint8_t*>(target->pixels) + area.y * target->pitch + 4 * area.x;
         CopyTexels(texture, columns, rows, out, target->pitch, area);
         return true;
