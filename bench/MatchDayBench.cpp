@@ -9,6 +9,8 @@
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
 #include "host/core/Log.h"
+#include "host/core/Random.h"
+#include "host/core/SceneManager.h"
 #include "host/core/Screen.h"
 #include "host/sdl/SdlRenderBackend.h"
 #include "host/ui/Canvas.h"
@@ -17,8 +19,11 @@
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "screens/matchday/FixtureList.h"
+#include "services/Avatar.h"
+#include "ui/avatars/AvatarManager.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "ui/framework/ManagedScrollList.h"
+#include "ui/hub/CalendarDisplay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +61,25 @@ std::string BenchFolder()
     return std::string(tmp && *tmp ? tmp : "/tmp") + "/trv-match-day-bench";
 }
 
+// Each run from the same seed with no scenes of the run before, as the walk tests start (the
+// game's start resets the rest of the host).
+void ResetHost(const std::string& folder)
+{
+    host::SceneManager::Reset();
+    host::Files::DeleteFolder(folder);
+    host::Files::CreateFolder(folder);
+    host::Files::SetDataFolder(folder);
+    host::Random::InitState(12345);
+}
+
+void EndRun()
+{
+    AppScreens::EndGame();
+    host::UiSystem::Reset();
+    host::Screen::Reset();
+    CalendarDisplay::ClearActive();
+}
+
 void RunTeamSelectionFrames(benchmark::State& state, bool portrait)
 {
     host::Log::SetMinimumLevel(host::Log::Level::Error);
@@ -67,9 +91,8 @@ void RunTeamSelectionFrames(benchmark::State& state, bool portrait)
     const std::vector<Script::Step> steps = Script::Parse(kScript, "team-selection", ScriptedRun::Verbs(), error);
     std::vector<double> frameMs;
     for (auto _ : state) {
-        host::Files::DeleteFolder(folder);
-        host::Files::CreateFolder(folder);
-        host::Files::SetDataFolder(folder);
+        ResetHost(folder);
+        host::Screen::SetOrientation(portrait ? host::ScreenOrientation::Portrait : host::ScreenOrientation::LandscapeLeft);
         frameMs.clear();
         ScriptedRun run(steps, ScriptedRun::TheGame(&software, portrait), &software);
         bool timing = false;
@@ -84,7 +107,7 @@ void RunTeamSelectionFrames(benchmark::State& state, bool portrait)
             last = now;
         };
         const bool done = run.Run() == ScriptedRun::Outcome::Done;
-        AppScreens::EndGame();
+        EndRun();
         if (!done) {
             state.SkipWithError(run.Failure().c_str());
             break;
@@ -245,3 +268,53 @@ BENCHMARK(BM_FixtureListRebuild)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixtureListRebuildPortrait)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixtureListScrollFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixtureListScrollFramePortrait)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// Forty faces on a landscape screen, as the team selection shows them, each redrawn from a new
+// seed (its parts' sprites, layout and tints), at most 2 ms for the forty; `frame_ms` is the
+// frame the software renderer then draws of them, most of the screen.
+void BM_FacesRedraw(benchmark::State& state)
+{
+    host::Log::SetMinimumLevel(host::Log::Level::Error);
+    host::GameObject::DestroyAll();
+    host::App::Reset();
+    host::Screen::Reset();
+    host::Screen::SetOrientation(host::ScreenOrientation::LandscapeLeft);
+    host::SoftwareRenderBackend software(1920, 1080);
+    host::UiSystem::Reset();
+    host::UiSystem::Install(&software);
+    host::Random::InitState(42);
+    // The artwork is made once for the whole run, by the start-up.
+    AvatarManager::CreateInstance();
+    host::RectTransform* canvas = host::RectTransform::CreateObject("Canvas");
+    canvas->gameObject()->AddComponent<host::Canvas>()->UpdateRootRect();
+    std::vector<Avatar*> faces;
+    for (int i = 0; i < 40; ++i) {
+        Avatar* face = Avatar::Create(canvas->gameObject(), 110.0f);
+        host::RectTransform* rect = host::RectTransform::Of(face->gameObject());
+        rect->SetAnchors({0, 0}, {0, 0});
+        rect->SetAnchoredPosition({120.0f + 200.0f * static_cast<float>(i % 8), 150.0f + 210.0f * static_cast<float>(i / 8)});
+        face->SetFromSeed(Avatar::GetRandomSeed());
+        faces.push_back(face);
+    }
+    host::App::Step();
+    std::vector<double> ms;
+    double frames = 0;
+    for (auto _ : state) {
+        ms.push_back(TimedMs([&] {
+            for (Avatar* face : faces) face->SetFromSeed(Avatar::GetRandomSeed());
+        }));
+        frames += TimedMs([] { host::App::Step(); });
+    }
+    Report(state, ms);
+    state.counters["frame_ms"] = ms.empty() ? 0 : frames / static_cast<double>(ms.size());
+    host::GameObject::DestroyAll();
+    host::UiSystem::Uninstall();
+    host::App::Reset();
+    host::Screen::Reset();
+}
+
+} // namespace
+
+BENCHMARK(BM_FacesRedraw)->Iterations(200)->Unit(benchmark::kMillisecond);

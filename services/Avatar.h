@@ -108,8 +108,15 @@ public:
     // A dark silhouette.
     void SetNullAvatar();
     void Speak(bool open);
+    // Whether a face of `seed` has its eyes shut at `seconds`: for a moment every few seconds,
+    // each seed at its own moment, so a screen of faces never blinks as one.
+    static bool EyesShutAt(double seconds, int32_t seed);
     void Randomize(int gender, int age);
     int32_t GenerateRandomSeed();
+
+protected:
+    // The blink: the eyelids shown while the eyes are shut.
+    void Update() override;
 
 private:
     void UpdateHead();
@@ -125,4 +132,7 @@ private:
     int32_t _seed = 0;
     Ids m_ids;
     bool _maleSizing = true;
+    // A silhouette has no eyes to shut.
+    bool m_null = false;
+    bool m_eyesShut = false;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -160,16 +161,98 @@ void BlitScratch(SDL_Surface* s, SDL_Surface* target, const SDL_Rect& area, SDL_
     SDL_SetClipRect(target, &kept);
 }
 
-// SDL paints a blended plain triangle into a scratch image and blits that over the target
-// with its own alpha blit; so does this, once for the whole rectangle, so the blend is SDL's.
+// What SDL's alpha blit of one plain colour makes of each value of a target byte, for the four
+// bytes of a pixel. Read from SDL's own blit of the colour over a row that holds every value: the
+// blit blends each channel apart from the others, so four look-ups a pixel give its pixels.
+// Where the blit's table is the weighing of the colour and the old byte by 256ths (as SDL's
+// vector blitters do), a row is blended by that sum, 16 bytes at a time.
+struct BlendTable {
+    SDL_Color color{};
+    uint32_t format = 0;
+    uint8_t byte[4][256]{};
+    bool weighed = false;
+    uint8_t add[16]{};  // the colour's share, byte by byte, four pixels
+    uint32_t keep = 0;  // the old byte's weight
+};
+
+// Whether the table is (colour x alpha >> 8) + (old x (255 - alpha) >> 8) byte by byte, the
+// alpha byte's colour being 255; fills `add` and `keep` for that sum.
+bool Weighed(BlendTable& table, SDL_Color c)
+{
+    const uint32_t alpha = c.a;
+    table.keep = 255 - alpha;
+    const uint32_t colour[4] = {c.r, c.g, c.b, 255};
+    for (int k = 0; k < 16; ++k) table.add[k] = static_cast<uint8_t>(colour[k % 4] * alpha >> 8);
+    for (int k = 0; k < 4; ++k)
+        for (uint32_t i = 0; i < 256; ++i)
+            if (table.byte[k][i] != table.add[k] + (i * table.keep >> 8)) return false;
+    return true;
+}
+
+bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+const BlendTable* BlendTableFor(SDL_Color c, uint32_t format)
+{
+    // A screen blends few colours (scrims, drop zones, shades): the last few are kept.
+    static std::array<BlendTable, 8> tables;
+    static size_t next = 0;
+    static size_t filled = 0;
+    for (size_t k = 0; k < filled; ++k)
+        if (tables[k].format == format && SameColour(tables[k].color, c)) return &tables[k];
+    static Scratch colour;
+    static Scratch values;
+    SDL_Surface* s = colour.AtLeast(256, 1, format);
+    SDL_Surface* d = values.AtLeast(256, 1, format);
+    if (!s || !d) return nullptr;
+    SDL_Rect row{0, 0, 256, 1};
+    SDL_FillRect(s, &row, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    auto* pixels = static_cast<uint8_t*>(d->pixels);
+    for (int i = 0; i < 256; ++i) std::memset(pixels + 4 * i, i, 4);
+    BlitScratch(s, d, row, {255, 255, 255, 255});
+    BlendTable& table = tables[next];
+    next = (next + 1) % tables.size();
+    filled = std::min(filled + 1, tables.size());
+    table.color = c;
+    table.format = format;
+    for (int i = 0; i < 256; ++i)
+        for (int k = 0; k < 4; ++k) table.byte[k][i] = pixels[4 * i + k];
+    table.weighed = Weighed(table, c);
+    return &table;
+}
+
+// At most 255 x 255: in 16 bits, so eight bytes go through one vector multiply.
+uint16_t Weight(uint8_t byte, uint16_t keep) { return static_cast<uint16_t>(byte * keep); }
+
+// SDL paints a blended plain triangle into a scratch image and blits that over the target with
+// its own alpha blit; this gives the same pixels by that blit's table of the colour.
 void BlendFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color c)
 {
-    static Scratch scratch;
-    SDL_Surface* s = scratch.AtLeast(area.w, area.h, target->format->format);
-    if (!s) return;
-    SDL_Rect from{0, 0, area.w, area.h};
-    SDL_FillRect(s, &from, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-    BlitScratch(s, target, area, {255, 255, 255, 255});
+    const BlendTable* table = BlendTableFor(c, target->format->format);
+    if (!table) return;
+    auto* row = static_cast<uint8_t*>(target->pixels) + area.y * target->pitch + 4 * area.x;
+    if (table->weighed) {
+        const int bytes = 4 * area.w;
+        const uint16_t keep = static_cast<uint16_t>(table->keep);
+        // A copy of its own, which the compiler knows the row cannot overlap: else it blends byte by byte.
+        uint8_t add[16];
+        std::memcpy(add, table->add, sizeof add);
+        for (int j = 0; j < area.h; ++j, row += target->pitch) {
+            int i = 0;
+            for (; i + 16 <= bytes; i += 16)
+                for (int k = 0; k < 16; ++k) row[i + k] = static_cast<uint8_t>(add[k] + (Weight(row[i + k], keep) >> 8));
+            for (; i < bytes; ++i) row[i] = static_cast<uint8_t>(add[i % 16] + (Weight(row[i], keep) >> 8));
+        }
+        return;
+    }
+    for (int j = 0; j < area.h; ++j, row += target->pitch) {
+        uint8_t* p = row;
+        for (int i = 0; i < area.w; ++i, p += 4) {
+            p[0] = table->byte[0][p[0]];
+            p[1] = table->byte[1][p[1]];
+            p[2] = table->byte[2][p[2]];
+            p[3] = table->byte[3][p[3]];
+        }
+    }
 }
 
 // The texel SDL's nearest scaling of `texels` texels onto `pixels` pixels reads for each of the
@@ -200,6 +283,40 @@ void DrawFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color c)
     SDL_Rect to = area;
     SDL_FillRect(target, &to, SDL_MapRGBA(target->format, c.r, c.g, c.b, c.a));
     SDL_SetClipRect(target, &kept);
+}
+
+// Whether every texel of the rows and columns read is opaque (both lists run in one direction;
+// RGBA32 texels, alpha last).
+bool Opaque(const SDL_Surface* texture, const std::vector<int>& columns, const std::vector<int>& rows)
+{
+    if (columns.empty() || rows.empty()) return true;
+    const int x0 = std::min(columns.front(), columns.back());
+    const int x1 = std::max(columns.front(), columns.back());
+    const int y0 = std::min(rows.front(), rows.back());
+    const int y1 = std::max(rows.front(), rows.back());
+    const auto* texels = static_cast<const uint8_t*>(texture->pixels);
+    for (int y = y0; y <= y1; ++y) {
+        const uint8_t* row = texels + y * texture->pitch;
+        for (int x = x0; x <= x1; ++x)
+            if (row[4 * x + 3] != 255) return false;
+    }
+    return true;
+}
+
+// The texels at `columns` x `rows` into `out` (`area`'s size, `pitch` bytes a row).
+void CopyTexels(const SDL_Surface* texture, const std::vector<int>& columns, const std::vector<int>& rows, uint8_t* out,
+                int pitch, const SDL_Rect& area)
+{
+    const auto* texels = static_cast<const uint8_t*>(texture->pixels);
+    for (int j = 0; j < area.h; ++j, out += pitch) {
+        // Scaled up, most rows read the texel row of the one before.
+        if (j > 0 && rows[static_cast<size_t>(j)] == rows[static_cast<size_t>(j - 1)]) {
+            std::memcpy(out, out - pitch, 4 * static_cast<size_t>(area.w));
+            continue;
+        }
+        const uint8_t* row = texels + rows[static_cast<size_t>(j)] * texture->pitch;
+        for (int i = 0; i < area.w; ++i) std::memcpy(out + 4 * i, row + 4 * columns[static_cast<size_t>(i)], 4);
+    }
 }
 
 // Whether the four corners make an upright rectangle split along the diagonal 0-2.
@@ -282,18 +399,18 @@ bool DrawCroppedScaledCopy(SDL_Surface* target, const SDL_Rect& clip, SDL_Surfac
     static std::vector<int> rows;
     NearestTexels(src.x, src.w, dst.w, area.x - dst.x, area.w, columns);
     NearestTexels(src.y, src.h, dst.h, area.y - dst.y, area.h, rows);
-    const auto* texels = static_cast<const uint8_t*>(texture->pixels);
-    auto* out = static_cast<uint8_t*>(s->pixels);
-    for (int j = 0; j < area.h; ++j, out += s->pitch) {
-        // Scaled up, most rows read the texel row of the one before.
-        if (j > 0 && rows[static_cast<size_t>(j)] == rows[static_cast<size_t>(j - 1)]) {
-            std::memcpy(out, out - s->pitch, 4 * static_cast<size_t>(area.w));
-            continue;
-        }
-        const uint8_t* row = texels + rows[static_cast<size_t>(j)] * texture->pitch;
-        for (int i = 0; i < area.w; ++i) std::memcpy(out + 4 * i, row + 4 * columns[static_cast<size_t>(i)], 4);
+    // SDL's blit puts an opaque texel, untinted, down as it is: such a copy goes straight into the
+    // image, with no scratch image and no blend.
+    const SDL_Color tint = ColorOf(low);
+    const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const bool rgba = texture->format->format == SDL_PIXELFORMAT_RGBA32 && target->format->format == SDL_PIXELFORMAT_RGBA32;
+    if (untinted && rgba && Opaque(texture, columns, rows)) {
+        auto* out = static_cast<uint8_t*>(target->pixels) + area.y * target->pitch + 4 * area.x;
+        CopyTexels(texture, columns, rows, out, target->pitch, area);
+        return true;
     }
-    BlitScratch(s, target, area, ColorOf(low));
+    CopyTexels(texture, columns, rows, static_cast<uint8_t*>(s->pixels), s->pitch, area);
+    BlitScratch(s, target, area, tint);
     return true;
 }
 

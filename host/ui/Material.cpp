@@ -10,18 +10,37 @@ namespace host {
 
 namespace {
 
-// Nearest texel of a repeating texture at (u, v), v 0 at the top.
-Color32 Sample(const std::vector<Color32>& pixels, int width, int height, float u, float v)
+// The nearest texel along one axis of a repeating texture at t (the texture's size along it).
+int Nearest(float t, int size)
 {
-    u -= std::floor(u);
-    v -= std::floor(v);
-    const int x = std::min(width - 1, static_cast<int>(u * static_cast<float>(width)));
-    const int y = std::min(height - 1, static_cast<int>(v * static_cast<float>(height)));
-    // Pixel buffers keep row 0 at the bottom.
-    return pixels[static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    t -= std::floor(t);
+    return std::min(size - 1, static_cast<int>(t * static_cast<float>(size)));
+}
+
+// For each of `count` output pixels along an axis, the texel `Nearest` reads at the pixel's
+// centre, `repeats` times over the axis.
+std::vector<int> NearestAlong(int count, float repeats, int size)
+{
+    std::vector<int> texels(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        texels[static_cast<size_t>(i)] = Nearest(t * repeats, size);
+    }
+    return texels;
 }
 
 uint8_t Times(uint8_t a, uint8_t b, float c) { return static_cast<uint8_t>(std::clamp(a * b / 255.0f * c + 0.5f, 0.0f, 255.0f)); }
+
+// Times(a, b, c) for every a and b, at a * 256 + b: a channel's product looked up, not worked out
+// at each of the million pixels.
+std::vector<uint8_t> TimesTable(float c)
+{
+    std::vector<uint8_t> table(256 * 256);
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b)
+            table[static_cast<size_t>(a * 256 + b)] = Times(static_cast<uint8_t>(a), static_cast<uint8_t>(b), c);
+    return table;
+}
 
 } // namespace
 
@@ -87,15 +106,25 @@ void Material::Compose(Vector2 repeats)
     const std::vector<Color32> grass = main->GetPixels32();
     const std::vector<Color32> marks = pattern->GetPixels32();
     const Color base = GetColor("_BaseColour");
+    const std::vector<uint8_t> times[4] = {TimesTable(base.r), TimesTable(base.g), TimesTable(base.b), TimesTable(base.a)};
+    // Each output column reads the same texel columns on every row, and each row the same rows.
+    const std::vector<int> grassX = NearestAlong(width, repeats.x, main->Width());
+    const std::vector<int> grassY = NearestAlong(height, repeats.y, main->Height());
+    const std::vector<int> marksX = NearestAlong(width, 1.0f, pattern->Width());
+    const std::vector<int> marksY = NearestAlong(height, 1.0f, pattern->Height());
+    const auto product = [&times](int channel, uint8_t a, uint8_t b) {
+        return times[channel][static_cast<size_t>(a) * 256 + b];
+    };
     std::vector<Color32> out(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
-        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
+        // Pixel buffers keep row 0 at the bottom.
+        const Color32* grassRow = &grass[static_cast<size_t>(main->Height() - 1 - grassY[static_cast<size_t>(y)]) * static_cast<size_t>(main->Width())];
+        const Color32* marksRow = &marks[static_cast<size_t>(pattern->Height() - 1 - marksY[static_cast<size_t>(y)]) * static_cast<size_t>(pattern->Width())];
+        Color32* row = &out[static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width)];
         for (int x = 0; x < width; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
-            const Color32 g = Sample(grass, main->Width(), main->Height(), u * repeats.x, v * repeats.y);
-            const Color32 m = Sample(marks, pattern->Width(), pattern->Height(), u, v);
-            out[static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = {
-                Times(g.r, m.r, base.r), Times(g.g, m.g, base.g), Times(g.b, m.b, base.b), Times(g.a, m.a, base.a)};
+            const Color32 g = grassRow[grassX[static_cast<size_t>(x)]];
+            const Color32 m = marksRow[marksX[static_cast<size_t>(x)]];
+            row[x] = {product(0, g.r, m.r), product(1, g.g, m.g), product(2, g.b, m.b), product(3, g.a, m.a)};
         }
     }
     m_composed->SetPixels32(out);

@@ -174,28 +174,36 @@ bool UiDrawList::Same(const Frame& a, const Piece& pa, const Frame& b, const Pie
 void UiDrawList::Areas::Add(const Rect& r)
 {
     if (IsEmpty(r)) return;
-    for (int i = 0; i < count; ++i) {
-        if (rects[i].Overlaps(r)) {
-            Grow(rects[i], r);
-            return;
+    // Every rectangle the new one overlaps joins it, again as it grows: each is redrawn whole, so
+    // a rectangle left inside another would be drawn twice.
+    Rect joined = r;
+    for (int i = 0; i < count;) {
+        if (!rects[i].Overlaps(joined)) {
+            ++i;
+            continue;
         }
+        Grow(joined, rects[i]);
+        rects[i] = rects[--count];
+        i = 0;
     }
     if (count < kMax) {
-        rects[count++] = r;
+        rects[count++] = joined;
         return;
     }
     int best = 0;
     float bestGrowth = std::numeric_limits<float>::max();
     for (int i = 0; i < count; ++i) {
         Rect grown = rects[i];
-        Grow(grown, r);
+        Grow(grown, joined);
         const float growth = grown.width * grown.height - rects[i].width * rects[i].height;
         if (growth < bestGrowth) {
             bestGrowth = growth;
             best = i;
         }
     }
-    Grow(rects[best], r);
+    Grow(joined, rects[best]);
+    rects[best] = rects[--count];
+    Add(joined);
 }
 
 UiDrawList::Areas UiDrawList::ChangedAreas() const

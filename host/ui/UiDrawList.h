@@ -47,6 +47,15 @@ public:
     // Around the parts last redrawn (pixels, y downward): the whole screen unless only parts changed.
     const Rect& LastDrawnArea() const { return m_lastArea; }
 
+    // Up to four rectangles around what changed, pixels y downward, none overlapping another.
+    struct Areas {
+        static constexpr int kMax = 4;
+        Rect rects[kMax];
+        int count = 0;
+        // Joined with every rectangle it overlaps, else a new one, else into the one it grows least.
+        void Add(const Rect& r);
+    };
+
 private:
     // What one Add drew.
     struct Piece {
@@ -66,16 +75,6 @@ private:
         std::vector<RenderVertex> vertices;
         std::vector<int> indices;  // from the piece's first vertex
         void Clear();
-    };
-
-    // Up to four rectangles around what changed, pixels y downward; they may overlap, as each is
-    // redrawn whole.
-    struct Areas {
-        static constexpr int kMax = 4;
-        Rect rects[kMax];
-        int count = 0;
-        // Into the first rectangle it overlaps, else a new one, else the one it grows least.
-        void Add(const Rect& r);
     };
 
     Vector2 ToBackend(Vector2 local) const;

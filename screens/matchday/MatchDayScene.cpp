@@ -79,33 +79,40 @@ ui::ScreenLayout MakePrematch()
     return layout;
 }
 
+// One side's preview, placed alike in both layouts from its half's top-left corner: badge and
+// name over the pitch, and beside the pitch the league place, the manager, the form and the bench.
+// Each text box is at least a line of its style tall, else the line is not drawn.
+ui::Part PreviewSide(const std::string& side, const std::string& prefix, ui::Placement place)
+{
+    const auto at = [](float x, float y, float w, float h) { return At({0, 1}, {x, y}, {w, h}); };
+    return MakePart(PartKind::Rect, "Preview " + side + " Side", place).Children({
+        MakePart(PartKind::Image, prefix + " Badge", at(30, -20, 100, 100)),
+        MakePart(PartKind::Text, prefix + " Team Name", at(150, -25, 780, 90)).Style("Title"),
+        // Room above and below for the end figures, which stand half off the pitch.
+        MakePart(PartKind::Image, prefix + " Pitch", at(30, -195, 560, 600)).Style("Pitch"),
+        MakePart(PartKind::Text, prefix + " League Position", at(620, -130, 310, 70)).Style("Title"),
+        // The manager's shirt reaches a third of his height below his rectangle.
+        MakePart(PartKind::Rect, prefix + " Manager", at(620, -210, 110, 147)),
+        MakePart(PartKind::Text, prefix + " Manager Name", at(740, -235, 190, 90)).Style("Caption"),
+        MakePart(PartKind::Text, prefix + " Match History", at(620, -415, 310, 50)).Style("Caption"),
+        MakePart(PartKind::Text, prefix + " Bench Title", at(620, -470, 310, 60)).Term("MatchDayBench").Style("Title"),
+        MakePart(PartKind::VerticalGroup, prefix + " Subs", at(620, -535, 310, 336)),
+    });
+}
+
+// The home side beside the away side (above it in portrait); the home side's button starts the match.
 ui::ScreenLayout MakePreview()
 {
     ui::ScreenLayout layout;
     layout.name = "Squad Preview Panel";
     layout.root = MakePart(PartKind::Image, "Squad Preview Panel", Fill()).Style("Backdrop").Children({
-        MakePart(PartKind::Image, "Preview Pitch", At({0, 0.5f}, {40, 0}, {1100, 1000})).Style("Pitch"),
-        MakePart(PartKind::Image, "Preview Badge", At({1, 1}, {-620, -30}, {120, 120})),
-        MakePart(PartKind::Text, "Preview Team Name", At({1, 1}, {-40, -30}, {560, 70})).Style("Title"),
-        MakePart(PartKind::Text, "Preview League Position", At({1, 1}, {-40, -100}, {560, 60})).Style("Title"),
-        MakePart(PartKind::Rect, "Preview Manager", At({1, 1}, {-560, -170}, {110, 147})),
-        MakePart(PartKind::Text, "Preview Manager Name", At({1, 1}, {-40, -200}, {420, 60})).Style("Title"),
-        MakePart(PartKind::Text, "Preview Match History", At({1, 1}, {-40, -330}, {560, 60})).Style("Title"),
-        MakePart(PartKind::Text, "Preview Bench Title", At({1, 1}, {-40, -400}, {560, 60})).Term("MatchDayBench").Style("Title"),
-        MakePart(PartKind::VerticalGroup, "Preview Subs", At({1, 1}, {-40, -470}, {560, 420})),
-        GoldButton("Preview Begin Match", "MatchDayKickOff", At({1, 0}, {-40, 40}, {520, 110})),
+        PreviewSide("Home", "Preview", At({0, 1}, {0, 0}, {960, 920})),
+        PreviewSide("Away", "Away Preview", At({1, 1}, {0, 0}, {960, 920})),
+        GoldButton("Preview Begin Match", "MatchDayKickOff", At({0.5f, 0}, {0, 30}, {520, 110})),
     });
     layout.portrait = {
-        {"Preview Pitch", At({0.5f, 1}, {0, -40}, {1000, 1000})},
-        {"Preview Badge", At({0, 0}, {40, 700}, {120, 120})},
-        {"Preview Team Name", At({0, 0}, {180, 760}, {860, 70})},
-        {"Preview League Position", At({0, 0}, {180, 690}, {860, 60})},
-        {"Preview Manager", At({1, 0}, {-40, 420}, {110, 147})},
-        {"Preview Manager Name", At({1, 0}, {-40, 370}, {420, 50})},
-        {"Preview Match History", At({0, 0}, {40, 620}, {1000, 60})},
-        {"Preview Bench Title", At({0, 0}, {40, 550}, {560, 60})},
-        {"Preview Subs", At({0, 0}, {40, 170}, {560, 370})},
-        {"Preview Begin Match", At({0.5f, 0}, {0, 40}, {520, 110})},
+        {"Preview Home Side", At({0, 1}, {0, 0}, {1080, 880})},
+        {"Preview Away Side", At({0, 1}, {0, -880}, {1080, 880})},
     };
     layout.handlers = {"Preview Begin Match"};
     return layout;
@@ -261,25 +268,41 @@ PrematchPanel* MakePrematchPanel(host::GameObject* root, bool landscape)
     return panel;
 }
 
-SquadPreviewPanel* MakePreviewPanel(host::GameObject* root, bool landscape)
+// One side's panel on the parts named with `prefix`.
+SquadPreviewPanel* BindPreviewSide(const ui::BuiltLayout& built, host::GameObject* object, const std::string& prefix)
 {
-    const ui::BuiltLayout built = ui::LayoutBuilder::Build(MatchDayScene::PreviewLayout(), root, landscape);
-    auto* panel = built.root()->AddComponent<SquadPreviewPanel>();
-    panel->_teamNameText = built.Get<host::Text>("Preview Team Name");
-    panel->_leaguePositionText = built.Get<host::Text>("Preview League Position");
-    panel->_managerNameText = built.Get<host::Text>("Preview Manager Name");
-    panel->_matchHistoryText = built.Get<host::Text>("Preview Match History");
-    panel->_pitchDisplay = host::RectTransform::Of(built.Find("Preview Pitch"));
-    panel->_subContainer = host::RectTransform::Of(built.Find("Preview Subs"));
-    panel->_badge = built.Find("Preview Badge")->AddComponent<ClubBadge>();
-    panel->_manager = Avatar::Create(built.Find("Preview Manager"), 110.0f);
-    auto* group = built.Find("Preview Subs")->GetComponent<host::VerticalLayoutGroup>();
+    auto* panel = object->AddComponent<SquadPreviewPanel>();
+    panel->_teamNameText = built.Get<host::Text>(prefix + " Team Name");
+    panel->_leaguePositionText = built.Get<host::Text>(prefix + " League Position");
+    panel->_managerNameText = built.Get<host::Text>(prefix + " Manager Name");
+    panel->_matchHistoryText = built.Get<host::Text>(prefix + " Match History");
+    panel->_pitchDisplay = host::RectTransform::Of(built.Find(prefix + " Pitch"));
+    panel->_subContainer = host::RectTransform::Of(built.Find(prefix + " Subs"));
+    panel->_badge = built.Find(prefix + " Badge")->AddComponent<ClubBadge>();
+    panel->_manager = Avatar::Create(built.Find(prefix + " Manager"), 110.0f);
+    // The column's width, not the title's size, holds the heading.
+    built.Get<host::Text>(prefix + " Bench Title")->SetFontSize(40);
+    auto* group = built.Find(prefix + " Subs")->GetComponent<host::VerticalLayoutGroup>();
     if (group) {
         group->childControlWidth = group->childControlHeight = true;
         group->childForceExpandHeight = false;
     }
-    BindButton(built, "Preview Begin Match", [panel] { panel->OnBeginMatch(); });
     return panel;
+}
+
+struct PreviewPanels {
+    SquadPreviewPanel* home;
+    SquadPreviewPanel* away;
+};
+
+// The screen is the home side's panel; the away side's is shown with it and has no button.
+PreviewPanels MakePreviewPanels(host::GameObject* root, bool landscape)
+{
+    const ui::BuiltLayout built = ui::LayoutBuilder::Build(MatchDayScene::PreviewLayout(), root, landscape);
+    SquadPreviewPanel* home = BindPreviewSide(built, built.root(), "Preview");
+    SquadPreviewPanel* away = BindPreviewSide(built, built.Find("Preview Away Side"), "Away Preview");
+    BindButton(built, "Preview Begin Match", [home] { home->OnBeginMatch(); });
+    return {home, away};
 }
 
 void BindDropdowns(const ui::BuiltLayout& built, TeamSelection_Panel* panel)
@@ -445,12 +468,14 @@ void MatchDayScene::Build(bool landscape)
 
     PrematchPanel* prematch = MakePrematchPanel(root, landscape);
     TeamSelection_Panel* selection = MakeTeamSelectionPanel(root, landscape);
-    SquadPreviewPanel* home = MakePreviewPanel(root, landscape);
+    const PreviewPanels previews = MakePreviewPanels(root, landscape);
+    SquadPreviewPanel* home = previews.home;
     const LiveMatchScreens::Panels match = LiveMatchScreens::Create(root, landscape);
     ActiveMatch_Panel* live = match.live;
     TodaysFixturesPanel* todays = TodaysFixturesPanel::Create(root, landscape);
     prematch->teamSelection = selection;
     selection->_homePreviewPanel = home;
+    selection->_awayPreviewPanel = previews.away;
     selection->_matchPanel = live;
     selection->todaysFixturesPanel = todays;
     todays->_homePreviewPanel = home;

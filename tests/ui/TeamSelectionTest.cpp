@@ -8,8 +8,10 @@
 #include "model/Club.h"
 #include "model/MatchSquad.h"
 #include "model/Player.h"
+#include "model/Staff.h"
 #include "screens/matchday/MatchDayScene.h"
 #include "screens/matchday/PlayerDropZone.h"
+#include "screens/matchday/PlayerPreview.h"
 #include "screens/matchday/PlayerSelectMarker.h"
 #include "screens/matchday/SquadPreviewPanel.h"
 #include "screens/matchday/TeamSelection_Panel.h"
@@ -330,6 +332,45 @@ TEST_F(TeamSelectionTest, ConfirmWaitsForElevenStartersAndThreeSubstitutes)
     EXPECT_EQ(preview->Figures().size(), 11u);
     EXPECT_EQ(preview->BenchRows().size(), 3u);
     EXPECT_EQ(Squad()._reserves.size(), 3u);
+}
+
+// Both previews are filled on confirmation, each side in its own kit (the away side's inverted
+// after the clash), the keepers in grey; every text of both sides is drawn whole.
+TEST_F(TeamSelectionTest, ConfirmationFillsBothSidesPreviews)
+{
+    for (Club* club : {home, away}) {
+        Staff* manager = club->GetStaffMember(StaffType::Manager);
+        manager->_name = "Manager of " + club->_clubName;
+        manager->_currentClub = club;
+    }
+    panel->Confirm();
+    host::App::RunFrames(30);
+    // The away side's panel sits inside the screen, shown with it.
+    SquadPreviewPanel* awayPreview = nullptr;
+    for (SquadPreviewPanel* side : preview->GetComponentsInChildren<SquadPreviewPanel>(true))
+        if (side != preview) awayPreview = side;
+    ASSERT_NE(awayPreview, nullptr);
+    const struct {
+        SquadPreviewPanel* preview;
+        Club* club;
+        const MatchKit& kit;
+    } sides[] = {{preview, home, TeamSelection_Panel::GetHomeKit()}, {awayPreview, away, TeamSelection_Panel::GetAwayKit()}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.club->_clubName);
+        SquadPreviewPanel& shown = *side.preview;
+        EXPECT_EQ(shown._teamNameText->text(), side.club->_clubName);
+        EXPECT_FALSE(shown._leaguePositionText->text().empty());
+        EXPECT_FALSE(shown._managerNameText->text().empty());
+        for (host::Text* text : {shown._teamNameText, shown._leaguePositionText, shown._managerNameText, shown._matchHistoryText})
+            EXPECT_EQ(text->VisibleCharacterCount(), static_cast<int>(text->text().size())) << text->text();
+        ASSERT_EQ(shown.Figures().size(), 11u);
+        const MatchSquad& squad = side.club->_squadController->GetMatchSquad();
+        for (size_t i = 0; i < shown.Figures().size(); ++i) {
+            const bool keeper = squad._activePlayers[i]->_position == PlayingPosition::GK;
+            ExpectColour(shown.Figures()[i]->_avatar->_clothes->color(), keeper ? host::Color(0.5f, 0.5f, 0.5f) : side.kit.color1);
+        }
+    }
+    EXPECT_NE(TeamSelection_Panel::GetAwayKit().color1, TeamSelection_Panel::GetHomeKit().color1) << "the clash changes the away kit";
 }
 
 // A pick with more players than markers makes the markers it needs; a smaller one hides the rest.

@@ -4,11 +4,13 @@
 #include "host/core/GameObject.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "host/core/Time.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "ui/avatars/AvatarManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -77,6 +79,11 @@ Avatar* Avatar::Create(host::GameObject* parent, float width)
     // Drawn in this order: the head and its features, then the clothes over the neck.
     avatar->_head = MakeImage("Head", parts, faceMin);
     avatar->_face = MakeImage("Face", parts, faceMin);
+    // Skin over the eyes, shown only while they blink.
+    avatar->_eyelidLeft = MakeImage("Left Eyelid", parts, kMale.leftEyelidMin, kMale.leftEyelidMax);
+    avatar->_eyelidRight = MakeImage("Right Eyelid", parts, kMale.rightEyelidMin, kMale.rightEyelidMax);
+    avatar->_eyelidLeft->SetEnabled(false);
+    avatar->_eyelidRight->SetEnabled(false);
     avatar->mouth = MakeImage("Mouth", parts, kMale.mouthMin, kMale.mouthMax);
     avatar->mouth->SetColor(host::Color::FromBytes(90, 20, 30));
     avatar->mouth->SetEnabled(false);
@@ -154,6 +161,7 @@ void Avatar::SetClothes(int32_t id)
 
 void Avatar::UpdateAvatar()
 {
+    m_null = false;
     UpdateHead();
     UpdateFace();
     UpdateHair();
@@ -243,7 +251,9 @@ void Avatar::SetPlayerClothes(int32_t id) { SetPlayerClothes(id, kGrey, host::Co
 
 void Avatar::SetNullAvatar()
 {
-    for (host::Image* image : {_face, _hair, _facialHair, _accessory})
+    m_null = true;
+    m_eyesShut = false;
+    for (host::Image* image : {_face, _hair, _facialHair, _accessory, _eyelidLeft, _eyelidRight})
         if (image) image->SetEnabled(false);
     for (host::Image* image : {_head, _clothes})
         if (image) image->SetColor(host::Color::Black());
@@ -252,6 +262,25 @@ void Avatar::SetNullAvatar()
 void Avatar::Speak(bool open)
 {
     if (mouth) mouth->SetEnabled(open);
+}
+
+bool Avatar::EyesShutAt(double seconds, int32_t seed)
+{
+    constexpr double kEvery = 4.5;
+    constexpr double kShut = 0.15;
+    // Spread over the whole interval by the seed's low digits.
+    const double offset = static_cast<double>(static_cast<uint32_t>(seed) % 1000u) / 1000.0 * kEvery;
+    return std::fmod(seconds + offset, kEvery) < kShut;
+}
+
+void Avatar::Update()
+{
+    if (!_eyelidLeft || !_eyelidRight || m_null) return;
+    const bool shut = EyesShutAt(host::Time::timeAsDouble, _seed);
+    if (shut == m_eyesShut) return;
+    m_eyesShut = shut;
+    _eyelidLeft->SetEnabled(shut);
+    _eyelidRight->SetEnabled(shut);
 }
 
 void Avatar::Randomize(int gender, int age)

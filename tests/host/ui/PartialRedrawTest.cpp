@@ -178,3 +178,35 @@ TEST(PartialRedrawTest, AClipOfNoSizeShowsNothing)
     Present(list, backend, scene);
     EXPECT_EQ(DifferencesFromWholeRedraw(backend, Scene{scene.clear, {}}), 0);
 }
+
+// The areas to redraw never overlap, each being cleared and drawn whole: one that comes to overlap
+// another only as it grows (a change across two apart) joins it, and a fifth apart joins the
+// nearest. What they cover always holds every rectangle added.
+TEST(PartialRedrawTest, ChangedAreasNeverOverlap)
+{
+    const struct {
+        const char* name;
+        std::vector<Rect> added;
+        int count;
+    } cases[] = {
+        {"apart", {{0, 0, 10, 10}, {50, 0, 10, 10}}, 2},
+        {"overlapping", {{0, 0, 10, 10}, {5, 5, 10, 10}}, 1},
+        {"across two apart", {{0, 0, 10, 10}, {100, 0, 10, 10}, {5, 5, 100, 10}}, 1},
+        {"grown over a third", {{0, 0, 10, 10}, {40, 40, 10, 10}, {100, 0, 10, 10}, {5, 0, 100, 5}}, 2},
+        {"a fifth apart", {{0, 0, 10, 10}, {40, 0, 10, 10}, {80, 0, 10, 10}, {120, 0, 10, 10}, {20, 100, 10, 10}}, 4},
+        {"a fifth across two", {{0, 0, 10, 10}, {40, 0, 10, 10}, {80, 0, 10, 10}, {0, 40, 10, 10}, {45, 5, 40, 40}}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::UiDrawList::Areas areas;
+        for (const Rect& r : c.added) areas.Add(r);
+        EXPECT_EQ(areas.count, c.count);
+        for (int i = 0; i < areas.count; ++i)
+            for (int j = i + 1; j < areas.count; ++j) EXPECT_FALSE(areas.rects[i].Overlaps(areas.rects[j])) << i << " and " << j;
+        for (const Rect& r : c.added) {
+            bool held = false;
+            for (int i = 0; i < areas.count; ++i) held = held || Rect::Intersect(areas.rects[i], r) == r;
+            EXPECT_TRUE(held) << r.x << "," << r.y;
+        }
+    }
+}

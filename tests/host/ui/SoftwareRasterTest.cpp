@@ -20,8 +20,8 @@ namespace {
 // Odd sizes, so no rectangle lines up with the image by chance.
 constexpr int kWidth = 97, kHeight = 71;
 
-// Texels of every kind the blend treats apart: clear, opaque and in between.
-std::shared_ptr<host::Texture> RandomTexture()
+// Texels of every kind the blend treats apart: clear, opaque and in between; or all opaque.
+std::shared_ptr<host::Texture> RandomTexture(bool opaque = false)
 {
     const int w = host::Random::Range(1, 40);
     const int h = host::Random::Range(1, 40);
@@ -29,7 +29,7 @@ std::shared_ptr<host::Texture> RandomTexture()
     const float alphas[] = {0.0f, 1.0f, 0.5f};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int kind = host::Random::Range(0, 4);
+            const int kind = opaque ? 1 : host::Random::Range(0, 4);
             const float a = kind < 3 ? alphas[kind] : host::Random::Value();
             texture->SetPixel(x, y, Color(host::Random::Value(), host::Random::Value(), host::Random::Value(), a));
         }
@@ -177,8 +177,10 @@ TEST(SoftwareRasterTest, DrawsALargeScaledRectangleAsTheSdlRendererDoes)
     host::Random::InitState(11);
     std::vector<std::shared_ptr<host::Texture>> textures;
     for (int i = 0; i < 3; ++i) textures.push_back(RandomTexture());
+    // A pitch's texture: every texel opaque.
+    textures.push_back(RandomTexture(true));
     BothBackends both;
-    for (int frame = 0; frame < 150; ++frame) {
+    for (int frame = 0; frame < 200; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         both.Begin(Color(0.1f, 0.2f, 0.1f, 1));
         std::vector<RenderVertex> vertices;
@@ -198,7 +200,7 @@ TEST(SoftwareRasterTest, DrawsALargeScaledRectangleAsTheSdlRendererDoes)
         vertices.push_back({{x1, y0}, color, {u1, v0}});
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
         AddShape(vertices, indices);
-        const host::Texture* texture = textures[static_cast<size_t>(frame % 3)].get();
+        const host::Texture* texture = textures[static_cast<size_t>(frame % 4)].get();
         both.Draw(vertices, indices, texture, RandomClip());
         ASSERT_EQ(both.End(), 0);
     }

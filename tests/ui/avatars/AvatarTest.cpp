@@ -1,6 +1,8 @@
 #include "support/HostFixture.h"
 
+#include "host/core/App.h"
 #include "host/core/GameObject.h"
+#include "host/core/Time.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "model/Club.h"
@@ -152,6 +154,50 @@ TEST_F(AvatarTest, SeedSettersShirtsSilhouetteAndMouth)
     EXPECT_TRUE(avatar->mouth->enabled());
     avatar->mouth = nullptr;
     avatar->Speak(false);  // without a mouth nothing happens
+}
+
+// A face blinks: shut a thirtieth of the time, each seed at its own moment; its eyelids then show
+// in the skin colour, laid out with the head; a silhouette never shows them.
+TEST_F(AvatarTest, FacesBlinkEachAtItsOwnMoment)
+{
+    const int32_t seeds[] = {0, 333, 667};
+    int shut[3] = {};
+    int together = 0;
+    constexpr int kFrames = 60 * 45;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        int now = 0;
+        for (int k = 0; k < 3; ++k) {
+            const bool s = Avatar::EyesShutAt(frame / 60.0, seeds[k]);
+            shut[k] += s ? 1 : 0;
+            now += s ? 1 : 0;
+        }
+        together += now > 1 ? 1 : 0;
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(shut[k], kFrames / 30, 10) << seeds[k];
+    EXPECT_EQ(together, 0);
+
+    Ids ids;
+    ids.gender = 1;
+    ids.skinColor = 6;
+    Drawn(ids);
+    EXPECT_FALSE(Shows(avatar->_eyelidLeft));
+    bool seenShut = false;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        host::App::Step();
+        const bool expected = Avatar::EyesShutAt(host::Time::timeAsDouble, avatar->Seed());
+        ASSERT_EQ(Shows(avatar->_eyelidLeft), expected) << "frame " << frame;
+        ASSERT_EQ(Shows(avatar->_eyelidRight), expected) << "frame " << frame;
+        seenShut = seenShut || expected;
+    }
+    EXPECT_TRUE(seenShut);
+    EXPECT_TRUE(SameColour(avatar->_eyelidLeft->color(), AvatarManager::GetSkinColor(6)));
+    EXPECT_FLOAT_EQ(host::RectTransform::Of(avatar->_eyelidRight->gameObject())->anchorMin().x, 0.576f) << "the female layout";
+
+    avatar->SetNullAvatar();
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        host::App::Step();
+        ASSERT_FALSE(Shows(avatar->_eyelidLeft)) << "frame " << frame;
+    }
 }
 
 TEST_F(AvatarTest, TheManagersCountsLookUpsAndPreviews)
