@@ -21,6 +21,9 @@
 #include "screens/matchday/MatchDayScene.h"
 #include "screens/markets/HireAgentPopUp.h"
 #include "screens/markets/LoanAgreement_Popup.h"
+#include "screens/markets/StaffAgreeCompensationPopUp.h"
+#include "screens/markets/StaffMarketRows.h"
+#include "screens/markets/StaffTerminateContractPopUp.h"
 #include "screens/markets/StaffRenewContractPopUp.h"
 #include "screens/markets/TransferListPlayerPopUp.h"
 #include "screens/markets/TransfersMakeOfferPopUp.h"
@@ -29,6 +32,7 @@
 #include "ui/framework/AdvancingPopUp.h"
 #include "ui/framework/ChangeScene.h"
 #include "ui/framework/LoadingScene.h"
+#include "ui/framework/NotificationPopUp.h"
 #include "ui/framework/PanelRequestServer.h"
 #include "ui/framework/ProcessingPanel.h"
 #include "ui/framework/SoundManager.h"
@@ -37,6 +41,30 @@
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/GameHubScene.h"
 #include "ui/stadium/StadiumScene.h"
+
+namespace {
+
+// The staff market's pop-ups, the notice they end in, and the placeholders' rows that open them.
+void RegisterStaffMarketScreens()
+{
+    StaffAgreeCompensationPopUp::Register();
+    StaffTerminateContractPopUp::Register();
+    ui::NotificationPopUp::Register();
+    GameHubScene::RegisterScreen(ui::ScreenKind::StaffPanel, StaffMarketRows::MakeStaffScreen);
+    GameHubScene::RegisterScreen(ui::ScreenKind::TransfersPanel, StaffMarketRows::MakeTransfersScreen);
+    GameHubScene::RegisterScreen("StaffAgreeCompensationPopUp", [](host::GameObject* parent, bool landscape) {
+        return StaffAgreeCompensationPopUp::Create(parent, landscape);
+    });
+    GameHubScene::RegisterScreen("StaffTerminateContractPopUp", [](host::GameObject* parent, bool landscape) {
+        return StaffTerminateContractPopUp::Create(parent, landscape);
+    });
+    // Last, so that it shows over the pop-ups that end in it.
+    GameHubScene::RegisterScreen("NotificationPopUp", [](host::GameObject* parent, bool landscape) {
+        return ui::NotificationPopUp::Create(parent, landscape);
+    });
+}
+
+} // namespace
 
 void AppScreens::Register()
 {
@@ -69,6 +97,7 @@ void AppScreens::Register()
         return KitEditor::Create(parent, landscape);
     });
     ClubScreens::Register();
+    RegisterStaffMarketScreens();
 }
 
 void AppScreens::InstallGame()

@@ -638,6 +638,20 @@ TEST_F(StaffMarketTest, TheCompensationsBoundsAndStepAreShares)
     }
 }
 
+// A step up stops at the maximum; a step down goes below the minimum, to 0 and no further.
+TEST_F(StaffMarketTest, TheAmountStepsBetweenZeroAndItsMaximum)
+{
+    StaffContractRules::Compensation terms = StaffContractRules::CompensationOfValue(100000);
+    for (int i = 0; i < 6; ++i) terms.Increase();
+    EXPECT_EQ(terms.amount, 200000);
+    for (int i = 0; i < 11; ++i) terms.Decrease();
+    EXPECT_EQ(terms.amount, 0);
+    const StaffContractRules::Compensation severance = StaffContractRules::SeveranceOf(14000);
+    EXPECT_EQ(severance.amount, 14000);
+    EXPECT_EQ(severance.maximum, 28000);
+    EXPECT_EQ(severance.increments, 2800);
+}
+
 // Ten defeats among the last ten fixtures, and more than nine games played this season.
 TEST_F(StaffMarketTest, ALosingStreakIsTenDefeatsInARow)
 {

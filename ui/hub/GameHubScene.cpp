@@ -331,7 +331,7 @@ struct Placeholders {
     BasePanel* club = nullptr;
     BasePanel* finances = nullptr;
     BasePanel* fixtures = nullptr;
-    PlaceholderPanel* transfers = nullptr;
+    BasePanel* transfers = nullptr;
     BasePanel* youth = nullptr;
     PlaceholderPanel* resign = nullptr;
     BasePanel* restart = nullptr;
@@ -347,7 +347,7 @@ Placeholders MakePlaceholders(host::GameObject* parent, bool landscape)
     p.club = MakeScreen(parent, landscape, "Club Board", "Club", ui::ScreenKind::ClubOverviewPanel);
     p.finances = MakeScreen(parent, landscape, "Finances", "Finances", ui::ScreenKind::FinancesPanel);
     p.fixtures = MakeScreen(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
-    p.transfers = PlaceholderPanel::Create(parent, landscape, "Transfers", "Transfers");
+    p.transfers = MakeScreen(parent, landscape, "Transfers", "Transfers", ui::ScreenKind::TransfersPanel);
     p.youth = MakeScreen(parent, landscape, "Youth", "Youth", ui::ScreenKind::YouthAcademyPanel);
     p.resign = PlaceholderPanel::Create(parent, landscape, "Resign PopUp", "Resign");
     p.restart = MakeScreen(parent, landscape, "Restart Question", "Restart", ui::ScreenKind::SimpleQuestionPopUp);
