@@ -127,6 +127,16 @@ public:
             for (uint64_t word = m_words[i] & other.m_words[i]; word != 0; word &= word - 1)
                 if (!visit(i * 64 + static_cast<size_t>(std::countr_zero(word)))) return;
     }
+    // Calls visit(place) for each place below `limit` held by this set, a and b, in order.
+    template <typename Visit>
+    void ForEachInAllBelow(const PlaceSet& a, const PlaceSet& b, size_t limit, Visit visit) const
+    {
+        for (size_t i = 0; i * 64 < limit; ++i) {
+            uint64_t word = m_words[i] & a.m_words[i] & b.m_words[i];
+            if (limit - i * 64 < 64) word &= (uint64_t{1} << (limit - i * 64)) - 1;
+            for (; word != 0; word &= word - 1) visit(i * 64 + static_cast<size_t>(std::countr_zero(word)));
+        }
+    }
     // This set: the places of both a and b, less those of `without` when given.
     void Both(const PlaceSet& a, const PlaceSet& b, const PlaceSet* without)
     {
@@ -158,6 +168,8 @@ struct RolePool {
     // The places of the searchers' nationalities, made on first use in a pass.
     std::vector<std::pair<const std::string*, PlaceSet>> nationals;
     size_t nationalsUsed = 0;
+    // Each member's last club with his place, ordered by club.
+    std::vector<std::pair<int32_t, uint32_t>> byLastClub;
 
     void Index()
     {
@@ -172,6 +184,44 @@ struct RolePool {
         }
         for (size_t r = 1; r < atMost.size(); ++r) atMost[r].Add(atMost[r - 1]);
         for (size_t r = atLeast.size() - 1; r-- > 0;) atLeast[r].Add(atLeast[r + 1]);
+        byLastClub.clear();
+        for (size_t i = 0; i < entries.size(); ++i) byLastClub.emplace_back(entries[i].lastClub, static_cast<uint32_t>(i));
+        std::sort(byLastClub.begin(), byLastClub.end());
+    }
+
+    // `excluded`: the places of the request's rejectees and of those whose last club is the
+    // searcher. `placeOf` gives a staff id's place in his role's pool of this pass.
+    void Exclusions(const std::vector<int32_t>& rejectees, int32_t clubID, const std::vector<uint32_t>& placeOf,
+                    PlaceSet& excluded) const
+    {
+        excluded.Reset(entries.size());
+        for (const int32_t id : rejectees) {
+            if (id < 0 || static_cast<size_t>(id) >= placeOf.size()) continue;
+            const uint32_t place = placeOf[static_cast<size_t>(id)];
+            if (place < entries.size() && entries[place].staffID == id) excluded.Set(place);
+        }
+        const auto lastOfClub = std::equal_range(byLastClub.begin(), byLastClub.end(), std::pair<int32_t, uint32_t>{clubID, 0},
+                                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto it = lastOfClub.first; it != lastOfClub.second; ++it) excluded.Set(it->second);
+    }
+
+    // The candidates that were the best so far when the store's order reached them, rated lo to hi:
+    // the only ones the choice of the best meets. Filled highest rating first, each rating's
+    // places in the store's order, with the start of each rating's run in `runs`.
+    void Leaders(const PlaceSet& candidates, int lo, int hi, std::vector<uint32_t>& places, std::vector<size_t>& runs) const
+    {
+        places.clear();
+        runs.clear();
+        size_t limit = entries.size();
+        for (int r = std::min(hi, LowestRating + Ratings - 1); r >= std::max(lo, LowestRating) && limit > 0; --r) {
+            const size_t start = places.size();
+            candidates.ForEachInAllBelow(atLeast[Row(r)], atMost[Row(r)], limit,
+                                         [&places](size_t place) { places.push_back(static_cast<uint32_t>(place)); });
+            if (places.size() == start) continue;
+            runs.push_back(start);
+            // A lower rating leads only before this one's first.
+            limit = places[start];
+        }
     }
 
     // `band`: the places rated lo to hi, less those of `without` when given.
@@ -208,9 +258,14 @@ struct SearchPools {
     // The searching clubs' nationalities by country, looked up once a pass; a deque, so that the
     // pools' tables may point at them.
     std::deque<std::pair<Country, std::string>> nationalities;
-    // A search's candidates and the free staff of its band, kept between searches.
+    // Each pooled staff id's place in his role's pool; stale ids are told by the place's own id.
+    std::vector<uint32_t> placeOf = std::vector<uint32_t>(size_t{1} << 15);
+    // A search's scratch, kept between searches.
     PlaceSet candidates;
     PlaceSet freeBand;
+    PlaceSet excluded;
+    std::vector<uint32_t> leaders;
+    std::vector<size_t> runs;
 
     const std::string& NationalityOf(Country country)
     {
@@ -230,7 +285,12 @@ struct SearchPools {
                 byRole[role].entries.push_back({staff->_rating, InPool(*staff), staff->_staffID, staff->_lastClub,
                                                 NationalityKey(staff->_nationality), staff.get()});
         }
-        for (RolePool& pool : byRole) pool.Index();
+        for (RolePool& pool : byRole) {
+            pool.Index();
+            for (size_t i = 0; i < pool.entries.size(); ++i)
+                if (static_cast<size_t>(pool.entries[i].staffID) < placeOf.size())
+                    placeOf[static_cast<size_t>(pool.entries[i].staffID)] = static_cast<uint32_t>(i);
+        }
     }
 };
 
@@ -264,6 +324,22 @@ struct SearchWalk {
     }
 };
 
+// The highest rated free candidate, in the store's order; each later one of the same rating, as
+// the order reaches him, takes his place on a coin flip. None: the pool's size.
+size_t BestFree(const PlaceSet& freeCandidates, const RolePool& pool, int lo, int hi, SearchPools& pools)
+{
+    pool.Leaders(freeCandidates, lo, hi, pools.leaders, pools.runs);
+    size_t best = pool.entries.size();
+    // The lowest rating's run first: the order in which the store meets them.
+    for (size_t run = pools.runs.size(); run-- > 0;) {
+        const size_t end = run + 1 < pools.runs.size() ? pools.runs[run + 1] : pools.leaders.size();
+        best = pools.leaders[pools.runs[run]];
+        for (size_t i = pools.runs[run] + 1; i < end; ++i)
+            if (host::Random::Range(0, 2) == 1) best = pools.leaders[i];
+    }
+    return best;
+}
+
 // Employed staff rated from the lower bound to the upper, free staff up to two more and not
 // excluded; the best free agent first (a coin flip between equals, in the store's order), then
 // the first of the club's nationality, then drawn at random up to six.
@@ -280,16 +356,10 @@ void Search(StaffSearchRequest& request, Club& club, SearchPools& pools, RolePoo
     SearchWalk walk{request, pool, pools.candidates, pools.rejectees, club._clubID};
     pool.Band(lower, upperBound, &pool.free, walk.candidates);
     pool.Band(lower, freeUpper, nullptr, pools.freeBand);
-    size_t bestFree = pool.entries.size();
-    pools.freeBand.ForEachAlsoIn(pool.free, [&](size_t place) {
-        if (walk.Excludes(place)) return true;
-        walk.candidates.Set(place);
-        const int rating = pool.entries[place].rating;
-        if (bestFree == pool.entries.size() || rating > pool.entries[bestFree].rating ||
-            (rating == pool.entries[bestFree].rating && host::Random::Range(0, 2) == 1))
-            bestFree = place;
-        return true;
-    });
+    pool.Exclusions(request._rejectees, club._clubID, pools.placeOf, pools.excluded);
+    pools.freeBand.Both(pools.freeBand, pool.free, &pools.excluded);
+    walk.candidates.Add(pools.freeBand);
+    const size_t bestFree = BestFree(pools.freeBand, pool, lower, freeUpper, pools);
     walk.left = walk.candidates.Count();
     if (bestFree != pool.entries.size()) walk.Take(bestFree);
     walk.candidates.ForEachAlsoIn(pool.Nationals(pools.NationalityOf(club.GetCountry())), [&walk](size_t place) {
