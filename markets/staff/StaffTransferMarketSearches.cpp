@@ -168,8 +168,10 @@ struct RolePool {
     // The places of the searchers' nationalities, made on first use in a pass.
     std::vector<std::pair<const std::string*, PlaceSet>> nationals;
     size_t nationalsUsed = 0;
-    // Each member's last club with his place, ordered by club.
-    std::vector<std::pair<int32_t, uint32_t>> byLastClub;
+    // The places by last club (a club id above 0), and where each club's run starts.
+    std::vector<uint32_t> byLastClub;
+    std::vector<uint32_t> firstOfLastClub;
+    std::vector<uint32_t> scratch;
 
     void Index()
     {
@@ -184,9 +186,22 @@ struct RolePool {
         }
         for (size_t r = 1; r < atMost.size(); ++r) atMost[r].Add(atMost[r - 1]);
         for (size_t r = atLeast.size() - 1; r-- > 0;) atLeast[r].Add(atLeast[r + 1]);
-        byLastClub.clear();
-        for (size_t i = 0; i < entries.size(); ++i) byLastClub.emplace_back(entries[i].lastClub, static_cast<uint32_t>(i));
-        std::sort(byLastClub.begin(), byLastClub.end());
+        IndexLastClubs();
+    }
+
+    void IndexLastClubs()
+    {
+        int32_t highest = 0;
+        for (const PoolEntry& entry : entries) highest = std::max(highest, entry.lastClub);
+        firstOfLastClub.assign(static_cast<size_t>(highest) + 2, 0);
+        for (const PoolEntry& entry : entries)
+            if (entry.lastClub > 0) ++firstOfLastClub[static_cast<size_t>(entry.lastClub) + 1];
+        for (size_t c = 1; c < firstOfLastClub.size(); ++c) firstOfLastClub[c] += firstOfLastClub[c - 1];
+        byLastClub.resize(firstOfLastClub.back());
+        std::vector<uint32_t>& next = scratch;
+        next.assign(firstOfLastClub.begin(), firstOfLastClub.end() - 1);
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].lastClub > 0) byLastClub[next[static_cast<size_t>(entries[i].lastClub)]++] = static_cast<uint32_t>(i);
     }
 
     // `excluded`: the places of the request's rejectees and of those whose last club is the
@@ -200,9 +215,9 @@ struct RolePool {
             const uint32_t place = placeOf[static_cast<size_t>(id)];
             if (place < entries.size() && entries[place].staffID == id) excluded.Set(place);
         }
-        const auto lastOfClub = std::equal_range(byLastClub.begin(), byLastClub.end(), std::pair<int32_t, uint32_t>{clubID, 0},
-                                                 [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto it = lastOfClub.first; it != lastOfClub.second; ++it) excluded.Set(it->second);
+        if (clubID <= 0 || static_cast<size_t>(clubID) + 1 >= firstOfLastClub.size()) return;
+        for (uint32_t i = firstOfLastClub[static_cast<size_t>(clubID)]; i < firstOfLastClub[static_cast<size_t>(clubID) + 1]; ++i)
+            excluded.Set(byLastClub[i]);
     }
 
     // The candidates that were the best so far when the store's order reached them, rated lo to hi:
