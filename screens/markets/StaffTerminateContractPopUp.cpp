@@ -5,7 +5,6 @@
 #include "ui/framework/PanelManager.h"
 
 #include "host/core/Localisation.h"
-#include "host/core/Time.h"
 #include "model/Club.h"
 #include "model/Player.h"
 #include "model/Staff.h"
@@ -18,39 +17,25 @@
 namespace {
 
 using TalkView::Label;
-using TalkView::Press;
 using ui::At;
 
-constexpr float kFaceWidth = 200.0f;
+constexpr const char* kPrefix = "Termination";
 
 ui::ScreenLayout MakeLayout()
 {
-    std::vector<ui::Part> parts = {
-        ui::MakePart(ui::PartKind::Rect, "Termination Face", At({0, 1}, {80, -60}, {220, 260})),
-        Label("agentName", At({0.5f, 1}, {120, -70}, {1100, 60})),
-        Label("memberName", At({0.5f, 1}, {120, -140}, {1100, 70})),
-        Label("memberWages", At({0.5f, 1}, {120, -220}, {1100, 60})),
-        Label("talkText", At({0.5f, 0.5f}, {0, -10}, {1400, 180})),
-        Label("compensationText", At({0.5f, 0}, {0, 200}, {420, 70})),
-        TalkView::Adjust("decreaseBtn", At({0.5f, 0}, {-320, 195}, {100, 80}), false),
-        TalkView::Adjust("increaseBtn", At({0.5f, 0}, {320, 195}, {100, 80}), true),
-        Press("Termination Cancel", At({0.5f, 0}, {-300, 50}, {420, 100}), "Cancel", "ButtonBlue"),
-        Press("Termination Accept", At({0.5f, 0}, {300, 50}, {420, 100}), "Accept"),
-    };
-    std::vector<ui::PartOverride> portrait = {
-        {"Termination Face", At({0.5f, 1}, {0, -50}, {220, 260})},
-        {"agentName", At({0.5f, 1}, {0, -420}, {940, 60})},
-        {"memberName", At({0.5f, 1}, {0, -490}, {940, 70})},
-        {"memberWages", At({0.5f, 1}, {0, -570}, {940, 60})},
-        {"talkText", At({0.5f, 0.5f}, {0, -120}, {940, 300})},
-        {"compensationText", At({0.5f, 0}, {0, 260}, {420, 70})},
-        {"decreaseBtn", At({0.5f, 0}, {-300, 255}, {100, 80})},
-        {"increaseBtn", At({0.5f, 0}, {300, 255}, {100, 80})},
-        {"Termination Cancel", At({0.5f, 0}, {-240, 50}, {420, 100})},
-        {"Termination Accept", At({0.5f, 0}, {240, 50}, {420, 100})},
-    };
-    return TalkView::TalkLayout("StaffTerminateContractPopUp", std::move(parts), std::move(portrait),
-                                {"decreaseBtn", "increaseBtn", "Termination Cancel", "Termination Accept"});
+    return AmountPopUp::AmountLayout("StaffTerminateContractPopUp", kPrefix,
+                                     {
+                                         Label("agentName", At({0.5f, 1}, {120, -70}, {1100, 60})),
+                                         Label("memberName", At({0.5f, 1}, {120, -140}, {1100, 70})),
+                                         Label("memberWages", At({0.5f, 1}, {120, -220}, {1100, 60})),
+                                         Label("talkText", At({0.5f, 0.5f}, {0, -10}, {1400, 180})),
+                                     },
+                                     {
+                                         {"agentName", At({0.5f, 1}, {0, -420}, {940, 60})},
+                                         {"memberName", At({0.5f, 1}, {0, -490}, {940, 70})},
+                                         {"memberWages", At({0.5f, 1}, {0, -570}, {940, 60})},
+                                         {"talkText", At({0.5f, 0.5f}, {0, -120}, {940, 300})},
+                                     });
 }
 
 } // namespace
@@ -67,12 +52,7 @@ StaffTerminateContractPopUp* StaffTerminateContractPopUp::Create(host::GameObjec
 {
     ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(), parent, landscape);
     auto* popUp = built.root()->AddComponent<StaffTerminateContractPopUp>();
-    popUp->avatar = Avatar::Create(built.Find("Termination Face"), kFaceWidth);
-    built.Bind("decreaseBtn", [popUp] { popUp->OnDecrease(); });
-    built.Bind("increaseBtn", [popUp] { popUp->OnIncrease(); });
-    built.Bind("Termination Cancel", [popUp] { popUp->Dismiss(); });
-    built.Bind("Termination Accept", [popUp] { popUp->OnAccept(); });
-    popUp->m_layout = std::move(built);
+    popUp->Attach(std::move(built), kPrefix, "talkText");
     return popUp;
 }
 
@@ -107,33 +87,13 @@ void StaffTerminateContractPopUp::Fill(const std::string& name, int32_t agentAva
     TalkView::SetText(m_layout, "memberName", name);
     TalkView::SetText(m_layout, "memberWages",
                       Utils::StringFormat(host::Localisation::Get("WageHeader"), Utils::GetFormattedCurrency(wage)));
-    typewriter.Start(Utils::StringFormat(host::Localisation::Get("TerminateClientContract"), months));
-    TalkView::ShowTyped(m_layout, "talkText", typewriter);
+    StartLine(Utils::StringFormat(host::Localisation::Get("TerminateClientContract"), months));
     compensation = StaffContractRules::SeveranceOf(severance);
     UpdateCompensationText();
     // The board pays the default severance: it cannot be changed on screen.
-    TalkView::Show(m_layout, "decreaseBtn", false);
-    TalkView::Show(m_layout, "increaseBtn", false);
+    HideChangeButtons();
     avatar->SetFromSeed(agentAvatar);
     TalkView::SetText(m_layout, "agentName", agentName);
-}
-
-void StaffTerminateContractPopUp::UpdateCompensationText()
-{
-    TalkView::SetText(m_layout, "compensationText",
-                      Utils::StringFormat("{0}", Utils::GetFormattedCurrency(compensation.amount)));
-}
-
-void StaffTerminateContractPopUp::OnIncrease()
-{
-    compensation.Increase();
-    UpdateCompensationText();
-}
-
-void StaffTerminateContractPopUp::OnDecrease()
-{
-    compensation.Decrease();
-    UpdateCompensationText();
 }
 
 void StaffTerminateContractPopUp::OnAccept()
@@ -147,12 +107,4 @@ void StaffTerminateContractPopUp::OnAccept()
     if (homeScreen) homeScreen->BringIn();
     else if (PanelManager::Instance) PanelManager::Instance->GoToHomeScreenPanel();
     TalkView::Notify(notification, "ReceivedRequest");
-}
-
-void StaffTerminateContractPopUp::Update()
-{
-    BasePanel::Update();
-    if (!IsActive() || !typewriter.Speaking()) return;
-    typewriter.Advance(host::Time::deltaTime);
-    TalkView::ShowTyped(m_layout, "talkText", typewriter);
 }

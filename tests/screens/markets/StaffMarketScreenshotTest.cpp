@@ -1,9 +1,6 @@
-#include "ui/HubWorld.h"
-#include "support/GoldenImage.h"
+#include "ui/DrawnHubWorld.h"
 
-#include "host/sdl/TextTextureCache.h"
 #include "host/ui/Button.h"
-#include "host/ui/ProceduralArt.h"
 #include "host/ui/Text.h"
 #include "markets/staff/StaffTransferMarket.h"
 #include "host/core/Localisation.h"
@@ -34,17 +31,12 @@ std::string TextOf(const char* part)
 
 // The staff market's pop-ups over a fixed small world and date, drawn by the software renderer,
 // and what their accept buttons leave in the market and the mailbox.
-class StaffMarketScreenshotTest : public HubWorld, public ::testing::WithParamInterface<bool> {
+class StaffMarketScreenshotTest : public DrawnHubWorld {
 protected:
     void SetUp() override
     {
         HubWorld::SetUp();
-        landscape = !GetParam();
-        orientation = landscape ? "landscape" : "portrait";
-        if (!landscape) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
-        DataManager::Landscape = landscape;
-        backend = std::make_unique<host::SoftwareRenderBackend>(landscape ? 960 : 540, landscape ? 540 : 960);
-        host::UiSystem::Install(backend.get());
+        DrawScreen({{2021, 10, 12}, 9, 30, 0});
         MakeLeagueOfThree(host::Date(2021, 10, 12));
         World::SetMyClub(mine);
         StaffTransferMarket::HardReset();
@@ -82,15 +74,6 @@ protected:
         host::App::RunFrames(2);
     }
 
-    void TearDown() override
-    {
-        HubWorld::TearDown();
-        host::UiSystem::Uninstall();
-        host::TextTextureCache::Clear();
-        host::ProceduralArt::Clear();
-        DataManager::Landscape = true;
-    }
-
     template <typename Panel>
     Panel* InGroup(const char* id, Panel* panel)
     {
@@ -101,10 +84,7 @@ protected:
         return panel;
     }
 
-    void Expect(const std::string& screen)
-    {
-        golden::ExpectMatchesGolden(*backend, GoldenDir(), screen + "-" + orientation + ".png");
-    }
+    void Expect(const std::string& screen) { ExpectGolden(GoldenDir(), screen); }
 
     static void Press(const char* button)
     {
@@ -112,9 +92,6 @@ protected:
         host::App::RunFrames(30);
     }
 
-    bool landscape = true;
-    std::string orientation;
-    std::unique_ptr<host::SoftwareRenderBackend> backend;
     Staff* scout = nullptr;
     Staff* coach = nullptr;
     StaffAgreeCompensationPopUp* compensation = nullptr;
