@@ -1,8 +1,14 @@
 #include "screens/markets/AmountPopUp.h"
 
 #include "screens/markets/TalkView.h"
+#include "ui/framework/NotificationPopUp.h"
+#include "ui/framework/PanelManager.h"
 
+#include "host/core/GameObject.h"
+#include "host/core/Localisation.h"
+#include "host/core/Log.h"
 #include "host/core/Time.h"
+#include "host/ui/Text.h"
 #include "model/Utils.h"
 #include "services/Avatar.h"
 
@@ -11,6 +17,12 @@ namespace {
 using ui::At;
 
 constexpr float kFaceWidth = 200.0f;
+
+// The line as typed so far, in the text's own colour.
+void ShowTyped(const ui::BuiltLayout& built, std::string_view part, const Typewriter& typewriter)
+{
+    if (auto* view = built.Get<host::Text>(part)) view->SetText(typewriter.Markup(view->color()));
+}
 
 } // namespace
 
@@ -66,7 +78,7 @@ void AmountPopUp::OnDecrease()
 void AmountPopUp::StartLine(const std::string& text)
 {
     typewriter.Start(text);
-    TalkView::ShowTyped(m_layout, m_linePart, typewriter);
+    ShowTyped(m_layout, m_linePart, typewriter);
 }
 
 void AmountPopUp::HideChangeButtons()
@@ -80,5 +92,19 @@ void AmountPopUp::Update()
     BasePanel::Update();
     if (!IsActive() || !typewriter.Speaking()) return;
     typewriter.Advance(host::Time::deltaTime);
-    TalkView::ShowTyped(m_layout, m_linePart, typewriter);
+    ShowTyped(m_layout, m_linePart, typewriter);
+}
+
+void AmountPopUp::Notify(const char* messageKey)
+{
+    ui::NotificationPopUp* notice = notification;
+    if (!notice && PanelManager::Instance)
+        notice = PanelManager::Instance->gameObject()->GetComponentInChildren<ui::NotificationPopUp>(true);
+    if (!notice) {
+        host::Log::Warning(std::string("No notice to show ") + messageKey);
+        return;
+    }
+    notice->SetTitleText(host::Localisation::Get("The_Board"));
+    notice->SetMessageText(host::Localisation::Get(messageKey));
+    notice->BringIn();
 }

@@ -39,6 +39,9 @@ protected:
     // Types `text` into the line's part from its first letter.
     void StartLine(const std::string& text);
     void HideChangeButtons();
+    // The notice, titled by the board and showing the term `messageKey`, brought in; none when
+    // the scene has no notice.
+    void Notify(const char* messageKey);
     void Update() override;
 
     StaffContractRules::Compensation compensation;

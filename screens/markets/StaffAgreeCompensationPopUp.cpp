@@ -78,5 +78,5 @@ void StaffAgreeCompensationPopUp::ProcessOffer()
     if (staff && myClub) StaffContractRules::OfferCompensation(*staff, compensation.amount, *myClub);
     staff = nullptr;
     Dismiss();
-    TalkView::Notify(notification, "Offerreceived");
+    Notify("Offerreceived");
 }

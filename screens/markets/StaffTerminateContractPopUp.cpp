@@ -106,5 +106,5 @@ void StaffTerminateContractPopUp::OnAccept()
     Dismiss();
     if (homeScreen) homeScreen->BringIn();
     else if (PanelManager::Instance) PanelManager::Instance->GoToHomeScreenPanel();
-    TalkView::Notify(notification, "ReceivedRequest");
+    Notify("ReceivedRequest");
 }

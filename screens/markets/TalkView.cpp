@@ -1,12 +1,6 @@
 #include "screens/markets/TalkView.h"
 
 #include "markets/negotiation/Speech.h"
-#include "ui/framework/NotificationPopUp.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/Typewriter.h"
-
-#include "host/core/Log.h"
-#include "model/Utils.h"
 
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
@@ -76,32 +70,6 @@ void Show(const ui::BuiltLayout& built, std::string_view part, bool shown)
 void ShowSpeech(const ui::BuiltLayout& built, std::string_view part, const Speech& speech)
 {
     SetText(built, part, speech.Text());
-}
-
-} // namespace TalkView
-
-namespace TalkView {
-
-void ShowTyped(const ui::BuiltLayout& built, std::string_view part, const Typewriter& typewriter)
-{
-    if (auto* view = built.Get<host::Text>(part)) view->SetText(typewriter.Markup(view->color()));
-}
-
-} // namespace TalkView
-
-namespace TalkView {
-
-void Notify(ui::NotificationPopUp* notification, const char* messageKey)
-{
-    if (!notification && PanelManager::Instance)
-        notification = PanelManager::Instance->gameObject()->GetComponentInChildren<ui::NotificationPopUp>(true);
-    if (!notification) {
-        host::Log::Warning(std::string("No notice to show ") + messageKey);
-        return;
-    }
-    notification->SetTitleText(Utils::StringFormat(host::Localisation::Get("The_Board")));
-    notification->SetMessageText(host::Localisation::Get(messageKey));
-    notification->BringIn();
 }
 
 } // namespace TalkView

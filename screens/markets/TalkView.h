@@ -29,24 +29,3 @@ void Show(const ui::BuiltLayout& built, std::string_view part, bool shown);
 void ShowSpeech(const ui::BuiltLayout& built, std::string_view part, const Speech& speech);
 
 } // namespace TalkView
-
-class Typewriter;
-
-namespace TalkView {
-
-// The typewriter's line as typed so far, in the text's own colour.
-void ShowTyped(const ui::BuiltLayout& built, std::string_view part, const Typewriter& typewriter);
-
-} // namespace TalkView
-
-namespace ui {
-class NotificationPopUp;
-}
-
-namespace TalkView {
-
-// The notice that ends a request, given or else the scene's own, titled by the board and showing
-// the term `messageKey`, brought in; none when the scene has no notice.
-void Notify(ui::NotificationPopUp* notification, const char* messageKey);
-
-} // namespace TalkView
