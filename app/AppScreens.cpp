@@ -20,11 +20,13 @@
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
 #include "screens/markets/NegotiationScreens.h"
+#include "screens/markets/StaffMarketRows.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/club/ClubScreens.h"
 #include "ui/framework/AdvancingPopUp.h"
 #include "ui/framework/ChangeScene.h"
 #include "ui/framework/LoadingScene.h"
+#include "ui/framework/NotificationPopUp.h"
 #include "ui/framework/PanelRequestServer.h"
 #include "ui/framework/ProcessingPanel.h"
 #include "ui/framework/SoundManager.h"
@@ -33,6 +35,21 @@
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/GameHubScene.h"
 #include "ui/stadium/StadiumScene.h"
+
+namespace {
+
+// The notice the staff market's pop-ups end in, and the staff placeholder's rows that open them.
+void RegisterStaffMarketScreens()
+{
+    ui::NotificationPopUp::Register();
+    GameHubScene::RegisterScreen(ui::ScreenKind::StaffPanel, StaffMarketRows::MakeStaffScreen);
+    // Last, so that it shows over the pop-ups that end in it.
+    GameHubScene::RegisterScreen("NotificationPopUp", [](host::GameObject* parent, bool landscape) {
+        return ui::NotificationPopUp::Create(parent, landscape);
+    });
+}
+
+} // namespace
 
 void AppScreens::Register()
 {
@@ -61,6 +78,7 @@ void AppScreens::Register()
         return KitEditor::Create(parent, landscape);
     });
     ClubScreens::Register();
+    RegisterStaffMarketScreens();
 }
 
 void AppScreens::InstallGame()

@@ -271,16 +271,13 @@ ScriptedRun::Result ScriptedRun::NewCareer(const Script::Step& step)
 {
     if (!m_gameRunning) StartGame();
     const int club = step.number.value_or(0);
-    if (club != 0) {
-        const std::string refusal = ::NewCareer::Refusal(club);
-        if (!refusal.empty()) return refusal;
-    }
     // A saved career takes the game to the hub instead; damaged saves lead here after their pop-up.
     if (!RunUntil([] { return IsScene(ActiveScene(), SceneID::UserCreation) || InHub(); }))
         return "the user creation never came: the scene is " + ActiveScene();
     if (InHub()) return "a career is already saved in " + host::Files::DataFolder() + ": the game went to the hub";
     if (Result settled = SettleScreens(); !settled.empty()) return settled;
-    // The command line's quick start; the name entry is walked by its own steps.
+    // The command line's quick start, which refuses a club id it cannot use once the game has
+    // loaded; the name entry is walked by its own steps.
     if (Result refused = ::NewCareer::Start(club, "New", "Manager"); !refused.empty()) return refused;
     if (!RunUntil([] { return InHub() && GameController::Instance && GameController::Instance->GetMyClub(); }))
         return "no career reached the hub: the scene is " + ActiveScene();

@@ -44,7 +44,8 @@ void VacateCoaches()
     }
 }
 
-// Every search searches on this pass, afresh.
+// Every search searches on this pass, afresh: each pass the same work, its bands unwidened by the
+// passes before.
 void RestartSearches()
 {
     for (auto& list : StaffTransferMarket::SearchRequests)
@@ -52,6 +53,7 @@ void RestartSearches()
             request->_active = true;
             request->_stage = TransferStage::Searching;
             request->_searchDuration = 3;
+            request->_totalDays = 0;
             request->_applicants.clear();
         }
 }

@@ -20,6 +20,7 @@
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,6 +67,15 @@ StaffContractRules::Compensation StaffContractRules::CompensationOfValue(int32_t
 {
     return {value, ToMoney(value * 0.5), ToMoney(value * 2.0), ToMoney(value * 0.2)};
 }
+
+StaffContractRules::Compensation StaffContractRules::SeveranceOf(int32_t severance)
+{
+    return {severance, 0, ToMoney(severance * 2.0), ToMoney(severance * 0.2)};
+}
+
+void StaffContractRules::Compensation::Increase() { amount = std::min(maximum, amount + increments); }
+
+void StaffContractRules::Compensation::Decrease() { amount = std::max(0, amount - increments); }
 
 int32_t StaffContractRules::RoundCompensation(double amount) { return ToMoney(std::nearbyint(amount / 50.0) * 50.0); }
 

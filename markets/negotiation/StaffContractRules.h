@@ -19,10 +19,16 @@ public:
         int32_t minimum = 0;
         int32_t maximum = 0;
         int32_t increments = 0;
+
+        // One step up to the maximum, or down to 0.
+        void Increase();
+        void Decrease();
     };
     static Compensation CompensationFor(const Staff& staff, Club& myClub);
     // The amount's bounds and step for a compensation value.
     static Compensation CompensationOfValue(int32_t value);
+    // The termination's amount: the default severance, up to twice it.
+    static Compensation SeveranceOf(int32_t severance);
     // A multiple of 50, a half to the even one.
     static int32_t RoundCompensation(double amount);
     // The staff member refuses above the reference rating + 10; the board blocks what the budget

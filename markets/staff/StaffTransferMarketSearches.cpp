@@ -12,6 +12,9 @@
 #include "model/Utils.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <deque>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -89,12 +92,195 @@ struct PoolEntry {
     }
 };
 
+// Places in a role's pool, one bit each: walked, counted and indexed in the store's order.
+class PlaceSet {
+public:
+    // Emptied to hold places 0 to places - 1; the words are kept from one pass to the next.
+    void Reset(size_t places) { m_words.assign((places + 63) / 64, 0); }
+    void Set(size_t place) { m_words[place / 64] |= Bit(place); }
+    void Clear(size_t place) { m_words[place / 64] &= ~Bit(place); }
+    size_t Count() const
+    {
+        size_t count = 0;
+        for (const uint64_t word : m_words) count += static_cast<size_t>(std::popcount(word));
+        return count;
+    }
+    // The index-th place held, counted from 0; index must be below Count().
+    size_t Select(size_t index) const
+    {
+        for (size_t i = 0;; ++i) {
+            uint64_t word = m_words[i];
+            const auto held = static_cast<size_t>(std::popcount(word));
+            if (index >= held) {
+                index -= held;
+                continue;
+            }
+            for (; index > 0; --index) word &= word - 1;
+            return i * 64 + static_cast<size_t>(std::countr_zero(word));
+        }
+    }
+    // Calls visit(place) for each place held by both sets, in order, until it returns false.
+    template <typename Visit>
+    void ForEachAlsoIn(const PlaceSet& other, Visit visit) const
+    {
+        for (size_t i = 0; i < m_words.size(); ++i)
+            for (uint64_t word = m_words[i] & other.m_words[i]; word != 0; word &= word - 1)
+                if (!visit(i * 64 + static_cast<size_t>(std::countr_zero(word)))) return;
+    }
+    // Calls visit(place) for each place below `limit` held by this set, a and b, in order.
+    template <typename Visit>
+    void ForEachInAllBelow(const PlaceSet& a, const PlaceSet& b, size_t limit, Visit visit) const
+    {
+        for (size_t i = 0; i * 64 < limit; ++i) {
+            uint64_t word = m_words[i] & a.m_words[i] & b.m_words[i];
+            if (limit - i * 64 < 64) word &= (uint64_t{1} << (limit - i * 64)) - 1;
+            for (; word != 0; word &= word - 1) visit(i * 64 + static_cast<size_t>(std::countr_zero(word)));
+        }
+    }
+    // This set: the places of both a and b, less those of `without` when given.
+    void Both(const PlaceSet& a, const PlaceSet& b, const PlaceSet* without)
+    {
+        m_words.resize(a.m_words.size());
+        for (size_t i = 0; i < m_words.size(); ++i)
+            m_words[i] = a.m_words[i] & b.m_words[i] & (without ? ~without->m_words[i] : ~uint64_t{0});
+    }
+    void Add(const PlaceSet& other)
+    {
+        for (size_t i = 0; i < m_words.size(); ++i) m_words[i] |= other.m_words[i];
+    }
+
+private:
+    static uint64_t Bit(size_t place) { return uint64_t{1} << (place % 64); }
+    std::vector<uint64_t> m_words;
+};
+
+// A role's pool in the store's order, with its places by rating: a search takes its rating band
+// whole and still meets its members in the store's order, as its draws need.
+struct RolePool {
+    static constexpr int Ratings = 256;
+    static constexpr int LowestRating = -128;
+
+    std::vector<PoolEntry> entries;
+    // By rating: the places rated at least it, and at most it.
+    std::vector<PlaceSet> atLeast = std::vector<PlaceSet>(Ratings);
+    std::vector<PlaceSet> atMost = std::vector<PlaceSet>(Ratings);
+    PlaceSet free;
+    // The places of the searchers' nationalities, made on first use in a pass.
+    std::vector<std::pair<const std::string*, PlaceSet>> nationals;
+    size_t nationalsUsed = 0;
+    // The places by last club (a club id above 0), and where each club's run starts.
+    std::vector<uint32_t> byLastClub;
+    std::vector<uint32_t> firstOfLastClub;
+    std::vector<uint32_t> scratch;
+
+    void Index()
+    {
+        for (PlaceSet& set : atLeast) set.Reset(entries.size());
+        for (PlaceSet& set : atMost) set.Reset(entries.size());
+        free.Reset(entries.size());
+        nationalsUsed = 0;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            atLeast[Row(entries[i].rating)].Set(i);
+            atMost[Row(entries[i].rating)].Set(i);
+            if (entries[i].free) free.Set(i);
+        }
+        for (size_t r = 1; r < atMost.size(); ++r) atMost[r].Add(atMost[r - 1]);
+        for (size_t r = atLeast.size() - 1; r-- > 0;) atLeast[r].Add(atLeast[r + 1]);
+        IndexLastClubs();
+    }
+
+    void IndexLastClubs()
+    {
+        int32_t highest = 0;
+        for (const PoolEntry& entry : entries) highest = std::max(highest, entry.lastClub);
+        firstOfLastClub.assign(static_cast<size_t>(highest) + 2, 0);
+        for (const PoolEntry& entry : entries)
+            if (entry.lastClub > 0) ++firstOfLastClub[static_cast<size_t>(entry.lastClub) + 1];
+        for (size_t c = 1; c < firstOfLastClub.size(); ++c) firstOfLastClub[c] += firstOfLastClub[c - 1];
+        byLastClub.resize(firstOfLastClub.back());
+        std::vector<uint32_t>& next = scratch;
+        next.assign(firstOfLastClub.begin(), firstOfLastClub.end() - 1);
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].lastClub > 0) byLastClub[next[static_cast<size_t>(entries[i].lastClub)]++] = static_cast<uint32_t>(i);
+    }
+
+    // `excluded`: the places of the request's rejectees and of those whose last club is the
+    // searcher. `placeOf` gives a staff id's place in his role's pool of this pass.
+    void Exclusions(const std::vector<int32_t>& rejectees, int32_t clubID, const std::vector<uint32_t>& placeOf,
+                    PlaceSet& excluded) const
+    {
+        excluded.Reset(entries.size());
+        for (const int32_t id : rejectees) {
+            if (id < 0 || static_cast<size_t>(id) >= placeOf.size()) continue;
+            const uint32_t place = placeOf[static_cast<size_t>(id)];
+            if (place < entries.size() && entries[place].staffID == id) excluded.Set(place);
+        }
+        if (clubID <= 0 || static_cast<size_t>(clubID) + 1 >= firstOfLastClub.size()) return;
+        for (uint32_t i = firstOfLastClub[static_cast<size_t>(clubID)]; i < firstOfLastClub[static_cast<size_t>(clubID) + 1]; ++i)
+            excluded.Set(byLastClub[i]);
+    }
+
+    // The candidates that were the best so far when the store's order reached them, rated lo to hi:
+    // the only ones the choice of the best meets. Filled highest rating first, each rating's
+    // places in the store's order, with the start of each rating's run in `runs`.
+    void Leaders(const PlaceSet& candidates, int lo, int hi, std::vector<uint32_t>& places, std::vector<size_t>& runs) const
+    {
+        places.clear();
+        runs.clear();
+        size_t limit = entries.size();
+        for (int r = std::min(hi, LowestRating + Ratings - 1); r >= std::max(lo, LowestRating) && limit > 0; --r) {
+            const size_t start = places.size();
+            candidates.ForEachInAllBelow(atLeast[Row(r)], atMost[Row(r)], limit,
+                                         [&places](size_t place) { places.push_back(static_cast<uint32_t>(place)); });
+            if (places.size() == start) continue;
+            runs.push_back(start);
+            // A lower rating leads only before this one's first.
+            limit = places[start];
+        }
+    }
+
+    // `band`: the places rated lo to hi, less those of `without` when given.
+    void Band(int lo, int hi, const PlaceSet* without, PlaceSet& band) const
+    {
+        lo = std::max(lo, LowestRating);
+        hi = std::min(hi, LowestRating + Ratings - 1);
+        if (lo > hi) band.Reset(entries.size());
+        else band.Both(atLeast[Row(lo)], atMost[Row(hi)], without);
+    }
+
+    // The places of staff of that nationality (the searchers' own, from one pass's table).
+    const PlaceSet& Nationals(const std::string& nationality)
+    {
+        for (size_t i = 0; i < nationalsUsed; ++i)
+            if (nationals[i].first == &nationality) return nationals[i].second;
+        if (nationalsUsed == nationals.size()) nationals.emplace_back();
+        auto& [text, set] = nationals[nationalsUsed++];
+        text = &nationality;
+        set.Reset(entries.size());
+        const NationalityKey key(nationality);
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].OfNationality(key, nationality)) set.Set(i);
+        return set;
+    }
+
+    static size_t Row(int rating) { return static_cast<size_t>(rating - LowestRating); }
+};
+
 // The searchers' pools of one pass, by role: the pool's staff and those long enough in their job.
 struct SearchPools {
-    std::array<std::vector<PoolEntry>, StaffTransferMarket::RoleCount> byRole;
+    std::array<RolePool, StaffTransferMarket::RoleCount> byRole;
     RejecteeMarks rejectees;
-    // The searching clubs' nationalities by country, looked up once a pass.
-    std::vector<std::pair<Country, std::string>> nationalities;
+    // The searching clubs' nationalities by country, looked up once a pass; a deque, so that the
+    // pools' tables may point at them.
+    std::deque<std::pair<Country, std::string>> nationalities;
+    // Each pooled staff id's place in his role's pool; stale ids are told by the place's own id.
+    std::vector<uint32_t> placeOf = std::vector<uint32_t>(size_t{1} << 15);
+    // A search's scratch, kept between searches.
+    PlaceSet candidates;
+    PlaceSet freeBand;
+    PlaceSet excluded;
+    std::vector<uint32_t> leaders;
+    std::vector<size_t> runs;
 
     const std::string& NationalityOf(Country country)
     {
@@ -106,13 +292,19 @@ struct SearchPools {
     void Fill()
     {
         nationalities.clear();
-        for (auto& pool : byRole) pool.clear();
+        for (RolePool& pool : byRole) pool.entries.clear();
         for (const auto& staff : World::StaffList()) {
             const auto role = static_cast<size_t>(staff->_position);
             if (role >= byRole.size() || staff->_clubID <= 0 || !Hireable(*staff)) continue;
             if (InPool(*staff) || staff->GetTimeInJob() > kDaysInJobBeforeApplying)
-                byRole[role].push_back({staff->_rating, InPool(*staff), staff->_staffID, staff->_lastClub,
-                                        NationalityKey(staff->_nationality), staff.get()});
+                byRole[role].entries.push_back({staff->_rating, InPool(*staff), staff->_staffID, staff->_lastClub,
+                                                NationalityKey(staff->_nationality), staff.get()});
+        }
+        for (RolePool& pool : byRole) {
+            pool.Index();
+            for (size_t i = 0; i < pool.entries.size(); ++i)
+                if (static_cast<size_t>(pool.entries[i].staffID) < placeOf.size())
+                    placeOf[static_cast<size_t>(pool.entries[i].staffID)] = static_cast<uint32_t>(i);
         }
     }
 };
@@ -123,19 +315,51 @@ bool Excluded(const RejecteeMarks& rejectees, const PoolEntry& entry, int32_t cl
     return rejectees.Marked(entry.staffID) || entry.lastClub == clubID;
 }
 
-using Candidates = std::vector<const PoolEntry*>;
+// One search's walk: its candidates as places of its pool, each taken or dropped in turn.
+struct SearchWalk {
+    StaffSearchRequest& request;
+    const RolePool& pool;
+    PlaceSet& candidates;
+    const RejecteeMarks& rejectees;
+    int32_t clubID;
+    size_t left = 0;
+    int count = 0;
 
-void TakeApplicant(StaffSearchRequest& request, Candidates& candidates, size_t index, int& count)
+    bool Excludes(size_t place) const { return Excluded(rejectees, pool.entries[place], clubID); }
+    void Drop(size_t place)
+    {
+        candidates.Clear(place);
+        --left;
+    }
+    void Take(size_t place)
+    {
+        request._applicants.emplace_back(pool.entries[place].staff);
+        Drop(place);
+        ++count;
+    }
+};
+
+// The highest rated free candidate, in the store's order; each later one of the same rating, as
+// the order reaches him, takes his place on a coin flip. None: the pool's size.
+size_t BestFree(const PlaceSet& freeCandidates, const RolePool& pool, int lo, int hi, SearchPools& pools)
 {
-    request._applicants.emplace_back(candidates[index]->staff);
-    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
-    ++count;
+    pool.Leaders(freeCandidates, lo, hi, pools.leaders, pools.runs);
+    size_t best = pool.entries.size();
+    // The lowest rating's run first: the order in which the store meets them.
+    for (size_t run = pools.runs.size(); run-- > 0;) {
+        const size_t end = run + 1 < pools.runs.size() ? pools.runs[run + 1] : pools.leaders.size();
+        best = pools.leaders[pools.runs[run]];
+        for (size_t i = pools.runs[run] + 1; i < end; ++i)
+            if (host::Random::Range(0, 2) == 1) best = pools.leaders[i];
+    }
+    return best;
 }
 
-void Search(StaffSearchRequest& request, Club& club, SearchPools& pools, const std::vector<PoolEntry>& pool,
-            Candidates& candidates)
+// Employed staff rated from the lower bound to the upper, free staff up to two more and not
+// excluded; the best free agent first (a coin flip between equals, in the store's order), then
+// the first of the club's nationality, then drawn at random up to six.
+void Search(StaffSearchRequest& request, Club& club, SearchPools& pools, RolePool& pool)
 {
-    const RejecteeMarks& rejectees = pools.rejectees;
     const int r = club.GetClubRating();
     const double s = club.GetClubSizeRating();
     const double k = static_cast<double>(request._rejectees.size());
@@ -144,43 +368,27 @@ void Search(StaffSearchRequest& request, Club& club, SearchPools& pools, const s
     const int lower = Bound(((d / 7.0 + k) * -0.01 + 0.95) * r);
     const int freeUpper = Bound(upper + 2.0);
     const int upperBound = Bound(upper);
-    candidates.clear();
-    const PoolEntry* bestFree = nullptr;
-    for (const PoolEntry& entry : pool) {
-        const int rating = entry.rating;
-        if (rating < lower) continue;
-        if (!entry.free) {
-            if (rating <= upperBound) candidates.push_back(&entry);
-            continue;
+    SearchWalk walk{request, pool, pools.candidates, pools.rejectees, club._clubID};
+    pool.Band(lower, upperBound, &pool.free, walk.candidates);
+    pool.Band(lower, freeUpper, nullptr, pools.freeBand);
+    pool.Exclusions(request._rejectees, club._clubID, pools.placeOf, pools.excluded);
+    pools.freeBand.Both(pools.freeBand, pool.free, &pools.excluded);
+    walk.candidates.Add(pools.freeBand);
+    const size_t bestFree = BestFree(pools.freeBand, pool, lower, freeUpper, pools);
+    walk.left = walk.candidates.Count();
+    if (bestFree != pool.entries.size()) walk.Take(bestFree);
+    walk.candidates.ForEachAlsoIn(pool.Nationals(pools.NationalityOf(club.GetCountry())), [&walk](size_t place) {
+        if (walk.Excludes(place)) {
+            walk.Drop(place);
+            return true;
         }
-        if (rating > freeUpper || Excluded(rejectees, entry, club._clubID)) continue;
-        candidates.push_back(&entry);
-        if (!bestFree || rating > bestFree->rating || (rating == bestFree->rating && host::Random::Range(0, 2) == 1))
-            bestFree = &entry;
-    }
-    int count = 0;
-    if (bestFree) {
-        const auto at = std::find(candidates.begin(), candidates.end(), bestFree);
-        TakeApplicant(request, candidates, static_cast<size_t>(at - candidates.begin()), count);
-    }
-    const std::string& nationality = pools.NationalityOf(club.GetCountry());
-    const NationalityKey key(nationality);
-    for (size_t i = 0; i < candidates.size();) {
-        if (!candidates[i]->OfNationality(key, nationality)) {
-            ++i;
-        } else if (Excluded(rejectees, *candidates[i], club._clubID)) {
-            candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            TakeApplicant(request, candidates, i, count);
-            break;
-        }
-    }
-    while (!candidates.empty() && count < StaffTransferMarket::ApplicantCount) {
-        const auto index = static_cast<size_t>(host::Random::Range(0, static_cast<int>(candidates.size())));
-        if (Excluded(rejectees, *candidates[index], club._clubID))
-            candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
-        else
-            TakeApplicant(request, candidates, index, count);
+        walk.Take(place);
+        return false;
+    });
+    while (walk.left > 0 && walk.count < StaffTransferMarket::ApplicantCount) {
+        const size_t place = walk.candidates.Select(static_cast<size_t>(host::Random::Range(0, static_cast<int>(walk.left))));
+        if (walk.Excludes(place)) walk.Drop(place);
+        else walk.Take(place);
     }
     if (request._applicants.empty()) {
         request._searchDuration = 0;
@@ -251,7 +459,6 @@ void StaffTransferMarket::ProcessSearches()
 {
     // Kept between passes: a pass is a hot step of every other day.
     static SearchPools pools;
-    static Candidates candidates;
     pools.Fill();
     const Club* myClub = World::MyClub();
     for (size_t role = 0; role < RoleCount; ++role) {
@@ -269,7 +476,7 @@ void StaffTransferMarket::ProcessSearches()
             ++request._totalDays;
             if (request._searchDuration <= kPassesBeforeSearch) continue;
             pools.rejectees.Mark(request._rejectees, true);
-            Search(request, *request._requestee, pools, pools.byRole[role], candidates);
+            Search(request, *request._requestee, pools, pools.byRole[role]);
             pools.rejectees.Mark(request._rejectees, false);
             if (request._rejectees.size() > kMostRejectees) request._rejectees.clear();
         }

@@ -2,7 +2,9 @@
 
 #include "screens/markets/HireAgentPopUp.h"
 #include "screens/markets/LoanAgreement_Popup.h"
+#include "screens/markets/StaffAgreeCompensationPopUp.h"
 #include "screens/markets/StaffRenewContractPopUp.h"
+#include "screens/markets/StaffTerminateContractPopUp.h"
 #include "screens/markets/TransferListPlayerPopUp.h"
 #include "screens/markets/TransfersMakeOfferPopUp.h"
 #include "ui/hub/GameHubScene.h"
@@ -26,4 +28,6 @@ void NegotiationScreens::Register()
     RegisterPopUp<TransferListPlayerPopUp>();
     RegisterPopUp<LoanAgreement_Popup>();
     RegisterPopUp<HireAgentPopUp>();
+    RegisterPopUp<StaffAgreeCompensationPopUp>();
+    RegisterPopUp<StaffTerminateContractPopUp>();
 }

@@ -31,6 +31,10 @@
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "markets/staff/StaffTransferMarket.h"
+#include "model/MailType.h"
+#include "model/Staff.h"
+#include "screens/markets/StaffAgreeCompensationPopUp.h"
 #include "screens/markets/TransfersMakeOfferPopUp.h"
 #include "screens/matchday/FixtureList.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
@@ -768,3 +772,48 @@ TEST_P(NegotiationWalk, AFeeBidFromTheTransferListsIsKeptInTheSlot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NegotiationWalk, ::testing::Values(false, true), LayoutName);
+
+// The staff screen's approach and termination in each layout: the approach answered at once and
+// recorded, the scout gone, the board's applicants mailed, all of it found again in the slot.
+class StaffMarketWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        Club* club = GameController::Instance ? GameController::Instance->GetMyClub() : nullptr;
+        if (step.source == "click Approach Staff 0") {
+            auto* popUp = dynamic_cast<StaffAgreeCompensationPopUp*>(Panel("StaffAgreeCompensationPopUp PopUp"));
+            ASSERT_NE(popUp, nullptr);
+            ASSERT_NE(popUp->StaffMember(), nullptr);
+            m_approached = popUp->StaffMember()->_staffID;
+        } else if (step.source == "click Terminate Staff 5") {
+            ASSERT_NE(club, nullptr);
+            const Staff* scout = club->_allStaff[static_cast<size_t>(StaffType::Scout)];
+            ASSERT_NE(scout, nullptr);
+            m_scout = scout->_staffID;
+        } else if (step.source == "save" && m_saves++ == 1) {
+            ASSERT_NE(club, nullptr);
+            const Staff* approached = World::StaffByID(m_approached);
+            ASSERT_NE(approached, nullptr);
+            EXPECT_EQ(StaffTransferMarket::GetNumPlayerBids(*approached), 1);
+            const Staff* scout = club->_allStaff[static_cast<size_t>(StaffType::Scout)];
+            EXPECT_TRUE(!scout || scout->_staffID != m_scout) << "the scout is still there";
+            EXPECT_NE(MailManager::GetMail(MailType::TerminateContractAgreed), nullptr);
+            EXPECT_NE(MailManager::GetMail(MailType::MultipleStaffJobApply), nullptr) << "no applicants were mailed";
+        }
+    }
+
+    int32_t m_approached = -1;
+    int32_t m_scout = -1;
+    int m_saves = 0;
+};
+
+TEST_P(StaffMarketWalk, AnApproachAndATerminationAreKeptInTheSlot)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("staff-market.txt", portrait));
+    EXPECT_EQ(m_saves, 2);
+    ExpectShotsMatchStored({"staff-rows"}, portrait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StaffMarketWalk, ::testing::Values(false, true), LayoutName);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <set>
 #include <string>
 
 namespace {
@@ -331,6 +332,48 @@ TEST_F(StaffMarketTest, ARejectedNationalNeverComesBack)
     EXPECT_EQ(request->_applicants[0]._staff, &best);
 }
 
+// The best free agent is the first of the highest rating, but for a coin flip at each later free
+// agent of the rating that leads when the store's order reaches him; a rejectee or a former staff
+// member of the searcher never leads. Seeded, the search meets the flips of a walk over them all.
+TEST_F(StaffMarketTest, TheBestFreeAgentComesOfTheSameCoinFlipsAsAWalkInTheStoresOrder)
+{
+    Club& searcher = Other(1);
+    const int r = searcher.GetClubRating();
+    std::vector<Staff*> pool;
+    for (const int offset : {-2, 0, -1, 0, 1, 1, -3, 1, 0, 1, -1, 1}) pool.push_back(&Pooled(StaffType::Coach, r + offset));
+    pool[7]->_lastClub = searcher._clubID;
+    const auto request = File(searcher, StaffType::Coach);
+    const std::vector<int32_t> rejectees = {pool[4]->_staffID};
+    // Every rating above lies within the search's band.
+    const double upper = (searcher.GetClubSizeRating() + r) * 0.5 * 1.05;
+    ASSERT_LE(static_cast<int>((0.95 - 0.01 * (1.0 / 7.0 + 1.0)) * r), r - 3);
+    ASSERT_GE(static_cast<int>(upper + 2.0), r + 1);
+    std::set<Staff*> leaders;
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+        SCOPED_TRACE(seed);
+        host::Random::InitState(seed);
+        Staff* expected = nullptr;
+        for (Staff* staff : pool) {
+            if (staff == pool[4] || staff == pool[7]) continue;
+            if (!expected || staff->_rating > expected->_rating ||
+                (staff->_rating == expected->_rating && host::Random::Range(0, 2) == 1))
+                expected = staff;
+        }
+        request->_applicants.clear();
+        request->_rejectees = rejectees;
+        request->_active = true;
+        request->_stage = TransferStage::Searching;
+        request->_searchDuration = 3;
+        request->_totalDays = 0;
+        host::Random::InitState(seed);
+        StaffTransferMarket::ProcessSearches();
+        ASSERT_FALSE(request->_applicants.empty());
+        EXPECT_EQ(request->_applicants[0]._staff, expected);
+        leaders.insert(expected);
+    }
+    EXPECT_GT(leaders.size(), 1u) << "the flips choose between the equals";
+}
+
 TEST_F(StaffMarketTest, TheCandidateBandIsRaisedToFiftyAndComputerClubsHireOnlyFromThePool)
 {
     Club& club = Other(1);
@@ -636,6 +679,20 @@ TEST_F(StaffMarketTest, TheCompensationsBoundsAndStepAreShares)
         EXPECT_EQ(terms.maximum, c.maximum) << c.value;
         EXPECT_EQ(terms.increments, c.increments) << c.value;
     }
+}
+
+// A step up stops at the maximum; a step down goes below the minimum, to 0 and no further.
+TEST_F(StaffMarketTest, TheAmountStepsBetweenZeroAndItsMaximum)
+{
+    StaffContractRules::Compensation terms = StaffContractRules::CompensationOfValue(100000);
+    for (int i = 0; i < 6; ++i) terms.Increase();
+    EXPECT_EQ(terms.amount, 200000);
+    for (int i = 0; i < 11; ++i) terms.Decrease();
+    EXPECT_EQ(terms.amount, 0);
+    const StaffContractRules::Compensation severance = StaffContractRules::SeveranceOf(14000);
+    EXPECT_EQ(severance.amount, 14000);
+    EXPECT_EQ(severance.maximum, 28000);
+    EXPECT_EQ(severance.increments, 2800);
 }
 
 // Ten defeats among the last ten fixtures, and more than nine games played this season.

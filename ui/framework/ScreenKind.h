@@ -52,6 +52,9 @@ enum class ScreenKind {
     FinanceBreakdownPanel,
     BudgetsPanel,
     InvestmentPanel,
+    StaffAgreeCompensationPopUp,
+    StaffTerminateContractPopUp,
+    TransfersPanel,
     // The scheduler's pop-ups until their own screens exist.
     MessagePopUp,
     Count

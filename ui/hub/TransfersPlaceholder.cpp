@@ -3,6 +3,7 @@
 #include "screens/markets/HireAgentPopUp.h"
 #include "screens/markets/LoanAgreement_Popup.h"
 #include "screens/markets/StaffRenewContractPopUp.h"
+#include "screens/markets/StaffTerminateContractPopUp.h"
 #include "screens/markets/TransferListPlayerPopUp.h"
 #include "screens/markets/TransfersMakeOfferPopUp.h"
 #include "ui/framework/DeclaredScreens.h"
@@ -32,6 +33,16 @@ using Action = TransfersPlaceholder::Action;
 // Past this many bids for a player neither his club nor his agent talks again.
 constexpr int32_t kMostBids = 3;
 
+constexpr const char* kRowButtons[] = {"Transfers Row First", "Transfers Row Second", "Transfers Row Third"};
+
+ui::Part RowButton(const char* name, float left, float right)
+{
+    return ui::MakePart(ui::PartKind::Button, name, ui::Between({left, 0.08f}, {right, 0.92f}))
+        .Fixed("-")
+        .Sprite("RoundedPanel")
+        .Style("ButtonSmall");
+}
+
 ui::ScreenLayout MakeRowLayout()
 {
     using ui::Between;
@@ -40,17 +51,12 @@ ui::ScreenLayout MakeRowLayout()
     ui::ScreenLayout layout;
     layout.name = "TransfersPlaceholder Row";
     layout.root = MakePart(PartKind::Rect, "Transfers Row", ui::Between({0, 0}, {1, 1})).Children({
-        MakePart(PartKind::Text, "Transfers Row Label", Between({0.01f, 0}, {0.58f, 1})).Style("Line"),
-        MakePart(PartKind::Button, "Transfers Row First", Between({0.6f, 0.08f}, {0.79f, 0.92f}))
-            .Fixed("-")
-            .Sprite("RoundedPanel")
-            .Style("ButtonSmall"),
-        MakePart(PartKind::Button, "Transfers Row Second", Between({0.8f, 0.08f}, {0.99f, 0.92f}))
-            .Fixed("-")
-            .Sprite("RoundedPanel")
-            .Style("ButtonSmall"),
+        MakePart(PartKind::Text, "Transfers Row Label", Between({0.01f, 0}, {0.45f, 1})).Style("Line"),
+        RowButton(kRowButtons[0], 0.46f, 0.63f),
+        RowButton(kRowButtons[1], 0.64f, 0.81f),
+        RowButton(kRowButtons[2], 0.82f, 0.99f),
     });
-    layout.handlers = {"Transfers Row First", "Transfers Row Second"};
+    layout.handlers = {kRowButtons[0], kRowButtons[1], kRowButtons[2]};
     return layout;
 }
 
@@ -74,6 +80,7 @@ const char* ButtonName(Action action)
     case Action::Loan: return "Loan";
     case Action::Renew: return "Renew Player";
     case Action::List: return "List Player";
+    case Action::Terminate: return "Terminate Player";
     case Action::RenewStaff: return "Renew Staff";
     case Action::ContractStaff: return "Contract Staff";
     case Action::None: break;
@@ -89,6 +96,7 @@ const char* CaptionTerm(Action action)
     case Action::Loan: return "TransfersLoan";
     case Action::Renew: return "TransfersRenew";
     case Action::List: return "TransferListBtn";
+    case Action::Terminate: return "TransfersTerminate";
     case Action::RenewStaff: return "TransfersRenew";
     case Action::ContractStaff: return "TransfersContract";
     case Action::None: break;
@@ -186,11 +194,10 @@ TransfersPlaceholder* TransfersPlaceholder::Create(host::GameObject* parent, boo
         host::RectTransform::Of(row.root())->SetAnchors({0, bottom}, {1, top});
         host::RectTransform::Of(row.root())->SetSizeDelta({0, 0});
         Row shown{row.root(), row.Find("Transfers Row Label"), {}};
-        shown.buttons[0].object = row.Find("Transfers Row First");
-        shown.buttons[1].object = row.Find("Transfers Row Second");
-        for (size_t b = 0; b < shown.buttons.size(); ++b)
-            row.Bind(b == 0 ? "Transfers Row First" : "Transfers Row Second",
-                     [panel, i, b] { panel->Press(panel->m_rows[static_cast<size_t>(i)].buttons[b]); });
+        for (size_t b = 0; b < shown.buttons.size(); ++b) {
+            shown.buttons[b].object = row.Find(kRowButtons[b]);
+            row.Bind(kRowButtons[b], [panel, i, b] { panel->Press(panel->m_rows[static_cast<size_t>(i)].buttons[b]); });
+        }
         panel->m_rows.push_back(shown);
     }
     const ui::BuiltLayout pages = ui::LayoutBuilder::Build(PagesLayout(), built.Find("Placeholder Card"), landscape);
@@ -269,7 +276,7 @@ std::vector<TransfersPlaceholder::Entry> TransfersPlaceholder::SquadEntries() co
     if (!myClub) return entries;
     int n = 0;
     for (Player* player : myClub->_squad._allPlayers) {
-        entries.push_back({player, nullptr, {Choice{Action::Renew, n}, Choice{Action::List, n}}});
+        entries.push_back({player, nullptr, {Choice{Action::Renew, n}, Choice{Action::List, n}, Choice{Action::Terminate, n}}});
         ++n;
     }
     int renew = 0;
@@ -375,6 +382,12 @@ void TransfersPlaceholder::Act(Action action, Player& player)
     }
     case Action::List:
         if (auto* popUp = FindPopUp<TransferListPlayerPopUp>(); popUp && popUp->SetPlayer(&player, -1)) popUp->BringIn();
+        return;
+    case Action::Terminate:
+        if (auto* popUp = FindPopUp<StaffTerminateContractPopUp>()) {
+            popUp->SetPlayer(&player);
+            popUp->BringIn();
+        }
         return;
     default: return;
     }

@@ -13,7 +13,7 @@ class Staff;
 // The transfer screens until they are built: the market's available players (the listed ones
 // before the free agents) and the user's own, a page at a time, each row with the buttons that open the negotiation pop-ups after the checks
 // those screens make. A button is named by its action and its number among the rows that offer
-// it: "Approach 0" is the first player to approach, "Renew Player 3" the squad's fourth player,
+// it: "Approach 0" is the first player to approach, "Renew Player 3" and "Terminate Player 3" the squad's fourth player,
 // "Renew Staff 0" the first of his staff, "Contract Staff 0" the first of another club's staff whose
 // compensation was agreed.
 class TransfersPlaceholder : public PlaceholderPanel {
@@ -21,7 +21,7 @@ public:
     static constexpr int MarketRows = 4;
     static constexpr int SquadRows = 4;
 
-    enum class Action { None, Approach, Contract, Loan, Renew, List, RenewStaff, ContractStaff };
+    enum class Action { None, Approach, Contract, Loan, Renew, List, Terminate, RenewStaff, ContractStaff };
 
     using BasePanel::BringIn;
     void BringIn(bool calledByManager) override;
@@ -55,7 +55,7 @@ private:
     struct Row {
         host::GameObject* object = nullptr;
         host::GameObject* label = nullptr;
-        std::array<Button, 2> buttons;
+        std::array<Button, 3> buttons;
     };
 
     // A row's button: its action and its number among the rows with that action.
@@ -67,7 +67,7 @@ private:
     struct Entry {
         Player* player = nullptr;
         Staff* staff = nullptr;
-        std::array<Choice, 2> buttons;
+        std::array<Choice, 3> buttons;
     };
 
     std::vector<Entry> MarketEntries() const;
