@@ -19,6 +19,7 @@
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
+#include "screens/media/PostMatchScene.h"
 #include "screens/markets/HireAgentPopUp.h"
 #include "screens/markets/LoanAgreement_Popup.h"
 #include "screens/markets/StaffRenewContractPopUp.h"
@@ -49,6 +50,7 @@ void AppScreens::Register()
     LoadingScene::Register();
     StandInTargets::Register();
     MatchDayScene::Register();
+    PostMatchScene::Register();
     StadiumScene::Register();
     FixturesResultsDisplay_Panel::Register();
     LeagueTable_Display::Register();
