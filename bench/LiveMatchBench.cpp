@@ -43,6 +43,8 @@ wait-for PM Continue
 
 // Skipped at kick-off: the skip frame plays the match to its end with every handler subscribed.
 constexpr const char* kSkipped = R"(click Live Skip
+wait-log Full time:
+click Live Skip
 wait-for End Match Panel
 )";
 
