@@ -21,6 +21,7 @@
 #include "screens/matchday/MatchDayScene.h"
 #include "screens/markets/NegotiationScreens.h"
 #include "screens/markets/StaffMarketRows.h"
+#include "screens/media/PostMatchScene.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/club/ClubScreens.h"
 #include "ui/framework/AdvancingPopUp.h"
@@ -62,6 +63,7 @@ void AppScreens::Register()
     LoadingScene::Register();
     StandInTargets::Register();
     MatchDayScene::Register();
+    PostMatchScene::Register();
     StadiumScene::Register();
     FixturesResultsDisplay_Panel::Register();
     LeagueTable_Display::Register();

@@ -323,6 +323,11 @@ ScriptedRun::Result ScriptedRun::Quit(const Script::Step&)
         RunUntil([] { return host::App::IsQuitting(); }, 10);
     }
     m_quitting = false;
+    // The match day has no way back: the user closes the window in the middle of the match.
+    if (!host::App::IsQuitting() && IsScene(ActiveScene(), SceneID::MatchDay)) {
+        host::Log::Info("Window closed in " + ActiveScene());
+        host::App::Quit();
+    }
     if (!host::App::IsQuitting()) return "the back key did not close the game in " + ActiveScene();
     EndGame();
     host::Log::Info("Game closed");

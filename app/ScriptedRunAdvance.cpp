@@ -34,6 +34,7 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Half Time Resume", "the break"},
     {"Live Skip", "the match"},
     {"End Match Continue", "the result"},
+    {"PM Continue", "the day's results"},
 };
 
 std::string ActiveScene() { return host::SceneManager::GetActiveScene().name; }
@@ -133,6 +134,11 @@ bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
                 return quiet > 3;
             }))
             result = "the screens are still busy in " + ActiveScene();
+        return true;
+    }
+    // The results scene shows its way on once the result is saved.
+    if (IsScene(ActiveScene(), SceneID::PostMatch)) {
+        if (!RunUntil([] { return ScreenParts::Shown("PM Continue"); })) result = "the result was not saved in " + ActiveScene();
         return true;
     }
     if (!IsScene(ActiveScene(), SceneID::Hub)) {

@@ -114,11 +114,10 @@ void StandInTargets::Register()
         BuildStartupScreens();
     });
     host::SceneManager::RegisterScene(SceneName(SceneID::UserCreation), BuildUserCreation);
-    for (const SceneID scene : {SceneID::Unemployment, SceneID::PostMatch})
-        for (const bool landscape : {true, false}) {
-            const std::string& name = SceneName(scene, landscape);
-            host::SceneManager::RegisterScene(name, [name] { BuildStandIn(name); });
-        }
+    for (const bool landscape : {true, false}) {
+        const std::string& name = SceneName(SceneID::Unemployment, landscape);
+        host::SceneManager::RegisterScene(name, [name] { BuildStandIn(name); });
+    }
 }
 
 StandInTargets::Screens StandInTargets::BuildScreens(bool landscape, const ui::ScreenLayout* card)

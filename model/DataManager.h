@@ -171,6 +171,9 @@ public:
     // started again.
     void StartSaveOverFrames();
     bool SaveOverFramesRunning() const;
+    // The user's match result is only in memory: "ForceLoss" stays 1 until a save that holds it
+    // has succeeded, so a restart before then counts the match lost rather than replaying it.
+    static inline bool resultAwaitsSave = false;
     // Runs a save over frames that is still running to its end now, waiting for its disk work;
     // before the game ends, so the days since the last complete save are kept.
     void FinishSaveOverFrames();
@@ -298,6 +301,8 @@ private:
     static void WarnSaveFailed(const std::exception& e);
 
     std::vector<std::unique_ptr<SavedPart>> m_ownParts;
+    // After a save that succeeded: the result it holds is no longer at risk.
+    static void SettleSavedResult();
     std::unique_ptr<SaveRun> m_saveRun;
     host::TaskHandle m_saveTask;
     host::ObjectRef<host::Component> m_saveRunner;

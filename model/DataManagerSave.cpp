@@ -243,6 +243,15 @@ void DataManager::SaveGame()
     SaveRun run(*this, false);
     while (!run.Step()) {
     }
+    SettleSavedResult();
+}
+
+void DataManager::SettleSavedResult()
+{
+    if (!resultAwaitsSave) return;
+    resultAwaitsSave = false;
+    PrefKeys::ForceLoss.Set(0);
+    host::Prefs::Save();
 }
 
 bool DataManager::TrySaveGame()
@@ -324,6 +333,7 @@ bool DataManager::StepSaveOverFrames(bool waitForDisk)
         return true;
     }
     m_saveRun.reset();
+    SettleSavedResult();
     return true;
 }
 

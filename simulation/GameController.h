@@ -111,6 +111,8 @@ public:
     // The user's match is today but the day's matches have not been gone through yet (the loop
     // stopped at the day's start, for a mail): the next advance stops at the match at once.
     bool MatchDayAhead() const;
+    // The flag "ForceLoss" stands for a match of an earlier run left unfinished: it is played as lost.
+    static bool MatchAbandoned();
     Club* GetMyClub() const { return _myClub; }
     Fixture* GetTodaysFixture() const { return _todaysFixture; }
 

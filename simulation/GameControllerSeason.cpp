@@ -142,11 +142,17 @@ host::Task GameController::ProcessTeamFitness(host::Date date)
     }
 }
 
+bool GameController::MatchAbandoned()
+{
+    // A flag left by a match of this run whose result is still unsaved is no abandoned match.
+    return PrefKeys::ForceLoss.Get() == 1 && !ShownPopUps::s_lossForced && !DataManager::resultAwaitsSave;
+}
+
 bool GameController::MatchDayAhead() const
 {
     if (_matchDay || !_myClub) return false;
     for (const Fixture* fixture : FixtureManager::GetFixturesForDate(DateManager::gameDate))
-        if (Playable(fixture) && fixture->InvolvesClub(_myClub)) return PrefKeys::ForceLoss.Get() != 1 || ShownPopUps::s_lossForced;
+        if (Playable(fixture) && fixture->InvolvesClub(_myClub)) return !MatchAbandoned();
     return false;
 }
 
@@ -165,7 +171,7 @@ host::Task GameController::ProcessMatches(host::Date date)
             ticked = QuickSimFixture(*fixture, false, &dayEngine);
         } else {
             _todaysFixture = fixture;
-            if (PrefKeys::ForceLoss.Get() != 1 || ShownPopUps::s_lossForced) {
+            if (!MatchAbandoned()) {
                 _matchDay = true;
             } else {
                 QuickSimFixture(*fixture, true, &dayEngine);

@@ -12,6 +12,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "model/Club.h"
+#include "model/DataManager.h"
 #include "model/MatchSquad.h"
 #include "model/Player.h"
 #include "model/TRVUser.h"
@@ -30,7 +31,6 @@
 #include "ui/avatars/CompetitionBadge.h"
 #include "ui/framework/SoundManager.h"
 #include "ui/hub/ClubBadge.h"
-#include "ui/framework/LoadingScene.h"
 
 #include <algorithm>
 
@@ -230,8 +230,16 @@ void ActiveMatch_Panel::ToggleHighlights()
 void ActiveMatch_Panel::ToggleStatsPanel()
 {
     if (_displayPanels.empty()) return;
-    host::GameObject* object = _displayPanels[0]->gameObject();
-    object->SetActive(!object->activeSelf());
+    host::GameObject* stats = _displayPanels[0]->gameObject();
+    host::GameObject* players = _playersPanel ? _playersPanel->gameObject() : nullptr;
+    if (stats->activeSelf()) {
+        stats->SetActive(false);
+        if (players) players->SetActive(true);
+    } else if (players && players->activeSelf()) {
+        players->SetActive(false);
+    } else {
+        stats->SetActive(true);
+    }
 }
 
 void ActiveMatch_Panel::PlaySound(MatchSound sound, uint64_t delaySamples)
@@ -496,6 +504,6 @@ void ActiveMatch_Panel::MatchEnded()
     _matchActive = false;
     if (!_fixture) return;
     host::Log::Info(MatchFacts::FullTimeLine(*_fixture));
-    // The hub's loading scene saves the result and only then clears the abandoned-match flag.
-    LoadingScene::s_resultAwaitsSave = true;
+    // The post-match scene saves the result and only then clears the abandoned-match flag.
+    DataManager::resultAwaitsSave = true;
 }

@@ -74,6 +74,7 @@ public:
     void Skip_Pressed();
     void SpeedToggle_Pressed();
     void ToggleHighlights();
+    // The pitch, then the statistics over it, then the players' markers, then the pitch again.
     void ToggleStatsPanel();
     void SpeedChosen(int index);
 
@@ -134,6 +135,8 @@ public:
     EndMatchPanel* endMatchPanel = nullptr;
     MatchChangesPanel* _changesPanel = nullptr;
     std::vector<MatchDisplayPanel*> _displayPanels;
+    // One of the display panels: the markers, shown in turn with the statistics.
+    MatchDisplayPanel* _playersPanel = nullptr;
     std::array<host::AudioSource*, SoundCount> _sounds{};
 
     // State.

@@ -1,8 +1,9 @@
 #include "screens/matchday/EndMatchPanel.h"
 
 #include "competitions/Fixture.h"
-#include "model/SceneID.h"
-#include "ui/framework/ChangeScene.h"
+#include "model/World.h"
+#include "screens/media/PostMatchScene.h"
+#include "screens/media/SocialMedisTweets.h"
 
 void EndMatchPanel::BringIn(bool calledByManager)
 {
@@ -10,7 +11,22 @@ void EndMatchPanel::BringIn(bool calledByManager)
     if (!calledByManager || !fixture) return;
     facts.Fill(*fixture, false);
     facts.ShowFinalScore(*fixture);
+    if (Club* mine = World::MyClub())
+        for (SocialMedisTweets* card : {pressTweet, fanTweet, playerTweet})
+            if (card) card->SetTweet(*fixture, *mine);
+    tweetsScaled = 0;
 }
 
-// The post-match scene is not built yet: the hub's loading scene saves the result instead.
-void EndMatchPanel::Continue() { ChangeScene::GoToScene(SceneID::Hub); }
+void EndMatchPanel::BringInCompleteEvent()
+{
+    BasePanel::BringInCompleteEvent();
+    if (pressTweet) pressTweet->StartLerp();
+}
+
+void EndMatchPanel::Update()
+{
+    BasePanel::Update();
+    GrowInCard::HandOver(tweetsScaled, pressTweet, fanTweet, playerTweet);
+}
+
+void EndMatchPanel::Continue() { PostMatchScene::Enter(); }

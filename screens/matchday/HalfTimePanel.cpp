@@ -2,7 +2,10 @@
 
 #include "host/core/GameObject.h"
 #include "match/MatchEngine.h"
+#include "model/World.h"
 #include "screens/matchday/MatchDisplayPanel_Stats.h"
+#include "screens/media/HalfTimeMsg.h"
+#include "screens/media/PostMatchScene.h"
 
 void HalfTimePanel::BringIn(bool calledByManager)
 {
@@ -14,14 +17,34 @@ void HalfTimePanel::BringIn(bool calledByManager)
             facts.ShowRunningScore(*engine);
             SetupMessages(*today);
         }
+        tweetsScaled = 0;
     }
     if (matchStats) matchStats->PanelBringIn();
 }
 
-void HalfTimePanel::SetupMessages(Fixture& /*fixture*/)
+void HalfTimePanel::SetupMessages(Fixture& today)
 {
-    if (!teamTalkPanel || !engine) return;
-    teamTalkPanel->SetActive(engine->GetMatchTime() < TeamTalkBefore);
+    if (!engine) return;
+    const bool talk = engine->GetMatchTime() < TeamTalkBefore;
+    if (teamTalkPanel) teamTalkPanel->SetActive(talk);
+    Club* mine = World::MyClub();
+    if (!talk || !mine) return;
+    for (HalfTimeMsg* card : {managerMsg, assistantManagerMsg, sportsScientistMsg})
+        if (card) card->SetMessage(today, *engine, *mine);
+}
+
+void HalfTimePanel::BringInCompleteEvent()
+{
+    BasePanel::BringInCompleteEvent();
+    if (managerMsg) managerMsg->StartLerp();
+}
+
+void HalfTimePanel::Update()
+{
+    BasePanel::Update();
+    GrowInCard::HandOver(tweetsScaled, managerMsg, assistantManagerMsg, sportsScientistMsg);
 }
 
 void HalfTimePanel::OnResume() { GoToLastPanel(); }
+
+void HalfTimePanel::Continue() { PostMatchScene::Enter(); }

@@ -4,6 +4,7 @@
 #include "ui/framework/BasePanel.h"
 
 class Fixture;
+class HalfTimeMsg;
 class MatchDisplayPanel_Stats;
 class MatchEngine;
 
@@ -17,12 +18,23 @@ public:
     using BasePanel::BringIn;
     void BringIn(bool calledByManager) override;
     void SetupMessages(Fixture& fixture);
+    void BringInCompleteEvent() override;
     // Back to the live match, whose arrival resumes the engine.
     void OnResume();
+    // Leaves the match for the post-match scene.
+    void Continue();
 
     MatchFactTexts facts;
+    HalfTimeMsg* managerMsg = nullptr;
+    HalfTimeMsg* assistantManagerMsg = nullptr;
+    HalfTimeMsg* sportsScientistMsg = nullptr;
     host::GameObject* teamTalkPanel = nullptr;
     MatchDisplayPanel_Stats* matchStats = nullptr;
     MatchEngine* engine = nullptr;
     Fixture* fixture = nullptr;
+    // How many cards have grown in and handed over to the next (0 to 2).
+    int32_t tweetsScaled = 0;
+
+protected:
+    void Update() override;
 };

@@ -16,15 +16,21 @@
 #include "screens/matchday/ActiveMatch_Panel.h"
 #include "screens/matchday/CommentaryManager.h"
 #include "screens/matchday/DisplayArrow.h"
+#include "screens/matchday/EndGameStats_Panel.h"
 #include "screens/matchday/EndMatchPanel.h"
+#include "screens/matchday/ForceTacticsPopUp.h"
 #include "screens/matchday/HalfTimePanel.h"
 #include "screens/matchday/MatchChangesPanel.h"
 #include "screens/matchday/MatchDisplayPanel_Pitch.h"
+#include "screens/matchday/MatchDisplayPanel_Player.h"
 #include "screens/matchday/MatchDisplayPanel_Stats.h"
 #include "screens/matchday/MatchEventRows.h"
 #include "screens/matchday/MatchSounds.h"
 #include "screens/matchday/PitchDisplay_Card.h"
+#include "screens/matchday/PlayerRecordsScreen.h"
 #include "screens/matchday/PitchDisplay_Sub.h"
+#include "screens/media/HalfTimeMsg.h"
+#include "screens/media/SocialMedisTweets.h"
 #include "services/Avatar.h"
 #include "ui/avatars/CompetitionBadge.h"
 #include "ui/framework/CommonButtonFunctions.h"
@@ -161,6 +167,9 @@ ui::Part LivePitch()
             Label("Sub Off", At({0.5f, 0}, {0, 2}, {440, 34}), "Caption"),
         }),
         StatsBlock("Live Stats", Fill(10)),
+        MakePart(PartKind::Image, "Live Players", Fill(10)).Style("Pitch").Children({
+            MakePart(PartKind::Rect, "Live Players Field", At({0.5f, 0.5f}, {0, 0}, {760, 460})),
+        }),
         MakePart(PartKind::Image, "Live Shootout", Fill(60)).Sprite("RoundedPanel").Style("TitleBar").Children(kicks),
     });
 }
@@ -269,6 +278,26 @@ ui::ScreenLayout MakeChanges()
     return layout;
 }
 
+// A message card of the break or result screen: a face, the sender and a line.
+ui::Part MessageCard(const std::string& name, float x)
+{
+    return MakePart(PartKind::Image, name, At({x, 0.5f}, {0, 0}, {320, 80})).Sprite("RoundedPanel").Style("Paper").Children({
+        MakePart(PartKind::Rect, name + " Face", At({0, 0.5f}, {6, 0}, {64, 64})),
+        Label(name + " From", At({0.5f, 1}, {36, -2}, {236, 34}), "Caption"),
+        Label(name + " Line", At({0.5f, 0}, {36, 2}, {236, 40}), "Caption"),
+    });
+}
+
+// A row of three message cards named `prefix` 1 to 3.
+ui::Part MessageRow(const std::string& name, float y)
+{
+    return MakePart(PartKind::Rect, name, At({0.5f, 0}, {0, y}, {1000, 80})).Children({
+        MessageCard(name + " 1", 0.17f),
+        MessageCard(name + " 2", 0.5f),
+        MessageCard(name + " 3", 0.83f),
+    });
+}
+
 // The facts block of the break and result screens, its parts named `prefix`.
 std::vector<ui::Part> Facts(const std::string& p)
 {
@@ -290,9 +319,7 @@ std::vector<ui::Part> Facts(const std::string& p)
 ui::ScreenLayout MakeHalfTime()
 {
     std::vector<ui::Part> card = Facts("HT");
-    card.push_back(MakePart(PartKind::Rect, "HT Team Talk", At({0.5f, 0}, {0, 560}, {1000, 80})).Children({
-        Label("HT Team Talk Text", Fill(), "Caption").Term("HalfTimeTeamTalk"),
-    }));
+    card.push_back(MessageRow("HT Team Talk", 560));
     card.push_back(StatsBlock("HT Stats", At({0.5f, 0}, {0, 150}, {660, 400})));
     card.push_back(Gold("Half Time Resume", "HalfTimeResume", At({0.5f, 0}, {0, 30}, {520, 110})));
     ui::ScreenLayout layout;
@@ -309,14 +336,16 @@ ui::ScreenLayout MakeEndMatch()
 {
     std::vector<ui::Part> card = Facts("FT");
     card.push_back(Label("FT Title", At({0.5f, 0}, {0, 300}, {1000, 80}), "Title").Term("FullTime"));
-    card.push_back(Gold("End Match Continue", "Continue", At({0.5f, 0}, {0, 30}, {520, 110})));
+    card.push_back(MessageRow("FT Posts", 170));
+    card.push_back(Gold("End Match Continue", "Continue", At({0.5f, 0}, {150, 30}, {420, 110})));
+    card.push_back(Gold("End Match Players", "MatchPlayers", At({0.5f, 0}, {-300, 30}, {300, 110})));
     ui::ScreenLayout layout;
     layout.name = "End Match Panel";
     layout.root = MakePart(PartKind::Image, "End Match Panel", Fill()).Style("Backdrop").Children({
         MakePart(PartKind::Image, "FT Card", At({0.5f, 0.5f}, {0, 0}, {1500, 900})).Sprite("RoundedPanel").Style("TitleBar").Children(card),
     });
     layout.portrait = {{"FT Card", At({0.5f, 0.5f}, {0, 0}, {1040, 1300})}};
-    layout.handlers = {"End Match Continue"};
+    layout.handlers = {"End Match Continue", "End Match Players"};
     return layout;
 }
 
@@ -338,6 +367,16 @@ void BindStats(const ui::BuiltLayout& built, const std::string& prefix, MatchDis
         stats->_home.*(kStatRows[i].field) = built.Get<host::Text>(row + " Home");
         stats->_away.*(kStatRows[i].field) = built.Get<host::Text>(row + " Away");
     }
+}
+
+template <typename Card>
+Card* BindCard(const ui::BuiltLayout& built, const std::string& name)
+{
+    auto* card = built.Find(name)->AddComponent<Card>();
+    card->fromAvatar = Avatar::Create(built.Find(name + " Face"), 64.0f);
+    card->fromName = built.Get<host::Text>(name + " From");
+    card->tweet = built.Get<host::Text>(name + " Line");
+    return card;
 }
 
 MatchFactTexts BindFacts(const ui::BuiltLayout& built, const std::string& p)
@@ -513,8 +552,12 @@ ActiveMatch_Panel* MakeLivePanel(host::GameObject* root, bool landscape)
     BindStats(built, "Live Stats", stats);
     stats->gameObject()->SetActive(false);
     MatchDisplayPanel_Pitch* pitch = MakePitch(built);
+    auto* players = built.Find("Live Players")->AddComponent<MatchDisplayPanel_Player>();
+    players->_pitchDisplay = built.Find("Live Players Field")->GetComponent<host::RectTransform>();
+    players->gameObject()->SetActive(false);
+    live->_playersPanel = players;
     // Slot 0 is the one the statistics button shows and hides.
-    live->_displayPanels = {stats, pitch, MakeCommentary(built, pitch)};
+    live->_displayPanels = {stats, pitch, MakeCommentary(built, pitch), players};
     AddSounds(built.root(), live);
 
     BindButton(built, "Live Changes", [live] { live->MakeChanges_Pressed(); });
@@ -558,6 +601,11 @@ HalfTimePanel* MakeHalfTimePanel(host::GameObject* root, bool landscape, ActiveM
     auto* halfTime = built.root()->AddComponent<HalfTimePanel>();
     halfTime->facts = BindFacts(built, "HT");
     halfTime->teamTalkPanel = built.Find("HT Team Talk");
+    halfTime->managerMsg = BindCard<HalfTimeMsg>(built, "HT Team Talk 1");
+    halfTime->assistantManagerMsg = BindCard<HalfTimeMsg>(built, "HT Team Talk 2");
+    halfTime->assistantManagerMsg->msgType = HalfTimeMsg::MsgType::assistant;
+    halfTime->sportsScientistMsg = BindCard<HalfTimeMsg>(built, "HT Team Talk 3");
+    halfTime->sportsScientistMsg->msgType = HalfTimeMsg::MsgType::sportsScientist;
     auto* stats = built.Find("HT Stats")->AddComponent<MatchDisplayPanel_Stats>();
     BindStats(built, "HT Stats", stats);
     live->_htStats = stats;
@@ -565,12 +613,18 @@ HalfTimePanel* MakeHalfTimePanel(host::GameObject* root, bool landscape, ActiveM
     return halfTime;
 }
 
-EndMatchPanel* MakeEndMatchPanel(host::GameObject* root, bool landscape)
+EndMatchPanel* MakeEndMatchPanel(host::GameObject* root, bool landscape, BasePanel* records)
 {
     const ui::BuiltLayout built = ui::LayoutBuilder::Build(LiveMatchScreens::EndMatchLayout(), root, landscape);
     auto* end = built.root()->AddComponent<EndMatchPanel>();
     end->facts = BindFacts(built, "FT");
+    end->pressTweet = BindCard<SocialMedisTweets>(built, "FT Posts 1");
+    end->fanTweet = BindCard<SocialMedisTweets>(built, "FT Posts 2");
+    end->fanTweet->tweetType = SocialMedisTweets::TweetType::fans;
+    end->playerTweet = BindCard<SocialMedisTweets>(built, "FT Posts 3");
+    end->playerTweet->tweetType = SocialMedisTweets::TweetType::player;
     BindButton(built, "End Match Continue", [end] { end->Continue(); });
+    BindButton(built, "End Match Players", [records] { records->BringIn(); });
     return end;
 }
 
@@ -604,6 +658,8 @@ void LiveMatchScreens::Register()
 {
     for (const ui::ScreenLayout* layout : {&LiveLayout(), &ChangesLayout(), &HalfTimeLayout(), &EndMatchLayout()})
         ui::DeclaredScreens::Register(*layout);
+    ForceTacticsPopUp::Register();
+    PlayerRecordsScreen::Register();
 }
 
 LiveMatchScreens::Panels LiveMatchScreens::Create(host::GameObject* root, bool landscape)
@@ -612,7 +668,8 @@ LiveMatchScreens::Panels LiveMatchScreens::Create(host::GameObject* root, bool l
     panels.live = MakeLivePanel(root, landscape);
     panels.changes = MakeChangesPanel(root, landscape);
     panels.halfTime = MakeHalfTimePanel(root, landscape, panels.live);
-    panels.endMatch = MakeEndMatchPanel(root, landscape);
+    panels.records = PlayerRecordsScreen::Create(root, landscape);
+    panels.endMatch = MakeEndMatchPanel(root, landscape, panels.records);
     panels.live->_changesPanel = panels.changes;
     panels.live->_halfTimePanel = panels.halfTime;
     panels.live->endMatchPanel = panels.endMatch;

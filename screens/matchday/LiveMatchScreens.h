@@ -4,6 +4,7 @@
 
 class ActiveMatch_Panel;
 class BasePanel;
+class EndGameStats_Panel;
 class EndMatchPanel;
 class HalfTimePanel;
 class MatchChangesPanel;
@@ -20,6 +21,7 @@ public:
         MatchChangesPanel* changes = nullptr;
         HalfTimePanel* halfTime = nullptr;
         EndMatchPanel* endMatch = nullptr;
+        EndGameStats_Panel* records = nullptr;
     };
 
     static const ui::ScreenLayout& LiveLayout();
@@ -27,6 +29,6 @@ public:
     static const ui::ScreenLayout& HalfTimeLayout();
     static const ui::ScreenLayout& EndMatchLayout();
     static void Register();
-    // The four screens under `root`, wired to one another.
+    // The screens under `root`, wired to one another.
     static Panels Create(host::GameObject* root, bool landscape);
 };

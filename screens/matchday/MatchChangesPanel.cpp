@@ -36,9 +36,18 @@ const host::Color kGoingOff = host::Color::FromBytes(0xE8, 0x8A, 0x80);
 void MatchChangesPanel::Awake()
 {
     BasePanel::Awake();
-    inPosMentalityOpts = {host::Localisation::Get("Cautious"), host::Localisation::Get("Balanced"), host::Localisation::Get("Attacking")};
-    outPosMentalityOpts = {host::Localisation::Get("Low Pressing"), host::Localisation::Get("Balanced"),
-                           host::Localisation::Get("High Pressing")};
+    inPosMentalityOpts = MentalityOptions();
+    outPosMentalityOpts = TacticOptions();
+}
+
+std::vector<std::string> MatchChangesPanel::MentalityOptions()
+{
+    return {host::Localisation::Get("Cautious"), host::Localisation::Get("Balanced"), host::Localisation::Get("Attacking")};
+}
+
+std::vector<std::string> MatchChangesPanel::TacticOptions()
+{
+    return {host::Localisation::Get("Low Pressing"), host::Localisation::Get("Balanced"), host::Localisation::Get("High Pressing")};
 }
 
 void MatchChangesPanel::SetupOptions()

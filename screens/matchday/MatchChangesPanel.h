@@ -23,6 +23,9 @@ class Text;
 class MatchChangesPanel : public BasePanel {
 public:
     static constexpr int Formations = 16;
+    // The mentality and pressing choices, in the values' order.
+    static std::vector<std::string> MentalityOptions();
+    static std::vector<std::string> TacticOptions();
 
     void Awake() override;
     using BasePanel::BringIn;

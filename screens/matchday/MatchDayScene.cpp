@@ -11,6 +11,7 @@
 #include "host/ui/Text.h"
 #include "model/SceneID.h"
 #include "screens/matchday/ActiveMatch_Panel.h"
+#include "screens/matchday/EndGameStats_Panel.h"
 #include "screens/matchday/EndMatchPanel.h"
 #include "screens/matchday/HalfTimePanel.h"
 #include "screens/matchday/LiveMatchScreens.h"
@@ -480,7 +481,7 @@ void MatchDayScene::Build(bool landscape)
     selection->todaysFixturesPanel = todays;
     todays->_homePreviewPanel = home;
     home->activeMatchPanel = live;
-    AddGroup(*manager, "MatchDay", {prematch, selection, home, live, todays, match.changes, match.halfTime, match.endMatch});
+    AddGroup(*manager, "MatchDay", {prematch, selection, home, live, todays, match.changes, match.halfTime, match.endMatch, match.records});
     AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
 
     auto* controller = root->AddComponent<MatchDay_Controller>();

@@ -256,6 +256,10 @@ protected:
             EXPECT_FALSE(GameController::Instance->IsAdvancing());
             ExpectHubAtRest(true);
             m_run->afterFrame = [this] { KeepErrors(); };
+        } else if (s == "wait-for PM Continue") {
+            // The button shows once the result is saved and the hub is loaded.
+            EXPECT_TRUE(IsScene(ActiveScene(), SceneID::PostMatch));
+            EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0);
         } else if (StartsWith(s, "open ") || StartsWith(s, "wait-for ")) {
             BasePanel* screen = Panel(step.part);
             ASSERT_NE(screen, nullptr);
@@ -655,6 +659,10 @@ protected:
             EXPECT_EQ(TextOf("Live Home Score"), std::to_string(m_match->_homeScore - m_match->_homePenalties));
         } else if (s == "wait-for End Match Panel") {
             EXPECT_EQ(TextOf("FT Away Score"), FinalScore(*m_match, false));
+        } else if (s == "wait-for PM Continue") {
+            EXPECT_TRUE(IsScene(ActiveScene(), SceneID::PostMatch));
+            EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0) << "saved before continue shows";
+            EXPECT_FALSE(TextOf("League Table Title").empty());
         } else if (s == "settle" && m_match && m_match->_played) {
             EXPECT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
             EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0) << "the result is saved";
@@ -673,10 +681,70 @@ TEST_P(LiveMatchWalk, TheMatchIsWatchedFromKickOffToTheSavedResult)
 {
     const bool portrait = GetParam();
     ASSERT_NO_FATAL_FAILURE(PlaySmall("live-match.txt", portrait));
-    ExpectShotsMatchStored({"match-changes", "half-time", "live-match", "match-result"}, portrait);
+    ExpectShotsMatchStored({"match-changes", "half-time", "mid-play", "live-match", "match-result", "player-records", "post-match"}, portrait);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LiveMatchWalk, ::testing::Values(false, true), LayoutName);
+
+// The match day as a user may leave it: quit during the live match, or with the post-match save
+// failing. A match never finished is settled as lost on the next start; one played but not saved
+// is settled by the next save that succeeds and costs nothing.
+class LeftMatchWalk : public WalkThroughTest {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const std::string& s = step.source;
+        if (s == "wait-for Live Match Panel") {
+            const Fixture* match = GameController::Instance->GetTodaysFixture();
+            ASSERT_NE(match, nullptr);
+            m_date = match->_matchDate;
+            m_clubID = GameController::Instance->GetMyClub()->_clubID;
+        } else if (s == "quit") {
+            EXPECT_EQ(PrefKeys::ForceLoss.Get(), 1) << "left in the match-day scene";
+        } else if (s == "advance-days 1") {
+            const Fixture* match = Match();
+            ASSERT_NE(match, nullptr);
+            EXPECT_TRUE(match->_played) << "settled, not replayed";
+            EXPECT_EQ(match->_homeTeamID == m_clubID ? match->_homeScore : match->_awayScore, 0) << "as a forced loss";
+            EXPECT_NE(match->GetWinner(), nullptr);
+            EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0) << "the day is saved with the flag cleared";
+        } else if (s == "click End Match Continue") {
+            // The post-match save's first file.
+            host::Files::FailNthWrite(1);
+        } else if (s == "wait-for PM Continue") {
+            EXPECT_EQ(PrefKeys::ForceLoss.Get(), 1) << "the save failed: a restart counts the match lost";
+        } else if (s == "advance-to-match-day" && m_clubID >= 0) {
+            const Fixture* match = Match();
+            ASSERT_NE(match, nullptr);
+            EXPECT_TRUE(match->_played);
+            EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0) << "a later save settled it";
+            const GameController* game = GameController::Instance;
+            EXPECT_TRUE(game->IsMatchDay() || game->MatchDayAhead()) << "the next match day is played, not lost";
+        }
+    }
+
+    // The user's fixture of the day the match was begun.
+    const Fixture* Match() const
+    {
+        for (const Fixture* f : FixtureManager::GetFixturesForDate(m_date))
+            if (f->_homeTeamID == m_clubID || f->_awayTeamID == m_clubID) return f;
+        return nullptr;
+    }
+
+    host::Date m_date;
+    int m_clubID = -1;
+};
+
+TEST_F(LeftMatchWalk, AMatchQuitHalfWayIsSettledAsLostOnTheNextStart)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("quit-mid-match.txt", false));
+}
+
+TEST_F(LeftMatchWalk, AFailedPostMatchSaveIsSettledByTheNextSaveThatSucceeds)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("post-match-save-fails.txt", false));
+}
 
 // The medical centre upgraded from the stadium screen in each layout: the job is kept through a
 // save, a restart and a second save, and its cost is booked once as development.

@@ -22,6 +22,7 @@
 #include "ui/framework/ChangeScene.h"
 #include "ui/framework/CommonButtonFunctions.h"
 #include "screens/matchday/MatchDayScene.h"
+#include "screens/media/PostMatchScene.h"
 #include "ui/framework/LoadingScene.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelRequestServer.h"
@@ -219,6 +220,7 @@ TEST_F(LoadingSceneTest, AMissingTargetIsLoggedAndTheHubLoaded)
 TEST_F(LoadingSceneTest, TheMatchDayPlaysTheFixtureAndOnlyASavedResultClearsTheForcedLoss)
 {
     host::SceneManager::RegisterScene("Match Day", [] { MatchDayScene::Build(true); });
+    host::SceneManager::RegisterScene("Post Match", [] { PostMatchScene::Build(true); });
     Club home;
     home._clubID = 1;
     home._clubName = "Harbour Town";
@@ -264,12 +266,24 @@ TEST_F(LoadingSceneTest, TheMatchDayPlaysTheFixtureAndOnlyASavedResultClearsTheF
 
         if (saveFails) host::Files::FailNthWrite(1);
         press("End Match Continue");
-        host::App::RunFrames(12);
-        EXPECT_EQ(Current(), "Game Hub");
+        EXPECT_EQ(Current(), "Post Match");
+        // The hub is loaded and held while the result is saved; then continue shows.
+        host::GameObject* resume = host::GameObject::Find("PM Continue");
+        ASSERT_NE(resume, nullptr);
+        EXPECT_TRUE(resume->activeInHierarchy());
+        EXPECT_EQ(Current(), "Post Match") << "the hub waits for continue";
         EXPECT_EQ(PrefKeys::ForceLoss.Get(), saveFails ? 1 : 0);
+        EXPECT_EQ(DataManager::resultAwaitsSave, saveFails);
+        press("PM Continue");
+        EXPECT_EQ(Current(), "Game Hub");
         EXPECT_EQ(GameController::Instance->fixturesSimulated, 0) << "played by the match day, not simulated";
+        // Played on: the next save that succeeds settles the match.
+        if (saveFails) {
+            EXPECT_TRUE(DataManager::Instance->TrySaveGame());
+        }
+        EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0);
     }
-    LoadingScene::s_resultAwaitsSave = false;
+    DataManager::resultAwaitsSave = false;
     GameController::Instance->_todaysFixture = nullptr;
 }
 

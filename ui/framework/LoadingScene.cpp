@@ -109,11 +109,7 @@ host::Task LoadingScene::Load()
     if (target == SceneID::MatchDay) PrefKeys::ForceLoss.Set(1);
     if (target != SceneID::PostLogin) {
         // A failed save is warned of (and the warning kept for the next scene); the target still loads.
-        DataManager* store = DataManager::Instance;
-        if (store && store->TrySaveGame() && s_resultAwaitsSave) {
-            s_resultAwaitsSave = false;
-            PrefKeys::ForceLoss.Set(0);
-        }
+        if (DataManager* store = DataManager::Instance) store->TrySaveGame();
         co_await host::NextFrame();
     }
 

@@ -15,9 +15,6 @@ class LoadingScene : public host::Component {
 public:
     // The target of the next load, set by the caller before it loads "Loading"; it keeps its value.
     static inline SceneID s_nextScene = SceneID::Hub;
-    // A match's result is waiting to be saved: the next save that succeeds settles the match,
-    // which a restart then no longer counts as lost.
-    static inline bool s_resultAwaitsSave = false;
 
     // The scene's screen: backdrop, badge and the word.
     static const ui::ScreenLayout& Layout();

@@ -1,14 +1,24 @@
 #include "ui/hub/FormSlot.h"
 
 #include "host/core/Color.h"
+#include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
 
 #include <array>
 
+void FormSlot::FindWidgets()
+{
+    if (!_background) _background = gameObject()->GetComponent<host::Image>();
+    if (_text) return;
+    for (host::GameObject* child : gameObject()->children())
+        if ((_text = child->GetComponent<host::Text>())) return;
+}
+
 void FormSlot::SetForm(std::string_view result)
 {
+    FindWidgets();
     if (_text) _text->SetText(std::string(result));
     struct Band {
         const char* term;

@@ -1,0 +1,154 @@
+#include "screens/media/PostMatchScene.h"
+
+#include "competitions/Fixture.h"
+#include "host/core/GameObject.h"
+#include "host/core/SceneManager.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "model/DataManager.h"
+#include "model/SceneID.h"
+#include "screens/matchday/FixtureList.h"
+#include "screens/matchday/FixtureRows.h"
+#include "screens/matchday/LeagueTable_Display.h"
+#include "screens/matchday/PMLeagueTable_Panel.h"
+#include "screens/media/PMResults_Panel.h"
+#include "ui/avatars/CompetitionBadge.h"
+#include "ui/framework/ChangeScene.h"
+#include "ui/framework/CommonButtonFunctions.h"
+#include "ui/framework/DeclaredScreens.h"
+#include "ui/framework/LayoutBuilder.h"
+#include "ui/framework/ManagedScrollList.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/UIManager.h"
+
+using ui::Between;
+using ui::MakePart;
+using ui::Part;
+using ui::PartKind;
+
+namespace {
+
+// The table's title, to name the league shown; found under the table as the screen is still asleep.
+host::Text* TitleOf(const host::GameObject& table)
+{
+    for (host::GameObject* child : table.children()) {
+        if (child->name() == "League Table Title") return child->GetComponent<host::Text>();
+        if (host::Text* found = TitleOf(*child)) return found;
+    }
+    return nullptr;
+}
+
+ui::ScreenLayout MakeResults()
+{
+    ui::ScreenLayout layout;
+    layout.name = "PM Results Panel";
+    layout.root = MakePart(PartKind::Image, "PM Results Panel", ui::Fill()).Style("Backdrop").Children({
+        MakePart(PartKind::Image, "PM Top Bar", Between({0, 0.88f}, {1, 1})).Style("TitleBar").Children({
+            MakePart(PartKind::Image, "PM Comp Badge", Between({0.01f, 0.1f}, {0.07f, 0.9f})),
+            MakePart(PartKind::Text, "PM Competition", Between({0.09f, 0}, {0.9f, 1})).Style("Title"),
+            MakePart(PartKind::Image, "PM League Badge", Between({0.92f, 0.1f}, {0.98f, 0.9f})),
+        }),
+        MakePart(PartKind::Rect, "PM Results", Between({0.01f, 0.14f}, {0.49f, 0.87f})).Children({
+            FixtureRows::ListPart("PM Results List", {0, 0}, {1, 1}, true),
+        }),
+        MakePart(PartKind::Rect, "PM Tables", Between({0.51f, 0.14f}, {0.99f, 0.87f})),
+        MakePart(PartKind::Button, "PM Continue", Between({0.35f, 0.02f}, {0.65f, 0.12f}))
+            .Term("Continue")
+            .Sprite("RoundedPanel")
+            .Style("ButtonGold"),
+    });
+    layout.portrait = {
+        {"PM Top Bar", Between({0, 0.92f}, {1, 1})},
+        {"PM Results", Between({0.02f, 0.55f}, {0.98f, 0.91f})},
+        {"PM Tables", Between({0.02f, 0.1f}, {0.98f, 0.54f})},
+        {"PM Competition", Between({0.12f, 0}, {0.86f, 1})},
+        {"PM Comp Badge", Between({0.01f, 0.1f}, {0.1f, 0.9f})},
+        {"PM League Badge", Between({0.88f, 0.1f}, {0.98f, 0.9f})},
+        {"PM Continue", Between({0.25f, 0.015f}, {0.75f, 0.085f})},
+    };
+    layout.handlers = {"PM Continue"};
+    return layout;
+}
+
+} // namespace
+
+const ui::ScreenLayout& PostMatchScene::ResultsLayout()
+{
+    static const ui::ScreenLayout layout = MakeResults();
+    return layout;
+}
+
+void PostMatchScene::Register()
+{
+    ui::DeclaredScreens::Register(ResultsLayout());
+    for (const bool landscape : {true, false})
+        host::SceneManager::RegisterScene(SceneName(SceneID::PostMatch, landscape), [landscape] { Build(landscape); });
+}
+
+PMResults_Panel* PostMatchScene::CreateResults(host::GameObject* root, bool landscape)
+{
+    const ui::BuiltLayout built = ui::LayoutBuilder::Build(ResultsLayout(), root, landscape);
+    host::GameObject* screen = built.root();
+    // Configured before it wakes, as the scene's objects are.
+    screen->SetActive(false);
+    auto* panel = screen->AddComponent<PMResults_Panel>();
+    panel->m_startActive = true;
+    panel->_compBadge = built.Find("PM Comp Badge")->AddComponent<CompetitionBadge>();
+    panel->_competitionText = built.Get<host::Text>("PM Competition");
+    ManagedScrollList* scroll = FixtureRows::MakeList(built, "PM Results List");
+    panel->_fixtureList = scroll->gameObject()->AddComponent<FixtureList>();
+    panel->_fixtureList->_fixtureDisplay = scroll;
+    panel->_resultsList = built.Find("PM Results");
+
+    host::GameObject* tables = built.Find("PM Tables");
+    LeagueTable_Display* table = LeagueTable_Display::Create(tables, landscape);
+    panel->_leaguetables = tables->AddComponent<PMLeagueTable_Panel>();
+    panel->_leaguetables->_leagueTable = table;
+    panel->_leaguetables->_leagueName = TitleOf(*table->gameObject());
+    panel->_leaguetables->_badge = built.Find("PM League Badge")->AddComponent<CompetitionBadge>();
+
+    panel->_continueButton = built.Find("PM Continue");
+    auto* sound = panel->_continueButton->AddComponent<CommonButtonFunctions>();
+    built.Bind("PM Continue", [panel, sound] {
+        sound->PlayButtonSound();
+        panel->ContinuePressed();
+    });
+    screen->SetActive(true);
+    return panel;
+}
+
+void PostMatchScene::Build(bool landscape)
+{
+    host::RectTransform* canvas = host::RectTransform::CreateObject("Post Match Canvas");
+    canvas->gameObject()->AddComponent<host::Canvas>();
+    canvas->gameObject()->AddComponent<host::CanvasGroup>();
+    canvas->gameObject()->AddComponent<UIManager>();
+    // A scene opened without the data store goes back to the start-up.
+    canvas->gameObject()->AddComponent<ChangeScene>();
+    host::RectTransform* screens = host::RectTransform::CreateObject("Panel Manager", canvas->gameObject());
+    screens->SetAnchors({0, 0}, {1, 1});
+    screens->SetSizeDelta({0, 0});
+    auto* manager = screens->gameObject()->AddComponent<PanelManager>();
+    PanelGroup results;
+    results.m_groupID = "PostMatch";
+    results.m_panels = {CreateResults(screens->gameObject(), landscape)};
+    manager->m_panelGroups.push_back(results);
+    PanelGroup warnings;
+    warnings.m_groupID = "WarningPopUp";
+    warnings.m_panels = {ui::StandInWarningPopUp::Create(screens->gameObject(), landscape)};
+    manager->m_panelGroups.push_back(warnings);
+}
+
+void PostMatchScene::Enter()
+{
+    const std::string& scene = SceneName(SceneID::PostMatch, DataManager::IsLandscape());
+    if (!host::SceneManager::HasScene(scene)) {
+        // Without the scene the hub's loading scene saves the result on the way.
+        ChangeScene::GoToScene(SceneID::Hub);
+        return;
+    }
+    host::SceneManager::LoadScene(scene);
+}
