@@ -54,6 +54,11 @@ enum class ScreenKind {
     InvestmentPanel,
     // The scheduler's pop-ups until their own screens exist.
     MessagePopUp,
+    InboxScreen,
+    PlayerInfoPanel,
+    StaffSearchDataCard,
+    MyStaffDataCard,
+    InterviewPanel,
     Count
 };
 
