@@ -494,8 +494,8 @@ bool ClubMails(Entry& e)
         const int32_t sponsor = SponsorOfType(e, m._value1);
         Club* c = e.NeedClub();
         std::vector<std::string> texts{TypeText(m._value1), Money(Annual(m._value2)), Num(m._value3)};
-        if (t == 237 && c && sponsor >= 0)
-            texts.push_back(Money(c->GetFinanceController().GetSponsorshipRevenue(m._value1, true)));
+        const bool typed = m._value1 >= 0 && m._value1 < static_cast<int32_t>(SponsorshipType::max);
+        if (t == 237) texts.push_back(Money(c && typed ? c->GetFinanceController().GetSponsorshipRevenue(m._value1, true) : 0));
         e.SponsorView(sponsor, std::move(texts));
         if (t == 237) e.Captions("Reject", "Accept");
     } else if (t == 238 || t == 246 || t == 248) {
