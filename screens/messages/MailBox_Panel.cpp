@@ -149,9 +149,9 @@ void EmailEntry::UpdateMail()
     if (!_mail) return;
     _actionNeededIcon->SetActive(_mail->_requiresAction >= -1);
     _displayIcon->SetColor(_mail->IsUnread() ? kUnread : kRead);
-    const MailDisplay_Panel* display = Display();
+    MailDisplay_Panel* display = Display();
     if (auto* background = GetComponent<host::Image>())
-        background->SetColor(display && const_cast<MailDisplay_Panel*>(display)->GetMail() == _mail ? kSelected : kRow);
+        background->SetColor(display && display->GetMail() == _mail ? kSelected : kRow);
 }
 
 void EmailEntry::Pressed()
