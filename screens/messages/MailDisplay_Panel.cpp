@@ -55,7 +55,7 @@ ui::Part Card()
 {
     std::vector<ui::Part> lines;
     lines.push_back(Label("Card Name", At({0, 1}, {170, -40}, {460, 60}), "Line"));
-    for (int i = 0; i < kCardLines; ++i) lines.push_back(Label(Line(i), At({0, 1}, {20, -165 - 50.0f * i}, {620, 48}), "Line"));
+    for (int i = 0; i < kCardLines; ++i) lines.push_back(Label(Line(i), At({0, 1}, {20, -250 - 50.0f * i}, {620, 48}), "Line"));
     lines.push_back(MakePart(PartKind::Rect, "Card Face", At({0, 1}, {20, -20}, {130, 130})));
     return MakePart(PartKind::Button, "Mail Card", Between({0.6f, 0.2f}, {0.97f, 0.78f})).Sprite("RoundedPanel").Style("Card").Children(std::move(lines));
 }
@@ -146,7 +146,7 @@ MailDisplay_Panel* MailDisplay_Panel::Create(host::GameObject* parent, bool land
     built.Bind("Mail Right", [panel] { panel->OnAccept(); });
     built.Bind("Squad Report", [panel] { panel->OnSquadReport(); });
     built.Bind("Mail Card", [panel] { panel->OnCardPressed(); });
-    panel->_avatar = Avatar::Create(built.Find("Mail Face"), 130.0f);
+    panel->_avatar = Avatar::Create(built.Find("Mail Face"), 100.0f);
     panel->_cardAvatar = Avatar::Create(built.Find("Card Face"), 130.0f);
     // A letter reads from its top left.
     for (const char* part : {"Mail Body", "Mail Recipient", "Mail Signoff"})
