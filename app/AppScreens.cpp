@@ -22,6 +22,7 @@
 #include "screens/markets/NegotiationScreens.h"
 #include "screens/markets/StaffMarketRows.h"
 #include "screens/media/PostMatchScene.h"
+#include "screens/messages/MessageScreens.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/club/ClubScreens.h"
 #include "ui/framework/AdvancingPopUp.h"
@@ -81,6 +82,7 @@ void AppScreens::Register()
     });
     ClubScreens::Register();
     RegisterStaffMarketScreens();
+    MessageScreens::Register();
 }
 
 void AppScreens::InstallGame()

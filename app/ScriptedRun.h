@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class MailDisplay_Panel;
 namespace host {
 class RenderBackend;
 }
@@ -118,6 +119,7 @@ private:
     // One thing in the way closed or answered; false when nothing was.
     bool ClearTheWay(const std::function<bool()>& done, Result& result);
     Result AnswerWaitingMails(const std::function<bool()>& done);
+    Result AnswerOnDisplay(MailDisplay_Panel& display);
     // One press of the advance button from the hub at rest, run until the days stop or `done`.
     Result PressAdvance(const std::function<bool()>& done, const host::Date& last);
 

@@ -8,7 +8,9 @@
 #include "host/core/SceneManager.h"
 #include "host/core/Screen.h"
 #include "messages/Mail.h"
+#include "messages/MailDecisions.h"
 #include "messages/MailManager.h"
+#include "screens/messages/MailDisplay_Panel.h"
 #include "model/DateManager.h"
 #include "model/SceneID.h"
 #include "simulation/GameController.h"
@@ -168,16 +170,47 @@ ScriptedRun::Result ScriptedRun::AnswerWaitingMails(const std::function<bool()>&
     if (Result touched = Touch("Advance Button"); !touched.empty()) return touched;
     if (Result settled = SettleScreens(); !settled.empty()) return settled;
     if (done()) return "";
-    for (Mail* mail : MailManager::AnswerWaitingWithDefault()) {
-        host::Log::Info("Answered the mail '" + mail->GetHeader() + "' from " + mail->_sender + " with its default");
-        ++m_closedOnTheWay;
+    auto* display = PanelManager::Instance ? dynamic_cast<MailDisplay_Panel*>(PanelManager::Instance->GetMailDisplayPanel()) : nullptr;
+    if (display) {
+        if (Result answered = AnswerOnDisplay(*display); !answered.empty()) return answered;
+    } else {
+        for (Mail* mail : MailManager::AnswerWaitingWithDefault()) {
+            host::Log::Info("Answered the mail '" + mail->GetHeader() + "' from " + mail->_sender + " with its default");
+            ++m_closedOnTheWay;
+        }
     }
     MailManager::ReadMail();
-    if (HomeShown()) return "";
-    host::Input::InjectKeyPress(host::KeyCode::Escape);
-    Frame();
-    if (Result settled = SettleScreens(); !settled.empty()) return settled;
+    // Back through the screens the answers opened: the mail, the inbox, a card.
+    for (int presses = 0; !HomeShown() && presses < 4; ++presses) {
+        host::Input::InjectKeyPress(host::KeyCode::Escape);
+        Frame();
+        if (Result settled = SettleScreens(); !settled.empty()) return settled;
+    }
     return HomeShown() ? "" : "the back key did not bring the home screen back from the mail";
+}
+
+// Each waiting mail opened on the mail display and answered by its default button, as the
+// user would; a mail without buttons is read and left.
+ScriptedRun::Result ScriptedRun::AnswerOnDisplay(MailDisplay_Panel& display)
+{
+    for (int answered = 0; Mail* mail = MailManager::GetFirstMailAwaitingAnswer(); ++answered) {
+        if (answered > 200) return "the waiting mails never ran out";
+        if (display.GetMail() != mail) display.SetMail(mail);
+        const std::string header = mail->GetHeader();
+        const uint32_t id = mail->_mailID;
+        const std::optional<MailDecisions::Button> button = MailDecisions::DefaultButton(*mail);
+        if (button) {
+            host::Log::Info("Answered the mail '" + header + "' from " + mail->_sender + " by its " +
+                            (*button == MailDecisions::Button::Left ? "left" : "right") + " button");
+            if (*button == MailDecisions::Button::Left) display.OnBack();
+            else display.OnAccept();
+            ++m_closedOnTheWay;
+            if (Result settled = SettleScreens(); !settled.empty()) return settled;
+        }
+        // By id: the answer may have removed the mail.
+        if (Mail* still = MailManager::GetFirstMailAwaitingAnswer(); still && still->_mailID == id) still->_requiresAction = -2;
+    }
+    return "";
 }
 
 ScriptedRun::Result ScriptedRun::PressAdvance(const std::function<bool()>& done, const host::Date& last)

@@ -141,8 +141,8 @@ bool AdvanceThroughStrip(FrameFigures& figures)
         GameController* controller = GameController::Instance;
         HomeScreen_Panel* home = Home();
         if (home && controller && !controller->IsAdvancing() && !CalendarDisplay::_isActive && home->IsActive()) {
-            if (auto* inbox = dynamic_cast<InboxPlaceholder*>(PanelManager::Instance->GetPanelByName("Inbox")))
-                inbox->AnswerWaitingMails();
+            // The days' frames are measured: the mail is settled as the inbox stand-in settles it.
+            if (!MailManager::AnswerWaitingWithDefault().empty()) MailManager::ReadMail();
             if (controller->IsMatchDay()) {
                 Fixture* fixture = controller->GetTodaysFixture();
                 if (fixture) controller->QuickSimFixture(*fixture, false);

@@ -76,3 +76,5 @@ bool StoreManager::PurchaseExpeditedConstruction(const ConstructionJob& job, int
     ConstructionController::ExpediteConstruction(job._clubID, job._jobType);
     return true;
 }
+
+bool StoreManager::PurchaseAdvertisingPush() { return false; }

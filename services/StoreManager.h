@@ -55,4 +55,6 @@ public:
     // Spends cost coins and speeds the club's running job of that kind up; false, nothing changed,
     // when the coins are short or no such job runs.
     static bool PurchaseExpeditedConstruction(const ConstructionJob& job, int32_t cost);
+    // Buys a stadium advertising push with coins; refuses (nothing spent) until the coins' store sells it.
+    static bool PurchaseAdvertisingPush();
 };

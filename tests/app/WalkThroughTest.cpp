@@ -8,6 +8,8 @@
 #include "app/AppScreens.h"
 #include "app/Script.h"
 #include "app/ScriptedRun.h"
+#include "screens/messages/MailBox_Panel.h"
+#include "screens/messages/MailDisplay_Panel.h"
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/Files.h"
@@ -535,6 +537,38 @@ TEST_P(ClubScreensWalk, EachScreenOpensFromTheHubAndGoesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ClubScreensWalk, ::testing::Values(false, true), LayoutName);
+
+// The first waiting mail of a new career, opened by the advance button and left by the back key.
+class InboxWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        if (StartsWith(step.source, "screenshot")) {
+            auto* display = dynamic_cast<MailDisplay_Panel*>(Panel("Mail Display"));
+            ASSERT_NE(display, nullptr);
+            EXPECT_TRUE(display->IsActive());
+            ASSERT_NE(display->GetMail(), nullptr);
+            shown = display->GetMail()->_mailID;
+        }
+    }
+    uint32_t shown = 0;
+};
+
+TEST_P(InboxWalk, TheAdvanceButtonOpensTheWaitingMail)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("inbox.txt", portrait));
+    ExpectShotsMatchStored({"mail-display"}, portrait);
+    auto* inbox = dynamic_cast<MailBox_Panel*>(Panel("Inbox"));
+    ASSERT_NE(inbox, nullptr);
+    EXPECT_TRUE(inbox->IsActive());
+    const std::vector<Mail*> listed = inbox->Listed();
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [this](const Mail* m) { return m->_mailID == shown; }))
+        << "the mail opened is listed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, InboxWalk, ::testing::Values(false, true), LayoutName);
 
 // A move of the budgets is kept by the save and found again after the game is opened once more.
 class BudgetsWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {

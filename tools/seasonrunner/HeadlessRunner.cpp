@@ -16,6 +16,7 @@
 #include "host/core/SceneManager.h"
 #include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
+#include "messages/MailDecisions.h"
 #include "messages/MailManager.h"
 #include "messages/MessageCounts.h"
 #include "messages/TickerTapeList.h"
@@ -91,7 +92,8 @@ std::string HeadlessRunner::Figures::Line() const
                   "date=%s days=%lld seasons=%lld fixtures=%lld saves=%lld wall=%.3fs advancing=%.3fs "
                   "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB mails=%lld ticker=%lld "
                   "headlines=%lld terms_without_text=%lld contract_decisions=%lld mean_overall=%s "
-                  "matches_ticked=%lld statistical=%lld goals_per_match=%.2f jobs_taken=%lld%s%s",
+                  "matches_ticked=%lld statistical=%lld goals_per_match=%.2f jobs_taken=%lld mail_answers=%lld "
+                  "mail_followups=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
@@ -100,7 +102,8 @@ std::string HeadlessRunner::Figures::Line() const
                   static_cast<long long>(termsWithoutText), static_cast<long long>(contractDecisions), means.c_str(),
                   static_cast<long long>(fixturesTicked), static_cast<long long>(fixturesStatistical),
                   fixturesPlayed > 0 ? static_cast<double>(goals) / static_cast<double>(fixturesPlayed) : 0.0,
-                  static_cast<long long>(jobsTaken), failed ? " failed=" : "", failure.c_str());
+                  static_cast<long long>(jobsTaken), static_cast<long long>(mailAnswers),
+                  static_cast<long long>(mailFollowups), failed ? " failed=" : "", failure.c_str());
     return line;
 }
 
@@ -145,11 +148,11 @@ std::string HeadlessRunner::CreateCareer()
     return NewCareer::Start(m_options.clubID, "Headless", "Runner");
 }
 
-// The scripted user opens every mail that waits for him and answers it with its default, as the
-// inbox would after the advance button; then the hub shows what is due.
+// The scripted user opens every mail that waits for him and answers it as the mail display
+// would, after the advance button; then the hub shows what is due.
 void HeadlessRunner::AnswerMails()
 {
-    MailManager::AnswerWaitingWithDefault();
+    m_mail.AnswerWaiting();
     TickerTapeList::ShowNextMessage();
 }
 
@@ -227,6 +230,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     for (;;) {
         user.BetweenDays();
         if (m_options.userDeals) deals.BetweenDays();
+        // A mail that came with the day stands between the user and his match.
+        AnswerMails();
         if (controller.IsMatchDay()) PlayUsersMatch();
         AnswerMails();
         // A day's time is the loop's own: saves and start-up between advances do not count.
@@ -276,6 +281,9 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.jobsTaken = user.JobsTaken();
     figures.marketWindows = market.Windows();
     figures.deals = deals.GetTally();
+    figures.mailAnswers = m_mail.GetTally().answers;
+    figures.mailFollowups = MailDecisions::FollowUps();
+    figures.mailAnswerLines = m_mail.GetTally().Lines();
     if (!GameController::IsTransferWindowOpen()) figures.marketFaults = SeasonMarket::CheckOutsideWindow();
 
     figures.gameDate = DateManager::gameDate.ToString();

@@ -7,6 +7,7 @@
 
 #include "FinanceReport.h"
 #include "ScriptedDeals.h"
+#include "ScriptedMail.h"
 #include "SeasonCareer.h"
 #include "SeasonMarket.h"
 #include "SeasonMorale.h"
@@ -101,6 +102,10 @@ public:
         std::vector<SeasonMarket::Window> marketWindows;
         // The user's negotiations, with userDeals.
         ScriptedDeals::Tally deals;
+        // The scripted user's answers, and the mails, tickers and headlines they posted.
+        int64_t mailAnswers = 0;
+        int64_t mailFollowups = 0;
+        std::vector<std::string> mailAnswerLines;
         // The market's faults found after the last day, outside a window.
         std::vector<std::string> marketFaults;
 
@@ -109,7 +114,7 @@ public:
         std::string Line() const;
     };
 
-    explicit HeadlessRunner(Options options) : m_options(std::move(options)) {}
+    explicit HeadlessRunner(Options options) : m_options(std::move(options)), m_mail(m_options.seed) {}
     Figures Run();
 
 private:
@@ -117,10 +122,11 @@ private:
     // Empty, or why no career could start.
     std::string CreateCareer();
     void PlayUsersMatch();
-    static void AnswerMails();
+    void AnswerMails();
     static void Shutdown();
 
     Options m_options;
+    ScriptedMail m_mail;
     // This run made the career (a new one); otherwise it goes on with a saved one.
     bool m_careerCreated = false;
 };

@@ -79,6 +79,8 @@ public:
     BasePanel* GetEarnCoinsPanel() { return Cached(ui::ScreenKind::EarnCoinsPanel, "Earn Coins Panel does not exist"); }
     // The squad screen on the panel named "Team Main"; the staff screen on "Staff Main".
     BasePanel* GetSquadListPanel();
+    // Any screen by its kind, as the cached getters find it; none without one.
+    BasePanel* GetPanelByKind(ui::ScreenKind kind) { return Cached(kind); }
     BasePanel* GetStaffPanel();
     // The squad screen on the 37th panel of "MainNav"; logged and none without one.
     BasePanel* GetSquadListEditorPanel();

@@ -107,4 +107,18 @@ public:
     virtual bool SavePending() const = 0;
 };
 
+class InboxScreen {
+public:
+    virtual ~InboxScreen() = default;
+    // The mail to open when the inbox comes in next (by id); -1 for none.
+    virtual void SetMailOnLoad(int64_t mailID) = 0;
+};
+
+class InterviewScreen {
+public:
+    virtual ~InterviewScreen() = default;
+    // InterviewPanel::StartInterview: the club's interview of that kind for a job of termOffered years.
+    virtual void StartInterview(Club* club, int32_t jobInterviewType, int32_t termOffered) = 0;
+};
+
 } // namespace ui

@@ -57,6 +57,11 @@ enum class ScreenKind {
     TransfersPanel,
     // The scheduler's pop-ups until their own screens exist.
     MessagePopUp,
+    InboxScreen,
+    PlayerInfoPanel,
+    StaffSearchDataCard,
+    MyStaffDataCard,
+    InterviewPanel,
     Count
 };
 

@@ -324,8 +324,16 @@ BasePanel* MakeScreen(host::GameObject* parent, bool landscape, const std::strin
     return PlaceholderPanel::Create(parent, landscape, objectName, titleTerm, kind);
 }
 
+// The inbox as registered, or its stand-in that answers every waiting mail with its default.
+BasePanel* MakeInbox(host::GameObject* parent, bool landscape)
+{
+    for (const RegisteredScreen& screen : Registered())
+        if (screen.kind == ui::ScreenKind::InboxScreen && screen.group.empty()) return MakeScreen(parent, landscape, "Inbox", "Inbox", screen.kind);
+    return InboxPlaceholder::Create(parent, landscape);
+}
+
 struct Placeholders {
-    InboxPlaceholder* inbox = nullptr;
+    BasePanel* inbox = nullptr;
     BasePanel* squad = nullptr;
     BasePanel* staff = nullptr;
     BasePanel* jobs = nullptr;
@@ -341,7 +349,7 @@ struct Placeholders {
 Placeholders MakePlaceholders(host::GameObject* parent, bool landscape)
 {
     Placeholders p;
-    p.inbox = InboxPlaceholder::Create(parent, landscape);
+    p.inbox = MakeInbox(parent, landscape);
     p.squad = MakeScreen(parent, landscape, "Team Main", "Squad", ui::ScreenKind::SquadListPanel);
     p.staff = MakeScreen(parent, landscape, "Staff Main", "Staff", ui::ScreenKind::StaffPanel);
     p.jobs = MakeScreen(parent, landscape, "Jobs", "Jobs", ui::ScreenKind::JobsScreenPanel);

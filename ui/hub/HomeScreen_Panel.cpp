@@ -131,7 +131,7 @@ void HomeScreen_Panel::AdvancePressed()
     // A mail awaiting an answer ends the press, inbox or not: the day must not run past it.
     if (const Mail* waiting = MailManager::GetFirstMailAwaitingAnswer()) {
         if (_mailPanel) {
-            _mailPanel->mailOnLoad = static_cast<int64_t>(waiting->_mailID);
+            if (auto* inbox = dynamic_cast<ui::InboxScreen*>(_mailPanel)) inbox->SetMailOnLoad(static_cast<int64_t>(waiting->_mailID));
             _mailPanel->BringIn();
         }
         return;

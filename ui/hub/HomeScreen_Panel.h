@@ -21,7 +21,6 @@ class Text;
 class CalendarDisplay;
 class ClubBadge;
 class FormSlot;
-class InboxPlaceholder;
 class NewsBar;
 class SnapshotPanel;
 
@@ -48,7 +47,7 @@ public:
     SnapshotPanel* fansPanel = nullptr;
     SnapshotPanel* squadStaffPanel = nullptr;
     host::Animator* calendarAnim = nullptr;
-    InboxPlaceholder* _mailPanel = nullptr;
+    BasePanel* _mailPanel = nullptr;
     CalendarDisplay* _calendarDisplay = nullptr;
     host::Image* _advancementImage = nullptr;
     std::array<std::shared_ptr<host::Sprite>, 3> _advancementIcons;

@@ -53,10 +53,11 @@ private:
 // The inbox until its screens exist: the delivered mails (sender, header, date), and an answer
 // that settles every mail waiting for the user with its default choice, as the scripted user of
 // the headless runner does, so a career can always advance.
-class InboxPlaceholder : public PlaceholderPanel {
+class InboxPlaceholder : public PlaceholderPanel, public ui::InboxScreen {
 public:
     // The id of the mail to open first; -1 for none.
     int64_t mailOnLoad = -1;
+    void SetMailOnLoad(int64_t mailID) override { mailOnLoad = mailID; }
 
     using BasePanel::BringIn;
     void BringIn(bool calledByManager) override;

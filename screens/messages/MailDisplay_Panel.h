@@ -1,0 +1,72 @@
+#pragma once
+
+#include "messages/MailDecisions.h"
+#include "ui/framework/BasePanel.h"
+#include "ui/framework/LayoutBuilder.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class Avatar;
+class Club;
+class Mail;
+class Player;
+class Staff;
+
+// One inbox mail in full, as a letter with its body view and up to two answer buttons. What the
+// mail shows and what its buttons do is MailDecisions'; the screen draws it and opens the
+// screens an answer names.
+class MailDisplay_Panel : public BasePanel {
+public:
+    static constexpr int kRows = 8;
+
+    ui::ScreenKind Kind() const override { return ui::ScreenKind::MailDisplayPanel; }
+
+    // Shows the mail; none hides the letter and keeps the mail held.
+    void SetMail(Mail* mail);
+    // The mail shown, none once it has left the mailbox.
+    Mail* GetMail();
+    // Both: both shown; one: the right button alone, with that caption; none: both hidden.
+    void SetButtons(const std::optional<std::string>& button1Text, const std::optional<std::string>& button2Text);
+    void OnBack();
+    void OnAccept();
+    void OnSquadReport();
+    void OnSelectPlayerCard();
+    void OnSelectStaffCard();
+    void OnSelectClub();
+
+    const ui::BuiltLayout& Parts() const { return m_layout; }
+    // The rows of the list views as shown (an empty text for a row left blank).
+    std::vector<std::string> RowTexts() const;
+
+    static const ui::ScreenLayout& Layout();
+    static void Register();
+    static MailDisplay_Panel* Create(host::GameObject* parent, bool landscape);
+
+private:
+    void Answer(MailDecisions::Button button);
+    void Leave(const MailDecisions::Outcome& outcome);
+    void Open(const MailDecisions::Outcome& outcome);
+    void OpenPopUp(const MailDecisions::Outcome& outcome);
+    void BringInInbox();
+    void ShowBody(const MailDecisions::Shown& shown);
+    void ShowPlayerCard(Player* player);
+    void ShowStaffCard(Staff* staff);
+    void ShowClubLine(Club* club);
+    void ShowSponsor(int32_t sponsor);
+    void ShowComparison(Player* player);
+    void ShowStaffList(const std::string& list);
+    void ShowPlayerList(const std::string& list);
+    void ClearRows();
+    void OnCardPressed();
+
+    Mail* _mail = nullptr;
+    uint32_t m_mailID = 0;
+    MailDecisions::Shown m_shown;
+    ui::BuiltLayout m_layout;
+    Avatar* _avatar = nullptr;
+    Avatar* _cardAvatar = nullptr;
+    // The sponsor the card shows; -1 for none yet.
+    int32_t m_sponsor = -1;
+};
