@@ -15,7 +15,9 @@
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "screens/career/JobsScreen_Panel.h"
+#include "screens/services/CreateAvatar_Panel.h"
 #include "screens/services/KitEditor.h"
+#include "screens/services/StartScreens.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
@@ -69,6 +71,13 @@ void AppScreens::Register()
         return KitEditor::Create(parent, landscape);
     });
     ClubScreens::Register();
+    GameHubScene::RegisterScreen("AvatarEditorPopUp", [](host::GameObject* parent, bool landscape) {
+        return CreateAvatar_Panel::Create(parent, landscape);
+    });
+    StartNewGameWarning::Register();
+    GameHubScene::RegisterScreen("StartNewGameWarning", [](host::GameObject* parent, bool landscape) {
+        return StartNewGameWarning::Create(parent, landscape);
+    });
 }
 
 void AppScreens::InstallGame()
