@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/AppScreens.h"
+#include "app/Script.h"
+#include "app/ScriptedRun.h"
+#include "host/core/Files.h"
+#include "host/core/Log.h"
+#include "host/core/Screen.h"
+#include "host/sdl/SdlRenderBackend.h"
+#include "host/ui/UiSystem.h"
+#include "ui/hub/CalendarDisplay.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace scriptframes {
+
+// Plays `script` on a fresh data folder, drawn by the software renderer at the layout's reference
+// size, and times every frame from the step `timedFrom` on: counters frames, mean_ms, slowest_ms.
+inline void Run(benchmark::State& state, const char* script, const std::string& timedFrom, bool portrait)
+{
+    host::Log::SetMinimumLevel(host::Log::Level::Error);
+    std::string error;
+    const std::vector<Script::Step> steps = Script::Parse(script, "bench", ScriptedRun::Verbs(), error);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/trv-script-frames-bench";
+    host::Screen::SetOrientation(portrait ? host::ScreenOrientation::Portrait : host::ScreenOrientation::LandscapeLeft);
+    const host::Vector2 reference = host::Screen::ReferenceResolution();
+    host::SoftwareRenderBackend software(static_cast<int>(reference.x), static_cast<int>(reference.y));
+    std::vector<double> frameMs;
+    for (auto _ : state) {
+        host::Files::DeleteFolder(folder);
+        host::Files::CreateFolder(folder);
+        host::Files::SetDataFolder(folder);
+        frameMs.clear();
+        bool timing = false;
+        auto last = std::chrono::steady_clock::now();
+        ScriptedRun run(steps, ScriptedRun::TheGame(&software, portrait), &software);
+        run.afterStep = [&](const Script::Step& step) {
+            if (step.source == timedFrom) timing = true;
+            last = std::chrono::steady_clock::now();
+        };
+        run.afterFrame = [&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (timing) frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+        };
+        const ScriptedRun::Outcome outcome = run.Run();
+        AppScreens::EndGame();
+        host::UiSystem::Reset();
+        host::Screen::Reset();
+        CalendarDisplay::ClearActive();
+        host::Files::DeleteFolder(folder);
+        if (outcome != ScriptedRun::Outcome::Done) {
+            state.SkipWithError(run.Failure().c_str());
+            return;
+        }
+    }
+    double sum = 0;
+    for (double ms : frameMs) sum += ms;
+    state.counters["frames"] = static_cast<double>(frameMs.size());
+    state.counters["mean_ms"] = frameMs.empty() ? 0 : sum / static_cast<double>(frameMs.size());
+    state.counters["slowest_ms"] = frameMs.empty() ? 0 : *std::max_element(frameMs.begin(), frameMs.end());
+}
+
+} // namespace scriptframes
