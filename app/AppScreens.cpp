@@ -15,7 +15,9 @@
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "screens/career/JobsScreen_Panel.h"
+#include "screens/services/CreateAvatar_Panel.h"
 #include "screens/services/KitEditor.h"
+#include "screens/services/StartScreens.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
@@ -81,8 +83,16 @@ void AppScreens::Register()
         return KitEditor::Create(parent, landscape);
     });
     ClubScreens::Register();
-    RegisterStaffMarketScreens();
+    GameHubScene::RegisterScreen("AvatarEditorPopUp", [](host::GameObject* parent, bool landscape) {
+        return CreateAvatar_Panel::Create(parent, landscape);
+    });
+    StartNewGameWarning::Register();
+    GameHubScene::RegisterScreen("StartNewGameWarning", [](host::GameObject* parent, bool landscape) {
+        return StartNewGameWarning::Create(parent, landscape);
+    });
     MessageScreens::Register();
+    // Last: its notice shows over the pop-ups that end in it.
+    RegisterStaffMarketScreens();
 }
 
 void AppScreens::InstallGame()

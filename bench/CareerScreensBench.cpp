@@ -14,6 +14,7 @@
 #include "screens/career/JobLists.h"
 #include "simulation/JobManager.h"
 #include "simulation/NewCareer.h"
+#include "ScriptFrames.h"
 #include "SeedWorldStore.h"
 
 namespace {
@@ -54,3 +55,53 @@ void BM_JobLists(benchmark::State& state)
 BENCHMARK(BM_JobLists)->DenseRange(0, kAnyClub)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// ---- The new career's screens, frame by frame ----
+
+namespace {
+
+// The name entry typed and continued, up to the avatar editor, then `rest`.
+std::string AfterNames(const char* rest)
+{
+    return std::string("wait-for New Game Continue\n"
+                       "type New Game First Name = Ada\n"
+                       "type New Game Last Name = Lowe\n"
+                       "type New Game Nationality = English\n"
+                       "click New Game Continue\n"
+                       "wait-for Avatar Editor Confirm\n") +
+           rest;
+}
+
+// The editor's hair tab (64 tiles) opened, a style picked, and the tab opened again.
+constexpr const char* kAvatarEditor = "click Avatar Tab Hair\nsettle\nclick Hair Options 5\n"
+                                      "click Avatar Tab Face\nclick Avatar Tab Hair\nsettle\n";
+// The vacancies' jobs screen opened with its rows and a pane.
+constexpr const char* kJobsScreen = "click Avatar Editor Confirm\nwait-for Career Options Jobs\n"
+                                    "click Career Options Jobs\nwait-for Jobs See More\nsettle\n"
+                                    "click Job Row 0\nsettle\n";
+// A club founded, from its first page to its hub.
+constexpr const char* kFoundClub = "click Avatar Editor Confirm\nwait-for Career Options Found Club\n"
+                                   "click Career Options Found Club\nwait-for Club Creation Next\nsettle\n"
+                                   "type Club Name = Harbour Rovers\ntype Club Ground = Quay Park\n"
+                                   "click Club Creation Next\nsettle\nclick Club Creation Next\n"
+                                   "wait-for Home Screen\nsettle\n";
+
+void BM_AvatarEditorFrames(benchmark::State& state)
+{
+    scriptframes::Run(state, AfterNames(kAvatarEditor).c_str(), "trv-avatar-editor-bench", "click Avatar Tab Hair", state.range(0) != 1);
+}
+void BM_JobsScreenFrames(benchmark::State& state)
+{
+    scriptframes::Run(state, AfterNames(kJobsScreen).c_str(), "trv-jobs-screen-bench", "click Career Options Jobs", state.range(0) != 1);
+}
+void BM_FoundClubFrames(benchmark::State& state)
+{
+    scriptframes::Run(state, AfterNames(kFoundClub).c_str(), "trv-found-club-bench", "click Career Options Found Club", state.range(0) != 1);
+}
+
+} // namespace
+
+// Argument 0 landscape, 1 portrait.
+BENCHMARK(BM_AvatarEditorFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JobsScreenFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FoundClubFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -52,9 +52,9 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
         bool timing = false;
         auto last = std::chrono::steady_clock::now();
         ScriptedRun run(steps, ScriptedRun::TheGame(&software, !landscape), &software);
+        // A step's own work (a new career, a load) is no frame: the clock starts again after each.
         run.afterStep = [&](const Script::Step& step) {
-            if (step.source != startAfter) return;
-            timing = true;
+            if (step.source == startAfter) timing = true;
             last = std::chrono::steady_clock::now();
         };
         run.afterFrame = [&] {

@@ -18,6 +18,12 @@ public:
     // The user's reputation as the score of the game's one leaderboard, while signed in.
     static void PostToLeaderboard(int32_t value);
 
+    // A new user of an account that completed achievements in an earlier career is marked as
+    // rewarded for them, so that no reward is claimed twice.
+    static void CheckForCompletedAchievementsOnFirstPlay();
+    // The achievement an identifier names; 100 (no achievement) for any other identifier.
+    static int32_t GetAchievementEnum(const std::string& achievementID);
+
     // The game-services identifier of an achievement. Will be the account's configured
     // identifiers; until they exist, the achievement's number.
     static std::string GetAchievementID(Achievement achievement);

@@ -10,10 +10,12 @@
 #include "model/PrefKeys.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
+#include "services/AchievementManager.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -85,6 +87,12 @@ std::string NewCareer::CreateUser(const Profile& profile)
     // Marked before the controller is made: a new manager's reputation is not raised to his club's.
     PrefKeys::RepFixed.Set(1);
     GameController::Create();
+    try {
+        AchievementManager::CheckForCompletedAchievementsOnFirstPlay();
+    } catch (const std::exception& e) {
+        // The manager is made all the same.
+        host::Log::Error(std::string("Checking the account's achievements failed: ") + e.what());
+    }
     return {};
 }
 

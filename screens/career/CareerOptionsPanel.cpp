@@ -3,6 +3,8 @@
 #include "host/core/GameObject.h"
 #include "screens/career/JobsScreen_Panel.h"
 #include "screens/services/ClubCreation_Panel.h"
+#include "screens/services/UserAvatar.h"
+#include "services/Avatar.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 
@@ -26,7 +28,8 @@ ui::ScreenLayout MakeLayout(bool landscape)
     const host::Vector2 cardMax = landscape ? host::Vector2{0.75f, 0.9f} : host::Vector2{0.94f, 0.75f};
     layout.root = MakePart(PartKind::Image, "Career Options", ui::Fill()).Style("Backdrop").Children({
         MakePart(PartKind::Image, "Career Options Card", Between(cardMin, cardMax)).Sprite("RoundedPanel").Style("Paper").Children({
-            MakePart(PartKind::Text, "Career Options Title", Between({0.05f, 0.8f}, {0.95f, 0.97f})).Term("CareerOptionsTitle").Style("Body"),
+            MakePart(PartKind::Rect, "Career Options Face", Between({0.03f, 0.8f}, {0.17f, 0.97f})),
+            MakePart(PartKind::Text, "Career Options Title", Between({0.18f, 0.8f}, {0.95f, 0.97f})).Term("CareerOptionsTitle").Style("Body"),
             Option("Career Options Jobs", "CareerOptionsJobs", 0.76f),
             Option("Career Options Any Club", "CareerOptionsAnyClub", 0.52f),
             Option("Career Options Found Club", "CareerOptionsFoundClub", 0.28f),
@@ -57,6 +60,8 @@ CareerOptionsPanel* CareerOptionsPanel::Create(host::GameObject* parent, bool la
     host::GameObject* root = built.root();
     root->SetActive(false);
     auto* panel = root->AddComponent<CareerOptionsPanel>();
+    // The face just made.
+    Avatar::Create(built.Find("Career Options Face"), 70.0f)->gameObject()->AddComponent<UserAvatar>();
     built.Bind("Career Options Jobs", [panel] {
         if (panel->jobsScreen) panel->jobsScreen->OnCarrerMode(JobLists::CareerModeSelection::Standard);
     });

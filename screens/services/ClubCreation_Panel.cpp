@@ -1,6 +1,7 @@
 #include "screens/services/ClubCreation_Panel.h"
 
 #include "screens/services/ColourSliders.h"
+#include "screens/services/KitColorer.h"
 
 #include "host/core/GameObject.h"
 #include "host/core/Input.h"
@@ -65,6 +66,7 @@ ui::ScreenLayout MakeLayout(bool landscape)
             Labelled("Club Ground", PartKind::InputField, "FoundClubGround", 0.76f, 0.16f),
             Labelled("Club Country", PartKind::Dropdown, "FoundClubCountry", 0.56f, 0.16f),
             Labelled("Club Kit", PartKind::Dropdown, "FoundClubKit", 0.36f, 0.16f),
+            MakePart(PartKind::Rect, "Club Kit Preview", Between({0.2f, 0.01f}, {0.38f, 0.19f})),
             ColourSliders::Part("Club Colour 1", "FoundClubColour1", {0.6f, 0.56f}, {0.97f, 0.96f}),
             ColourSliders::Part("Club Colour 2", "FoundClubColour2", {0.6f, 0.1f}, {0.97f, 0.5f}),
         }),
@@ -105,6 +107,7 @@ ClubCreation_Panel* ClubCreation_Panel::Create(host::GameObject* parent, bool la
     panel->_stadiumName = built.Get<host::InputField>("Club Ground");
     for (host::InputField* field : {panel->_clubName, panel->_stadiumName})
         field->SetCharacterLimit(static_cast<int>(EnteredText::MaxBytes));
+    panel->_kitPreviews = KitColorer::CreatePreviews(built.Find("Club Kit Preview"), kKitStyles);
     panel->_countrySelect = built.Get<host::Dropdown>("Club Country");
     std::vector<std::string> countries;
     for (int i = 1; i <= 14; ++i) countries.push_back(Utils::GetCountryString(ClubFounding::CountryAt(i, Country::England)));
@@ -149,6 +152,7 @@ void ClubCreation_Panel::BringIn(bool calledByManager)
     _currentPage = 1;
     _countrySelect->SetValueWithoutNotify(0);
     _kitSelect->SetValueWithoutNotify(0);
+    KitColorer::ShowStyle(_kitPreviews, club.kitStyle);
     ColourSliders::Show(_primaryRed, _primaryGreen, _primaryBlue, club.kitColor1);
     ColourSliders::Show(_secondaryRed, _secondaryGreen, _secondaryBlue, club.kitColor2);
     _warning->SetText("");
@@ -179,6 +183,7 @@ void ClubCreation_Panel::UpdatePrimary()
 {
     club.kitColor1 = ColourSliders::ColourOf(_primaryRed, _primaryGreen, _primaryBlue);
     _primaryPreview->SetColor(club.kitColor1);
+    KitColorer::SetColors(_kitPreviews, club.kitColor1, club.kitColor2);
     DrawBadges();
 }
 
@@ -186,6 +191,7 @@ void ClubCreation_Panel::UpdateSecondary()
 {
     club.kitColor2 = ColourSliders::ColourOf(_secondaryRed, _secondaryGreen, _secondaryBlue);
     _secondaryPreview->SetColor(club.kitColor2);
+    KitColorer::SetColors(_kitPreviews, club.kitColor1, club.kitColor2);
     DrawBadges();
 }
 
@@ -193,6 +199,7 @@ void ClubCreation_Panel::SetKitStyle(int32_t index)
 {
     host::Log::Info("Kit style set to: " + std::to_string(index));
     club.kitStyle = index;
+    KitColorer::ShowStyle(_kitPreviews, index);
 }
 
 void ClubCreation_Panel::SetBadge(int32_t index)

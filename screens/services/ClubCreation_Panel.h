@@ -7,6 +7,7 @@
 #include <vector>
 
 class ClubBadge;
+class KitColorer;
 namespace host {
 class Dropdown;
 class GameObject;
@@ -36,6 +37,8 @@ public:
     host::Slider* _secondaryBlue = nullptr;
     host::Image* _primaryPreview = nullptr;
     host::Image* _secondaryPreview = nullptr;
+    // The large shirt of each style, the chosen one shown.
+    std::vector<KitColorer*> _kitPreviews;
     std::vector<ClubBadge*> _badgePreviews;
     ClubBadge* _selectedBadgePreview = nullptr;
     std::vector<host::GameObject*> _pages;

@@ -12,6 +12,7 @@
 #include "services/ClubFounding.h"
 #include "screens/services/ClubCreation_Panel.h"
 #include "screens/services/ColourSliders.h"
+#include "screens/services/KitColorer.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/hub/ClubBadge.h"
@@ -38,6 +39,7 @@ ui::ScreenLayout MakeLayout(bool landscape)
         MakePart(PartKind::Image, "Kit Editor Card", Between(cardMin, cardMax)).Sprite("RoundedPanel").Style("Paper").Children({
             MakePart(PartKind::Text, "Kit Editor Title", Between({0.03f, 0.86f}, {0.97f, 0.98f})).Term("KitEditorTitle").Style("Body"),
             MakePart(PartKind::Image, "Kit Editor Badge", Between({0.05f, 0.45f}, {0.3f, 0.82f})),
+            MakePart(PartKind::Rect, "Kit Editor Shirt", Between({0.1f, 0.13f}, {0.25f, 0.24f})),
             MakePart(PartKind::Dropdown, "Kit Editor Style", Between({0.05f, 0.25f}, {0.3f, 0.38f})).Sprite("RoundedPanel").Style("Card"),
             ColourSliders::Part("Kit Colour 1", "FoundClubColour1", {0.36f, 0.5f}, {0.95f, 0.84f}),
             ColourSliders::Part("Kit Colour 2", "FoundClubColour2", {0.36f, 0.14f}, {0.95f, 0.48f}),
@@ -86,6 +88,7 @@ KitEditor* KitEditor::Create(host::GameObject* parent, bool landscape)
     editor->_secondaryPreview = built.Get<host::Image>("Kit Colour 2 Preview");
     editor->_selectedBadgePreview = built.Find("Kit Editor Badge")->AddComponent<ClubBadge>();
     editor->_kitSelect = built.Get<host::Dropdown>("Kit Editor Style");
+    editor->_kitPreviews = KitColorer::CreatePreviews(built.Find("Kit Editor Shirt"), ClubCreation_Panel::kKitStyles);
     std::vector<std::string> styles;
     for (int i = 1; i <= ClubCreation_Panel::kKitStyles; ++i)
         styles.push_back(Utils::StringFormat(host::Localisation::Get("FoundClubKitStyle"), i));
@@ -130,6 +133,7 @@ void KitEditor::SetUpColours()
     club.startKitCol2 = club.kitColor2 = ClubColour(editClub->_color2);
     _selectedBadgePreview->SetBadge(editClub);
     _kitSelect->SetValueWithoutNotify(club.kitStyle - 1);
+    KitColorer::ShowStyle(_kitPreviews, club.kitStyle);
     ColourSliders::Show(_primaryRed, _primaryGreen, _primaryBlue, club.kitColor1);
     ColourSliders::Show(_secondaryRed, _secondaryGreen, _secondaryBlue, club.kitColor2);
     host::Log::Info(editClub->_clubName + ", editClub.Color1 = " + editClub->_color1 + ", club.kitColor1 = " +
@@ -145,6 +149,7 @@ void KitEditor::UpdatePrimary()
     if (!editClub) return;
     club.kitColor1 = ColourSliders::ColourOf(_primaryRed, _primaryGreen, _primaryBlue);
     _primaryPreview->SetColor(club.kitColor1);
+    KitColorer::SetColors(_kitPreviews, club.kitColor1, club.kitColor2);
     editClub->_color1 = Utils::ColorToHex(club.kitColor1);
     _selectedBadgePreview->SetBadge(editClub);
 }
@@ -155,6 +160,7 @@ void KitEditor::UpdateSecondary()
     if (!editClub) return;
     club.kitColor2 = ColourSliders::ColourOf(_secondaryRed, _secondaryGreen, _secondaryBlue);
     _secondaryPreview->SetColor(club.kitColor2);
+    KitColorer::SetColors(_kitPreviews, club.kitColor1, club.kitColor2);
     editClub->_color2 = Utils::ColorToHex(club.kitColor2);
     _selectedBadgePreview->SetBadge(editClub);
 }
@@ -163,6 +169,7 @@ void KitEditor::SetKitStyle(int32_t index)
 {
     host::Log::Info("Kit style set to: " + std::to_string(index));
     club.kitStyle = index;
+    KitColorer::ShowStyle(_kitPreviews, index);
 }
 
 void KitEditor::Apply()

@@ -7,8 +7,10 @@
 #include "ui/framework/ScreenLayout.h"
 
 #include <string>
+#include <vector>
 
 class Club;
+class KitColorer;
 class ClubBadge;
 namespace host {
 class Dropdown;
@@ -41,6 +43,8 @@ public:
     host::Slider* _secondaryBlue = nullptr;
     host::Image* _primaryPreview = nullptr;
     host::Image* _secondaryPreview = nullptr;
+    // The large shirt of each style, the chosen one shown.
+    std::vector<KitColorer*> _kitPreviews;
     ClubBadge* _selectedBadgePreview = nullptr;
     host::Dropdown* _kitSelect = nullptr;
 

@@ -4,6 +4,7 @@
 #include "screens/career/CareerOptionsPanel.h"
 #include "screens/career/JobsScreen_Panel.h"
 #include "screens/services/ClubCreation_Panel.h"
+#include "screens/services/CreateAvatar_Panel.h"
 #include "screens/services/NewGame_Panel.h"
 #include "screens/services/UserCreation.h"
 #include "ui/framework/PanelGroup.h"
@@ -14,6 +15,7 @@ void UserCreationScene::Register()
     NewGame_Panel::Register();
     CareerOptionsPanel::Register();
     ClubCreation_Panel::Register();
+    CreateAvatar_Panel::Register();
 }
 
 void UserCreationScene::Build(PanelManager& manager, bool landscape)
@@ -24,14 +26,20 @@ void UserCreationScene::Build(PanelManager& manager, bool landscape)
     CareerOptionsPanel* options = CareerOptionsPanel::Create(parent, landscape);
     JobsScreen_Panel* jobs = JobsScreen_Panel::Create(parent, landscape);
     ClubCreation_Panel* founding = ClubCreation_Panel::Create(parent, landscape);
+    // Made last, so that it shows over the name entry.
+    CreateAvatar_Panel* face = CreateAvatar_Panel::Create(parent, landscape);
     options->jobsScreen = jobs;
     options->clubCreation = founding;
     auto* creation = host::GameObject::Create("UserCreation", parent)->AddComponent<UserCreation>();
+    creation->_avatarCreationPanel = face;
     creation->_nextPanel = options;
 
     PanelGroup group;
     group.m_groupID = "UserCreation";
     group.m_panels = {names, options, jobs, founding};
+    PanelGroup editor;
+    editor.m_groupID = "AvatarEditorPopUp";
+    editor.m_panels = {face};
     // Before the warnings, which stay on top of these screens.
-    manager.m_panelGroups.insert(manager.m_panelGroups.begin(), group);
+    manager.m_panelGroups.insert(manager.m_panelGroups.begin(), {group, editor});
 }

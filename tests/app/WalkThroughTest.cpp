@@ -41,6 +41,7 @@
 #include "screens/matchday/FixtureList.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/TodaysFixturesPanel.h"
+#include "services/Avatar.h"
 #include "simulation/GameController.h"
 #include "simulation/SquadController.h"
 #include "ui/framework/BasePanel.h"
@@ -494,7 +495,11 @@ TEST_P(NewUserWalk, TheNameEntryLeadsThroughTheJobListsToAnyClubsHub)
     const Club& club = *GameController::Instance->GetMyClub();
     EXPECT_EQ(club._countryID, Country::France) << "any club of the preferred country's top league";
     EXPECT_TRUE(DataManager::Instance->CurrentUser->playingAnyClubMode);
-    ExpectShotsMatchStored({"name-entry", "jobs", "any-club"}, GetParam());
+    const Avatar::Ids face = Avatar::Ids::Unpack(DataManager::Instance->CurrentUser->_avatar);
+    EXPECT_EQ(face.gender, 0) << "a new user's face is a man's";
+    EXPECT_EQ(face.hairStyle, 5);
+    EXPECT_EQ(face.skinColor, 4);
+    ExpectShotsMatchStored({"name-entry", "avatar-editor", "jobs", "any-club"}, GetParam());
 }
 
 TEST_P(NewUserWalk, AFoundedClubCarriesItsTypedNamesAndKit)
@@ -509,6 +514,7 @@ TEST_P(NewUserWalk, AFoundedClubCarriesItsTypedNamesAndKit)
     EXPECT_EQ(club._kitStyle, 2) << "the third style is pattern 2";
     EXPECT_EQ(DataManager::Instance->CurrentUser->_clubBadge, 5);
     EXPECT_EQ(DataManager::Instance->CurrentUser->CustomClub, club._clubID);
+    EXPECT_NE(DataManager::Instance->CurrentUser->_avatar, 0) << "the confirmed face is kept";
     ExpectShotsMatchStored({"found-club-names", "found-club-badge"}, GetParam());
 }
 

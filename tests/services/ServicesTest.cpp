@@ -111,6 +111,27 @@ TEST_F(AchievementsTest, TheReputationIsPostedOnlyWhileSignedIn)
     EXPECT_EQ(services.LeaderboardScore(), 64);
 }
 
+// A new user of an account is marked as rewarded for what the account completed before, and
+// only for achievements the game knows.
+TEST_F(AchievementsTest, ANewUserIsMarkedForTheAccountsCompletedAchievements)
+{
+    ServicesState services;
+    for (const char* id : {"3", "99", "150", "x", "-1"}) host::GameServices::Current().ReportProgress(id, 100.0, nullptr);
+    host::GameServices::Current().ReportProgress("4", 50.0, nullptr);
+    AchievementManager::CheckForCompletedAchievementsOnFirstPlay();
+    const auto& given = store.CurrentUser->achievementAwardGiven;
+    EXPECT_TRUE(given[3]);
+    EXPECT_TRUE(given[99]);
+    EXPECT_FALSE(given[4]) << "not completed";
+    EXPECT_EQ(std::count(given.begin(), given.end(), true), 2);
+
+    store.CurrentUser = std::make_unique<TRVUser>();
+    host::GameServices::Install(nullptr);
+    AchievementManager::CheckForCompletedAchievementsOnFirstPlay();
+    const auto& fresh = store.CurrentUser->achievementAwardGiven;
+    EXPECT_EQ(std::count(fresh.begin(), fresh.end(), true), 0) << "nobody signed in";
+}
+
 // The rating question is marked only when the rating package allows asking.
 TEST(RateAppManagerTest, TheQuestionWaitsOnlyWhenThePackageAllowsIt)
 {

@@ -2,7 +2,10 @@
 
 #include "host/ui/Button.h"
 #include "host/ui/Dropdown.h"
+#include "host/ui/Image.h"
 #include "host/ui/Slider.h"
+#include "model/Utils.h"
+#include "screens/services/KitColorer.h"
 #include "screens/services/KitEditor.h"
 #include "ui/framework/PanelGroup.h"
 
@@ -92,6 +95,26 @@ TEST_F(KitEditorTest, ApplyKeepsTheColoursAndStoresTheChosenPattern)
     }
     EXPECT_EQ(changes, 2);
     KitEditor::OnKitChanged.Unsubscribe(token);
+}
+
+TEST_F(KitEditorTest, TheShirtShowsTheChosenStyleInTheSliderColours)
+{
+    Open();
+    // The club's stored style 3 is the fourth choice.
+    auto shown = [this] {
+        std::vector<size_t> active;
+        for (size_t i = 0; i < editor->_kitPreviews.size(); ++i)
+            if (editor->_kitPreviews[i]->gameObject()->activeSelf()) active.push_back(i);
+        return active;
+    };
+    EXPECT_EQ(shown(), std::vector<size_t>{3});
+    editor->_kitSelect->SetValue(6);
+    EXPECT_EQ(shown(), std::vector<size_t>{6});
+    MoveToRed();
+    const KitColorer& shirt = *editor->_kitPreviews[6];
+    EXPECT_EQ(shirt._primaryImages.front()->color(), host::Color(1, 0, 0, 1));
+    EXPECT_EQ(shirt._secondaryImages.front()->color(), Utils::HexToColor("F0F0F0"));
+    EXPECT_EQ(editor->_kitPreviews[0]->_primaryImages.front()->color(), host::Color(1, 0, 0, 1)) << "every style's shirt";
 }
 
 } // namespace

@@ -1,0 +1,114 @@
+#include "screens/services/StartScreens.h"
+
+#include "host/core/GameObject.h"
+#include "host/core/Input.h"
+#include "host/core/ObjectRef.h"
+#include "host/core/StoragePermission.h"
+#include "model/DataManager.h"
+#include "model/PrefKeys.h"
+#include "model/SceneID.h"
+#include "ui/framework/ChangeScene.h"
+#include "ui/framework/DeclaredScreens.h"
+#include "ui/framework/LayoutBuilder.h"
+
+namespace {
+
+using ui::Between;
+using ui::MakePart;
+using ui::PartKind;
+
+ui::ScreenLayout MakeLayout(bool landscape)
+{
+    ui::ScreenLayout layout;
+    layout.name = landscape ? "StartNewGameWarning" : "StartNewGameWarningPort";
+    const host::Vector2 cardMin = landscape ? host::Vector2{0.25f, 0.2f} : host::Vector2{0.06f, 0.3f};
+    const host::Vector2 cardMax = landscape ? host::Vector2{0.75f, 0.8f} : host::Vector2{0.94f, 0.7f};
+    layout.root = MakePart(PartKind::Image, "Start New Game Warning", ui::Fill()).Style("Scrim").Children({
+        MakePart(PartKind::Image, "Start New Game Card", Between(cardMin, cardMax)).Sprite("RoundedPanel").Style("Paper").Children({
+            MakePart(PartKind::Text, "Start New Game Title", Between({0.05f, 0.78f}, {0.95f, 0.96f})).Term("StartNewGameWarningTitle").Style("Body"),
+            MakePart(PartKind::Text, "Start New Game Text", Between({0.05f, 0.3f}, {0.95f, 0.76f})).Term("StartNewGameWarningText").Style("Line"),
+            MakePart(PartKind::Button, "Start New Game Back", Between({0.05f, 0.04f}, {0.45f, 0.24f})).Term("Back").Sprite("RoundedPanel").Style("ButtonBlue"),
+            MakePart(PartKind::Button, "Start New Game Confirm", Between({0.55f, 0.04f}, {0.95f, 0.24f}))
+                .Term("StartNewGameConfirm")
+                .Sprite("RoundedPanel")
+                .Style("ButtonGold"),
+        }),
+    });
+    layout.handlers = {"Start New Game Back", "Start New Game Confirm"};
+    return layout;
+}
+
+} // namespace
+
+const ui::ScreenLayout& StartNewGameWarning::Layout(bool landscape)
+{
+    static const ui::ScreenLayout wide = MakeLayout(true);
+    static const ui::ScreenLayout tall = MakeLayout(false);
+    return landscape ? wide : tall;
+}
+
+void StartNewGameWarning::Register()
+{
+    ui::DeclaredScreens::Register(Layout(true));
+    ui::DeclaredScreens::Register(Layout(false));
+}
+
+StartNewGameWarning* StartNewGameWarning::Create(host::GameObject* parent, bool landscape)
+{
+    const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(landscape), parent, landscape);
+    host::GameObject* root = built.root();
+    root->SetActive(false);
+    auto* warning = root->AddComponent<StartNewGameWarning>();
+    warning->m_allowBackOnEsc = false;
+    built.Bind("Start New Game Back", [warning] { warning->GoToLastPanel(); });
+    built.Bind("Start New Game Confirm", [warning] { warning->OnStartNewGame(); });
+    root->SetActive(true);
+    return warning;
+}
+
+void StartNewGameWarning::Update()
+{
+    BasePanel::Update();
+    if (host::Input::GetKeyUp(host::KeyCode::Escape) && IsActive() && !IsTransitioning()) GoToLastPanel();
+}
+
+void StartNewGameWarning::WipeKeepingCarriedOver()
+{
+    const int coins = PrefKeys::BackedUpCoins.Get(-1);
+    const float reputation = PrefKeys::BackedUpRep.Get(-1.0f);
+    const int rating = PrefKeys::BackedUpManRating.Get(-1);
+    DataManager::Restart(true);
+    if (coins >= 0) PrefKeys::BackedUpCoins.Set(coins);
+    if (reputation >= 0.0f) PrefKeys::BackedUpRep.Set(reputation);
+    if (rating >= 0) PrefKeys::BackedUpManRating.Set(rating);
+}
+
+void StartNewGameWarning::OnStartNewGame()
+{
+    WipeKeepingCarriedOver();
+    Dismiss();
+    // The loading scene saves nothing on its way to this target and loads no scene after it: the
+    // store's own load ends in user creation.
+    ChangeScene::GoToScene(SceneID::PostLogin);
+    if (DataManager::Instance) DataManager::Instance->PostLogin(true, DataManager::GetSaveVersion(-1));
+}
+
+void StartScreenPanel::OnStartNewGame()
+{
+    if (host::StoragePermission::Current().HasPermission(host::StoragePermission::WriteExternalStorage)) {
+        StartNewGame();
+        return;
+    }
+    auto* permissions = dynamic_cast<PermissionsScreen*>(permissionsPanel);
+    if (!permissions) return;
+    // The start screen may be gone by the time the permission screen is done.
+    permissions->SetCallback([self = host::ObjectRef<StartScreenPanel>(this)] {
+        if (self) self->StartNewGame();
+    });
+    permissionsPanel->BringIn();
+}
+
+void StartScreenPanel::StartNewGame()
+{
+    if (newGamePanel) newGamePanel->BringIn();
+}

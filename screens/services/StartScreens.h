@@ -1,0 +1,48 @@
+#pragma once
+
+#include "host/core/Component.h"
+#include "ui/framework/BasePanel.h"
+#include "ui/framework/ScreenLayout.h"
+
+#include <functional>
+
+namespace host {
+class GameObject;
+}
+
+// The warning before a new game: confirming wipes the old career, keeping the coins, reputation
+// and managerial rating carried into the next one, and loads again into user creation.
+class StartNewGameWarning : public BasePanel {
+public:
+    void OnStartNewGame();
+    // The wipe of the old career; the three carried-over values that were held (0 or more) are
+    // written back after it.
+    static void WipeKeepingCarriedOver();
+
+    static const ui::ScreenLayout& Layout(bool landscape);
+    static void Register();
+    static StartNewGameWarning* Create(host::GameObject* parent, bool landscape);
+
+protected:
+    // The back key returns to the screen before, wiping nothing.
+    void Update() override;
+};
+
+// The storage-permission screen's side of the start screen: the callback runs once it is done.
+class PermissionsScreen {
+public:
+    virtual ~PermissionsScreen() = default;
+    virtual void SetCallback(std::function<void()> done) = 0;
+};
+
+// The start screen's new-game button: the name entry comes once the storage permission is held.
+class StartScreenPanel : public host::Component {
+public:
+    // Configured.
+    BasePanel* newGamePanel = nullptr;
+    // Also a PermissionsScreen.
+    BasePanel* permissionsPanel = nullptr;
+
+    void OnStartNewGame();
+    void StartNewGame();
+};
