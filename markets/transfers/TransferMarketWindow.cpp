@@ -54,20 +54,38 @@ double Measure(const Player& player, bool u23)
     return u23 ? static_cast<double>(player._potential) : static_cast<double>(player.GetRoundedOverallRating());
 }
 
+// A poachable player with what a search's walk tests of him, read in one visit to his record.
+struct Poachable {
+    Player* player = nullptr;
+    double measure = 0;
+    int32_t value = 0;
+    int32_t club = 0;
+    int32_t last = 0;
+    bool settled = false;
+};
+using PoachableList = std::vector<Poachable>;
+
+Poachable Describe(Player& player, bool u23)
+{
+    return {&player, Measure(player, u23), player.GetListedValue(), player._clubID, player._lastClubID,
+            player.GetTimeInJob() > kSettledDays};
+}
+
 // The poachable players of a position in pool order. Their measure, listed value and clubs are
 // kept together and bucketed by whole measure, so that a request looks only at the players
 // within its band and price; what may change during a step is tested on the player himself.
 class PoachablePool {
 public:
     PoachablePool() = default;
-    PoachablePool(Players players, bool u23) : m_players(std::move(players)), m_gone(m_players.size(), 0)
+    explicit PoachablePool(const PoachableList& list) : m_gone(list.size(), 0)
     {
-        const size_t count = m_players.size();
+        const size_t count = list.size();
+        m_players.reserve(count);
         for (size_t i = 0; i < count; ++i) {
-            const Player& player = *m_players[i];
-            const double measure = Measure(player, u23);
-            m_buckets[Bucket(measure)].push_back({measure, player.GetListedValue(), player._clubID, player._lastClubID,
-                                                  static_cast<uint32_t>(i), player.GetTimeInJob() > kSettledDays});
+            const Poachable& entry = list[i];
+            m_players.push_back(entry.player);
+            m_buckets[Bucket(entry.measure)].push_back(
+                {entry.measure, entry.value, entry.club, entry.last, static_cast<uint32_t>(i), entry.settled});
         }
         m_hits.resize((count + 63) / 64);
     }
@@ -153,10 +171,12 @@ struct Pools {
     bool loanableBuilt = false;
 };
 
-// The free agents and poachable players of the step, by position.
+// The free agents and poachable players of the step, by position. A search moves only players of
+// its own position, so what the walk tests of a position's poachable players holds from the step's
+// start until its searches run.
 struct StepPlayers {
     std::array<Entries, kPositions> free;
-    std::array<Players, kPositions> poachable;
+    std::array<PoachableList, kPositions> poachable;
 };
 
 bool NotFromClub(const Player& player, const Club& club)
@@ -180,7 +200,7 @@ StepPlayers CollectStepPlayers()
         if (player->_clubID == Club::FREE_AGENT)
             step.free[pos].push_back({player, Measure(*player, false)});
         else if (player->IsPoachable() && player->GetClub())
-            step.poachable[pos].push_back(player);
+            step.poachable[pos].push_back(Describe(*player, false));
     }
     for (Entries& free : step.free) SortByMeasure(free);
     return step;
@@ -190,17 +210,17 @@ Pools PositionPools(const StepPlayers& step, int pos)
 {
     Pools pools;
     pools.free = step.free[pos];
-    pools.poachable = PoachablePool(step.poachable[pos], false);
+    pools.poachable = PoachablePool(step.poachable[pos]);
     for (Player* player : TransferMarket::s_transferList)
         if (player && static_cast<int>(player->_position) == pos) pools.listed.push_back({player, Measure(*player, false)});
     return pools;
 }
 
-Players Under23(const Players& players)
+PoachableList Under23(const Players& players)
 {
-    Players young;
+    PoachableList young;
     for (Player* player : players)
-        if (player->GetAge() < kUnder23Age) young.push_back(player);
+        if (player->GetAge() < kUnder23Age) young.push_back(Describe(*player, true));
     return young;
 }
 
@@ -219,7 +239,7 @@ Pools Under23Pools(const Pools& position)
     pools.free = Under23(position.free);
     SortByMeasure(pools.free);
     pools.listed = Under23(position.listed);
-    pools.poachable = PoachablePool(Under23(position.poachable.All()), true);
+    pools.poachable = PoachablePool(Under23(position.poachable.All()));
     return pools;
 }
 
