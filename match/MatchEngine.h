@@ -3,6 +3,7 @@
 #include "host/core/Component.h"
 #include "host/core/Event.h"
 #include "host/core/Random.h"
+#include "match/SlotDistances.h"
 #include "model/DefensiveTactic.h"
 #include "model/FormationID.h"
 #include "model/GamePlan.h"
@@ -373,6 +374,9 @@ private:
         SlotPoints origins{};
         SlotPoints byMentality{};
         SlotPoints byPressing{};
+        SlotDistances originDistances;
+        SlotDistances mentalityDistances;
+        SlotDistances pressingDistances;
     };
 
     // The clock and the periods.
@@ -394,10 +398,11 @@ private:
     // left is forgotten.
     void KeepBallOnPitch();
     // The pass weights of a side's slots 1 to 10 at a target with the side's squad modifier,
-    // clamped from floor to 200; the carrier and empty slots weigh 0. The slots stand at points
-    // (shifted by mentality on the ball, else by pressing). Returns startSum plus the weights.
-    float ReceiverWeights(int team, float mod, PitchCoord target, float falloff, float floor, const SlotPoints& points,
-                          SlotWeights& weights, float startSum) const;
+    // clamped from floor to 200; the carrier and empty slots weigh 0. The slots' distances to the
+    // target are from their points shifted by mentality on the ball, else by pressing. Returns
+    // startSum plus the weights.
+    float ReceiverWeights(int team, float mod, PitchCoord target, float falloff, float floor,
+                          const SlotDistances& distances, SlotWeights& weights, float startSum) const;
     // ProcessChallenge with the two sides' squad modifiers already known.
     int ChallengeOutcome(Player* challenger, Player* recipient, PitchCoord targetLoc, int passDist, float attMod,
                          float defMod);
@@ -414,10 +419,12 @@ private:
         PitchCoord ball;
         int teamOnBall = 0;
         const Player* carrier = nullptr;
+        // Set by an injury test: the ball may have moved from where the distances were read.
+        bool reread = false;
     };
     void ReadTick(FatiguePass& pass) const;
-    // TireAndTest with the slot's point already known.
-    void TirePlayer(int team, int slot, PitchCoord origin, FatiguePass& pass);
+    // TireAndTest with the distance of the slot's point from the ball already known.
+    void TirePlayer(int team, int slot, int distance, FatiguePass& pass);
     // The injury test of a player whose draw came under the ceiling.
     void InjuryTest(int team, Player& player, int r);
     // Faults a side short of players repeats every tick: each is logged once a match.

@@ -102,11 +102,10 @@ void MatchEngine::ReadTick(FatiguePass& pass) const
 }
 
 // Defined before its callers so that the tick's loop gets it inline; the rare injury stays out.
-inline void MatchEngine::TirePlayer(int team, int slot, PitchCoord origin, FatiguePass& pass)
+inline void MatchEngine::TirePlayer(int team, int slot, int distance, FatiguePass& pass)
 {
     Player* player = _teams[static_cast<size_t>(team)]->_activePlayers[static_cast<size_t>(slot)];
     if (player == nullptr) return;
-    int distance = origin.Distance(pass.ball);
     if (slot == 0) distance += kKeeperDistance;
     player->ApplyFitnessChange(static_cast<float>(distance), team == pass.teamOnBall);
     // The carrier of either side is spared: a substitute must not inherit the ball.
@@ -118,6 +117,7 @@ inline void MatchEngine::TirePlayer(int team, int slot, PitchCoord origin, Fatig
         InjuryTest(team, *player, r);
         pass.stream.Retake();
         ReadTick(pass);
+        pass.reread = true;
     }
 }
 
@@ -135,20 +135,28 @@ void MatchEngine::UpdateFitnessAndInjuries()
 {
     if (_activeFixture && _activeFixture->_fixtureType == FixtureType::U23) return;
     // Where each side's slots stand, once a tick; an injury earlier in the pass can spare the rest.
-    const std::array<SlotPoints, 2> origins{Shape(0).origins, Shape(1).origins};
+    const SideShape& home = Shape(0);
+    const SideShape& away = Shape(1);
+    const std::array<SlotPoints, 2> origins{home.origins, away.origins};
     FatiguePass pass;
     ReadTick(pass);
-    for (int slot = 0; slot < SlotCount; ++slot)
-        for (int team = 0; team < 2; ++team)
-            if (_teams[static_cast<size_t>(team)]->_injuries <= kMaxInjuries)
-                TirePlayer(team, slot, origins[static_cast<size_t>(team)][static_cast<size_t>(slot)], pass);
+    std::array<SlotDistances::Row, 2> distances;
+    home.originDistances.To(pass.ball, distances[0]);
+    away.originDistances.To(pass.ball, distances[1]);
+    for (size_t slot = 0; slot < SlotCount; ++slot)
+        for (size_t team = 0; team < 2; ++team) {
+            if (_teams[team]->_injuries > kMaxInjuries) continue;
+            // After an injury test the ball is where the tick now has it, from the same points.
+            const int distance = pass.reread ? origins[team][slot].Distance(pass.ball) : distances[team][slot];
+            TirePlayer(static_cast<int>(team), static_cast<int>(slot), distance, pass);
+        }
 }
 
 void MatchEngine::TireAndTest(int team, int slot, FormationID formation)
 {
     FatiguePass pass;
     ReadTick(pass);
-    TirePlayer(team, slot, FormationManager::GetPositionOrigin(formation, slot), pass);
+    TirePlayer(team, slot, FormationManager::GetPositionOrigin(formation, slot).Distance(pass.ball), pass);
 }
 
 int MatchEngine::GetSubstitutionScore(Player& player, const Player& candidate, PitchCoord point, bool comfortable)

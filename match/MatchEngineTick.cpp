@@ -256,8 +256,9 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
     const float defMod = GetSquadModifier(defenders);
     SlotWeights attWeights{};
     SlotWeights defWeights{};
-    const float s = ReceiverWeights(attackers, attMod, attTarget, fa, 1.0f, attShape.byMentality, attWeights, 0.0f);
-    const float t = ReceiverWeights(defenders, defMod, defTarget, fd, 0.1f, defShape.byPressing, defWeights, s);
+    const float s =
+        ReceiverWeights(attackers, attMod, attTarget, fa, 1.0f, attShape.mentalityDistances, attWeights, 0.0f);
+    const float t = ReceiverWeights(defenders, defMod, defTarget, fd, 0.1f, defShape.pressingDistances, defWeights, s);
 
     Player* passer = _currentPlayer;
     const float r = host::Random::Range(0.0f, t);
@@ -296,15 +297,17 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
 }
 
 float MatchEngine::ReceiverWeights(int team, float mod, PitchCoord target, float falloff, float floor,
-                                   const SlotPoints& points, SlotWeights& weights, float startSum) const
+                                   const SlotDistances& distances, SlotWeights& weights, float startSum) const
 {
     const MatchSquad* squad = _teams[team];
+    SlotDistances::Row toTarget;
+    distances.To(target, toTarget);
     // Summed in slot order as SumWeights does: an empty slot adds nothing.
     float sum = startSum;
     for (int slot = 1; slot < SlotCount; ++slot) {
         const Player* player = squad->_activePlayers[slot];
         if (!player || player == _currentPlayer) continue;
-        const float d = static_cast<float>(points[slot].Distance(target));
+        const float d = static_cast<float>(toTarget[slot]);
         const float value = (1.0f - falloff * (d + 1.0f)) * player->GetReceiverValue(target.y, mod);
         const float weight = std::clamp(value, floor, 200.0f);
         weights[slot - 1] = weight;
@@ -423,6 +426,9 @@ void MatchEngine::RebuildShape(int team, const SideShape::Key& key)
         shape.origins[slot] = FormationManager::GetPositionOrigin(shape.formation, slot);
     ComputeShiftedSlots(squad, true, shape.byMentality);
     ComputeShiftedSlots(squad, false, shape.byPressing);
+    shape.originDistances.Reset(shape.origins);
+    shape.mentalityDistances.Reset(shape.byMentality);
+    shape.pressingDistances.Reset(shape.byPressing);
 }
 
 const MatchEngine::SlotPoints& MatchEngine::ShiftedSlots(int team, bool byMentality)

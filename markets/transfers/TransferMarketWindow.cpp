@@ -54,34 +54,86 @@ double Measure(const Player& player, bool u23)
     return u23 ? static_cast<double>(player._potential) : static_cast<double>(player.GetRoundedOverallRating());
 }
 
+bool ClubCanSpare(const Club& seller) { return seller._squadController->GetPlayerCount() > kSellerSquadFloor; }
+
+// A poachable player with what a search's walk tests of him, read in one visit to his record.
+struct Poachable {
+    Player* player = nullptr;
+    const Club* seller = nullptr;
+    double measure = 0;
+    int32_t value = 0;
+    int32_t club = 0;
+    int32_t last = 0;
+    bool settled = false;
+};
+using PoachableList = std::vector<Poachable>;
+
+Poachable Describe(Player& player, bool u23)
+{
+    return {&player,          player.GetClub(),  Measure(player, u23), player.GetListedValue(),
+            player._clubID,   player._lastClubID, player.GetTimeInJob() > kSettledDays};
+}
+
+// Whether a seller can spare a player, worked out once per club in a request's walk: no squad
+// changes while it runs.
+class SellerRoom {
+public:
+    void NewWalk() { ++m_walk; }
+    bool CanSpare(const Club& seller)
+    {
+        if (seller._clubID < 0) return ClubCanSpare(seller);
+        const auto id = static_cast<size_t>(seller._clubID);
+        if (id >= m_entries.size()) m_entries.resize(id + 1);
+        Entry& entry = m_entries[id];
+        if (entry.walk != m_walk) {
+            entry.spare = ClubCanSpare(seller);
+            entry.walk = m_walk;
+        }
+        return entry.spare;
+    }
+
+private:
+    struct Entry {
+        // Walk 0 is never current: the first walk is 1.
+        uint32_t walk = 0;
+        bool spare = false;
+    };
+    std::vector<Entry> m_entries;
+    uint32_t m_walk = 0;
+};
+
 // The poachable players of a position in pool order. Their measure, listed value and clubs are
 // kept together and bucketed by whole measure, so that a request looks only at the players
 // within its band and price; what may change during a step is tested on the player himself.
 class PoachablePool {
 public:
     PoachablePool() = default;
-    PoachablePool(Players players, bool u23) : m_players(std::move(players)), m_gone(m_players.size(), 0)
+    explicit PoachablePool(const PoachableList& list) : m_gone(list.size(), 0)
     {
-        const size_t count = m_players.size();
+        const size_t count = list.size();
+        m_players.reserve(count);
         for (size_t i = 0; i < count; ++i) {
-            const Player& player = *m_players[i];
-            const double measure = Measure(player, u23);
-            m_buckets[Bucket(measure)].push_back({measure, player.GetListedValue(), player._clubID, player._lastClubID,
-                                                  static_cast<uint32_t>(i), player.GetTimeInJob() > kSettledDays});
+            const Poachable& entry = list[i];
+            m_players.push_back(entry.player);
+            m_buckets[Bucket(entry.measure)].push_back({entry.seller, entry.measure, entry.value, entry.club,
+                                                         entry.last, static_cast<uint32_t>(i), entry.settled});
         }
         m_hits.resize((count + 63) / 64);
     }
 
     // The players still in the pool with a measure above `low` and below `high` and a listed value
-    // below `price`, in pool order, leaving out the searching club's own and former players and
-    // those too new at their club.
+    // below `price`, in pool order, leaving out the searching club's own and former players, those
+    // too new at their club and those whose club cannot spare a player. A player sold during the
+    // step is new at his club and not for sale: his tests on himself refuse him.
     Players Between(double low, double high, int32_t price, int32_t clubID)
     {
         std::fill(m_hits.begin(), m_hits.end(), 0);
+        m_room.NewWalk();
         for (size_t bucket = Bucket(low); bucket <= Bucket(high); ++bucket)
             for (const Slot& slot : m_buckets[bucket]) {
                 if (slot.measure <= low || slot.measure >= high || slot.value >= price) continue;
                 if (slot.club == clubID || slot.last == clubID || !slot.settled || m_gone[slot.index]) continue;
+                if (!slot.seller || !m_room.CanSpare(*slot.seller)) continue;
                 m_hits[slot.index / 64] |= uint64_t{1} << (slot.index % 64);
             }
         Players found;
@@ -109,6 +161,7 @@ public:
 private:
     // What the walk tests of one player, kept together in his bucket.
     struct Slot {
+        const Club* seller = nullptr;
         double measure = 0;
         int32_t value = 0;
         int32_t club = 0;
@@ -127,6 +180,7 @@ private:
     std::vector<uint8_t> m_gone;
     std::array<std::vector<Slot>, kBuckets> m_buckets;
     std::vector<uint64_t> m_hits;
+    SellerRoom m_room;
 };
 
 // A player with the measure a search weighs him by, kept so that a walk reads no player's record
@@ -153,10 +207,12 @@ struct Pools {
     bool loanableBuilt = false;
 };
 
-// The free agents and poachable players of the step, by position.
+// The free agents and poachable players of the step, by position. A search moves only players of
+// its own position, so what the walk tests of a position's poachable players holds from the step's
+// start until its searches run.
 struct StepPlayers {
     std::array<Entries, kPositions> free;
-    std::array<Players, kPositions> poachable;
+    std::array<PoachableList, kPositions> poachable;
 };
 
 bool NotFromClub(const Player& player, const Club& club)
@@ -167,7 +223,7 @@ bool NotFromClub(const Player& player, const Club& club)
 bool SellerCanSpare(const Player& player)
 {
     const Club* seller = player.GetClub();
-    return seller && seller->_squadController->GetPlayerCount() > kSellerSquadFloor;
+    return seller && ClubCanSpare(*seller);
 }
 
 StepPlayers CollectStepPlayers()
@@ -180,7 +236,7 @@ StepPlayers CollectStepPlayers()
         if (player->_clubID == Club::FREE_AGENT)
             step.free[pos].push_back({player, Measure(*player, false)});
         else if (player->IsPoachable() && player->GetClub())
-            step.poachable[pos].push_back(player);
+            step.poachable[pos].push_back(Describe(*player, false));
     }
     for (Entries& free : step.free) SortByMeasure(free);
     return step;
@@ -190,17 +246,17 @@ Pools PositionPools(const StepPlayers& step, int pos)
 {
     Pools pools;
     pools.free = step.free[pos];
-    pools.poachable = PoachablePool(step.poachable[pos], false);
+    pools.poachable = PoachablePool(step.poachable[pos]);
     for (Player* player : TransferMarket::s_transferList)
         if (player && static_cast<int>(player->_position) == pos) pools.listed.push_back({player, Measure(*player, false)});
     return pools;
 }
 
-Players Under23(const Players& players)
+PoachableList Under23(const Players& players)
 {
-    Players young;
+    PoachableList young;
     for (Player* player : players)
-        if (player->GetAge() < kUnder23Age) young.push_back(player);
+        if (player->GetAge() < kUnder23Age) young.push_back(Describe(*player, true));
     return young;
 }
 
@@ -219,7 +275,7 @@ Pools Under23Pools(const Pools& position)
     pools.free = Under23(position.free);
     SortByMeasure(pools.free);
     pools.listed = Under23(position.listed);
-    pools.poachable = PoachablePool(Under23(position.poachable.All()), true);
+    pools.poachable = PoachablePool(Under23(position.poachable.All()));
     return pools;
 }
 
@@ -267,13 +323,13 @@ void TakeListed(const PlayerSearchRequest& r, const SigningRule& rule, const Poo
     }
 }
 
-// Of a player within the request's band.
+// Of a player within the request's band, settled at a club that can spare him when the step began.
+// One sold since is not for sale.
 bool WorthPoaching(Player& player, const PlayerSearchRequest& r, const SigningRule& rule)
 {
     Club& club = *r._requestee;
     if (player.GetListedValue() >= r._maxPrice) return false;
-    if (!NotFromClub(player, club) || !SellerCanSpare(player)) return false;
-    if (player.GetTimeInJob() <= kSettledDays || player.IsTransferLocked()) return false;
+    if (!NotFromClub(player, club) || player.IsTransferLocked()) return false;
     return rule.Allows(player) && player.GetListedValue() < player.GetBaseValueToClub(&club);
 }
 
