@@ -66,6 +66,7 @@ bool ShownPopUps::ShowMessage(TickerTapeEntry& entry)
     shown.backBtnText = entry.backBtnText.value_or(std::string());
     shown.advanceBtnText = entry.advanceBtnText.value_or(std::string());
     shown.showInstQuit = entry.showInstQuit;
+    s_shownEntry = entry;
     ScreenRequests::Post(std::move(shown));
     return true;
 }
@@ -79,4 +80,5 @@ void ShownPopUps::HardReset()
     inAwards = false;
     tickerTapeShowingMsg = false;
     s_lossForced = false;
+    s_shownEntry.reset();
 }
