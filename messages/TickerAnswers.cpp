@@ -565,8 +565,9 @@ int BudgetPlace(const Club& club, Budget budget)
 
 Outcome FanBoost()
 {
+    // Nothing to buy is no shortage of coins: the answer ends with nothing bought.
     const Club* club = MyClub();
-    if (!club || !club->CanIncreaseFanbase()) return CoinsShort();
+    if (!club || !club->CanIncreaseFanbase()) return Plain();
     return Pay(StoreManager::PurchaseID::FanbaseIncrease) ? Plain() : CoinsShort();
 }
 
@@ -1067,6 +1068,15 @@ Outcome DeclineRow(TickerTapeEntry& e)
     return Plain();
 }
 
+// A kind no message can have (a damaged queue file) is answered with nothing.
+bool KnownKind(const TickerTapeEntry& e)
+{
+    const auto kind = static_cast<int32_t>(e.panelType);
+    if (kind >= 0 && kind <= TickerTapeEntry::kLastKind) return true;
+    host::Log::Warning("Ticker answer to kind " + std::to_string(kind) + ", which no message has: ignored");
+    return false;
+}
+
 } // namespace
 
 TickerAnswers::Labels TickerAnswers::ActionLabels(const TickerTapeEntry& entry, const host::Date& today)
@@ -1123,6 +1133,7 @@ TickerAnswers::Outcome TickerAnswers::Accept(TickerTapeEntry& entry, int button)
         host::Log::Warning("Ticker answer button " + std::to_string(button) + " is outside 0-3: ignored");
         return Plain();
     }
+    if (!KnownKind(entry)) return Plain();
     ++s_answers;
     if (std::optional<Outcome> screen = ScreenAnswer(entry)) return *screen;
     if (std::optional<Outcome> outcome = StaffAndPlayerAccept(entry, button)) return *outcome;
@@ -1132,6 +1143,7 @@ TickerAnswers::Outcome TickerAnswers::Accept(TickerTapeEntry& entry, int button)
 
 TickerAnswers::Outcome TickerAnswers::Decline(TickerTapeEntry& entry)
 {
+    if (!KnownKind(entry)) return Plain();
     ++s_answers;
     return DeclineRow(entry);
 }

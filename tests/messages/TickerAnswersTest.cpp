@@ -218,6 +218,16 @@ TEST_F(TickerAnswersTest, TooFewCoinsChangeNothing)
     EXPECT_EQ(User().paidToApproachPlayerStaff, 77);
 }
 
+TEST_F(TickerAnswersTest, NothingToBuyIsNoShortageOfCoins)
+{
+    club->_fanbase = 4500000;
+    User()._coins = 0;
+    TickerTapeEntry boost = FromClub(K::FanBoostRequest);
+    EXPECT_EQ(TickerAnswers::Accept(boost, 0).ending, Ending::Plain);
+    club->_fanbase = 4499999;
+    EXPECT_EQ(TickerAnswers::Accept(boost, 0).ending, Ending::CoinsShort);
+}
+
 // ---- Follow-ups ----
 
 TEST_F(TickerAnswersTest, FollowUpsOfTheSimpleRows)
