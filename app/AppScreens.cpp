@@ -24,6 +24,7 @@
 #include "screens/markets/StaffRenewContractPopUp.h"
 #include "screens/markets/TransferListPlayerPopUp.h"
 #include "screens/markets/TransfersMakeOfferPopUp.h"
+#include "screens/messages/MessageScreens.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/club/ClubScreens.h"
 #include "ui/framework/AdvancingPopUp.h"
@@ -69,6 +70,7 @@ void AppScreens::Register()
         return KitEditor::Create(parent, landscape);
     });
     ClubScreens::Register();
+    MessageScreens::Register();
 }
 
 void AppScreens::InstallGame()

@@ -6,6 +6,9 @@
 class Club;
 class Player;
 class Staff;
+namespace ScreenRequest {
+struct TickerMessage;
+}
 
 namespace ui {
 
@@ -105,6 +108,14 @@ public:
     virtual void DismissProcessingMessage() = 0;
     // A notified save asked for has not been written yet.
     virtual bool SavePending() const = 0;
+};
+
+// The ticker-tape pop-up (TickerTapePopUp).
+class TickerTapeScreen {
+public:
+    virtual ~TickerTapeScreen() = default;
+    // ShowMessage: the message the scheduler handed over (ShownPopUps::ShownEntry).
+    virtual bool ShowTickerMessage(const ScreenRequest::TickerMessage& message) = 0;
 };
 
 } // namespace ui
