@@ -228,6 +228,16 @@ TEST_F(TickerAnswersTest, NothingToBuyIsNoShortageOfCoins)
     EXPECT_EQ(TickerAnswers::Accept(boost, 0).ending, Ending::CoinsShort);
 }
 
+TEST_F(TickerAnswersTest, PaidQuestionsQuoteTheirPrice)
+{
+    User().currentAgent = 1;
+    TickerTapeEntry own = FromAgent(1, K::AgentBribe);
+    TickerTapeEntry other = FromAgent(2, K::AgentBribe);
+    EXPECT_NE(own.GetMessage().value_or("").find("2000"), std::string::npos) << own.GetMessage().value_or("");
+    EXPECT_NE(other.GetMessage().value_or("").find("4000"), std::string::npos) << other.GetMessage().value_or("");
+    EXPECT_FALSE(From(manager, K::ScoutPlayer, 999).GetMessage());
+}
+
 // ---- Follow-ups ----
 
 TEST_F(TickerAnswersTest, FollowUpsOfTheSimpleRows)
