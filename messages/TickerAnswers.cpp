@@ -397,11 +397,8 @@ Outcome Rehab(const TickerTapeEntry& e)
     Player* player = Param1Player(e);
     if (!player) return Plain();
     if (!StoreManager::PurchasePlayerRehab(*player)) return CoinsShort();
-    Club* club = MyClub();
-    ThanksFromManager(club);
-    const Staff* physio = PostHolder(club, StaffType::Physiotherapist);
-    if (physio && player->GetEstimatedDaysLeftUntilRecovery() > 2)
-        WithParam1(Later(K::PlayerReturnsRehab, 2), player->_pID).From(physio);
+    ThanksFromManager(MyClub());
+    TickerAnswers::QueueRehabReport(*player);
     return Plain();
 }
 
@@ -1178,6 +1175,13 @@ void TickerAnswers::DoDemandImprovement(TickerTapeEntry& entry)
     if (!user || user->userMessageData.ManagerImprovementDemanded) return;
     MoraleManager::AdjustStaffMoraleByPercentage(club, StaffType::Manager, percentage);
     user->userMessageData.ManagerImprovementDemanded = true;
+}
+
+void TickerAnswers::QueueRehabReport(const Player& player)
+{
+    const Staff* physio = PostHolder(MyClub(), StaffType::Physiotherapist);
+    if (physio && player.GetEstimatedDaysLeftUntilRecovery() > 2)
+        WithParam1(Later(K::PlayerReturnsRehab, 2), player._pID).From(physio);
 }
 
 void TickerAnswers::LeaveClub(bool fired)

@@ -74,6 +74,10 @@ public:
     // The user leaves his club, sacked or resigned; his queued messages and mail go with it.
     static void LeaveClub(bool fired);
 
+    // After a paid rehabilitation: the physiotherapist reports two days later while more than two
+    // days of recovery are left.
+    static void QueueRehabReport(const Player& player);
+
     // Praise or a demand for improvement after talking to the manager.
     static void DoPraisePerformance(TickerTapeEntry& entry);
     static void DoDemandImprovement(TickerTapeEntry& entry);

@@ -1,6 +1,7 @@
 #include "screens/messages/MessageScreens.h"
 
 #include "screens/markets/HireAgentPopUp.h"
+#include "screens/messages/PhysioPopUp.h"
 #include "screens/messages/TickerTapePopUp.h"
 #include "screens/services/PurchaseCoinsPlaceholder.h"
 #include "ui/hub/GameHubScene.h"
@@ -30,6 +31,10 @@ std::string GroupOf(const std::string& name)
 void MessageScreens::Register()
 {
     TickerTapePopUp::Register();
+    PhysioPopUp::Register();
+    GameHubScene::RegisterScreen("PhysioPopUp", [](host::GameObject* parent, bool landscape) {
+        return PhysioPopUp::Create(parent, landscape);
+    });
     GameHubScene::RegisterScreen("TickerTapePopUp", [](host::GameObject* parent, bool landscape) {
         return TickerTapePopUp::Create(parent, landscape);
     });

@@ -54,6 +54,7 @@ enum class ScreenKind {
     InvestmentPanel,
     // The scheduler's pop-ups until their own screens exist.
     MessagePopUp,
+    PhysioPopUp,
     Count
 };
 
