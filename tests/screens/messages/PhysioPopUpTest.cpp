@@ -1,9 +1,6 @@
-#include "ui/HubWorld.h"
-#include "support/GoldenImage.h"
+#include "ui/DrawnHubWorld.h"
 
 #include "host/core/App.h"
-#include "host/sdl/TextTextureCache.h"
-#include "host/ui/ProceduralArt.h"
 #include "messages/ShownPopUps.h"
 #include "messages/TickerTapeList.h"
 #include "model/World.h"
@@ -17,16 +14,12 @@ namespace {
 std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
 
 // The physio pop-up in its group over a small league, drawn by the software renderer.
-class PhysioPopUpTest : public HubWorld, public ::testing::WithParamInterface<bool> {
+class PhysioPopUpTest : public DrawnHubWorld {
 protected:
     void SetUp() override
     {
         HubWorld::SetUp();
-        landscape = !GetParam();
-        if (!landscape) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
-        DataManager::Landscape = landscape;
-        backend = std::make_unique<host::SoftwareRenderBackend>(landscape ? 960 : 540, landscape ? 540 : 960);
-        host::UiSystem::Install(backend.get());
+        DrawScreen({{2021, 9, 1}, 9, 30, 0});
         MakeLeagueOfThree(host::Date(2021, 9, 1));
         World::SetMyClub(mine);
         MakeScreens();
@@ -42,15 +35,6 @@ protected:
         host::App::RunFrames(30);
     }
 
-    void TearDown() override
-    {
-        HubWorld::TearDown();
-        host::UiSystem::Uninstall();
-        host::TextTextureCache::Clear();
-        host::ProceduralArt::Clear();
-        DataManager::Landscape = true;
-    }
-
     // Injured with `days` to recovery.
     void InjuredFor(int days) { player->_fitness = 60.0f - static_cast<float>(days) * player->GetDailyFitnessIncrease(); }
 
@@ -62,8 +46,6 @@ protected:
 
     bool ReportQueued() const { return TickerTapeList::IsTickerTapePending(TickerTapePanelType::PlayerReturnsRehab); }
 
-    bool landscape = true;
-    std::unique_ptr<host::SoftwareRenderBackend> backend;
     Staff* physio = nullptr;
     Player* player = nullptr;
     PhysioPopUp* popUp = nullptr;
@@ -78,7 +60,7 @@ TEST_P(PhysioPopUpTest, TheInjuryItsRecoveryAndThePrice)
     EXPECT_EQ(popUp->TextOf("returnToTrainingIn"), "12 days");
     EXPECT_EQ(popUp->TextOf("costText"), std::to_string(StoreManager::GetPlayerRehabPrice(*player)));
     EXPECT_TRUE(popUp->BuyShown());
-    golden::ExpectMatchesGolden(*backend, GoldenDir(), std::string("physio-") + (landscape ? "landscape" : "portrait") + ".png");
+    ExpectGolden(GoldenDir(), "physio");
 }
 
 TEST_P(PhysioPopUpTest, ABoughtRehabHalvesTheRecoveryAndThePhysioReportsWhileDaysRemain)
