@@ -115,7 +115,9 @@ private:
     // Presses the hub's advance button until `done` holds, at most `days` game days on: waiting
     // mails are answered, notices and pop-ups closed by their default buttons, matches played by
     // their scenes. `what` names the goal in a failure.
-    Result AdvanceUntilDone(const std::function<bool()>& done, int days, const std::string& what);
+    // With `keepAwaited`, what the days waited for stays up though it is a pop-up in the way.
+    Result AdvanceUntilDone(const std::function<bool()>& done, int days, const std::string& what,
+                            bool keepAwaited = false);
     // One thing in the way closed or answered; false when nothing was.
     bool ClearTheWay(const std::function<bool()>& done, Result& result);
     Result AnswerWaitingMails(const std::function<bool()>& done);

@@ -28,6 +28,10 @@ struct DefaultButton {
 };
 constexpr DefaultButton kDefaultButtons[] = {
     {"Message Okay", "a notice"},
+    {"Ticker Quit", "a conversation"},
+    {"Ticker Action 0", "a conversation"},
+    {"Ticker Back", "a conversation"},
+    {"Placeholder Back", "a screen an answer opened"},
     {"Warning Okay", "a warning"},
     {"Scene Button", "a scene"},
     {"Prematch Continue", "today's fixture"},
@@ -83,10 +87,11 @@ ScriptedRun::Result ScriptedRun::AdvanceUntil(const Script::Step& step)
 {
     constexpr int kDays = 400;
     return AdvanceUntilDone([&step] { return ScreenParts::Shown(step.part); }, step.number.value_or(kDays),
-                            "'" + step.part + "'");
+                            "'" + step.part + "'", true);
 }
 
-ScriptedRun::Result ScriptedRun::AdvanceUntilDone(const std::function<bool()>& done, int days, const std::string& what)
+ScriptedRun::Result ScriptedRun::AdvanceUntilDone(const std::function<bool()>& done, int days, const std::string& what,
+                                                  bool keepAwaited)
 {
     if (Result settled = SettleScreens(); !settled.empty()) return settled;
     if (!IsScene(ActiveScene(), SceneID::Hub) || !GameController::Instance)
@@ -110,7 +115,7 @@ ScriptedRun::Result ScriptedRun::AdvanceUntilDone(const std::function<bool()>& d
     }
     if (Result settled = SettleScreens(); !settled.empty()) return settled;
     // What came up as the days stopped is closed as it would have been on the way.
-    while (IsScene(ActiveScene(), SceneID::Hub) && !Advancing() && PopUpInTheWay()) {
+    while (IsScene(ActiveScene(), SceneID::Hub) && !Advancing() && PopUpInTheWay() && !(keepAwaited && done())) {
         Result result;
         ClearTheWay(done, result);
         if (!result.empty()) return result;

@@ -1,5 +1,6 @@
 #include "messages/ShownPopUps.h"
 
+#include "host/core/Log.h"
 #include "messages/MessageTexts.h"
 #include "messages/TickerTapeEntry.h"
 #include "model/Club.h"
@@ -46,6 +47,11 @@ void ShownPopUps::MakePendingCall()
     call.callType = user->userMessageData.PendingPhoneCall;
     // Placing the call is what clears it: a call no screen takes is over at once.
     user->userMessageData.PendingPhoneCall = 0;
+    // The chairman of no club cannot ring: a sacking due when the job is already gone lapses.
+    if (!World::MyClub()) {
+        host::Log::Warning("A pending call was dropped: the user has no club");
+        return;
+    }
     ScreenRequests::Post(call);
 }
 
@@ -66,6 +72,7 @@ bool ShownPopUps::ShowMessage(TickerTapeEntry& entry)
     shown.backBtnText = entry.backBtnText.value_or(std::string());
     shown.advanceBtnText = entry.advanceBtnText.value_or(std::string());
     shown.showInstQuit = entry.showInstQuit;
+    s_shownEntry = entry;
     ScreenRequests::Post(std::move(shown));
     return true;
 }
@@ -79,4 +86,5 @@ void ShownPopUps::HardReset()
     inAwards = false;
     tickerTapeShowingMsg = false;
     s_lossForced = false;
+    s_shownEntry.reset();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-class TickerTapeEntry;
+#include "messages/TickerTapeEntry.h"
+
+#include <optional>
 
 // The pop-ups that the scheduler hands the user one at a time, as the scheduler sees them. Each is
 // posted as a screen request; the screen that opens one sets its flag here and clears it as the
@@ -33,6 +35,12 @@ public:
     // TickerTapePopUp::ShowMessage: false when the message has nothing to say now.
     static bool ShowMessage(TickerTapeEntry& entry);
 
+    // The message last handed to the screens, kept for the answer after the queue let it go.
+    static const std::optional<TickerTapeEntry>& ShownEntry() { return s_shownEntry; }
+
     // Nothing is up or pending.
     static void HardReset();
+
+private:
+    static inline std::optional<TickerTapeEntry> s_shownEntry;
 };

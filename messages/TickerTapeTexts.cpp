@@ -17,6 +17,8 @@
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "markets/transfers/TransferMarket.h"
+#include "services/StoreManager.h"
 
 #include <array>
 #include <unordered_map>
@@ -445,6 +447,17 @@ std::optional<std::string> Special(const Context& c, bool& handled)
         return Worded("BoardTargetsIntro", {c.user ? c.user->_firstName : std::string(),
                                             FinancialHealthText(c.myClub->GetFinanceController()._financialHealth)});
     case K::AgentRenewal: return Worded("AgentRenewal", {AgentCost(e.agent)});
+    case K::AgentBribe: return Worded("PersuadeAgentText", {StoreManager::GetAgentBribeCost(e.agent)});
+    case K::ManagerRequestsLuxuryStay:
+        return Worded("ManagerRequestsLuxuryStay", {StoreManager::GetBasePrice(StoreManager::PurchaseID::LuxuryStay)});
+    case K::SportsScientistPlayerFitnessboostrequest:
+        if (!c.player1) return std::nullopt;
+        return Worded("SportsScientistPlayerFitnessboostrequest",
+                      {c.player1->_playerName, StoreManager::GetBasePrice(StoreManager::PurchaseID::PlayerFitnessProgram)});
+    case K::ScoutPlayer:
+        if (!c.player1) return std::nullopt;
+        return Worded("ScoutPopUpText", {c.player1->_playerName, TransferMarket::GetScoutReportCost(c.player1),
+                                         TransferMarket::GetScoutReportDuration(*c.player1)});
     case K::FriendlyGameSelect: return Worded("FriendlyGameSelect", {FriendlyDate()});
     case K::ContractOfferWithAgent:
     case K::ContractOfferWithoutAgent:

@@ -3,6 +3,9 @@
 #include "model/Club.h"
 #include "model/ConstructionJob.h"
 #include "model/FinanceController.h"
+#include "model/Player.h"
+#include "model/Staff.h"
+#include "markets/transfers/TransferMarket.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
@@ -78,3 +81,56 @@ bool StoreManager::PurchaseExpeditedConstruction(const ConstructionJob& job, int
 }
 
 bool StoreManager::PurchaseAdvertisingPush() { return false; }
+
+namespace {
+
+bool Spend(int32_t price)
+{
+    TRVUser* user = World::CurrentUser();
+    return user && price >= 0 && user->SpendCoins(price);
+}
+
+} // namespace
+
+int32_t StoreManager::GetPlayerRehabPrice(const Player& player)
+{
+    return GetBasePrice(PurchaseID::PlayerRehab) * player.GetEstimatedDaysLeftUntilRecovery() + 1500;
+}
+
+bool StoreManager::PurchasePlayerRehab(Player& player)
+{
+    if (!player.IsInjured() || player._fitness >= 60.0f) return false;
+    if (!Spend(GetPlayerRehabPrice(player))) return false;
+    player.HalfDaysToRecovery();
+    return true;
+}
+
+int32_t StoreManager::GetStaffTrainingPrice(const Staff* staff)
+{
+    if (!staff) return 0;
+    return (Staff::GetCoachingLevelFromRating(staff->_rating) + 1) * GetBasePrice(PurchaseID::TrainStaff);
+}
+
+bool StoreManager::PurchaseStaffTraining(const Staff& staff) { return Spend(GetStaffTrainingPrice(&staff)); }
+
+bool StoreManager::PurchaseExpeditedScoutSearch(int32_t position)
+{
+    if (!Spend(GetBasePrice(PurchaseID::SpeedUpScout))) return false;
+    TransferMarket::OptimizeScoutSearch(static_cast<PlayingPosition>(position));
+    return true;
+}
+
+bool StoreManager::PurchasePlayerFitnessProgram(Player* player)
+{
+    if (!player || !Spend(GetBasePrice(PurchaseID::PlayerFitnessProgram))) return false;
+    player->_fitness = 100.0f;
+    return true;
+}
+
+int32_t StoreManager::GetAgentBribeCost(int agent)
+{
+    const TRVUser* user = World::CurrentUser();
+    return user && user->currentAgent == agent ? 2000 : 4000;
+}
+
+bool StoreManager::BribeAgent(int agent) { return Spend(GetAgentBribeCost(agent)); }

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 class ConstructionJob;
+class Player;
+class Staff;
 
 // The coin price list and the coin purchases whose effect the store applies itself.
 class StoreManager {
@@ -57,4 +59,18 @@ public:
     static bool PurchaseExpeditedConstruction(const ConstructionJob& job, int32_t cost);
     // Buys a stadium advertising push with coins; refuses (nothing spent) until the coins' store sells it.
     static bool PurchaseAdvertisingPush();
+
+    // Each spends its price and applies its item; false, nothing changed, when the coins are short or
+    // the item does not apply.
+    // An injured player below 60 fitness: his recovery halves.
+    static bool PurchasePlayerRehab(Player& player);
+    static int32_t GetPlayerRehabPrice(const Player& player);
+    // Coins only: the caller applies the training.
+    static bool PurchaseStaffTraining(const Staff& staff);
+    static int32_t GetStaffTrainingPrice(const Staff* staff);
+    static bool PurchaseExpeditedScoutSearch(int32_t position);
+    static bool PurchasePlayerFitnessProgram(Player* player);
+    // The agent's price for looking the other way: less from the user's own agent.
+    static bool BribeAgent(int agent);
+    static int32_t GetAgentBribeCost(int agent);
 };

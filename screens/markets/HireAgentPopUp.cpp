@@ -58,6 +58,8 @@ HireAgentPopUp* HireAgentPopUp::Create(host::GameObject* parent, bool landscape)
     }
     built.Bind("backBtn", [popUp] { popUp->Dismiss(); });
     popUp->m_layout = std::move(built);
+    // The name the conversations open it by.
+    popUp->gameObject()->SetName("Hire Agent Pop Up");
     return popUp;
 }
 

@@ -2,11 +2,32 @@
 
 #include "screens/messages/MailBox_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
+#include "screens/messages/PhysioPopUp.h"
+#include "screens/messages/TickerTapePopUp.h"
+#include "screens/services/PurchaseCoinsPlaceholder.h"
 #include "ui/hub/GameHubScene.h"
 #include "ui/hub/PlaceholderPanel.h"
 
+#include "host/core/GameObject.h"
+
+#include <string>
+
 namespace {
 
+// Screens an answer opens by name, each in a group of its own until it is built.
+constexpr const char* kPlaceholders[] = {"Manager Recommendations", "Transfers Player Search", "Transfers Targets",
+                                         "The Board - Main", "Commercial Overview"};
+
+std::string GroupOf(const std::string& name)
+{
+    std::string group;
+    for (char c : name)
+        if (c != ' ' && c != '-') group += c;
+    // A pop-up group: the placeholder's back closes it.
+    return group + "PopUp";
+}
+
+// A card a mail opens, found by its kind among the main screens until it is built.
 void RegisterStandIn(ui::ScreenKind kind, const char* objectName, const char* titleTerm)
 {
     GameHubScene::RegisterScreen("MainNav", kind, [kind, objectName, titleTerm](host::GameObject* parent, bool landscape) {
@@ -14,9 +35,7 @@ void RegisterStandIn(ui::ScreenKind kind, const char* objectName, const char* ti
     });
 }
 
-} // namespace
-
-void MessageScreens::Register()
+void RegisterMailScreens()
 {
     MailBox_Panel::Register();
     MailDisplay_Panel::Register();
@@ -29,4 +48,31 @@ void MessageScreens::Register()
     RegisterStandIn(ui::ScreenKind::PlayerInfoPanel, "Player Info", "PlayerInfo");
     RegisterStandIn(ui::ScreenKind::StaffSearchDataCard, "Staff Card", "StaffCard");
     RegisterStandIn(ui::ScreenKind::MyStaffDataCard, "My Staff Card", "StaffCard");
+}
+
+void RegisterConversationScreens()
+{
+    TickerTapePopUp::Register();
+    PhysioPopUp::Register();
+    GameHubScene::RegisterScreen("PhysioPopUp", [](host::GameObject* parent, bool landscape) {
+        return PhysioPopUp::Create(parent, landscape);
+    });
+    GameHubScene::RegisterScreen("TickerTapePopUp", [](host::GameObject* parent, bool landscape) {
+        return TickerTapePopUp::Create(parent, landscape);
+    });
+    for (const char* name : kPlaceholders)
+        GameHubScene::RegisterScreen(GroupOf(name), [name](host::GameObject* parent, bool landscape) {
+            return PlaceholderPanel::Create(parent, landscape, name, name);
+        });
+    GameHubScene::RegisterScreen("PurchaseCoinsPopUp", [](host::GameObject* parent, bool landscape) {
+        return PurchaseCoinsPlaceholder::Create(parent, landscape);
+    });
+}
+
+} // namespace
+
+void MessageScreens::Register()
+{
+    RegisterMailScreens();
+    RegisterConversationScreens();
 }

@@ -21,6 +21,8 @@
 #include "host/ui/UiSystem.h"
 #include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
+#include "messages/ShownPopUps.h"
+#include "messages/TickerAnswers.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
@@ -925,3 +927,31 @@ TEST_P(StaffMarketWalk, AnApproachAndATerminationAreKeptInTheSlot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StaffMarketWalk, ::testing::Values(false, true), LayoutName);
+
+// A conversation met on the way through the days, answered with its first button.
+class TickerTapeWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        if (StartsWith(step.source, "advance-until")) {
+            ASSERT_NE(Panel("Ticker Tape PopUp"), nullptr);
+            EXPECT_TRUE(Panel("Ticker Tape PopUp")->IsActive());
+            EXPECT_TRUE(ShownPopUps::tickerTapeShowingMsg);
+            m_answersBefore = TickerAnswers::AnswersGiven();
+        }
+        if (StartsWith(step.source, "click")) m_answered = TickerAnswers::AnswersGiven() - m_answersBefore;
+    }
+
+    int m_answersBefore = 0;
+    int m_answered = 0;
+};
+
+TEST_P(TickerTapeWalk, TheFirstConversationIsAnswered)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("ticker-tape.txt", portrait));
+    EXPECT_EQ(m_answered, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TickerTapeWalk, ::testing::Values(false, true), LayoutName);

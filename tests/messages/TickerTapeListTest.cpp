@@ -189,6 +189,15 @@ TEST_F(SchedulerTest, ShowsOneThingAtATimeInItsOrder)
     ScreenRequests::SetServer(nullptr);
 }
 
+TEST_F(SchedulerTest, TheChairmanOfNoClubDoesNotRing)
+{
+    World::SetMyClub(nullptr);
+    user().userMessageData.PendingPhoneCall = 3;
+    TickerTapeList::ShowNextMessage();
+    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::PhoneCall>().empty());
+    EXPECT_EQ(user().userMessageData.PendingPhoneCall, 0);
+}
+
 TEST_F(SchedulerTest, AMessageHeldBackWhileOneIsUpIsShownWhenItCloses)
 {
     HoldTickerMessages();

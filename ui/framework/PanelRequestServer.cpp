@@ -1,6 +1,7 @@
 #include "ui/framework/PanelRequestServer.h"
 
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/ScreenInterfaces.h"
 #include "ui/framework/SoundManager.h"
 #include "ui/framework/StandInMessagePopUp.h"
 
@@ -47,6 +48,13 @@ void ServePanel(PanelManager& manager, const ScreenRequest::ShowPanel& p)
     case ScreenRequest::Panel::Fixtures: manager.ShowFixtures(); break;
     case ScreenRequest::Panel::BuyCoins: manager.ShowBuyCoinsPanel(p.flag); break;
     }
+}
+
+bool ServeTicker(PanelManager& manager, const ScreenRequestVariant& request)
+{
+    const auto* message = std::get_if<ScreenRequest::TickerMessage>(&request);
+    auto* popUp = dynamic_cast<TickerTapeScreen*>(manager.GetTickerTapePopUp());
+    return message && popUp && popUp->ShowTickerMessage(*message);
 }
 
 // The scheduler's pop-ups whose own screens do not exist yet: the stand-in notice shows them.
@@ -106,7 +114,7 @@ void PanelRequestServer::Serve(const ScreenRequestVariant& request)
         PassOn(request);
         return;
     }
-    if (ServeNotice(*manager, request)) return;
+    if (ServeTicker(*manager, request) || ServeNotice(*manager, request)) return;
     if (const auto* warning = std::get_if<ScreenRequest::Warning>(&request)) ServeWarning(*manager, *warning);
     else if (const auto* call = std::get_if<ScreenRequest::PhoneCall>(&request)) ServeCall(*manager, *call);
     else if (std::holds_alternative<ScreenRequest::NotifiedSave>(request)) PanelManager::DoNotifiedSave();
@@ -123,7 +131,7 @@ bool PanelRequestServer::HasMessagePopUp()
 {
     // Between scenes the messages wait for the next scene's pop-up.
     PanelManager* manager = PanelManager::Instance.Get();
-    return manager && manager->GetMessagePopUp();
+    return manager && (manager->GetMessagePopUp() || manager->GetTickerTapePopUp());
 }
 
 bool PanelRequestServer::NotifiedSavePending()

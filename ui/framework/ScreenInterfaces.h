@@ -6,6 +6,9 @@
 class Club;
 class Player;
 class Staff;
+namespace ScreenRequest {
+struct TickerMessage;
+}
 
 namespace ui {
 
@@ -119,6 +122,14 @@ public:
     virtual ~InterviewScreen() = default;
     // InterviewPanel::StartInterview: the club's interview of that kind for a job of termOffered years.
     virtual void StartInterview(Club* club, int32_t jobInterviewType, int32_t termOffered) = 0;
+};
+
+// The ticker-tape pop-up (TickerTapePopUp).
+class TickerTapeScreen {
+public:
+    virtual ~TickerTapeScreen() = default;
+    // ShowMessage: the message the scheduler handed over (ShownPopUps::ShownEntry).
+    virtual bool ShowTickerMessage(const ScreenRequest::TickerMessage& message) = 0;
 };
 
 } // namespace ui

@@ -62,6 +62,7 @@ enum class ScreenKind {
     StaffSearchDataCard,
     MyStaffDataCard,
     InterviewPanel,
+    PhysioPopUp,
     Count
 };
 
