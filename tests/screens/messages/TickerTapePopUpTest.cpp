@@ -10,6 +10,7 @@
 #include "messages/TickerAnswers.h"
 #include "messages/TickerTapeList.h"
 #include "model/World.h"
+#include "screens/markets/NegotiationScreens.h"
 #include "screens/messages/MessageScreens.h"
 #include "screens/messages/TickerTapePopUp.h"
 #include "ui/hub/GameHubScene.h"
@@ -178,6 +179,7 @@ TEST_F(MessageScreensTest, TheHubHoldsEveryScreenAnAnswerOpensByName)
 {
     MakeLeagueOfThree(host::Date(2021, 9, 1));
     MessageScreens::Register();
+    NegotiationScreens::Register();
     GameHubScene::Build(true);
     host::App::RunFrames(3);
     PanelManager* hub = PanelManager::Instance.Get();
