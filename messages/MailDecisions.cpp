@@ -501,8 +501,10 @@ bool ClubMails(Entry& e)
     } else if (t == 238 || t == 246 || t == 248) {
         e.SponsorView(m._value2, {TypeText(m._value1)});
     } else if (t == 239 || t == 240) {
-        Club* c = e.NeedClub();
-        const int32_t expectation = c ? c->GetFinanceController().GetBoardSponsorshipExpectations(m._value1, false) : 0;
+        // The board's yearly expectation of the user's own club, beside the offer's yearly sum.
+        const Club* mine = World::MyClub();
+        const int64_t expectation =
+            mine ? static_cast<int64_t>(static_cast<double>(mine->GetFinanceController().GetBoardExpectations(m._value1)) * 52.0) : 0;
         e.SponsorView(m._value2, {TypeText(m._value1), Money(Annual(m._value3)), Num(m._value4), Money(expectation)});
         e.Captions("NegotiateOffer", "Accept");
     } else if (t == 241) {

@@ -774,8 +774,18 @@ int32_t CurrentAgent()
     return user ? user->currentAgent : -1;
 }
 
+// A message naming no agent of the table is answered plainly: no coins go to an agent who is not there.
+bool KnownAgent(const TickerTapeEntry& e)
+{
+    if (e.agent >= 0 && e.agent < Utils::AgentCount) return true;
+    host::Log::Warning("Ticker answer: no agent " + std::to_string(e.agent) + " for kind " +
+                       std::to_string(static_cast<int>(e.panelType)));
+    return false;
+}
+
 Outcome HireThenSearch(const TickerTapeEntry& e, K followUp)
 {
+    if (!KnownAgent(e)) return Plain();
     if (!StoreManager::HireAgent(e.agent)) return CoinsShort();
     Say(followUp).FromAgent(CurrentAgent());
     return Plain();
@@ -783,6 +793,7 @@ Outcome HireThenSearch(const TickerTapeEntry& e, K followUp)
 
 Outcome Bribe(const TickerTapeEntry& e)
 {
+    if (!KnownAgent(e)) return Plain();
     if (!StoreManager::BribeAgent(e.agent)) return CoinsShort();
     if (TRVUser* user = User()) user->paidToApproachPlayerStaff = e.param1;
     Utils::BoostAgentConfidenceOnBribe(e.agent);
@@ -1050,9 +1061,10 @@ Outcome DeclineRow(TickerTapeEntry& e)
     case K::EndSeasonExpireNewDeal2Year:
     case K::EndSeasonExpireNewDeal1Year: TickerAnswers::LeaveClub(true); break;
     case K::EndOfSeasonBoardBenefit1YearDeal: ContractGone(NewsPaperHeadline::ContractExpired); break;
-    case K::ContractOfferWithAgent:
-    case K::ContractOfferBest: WithParams(Advance(K::ContractOfferAgentImprove, "Okay"), e).From(speaker); break;
+    case K::ContractOfferWithAgent: WithParams(Advance(K::ContractOfferAgentImprove, "Okay"), e).From(speaker); break;
     case K::ContractOfferWithoutAgent: WithParams(Ask(K::ContractOfferBest, "Decline", "Accept"), e).From(speaker); break;
+    // The club's best offer declined ends the talks, as the agent's improved one does.
+    case K::ContractOfferBest:
     case K::ContractOfferAgentImprove:
     case K::BoardOfferChooseAnyClub:
     case K::BoardOfferChooseAnyClubLowOffer: FinalDecline(e); break;

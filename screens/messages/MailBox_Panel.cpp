@@ -14,6 +14,7 @@
 #include "host/ui/Mask.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "messages/KindNames.h"
 #include "messages/Mail.h"
 #include "messages/MailManager.h"
 #include "model/DateManager.h"
@@ -133,7 +134,7 @@ void EmailEntry::SetMail(Mail* mail)
     try {
         header = mail->GetHeader();
     } catch (const std::exception& e) {
-        host::Log::Warning(std::to_string(static_cast<int>(mail->_mailType)) + " - exception - " + e.what());
+        host::Log::Warning(std::string(KindNames::MailTypeName(mail->_mailType)) + " - exception - " + e.what());
     }
     _headerText->SetText(header);
     if (_avatarHolder) {

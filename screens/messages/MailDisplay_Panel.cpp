@@ -10,6 +10,7 @@
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/ui/Text.h"
+#include "messages/KindNames.h"
 #include "messages/Mail.h"
 #include "messages/MailManager.h"
 #include "model/Club.h"
@@ -185,7 +186,7 @@ void MailDisplay_Panel::SetMail(Mail* mail)
     try {
         header = mail->GetHeader();
     } catch (const std::exception& e) {
-        host::Log::Warning(std::to_string(static_cast<int>(mail->_mailType)) + " - exception - " + e.what());
+        host::Log::Warning(std::string(KindNames::MailTypeName(mail->_mailType)) + " - exception - " + e.what());
     }
     TalkView::SetText(m_layout, "Mail Header", header);
     TalkView::SetText(m_layout, "Mail Date", mail->_sendDate);

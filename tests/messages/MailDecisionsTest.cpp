@@ -197,6 +197,21 @@ TEST_F(MailDecisionsTest, BodyTextsAndViewsFollowTheTable)
     }
 }
 
+// A sponsor's offer beside what the user's own board expects a year of that kind, whichever club
+// the mail names.
+TEST_F(MailDecisionsTest, ASponsorOfferShowsTheUsersBoardsYearlyExpectation)
+{
+    const int64_t expected = static_cast<int64_t>(static_cast<double>(myClub->GetFinanceController().GetBoardExpectations(1)) * 52.0);
+    ASSERT_GT(expected, 0);
+    for (MT type : {MT::SponsorOfferGood, MT::SponsorOfferNotGood}) {
+        Mail& mail = Post(type, nullptr, nullptr, bidder, {1, 1234567, 1000, 3});
+        const MailDecisions::Shown shown = MailDecisions::Show(mail);
+        ASSERT_EQ(shown.fills.size(), 4u) << static_cast<int>(type);
+        EXPECT_EQ(shown.fills[1], Utils::GetFormattedCurrency(int64_t(52000)));
+        EXPECT_EQ(shown.fills[3], Utils::GetFormattedCurrency(expected));
+    }
+}
+
 // The potential bands: above 79 the highest, exactly 79 the next, 49 and below the last.
 TEST_F(MailDecisionsTest, PotentialReportBands)
 {

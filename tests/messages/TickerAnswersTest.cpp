@@ -1,6 +1,7 @@
 #include "MessagesWorld.h"
 
 #include "messages/TickerAnswers.h"
+#include "model/Utils.h"
 #include "model/FinanceController.h"
 #include "model/PrefKeys.h"
 #include "host/core/Random.h"
@@ -216,6 +217,15 @@ TEST_F(TickerAnswersTest, TooFewCoinsChangeNothing)
     EXPECT_EQ(TickerAnswers::Accept(bribe, 0).ending, Ending::Plain);
     EXPECT_EQ(User()._coins, 0);
     EXPECT_EQ(User().paidToApproachPlayerStaff, 77);
+
+    // A message naming no agent of the table takes no coins.
+    User()._coins = 10000;
+    for (int agent : {-1, Utils::AgentCount}) {
+        TickerTapeEntry nobody = FromAgent(agent, K::AgentBribe, 78);
+        EXPECT_EQ(TickerAnswers::Accept(nobody, 0).ending, Ending::Plain);
+    }
+    EXPECT_EQ(User()._coins, 10000);
+    EXPECT_EQ(User().paidToApproachPlayerStaff, 77);
 }
 
 TEST_F(TickerAnswersTest, NothingToBuyIsNoShortageOfCoins)
@@ -272,6 +282,25 @@ TEST_F(TickerAnswersTest, FollowUpsOfTheSimpleRows)
         EXPECT_EQ(Queued(), std::vector<K>{c.followUp}) << static_cast<int>(entry.panelType);
     }
     EXPECT_EQ(TickerAnswers::AnswersGiven(), static_cast<int32_t>(std::size(cases)));
+}
+
+// The contract chain: the agent's offer declined asks for his improvement; the club's best offer
+// declined ends the talks, as the improved one does.
+TEST_F(TickerAnswersTest, TheContractTalksEndAfterTheBestOrTheImprovedOfferIsDeclined)
+{
+    const K ending = User().GetRemainingContractYears() != 0 ? K::ContractOfferDeclineUnderContract
+                                                             : K::ContractOfferDeclineNoContract;
+    const std::pair<K, K> cases[] = {
+        {K::ContractOfferWithAgent, K::ContractOfferAgentImprove},
+        {K::ContractOfferBest, ending},
+        {K::ContractOfferAgentImprove, ending},
+    };
+    for (const auto& [kind, followUp] : cases) {
+        TickerTapeList::ClearAllMessages();
+        TickerTapeEntry entry = FromClub(kind);
+        TickerAnswers::Decline(entry);
+        EXPECT_EQ(Queued(), std::vector<K>{followUp}) << static_cast<int>(kind);
+    }
 }
 
 TEST_F(TickerAnswersTest, AFollowUpHasTheDefaultsUnlessTheRowSaysOtherwise)

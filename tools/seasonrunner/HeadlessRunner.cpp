@@ -311,4 +311,6 @@ void HeadlessRunner::Shutdown()
     FixtureManager::HardReset();
     JobManager::HardReset();
     DateManager::HardReset();
+    // The answers' counts are the run's own: a second run in the process starts from nothing.
+    MailDecisions::HardReset();
 }
