@@ -12,6 +12,7 @@
 #include "model/InjuryData.h"
 #include "model/Player.h"
 #include "model/Utils.h"
+#include "model/World.h"
 #include "services/StoreManager.h"
 
 namespace {
@@ -71,15 +72,18 @@ PhysioPopUp* PhysioPopUp::Create(host::GameObject* parent, bool landscape)
 
 void PhysioPopUp::ShowInjuredPlayer(Player* player)
 {
-    injuredPlayer = player;
+    injuredPlayerID = player ? player->_pID : -1;
     BringIn();
 }
+
+Player* PhysioPopUp::InjuredPlayer() const { return injuredPlayerID < 0 ? nullptr : World::PlayerByID(injuredPlayerID); }
 
 void PhysioPopUp::BringIn(bool calledByManager)
 {
     BasePanel::BringIn(calledByManager);
-    if (!calledByManager || !injuredPlayer) return;
-    const Player& player = *injuredPlayer;
+    const Player* injured = InjuredPlayer();
+    if (!calledByManager || !injured) return;
+    const Player& player = *injured;
     if (avatar) avatar->SetFromSeed(player._avatarID);
     TalkView::SetText(m_layout, "playerName", player._playerName);
     if (player._injuryIndex >= 0) TalkView::SetText(m_layout, "injury", InjuryData::GetInjuryName(player._injuryIndex));
@@ -93,12 +97,13 @@ void PhysioPopUp::BringIn(bool calledByManager)
 
 void PhysioPopUp::PurchasePressed()
 {
-    if (!injuredPlayer || !CanRehab(*injuredPlayer)) return;
-    if (!StoreManager::PurchasePlayerRehab(*injuredPlayer)) {
+    Player* injured = InjuredPlayer();
+    if (!injured || !CanRehab(*injured)) return;
+    if (!StoreManager::PurchasePlayerRehab(*injured)) {
         if (PanelManager* manager = PanelManager::Instance.Get()) manager->ShowBuyCoinsPanel(true);
         return;
     }
-    TickerAnswers::QueueRehabReport(*injuredPlayer);
+    TickerAnswers::QueueRehabReport(*injured);
     Dismiss();
 }
 

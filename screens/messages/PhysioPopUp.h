@@ -27,5 +27,7 @@ public:
 private:
     ui::BuiltLayout m_layout;
     Avatar* avatar = nullptr;
-    Player* injuredPlayer = nullptr;
+    // Kept by id: the player may leave the world's store while the window waits.
+    int32_t injuredPlayerID = -1;
+    Player* InjuredPlayer() const;
 };

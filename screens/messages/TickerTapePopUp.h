@@ -51,6 +51,8 @@ public:
 
 protected:
     void Update() override;
+    // The back key declines, as the back button does, so the queue goes on.
+    void OnBackKeyInPopUp() override { OnDecline(); }
     void OnDisable() override;
 
 private:

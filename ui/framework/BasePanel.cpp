@@ -160,7 +160,7 @@ void BasePanel::HandleBackKey()
     if (PanelManager::IsPopUpGroup(m_parentGroup->m_groupID) ||
         PanelManager::IsUserCreationWarningGroup(m_parentGroup->m_groupID)) {
         host::Log::Info("Dismiss");
-        Dismiss();
+        OnBackKeyInPopUp();
         return;
     }
     if (popUpInFront) return;

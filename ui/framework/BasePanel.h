@@ -54,6 +54,9 @@ protected:
     // The back key (see HandleBackKey); a screen that replaces it overrides Update.
     void Update() override;
     void HandleBackKey();
+    // What the back key does to this panel in a pop-up group: a window whose back button answers
+    // something answers the same way.
+    virtual void OnBackKeyInPopUp() { Dismiss(); }
 
 private:
     TransitionManager* Transitions();

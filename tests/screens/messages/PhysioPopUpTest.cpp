@@ -97,6 +97,20 @@ TEST_P(PhysioPopUpTest, NothingToBuyForAFitPlayer)
     EXPECT_EQ(store.CurrentUser->_coins, 100000);
 }
 
+TEST_P(PhysioPopUpTest, APlayerGoneFromTheWorldWhileTheWindowWaitsBuysNothing)
+{
+    InjuredFor(12);
+    store.CurrentUser->_coins = 100000;
+    Open();
+    const int16_t gone = player->_pID;
+    std::erase(mine->_squad._allPlayers, player);
+    store.world.RemovePlayersIf([gone](const Player& p) { return p._pID == gone; });
+    player = nullptr;
+    popUp->PurchasePressed();
+    EXPECT_EQ(store.CurrentUser->_coins, 100000);
+    EXPECT_FALSE(ReportQueued());
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, PhysioPopUpTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
 

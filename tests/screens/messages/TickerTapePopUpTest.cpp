@@ -117,10 +117,13 @@ TEST_F(TickerTapePopUpTest, TheBackKeyAnswersOnlyWhenThereIsABackButton)
     popUp->DismissThisPanel();
     Settle();
     Queue(boss, K::ManagerThanks, "BtnNo");
+    Queue(coach, K::ManagerThanks);
     ASSERT_TRUE(popUp->BackShown());
     host::Input::InjectKeyUp(host::KeyCode::Escape);
     Settle();
-    EXPECT_FALSE(popUp->IsShowingMsg());
+    // Declined as by the back button: the window hands on to the next message in the queue.
+    ASSERT_TRUE(popUp->IsShowingMsg());
+    EXPECT_EQ(popUp->TitleTop(), "Ray Dunn");
 }
 
 TEST_F(TickerTapePopUpTest, TheSameSpeakerGoesOnInTheSameWindow)
