@@ -289,6 +289,24 @@ std::string FormatList(const std::string& text, const std::vector<std::string>& 
     return Utils::StringFormatList(text, args);
 }
 
+// One past the highest placeholder index in a wording ("{2}" gives 3); escaped braces count none.
+size_t PlaceholderSlots(const std::string& text)
+{
+    size_t slots = 0;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '{' && text[i + 1] == '{') {
+            ++i;
+            continue;
+        }
+        if (text[i] != '{') continue;
+        size_t index = 0;
+        size_t j = i + 1;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') index = index * 10 + static_cast<size_t>(text[j++] - '0');
+        if (j > i + 1) slots = std::max(slots, index + 1);
+    }
+    return slots;
+}
+
 std::string LongDate(int month, int day) { return host::Date(DateManager::gameDate.Year(), month, day).ToString("D"); }
 
 } // namespace
@@ -306,7 +324,12 @@ std::string Mail::GetBody(MailType type, const std::optional<std::vector<std::st
     const std::string key = *rule.key ? std::string(rule.key) : "E_" + std::string(KindNames::MailTypeName(type));
     const std::string text = MessageTexts::Term(key);
     switch (rule.form) {
-    case BodyForm::Texts: return FormatList(text, texts);
+    case BodyForm::Texts:
+        // A wording with fewer places than texts loses what the mail is about: say which.
+        if (extraText && PlaceholderSlots(text) < texts.size())
+            host::Log::Warning("Mail body " + key + " shows " + std::to_string(PlaceholderSlots(text)) + " of " +
+                               std::to_string(texts.size()) + " texts");
+        return FormatList(text, texts);
     case BodyForm::NoValues: return Utils::StringFormat(text);
     default: return text;
     }

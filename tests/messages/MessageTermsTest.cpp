@@ -1,6 +1,7 @@
 #include "MessagesWorld.h"
 
 #include "host/core/Localisation.h"
+#include "messages/MailDecisions.h"
 
 namespace {
 
@@ -44,6 +45,32 @@ TEST_F(MessageTermsTest, EveryShownTermHasAnEnglishText)
         }
     }
     EXPECT_EQ(host::Localisation::MissingTermCount(), 0u);
+}
+
+// Every text a mail's body is filled with has a place in its English wording, in every role.
+TEST_F(MessageTermsTest, EveryMailBodyHasAPlaceForEachTextItIsFilledWith)
+{
+    Club& club = AddClub();
+    World::SetMyClub(&club);
+    Player& player = AddPlayer(&club);
+    Staff& coach = AddStaff(club, StaffType::Coach);
+    AddStaff(club, StaffType::Manager);
+    std::vector<std::string> short_;
+    host::Log::SetObserver([&](host::Log::Level level, std::string_view message) {
+        if (level == host::Log::Level::Warning && message.starts_with("Mail body ")) short_.emplace_back(message);
+    });
+    for (int pass = 0; pass < 2; ++pass) {
+        user().PlayingInManagerRole = pass == 1;
+        for (int type = 0; type <= 341; ++type) {
+            MailManager::AddMail(static_cast<MailType>(type), "Sender", 30, 0, 0, &player, &coach, &club, 1234567,
+                                 std::string("1,2"), 7654321, 3, 2024, 4);
+            Mail& mail = *MailManager::MailBox().back();
+            MailDecisions::Show(mail);
+            MailManager::DestroyMail(&mail);
+        }
+    }
+    host::Log::SetObserver(nullptr);
+    for (const std::string& line : short_) ADD_FAILURE() << line;
 }
 
 } // namespace
