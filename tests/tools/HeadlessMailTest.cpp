@@ -1,6 +1,8 @@
 #include "messages/Mail.h"
 #include "messages/MailDecisions.h"
 #include "messages/MailManager.h"
+#include "messages/ShownPopUps.h"
+#include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
@@ -137,6 +139,36 @@ TEST(HeadlessMailTest, AnswersChangeTheWorldOverADay)
     const HeadlessRunner::Figures figures = HeadlessRunner(options).Run();
     EXPECT_FALSE(figures.failed) << figures.failure;
     EXPECT_TRUE(checked);
+}
+
+// A conversation the scheduler hands over is answered through the answer table, counted by kind
+// and button, and frees the scheduler for the next one.
+TEST(HeadlessMailTest, TickerMessagesAreAnsweredAndFreeTheScheduler)
+{
+    HeadlessRunner::Options options;
+    options.dataFolder = TestOutputRoot() + "/headless-ticker";
+    options.fresh = true;
+    options.days = 1;
+    options.seasons = 0;
+    bool pending = true;
+    bool showing = true;
+    options.started = [] {
+        const Staff* manager = World::MyClub()->GetStaffMember(StaffType::Manager);
+        TickerTapeList::NewMessage(manager, TickerTapePanelType::SquadMoraleHigh, TickerTapeList::Caption("BtnNo"),
+                                   std::string("ButtonOkay"), 0);
+    };
+    options.finished = [&] {
+        pending = TickerTapeList::IsTickerTapePending(TickerTapePanelType::SquadMoraleHigh);
+        showing = ShownPopUps::tickerTapeShowingMsg;
+    };
+    const HeadlessRunner::Figures figures = HeadlessRunner(options).Run();
+    ASSERT_FALSE(figures.failed) << figures.failure;
+    EXPECT_FALSE(pending);
+    EXPECT_FALSE(showing);
+    EXPECT_GE(figures.tickerAnswers, 1);
+    const std::string kind = "ticker_answer kind=" + std::to_string(static_cast<int>(TickerTapePanelType::SquadMoraleHigh)) + " ";
+    EXPECT_TRUE(std::any_of(figures.tickerAnswerLines.begin(), figures.tickerAnswerLines.end(),
+                            [&kind](const std::string& line) { return line.starts_with(kind); }));
 }
 
 } // namespace

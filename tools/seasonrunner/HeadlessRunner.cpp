@@ -19,6 +19,7 @@
 #include "messages/MailDecisions.h"
 #include "messages/MailManager.h"
 #include "messages/MessageCounts.h"
+#include "messages/TickerAnswers.h"
 #include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
@@ -93,7 +94,7 @@ std::string HeadlessRunner::Figures::Line() const
                   "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB mails=%lld ticker=%lld "
                   "headlines=%lld terms_without_text=%lld contract_decisions=%lld mean_overall=%s "
                   "matches_ticked=%lld statistical=%lld goals_per_match=%.2f jobs_taken=%lld mail_answers=%lld "
-                  "mail_followups=%lld%s%s",
+                  "mail_followups=%lld ticker_answers=%lld ticker_followups=%lld calls=%lld coins_spent=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
@@ -103,7 +104,9 @@ std::string HeadlessRunner::Figures::Line() const
                   static_cast<long long>(fixturesTicked), static_cast<long long>(fixturesStatistical),
                   fixturesPlayed > 0 ? static_cast<double>(goals) / static_cast<double>(fixturesPlayed) : 0.0,
                   static_cast<long long>(jobsTaken), static_cast<long long>(mailAnswers),
-                  static_cast<long long>(mailFollowups), failed ? " failed=" : "", failure.c_str());
+                  static_cast<long long>(mailFollowups), static_cast<long long>(tickerAnswers),
+                  static_cast<long long>(tickerFollowups), static_cast<long long>(calls),
+                  static_cast<long long>(coinsSpent), failed ? " failed=" : "", failure.c_str());
     return line;
 }
 
@@ -119,6 +122,7 @@ bool HeadlessRunner::StartGame(Figures& figures)
     host::Random::InitState(m_options.seed);
 
     StandInScenes::Register();
+    m_ticker.Install();
     GameServices::Install();
     host::SceneManager::LoadScene(SceneName(SceneID::Startup));
     const bool ready = host::App::RunUntil(
@@ -149,11 +153,12 @@ std::string HeadlessRunner::CreateCareer()
 }
 
 // The scripted user opens every mail that waits for him and answers it as the mail display
-// would, after the advance button; then the hub shows what is due.
+// would, after the advance button; then the hub shows what is due, and he answers each message.
 void HeadlessRunner::AnswerMails()
 {
     m_mail.AnswerWaiting();
     TickerTapeList::ShowNextMessage();
+    m_ticker.AnswerShown();
 }
 
 // The user's own match, played at once as the match screens would end it.
@@ -284,6 +289,11 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.mailAnswers = m_mail.GetTally().answers;
     figures.mailFollowups = MailDecisions::FollowUps();
     figures.mailAnswerLines = m_mail.GetTally().Lines();
+    figures.tickerAnswers = m_ticker.GetTally().answers;
+    figures.tickerFollowups = TickerAnswers::FollowUpsQueued();
+    figures.calls = m_ticker.GetTally().calls;
+    figures.coinsSpent = m_ticker.GetTally().coinsSpent;
+    figures.tickerAnswerLines = m_ticker.GetTally().Lines();
     if (!GameController::IsTransferWindowOpen()) figures.marketFaults = SeasonMarket::CheckOutsideWindow();
 
     figures.gameDate = DateManager::gameDate.ToString();
@@ -313,4 +323,6 @@ void HeadlessRunner::Shutdown()
     DateManager::HardReset();
     // The answers' counts are the run's own: a second run in the process starts from nothing.
     MailDecisions::HardReset();
+    TickerAnswers::HardReset();
+    m_ticker.Uninstall();
 }

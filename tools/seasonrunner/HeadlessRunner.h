@@ -8,6 +8,7 @@
 #include "FinanceReport.h"
 #include "ScriptedDeals.h"
 #include "ScriptedMail.h"
+#include "ScriptedTicker.h"
 #include "SeasonCareer.h"
 #include "SeasonMarket.h"
 #include "SeasonMorale.h"
@@ -106,6 +107,12 @@ public:
         int64_t mailAnswers = 0;
         int64_t mailFollowups = 0;
         std::vector<std::string> mailAnswerLines;
+        // The same for the ticker-tape messages; the calls placed and the coins the answers spent.
+        int64_t tickerAnswers = 0;
+        int64_t tickerFollowups = 0;
+        int64_t calls = 0;
+        int64_t coinsSpent = 0;
+        std::vector<std::string> tickerAnswerLines;
         // The market's faults found after the last day, outside a window.
         std::vector<std::string> marketFaults;
 
@@ -114,7 +121,7 @@ public:
         std::string Line() const;
     };
 
-    explicit HeadlessRunner(Options options) : m_options(std::move(options)), m_mail(m_options.seed) {}
+    explicit HeadlessRunner(Options options) : m_options(std::move(options)), m_mail(m_options.seed), m_ticker(m_options.seed + 1) {}
     Figures Run();
 
 private:
@@ -123,10 +130,11 @@ private:
     std::string CreateCareer();
     void PlayUsersMatch();
     void AnswerMails();
-    static void Shutdown();
+    void Shutdown();
 
     Options m_options;
     ScriptedMail m_mail;
+    ScriptedTicker m_ticker;
     // This run made the career (a new one); otherwise it goes on with a saved one.
     bool m_careerCreated = false;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "host/core/RandomGenerator.h"
+#include "messages/TickerTapeEntry.h"
+#include "model/ScreenRequests.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The headless run's user in conversation: it stands between the logic and the stand-in screens,
+// takes each ticker-tape message the scheduler hands over and answers it through the answer table,
+// by a button drawn among those shown, the back button included (from a source of its own, so
+// the world's draws stay where they were). Every other request goes on to the screens' side.
+class ScriptedTicker : public ScreenRequestServer {
+public:
+    struct Tally {
+        int64_t answers = 0;
+        int64_t calls = 0;
+        int64_t coinsSpent = 0;
+        // (kind, button) -> presses; button -1 is the back button.
+        std::map<std::pair<int, int>, int64_t> perButton;
+
+        // One "ticker_answer kind=K button=B n=N" line per kind and button.
+        std::vector<std::string> Lines() const;
+    };
+
+    explicit ScriptedTicker(uint64_t seed) : m_source(seed) {}
+
+    // In front of the server in place now; Uninstall puts that one back.
+    void Install();
+    void Uninstall();
+    // Answers the message handed over, and those the scheduler hands over after it.
+    void AnswerShown();
+    const Tally& GetTally() const { return m_tally; }
+
+    void Serve(const ScreenRequestVariant& request) override;
+    bool CalendarStripActive() override { return m_next && m_next->CalendarStripActive(); }
+    bool NotifiedSavePending() override { return m_next && m_next->NotifiedSavePending(); }
+    bool HasMessagePopUp() override { return !m_next || m_next->HasMessagePopUp(); }
+
+private:
+    void Answer(TickerTapeEntry entry);
+
+    host::RandomGenerator m_source;
+    ScreenRequestServer* m_next = nullptr;
+    std::optional<TickerTapeEntry> m_shown;
+    Tally m_tally;
+};
