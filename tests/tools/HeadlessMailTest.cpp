@@ -127,7 +127,7 @@ TEST(HeadlessMailTest, AnswersChangeTheWorldOverADay)
         EXPECT_EQ(kept->GetClub(), mine);
         EXPECT_EQ(Count(MT::TransferOfferReceived2, kept), windowOpen ? 1 : 0);
         EXPECT_EQ(renewed->_wage(), 7000);
-        EXPECT_GE(renewed->GetContractExpiry().Year(), renewedYear);
+        EXPECT_EQ(renewed->GetContractExpiry().Year(), renewedYear + 2) << "the contract runs two years longer";
         EXPECT_GT(mine->GetFinanceController().GetTotalWageBudget(), wageBudgetBefore);
         EXPECT_EQ(approached->GetClub(), bidder);
         EXPECT_EQ(mine->GetFinanceController().GetSponsorExpiry(0).Year(), sponsorYear);
