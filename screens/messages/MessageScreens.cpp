@@ -2,6 +2,7 @@
 
 #include "screens/messages/MailBox_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
+#include "screens/messages/PhoneCallPopUp.h"
 #include "screens/messages/PhysioPopUp.h"
 #include "screens/messages/TickerTapePopUp.h"
 #include "screens/services/PurchaseCoinsPlaceholder.h"
@@ -66,6 +67,10 @@ void RegisterConversationScreens()
         });
     GameHubScene::RegisterScreen("PurchaseCoinsPopUp", [](host::GameObject* parent, bool landscape) {
         return PurchaseCoinsPlaceholder::Create(parent, landscape);
+    });
+    PhoneCallPopUp::Register();
+    GameHubScene::RegisterScreen("PhoneCallPopUp", [](host::GameObject* parent, bool landscape) {
+        return PhoneCallPopUp::Create(parent, landscape);
     });
 }
 

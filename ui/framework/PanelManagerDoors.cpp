@@ -64,8 +64,11 @@ void PanelManager::ShowWarning(const std::string& title, const std::string& mess
 
 void PanelManager::PostCall(const ScreenRequest::PhoneCall& call)
 {
-    // Until the call pop-up exists the stand-in notice takes the call; a scene without it drops
-    // the call without a word.
+    if (auto* phone = dynamic_cast<ui::PhoneCallScreen*>(Cached(ui::ScreenKind::PhoneCallPopUp))) {
+        phone->StartPhoneCall(call);
+        return;
+    }
+    // A scene without the call pop-up shows the stand-in notice; one without that drops the call.
     if (auto* notice = dynamic_cast<ui::StandInMessagePopUp*>(GetMessagePopUp())) notice->Show(call);
 }
 

@@ -8,6 +8,7 @@ class Player;
 class Staff;
 namespace ScreenRequest {
 struct TickerMessage;
+struct PhoneCall;
 }
 
 namespace ui {
@@ -23,6 +24,13 @@ public:
     virtual void SetPlayer(Staff* staff) = 0;
     virtual void SetCompetition(int32_t compID) = 0;
     virtual void SetUserName(bool surname) = 0;
+};
+
+class PhoneCallScreen {
+public:
+    virtual ~PhoneCallScreen() = default;
+    // Rings; does nothing while a call is in progress or for a call without its caller.
+    virtual void StartPhoneCall(const ScreenRequest::PhoneCall& call) = 0;
 };
 
 class AvatarEditorScreen {
