@@ -8,6 +8,7 @@
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
 #include "model/Player.h"
+#include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/UserMessageData.h"
@@ -169,6 +170,33 @@ TEST(HeadlessMailTest, TickerMessagesAreAnsweredAndFreeTheScheduler)
     const std::string kind = "ticker_answer kind=" + std::to_string(static_cast<int>(TickerTapePanelType::SquadMoraleHigh)) + " ";
     EXPECT_TRUE(std::any_of(figures.tickerAnswerLines.begin(), figures.tickerAnswerLines.end(),
                             [&kind](const std::string& line) { return line.starts_with(kind); }));
+}
+
+// A call placed by an answer is taken up by the scripted user and ends within the day: the
+// scheduler is free again.
+TEST(HeadlessMailTest, APlacedCallIsAnsweredAndEnds)
+{
+    HeadlessRunner::Options options;
+    options.dataFolder = TestOutputRoot() + "/headless-call";
+    options.fresh = true;
+    options.days = 1;
+    options.seasons = 0;
+    bool inCall = true;
+    options.started = [] {
+        Club* mine = World::MyClub();
+        Club* borrower = nullptr;
+        for (const auto& club : World::Clubs())
+            if (club.get() != mine && club->GetStaffMember(StaffType::Manager)) borrower = club.get();
+        ASSERT_NE(borrower, nullptr);
+        const Staff* caller = borrower->GetStaffMember(StaffType::Manager);
+        const Player* player = mine->_squad._allPlayers.back();
+        ScreenRequests::Post(ScreenRequest::PhoneCall{1, caller->_staffID, player->_pID, -1, 0, 1000, 200, 1500});
+    };
+    options.finished = [&] { inCall = ShownPopUps::inPhoneCall; };
+    const HeadlessRunner::Figures figures = HeadlessRunner(options).Run();
+    ASSERT_FALSE(figures.failed) << figures.failure;
+    EXPECT_EQ(figures.calls, 1);
+    EXPECT_FALSE(inCall);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ScriptedTicker.h"
 
+#include "messages/PhoneCall.h"
 #include "messages/ShownPopUps.h"
 #include "messages/TickerAnswers.h"
 #include "messages/TickerTapeList.h"
@@ -36,21 +37,51 @@ void ScriptedTicker::Serve(const ScreenRequestVariant& request)
         ShownPopUps::tickerTapeShowingMsg = true;
         return;
     }
-    if (std::holds_alternative<ScreenRequest::PhoneCall>(request)) ++m_tally.calls;
+    if (const auto* call = std::get_if<ScreenRequest::PhoneCall>(&request)) {
+        // Taken up once the answer that placed it is over.
+        m_calls.push_back(*call);
+        return;
+    }
     if (m_next) m_next->Serve(request);
     else ScreenRequests::Record(request);
 }
 
 void ScriptedTicker::AnswerShown()
 {
-    // An answer may queue a follow-up that comes up at once: answered in turn.
-    while (m_shown) {
+    // An answer may place a call or queue a follow-up that comes up at once: answered in turn.
+    while (!m_calls.empty() || m_shown) {
+        if (!m_calls.empty()) {
+            const ScreenRequest::PhoneCall call = m_calls.front();
+            m_calls.erase(m_calls.begin());
+            AnswerCall(call);
+            TickerTapeList::ShowNextMessage();
+            continue;
+        }
         TickerTapeEntry entry = std::move(*m_shown);
         m_shown.reset();
         Answer(std::move(entry));
         ShownPopUps::tickerTapeShowingMsg = false;
         TickerTapeList::ShowNextMessage();
     }
+}
+
+void ScriptedTicker::AnswerCall(const ScreenRequest::PhoneCall& request)
+{
+    PhoneCall call;
+    if (!call.Start(request)) return;
+    ++m_tally.calls;
+    // Answered or hung up; a hung-up caller rings once more.
+    do {
+        if (Draw(2) == 0) {
+            call.HangUp();
+            continue;
+        }
+        call.Answer();
+        while (call.AgreeShown() && !call.DismissNow()) {
+            if (Draw(call.DisagreeShown() ? 2 : 1) == 0) call.Agree();
+            else call.Disagree();
+        }
+    } while (call.Closed());
 }
 
 void ScriptedTicker::Answer(TickerTapeEntry entry)

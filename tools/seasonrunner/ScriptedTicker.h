@@ -13,8 +13,9 @@
 
 // The headless run's user in conversation: it stands between the logic and the stand-in screens,
 // takes each ticker-tape message the scheduler hands over and answers it through the answer table,
-// by a button drawn among those shown, the back button included (from a source of its own, so
-// the world's draws stay where they were). Every other request goes on to the screens' side.
+// and each phone call through the call's rules, by a button drawn among those shown (from a
+// source of its own, so the world's draws stay where they were). Every other request goes on to
+// the screens' side.
 class ScriptedTicker : public ScreenRequestServer {
 public:
     struct Tally {
@@ -33,7 +34,7 @@ public:
     // In front of the server in place now; Uninstall puts that one back.
     void Install();
     void Uninstall();
-    // Answers the message handed over, and those the scheduler hands over after it.
+    // Answers the calls and the message handed over, and those the scheduler hands over after them.
     void AnswerShown();
     const Tally& GetTally() const { return m_tally; }
 
@@ -44,9 +45,13 @@ public:
 
 private:
     void Answer(TickerTapeEntry entry);
+    void AnswerCall(const ScreenRequest::PhoneCall& request);
+    // One of n buttons, drawn.
+    int Draw(int n) { return m_source.Range(0, n); }
 
     host::RandomGenerator m_source;
     ScreenRequestServer* m_next = nullptr;
     std::optional<TickerTapeEntry> m_shown;
+    std::vector<ScreenRequest::PhoneCall> m_calls;
     Tally m_tally;
 };
