@@ -104,6 +104,21 @@ TEST_P(PhoneCallPopUpTest, AHungUpPhoneRingsOnceMoreASecondLater)
     EXPECT_FALSE(ShownPopUps::inPhoneCall);
 }
 
+TEST_P(PhoneCallPopUpTest, ASponsorsAgentRingsWithoutABadge)
+{
+    store.CurrentUser->_firstName = "Ann";
+    manager->StartPhoneCall(2, 3, 0, 1000, 3, 2);
+    Settle();
+    ASSERT_TRUE(popUp->IsActive());
+    EXPECT_FALSE(popUp->Shown("Call Badge"));
+    EXPECT_FALSE(popUp->TextOf("Call Caller Name").empty());
+    popUp->OnAnswer();
+    EXPECT_TRUE(popUp->Shown("Call Disagree"));
+    popUp->OnClickThrough();
+    Settle(2);
+    ExpectGolden(GoldenDir(), "phone-call-sponsor");
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, PhoneCallPopUpTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
 
