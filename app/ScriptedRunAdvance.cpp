@@ -31,6 +31,7 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Ticker Quit", "a conversation"},
     {"Ticker Action 0", "a conversation"},
     {"Ticker Back", "a conversation"},
+    {"Call Hang Up", "a phone call"},
     {"Placeholder Back", "a screen an answer opened"},
     {"Warning Okay", "a warning"},
     {"Scene Button", "a scene"},
