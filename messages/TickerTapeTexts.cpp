@@ -12,6 +12,7 @@
 #include "model/Club.h"
 #include "model/FinanceController.h"
 #include "model/FormatArg.h"
+#include "model/InjuryData.h"
 #include "model/Player.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
@@ -268,27 +269,26 @@ std::string FormalName(const TRVUser* user)
     return user->_firstName.substr(0, 1) + "." + user->_lastName;
 }
 
-// Stand-ins until the player, finance and store rules that give these texts exist.
 std::string PositionName(int32_t position)
 {
-    static const std::array<const char*, 10> terms = {"PositionGK",  "PositionCB", "PositionFB", "PositionCDM",
-                                                      "PositionCM",  "PositionWM", "PositionCAM", "PositionWF",
-                                                      "PositionCF",  "PositionNone"};
-    return MessageTexts::Term(position >= 0 && position < 10 ? terms[static_cast<size_t>(position)] : "PositionNone");
+    if (position < 0 || position > static_cast<int32_t>(PlayingPosition::CF)) return MessageTexts::Term("PositionNone");
+    return MessageTexts::Term(Player::GetExactRoleString(static_cast<PlayingPosition>(position)));
 }
 
-std::string InjuryName(const Player&) { return MessageTexts::Term("InjuryGeneric"); }
-
-std::string RecoveryText(const Player& player)
+std::string InjuryName(const Player& player)
 {
-    return player.IsInjured() ? MessageTexts::Term("RecoveryInProgress") : MessageTexts::Term("RecoveryFit");
+    return player._injuryIndex >= 0 ? InjuryData::GetInjuryName(player._injuryIndex) : std::string();
 }
+
+std::string RecoveryText(const Player& player) { return player.GetEstimatedDaysLeftUntilRecoveryString(); }
 
 std::string FinancialHealthText(int health)
 {
-    return health >= 1 && health <= 5 ? MessageTexts::Term("FinancialHealth" + std::to_string(health)) : std::string();
+    const std::string key = FinanceController::GetFinancialHealthString(health);
+    return key.empty() ? key : MessageTexts::Term(key);
 }
 
+// Stand-ins until the store's and the campaigns' prices exist.
 int32_t AgentCost(int32_t agent)
 {
     switch (agent) {
