@@ -800,11 +800,17 @@ Outcome Bribe(const TickerTapeEntry& e)
     return Plain();
 }
 
-void CountryRequest(const TickerTapeEntry& e, int button)
+// Without a club the agent's search runs on the jobs screen.
+Outcome CountryRequest(const TickerTapeEntry& e, int button)
 {
-    if (button != 0 && button != 1) return;
+    if (button != 0 && button != 1) return Plain();
     const bool preferred = button == 0;
-    if (!MyClub()) return;
+    if (!MyClub()) {
+        Outcome out{Ending::OpenScreen, Screen::JobsAgentMode, -1, -1};
+        out.higherRated = e.param1 == 1;
+        out.preferredCountry = preferred;
+        return out;
+    }
     NewMail mail;
     mail.mailType = Mail::MailType::AgentJobFind;
     mail.sender = Utils::GetAgentName(CurrentAgent());
@@ -815,6 +821,7 @@ void CountryRequest(const TickerTapeEntry& e, int button)
     mail.value2 = preferred ? 1 : 0;
     MailManager::AddMail(mail);
     WithParam1(Say(K::AgentConfirm), 0).FromAgent(CurrentAgent());
+    return Plain();
 }
 
 // ---- The accept table ----
@@ -1016,7 +1023,7 @@ std::optional<Outcome> ClubAndCareerAccept(TickerTapeEntry& e, int button)
     case K::AgentJobSearchIntro:
         if (button == 0 || button == 1) WithParam1(Say(K::AgentCountryRequest), button == 0 ? 1 : 0).FromAgent(CurrentAgent());
         return Plain();
-    case K::AgentCountryRequest: CountryRequest(e, button); return Plain();
+    case K::AgentCountryRequest: return CountryRequest(e, button);
     default: return std::nullopt;
     }
 }

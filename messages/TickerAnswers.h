@@ -36,6 +36,8 @@ public:
         FriendlyBooking,
         YouthAcademy,
         ForceTactics,
+        // The jobs screen's agent search (higherRated, preferredCountry).
+        JobsAgentMode,
     };
 
     enum class Ending {
@@ -54,6 +56,8 @@ public:
         Screen screen = Screen::None;
         int32_t staffID = -1;
         int32_t playerID = -1;
+        bool higherRated = false;
+        bool preferredCountry = false;
     };
 
     // The action buttons' labels (term keys, or the literal "5%" and "10%"); none hides a button.

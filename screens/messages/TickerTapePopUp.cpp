@@ -5,6 +5,7 @@
 #include "ui/framework/ChangeScene.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/ScreenInterfaces.h"
 
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
@@ -275,6 +276,11 @@ void TickerTapePopUp::OpenScreen(const TickerAnswers::Outcome& outcome)
         case Screen::HintsAndTips: screen = manager->GetHintsAndTipsPanel(); break;
         case Screen::YouthAcademy: screen = manager->GetYouthAcademyPanel(); break;
         case Screen::ForceTactics: screen = manager->GetForceTacticsPopUp(); break;
+        case Screen::JobsAgentMode:
+            screen = manager->GetPanelByKind(ui::ScreenKind::JobsScreenPanel);
+            if (auto* jobs = dynamic_cast<ui::JobsScreen*>(screen)) jobs->OnAgentMode(outcome.higherRated, outcome.preferredCountry);
+            else screen = nullptr;
+            break;
         default:
             if (*TickerAnswers::ScreenName(outcome.screen)) screen = manager->GetPanelByName(TickerAnswers::ScreenName(outcome.screen));
             break;

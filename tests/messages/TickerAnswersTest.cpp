@@ -321,6 +321,29 @@ TEST_F(TickerAnswersTest, AFollowUpHasTheDefaultsUnlessTheRowSaysOtherwise)
     EXPECT_EQ(First().param1, 1);
 }
 
+TEST_F(TickerAnswersTest, TheAgentsCountryQuestionMailsWithAClubAndOpensTheJobSearchWithout)
+{
+    User().currentAgent = 3;
+    TickerTapeEntry withClub = FromAgent(3, K::AgentCountryRequest, 1);
+    EXPECT_EQ(TickerAnswers::Accept(withClub, 0).ending, Ending::Plain);
+    const auto& pending = MailManager::PendingMail();
+    EXPECT_TRUE(std::any_of(pending.begin(), pending.end(), [](const auto& m) {
+        return m->_mailType == Mail::MailType::AgentJobFind && m->_value1 == 1 && m->_value2 == 1;
+    }));
+    EXPECT_EQ(Queued(), std::vector<K>{K::AgentConfirm});
+
+    World::SetMyClub(nullptr);
+    GameController::Instance->_myClub = nullptr;
+    for (const int button : {0, 1}) {
+        TickerTapeEntry unemployed = FromAgent(3, K::AgentCountryRequest, 1);
+        const TickerAnswers::Outcome out = TickerAnswers::Accept(unemployed, button);
+        EXPECT_EQ(out.ending, Ending::OpenScreen);
+        EXPECT_EQ(out.screen, Screen::JobsAgentMode);
+        EXPECT_TRUE(out.higherRated);
+        EXPECT_EQ(out.preferredCountry, button == 0);
+    }
+}
+
 TEST_F(TickerAnswersTest, NoBonusComplaintWaitsBehindTheQueue)
 {
     TickerTapeList::NewMessage(manager, K::ManagerThanks, std::nullopt, std::string("ButtonOkay"), 0);
