@@ -25,6 +25,7 @@
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/SceneCanvas.h"
 #include "ui/framework/ResetToLandscapeOnEnable.h"
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/framework/UIManager.h"
@@ -123,22 +124,11 @@ void StandInTargets::Register()
 StandInTargets::Screens StandInTargets::BuildScreens(bool landscape, const ui::ScreenLayout* card)
 {
     Screens built;
-    host::RectTransform* canvas = host::RectTransform::CreateObject("Scene Canvas");
-    canvas->gameObject()->AddComponent<host::Canvas>();
-    canvas->gameObject()->AddComponent<host::CanvasGroup>();
-    canvas->gameObject()->AddComponent<UIManager>();
-    // A scene opened without the data store goes back to the start-up.
-    canvas->gameObject()->AddComponent<ChangeScene>();
+    host::RectTransform* canvas = SceneCanvas::Create("Scene Canvas");
     // Built first, so that the warnings show over it.
     if (card) built.card = ui::LayoutBuilder::Build(*card, canvas->gameObject(), landscape);
-    host::RectTransform* screens = host::RectTransform::CreateObject("Panel Manager", canvas->gameObject());
-    screens->SetAnchors({0, 0}, {1, 1});
-    screens->SetSizeDelta({0, 0});
-    built.manager = screens->gameObject()->AddComponent<PanelManager>();
-    PanelGroup warnings;
-    warnings.m_groupID = "WarningPopUp";
-    warnings.m_panels = {ui::StandInWarningPopUp::Create(screens->gameObject(), landscape)};
-    built.manager->m_panelGroups.push_back(warnings);
+    built.manager = SceneCanvas::AddPanelManager(canvas);
+    built.manager->AddPanelGroup("WarningPopUp", {ui::StandInWarningPopUp::Create(built.manager->gameObject(), landscape)});
     return built;
 }
 

@@ -30,6 +30,7 @@
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/SceneCanvas.h"
 #include "ui/framework/RatingColour.h"
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/framework/UIManager.h"
@@ -415,14 +416,6 @@ TeamSelection_Panel* MakeTeamSelectionPanel(host::GameObject* root, bool landsca
     return panel;
 }
 
-void AddGroup(PanelManager& manager, const char* id, std::vector<BasePanel*> panels)
-{
-    PanelGroup group;
-    group.m_groupID = id;
-    group.m_panels = std::move(panels);
-    manager.m_panelGroups.push_back(group);
-}
-
 } // namespace
 
 const ui::ScreenLayout& MatchDayScene::PrematchLayout()
@@ -455,17 +448,8 @@ void MatchDayScene::Register()
 
 void MatchDayScene::Build(bool landscape)
 {
-    host::RectTransform* canvas = host::RectTransform::CreateObject("Match Day Canvas");
-    canvas->gameObject()->AddComponent<host::Canvas>();
-    canvas->gameObject()->AddComponent<host::CanvasGroup>();
-    canvas->gameObject()->AddComponent<UIManager>();
-    // A scene opened without the data store goes back to the start-up.
-    canvas->gameObject()->AddComponent<ChangeScene>();
-    host::RectTransform* screens = host::RectTransform::CreateObject("Panel Manager", canvas->gameObject());
-    screens->SetAnchors({0, 0}, {1, 1});
-    screens->SetSizeDelta({0, 0});
-    auto* manager = screens->gameObject()->AddComponent<PanelManager>();
-    host::GameObject* root = screens->gameObject();
+    PanelManager* manager = SceneCanvas::CreateWithPanelManager("Match Day Canvas");
+    host::GameObject* root = manager->gameObject();
 
     PrematchPanel* prematch = MakePrematchPanel(root, landscape);
     TeamSelection_Panel* selection = MakeTeamSelectionPanel(root, landscape);
@@ -481,8 +465,8 @@ void MatchDayScene::Build(bool landscape)
     selection->todaysFixturesPanel = todays;
     todays->_homePreviewPanel = home;
     home->activeMatchPanel = live;
-    AddGroup(*manager, "MatchDay", {prematch, selection, home, live, todays, match.changes, match.halfTime, match.endMatch, match.records});
-    AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
+    manager->AddPanelGroup("MatchDay", {prematch, selection, home, live, todays, match.changes, match.halfTime, match.endMatch, match.records});
+    manager->AddPanelGroup("WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
 
     auto* controller = root->AddComponent<MatchDay_Controller>();
     controller->PrematchPanel = prematch;

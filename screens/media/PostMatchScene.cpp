@@ -21,6 +21,7 @@
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/ManagedScrollList.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/SceneCanvas.h"
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/framework/UIManager.h"
 
@@ -122,24 +123,10 @@ PMResults_Panel* PostMatchScene::CreateResults(host::GameObject* root, bool land
 
 void PostMatchScene::Build(bool landscape)
 {
-    host::RectTransform* canvas = host::RectTransform::CreateObject("Post Match Canvas");
-    canvas->gameObject()->AddComponent<host::Canvas>();
-    canvas->gameObject()->AddComponent<host::CanvasGroup>();
-    canvas->gameObject()->AddComponent<UIManager>();
-    // A scene opened without the data store goes back to the start-up.
-    canvas->gameObject()->AddComponent<ChangeScene>();
-    host::RectTransform* screens = host::RectTransform::CreateObject("Panel Manager", canvas->gameObject());
-    screens->SetAnchors({0, 0}, {1, 1});
-    screens->SetSizeDelta({0, 0});
-    auto* manager = screens->gameObject()->AddComponent<PanelManager>();
-    PanelGroup results;
-    results.m_groupID = "PostMatch";
-    results.m_panels = {CreateResults(screens->gameObject(), landscape)};
-    manager->m_panelGroups.push_back(results);
-    PanelGroup warnings;
-    warnings.m_groupID = "WarningPopUp";
-    warnings.m_panels = {ui::StandInWarningPopUp::Create(screens->gameObject(), landscape)};
-    manager->m_panelGroups.push_back(warnings);
+    PanelManager* manager = SceneCanvas::CreateWithPanelManager("Post Match Canvas");
+    host::GameObject* root = manager->gameObject();
+    manager->AddPanelGroup("PostMatch", {CreateResults(root, landscape)});
+    manager->AddPanelGroup("WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
 }
 
 void PostMatchScene::Enter()

@@ -7,6 +7,7 @@
 #include "ui/framework/LayoutStyles.h"
 #include "ui/framework/MainHubManager.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/SceneCanvas.h"
 #include "ui/framework/ProcessingPanel.h"
 #include "ui/framework/StandInMessagePopUp.h"
 #include "ui/framework/StandInWarningPopUp.h"
@@ -528,11 +529,8 @@ void GameHubScene::Build(bool landscape)
     canvas->gameObject()->AddComponent<host::Canvas>();
     canvas->gameObject()->AddComponent<host::CanvasGroup>();
     canvas->gameObject()->AddComponent<UIManager>();
-    host::RectTransform* screens = host::RectTransform::CreateObject("Panel Manager", canvas->gameObject());
-    screens->SetAnchors({0, 0}, {1, 1});
-    screens->SetSizeDelta({0, 0});
-    auto* manager = screens->gameObject()->AddComponent<PanelManager>();
-    host::GameObject* root = screens->gameObject();
+    PanelManager* manager = SceneCanvas::AddPanelManager(canvas);
+    host::GameObject* root = manager->gameObject();
 
     // Built first, so that it lies beneath the screens it opens.
     const ui::BuiltLayout built = ui::LayoutBuilder::Build(GameHubScene::Layout(landscape), root, landscape);

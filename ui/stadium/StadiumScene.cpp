@@ -16,6 +16,7 @@
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelGroup.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/SceneCanvas.h"
 #include "ui/framework/SegmentedProgressBar.h"
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/framework/UIManager.h"
@@ -292,17 +293,8 @@ void StadiumScene::Register()
 void StadiumScene::Build()
 {
     const bool landscape = DataManager::IsLandscape();
-    host::RectTransform* canvas = host::RectTransform::CreateObject("Stadium Canvas");
-    canvas->gameObject()->AddComponent<host::Canvas>();
-    canvas->gameObject()->AddComponent<host::CanvasGroup>();
-    canvas->gameObject()->AddComponent<UIManager>();
-    // A scene opened without the data store goes back to the start-up.
-    canvas->gameObject()->AddComponent<ChangeScene>();
-    host::RectTransform* screens = host::RectTransform::CreateObject("Panel Manager", canvas->gameObject());
-    screens->SetAnchors({0, 0}, {1, 1});
-    screens->SetSizeDelta({0, 0});
-    auto* manager = screens->gameObject()->AddComponent<PanelManager>();
-    host::GameObject* root = screens->gameObject();
+    PanelManager* manager = SceneCanvas::CreateWithPanelManager("Stadium Canvas");
+    host::GameObject* root = manager->gameObject();
 
     const ui::BuiltLayout built = ui::LayoutBuilder::Build(PanelLayout(), root, landscape);
     auto* panel = built.root()->AddComponent<Stadium_Panel>();
