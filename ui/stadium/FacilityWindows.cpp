@@ -4,7 +4,14 @@
 #include "ui/stadium/FitnessWindow.h"
 #include "ui/stadium/MedicalWindow.h"
 #include "ui/stadium/Stadium_Panel.h"
+#include "ui/stadium/TrainingGroundDisplay.h"
 #include "ui/stadium/TrainingWindow.h"
+
+void TrainingWindow::UpdateStatus(Club& club, const std::optional<ConstructionJob>& activeJob)
+{
+    BuildingWindow::UpdateStatus(club, activeJob);
+    if (_tgDisplay) _tgDisplay->UpdateDisplay(club._trainingLevel, club._youthLevel);
+}
 
 void TrainingWindow::UpgradePressed()
 {

@@ -14,6 +14,7 @@
 #include "ui/stadium/MedicalWindow.h"
 #include "ui/stadium/SeatingWindow.h"
 #include "ui/stadium/Stadium_Panel.h"
+#include "ui/stadium/TrainingGroundDisplay.h"
 #include "ui/stadium/TrainingWindow.h"
 
 #include <array>
@@ -27,7 +28,7 @@ using ui::PartKind;
 
 namespace {
 
-enum class Extra { None, Seating, RevenuePerHead };
+enum class Extra { None, Seating, RevenuePerHead, TrainingPicture };
 
 struct WindowSpec {
     const char* layoutName;
@@ -41,7 +42,7 @@ struct WindowSpec {
 constexpr std::array<WindowSpec, StadiumWindows::WindowCount> kWindows = {{
     {"SeatingWindow", "Seating Window", "SeatingWindowTitle", "Seating", 5, Extra::Seating},
     {"FacilitiesWindow", "Facilities Window", "FacilitiesWindowTitle", "Facilities", 6, Extra::RevenuePerHead},
-    {"TrainingWindow", "Training Window", "TrainingWindowTitle", "Training", 6, Extra::None},
+    {"TrainingWindow", "Training Window", "TrainingWindowTitle", "Training", 6, Extra::TrainingPicture},
     {"AcademyWindow", "Academy Window", "AcademyWindowTitle", "Academy", 6, Extra::None},
     {"FitnessWindow", "Fitness Window", "FitnessWindowTitle", "Fitness", 6, Extra::None},
     {"MedicalWindow", "Medical Window", "MedicalWindowTitle", "Medical", 6, Extra::None},
@@ -54,14 +55,14 @@ ui::Part Button(const std::string& name, const char* term, host::Vector2 min, ho
     return MakePart(PartKind::Button, name, Between(min, max)).Term(term).Sprite("RoundedPanel").Style(style);
 }
 
-// Lines of text stacked from the top of their view down to `bottom`.
-std::vector<ui::Part> Lines(const std::vector<std::string>& names, float bottom)
+// Lines of text stacked from `top` of their view down to `bottom`.
+std::vector<ui::Part> Lines(const std::vector<std::string>& names, float bottom, float top)
 {
     std::vector<ui::Part> lines;
-    const float step = (1.0f - bottom) / static_cast<float>(names.size());
+    const float step = (top - bottom) / static_cast<float>(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
-        const float top = 1.0f - step * static_cast<float>(i);
-        lines.push_back(MakePart(PartKind::Text, names[i], Between({0.02f, top - step}, {0.98f, top})).Style("Body"));
+        const float lineTop = top - step * static_cast<float>(i);
+        lines.push_back(MakePart(PartKind::Text, names[i], Between({0.02f, lineTop - step}, {0.98f, lineTop})).Style("Body"));
     }
     return lines;
 }
@@ -78,7 +79,9 @@ ui::Part RegularView(const WindowSpec& spec)
         names.push_back(p + " New Rph");
     }
     const float buttonsTop = spec.extra == Extra::Seating ? 0.36f : 0.2f;
-    std::vector<ui::Part> parts = Lines(names, buttonsTop);
+    const bool pictured = spec.extra == Extra::TrainingPicture;
+    std::vector<ui::Part> parts = Lines(names, buttonsTop, pictured ? 0.6f : 1.0f);
+    if (pictured) parts.push_back(MakePart(PartKind::Rect, p + " Picture", Between({0.2f, 0.62f}, {0.8f, 0.99f})));
     if (spec.extra == Extra::Seating) {
         parts.push_back(Button(p + " Minus", "SeatingMinusButton", {0.02f, 0.2f}, {0.49f, 0.34f}, "ButtonBlue"));
         parts.push_back(Button(p + " Plus", "SeatingPlusButton", {0.51f, 0.2f}, {0.98f, 0.34f}, "ButtonBlue"));
@@ -194,7 +197,10 @@ void Build(Stadium_Panel& panel, host::GameObject* parent, bool landscape)
     facilities->_currentRphText = facilitiesParts.Get<host::Text>("Facilities Current Rph");
     facilities->_newRphText = facilitiesParts.Get<host::Text>("Facilities New Rph");
     panel._facilitiesDisplay = facilities;
-    panel._trainingDisplay = MakeWindow<TrainingWindow>(build(2), 2, panel);
+    const ui::BuiltLayout trainingParts = build(2);
+    auto* training = MakeWindow<TrainingWindow>(trainingParts, 2, panel);
+    training->_tgDisplay = trainingParts.Find("Training Picture")->AddComponent<TrainingGroundDisplayController>();
+    panel._trainingDisplay = training;
     panel._youthDisplay = MakeWindow<AcademyWindow>(build(3), 3, panel);
     panel._fitnessDisplay = MakeWindow<FitnessWindow>(build(4), 4, panel);
     panel._medicalDisplay = MakeWindow<MedicalWindow>(build(5), 5, panel);

@@ -17,6 +17,7 @@
 #include "ui/stadium/MedicalWindow.h"
 #include "ui/stadium/SeatingWindow.h"
 #include "ui/stadium/Stadium_Panel.h"
+#include "ui/stadium/TrainingGroundDisplay.h"
 #include "ui/stadium/TrainingWindow.h"
 
 #include <gtest/gtest.h>
@@ -279,6 +280,24 @@ TEST_F(FacilityWindowsTest, TheSeatingWindowShowsAStadiumJobOverASeatingJob)
     EXPECT_EQ(seating->_constructionDisplay.remainingDuration->text(), "41 weeks left");
     seating->IncreasePressed(); // no plan while works run
     EXPECT_EQ(seating->GetPotentialTier(), 2);
+}
+
+TEST_F(FacilityWindowsTest, TheTrainingPictureFollowsBothLevels)
+{
+    auto* controller = Object("Training Picture")->AddComponent<TrainingGroundDisplayController>();
+    const struct {
+        int training, academy, picture;
+    } cases[] = {{1, 1, 0}, {3, 3, 4}, {4, 3, 5}, {6, 6, 10}, {2, 3, 2}, {5, 3, 8}}; // the last two out of step
+    for (const auto& c : cases) {
+        controller->UpdateDisplay(c.training, c.academy);
+        ASSERT_NE(controller->_current, nullptr);
+        EXPECT_EQ(controller->_current->GetLevel(), c.picture) << c.training << "/" << c.academy;
+    }
+    TrainingGroundDisplay* shown = controller->_current;
+    controller->UpdateDisplay(5, 5);
+    EXPECT_EQ(controller->_current, shown); // the same sum keeps its picture
+    EXPECT_EQ(TrainingGroundDisplayController::Picture(11), nullptr);
+    EXPECT_EQ(TrainingGroundDisplayController::Picture(3), TrainingGroundDisplayController::Picture(3));
 }
 
 } // namespace
