@@ -14,11 +14,12 @@ click Seating Plus
 click Seating Plus
 click Seating Minus
 click Stadium Next
-click Facilities Preview
 click Stadium Next
 click Stadium Next
 click Stadium Next
 click Stadium Next
+click Medical Preview
+click Medical Preview
 click Stadium Next
 click Stadium Home
 wait-for Advance Button

@@ -14,14 +14,10 @@
 
 #include <algorithm>
 
-namespace {
-
-void SetTerm(host::Text* text, const char* term, const std::string& value)
+void BuildingWindow::SetTerm(host::Text* text, const char* term, const std::string& value)
 {
     if (text) text->SetText(Utils::StringFormat(host::Localisation::Get(term), value));
 }
-
-} // namespace
 
 void BuildingWindow::BringIn(bool calledByManager)
 {

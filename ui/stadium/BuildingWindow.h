@@ -60,6 +60,8 @@ public:
     int UpgradeWeeks(Club& club) const;
 
 protected:
+    // The text, when present, reads the term filled with the value.
+    static void SetTerm(host::Text* text, const char* term, const std::string& value);
     void ShowRegularDisplay();
     void DisplayConstructionView(const ConstructionJob& job);
     virtual void ShowUpgradeView(Club& club);

@@ -15,11 +15,6 @@
 
 namespace {
 
-void SetTerm(host::Text* text, const char* term, const std::string& value)
-{
-    if (text) text->SetText(Utils::StringFormat(host::Localisation::Get(term), value));
-}
-
 std::string Seats(int64_t seats) { return NumberFormat::Format(seats, "#,#"); }
 
 void SetInteractable(host::Button* button, bool interactable)

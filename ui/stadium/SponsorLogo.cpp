@@ -20,7 +20,7 @@ namespace SponsorLogo {
 
 namespace {
 
-constexpr int kSize = 96;
+constexpr int kSize = 56;
 
 const std::array<host::Color, 8> kPalette = {{
     {0.80f, 0.10f, 0.15f, 1}, {0.10f, 0.30f, 0.70f, 1}, {0.95f, 0.75f, 0.10f, 1}, {0.10f, 0.55f, 0.30f, 1},
