@@ -11,6 +11,7 @@
 #include "simulation/ConstructionController.h"
 #include "ui/framework/SegmentedProgressBar.h"
 #include "ui/stadium/AcademyWindow.h"
+#include "ui/stadium/FacilitiesSnapshot.h"
 #include "ui/stadium/FacilitiesUpgradePopUp.h"
 #include "ui/stadium/FacilitiesWindow.h"
 #include "ui/stadium/FitnessWindow.h"
@@ -298,6 +299,29 @@ TEST_F(FacilityWindowsTest, TheTrainingPictureFollowsBothLevels)
     EXPECT_EQ(controller->_current, shown); // the same sum keeps its picture
     EXPECT_EQ(TrainingGroundDisplayController::Picture(11), nullptr);
     EXPECT_EQ(TrainingGroundDisplayController::Picture(3), TrainingGroundDisplayController::Picture(3));
+}
+
+// The grounds' summary counts the seats open: works on the seating close a fifth of them.
+TEST_F(FacilityWindowsTest, TheGroundsSummaryShowsTheSeatsOpen)
+{
+    auto* summary = Object("Facilities Snapshot")->AddComponent<FacilitiesSnapshot>();
+    summary->clubName = NewText("Club");
+    summary->stadiumLevel = NewText("Level");
+    summary->capacity = NewText("Capacity");
+    summary->reputationStar = Object("Star");
+    summary->RefeshPanel();
+    const int64_t seats = Club::GetCapacity(11);
+    EXPECT_EQ(summary->stadiumLevel->text(), "Stadium level 3");
+    EXPECT_EQ(summary->capacity->text(), "Capacity: " + NumberFormat::Format(seats, "#,#"));
+    user().constructionJobs.push_back(Job(T::seating, 100, 10));
+    user().constructionJobs.back()._clubID = club->_clubID;
+    DateManager::DateChanged.Invoke();
+    EXPECT_EQ(summary->capacity->text(), "Capacity: " + NumberFormat::Format(seats / 5 * 4, "#,#"));
+    World::SetMyClub(nullptr);
+    summary->RefeshPanel();
+    EXPECT_EQ(summary->clubName->text(), "");
+    EXPECT_EQ(summary->capacity->text(), "Capacity: N/A");
+    EXPECT_FALSE(summary->reputationStar->activeSelf());
 }
 
 } // namespace
