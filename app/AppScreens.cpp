@@ -38,6 +38,7 @@
 #include "ui/framework/StandInWarningPopUp.h"
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/GameHubScene.h"
+#include "ui/stadium/CommercialScreens.h"
 #include "ui/stadium/StadiumScene.h"
 
 namespace {
@@ -83,6 +84,7 @@ void AppScreens::Register()
         return KitEditor::Create(parent, landscape);
     });
     ClubScreens::Register();
+    CommercialScreens::Register();
     GameHubScene::RegisterScreen("AvatarEditorPopUp", [](host::GameObject* parent, bool landscape) {
         return CreateAvatar_Panel::Create(parent, landscape);
     });

@@ -134,7 +134,11 @@ void TRVUser::MonthlyLeagueAwards::Serialise(RecordStream& s)
 
 int32_t TRVUser::GatePrice()
 {
-    if (gatePrice == 0) gatePrice = static_cast<int32_t>(GatePriceEnum::Medium);
+    const bool unset = gatePrice == 0;
+    // A damaged record's price off the pop-up's steps is never charged nor stepped from.
+    const bool offGrid = gatePrice < 80 || gatePrice > 120 || gatePrice % 10 != 0;
+    if (!unset && offGrid) host::Log::Warning("Gate price " + std::to_string(gatePrice) + " read as 100");
+    if (unset || offGrid) gatePrice = static_cast<int32_t>(GatePriceEnum::Medium);
     return gatePrice;
 }
 

@@ -23,6 +23,10 @@ int32_t BaseCoins(StoreManager::PurchaseID purchaseID)
     case ID::StadiumUpgrade: return 25000;
     case ID::StadiumExpedite: return 50;
     case ID::ConstructionExpedite: return 40;
+    case ID::StadiumAdvertisingPush: return 2000;
+    case ID::ScoreboardPartner: return 5000;
+    case ID::DigitalPartner: return 4000;
+    case ID::NamingRights: return 25000;
     default: return 0;
     }
 }
@@ -80,8 +84,6 @@ bool StoreManager::PurchaseExpeditedConstruction(const ConstructionJob& job, int
     return true;
 }
 
-bool StoreManager::PurchaseAdvertisingPush() { return false; }
-
 namespace {
 
 bool Spend(int32_t price)
@@ -91,6 +93,8 @@ bool Spend(int32_t price)
 }
 
 } // namespace
+
+bool StoreManager::PurchaseAdvertisingPush() { return Spend(GetBasePrice(PurchaseID::StadiumAdvertisingPush)); }
 
 int32_t StoreManager::GetPlayerRehabPrice(const Player& player)
 {
@@ -134,3 +138,9 @@ int32_t StoreManager::GetAgentBribeCost(int agent)
 }
 
 bool StoreManager::BribeAgent(int agent) { return Spend(GetAgentBribeCost(agent)); }
+
+bool StoreManager::PurchaseScoreboardPartner() { return Spend(GetBasePrice(PurchaseID::ScoreboardPartner)); }
+
+bool StoreManager::PurchaseDigitalPartner() { return Spend(GetBasePrice(PurchaseID::DigitalPartner)); }
+
+bool StoreManager::PurchaseNamingRights() { return Spend(GetBasePrice(PurchaseID::NamingRights)); }

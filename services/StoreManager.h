@@ -57,7 +57,7 @@ public:
     // Spends cost coins and speeds the club's running job of that kind up; false, nothing changed,
     // when the coins are short or no such job runs.
     static bool PurchaseExpeditedConstruction(const ConstructionJob& job, int32_t cost);
-    // Buys a stadium advertising push with coins; refuses (nothing spent) until the coins' store sells it.
+    // Spends the price of a stadium advertising push; false, nothing spent, when the coins are short.
     static bool PurchaseAdvertisingPush();
 
     // Each spends its price and applies its item; false, nothing changed, when the coins are short or
@@ -73,4 +73,9 @@ public:
     // The agent's price for looking the other way: less from the user's own agent.
     static bool BribeAgent(int agent);
     static int32_t GetAgentBribeCost(int agent);
+    // The premium advertising pushes: each spends its price; false, nothing spent, when the coins
+    // are short. The offers they bring are counted by the caller.
+    static bool PurchaseScoreboardPartner();
+    static bool PurchaseDigitalPartner();
+    static bool PurchaseNamingRights();
 };

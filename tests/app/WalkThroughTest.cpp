@@ -832,6 +832,40 @@ TEST_P(StadiumWalk, AMedicalUpgradeIsPaidAndKept)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StadiumWalk, ::testing::Values(false, true), LayoutName);
 
+// The gate price set from the commercial overview and a seating plan started from the stadium, in
+// each layout: each is saved, and a third run that only opens and saves the slot keeps both.
+class StadiumBusinessWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        if (step.source != "save") return;
+        const TRVUser* user = World::CurrentUser();
+        ASSERT_NE(user, nullptr);
+        EXPECT_EQ(user->gatePrice, 110);
+        if (m_seatingPlanned) ExpectSeatingJob(*user);
+    }
+
+    static void ExpectSeatingJob(const TRVUser& user)
+    {
+        ASSERT_EQ(user.constructionJobs.size(), 1u);
+        EXPECT_EQ(user.constructionJobs[0]._jobType, ConstructionType::seating);
+    }
+
+    bool m_seatingPlanned = false;
+};
+
+TEST_P(StadiumBusinessWalk, TheGatePriceAndASeatingJobAreKept)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("ticket-price.txt", portrait));
+    m_seatingPlanned = true;
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("seating.txt", portrait));
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("reopen.txt", portrait));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StadiumBusinessWalk, ::testing::Values(false, true), LayoutName);
+
 // A fee bid made from the transfer lists in each layout: the pop-up opens on the first player to
 // approach, its submission is the market's bid, and the slot gives the same bid back.
 class NegotiationWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {

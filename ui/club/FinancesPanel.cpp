@@ -58,13 +58,20 @@ ui::ScreenLayout MakeLayout(bool landscape)
     };
     for (Part& button : ClubScreenParts::ButtonRow({{"Finances Breakdown Button", "FinanceBreakdown"},
                                                     {"Finances Budgets Button", "Budgets"},
-                                                    {"Finances Investments Button", "Investments"}},
+                                                    {"Finances Investments Button", "Investments"},
+                                                    {"Finances Commercial Button", "CommercialOverview"},
+                                                    {"Finances Sponsors Button", "CommercialSponsors"},
+                                                    {"Finances Advertising Button", "StadiumAdvertising"},
+                                                    {"Finances Campaigns Button", "FanbaseCampaigns"},
+                                                    {"Finances Upgrades Button", "Upgrades"}},
                                                    {0.02f, 0.02f}, {0.98f, buttonsTop}))
         children.push_back(std::move(button));
     ui::ScreenLayout layout;
     layout.name = landscape ? "Finances" : "FinancesPort";
     layout.root = MakePart(PartKind::Image, "Finances", ui::Fill()).Style("Backdrop").Children(std::move(children));
-    layout.handlers = {"Finances Back", "Finances Breakdown Button", "Finances Budgets Button", "Finances Investments Button"};
+    layout.handlers = {"Finances Back", "Finances Breakdown Button", "Finances Budgets Button", "Finances Investments Button",
+                       "Finances Commercial Button", "Finances Sponsors Button", "Finances Advertising Button",
+                       "Finances Campaigns Button", "Finances Upgrades Button"};
     return layout;
 }
 
@@ -148,6 +155,11 @@ FinancesPanel* FinancesPanel::Create(host::GameObject* parent, bool landscape)
     built.Bind("Finances Breakdown Button", [] { ClubScreenParts::Open("Finance Breakdown"); });
     built.Bind("Finances Budgets Button", [] { ClubScreenParts::Open("Budgets"); });
     built.Bind("Finances Investments Button", [] { ClubScreenParts::Open("Investments"); });
+    built.Bind("Finances Commercial Button", [] { ClubScreenParts::Open("Commercial Overview"); });
+    built.Bind("Finances Sponsors Button", [] { ClubScreenParts::Open("Commercial Sponsors"); });
+    built.Bind("Finances Campaigns Button", [] { ClubScreenParts::Open("Fanbase Campaigns"); });
+    built.Bind("Finances Upgrades Button", [] { ClubScreenParts::Open("Upgrades"); });
+    built.Bind("Finances Advertising Button", [] { ClubScreenParts::Open("Stadium Advertising"); });
     FitTexts(root);
     root->SetActive(true);
     return panel;
@@ -195,7 +207,8 @@ void FinancesPanel::Fill()
     if (financialFairPlay) financialFairPlay->SetText(std::to_string(books.GetFinancialFairPlay()) + "%");
     if (transferDealings) transferDealings->SetText(Utils::GetFormattedCurrency(books.GetTransferProfitLoss()));
     if (ticketPrices) {
-        const int32_t gatePrice = user ? user->gatePrice : 0;
+        // Read through the user's getter, so a damaged price shows as the one charged.
+        const int32_t gatePrice = World::CurrentUser() ? World::CurrentUser()->GatePrice() : 100;
         ticketPrices->SetText(Utils::GetFormattedCurrency(FinanceFigures::WholeUnits(FinanceController::GetActualTicketPrice(gatePrice))));
     }
 }

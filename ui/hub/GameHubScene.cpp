@@ -25,6 +25,7 @@
 #include "ui/hub/PlaceholderPanel.h"
 #include "ui/hub/TransfersPlaceholder.h"
 #include "ui/club/FinancialSnapshotPanel.h"
+#include "ui/stadium/FansSnapshotPanel.h"
 #include "ui/hub/SnapshotPanel.h"
 #include "ui/avatars/CompetitionBadge.h"
 
@@ -245,6 +246,7 @@ Part Snapshots(const HubFrames& f)
         std::vector<Part> own = part == "Snapshot League"     ? LeagueRows()
                                 : part == "Snapshot Fixtures" ? FixtureBoxes()
                                 : part == "Snapshot Finance"  ? FinancialSnapshotPanel::Rows()
+                                : part == "Snapshot Fans"     ? FansSnapshotPanel::Rows()
                                                               : std::vector<Part>{};
         for (Part& p : own) children.push_back(std::move(p));
         blocks.push_back(In(PartKind::Image, kSnapshots[i].part,
@@ -440,6 +442,7 @@ HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
         snapshots[i] = part == "Snapshot League"     ? MakeLeagueBlock(built)
                        : part == "Snapshot Fixtures" ? MakeFixturesBlock(built)
                        : part == "Snapshot Finance"  ? FinancialSnapshotPanel::Attach(built)
+                       : part == "Snapshot Fans"     ? FansSnapshotPanel::Attach(built)
                                                      : built.Find(part)->AddComponent<SnapshotPanel>();
         snapshots[i]->_title = built.Get<host::Text>(std::string(kSnapshots[i].part) + " Title");
     }

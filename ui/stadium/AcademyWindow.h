@@ -1,17 +1,15 @@
 #pragma once
 
-#include "model/Club.h"
 #include "ui/stadium/BuildingWindow.h"
-#include "ui/stadium/Stadium_Panel.h"
 
 // The youth academy's window: it follows the training ground.
 class AcademyWindow : public BuildingWindow {
 public:
-    void OnUpgrade() override
-    {
-        if (_parentPanel) _parentPanel->OnUpgradeAcademy();
-    }
-    int Level(Club& club) const override { return club._youthLevel; }
-    bool CanUpgrade(Club& club) const override { return club._youthLevel <= 5 && club._youthLevel < club._trainingLevel; }
+    void UpgradePressed() override;
+    int Level(Club& club) const override;
+    bool CanUpgrade(Club& club) const override;
+    int32_t UpgradeCost(Club& club) const override;
+    std::string BlockedText(Club& club) const override;
+    bool BlockedDurationNotApplicable() const override { return false; }
     ConstructionType BuildKind() const override { return ConstructionType::academy; }
 };

@@ -1,22 +1,23 @@
 #pragma once
 
-#include "model/Club.h"
 #include "ui/stadium/BuildingWindow.h"
-#include "ui/stadium/Stadium_Panel.h"
 
-// The stadium facilities' window: they never outgrow the stadium.
+// The stadium facilities' window: they never outgrow the stadium, and earn the match-day revenue
+// per head.
 class FacilitiesWindow : public BuildingWindow {
 public:
-    void OnUpgrade() override
-    {
-        if (_parentPanel) _parentPanel->OnUpgradeFacilities();
-    }
-    int Level(Club& club) const override { return club._facilitiesLevel; }
+    host::Text* _currentRphText = nullptr;
+    host::Text* _newRphText = nullptr;
+
+    void UpgradePressed() override;
+    int Level(Club& club) const override;
     bool CanUpgrade(Club& club) const override { return Upgradable(club); }
-    // The facilities never outgrow the stadium; the summary screen's button keeps the same rule.
-    static bool Upgradable(Club& club)
-    {
-        return club._facilitiesLevel < club.GetStadiumTier() && club._facilitiesLevel < Club::GetMaxFacilityTier();
-    }
+    int32_t UpgradeCost(Club& club) const override;
+    std::string BlockedText(Club& club) const override;
     ConstructionType BuildKind() const override { return ConstructionType::facilities; }
+    // The facilities never outgrow the stadium; the summary screen's button keeps the same rule.
+    static bool Upgradable(Club& club);
+
+protected:
+    void ShowUpgradeView(Club& club) override;
 };

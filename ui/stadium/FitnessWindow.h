@@ -1,17 +1,13 @@
 #pragma once
 
-#include "model/Club.h"
 #include "ui/stadium/BuildingWindow.h"
-#include "ui/stadium/Stadium_Panel.h"
 
 // The fitness centre's window.
 class FitnessWindow : public BuildingWindow {
 public:
-    void OnUpgrade() override
-    {
-        if (_parentPanel) _parentPanel->OnUpgradeFitness();
-    }
-    int Level(Club& club) const override { return club._fitnessLevel; }
-    bool CanUpgrade(Club& club) const override { return club._fitnessLevel < Club::GetMaxFacilityTier(); }
+    void UpgradePressed() override;
+    int Level(Club& club) const override;
+    bool CanUpgrade(Club& club) const override;
+    int32_t UpgradeCost(Club& club) const override;
     ConstructionType BuildKind() const override { return ConstructionType::fitness; }
 };

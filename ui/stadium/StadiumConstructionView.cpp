@@ -33,9 +33,9 @@ std::string StadiumConstructionView::PercentText(const ConstructionJob& job)
 
 void StadiumConstructionView::Show(const ConstructionDisplay& display, const ConstructionJob& job)
 {
-    if (display.root && !display.root->activeSelf()) display.root->SetActive(true);
-    if (display.remainingTime) display.remainingTime->SetText(RemainingText(job));
-    if (display.progress) display.progress->SetValue(Progress(job));
+    if (display.viewRoot && !display.viewRoot->activeSelf()) display.viewRoot->SetActive(true);
+    if (display.remainingDuration) display.remainingDuration->SetText(RemainingText(job));
+    if (display.progressBar) display.progressBar->SetValue(Progress(job));
     if (display.percentComplete) display.percentComplete->SetText(PercentText(job));
     if (display.expediteButton) display.expediteButton->SetInteractable(!job._expedited);
 }

@@ -28,6 +28,7 @@
 #include "ui/stadium/SeatingWindow.h"
 #include "ui/stadium/StadiumDisplayController.h"
 #include "ui/stadium/StadiumUpgrade_Popup.h"
+#include "ui/stadium/StadiumWindows.h"
 #include "ui/stadium/Stadium_Panel.h"
 #include "ui/stadium/TrainingWindow.h"
 
@@ -81,49 +82,6 @@ ui::ScreenLayout MakePanelLayout()
         {"Stadium Bar", At({0.5f, 0}, {0, 10}, {1060, 110})},
     };
     layout.handlers = {"Stadium Previous", "Stadium Next", "Stadium Upgrade", "Stadium Switch", "Stadium Home"};
-    return layout;
-}
-
-struct WindowSpec {
-    const char* layoutName;
-    const char* objectName;
-    const char* title;
-    const char* prefix;
-    int levels;
-};
-
-constexpr std::array<WindowSpec, StadiumScene::WindowCount> kWindows = {{
-    {"SeatingWindow", "Seating Window", "SeatingWindowTitle", "Seating", 5},
-    {"FacilitiesWindow", "Facilities Window", "FacilitiesWindowTitle", "Facilities", 6},
-    {"TrainingWindow", "Training Window", "TrainingWindowTitle", "Training", 6},
-    {"AcademyWindow", "Academy Window", "AcademyWindowTitle", "Academy", 6},
-    {"FitnessWindow", "Fitness Window", "FitnessWindowTitle", "Fitness", 6},
-    {"MedicalWindow", "Medical Window", "MedicalWindowTitle", "Medical", 6},
-}};
-
-std::string SegmentName(const std::string& prefix, int i) { return prefix + " Level Segment " + std::to_string(i); }
-
-ui::ScreenLayout MakeWindowLayout(const WindowSpec& spec)
-{
-    const std::string p = spec.prefix;
-    std::vector<ui::Part> segments;
-    for (int i = 0; i < spec.levels; ++i)
-        segments.push_back(MakePart(PartKind::Image, SegmentName(p, i), At({0.5f, 0.5f}, {0, 0}, {80, 36})).Style("Progress"));
-    ui::ScreenLayout layout;
-    layout.name = spec.layoutName;
-    layout.root = MakePart(PartKind::Image, spec.objectName, At({1, 0.5f}, {-24, 0}, {640, 760})).Sprite("RoundedPanel").Style("Paper").Children({
-        MakePart(PartKind::Text, p + " Title", At({0.5f, 1}, {0, -24}, {600, 80})).Term(spec.title).Style("Body"),
-        MakePart(PartKind::Text, p + " Level", At({0.5f, 1}, {0, -130}, {600, 70})).Style("Body"),
-        MakePart(PartKind::HorizontalGroup, p + " Levels", At({0.5f, 1}, {0, -210}, {560, 40})).Spacing(10).Children(segments),
-        MakePart(PartKind::Rect, p + " Works", At({0.5f, 0.5f}, {0, -60}, {600, 240})).Children({
-            MakePart(PartKind::Slider, p + " Progress", At({0.5f, 1}, {0, -10}, {560, 40})).Style("Progress"),
-            MakePart(PartKind::Text, p + " Done", At({0.5f, 1}, {0, -70}, {560, 60})).Style("Body"),
-            MakePart(PartKind::Button, p + " Speed Up", At({0.5f, 0}, {0, 0}, {340, 90})).Term("SpeedUpButton").Sprite("RoundedPanel").Style("ButtonBlue"),
-        }),
-        MakePart(PartKind::Button, p + " Upgrade", At({0.5f, 0}, {0, 30}, {420, 100})).Term("UpgradeButton").Sprite("RoundedPanel").Style("ButtonGold"),
-    });
-    layout.portrait = {{spec.objectName, At({0.5f, 0}, {0, 140}, {1040, 660})}};
-    layout.handlers = {p + " Upgrade", p + " Speed Up"};
     return layout;
 }
 
@@ -183,28 +141,6 @@ ui::ScreenLayout MakeStadiumUpgradeLayout()
     layout.portrait = {{"Stadium Upgrade Card", At({0.5f, 0.5f}, {0, 0}, {1040, 980})}};
     layout.handlers = {"Stadium Tier Previous", "Stadium Tier Next", "Stadium Tier Build", "Stadium Upgrade Close"};
     return layout;
-}
-
-template <typename Window>
-Window* MakeWindow(int display, host::GameObject* parent, bool landscape, Stadium_Panel* panel)
-{
-    const WindowSpec& spec = kWindows[static_cast<size_t>(display)];
-    const std::string p = spec.prefix;
-    const ui::BuiltLayout built = ui::LayoutBuilder::Build(StadiumScene::WindowLayout(display), parent, landscape);
-    auto* window = built.root()->AddComponent<Window>();
-    window->_levelText = built.Get<host::Text>(p + " Level");
-    window->_upgradeButton = built.Get<host::Button>(p + " Upgrade");
-    window->_levelBar = built.Find(p + " Levels")->AddComponent<SegmentedProgressBar>();
-    for (int i = 0; i < spec.levels; ++i) window->_levelBar->_segments.push_back(built.Get<host::Image>(SegmentName(p, i)));
-    window->_constructionDisplay.root = built.Find(p + " Works");
-    window->_constructionDisplay.progress = built.Get<host::Slider>(p + " Progress");
-    window->_constructionDisplay.percentComplete = built.Get<host::Text>(p + " Done");
-    window->_constructionDisplay.expediteButton = built.Get<host::Button>(p + " Speed Up");
-    window->_parentPanel = panel;
-    window->m_allowBackOnEsc = false;
-    built.Bind(p + " Upgrade", [window] { window->OnUpgrade(); });
-    built.Bind(p + " Speed Up", [window] { window->OnExpedite(); });
-    return window;
 }
 
 FacilitiesUpgradePopUp* MakeUpgradePopUp(host::GameObject* parent, bool landscape, Stadium_Panel* panel)
@@ -271,22 +207,12 @@ const ui::ScreenLayout& StadiumScene::StadiumUpgradeLayout()
     return layout;
 }
 
-const ui::ScreenLayout& StadiumScene::WindowLayout(int display)
-{
-    static const std::array<ui::ScreenLayout, WindowCount> layouts = [] {
-        std::array<ui::ScreenLayout, WindowCount> made;
-        for (size_t i = 0; i < made.size(); ++i) made[i] = MakeWindowLayout(kWindows[i]);
-        return made;
-    }();
-    return layouts[static_cast<size_t>(display)];
-}
-
 void StadiumScene::Register()
 {
     ui::DeclaredScreens::Register(PanelLayout());
     ui::DeclaredScreens::Register(UpgradePopUpLayout());
     ui::DeclaredScreens::Register(StadiumUpgradeLayout());
-    for (int i = 0; i < WindowCount; ++i) ui::DeclaredScreens::Register(WindowLayout(i));
+    StadiumWindows::Register();
     host::SceneManager::RegisterScene(SceneName(SceneID::Stadium), Build);
 }
 
@@ -306,15 +232,12 @@ void StadiumScene::Build()
     panel->_upgradeStadiumBtns = {built.Get<host::Button>("Stadium Upgrade")};
     panel->_stadiumPicture = built.Find("Stadium View")->AddComponent<StadiumDisplayController>();
 
-    panel->_stadiumDisplay = MakeWindow<SeatingWindow>(0, root, landscape, panel);
-    panel->_facilitiesDisplay = MakeWindow<FacilitiesWindow>(1, root, landscape, panel);
-    panel->_trainingDisplay = MakeWindow<TrainingWindow>(2, root, landscape, panel);
-    panel->_youthDisplay = MakeWindow<AcademyWindow>(3, root, landscape, panel);
-    panel->_fitnessDisplay = MakeWindow<FitnessWindow>(4, root, landscape, panel);
-    panel->_medicalDisplay = MakeWindow<MedicalWindow>(5, root, landscape, panel);
+    StadiumWindows::Build(*panel, root, landscape);
     panel->_stadiumDisplay->m_startActive = true;
     StadiumUpgrade_Popup* stadiumUpgrade = MakeStadiumUpgrade(root, landscape, panel);
     stadiumUpgrade->_stadDisplay = panel->_stadiumPicture;
+    if (host::Button* develop = panel->_stadiumDisplay->_devStadiumBtn)
+        develop->onClick.Subscribe([stadiumUpgrade] { stadiumUpgrade->BringIn(); });
     panel->facilitiesUpgradePopUp = MakeUpgradePopUp(root, landscape, panel);
 
     built.Bind("Stadium Previous", [panel] { panel->PreviousTarget(); });

@@ -9,9 +9,6 @@ public:
     static const ui::ScreenLayout& PanelLayout();
     static const ui::ScreenLayout& UpgradePopUpLayout();
     static const ui::ScreenLayout& StadiumUpgradeLayout();
-    // The building windows, one layout each, in the order of the screen's displays.
-    static const ui::ScreenLayout& WindowLayout(int display);
-    static constexpr int WindowCount = 6;
 
     static void Register();
     static void Build();

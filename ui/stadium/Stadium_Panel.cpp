@@ -257,3 +257,8 @@ void Stadium_Panel::OnExpediteSeatingOrStadium()
 {
     OnExpedite(ActiveJob(ConstructionType::stadium) ? ConstructionType::stadium : ConstructionType::seating);
 }
+
+void Stadium_Panel::OnSeatingChange(int seatingTier)
+{
+    if (_stadiumPicture) _stadiumPicture->OverrideSeatingLevel(seatingTier);
+}

@@ -84,6 +84,8 @@ public:
     void OnExpedite(ConstructionType type);
     // The seating window shows a stadium job over a seating one, so its speed-up follows it.
     void OnExpediteSeatingOrStadium();
+    // The seats of the planned seating tier shown on the ground.
+    void OnSeatingChange(int seatingTier);
 
 protected:
     // Set up before the first frame, once the scene has handed over its windows.

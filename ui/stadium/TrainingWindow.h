@@ -1,17 +1,21 @@
 #pragma once
 
-#include "model/Club.h"
 #include "ui/stadium/BuildingWindow.h"
-#include "ui/stadium/Stadium_Panel.h"
+
+class TrainingGroundDisplayController;
 
 // The training ground's window: it leads the academy by one level at most.
 class TrainingWindow : public BuildingWindow {
 public:
-    void OnUpgrade() override
-    {
-        if (_parentPanel) _parentPanel->OnUpgradeTrainingGround();
-    }
-    int Level(Club& club) const override { return club._trainingLevel; }
-    bool CanUpgrade(Club& club) const override { return club._trainingLevel <= 5 && club._trainingLevel == club._youthLevel; }
+    // The picture of the training ground and academy; may be absent.
+    TrainingGroundDisplayController* _tgDisplay = nullptr;
+
+    void UpdateStatus(Club& club, const std::optional<ConstructionJob>& activeJob) override;
+    void UpgradePressed() override;
+    int Level(Club& club) const override;
+    bool CanUpgrade(Club& club) const override;
+    int32_t UpgradeCost(Club& club) const override;
+    std::string BlockedText(Club& club) const override;
+    bool BlockedDurationNotApplicable() const override { return false; }
     ConstructionType BuildKind() const override { return ConstructionType::trainingGround; }
 };

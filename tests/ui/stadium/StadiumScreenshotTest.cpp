@@ -8,6 +8,7 @@
 #include "ui/stadium/FacilitiesUpgradePopUp.h"
 #include "ui/stadium/StadiumScene.h"
 #include "ui/stadium/StadiumUpgrade_Popup.h"
+#include "ui/stadium/SeatingWindow.h"
 #include "ui/stadium/Stadium_Panel.h"
 
 #include <memory>
@@ -137,6 +138,24 @@ TEST_P(StadiumScreenshotTest, TheUpgradePopUpsMatchTheirStoredImages)
     stadium->BringIn();
     Settle();
     ExpectMatchesGolden("stadium-upgrade-preview");
+}
+
+// Two more seating rings planned on the stadium's window; then the training ground a level ahead.
+TEST_P(StadiumScreenshotTest, ASeatingPlanAndTheTrainingPicture)
+{
+    Stadium_Panel* panel = Build();
+    ASSERT_NE(panel, nullptr);
+    panel->_stadiumDisplay->IncreasePressed();
+    panel->_stadiumDisplay->IncreasePressed();
+    Settle();
+    ExpectMatchesGolden("seating-planned");
+    club->_trainingLevel = 4;
+    club->_youthLevel = 3;
+    panel->NextTarget();
+    panel->NextTarget();
+    panel->NextTarget();
+    Settle();
+    ExpectMatchesGolden("training-ground-ahead");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, StadiumScreenshotTest, ::testing::Values(false, true),

@@ -5,6 +5,7 @@
 #include "host/ui/Text.h"
 #include "model/FinanceController.h"
 #include "model/MailType.h"
+#include "model/Utils.h"
 #include "services/StoreManager.h"
 #include "simulation/ConstructionController.h"
 #include "support/WorldBuilder.h"
@@ -397,17 +398,19 @@ TEST_F(StadiumUpgradesTest, AWindowsButtonWaitsForItsRunningJob)
 {
     auto* medical = Object("Medical Window")->AddComponent<MedicalWindow>();
     medical->_upgradeButton = Object("Medical Upgrade")->AddComponent<host::Button>();
-    medical->_levelText = Object("Medical Level")->AddComponent<host::Text>();
+    medical->_costText = Object("Medical Cost")->AddComponent<host::Text>();
+    medical->_regularDisplay = Object("Medical Regular");
+    medical->_constructionDisplay.remainingDuration = Object("Medical Remaining")->AddComponent<host::Text>();
     medical->_parentPanel = panel;
     panel->_medicalDisplay = medical;
     panel->UpdateConstructionDisplays();
     EXPECT_TRUE(medical->_upgradeButton->interactable());
-    EXPECT_EQ(medical->_levelText->text(), "Level 2");
-    medical->_upgradeButton->onClick.Subscribe([medical] { medical->OnUpgrade(); });
+    EXPECT_EQ(medical->_costText->text(), "Cost: " + Utils::GetFormattedCurrency(club->GetMedicalUpgradeCost()));
+    medical->_upgradeButton->onClick.Subscribe([medical] { medical->UpgradePressed(); });
     medical->_upgradeButton->Press();
     popUp->FinancePurchasePress();
-    EXPECT_FALSE(medical->_upgradeButton->interactable());
-    EXPECT_EQ(medical->_levelText->text(), "18 weeks left");
+    EXPECT_FALSE(medical->_regularDisplay->activeSelf());
+    EXPECT_EQ(medical->_constructionDisplay.remainingDuration->text(), "18 weeks left");
 }
 
 // The summary screen's button opens the facilities' upgrade only where their own window would.
