@@ -87,7 +87,9 @@ TEST_F(StadiumAdvertisingTest, TheGroundsTierSetsTheUsableBoards)
         EXPECT_EQ(panel->numBilboardsAds->text(), "0/" + std::to_string(c.usable)) << c.stadiumLevel;
         for (int i = 0; i < 8; ++i) {
             EXPECT_EQ(Board(i)->IsUnavailable(), i >= c.usable) << c.stadiumLevel << " " << i;
-            if (i >= c.usable) EXPECT_EQ(Board(i)->infoText->text(), "Needs a bigger stadium");
+            if (i >= c.usable) {
+                EXPECT_EQ(Board(i)->infoText->text(), "Needs a bigger stadium");
+            }
         }
     }
 }
