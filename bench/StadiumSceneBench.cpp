@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace {
@@ -150,35 +151,20 @@ void BM_CameraStep(benchmark::State& state)
 
 // The seed user's grounds, timed once the scene is in: a flight through the six buildings, a
 // drag and the wheel. Every frame should take at most 16.7 ms.
-constexpr const char* kStadiumScript = R"(new-career
-click Stadium Shortcut
-expect-scene Stadium
-settle
-click Stadium Next
-settle
-click Stadium Next
-settle
-click Stadium Next
-settle
-click Stadium Next
-settle
-click Stadium Next
-settle
-click Stadium Next
-settle
-drag Stadium Previous -> Stadium Home
-scroll Stadium Upgrade by 5
-scroll Stadium Upgrade by -5
-settle
-)";
+std::string StadiumScript()
+{
+    std::string script = "new-career\nclick Stadium Shortcut\nexpect-scene Stadium\nsettle\n";
+    for (int target = 0; target < 6; ++target) script += "click Stadium Next\nsettle\n";
+    return script + "drag Stadium Previous -> Stadium Home\nscroll Stadium Upgrade by 5\nscroll Stadium Upgrade by -5\nsettle\n";
+}
 
 void BM_StadiumSceneFramesLandscape(benchmark::State& state)
 {
-    scriptframes::Run(state, kStadiumScript, "trv-stadium-scene-bench", "expect-scene Stadium", true);
+    scriptframes::Run(state, StadiumScript().c_str(), "trv-stadium-scene-bench", "expect-scene Stadium", true);
 }
 void BM_StadiumSceneFramesPortrait(benchmark::State& state)
 {
-    scriptframes::Run(state, kStadiumScript, "trv-stadium-scene-bench", "expect-scene Stadium", false);
+    scriptframes::Run(state, StadiumScript().c_str(), "trv-stadium-scene-bench", "expect-scene Stadium", false);
 }
 
 } // namespace
