@@ -1,5 +1,6 @@
 #include "host/core/Input.h"
 
+#include <algorithm>
 #include <array>
 
 namespace host {
@@ -11,11 +12,19 @@ struct KeyInput {
     bool down;
 };
 
+struct TouchEvent {
+    int fingerId;
+    TouchPhase phase;
+    Vector2 position;
+};
+
 struct State {
     // Queued since the last BeginFrame.
     std::vector<PointerInput> queuedPointer;
     std::vector<KeyInput> queuedKeys;
     std::string queuedText;
+    std::vector<TouchEvent> queuedTouches;
+    std::vector<Touch> touches;
 
     // Seen by this frame.
     std::vector<PointerInput> framePointer;
@@ -38,6 +47,29 @@ State& S()
 }
 
 size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+
+// Lifted fingers leave; the others stand still until this frame's events move them.
+void ApplyTouches(State& s)
+{
+    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (Touch& t : s.touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+    for (const TouchEvent& e : s.queuedTouches) {
+        auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+        if (it == s.touches.end()) {
+            // A move or lift of a finger never seen going down counts from where it is now.
+            s.touches.push_back({e.fingerId, e.position, {}, e.phase == TouchPhase::Moved ? TouchPhase::Began : e.phase});
+            continue;
+        }
+        it->deltaPosition += e.position - it->position;
+        it->position = e.position;
+        // A finger that came down this frame stays Began however it moved since.
+        if (it->phase != TouchPhase::Began || e.phase != TouchPhase::Moved) it->phase = e.phase;
+    }
+    s.queuedTouches.clear();
+}
 
 } // namespace
 
@@ -68,6 +100,7 @@ void Input::BeginFrame()
     }
     s.queuedKeys.clear();
     s.backConsumed = false;
+    ApplyTouches(s);
 }
 
 void Input::Reset() { S() = State{}; }
@@ -77,7 +110,14 @@ bool Input::GetMouseButton(int button) { return button == 0 && S().pointerHeld; 
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().pointerUp; }
 Vector2 Input::MousePosition() { return S().pointerPosition; }
 Vector2 Input::MouseScrollDelta() { return S().scroll; }
-int Input::TouchCount() { return S().pointerHeld ? 1 : 0; }
+int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
+
+Touch Input::GetTouch(int index)
+{
+    const std::vector<Touch>& touches = S().touches;
+    if (index < 0 || index >= static_cast<int>(touches.size())) return Touch{0, {}, {}, TouchPhase::Stationary};
+    return touches[static_cast<size_t>(index)];
+}
 
 bool Input::GetKeyDown(KeyCode key) { return key < KeyCode::Count && S().pressed[Index(key)]; }
 bool Input::GetKey(KeyCode key) { return key < KeyCode::Count && S().held[Index(key)]; }
@@ -101,6 +141,10 @@ void Input::InjectPointerUp(Vector2 position) { S().queuedPointer.push_back({Poi
 void Input::InjectScroll(Vector2 position, Vector2 steps)
 {
     S().queuedPointer.push_back({PointerInput::Kind::Scroll, position, steps});
+}
+void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 position)
+{
+    S().queuedTouches.push_back({fingerId, phase, position});
 }
 void Input::InjectKeyDown(KeyCode key) { S().queuedKeys.push_back({key, true}); }
 void Input::InjectKeyUp(KeyCode key) { S().queuedKeys.push_back({key, false}); }

@@ -19,7 +19,19 @@ enum class KeyCode {
     End,
     Tab,
     Space,
+    O,  // the stadium camera's log of where it is
     Count
+};
+
+// What a finger did this frame.
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger on the screen: where it is and how far it moved this frame (screen pixels, y upward).
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
 };
 
 // One thing the pointer did, in order, as the event system replays it.
@@ -46,7 +58,11 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
     static Vector2 MouseScrollDelta();
+    // The fingers on the screen this frame (the mouse is not one), in the order they came down;
+    // a lifted finger is counted in the frame it went up.
     static int TouchCount();
+    // Finger i of TouchCount; a still finger for an index past them.
+    static Touch GetTouch(int index);
 
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
@@ -68,6 +84,8 @@ public:
     static void InjectPointerMove(Vector2 position);
     static void InjectPointerUp(Vector2 position);
     static void InjectScroll(Vector2 position, Vector2 steps);
+    // A finger going down (Began), moving (Moved), or lifted (Ended, Canceled) at `position`.
+    static void InjectTouch(int fingerId, TouchPhase phase, Vector2 position);
     static void InjectKeyDown(KeyCode key);
     static void InjectKeyUp(KeyCode key);
     static void InjectText(const std::string& utf8);

@@ -201,6 +201,18 @@ void SdlRenderBackend::DrawTrianglesDirect(SDL_Surface* target, const std::vecto
                 continue;
             }
         }
+        // A plain triangle of its own (a face of a 3-D view), drawn by spans.
+        const auto alone = [&](int k) { return k >= 0 && static_cast<size_t>(k) < m_uses.size() && m_uses[static_cast<size_t>(k)] == 1; };
+        if (!texture && alone(i[0]) && alone(i[1]) && alone(i[2])) {
+            const raster::Corner a = CornerAt(i[0]);
+            const raster::Corner b = CornerAt(i[1]);
+            const raster::Corner c = CornerAt(i[2]);
+            if (a.color[3] == 255 && std::memcmp(a.color, b.color, 4) == 0 && std::memcmp(a.color, c.color, 4) == 0) {
+                SendToRenderer(texture, m_pending.data(), m_pending.size());
+                m_pending.clear();
+                if (raster::DrawFlatTriangle(target, clip, a, b, c)) continue;
+            }
+        }
         m_pending.insert(m_pending.end(), i, i + 3);
     }
     SendToRenderer(texture, m_pending.data(), m_pending.size());
@@ -233,6 +245,11 @@ void SdlRenderBackend::DrawDirect(SDL_Surface* target, const std::vector<int>& i
     }
     SDL_RenderFlush(m_renderer);
     const size_t count = indices.size() - indices.size() % 3;
+    m_uses.assign(m_colors.size(), 0);
+    for (size_t t = 0; t < count; ++t) {
+        const size_t k = static_cast<size_t>(indices[t]);
+        if (k < m_uses.size() && m_uses[k] < 255) ++m_uses[k];
+    }
     m_singles.clear();
     const int* prev = nullptr;
     for (size_t t = 0; t < count; t += 3) {

@@ -68,6 +68,8 @@ private:
     // one, and of them those waiting to go to it; kept to draw without allocating.
     std::vector<int> m_singles;
     std::vector<int> m_pending;
+    // How many triangles use each vertex of the call being drawn.
+    std::vector<uint8_t> m_uses;
     // The clip last set, in whole pixels; none while nothing limits drawing.
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;

@@ -30,6 +30,7 @@ KeyCode MapKey(SDL_Keycode key)
     case SDLK_END: return KeyCode::End;
     case SDLK_TAB: return KeyCode::Tab;
     case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_o: return KeyCode::O;
     default: return KeyCode::None;
     }
 }
@@ -128,6 +129,18 @@ void SdlWindowBackend::ResizeOnDisplay(int w, int h)
         SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
+int SdlWindowBackend::FingerId(const SDL_TouchFingerEvent& finger)
+{
+    // Ids are unique per device and finger; fold both into the game's int.
+    return static_cast<int>(finger.fingerId ^ (finger.touchId << 16));
+}
+
+Vector2 SdlWindowBackend::FingerPosition(const SDL_TouchFingerEvent& finger) const
+{
+    // Fingers come in window fractions, y downward.
+    return {finger.x * Size().x, (1.0f - finger.y) * Size().y};
+}
+
 Vector2 SdlWindowBackend::ToScreen(int x, int y) const
 {
     // Mouse events already come in logical units; the screens count y upward.
@@ -158,6 +171,9 @@ bool SdlWindowBackend::PollEvents()
             if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) Input::InjectKeyUp(k);
             break;
         case SDL_TEXTINPUT: Input::InjectText(e.text.text); break;
+        case SDL_FINGERDOWN: Input::InjectTouch(FingerId(e.tfinger), TouchPhase::Began, FingerPosition(e.tfinger)); break;
+        case SDL_FINGERMOTION: Input::InjectTouch(FingerId(e.tfinger), TouchPhase::Moved, FingerPosition(e.tfinger)); break;
+        case SDL_FINGERUP: Input::InjectTouch(FingerId(e.tfinger), TouchPhase::Ended, FingerPosition(e.tfinger)); break;
         default: break;
         }
     }

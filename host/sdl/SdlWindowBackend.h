@@ -5,12 +5,13 @@
 #include <utility>
 
 struct SDL_Window;
+struct SDL_TouchFingerEvent;
 
 namespace host {
 
 // The game's window: resizable, the screens letter-boxed to the reference aspect of the current
-// orientation, presented in step with the display (vsync). Its events go to Input, with the
-// mouse standing in for the one touch and Escape for the back key.
+// orientation, presented in step with the display (vsync). Its events go to Input: the mouse as
+// the pointer, fingers as touches, Escape as the back key.
 class SdlWindowBackend : public SdlRenderBackend {
 public:
     explicit SdlWindowBackend(const char* title);
@@ -33,6 +34,8 @@ private:
     // Sets the window's size, shrunk to what the display can show, and centres it when shrunk.
     void ResizeOnDisplay(int w, int h);
     Vector2 ToScreen(int x, int y) const;
+    static int FingerId(const SDL_TouchFingerEvent& finger);
+    Vector2 FingerPosition(const SDL_TouchFingerEvent& finger) const;
 
     SDL_Window* m_window = nullptr;
     bool m_videoStarted = false;

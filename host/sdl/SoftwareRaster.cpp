@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -411,6 +412,44 @@ bool DrawCroppedScaledCopy(SDL_Surface* target, const SDL_Rect& clip, SDL_Surfac
     }
     CopyTexels(texture, columns, rows, static_cast<uint8_t*>(s->pixels), s->pitch, area);
     BlitScratch(s, target, area, tint);
+    return true;
+}
+
+bool DrawFlatTriangle(SDL_Surface* target, const SDL_Rect& clip, const Corner& a, const Corner& b, const Corner& c)
+{
+    if (!SameColor(a.color, b.color) || !SameColor(a.color, c.color) || a.color[3] != 255) return false;
+    if (target->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(target)) return false;
+    const SDL_Rect surface{0, 0, target->w, target->h};
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&clip, &surface, &visible)) return true;
+    const Corner* p[3] = {&a, &b, &c};
+    const float top = std::min({a.y, b.y, c.y});
+    const float bottom = std::max({a.y, b.y, c.y});
+    const int firstRow = std::max(visible.y, static_cast<int>(std::ceil(top - 0.5f)));
+    const int endRow = std::min(visible.y + visible.h, static_cast<int>(std::ceil(bottom - 0.5f)));
+    const uint32_t pixel = SDL_MapRGBA(target->format, a.color[0], a.color[1], a.color[2], a.color[3]);
+    for (int row = firstRow; row < endRow; ++row) {
+        const float yc = static_cast<float>(row) + 0.5f;
+        // The two edges that span this row's centre line, each from its top end down.
+        float cross[2];
+        int found = 0;
+        for (int e = 0; e < 3 && found < 2; ++e) {
+            const Corner& s0 = *p[e];
+            const Corner& s1 = *p[(e + 1) % 3];
+            const float lo = std::min(s0.y, s1.y);
+            const float hi = std::max(s0.y, s1.y);
+            if (lo == hi || yc < lo || yc >= hi) continue;
+            cross[found++] = s0.x + (yc - s0.y) * (s1.x - s0.x) / (s1.y - s0.y);
+        }
+        if (found < 2) continue;
+        const float left = std::min(cross[0], cross[1]);
+        const float right = std::max(cross[0], cross[1]);
+        const int x0 = std::max(visible.x, static_cast<int>(std::ceil(left - 0.5f)));
+        const int x1 = std::min(visible.x + visible.w, static_cast<int>(std::ceil(right - 0.5f)));
+        if (x0 >= x1) continue;
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + row * target->pitch) + x0;
+        std::fill(out, out + (x1 - x0), pixel);
+    }
     return true;
 }
 

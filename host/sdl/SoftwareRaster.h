@@ -35,4 +35,11 @@ bool DrawUprightQuad(SDL_Surface* target, const SDL_Rect& clip, SDL_Surface* tex
 bool DrawCroppedScaledCopy(SDL_Surface* target, const SDL_Rect& clip, SDL_Surface* texture, const Corner& low,
                            const Corner& high);
 
+// Fills the triangle (a, b, c) of one opaque colour straight into `target`, inside `clip`: each
+// pixel whose centre lies inside it, a centre on its left or top edge counted in, one on its
+// right or bottom edge not, so triangles sharing an edge cover each pixel once. Returns false,
+// having drawn nothing, for corners of different or see-through colours, or an image of another
+// format. SDL's generic loop weighs every pixel of the triangle's box; this fills row spans.
+bool DrawFlatTriangle(SDL_Surface* target, const SDL_Rect& clip, const Corner& a, const Corner& b, const Corner& c);
+
 } // namespace host::raster

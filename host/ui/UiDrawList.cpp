@@ -132,6 +132,19 @@ void UiDrawList::AddMesh(const Texture* texture, const std::vector<Vector2>& pos
     EndPiece(texture, firstVertex, firstIndex);
 }
 
+void UiDrawList::AddColouredTriangles(const Vector2* positions, const Color* colours, int vertexCount)
+{
+    const int count = vertexCount - vertexCount % 3;
+    if (!positions || !colours || count <= 0) return;
+    const size_t firstVertex = m_frame.vertices.size();
+    const size_t firstIndex = m_frame.indices.size();
+    for (int i = 0; i < count; ++i) {
+        m_frame.vertices.push_back({ToBackend(positions[i]), colours[i], Vector2{}});
+        m_frame.indices.push_back(i);
+    }
+    EndPiece(nullptr, firstVertex, firstIndex);
+}
+
 void UiDrawList::EndPiece(const Texture* texture, size_t firstVertex, size_t firstIndex)
 {
     Piece piece;

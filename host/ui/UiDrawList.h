@@ -38,6 +38,8 @@ public:
     // and colours, index triples into them.
     void AddMesh(const Texture* texture, const std::vector<Vector2>& positions, const std::vector<Vector2>& uvs,
                  const std::vector<Color>& colors, const std::vector<int>& indices);
+    // Untextured triangles, three corners each in local space, with a colour a corner.
+    void AddColouredTriangles(const Vector2* positions, const Color* colours, int vertexCount);
     // Begins the frame on the backend and sends its pieces, all of them or only those over the
     // changed area. Returns the calls sent.
     int Present(Color clear);

@@ -7,6 +7,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/SceneView3D.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "model/DataManager.h"
@@ -26,7 +27,9 @@
 #include "ui/stadium/FitnessWindow.h"
 #include "ui/stadium/MedicalWindow.h"
 #include "ui/stadium/SeatingWindow.h"
-#include "ui/stadium/StadiumDisplayController.h"
+#include "ui/stadium/CameraController.h"
+#include "ui/stadium/StadiumController.h"
+#include "ui/stadium/StadiumModel.h"
 #include "ui/stadium/StadiumUpgrade_Popup.h"
 #include "ui/stadium/StadiumWindows.h"
 #include "ui/stadium/Stadium_Panel.h"
@@ -59,7 +62,7 @@ ui::ScreenLayout MakePanelLayout()
     ui::ScreenLayout layout;
     layout.name = "Stadium_Panel";
     layout.root = MakePart(PartKind::Rect, "Stadium Panel", Fill()).Children({
-        MakePart(PartKind::Image, "Stadium View", Between({0, 0.12f}, {0.64f, 0.89f}, 16)).Style("Pitch"),
+        MakePart(PartKind::Rect, "Stadium View", Between({0, 0.12f}, {0.64f, 0.89f}, 16)),
         MakePart(PartKind::Image, "Stadium Header", At({0.5f, 1}, {0, 0}, {1920, 110})).Style("TitleBar").Children({
             MakePart(PartKind::Text, "Stadium Location", At({0, 0.5f}, {30, 0}, {620, 80})).Style("Caption"),
             MakePart(PartKind::Text, "Stadium Capacity", At({0.5f, 0.5f}, {-60, 0}, {520, 80})).Style("Caption"),
@@ -189,6 +192,26 @@ StadiumUpgrade_Popup* MakeStadiumUpgrade(host::GameObject* parent, bool landscap
 
 } // namespace
 
+// The model is filled while its object is inactive, so the stadium controller sets itself up
+// with everything in place once shown.
+StadiumController* StadiumScene::BuildGrounds(host::GameObject* view, Stadium_Panel* panel)
+{
+    auto* scene = view->AddComponent<host::SceneView3D>();
+    scene->camera.position = StadiumModel::CameraStart();
+    scene->camera.fieldOfView = 40.0f;
+    auto* camera = view->AddComponent<CameraController>();
+    camera->_camera = &scene->camera;
+    host::GameObject* object = host::GameObject::Create("Stadium Grounds");
+    object->SetActive(false);
+    auto* grounds = object->AddComponent<StadiumController>();
+    StadiumModel::Build(grounds->_model, *grounds, *camera);
+    grounds->_camCont = camera;
+    grounds->_stadiumPanel = panel;
+    scene->AddMesh(&grounds->_model);
+    object->SetActive(true);
+    return grounds;
+}
+
 const ui::ScreenLayout& StadiumScene::PanelLayout()
 {
     static const ui::ScreenLayout layout = MakePanelLayout();
@@ -230,12 +253,14 @@ void StadiumScene::Build()
     panel->capacitySmall = built.Get<host::Text>("Stadium Capacity");
     panel->developmentBudgetRemaining = built.Get<host::Text>("Stadium Funds");
     panel->_upgradeStadiumBtns = {built.Get<host::Button>("Stadium Upgrade")};
-    panel->_stadiumPicture = built.Find("Stadium View")->AddComponent<StadiumDisplayController>();
+    StadiumController* grounds = BuildGrounds(built.Find("Stadium View"), panel);
+    panel->_stadController = grounds;
+    panel->_camCont = grounds->_camCont;
 
     StadiumWindows::Build(*panel, root, landscape);
     panel->_stadiumDisplay->m_startActive = true;
     StadiumUpgrade_Popup* stadiumUpgrade = MakeStadiumUpgrade(root, landscape, panel);
-    stadiumUpgrade->_stadDisplay = panel->_stadiumPicture;
+    stadiumUpgrade->_stadDisplay = grounds;
     if (host::Button* develop = panel->_stadiumDisplay->_devStadiumBtn)
         develop->onClick.Subscribe([stadiumUpgrade] { stadiumUpgrade->BringIn(); });
     panel->facilitiesUpgradePopUp = MakeUpgradePopUp(root, landscape, panel);

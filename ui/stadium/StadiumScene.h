@@ -2,6 +2,13 @@
 
 #include "ui/framework/ScreenLayout.h"
 
+namespace host {
+class GameObject;
+} // namespace host
+
+class StadiumController;
+class Stadium_Panel;
+
 // The "Stadium" scene: the club's grounds, the stadium screen beneath its building windows, the
 // upgrade pop-ups and the warnings; one scene, laid out for the layout in use.
 class StadiumScene {
@@ -12,4 +19,7 @@ public:
 
     static void Register();
     static void Build();
+    // The club's grounds drawn in `view` under the orbit camera, the stadium controller set up
+    // with the model filled in.
+    static StadiumController* BuildGrounds(host::GameObject* view, Stadium_Panel* panel);
 };

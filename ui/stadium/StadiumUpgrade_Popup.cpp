@@ -10,7 +10,7 @@
 #include "model/World.h"
 #include "simulation/ConstructionController.h"
 #include "ui/stadium/FacilitiesUpgradePopUp.h"
-#include "ui/stadium/StadiumDisplayController.h"
+#include "ui/stadium/StadiumController.h"
 #include "ui/stadium/Stadium_Panel.h"
 
 #include <algorithm>
@@ -85,7 +85,7 @@ void StadiumUpgrade_Popup::UpdateDisplay()
     if (!club) return;
     const int current = club->GetStadiumTier();
     const int p = previewTier;
-    if (_stadDisplay) _stadDisplay->SetStadium(p, 1);
+    if (_stadDisplay) _stadDisplay->SetStadiumLevel(p - 1, 0);
     SetText(_headerText, Utils::StringFormat(host::Localisation::Get("DevelopNewLevelStadium"), p));
     SetText(_upgradeStadToLevelTxt, Utils::StringFormat(host::Localisation::Get("UpgradeStadiumToLevel"), p));
     SetText(_startingCapacity, Grouped(Club::GetCapacity(p, 1)));

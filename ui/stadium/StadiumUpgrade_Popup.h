@@ -10,7 +10,7 @@ class Text;
 } // namespace host
 
 class Club;
-class StadiumDisplayController;
+class StadiumController;
 class Stadium_Panel;
 
 // Picks a future stadium tier and shows its capacity, build time, coin price and fan gain before
@@ -18,8 +18,8 @@ class Stadium_Panel;
 class StadiumUpgrade_Popup : public BasePanel {
 public:
     Stadium_Panel* _parent = nullptr;
-    // Shows the previewed tier, where the scene has a picture.
-    StadiumDisplayController* _stadDisplay = nullptr;
+    // Shows the previewed tier on the grounds.
+    StadiumController* _stadDisplay = nullptr;
     host::Text* _headerText = nullptr;
     host::Text* _timeText = nullptr;
     host::Text* _startingCapacity = nullptr;

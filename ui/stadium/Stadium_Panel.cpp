@@ -22,7 +22,8 @@
 #include "ui/stadium/FitnessWindow.h"
 #include "ui/stadium/MedicalWindow.h"
 #include "ui/stadium/SeatingWindow.h"
-#include "ui/stadium/StadiumDisplayController.h"
+#include "ui/stadium/CameraController.h"
+#include "ui/stadium/StadiumController.h"
 #include "ui/stadium/TrainingWindow.h"
 
 namespace {
@@ -74,7 +75,6 @@ void Stadium_Panel::UpdateConstructionDisplays()
 {
     UpdateActiveBuilds();
     if (!myClub) return;
-    if (_stadiumPicture) _stadiumPicture->UpdateStadium(myClub);
     const struct {
         BuildingWindow* window;
         ConstructionType type;
@@ -90,6 +90,14 @@ void Stadium_Panel::UpdateConstructionDisplays()
     const std::optional<ConstructionJob>& stadiumJob = ActiveJob(ConstructionType::stadium);
     if (BuildingWindow* seating = Window(ActiveDisplay::Stadium))
         seating->UpdateStatus(*myClub, stadiumJob ? stadiumJob : ActiveJob(ConstructionType::seating));
+    if (!_stadController) return;
+    if (stadiumJob) _stadController->EnableConstruction(ConstructionType::stadium);
+    else _stadController->DisableConstruction(ConstructionType::stadium);
+    for (ConstructionType type : {ConstructionType::seating, ConstructionType::facilities, ConstructionType::academy,
+                                  ConstructionType::trainingGround, ConstructionType::fitness, ConstructionType::medical}) {
+        if (ActiveJob(type)) _stadController->EnableConstruction(type);
+        else _stadController->DisableConstruction(type);
+    }
 }
 
 void Stadium_Panel::UpdateDisplayData()
@@ -100,9 +108,14 @@ void Stadium_Panel::UpdateDisplayData()
         Utils::StringFormat(host::Localisation::Get("AvailableFundsAmount"), Utils::GetFormattedCurrency(funds)));
 }
 
-void Stadium_Panel::JobStarted(const ConstructionJob& /*job*/)
+void Stadium_Panel::JobStarted(const ConstructionJob& job)
 {
     _previewActive = false;
+    UpdateActiveBuilds();
+    if (_stadController) {
+        _stadController->ResetActiveDisplay(true);
+        _stadController->EnableConstruction(job._jobType);
+    }
     UpdateConstructionDisplays();
     UpdateDisplayData();
 }
@@ -110,6 +123,7 @@ void Stadium_Panel::JobStarted(const ConstructionJob& /*job*/)
 void Stadium_Panel::JobExpedited()
 {
     UpdateConstructionDisplays();
+    if (_stadController) _stadController->ResetDisplays();
     UpdateDisplayData();
 }
 
@@ -122,7 +136,9 @@ const std::optional<ConstructionJob>& Stadium_Panel::ActiveJob(ConstructionType 
 
 void Stadium_Panel::StepTarget(int step)
 {
+    if (_stadController) _stadController->ResetActiveDisplay(true);
     _activeTarget = static_cast<FocusTarget>((static_cast<int>(_activeTarget) + step + kTargets) % kTargets);
+    if (_camCont) _camCont->SetFocus(_activeTarget);
     SetActiveDisplay(DisplayFor(_activeTarget));
 }
 
@@ -161,7 +177,16 @@ void Stadium_Panel::SetActiveDisplay(ActiveDisplay newDisplay)
     if (window && window->HasParentGroup()) window->BringIn();
 }
 
-void Stadium_Panel::PreviewNextRank() { _previewActive = !_previewActive; }
+void Stadium_Panel::PreviewNextRank()
+{
+    if (_previewActive) {
+        if (_stadController) _stadController->ResetActiveDisplay(true);
+        _previewActive = false;
+        return;
+    }
+    if (_stadController) _stadController->PreviewNextRank();
+    _previewActive = true;
+}
 
 void Stadium_Panel::HomePressed() { ChangeScene::GoToScene(SceneID::Hub); }
 
@@ -203,9 +228,15 @@ void Stadium_Panel::OnUpgradeStadium(int toTier)
     OpenUpgrade(ConstructionType::stadium, toTier, Club::GetNewStadiumCost(toTier));
 }
 
+void Stadium_Panel::OnSeatingChange(int potentialTier)
+{
+    if (_stadController) _stadController->SetSeatingLevel(potentialTier - 1);
+}
+
 void Stadium_Panel::StadiumPanelDismissed()
 {
-    if (_stadiumPicture) _stadiumPicture->UpdateStadium(myClub);
+    // The seating window plans no other tier yet: the planned tier is the club's.
+    if (_stadController && myClub) _stadController->SetStadiumLevel(myClub->GetStadiumTier() - 1, myClub->GetSeatingTier() - 1);
 }
 
 void Stadium_Panel::OnUpgradeSeating(int targetLevel)
@@ -258,7 +289,3 @@ void Stadium_Panel::OnExpediteSeatingOrStadium()
     OnExpedite(ActiveJob(ConstructionType::stadium) ? ConstructionType::stadium : ConstructionType::seating);
 }
 
-void Stadium_Panel::OnSeatingChange(int seatingTier)
-{
-    if (_stadiumPicture) _stadiumPicture->OverrideSeatingLevel(seatingTier);
-}

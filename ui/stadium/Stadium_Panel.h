@@ -16,13 +16,14 @@ class Text;
 
 class AcademyWindow;
 class BuildingWindow;
+class CameraController;
 class Club;
 class FacilitiesUpgradePopUp;
 class FacilitiesWindow;
 class FitnessWindow;
 class MedicalWindow;
 class SeatingWindow;
-class StadiumDisplayController;
+class StadiumController;
 class TrainingWindow;
 
 // The stadium screen: steps through the club's buildings, keeps track of their running works and
@@ -32,6 +33,7 @@ public:
     enum class ActiveDisplay : int32_t { Stadium = 0, Facilities = 1, TrainingGround = 2, Youth = 3, Fitness = 4, Medical = 5 };
 
     FocusTarget _activeTarget = FocusTarget::Stadium;
+    CameraController* _camCont = nullptr;
     host::Text* location = nullptr;
     host::Text* capacitySmall = nullptr;
     host::Text* developmentBudgetRemaining = nullptr;
@@ -45,9 +47,8 @@ public:
     bool _switching = false;
     float _switchLength = 0.3f;
     float _tweenDuration = 0.0f;
+    StadiumController* _stadController = nullptr;
     std::vector<host::Button*> _upgradeStadiumBtns;
-    // The flat picture of the ground, where the scene has one.
-    StadiumDisplayController* _stadiumPicture = nullptr;
     Club* myClub = nullptr;
     bool initialised = false;
     bool _previewActive = false;
@@ -73,7 +74,9 @@ public:
     const std::optional<ConstructionJob>& ActiveJob(ConstructionType type) const;
 
     void OnUpgradeStadium(int toTier);
-    // The stadium upgrade pop-up closed: the picture shows the ground as it is again.
+    // The seating window stepped its planned seating tier: the model shows it.
+    void OnSeatingChange(int potentialTier);
+    // The stadium upgrade pop-up closed: the model shows the stadium as it is again.
     void StadiumPanelDismissed();
     void OnUpgradeSeating(int targetLevel);
     void OnUpgradeTrainingGround();
@@ -84,8 +87,6 @@ public:
     void OnExpedite(ConstructionType type);
     // The seating window shows a stadium job over a seating one, so its speed-up follows it.
     void OnExpediteSeatingOrStadium();
-    // The seats of the planned seating tier shown on the ground.
-    void OnSeatingChange(int seatingTier);
 
 protected:
     // Set up before the first frame, once the scene has handed over its windows.

@@ -1,10 +1,14 @@
 #include "host/sdl/SdlRenderBackend.h"
+#include "host/sdl/SoftwareRaster.h"
 #include "host/sdl/Texture.h"
 
 #include "host/core/Random.h"
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -204,4 +208,76 @@ TEST(SoftwareRasterTest, DrawsALargeScaledRectangleAsTheSdlRendererDoes)
         both.Draw(vertices, indices, texture, RandomClip());
         ASSERT_EQ(both.End(), 0);
     }
+}
+
+namespace {
+
+// The pixels of `s` (RGBA32) that are not clear.
+int Painted(SDL_Surface* s)
+{
+    int painted = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) painted += row[x] != 0 ? 1 : 0;
+    }
+    return painted;
+}
+
+host::raster::Corner At(float x, float y, uint8_t alpha = 255)
+{
+    host::raster::Corner c;
+    c.x = x;
+    c.y = y;
+    c.color[0] = 200;
+    c.color[3] = alpha;
+    return c;
+}
+
+} // namespace
+
+// Two triangles sharing an edge cover every pixel of their square once, none outside it; the
+// clip holds; shades it cannot draw plainly are refused untouched.
+TEST(SoftwareRasterTest, FlatTrianglesShareTheirEdgesPixelForPixel)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    const SDL_Rect all{0, 0, 30, 30};
+    const auto clear = [&] { SDL_FillRect(s, nullptr, 0); };
+    const struct {
+        float x0, y0, size;
+    } squares[] = {{2, 3, 10}, {2.3f, 3.7f, 10}, {-5, -5, 12}, {25, 25, 10}};
+    for (const auto& q : squares) {
+        SCOPED_TRACE(q.x0);
+        const host::raster::Corner a = At(q.x0, q.y0), b = At(q.x0 + q.size, q.y0), c = At(q.x0 + q.size, q.y0 + q.size),
+                                   d = At(q.x0, q.y0 + q.size);
+        clear();
+        ASSERT_TRUE(host::raster::DrawFlatTriangle(s, all, a, b, c));
+        const int first = Painted(s);
+        clear();
+        ASSERT_TRUE(host::raster::DrawFlatTriangle(s, all, a, c, d));
+        const int second = Painted(s);
+        clear();
+        host::raster::DrawFlatTriangle(s, all, a, b, c);
+        host::raster::DrawFlatTriangle(s, all, a, c, d);
+        const int both = Painted(s);
+        EXPECT_EQ(first + second, both);  // no pixel twice
+        // Every pixel whose centre lies inside the square, clipped to the image.
+        const auto span = [](float lo, float size) {
+            const int from = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
+            const int to = std::min(30, static_cast<int>(std::ceil(lo + size - 0.5f)));
+            return std::max(0, to - from);
+        };
+        EXPECT_EQ(both, span(q.x0, q.size) * span(q.y0, q.size));
+    }
+    clear();
+    const SDL_Rect corner{0, 0, 5, 5};
+    host::raster::DrawFlatTriangle(s, corner, At(0, 0), At(30, 0), At(0, 30));
+    EXPECT_EQ(Painted(s), 25);
+    clear();
+    EXPECT_FALSE(host::raster::DrawFlatTriangle(s, all, At(0, 0, 128), At(30, 0, 128), At(0, 30, 128)));
+    host::raster::Corner other = At(30, 0);
+    other.color[1] = 9;
+    EXPECT_FALSE(host::raster::DrawFlatTriangle(s, all, At(0, 0), other, At(0, 30)));
+    EXPECT_EQ(Painted(s), 0);
+    SDL_FreeSurface(s);
 }

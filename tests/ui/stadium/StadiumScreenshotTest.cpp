@@ -5,7 +5,9 @@
 #include "host/ui/ProceduralArt.h"
 #include "model/FinanceController.h"
 #include "simulation/ConstructionController.h"
+#include "ui/stadium/CameraController.h"
 #include "ui/stadium/FacilitiesUpgradePopUp.h"
+#include "ui/stadium/StadiumController.h"
 #include "ui/stadium/StadiumScene.h"
 #include "ui/stadium/StadiumUpgrade_Popup.h"
 #include "ui/stadium/SeatingWindow.h"
@@ -67,10 +69,18 @@ protected:
     {
         StadiumScene::Build();
         host::App::RunFrames(3);
-        return dynamic_cast<Stadium_Panel*>(PanelManager::Instance->GetPanelByName("Stadium Panel"));
+        panel = dynamic_cast<Stadium_Panel*>(PanelManager::Instance->GetPanelByName("Stadium Panel"));
+        Settle();
+        return panel;
     }
 
-    void Settle() { host::App::RunFrames(3); }
+    // The camera's flight ends before the frames are drawn: each picture shows a building at rest.
+    void Settle()
+    {
+        CameraController* camera = panel ? panel->_camCont : nullptr;
+        for (int i = 0; camera && camera->IsFlying() && i < 100000; ++i) camera->Step(1.0f / 60.0f);
+        host::App::RunFrames(3);
+    }
 
     void ExpectMatchesGolden(const std::string& name)
     {
@@ -78,6 +88,7 @@ protected:
     }
 
     bool landscape = true;
+    Stadium_Panel* panel = nullptr;
     std::unique_ptr<host::SoftwareRenderBackend> backend;
     Club* club = nullptr;
 };
@@ -85,8 +96,7 @@ protected:
 // At rest on the stadium, then each building's window in turn.
 TEST_P(StadiumScreenshotTest, EachWindowMatchesItsStoredImage)
 {
-    Stadium_Panel* panel = Build();
-    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(Build(), nullptr);
     ExpectMatchesGolden("stadium-rest");
     const char* names[] = {"facilities", "youth", "training", "fitness", "medical"};
     for (const char* name : names) {
@@ -100,8 +110,7 @@ TEST_P(StadiumScreenshotTest, WorksUnderWayShowTheirProgress)
 {
     ASSERT_TRUE(ConstructionController::BeginNewConstructionJob(*club, ConstructionType::medical, 3, 1000, false, 1));
     user().constructionJobs.back()._daysPassed = 45;
-    Stadium_Panel* panel = Build();
-    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(Build(), nullptr);
     panel->PreviousTarget();
     Settle();
     ExpectMatchesGolden("stadium-fences");
@@ -109,8 +118,7 @@ TEST_P(StadiumScreenshotTest, WorksUnderWayShowTheirProgress)
 
 TEST_P(StadiumScreenshotTest, TheUpgradePopUpsMatchTheirStoredImages)
 {
-    Stadium_Panel* panel = Build();
-    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(Build(), nullptr);
     panel->PreviousTarget();
     panel->OnUpgradeMedical();
     Settle();
@@ -156,6 +164,23 @@ TEST_P(StadiumScreenshotTest, ASeatingPlanAndTheTrainingPicture)
     panel->NextTarget();
     Settle();
     ExpectMatchesGolden("training-ground-ahead");
+}
+
+// The stadium at its first, middle and top tier, and the next tier previewed.
+TEST_P(StadiumScreenshotTest, TheTiersAndAPreviewMatchTheirStoredImages)
+{
+    ASSERT_NE(Build(), nullptr);
+    for (int tier : {1, 4, 7}) {
+        club->_stadiumLevel = static_cast<int8_t>(tier * 5 - 4);
+        panel->_stadController->ResetDisplays();
+        Settle();
+        ExpectMatchesGolden("stadium-tier-" + std::to_string(tier));
+    }
+    club->_stadiumLevel = 12;
+    panel->_stadController->ResetDisplays();
+    panel->PreviewNextRank();
+    Settle();
+    ExpectMatchesGolden("stadium-preview");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, StadiumScreenshotTest, ::testing::Values(false, true),
