@@ -1,5 +1,7 @@
 #include "simulation/SimulationWorld.h"
 
+#include "match/MatchTestSupport.h"
+
 #include "host/core/Localisation.h"
 #include "host/core/Random.h"
 #include "media/MatchDayPrePressConference.h"
@@ -13,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -24,23 +25,6 @@ namespace {
 using Type = TickerTapePanelType;
 using Headline = NewsPaperHeadline;
 
-// Draws in order, then the seeded stream.
-class Draws : public host::Random::Script {
-public:
-    Draws() { host::Random::SetScript(this); }
-    ~Draws() override { host::Random::SetScript(nullptr); }
-    void Push(std::initializer_list<double> values) { m_values.insert(m_values.end(), values); }
-    bool Next(double& value) override
-    {
-        if (m_values.empty()) return false;
-        value = m_values.front();
-        m_values.pop_front();
-        return true;
-    }
-
-private:
-    std::deque<double> m_values;
-};
 
 // The user's club and a rival in one league of England's second tier, autumn 2021, each with a
 // manager and a physio; the user in the director role.
@@ -216,7 +200,7 @@ TEST_F(PostMatchMessagesTest, PraiseAfterAWinComesAtWeekTwentyAndThenEverySixWee
         SetWeek(c.week);
         std::vector<int> results = {-1};
         results.insert(results.end(), static_cast<size_t>(c.streak), 1);
-        Draws draws;
+        ScriptedRandom draws;
         draws.Push({3}); // PlayersAndManagementDeserveCredit
         Check(History(results), 1);
         EXPECT_EQ(HasHeadline(Headline::PlayersAndManagementDeserveCredit, rival->_clubID), c.praised);
@@ -395,7 +379,7 @@ TEST_F(PostMatchMessagesTest, ASentOffPlayerBannedForThreeIsFinedTwiceHisWages)
     culprit._wage(4000);
     culprit._morale = 70.0f;
     const int32_t income = club->GetFinanceController()._twOtherIncome;
-    Draws draws;
+    ScriptedRandom draws;
     draws.Push({0}); // below personality x 2 + 2
     Check(History({0}), 0);
     const auto fines = Of(Type::ManagerRedCard);
@@ -570,7 +554,7 @@ TEST_F(PreMatchQuestionTest, AFinalAsksTheBigGameQuestionAndKeepsThePendingOneFo
     Player& p = AddPlayer(club);
     MatchDayPrePressConference::SetPendingPreMatchQuestion(PreConferenceType::SoldFirstStringPlayer, p._pID);
     Fixture& playoff = Today(FixtureType::Playoffs);
-    Draws draws;
+    ScriptedRandom draws;
     draws.Push({60}); // heads
     EXPECT_EQ(Ask(playoff), PreConferenceType::BigGame1);
     draws.Push({40});
@@ -605,7 +589,7 @@ TEST_F(PreMatchQuestionTest, ASecondLegAsksAboutTheFirstLegsScore)
         Fixture& first = ::AddPlayedFixture("UEFA_2", *rival, *club, DateManager::gameDate.AddDays(-7), c.theirs, c.ours);
         Fixture& second = Today(FixtureType::Euro, "UEFA_2");
         second._replay = first._gameID;
-        Draws draws;
+        ScriptedRandom draws;
         draws.Push({10});
         EXPECT_EQ(Ask(second), c.tails);
         draws.Push({90});
@@ -633,14 +617,14 @@ TEST_F(PreMatchQuestionTest, TroublesTopicsAreAskedOneInTenEachAndNotAgainWithin
         user().userMessageData.PreMatchLowPlayerMorale1Asked = 0;
         user().userMessageData.PreMatchLowPlayerMorale2Asked = 0;
         user().userMessageData.PreMatchFansConfInYouAsked = 0;
-        Draws script;
+        ScriptedRandom script;
         script.Push({static_cast<double>(d.draw)});
         EXPECT_EQ(Ask(f), d.expected);
     }
     // Asked in week 10: in week 13 it is left out (the draw that named it now names nothing), from 14 it is back.
     EXPECT_EQ(user().userMessageData.PreMatchLowPlayerMorale1Asked, 0);
     {
-        Draws script;
+        ScriptedRandom script;
         script.Push({0});
         EXPECT_EQ(Ask(f), PreConferenceType::LowPlayerMorale1);
     }
@@ -650,7 +634,7 @@ TEST_F(PreMatchQuestionTest, TroublesTopicsAreAskedOneInTenEachAndNotAgainWithin
         FixtureManager::HardReset();
         Fixture& later = Today();
         user().userMessageData.PreMatchLowPlayerMorale2Asked = 0;
-        Draws script;
+        ScriptedRandom script;
         script.Push({0});
         EXPECT_EQ(Ask(later), expected) << week;
     }
@@ -664,14 +648,14 @@ TEST_F(PreMatchQuestionTest, TheManagerRoleIsNeverAskedAboutTheManager)
     Fixture& f = Today();
     user().PlayingInManagerRole = false;
     for (int draw : {0, 100, 200, 300}) {
-        Draws script;
+        ScriptedRandom script;
         script.Push({static_cast<double>(draw)});
         EXPECT_NE(Ask(f), PreConferenceType::None) << draw;
         user().userMessageData = UserMessageData();
     }
     user().PlayingInManagerRole = true;
     for (int draw = 0; draw < 1000; draw += 50) {
-        Draws script;
+        ScriptedRandom script;
         script.Push({static_cast<double>(draw)});
         EXPECT_EQ(Ask(f), PreConferenceType::None) << draw;
     }
