@@ -282,7 +282,7 @@ void MatchEngine::MatchEnded()
     if (counts) {
         if (usersMatch) RecordUsersResult(usersResult);
         CompetitionManager::ReportMatchResult(fixture);
-        if (usersMatch) myClub->CheckForPostMatchMessages(usersResult, MatchDur / 10, _playerMeddlingCost);
+        if (usersMatch) myClub->CheckForPostMatchMessages(&fixture, usersResult, MatchDur / 10, _playerMeddlingCost);
     }
     SquadController::FinishFixture(fixture, GetMatchTime());
 }

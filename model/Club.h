@@ -231,8 +231,15 @@ public:
 
     // ---- Season statistics and form. result: -1 a defeat, 0 a draw, 1 a win.
     void UpdateSeasonStats(int result, int32_t attendance, bool hosting, int32_t goalsScored, const std::string& compID);
-    // The user's club's messages after a match (result as above); filled in by the club messages.
-    void CheckForPostMatchMessages(int /*result*/, int /*matchDurationInMins*/, int /*meddlingCost*/) {}
+    // The user's club's reactions to the fixture the match end has just closed (result as above):
+    // rewards, records, headlines, press questions and ticker messages.
+    void CheckForPostMatchMessages(Fixture* fixture, int result, int matchDurationInMins, int meddlingCost);
+    // The manager fines a player sent off: his message, the morale cost, twice the wages to the club.
+    void FinePlayerForBadDiscipline(Player& player);
+    // The manager's requests for the club's next fixture.
+    void CheckForNextFixtureMessages();
+    // The cup headlines after one of the user's matches (ranks: lower is better).
+    void CheckForCompetitionMessages(int result, Fixture* fixture, int ourRank, Club* opponent, int opponentRank);
     // Clears the season's totals for the new season.
     void ResetSeasonStats();
     // "WonShort", "DrawnShort" or "LostShort" per fixture, newest first, three spaces apart.

@@ -1,5 +1,6 @@
 #include "screens/matchday/SquadPreviewPanel.h"
 
+#include "competitions/Fixture.h"
 #include "host/core/GameObject.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "screens/matchday/PlayerPreview.h"
 #include "screens/matchday/SubPreview.h"
 #include "services/Avatar.h"
+#include "simulation/GameController.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
 #include "ui/hub/ClubBadge.h"
@@ -64,7 +66,8 @@ void SquadPreviewPanel::InitialiseDisplay()
 
 void SquadPreviewPanel::OnBeginMatch()
 {
-    if (preMatchPress && MatchDayPrePressConference::ShowPressConference()) {
+    Fixture* fixture = GameController::Instance ? GameController::Instance->_todaysFixture : nullptr;
+    if (preMatchPress && pressConference && pressConference->ShowPressConference(fixture)) {
         preMatchPress->BringIn();
         return;
     }

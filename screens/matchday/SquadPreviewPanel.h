@@ -7,6 +7,7 @@
 class Avatar;
 class ClubBadge;
 class Club;
+class MatchDayPrePressConference;
 class MatchSquad;
 class PlayerPreview;
 class SubPreview;
@@ -28,6 +29,8 @@ public:
     host::RectTransform* _subContainer = nullptr;
     ClubBadge* _badge = nullptr;
     BasePanel* preMatchPress = nullptr;
+    // The question the press panel asks; decided when the match begins.
+    MatchDayPrePressConference* pressConference = nullptr;
     BasePanel* activeMatchPanel = nullptr;
     MatchSquad* _matchSquad = nullptr;
 

@@ -37,7 +37,7 @@ struct MoraleRecorder {
     static void Clear()
     {
         EmptyMessageQueues();
-        MatchDayPrePressConference::HardReset();
+        if (TRVUser* user = World::CurrentUser()) user->userMessageData.PendingPreMatchQuestion = 0;
     }
 };
 

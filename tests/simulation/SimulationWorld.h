@@ -76,7 +76,6 @@ protected:
         StaffTransferMarket::HardReset();
         ShownPopUps::HardReset();
         EmptyMessageQueues();
-        MatchDayPrePressConference::HardReset();
         GameController::AdvanceStarted.Clear();
         GameController::AdvanceFinished.Clear();
         GameController::ProcessingStageChanged.Clear();

@@ -16,6 +16,7 @@
 #include "host/core/SceneManager.h"
 #include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
+#include "media/MatchDayPrePressConference.h"
 #include "messages/MailDecisions.h"
 #include "messages/MailManager.h"
 #include "messages/MessageCounts.h"
@@ -94,7 +95,8 @@ std::string HeadlessRunner::Figures::Line() const
                   "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB mails=%lld ticker=%lld "
                   "headlines=%lld terms_without_text=%lld contract_decisions=%lld mean_overall=%s "
                   "matches_ticked=%lld statistical=%lld goals_per_match=%.2f jobs_taken=%lld mail_answers=%lld "
-                  "mail_followups=%lld ticker_answers=%lld ticker_followups=%lld calls=%lld coins_spent=%lld%s%s",
+                  "mail_followups=%lld ticker_answers=%lld ticker_followups=%lld calls=%lld coins_spent=%lld "
+                  "press=%lld press_answers=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
@@ -106,7 +108,8 @@ std::string HeadlessRunner::Figures::Line() const
                   static_cast<long long>(jobsTaken), static_cast<long long>(mailAnswers),
                   static_cast<long long>(mailFollowups), static_cast<long long>(tickerAnswers),
                   static_cast<long long>(tickerFollowups), static_cast<long long>(calls),
-                  static_cast<long long>(coinsSpent), failed ? " failed=" : "", failure.c_str());
+                  static_cast<long long>(coinsSpent), static_cast<long long>(press),
+                  static_cast<long long>(pressAnswers), failed ? " failed=" : "", failure.c_str());
     return line;
 }
 
@@ -161,11 +164,29 @@ void HeadlessRunner::AnswerMails()
     m_ticker.AnswerShown();
 }
 
+// The question before the user's match, its texts read as the screen shows them, and an answer
+// picked at random among the three.
+void HeadlessRunner::HoldPressConference(Fixture* fixture)
+{
+    MatchDayPrePressConference conference;
+    if (!conference.ShowPressConference(fixture)) return;
+    ++m_press;
+    conference.GetIntroText();
+    conference.GetQuestionText();
+    conference.GetPositiveBtnText();
+    conference.GetNegativeBtnText();
+    conference.GetNeutralBtnText();
+    conference.ApplyAnswer(static_cast<MatchDayPrePressConference::Answer>(host::Random::Range(0, 3)));
+    ++m_pressAnswers;
+    conference.GetFinishText();
+}
+
 // The user's own match, played at once as the match screens would end it.
 void HeadlessRunner::PlayUsersMatch()
 {
     GameController& controller = *GameController::Instance;
     Fixture* fixture = controller.GetTodaysFixture();
+    HoldPressConference(fixture);
     controller.Advance();
     host::App::RunFrames(2);
     if (fixture && !fixture->_played) controller.QuickSimFixture(*fixture, false);
@@ -284,6 +305,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.careerSeasons = career.Seasons();
     figures.worldSeasons = world.Seasons();
     figures.jobsTaken = user.JobsTaken();
+    figures.press = m_press;
+    figures.pressAnswers = m_pressAnswers;
     figures.marketWindows = market.Windows();
     figures.deals = deals.GetTally();
     figures.mailAnswers = m_mail.GetTally().answers;

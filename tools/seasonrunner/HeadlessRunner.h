@@ -23,6 +23,8 @@
 // scripted user who takes every default but keeps himself in a job (ScriptedUser), advances days
 // or seasons on a simulated clock (the loop's waits cost one frame each) and saves every so many
 // days.
+class Fixture;
+
 class HeadlessRunner {
 public:
     struct Options {
@@ -68,6 +70,9 @@ public:
         int64_t termsWithoutText = 0;
         // The season reviews' decisions on the user's contract (offers, no deals, dismissals).
         int64_t contractDecisions = 0;
+        // Press conferences held before the user's matches, and the answers given.
+        int64_t press = 0;
+        int64_t pressAnswers = 0;
         bool failed = false;
         std::string failure;
         // The world's mean overall rating at the start and at each season's end.
@@ -129,6 +134,7 @@ private:
     // Empty, or why no career could start.
     std::string CreateCareer();
     void PlayUsersMatch();
+    void HoldPressConference(Fixture* fixture);
     void AnswerMails();
     void Shutdown();
 
@@ -137,4 +143,6 @@ private:
     ScriptedTicker m_ticker;
     // This run made the career (a new one); otherwise it goes on with a saved one.
     bool m_careerCreated = false;
+    int64_t m_press = 0;
+    int64_t m_pressAnswers = 0;
 };
