@@ -98,7 +98,7 @@ const std::array<NavEntry, 11> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
                                         {"Nav Squad", "Squad", "Team Main"},
                                         {"Nav Staff", "Staff", "Staff Main"},
                                         {"Nav Jobs", "Jobs", "Jobs"},
-                                        {"Nav Club", "Club", "Club Board"},
+                                        {"Nav Club", "Club", "Board - Club Overview"},
                                         {"Nav Finances", "Finances", "Finances"},
                                         {"Nav Fixtures", "FixturesAndTables", "Fixtures"},
                                         {"Nav Transfers", "Transfers", "Transfers"},
@@ -353,7 +353,7 @@ Placeholders MakePlaceholders(host::GameObject* parent, bool landscape)
     p.squad = MakeScreen(parent, landscape, "Team Main", "Squad", ui::ScreenKind::SquadListPanel);
     p.staff = MakeScreen(parent, landscape, "Staff Main", "Staff", ui::ScreenKind::StaffPanel);
     p.jobs = MakeScreen(parent, landscape, "Jobs", "Jobs", ui::ScreenKind::JobsScreenPanel);
-    p.club = MakeScreen(parent, landscape, "Club Board", "Club", ui::ScreenKind::ClubOverviewPanel);
+    p.club = MakeScreen(parent, landscape, "Board - Club Overview", "Club", ui::ScreenKind::ClubOverviewPanel);
     p.finances = MakeScreen(parent, landscape, "Finances", "Finances", ui::ScreenKind::FinancesPanel);
     p.fixtures = MakeScreen(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
     p.transfers = TransfersPlaceholder::Create(parent, landscape);
