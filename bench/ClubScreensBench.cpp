@@ -55,6 +55,9 @@ Club* LargestSquad()
 struct SquadFrames {
     std::vector<double> frameMs;
     int rows = 0;
+    // What the slowest frame did.
+    const char* slowestPhase = "";
+    const char* phase = "";
 
     template <typename Work>
     void Frame(Work work)
@@ -63,6 +66,7 @@ struct SquadFrames {
         work();
         host::App::Step();
         frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (frameMs.back() >= *std::max_element(frameMs.begin(), frameMs.end())) slowestPhase = phase;
     }
     void Frames(int count)
     {
@@ -75,14 +79,18 @@ struct SquadFrames {
         BasePanel* cards = PanelManager::Instance->GetPanelByKind(ui::ScreenKind::SquadDisplayPanel);
         if (!list || !cards) return;
         list->SetClub(LargestSquad(), 0);
+        phase = "the list comes in";
         Frame([list] { list->BringIn(); });
         Frames(30);
         rows = list->RowCount();
         const host::Vector2 middle = host::RectTransform::Of(list->_playerList->gameObject())->WorldRect().Center();
+        phase = "scrolling";
         for (int i = 0; i < 20; ++i) Frame([middle] { host::Input::InjectScroll(middle, {0, -3}); });
+        phase = "the kinds switched";
         Frame([list] { list->OnShowFirstTeamSquad(); });
         Frame([list] { list->OnShowU23Squad(); });
         Frame([list] { list->OnShowAllSquad(); });
+        phase = "the cards come in";
         Frame([cards] { cards->BringIn(); });
         Frames(30);
     }
@@ -122,6 +130,7 @@ void RunSquadListFrames(benchmark::State& state, bool landscape)
     state.counters["rows"] = frames.rows;
     state.counters["mean_ms"] = sum / static_cast<double>(frames.frameMs.size());
     state.counters["slowest_ms"] = *std::max_element(frames.frameMs.begin(), frames.frameMs.end());
+    state.SetLabel(std::string("slowest: ") + frames.slowestPhase);
 }
 
 void BM_SquadListFramesLandscape(benchmark::State& state) { RunSquadListFrames(state, true); }
