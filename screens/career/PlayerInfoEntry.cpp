@@ -241,8 +241,9 @@ void PlayerInfoEntry::ShowMorale(const Player& player)
 
 void PlayerInfoEntry::ShowIcons(Player& player)
 {
-    if (_injuryIcon) _injuryIcon->SetEnabled(player.IsInjured());
-    if (_loanIcon) _loanIcon->SetEnabled(player.IsOnLoan());
+    // The icons' marks go with them.
+    if (_injuryIcon) _injuryIcon->gameObject()->SetActive(player.IsInjured());
+    if (_loanIcon) _loanIcon->gameObject()->SetActive(player.IsOnLoan());
     UpdatePlayerColour();
     SetText(_debugMoraleValue, "");
     if (positionBackground) positionBackground->SetColor(Utils::GetRoleColour(player._position));
