@@ -1,5 +1,6 @@
 #include "ui/club/ClubScreens.h"
 
+#include "ui/club/AcademyManager_Panel.h"
 #include "ui/club/BudgetsPanel.h"
 #include "ui/club/ClubOverviewPanel.h"
 #include "ui/club/FinancesPanel.h"
@@ -10,6 +11,8 @@
 #include "ui/club/SquadInfoPanel.h"
 #include "ui/club/SquadList_Panel.h"
 #include "ui/club/TargetsExpectationsPanel.h"
+#include "ui/club/TrainingGroundYouth_Panel.h"
+#include "ui/club/YouthAcademyPanel.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/hub/GameHubScene.h"
 
@@ -36,6 +39,22 @@ void RegisterSquadScreens()
     ui::DeclaredScreens::RegisterScreenButton("Squad Info", "Team Main", "Squad Club Info Button");
 }
 
+void RegisterAcademyScreens()
+{
+    YouthAcademyPanel::Register();
+    AcademyManager_Panel::Register();
+    TrainingGroundYouth_Panel::Register();
+    GameHubScene::RegisterScreen(ui::ScreenKind::YouthAcademyPanel, [](host::GameObject* parent, bool landscape) {
+        return YouthAcademyPanel::Create(parent, landscape);
+    });
+    GameHubScene::RegisterScreen("MainNav", [](host::GameObject* parent, bool landscape) { return AcademyManager_Panel::Create(parent, landscape); });
+    GameHubScene::RegisterScreen("MainNav", [](host::GameObject* parent, bool landscape) {
+        return TrainingGroundYouth_Panel::Create(parent, landscape);
+    });
+    ui::DeclaredScreens::RegisterScreenButton("Academy Manager", "Youth Academy", "Youth Manager Button");
+    ui::DeclaredScreens::RegisterScreenButton("Training And Academy", "Youth Academy", "Youth Training Button");
+}
+
 } // namespace
 
 void ClubScreens::Register()
@@ -57,6 +76,7 @@ void ClubScreens::Register()
         return InvestmentPanel::Create(parent, landscape);
     });
     RegisterSquadScreens();
+    RegisterAcademyScreens();
     ClubOverviewPanel::Register();
     TargetsExpectationsPanel::Register();
     GameHubScene::RegisterScreen(ui::ScreenKind::ClubOverviewPanel, [](host::GameObject* parent, bool landscape) {

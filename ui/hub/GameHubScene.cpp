@@ -102,7 +102,7 @@ const std::array<NavEntry, 11> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
                                         {"Nav Finances", "Finances", "Finances"},
                                         {"Nav Fixtures", "FixturesAndTables", "Fixtures"},
                                         {"Nav Transfers", "Transfers", "Transfers"},
-                                        {"Nav Youth", "Youth", "Youth"},
+                                        {"Nav Youth", "Youth", "Youth Academy"},
                                         {"Nav Resign", "Resign", "Resign PopUp"},
                                         {"Nav Restart", "Restart", "Restart Question"}}};
 
@@ -305,8 +305,12 @@ std::vector<RegisteredScreen>& Registered()
 void AddRegistration(RegisteredScreen screen)
 {
     std::vector<RegisteredScreen>& screens = Registered();
-    // Registered again (a second start in one process), the screen is made once.
-    std::erase_if(screens, [&](const RegisteredScreen& s) { return s.kind == screen.kind && s.group == screen.group; });
+    // Registered again (a second start in one process), the screen is made once. Screens of no
+    // kind in one group are told apart by their makers: each registration has a lambda of its own.
+    std::erase_if(screens, [&](const RegisteredScreen& s) {
+        return s.kind == screen.kind && s.group == screen.group &&
+               (screen.kind != ui::ScreenKind::None || s.make.target_type() == screen.make.target_type());
+    });
     screens.push_back(std::move(screen));
 }
 
@@ -357,7 +361,7 @@ Placeholders MakePlaceholders(host::GameObject* parent, bool landscape)
     p.finances = MakeScreen(parent, landscape, "Finances", "Finances", ui::ScreenKind::FinancesPanel);
     p.fixtures = MakeScreen(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
     p.transfers = TransfersPlaceholder::Create(parent, landscape);
-    p.youth = MakeScreen(parent, landscape, "Youth", "Youth", ui::ScreenKind::YouthAcademyPanel);
+    p.youth = MakeScreen(parent, landscape, "Youth Academy", "Youth", ui::ScreenKind::YouthAcademyPanel);
     p.resign = PlaceholderPanel::Create(parent, landscape, "Resign PopUp", "Resign");
     p.restart = MakeScreen(parent, landscape, "Restart Question", "Restart", ui::ScreenKind::SimpleQuestionPopUp);
     return p;

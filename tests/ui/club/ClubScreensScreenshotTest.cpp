@@ -1,7 +1,11 @@
 #include "../DrawnHubWorld.h"
 
 #include "model/Player.h"
+#include "simulation/YouthManager.h"
+#include "ui/club/AcademyManager_Panel.h"
 #include "ui/club/ClubOverviewPanel.h"
+#include "ui/club/TrainingGroundYouth_Panel.h"
+#include "ui/club/YouthAcademyPanel.h"
 #include "ui/club/PlayerStatsPanel.h"
 #include "ui/club/SquadDisplay_Panel.h"
 #include "ui/club/SquadInfoPanel.h"
@@ -61,6 +65,29 @@ protected:
     }
 
     void Expect(const std::string& screen, const std::string& shot) { ExpectGolden(GoldenDir(), screen + "-" + shot); }
+
+    void TearDown() override
+    {
+        YouthManager::HardReset();
+        DrawnHubWorld::TearDown();
+    }
+
+    // Five scholars in each year.
+    void FillAcademy()
+    {
+        for (size_t i = 0; i < 5; ++i) {
+            for (YouthManager::Year* year : {&YouthManager::firstYearScholars, &YouthManager::secondYearScholars}) {
+                Player& scholar = AddPlayer(nullptr);
+                scholar._clubID = year == &YouthManager::firstYearScholars ? -20 : -10;
+                scholar._playerName = "Scholar " + std::to_string(scholar._pID);
+                scholar._position = static_cast<PlayingPosition>(i * 2);
+                scholar._overall = static_cast<float>(45 + 4 * i);
+                scholar._dateOfBirth = "1/1/2004";
+                scholar._avatarID = 3000 + 41 * scholar._pID;
+                (*year)[i] = &scholar;
+            }
+        }
+    }
 };
 
 TEST_P(ClubScreensScreenshotTest, TheList)
@@ -124,6 +151,30 @@ TEST_P(ClubScreensScreenshotTest, TheLeaguesTopScorers)
     }
     Open(PlayerStatsPanel::Create(screens->gameObject(), landscape));
     Expect("player-stats", "goals");
+}
+
+TEST_P(ClubScreensScreenshotTest, TheAcademy)
+{
+    FillAcademy();
+    auto* academy = Open(YouthAcademyPanel::Create(screens->gameObject(), landscape));
+    academy->OnSelectPlayer(YouthManager::secondYearScholars[1]);
+    host::App::RunFrames(1);
+    Expect("academy", "scholars");
+}
+
+TEST_P(ClubScreensScreenshotTest, TheAcademyManagersProspects)
+{
+    FillAcademy();
+    Open(AcademyManager_Panel::Create(screens->gameObject(), landscape));
+    Expect("academy-manager", "second-years");
+}
+
+TEST_P(ClubScreensScreenshotTest, TheTrainingGroundAndAcademy)
+{
+    mine->_trainingLevel = 3;
+    mine->_youthLevel = 2;
+    Open(TrainingGroundYouth_Panel::Create(screens->gameObject(), landscape));
+    Expect("training-academy", "levels");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, ClubScreensScreenshotTest, ::testing::Values(false, true),
