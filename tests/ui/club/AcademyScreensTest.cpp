@@ -1,4 +1,4 @@
-#include "../HubWorld.h"
+#include "ClubScreensWorld.h"
 
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
@@ -13,20 +13,12 @@
 #include <string>
 
 // The academy's screens over the user's scholars.
-class AcademyScreensTest : public HubWorld {
+class AcademyScreensTest : public ClubScreensWorld {
 protected:
-    void SetUp() override
-    {
-        HubWorld::SetUp();
-        MakeLeagueOfThree({2020, 10, 3});
-        CreateController();
-        MakeScreens();
-    }
-
     void TearDown() override
     {
         YouthManager::HardReset();
-        HubWorld::TearDown();
+        ClubScreensWorld::TearDown();
     }
 
     Player& Scholar(YouthManager::Year& year, size_t place, int16_t clubID)

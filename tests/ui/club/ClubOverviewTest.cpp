@@ -1,4 +1,4 @@
-#include "../HubWorld.h"
+#include "ClubScreensWorld.h"
 
 #include "host/core/Log.h"
 #include "host/ui/Text.h"
@@ -14,14 +14,11 @@
 #include <string>
 
 // A club's overview in its three uses, over a small world.
-class ClubOverviewTest : public HubWorld {
+class ClubOverviewTest : public ClubScreensWorld {
 protected:
     void SetUp() override
     {
-        HubWorld::SetUp();
-        MakeLeagueOfThree({2020, 10, 3});
-        CreateController();
-        MakeScreens();
+        ClubScreensWorld::SetUp();
         panel = ClubOverviewPanel::Create(screens->gameObject(), true);
         OpenInOwnGroups(panel);
     }
@@ -168,14 +165,11 @@ TEST_F(ClubOverviewTest, TheEditorsKitHandlerIsLeftOnDismissal)
 
 // ---- The board's targets.
 
-class TargetsPanelTest : public HubWorld {
+class TargetsPanelTest : public ClubScreensWorld {
 protected:
     void SetUp() override
     {
-        HubWorld::SetUp();
-        MakeLeagueOfThree({2020, 10, 3});
-        CreateController();
-        MakeScreens();
+        ClubScreensWorld::SetUp();
         user().targets.ClearTargets();
         panel = TargetsExpectationsPanel::Create(screens->gameObject(), true);
     }

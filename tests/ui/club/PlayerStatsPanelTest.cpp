@@ -1,4 +1,4 @@
-#include "../HubWorld.h"
+#include "ClubScreensWorld.h"
 
 #include "host/core/Localisation.h"
 #include "host/ui/Dropdown.h"
@@ -9,18 +9,15 @@
 #include <string>
 
 // The league statistics screen over two leagues: the user's in England and one in Spain.
-class PlayerStatsPanelTest : public HubWorld {
+class PlayerStatsPanelTest : public ClubScreensWorld {
 protected:
     void SetUp() override
     {
-        HubWorld::SetUp();
-        MakeLeagueOfThree({2020, 10, 3});
+        ClubScreensWorld::SetUp();
         Club& spanish = AddClub(Country::Spain);
         AddLeague({&spanish}, Country::Spain);
         for (int goals : {3, 9, 5}) Scorer(*mine, goals);
         Scorer(spanish, 12);
-        CreateController();
-        MakeScreens();
         panel = PlayerStatsPanel::Create(screens->gameObject(), true);
     }
 

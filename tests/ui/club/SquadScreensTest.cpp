@@ -1,4 +1,4 @@
-#include "../HubWorld.h"
+#include "ClubScreensWorld.h"
 
 #include "host/core/Log.h"
 #include "host/ui/Image.h"
@@ -18,16 +18,8 @@
 #include <vector>
 
 // The squad list, the squad's cards and the club's information over a small world.
-class SquadScreensTest : public HubWorld {
+class SquadScreensTest : public ClubScreensWorld {
 protected:
-    void SetUp() override
-    {
-        HubWorld::SetUp();
-        MakeLeagueOfThree({2020, 10, 3});
-        CreateController();
-        MakeScreens();
-    }
-
     Player& Add(Club* club, PlayingPosition position, float overall)
     {
         Player& player = AddPlayer(club);
