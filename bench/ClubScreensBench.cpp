@@ -1,10 +1,15 @@
 #include "ScriptFrames.h"
+#include "SeedWorldStore.h"
 
 #include "host/core/App.h"
 #include "host/core/Input.h"
 #include "host/ui/RectTransform.h"
 #include "model/Club.h"
 #include "model/DataManager.h"
+#include "competitions/CompetitionManager.h"
+#include "competitions/League.h"
+#include "model/Player.h"
+#include "ui/club/PlayerStatsFigures.h"
 #include "ui/club/SquadDisplay_Panel.h"
 #include "ui/club/SquadList_Panel.h"
 #include "ui/framework/PanelManager.h"
@@ -133,11 +138,62 @@ void RunSquadListFrames(benchmark::State& state, bool landscape)
     state.SetLabel(std::string("slowest: ") + frames.slowestPhase);
 }
 
+// The league of the seed world with the most players, its players given a season of goals.
+const League* LargestLeague()
+{
+    const League* largest = nullptr;
+    size_t most = 0;
+    for (const auto& league : CompetitionManager::Leagues) {
+        size_t players = 0;
+        for (const auto& club : World::Clubs())
+            if (club->_countryID == league->_country && club->_tier == league->_tier) players += club->_squad._allPlayers.size();
+        if (players > most) {
+            most = players;
+            largest = league.get();
+        }
+    }
+    return largest;
+}
+
+// The statistics screen's ranking of the seed's largest league by goals a game.
+void BM_PlayerStatsRanking(benchmark::State& state)
+{
+    std::string folder;
+    if (!seedworldstore::StartFirstRun(folder)) {
+        state.SkipWithError("the seed world did not load");
+        return;
+    }
+    const League* league = LargestLeague();
+    if (!league) {
+        state.SkipWithError("the seed world has no league");
+        seedworldstore::Finish(folder);
+        return;
+    }
+    int n = 0;
+    for (const auto& club : World::Clubs())
+        for (Player* player : club->_squad._allPlayers) {
+            PlayerSeasonStats& season = player->GetSeasonStats();
+            season._matchesPlayed = static_cast<uint8_t>(n % 30);
+            season._leagueGoals = static_cast<uint16_t>((n * 7) % 23);
+            ++n;
+        }
+    size_t ranked = 0;
+    for (auto _ : state) {
+        const std::vector<Player*> top =
+            PlayerStatsFigures::RankLeague(league->_country, league->_tier, PlayerStatsFigures::StatType::GoalsPerGame, 20);
+        ranked = top.size();
+        benchmark::DoNotOptimize(top.data());
+    }
+    state.counters["ranked"] = static_cast<double>(ranked);
+    seedworldstore::Finish(folder);
+}
+
 void BM_SquadListFramesLandscape(benchmark::State& state) { RunSquadListFrames(state, true); }
 void BM_SquadListFramesPortrait(benchmark::State& state) { RunSquadListFrames(state, false); }
 
 } // namespace
 
+BENCHMARK(BM_PlayerStatsRanking)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SquadListFramesLandscape)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SquadListFramesPortrait)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClubScreenFramesLandscape)->Iterations(1)->Unit(benchmark::kMillisecond);
