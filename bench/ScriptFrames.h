@@ -43,23 +43,34 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
     const host::Vector2 reference = host::Screen::ReferenceResolution();
     host::SoftwareRenderBackend software(static_cast<int>(reference.x), static_cast<int>(reference.y));
     std::vector<double> frameMs;
+    // The step whose frame was the slowest, named in the benchmark's label.
+    std::string slowestStep;
     for (auto _ : state) {
         const std::string folder = BenchFolder(folderName);
         host::Files::DeleteFolder(folder);
         host::Files::CreateFolder(folder);
         host::Files::SetDataFolder(folder);
         frameMs.clear();
+        double slowest = 0;
+        size_t stepsDone = 0;
         bool timing = false;
         auto last = std::chrono::steady_clock::now();
         ScriptedRun run(steps, ScriptedRun::TheGame(&software, !landscape), &software);
         // A step's own work (a new career, a load) is no frame: the clock starts again after each.
         run.afterStep = [&](const Script::Step& step) {
             if (step.source == startAfter) timing = true;
+            ++stepsDone;
             last = std::chrono::steady_clock::now();
         };
         run.afterFrame = [&] {
             const auto now = std::chrono::steady_clock::now();
-            if (timing) frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            if (timing) {
+                frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+                if (frameMs.back() > slowest && stepsDone < steps.size()) {
+                    slowest = frameMs.back();
+                    slowestStep = steps[stepsDone].source;
+                }
+            }
             last = now;
         };
         const ScriptedRun::Outcome outcome = run.Run();
@@ -78,6 +89,7 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
     state.counters["frames"] = static_cast<double>(frameMs.size());
     state.counters["mean_ms"] = frameMs.empty() ? 0 : sum / static_cast<double>(frameMs.size());
     state.counters["slowest_ms"] = frameMs.empty() ? 0 : *std::max_element(frameMs.begin(), frameMs.end());
+    state.SetLabel("slowest in: " + slowestStep);
 }
 
 } // namespace scriptframes

@@ -420,7 +420,7 @@ void MailDisplay_Panel::Open(const MailDecisions::Outcome& outcome)
     case MailScreen::SquadList: {
         BasePanel* squad = PanelManager::Instance ? PanelManager::Instance->GetSquadListPanel() : nullptr;
         if (auto* screen = dynamic_cast<ui::SquadListScreen*>(squad)) {
-            screen->SetClub(outcome.club, false);
+            screen->SetClub(outcome.club, 0);
             squad->BringIn();
         }
         break;

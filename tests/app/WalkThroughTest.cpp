@@ -269,7 +269,7 @@ protected:
             BasePanel* screen = Panel(step.part);
             ASSERT_NE(screen, nullptr);
             EXPECT_TRUE(screen->IsActive());
-        } else if (s == "click Placeholder Back" || (s == "settle" && IsScene(ActiveScene(), SceneID::Hub)) ||
+        } else if (s == "click Placeholder Back" || s == "click Squad Back" || (s == "settle" && IsScene(ActiveScene(), SceneID::Hub)) ||
                    StartsWith(s, "advance-days")) {
             ExpectHubAtRest(landscape);
         } else if (s == "click Layout Button") {
@@ -539,7 +539,7 @@ TEST_P(ClubScreensWalk, EachScreenOpensFromTheHubAndGoesBack)
 {
     const bool portrait = GetParam();
     ASSERT_NO_FATAL_FAILURE(PlaySmall("club-screens.txt", portrait));
-    for (const char* shot : {"finances", "finance-breakdown", "budgets", "investments"})
+    for (const char* shot : {"finances", "finance-breakdown", "budgets", "investments", "squad-list", "squad-cards", "squad-info", "player-stats", "club-overview", "academy", "academy-manager", "training-academy"})
         EXPECT_TRUE(host::Files::FileExists(DataFolder() + "/screenshots/" + shot + ".png")) << shot;
     EXPECT_TRUE(Panel("Home Screen")->IsActive());
 }

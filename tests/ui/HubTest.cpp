@@ -319,8 +319,8 @@ TEST_F(HubTest, TheNavigationOpensEachPlaceholderAndBackReturnsHome)
         const char* screen;
     };
     for (const Case c : {Case{"Nav Inbox", "Inbox"}, Case{"Nav Squad", "Team Main"}, Case{"Nav Staff", "Staff Main"},
-                         Case{"Nav Jobs", "Jobs"}, Case{"Nav Club", "Club Board"}, Case{"Nav Finances", "Finances"},
-                         Case{"Nav Fixtures", "Fixtures"}, Case{"Nav Transfers", "Transfers"}, Case{"Nav Youth", "Youth"},
+                         Case{"Nav Jobs", "Jobs"}, Case{"Nav Club", "Board - Club Overview"}, Case{"Nav Finances", "Finances"},
+                         Case{"Nav Fixtures", "Fixtures"}, Case{"Nav Transfers", "Transfers"}, Case{"Nav Youth", "Youth Academy"},
                          Case{"Squad Shortcut", "Team Main"}}) {
         SCOPED_TRACE(c.button);
         Press(c.button);
@@ -340,7 +340,7 @@ TEST_F(HubTest, TheNavigationOpensEachPlaceholderAndBackReturnsHome)
         EXPECT_FALSE(Shown(c.screen)->IsActive()) << "the pop-up's back closes it";
         EXPECT_TRUE(home->IsActive());
     }
-    EXPECT_EQ(dynamic_cast<PlaceholderPanel*>(Shown("Club Board"))->SubjectClub(), mine);
+    EXPECT_EQ(dynamic_cast<PlaceholderPanel*>(Shown("Board - Club Overview"))->SubjectClub(), mine);
     EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 0) << host::Log::LastMessage(host::Log::Level::Error);
     host::SceneManager::RegisterScene(SceneName(SceneID::Loading), [] {});
     Press("Stadium Shortcut");

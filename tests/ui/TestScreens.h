@@ -47,6 +47,7 @@ class OverviewProbe : public KindPanel<ui::ScreenKind::ClubOverviewPanel>, publi
 public:
     Club* club = nullptr;
     void SetClubEditor(Club* c) override { club = c; }
+    void ShowClubJobID(int32_t, int32_t) override {}
 };
 
 class KitEditorProbe : public KindPanel<ui::ScreenKind::KitEditor>, public ui::KitEditorScreen {

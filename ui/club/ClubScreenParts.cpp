@@ -1,10 +1,15 @@
 #include "ui/club/ClubScreenParts.h"
 
+#include "host/ui/Image.h"
 #include "host/ui/Text.h"
+#include "host/core/GameObject.h"
 #include "host/core/Log.h"
+#include "model/Utils.h"
+#include "simulation/GameController.h"
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/RatingColour.h"
 
 namespace ClubScreenParts {
 
@@ -37,6 +42,24 @@ Part Row(const std::string& name, const char* labelTerm, const std::vector<std::
         children.push_back(MakePart(PartKind::Text, cells[i], Between({left, 0}, {left + width, 1})).Style("Body"));
     }
     return MakePart(PartKind::Rect, name, Between({0, 0}, {1, 1})).Children(std::move(children));
+}
+
+Part RatedRow(const std::string& name, const char* labelTerm, const std::string& cell)
+{
+    return MakePart(PartKind::Rect, name, Between({0, 0}, {1, 1})).Children({
+        MakePart(PartKind::Text, name + " Label", Between({0.02f, 0}, {0.55f, 1})).Term(labelTerm).Style("Body"),
+        MakePart(PartKind::Image, cell + " Back", Between({0.62f, 0.08f}, {0.9f, 0.92f})).Sprite("RoundedPanel").Style("Card").Children({
+            MakePart(PartKind::Text, cell, ui::Fill()).Style("Body"),
+        }),
+    });
+}
+
+RatingColour* RatedCell(const ui::BuiltLayout& built, const std::string& cell)
+{
+    auto* colour = built.Find(cell)->AddComponent<RatingColour>();
+    colour->rating = built.Get<host::Text>(cell);
+    colour->imageToColour = built.Get<host::Image>(cell + " Back");
+    return colour;
 }
 
 Part Card(const std::string& name, host::Vector2 min, host::Vector2 max, std::vector<Part> rows)
@@ -73,6 +96,22 @@ std::vector<host::Text*> Texts(const ui::BuiltLayout& built, const std::vector<s
     for (const std::string& name : names) texts.push_back(built.Get<host::Text>(name));
     return texts;
 }
+
+void SetText(host::Text* text, const std::string& value)
+{
+    if (text) text->SetText(value);
+}
+
+void SetNumber(host::Text* text, int64_t value) { SetText(text, std::to_string(value)); }
+
+void SetMoney(host::Text* text, int64_t value) { SetText(text, Utils::GetFormattedCurrency(value)); }
+
+void SetShown(host::GameObject* object, bool shown)
+{
+    if (object) object->SetActive(shown);
+}
+
+Club* MyClub() { return GameController::Instance ? GameController::Instance->GetMyClub() : nullptr; }
 
 void Open(const std::string& objectName)
 {

@@ -3,15 +3,19 @@
 #include "host/core/Vector2.h"
 #include "ui/framework/ScreenLayout.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+class Club;
 namespace host {
+class GameObject;
 class Text;
 }
 namespace ui {
 class BuiltLayout;
 }
+class RatingColour;
 
 // The parts the club's screens share: a top bar with the club's badge, title and way back, cards
 // of labelled figures, and buttons.
@@ -25,6 +29,10 @@ ui::Part TopBar(const std::string& screen, const char* titleTerm, bool landscape
 // A label on the left and one text per cell to its right, the cells named as given (an empty
 // name leaves its column blank).
 ui::Part Row(const std::string& name, const char* labelTerm, const std::vector<std::string>& cells);
+// A label and one figure on a rounded background that a rating colours ("<cell> Back").
+ui::Part RatedRow(const std::string& name, const char* labelTerm, const std::string& cell);
+// The rating colour of a rated row's figure.
+RatingColour* RatedCell(const ui::BuiltLayout& built, const std::string& cell);
 // A white card between two anchor points holding its rows top to bottom, one line each.
 ui::Part Card(const std::string& name, host::Vector2 min, host::Vector2 max, std::vector<ui::Part> rows);
 ui::Part Button(const std::string& name, const char* term, host::Vector2 min, host::Vector2 max,
@@ -35,6 +43,14 @@ std::vector<ui::Part> ButtonRow(const std::vector<std::pair<std::string, const c
 
 // The texts of the named parts, in order.
 std::vector<host::Text*> Texts(const ui::BuiltLayout& built, const std::vector<std::string>& names);
+
+// Each writes or shows only a widget that exists.
+void SetText(host::Text* text, const std::string& value);
+void SetNumber(host::Text* text, int64_t value);
+void SetMoney(host::Text* text, int64_t value);
+void SetShown(host::GameObject* object, bool shown);
+// The user's club; none without a career or a club.
+Club* MyClub();
 
 // Brings in the screen of that object name below the panel manager; logged when there is none.
 void Open(const std::string& objectName);

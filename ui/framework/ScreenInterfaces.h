@@ -61,6 +61,8 @@ class ClubOverviewScreen {
 public:
     virtual ~ClubOverviewScreen() = default;
     virtual void SetClubEditor(Club* club) = 0;
+    // The club of a job the interview screen offers or advertises, by id.
+    virtual void ShowClubJobID(int32_t clubID, int32_t fromInterviewType) = 0;
 };
 
 class JobsScreen {
@@ -96,7 +98,15 @@ public:
 class SquadListScreen {
 public:
     virtual ~SquadListScreen() = default;
-    virtual void SetClub(Club* club, bool editorMode) = 0;
+    // europeanLeagueTeam: the continental table the list was reached from (0 none, 1 to 3).
+    virtual void SetClub(Club* club, int32_t europeanLeagueTeam) = 0;
+};
+
+// The player information screen (PlayerInfo_Panel): the player it shows when it comes in next.
+class PlayerInfoScreen {
+public:
+    virtual ~PlayerInfoScreen() = default;
+    virtual void SetPlayer(Player* player) = 0;
 };
 
 class HomeNavigation {

@@ -63,6 +63,8 @@ enum class ScreenKind {
     MyStaffDataCard,
     InterviewPanel,
     PhysioPopUp,
+    SquadDisplayPanel,
+    SquadInfoPanel,
     Count
 };
 

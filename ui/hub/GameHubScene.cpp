@@ -100,11 +100,11 @@ const std::array<NavEntry, 11> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
                                         {"Nav Squad", "Squad", "Team Main"},
                                         {"Nav Staff", "Staff", "Staff Main"},
                                         {"Nav Jobs", "Jobs", "Jobs"},
-                                        {"Nav Club", "Club", "Club Board"},
+                                        {"Nav Club", "Club", "Board - Club Overview"},
                                         {"Nav Finances", "Finances", "Finances"},
                                         {"Nav Fixtures", "FixturesAndTables", "Fixtures"},
                                         {"Nav Transfers", "Transfers", "Transfers"},
-                                        {"Nav Youth", "Youth", "Youth"},
+                                        {"Nav Youth", "Youth", "Youth Academy"},
                                         {"Nav Resign", "Resign", "Resign PopUp"},
                                         {"Nav Restart", "Restart", "Restart Question"}}};
 
@@ -308,8 +308,12 @@ std::vector<RegisteredScreen>& Registered()
 void AddRegistration(RegisteredScreen screen)
 {
     std::vector<RegisteredScreen>& screens = Registered();
-    // Registered again (a second start in one process), the screen is made once.
-    std::erase_if(screens, [&](const RegisteredScreen& s) { return s.kind == screen.kind && s.group == screen.group; });
+    // Registered again (a second start in one process), the screen is made once. Screens of no
+    // kind in one group are told apart by their makers: each registration has a lambda of its own.
+    std::erase_if(screens, [&](const RegisteredScreen& s) {
+        return s.kind == screen.kind && s.group == screen.group &&
+               (screen.kind != ui::ScreenKind::None || s.make.target_type() == screen.make.target_type());
+    });
     screens.push_back(std::move(screen));
 }
 
@@ -356,11 +360,11 @@ Placeholders MakePlaceholders(host::GameObject* parent, bool landscape)
     p.squad = MakeScreen(parent, landscape, "Team Main", "Squad", ui::ScreenKind::SquadListPanel);
     p.staff = MakeScreen(parent, landscape, "Staff Main", "Staff", ui::ScreenKind::StaffPanel);
     p.jobs = MakeScreen(parent, landscape, "Jobs", "Jobs", ui::ScreenKind::JobsScreenPanel);
-    p.club = MakeScreen(parent, landscape, "Club Board", "Club", ui::ScreenKind::ClubOverviewPanel);
+    p.club = MakeScreen(parent, landscape, "Board - Club Overview", "Club", ui::ScreenKind::ClubOverviewPanel);
     p.finances = MakeScreen(parent, landscape, "Finances", "Finances", ui::ScreenKind::FinancesPanel);
     p.fixtures = MakeScreen(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
     p.transfers = TransfersPlaceholder::Create(parent, landscape);
-    p.youth = MakeScreen(parent, landscape, "Youth", "Youth", ui::ScreenKind::YouthAcademyPanel);
+    p.youth = MakeScreen(parent, landscape, "Youth Academy", "Youth", ui::ScreenKind::YouthAcademyPanel);
     p.resign = PlaceholderPanel::Create(parent, landscape, "Resign PopUp", "Resign");
     p.restart = MakeScreen(parent, landscape, "Restart Question", "Restart", ui::ScreenKind::SimpleQuestionPopUp);
     return p;

@@ -292,7 +292,7 @@ void HomeScreen_Panel::ShowSquadList()
 {
     Club* club = MyClub();
     if (!club || !squadListPanel) return;
-    if (auto* squad = dynamic_cast<ui::SquadListScreen*>(squadListPanel)) squad->SetClub(club, false);
+    if (auto* squad = dynamic_cast<ui::SquadListScreen*>(squadListPanel)) squad->SetClub(club, 0);
     squadListPanel->BringIn();
 }
 

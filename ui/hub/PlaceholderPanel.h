@@ -12,13 +12,17 @@
 class PlaceholderPanel : public BasePanel,
                          public ui::SimpleQuestionScreen,
                          public ui::ClubOverviewScreen,
-                         public ui::SquadListScreen {
+                         public ui::SquadListScreen,
+                         public ui::PlayerInfoScreen {
 public:
     ui::ScreenKind Kind() const override { return m_kind; }
 
     void SetQuestion(int32_t question) override { m_question = question; }
     void SetClubEditor(Club* club) override { m_club = club; }
-    void SetClub(Club* club, bool /*editorMode*/) override { m_club = club; }
+    void ShowClubJobID(int32_t /*clubID*/, int32_t /*fromInterviewType*/) override {}
+    void SetClub(Club* club, int32_t /*europeanLeagueTeam*/) override { m_club = club; }
+    void SetPlayer(Player* player) override { m_player = player; }
+    Player* SubjectPlayer() const { return m_player; }
     int32_t Question() const { return m_question; }
     Club* SubjectClub() const { return m_club; }
     const std::string& TitleTerm() const { return m_titleTerm; }
@@ -48,6 +52,7 @@ private:
     std::string m_titleTerm;
     int32_t m_question = -1;
     Club* m_club = nullptr;
+    Player* m_player = nullptr;
 };
 
 // The inbox until its screens exist: the delivered mails (sender, header, date), and an answer
