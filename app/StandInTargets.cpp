@@ -26,7 +26,7 @@
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/ResetToLandscapeOnEnable.h"
-#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/WarningsPopUp.h"
 #include "ui/framework/UIManager.h"
 
 #include <functional>
@@ -137,7 +137,7 @@ StandInTargets::Screens StandInTargets::BuildScreens(bool landscape, const ui::S
     built.manager = screens->gameObject()->AddComponent<PanelManager>();
     PanelGroup warnings;
     warnings.m_groupID = "WarningPopUp";
-    warnings.m_panels = {ui::StandInWarningPopUp::Create(screens->gameObject(), landscape)};
+    warnings.m_panels = {WarningsPopUp::Create(screens->gameObject(), landscape)};
     built.manager->m_panelGroups.push_back(warnings);
     return built;
 }

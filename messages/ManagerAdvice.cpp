@@ -1,6 +1,7 @@
 #include "messages/ManagerAdvice.h"
 
 #include "messages/MessageTexts.h"
+#include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/FormationManager.h"
 #include "model/Player.h"
@@ -259,6 +260,17 @@ ManagerAdvice::Advice ManagerAdvice::AdviceShown(Player* player, float prio, Adv
     Club* club = player->GetClub() ? player->GetClub() : World::MyClub();
     if (club && player->_overall > static_cast<float>(club->GetClubRating()) + 4.0f) return Advice::Star;
     return Advice::None;
+}
+
+void ManagerAdvice::OnManagersReport()
+{
+    Club* club = World::MyClub();
+    Staff* manager = club ? club->GetStaffMember(StaffType::Manager) : nullptr;
+    if (!manager) return;
+    using K = TickerTapePanelType;
+    TickerTapeList::NewMessage(manager, K::ManagersThoughtsIntro, std::nullopt, std::string("Okay"), -1);
+    for (const K kind : {K::ManagersThoughts1, K::ManagersThoughts2, K::ManagersThoughts3})
+        TickerTapeList::NewMessage(manager, kind, std::nullopt, std::string("Okay"), 0);
 }
 
 void ManagerAdvice::HardReset()

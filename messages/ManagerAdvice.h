@@ -61,6 +61,10 @@ public:
 
     // The thoughts of the last analysis in the current language, shared by every screen and read by
     // the manager's thoughts messages.
+    // ManagerAdvice_Panel::OnManagersReport: the manager of the user's club tells his thoughts, the
+    // introduction first in the queue, then the two thoughts and the dressing room.
+    static void OnManagersReport();
+
     static const std::string& GetManagersThoughts1() { return _managersThoughts1; }
     static const std::string& GetManagersThoughts2() { return _managersThoughts2; }
     static void HardReset();

@@ -31,7 +31,7 @@
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/RatingColour.h"
-#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/WarningsPopUp.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hub/ClubBadge.h"
 
@@ -482,7 +482,7 @@ void MatchDayScene::Build(bool landscape)
     todays->_homePreviewPanel = home;
     home->activeMatchPanel = live;
     AddGroup(*manager, "MatchDay", {prematch, selection, home, live, todays, match.changes, match.halfTime, match.endMatch, match.records});
-    AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
+    AddGroup(*manager, "WarningPopUp", {WarningsPopUp::Create(root, landscape)});
 
     auto* controller = root->AddComponent<MatchDay_Controller>();
     controller->PrematchPanel = prematch;

@@ -21,7 +21,7 @@
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/ManagedScrollList.h"
 #include "ui/framework/PanelManager.h"
-#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/WarningsPopUp.h"
 #include "ui/framework/UIManager.h"
 
 using ui::Between;
@@ -138,7 +138,7 @@ void PostMatchScene::Build(bool landscape)
     manager->m_panelGroups.push_back(results);
     PanelGroup warnings;
     warnings.m_groupID = "WarningPopUp";
-    warnings.m_panels = {ui::StandInWarningPopUp::Create(screens->gameObject(), landscape)};
+    warnings.m_panels = {WarningsPopUp::Create(screens->gameObject(), landscape)};
     manager->m_panelGroups.push_back(warnings);
 }
 

@@ -192,6 +192,18 @@ TEST_F(ManagerAdviceTest, TheRowShowsAnUpgradeAStarOrNothing)
     EXPECT_EQ(ManagerAdvice::AdviceShown(nullptr, 0.0f, Advice::Sell), Advice::None);
 }
 
+TEST_F(ManagerAdviceTest, TheReportPutsItsIntroductionFirst)
+{
+    HoldTickerMessages();
+    TickerTapeList::NewMessage(club, TickerTapePanelType::BoardWelcome, std::nullopt, std::string("Okay"), 0);
+    ManagerAdvice::OnManagersReport();
+    std::vector<TickerTapePanelType> kinds;
+    for (const TickerTapeEntry* entry : TickerMessages()) kinds.push_back(entry->panelType);
+    using K = TickerTapePanelType;
+    EXPECT_EQ(kinds, (std::vector<K>{K::ManagersThoughtsIntro, K::BoardWelcome, K::ManagersThoughts1,
+                                     K::ManagersThoughts2, K::ManagersThoughts3}));
+}
+
 TEST_F(ManagerAdviceTest, WithoutAUserClubTheAnalysisIsEmpty)
 {
     World::SetMyClub(nullptr);
