@@ -38,6 +38,9 @@ public:
     Analyser(Club& club, ManagerAdvice::Analysis& out) : m_club(club), m_out(out), m_pool(club._squad._allPlayers)
     {
         m_clubRating = static_cast<float>(club.GetClubRating());
+        // Each at most once: four priorities, eleven positions.
+        out.priorities.reserve(4);
+        out.rolesNeedFilling.reserve(11);
     }
 
     void Run(bool findMaxSlots)

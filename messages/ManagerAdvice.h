@@ -45,8 +45,8 @@ public:
         std::vector<AdvicePriority> priorities;
         std::vector<PlayingPosition> rolesNeedFilling;
         // Term keys of the two thoughts (empty without a club).
-        std::string thoughts1Key;
-        std::string thoughts2Key;
+        const char* thoughts1Key = "";
+        const char* thoughts2Key = "";
     };
 
     // ManagerAdvice_Panel::InitialiseDisplay on the user's club; also sets the shared thoughts.

@@ -86,7 +86,7 @@ TEST_F(ManagerAdviceTest, NoKeeperIsAHoleListedEvenWithFourOthers)
     EXPECT_EQ(a.priorities.front(), Prio::FirstStringHoles);
     EXPECT_EQ(a.rolesNeedFilling.size(), 5u);
     EXPECT_EQ(a.rolesNeedFilling.back(), Pos::GK);
-    EXPECT_EQ(a.thoughts1Key, "ManagersAdvFirstStringHoles");
+    EXPECT_STREQ(a.thoughts1Key, "ManagersAdvFirstStringHoles");
     EXPECT_EQ(ManagerAdvice::GetManagersThoughts1(), "ManagersAdvFirstStringHoles");
     // The reserve keeper's hole sorts first among the reserves.
     EXPECT_EQ(a.reserves[0].player, nullptr);
@@ -140,7 +140,7 @@ TEST_F(ManagerAdviceTest, SurplusAdviceByAgeLoanAndContract)
         {&star, Advice::Star},           {&loanee, Advice::None}};
     EXPECT_EQ(got, want);
     EXPECT_EQ(a.surplus[0].status, SquadStatus::Prospects);
-    EXPECT_EQ(a.thoughts2Key, "ManagersAdvProspects2");
+    EXPECT_STREQ(a.thoughts2Key, "ManagersAdvProspects2");
 }
 
 TEST_F(ManagerAdviceTest, ProspectsDecideTheSecondThought)
@@ -149,7 +149,7 @@ TEST_F(ManagerAdviceTest, ProspectsDecideTheSecondThought)
         club->_squad._allPlayers.clear();
         AddFullSquad(70.0f);
         for (int i = 0; i < prospects; ++i) Add(Pos::CM, 30.0f, "1/1/2000");
-        EXPECT_EQ(ManagerAdvice::Analyse(*club, false).thoughts2Key, key) << prospects;
+        EXPECT_STREQ(ManagerAdvice::Analyse(*club, false).thoughts2Key, key) << prospects;
     }
 }
 
@@ -164,7 +164,7 @@ TEST_F(ManagerAdviceTest, ATopUpListsTheWeakestCoveredRolesAndRepeats)
 
     const ManagerAdvice::Analysis found = ManagerAdvice::Analyse(*club, false);
     EXPECT_TRUE(found.rolesNeedFilling.empty());
-    EXPECT_EQ(found.thoughts1Key, "ManagersAdvHappy");
+    EXPECT_STREQ(found.thoughts1Key, "ManagersAdvHappy");
 
     const ManagerAdvice::Analysis topped = ManagerAdvice::Analyse(*club, true);
     ASSERT_EQ(topped.rolesNeedFilling.size(), 4u);
