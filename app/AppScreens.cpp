@@ -35,7 +35,7 @@
 #include "ui/framework/ProcessingPanel.h"
 #include "ui/framework/SoundManager.h"
 #include "ui/framework/StandInMessagePopUp.h"
-#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/WarningsPopUp.h"
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/GameHubScene.h"
 #include "ui/stadium/CommercialScreens.h"
@@ -48,8 +48,9 @@ void RegisterStaffMarketScreens()
 {
     ui::NotificationPopUp::Register();
     GameHubScene::RegisterScreen(ui::ScreenKind::StaffPanel, StaffMarketRows::MakeStaffScreen);
-    // Last, so that it shows over the pop-ups that end in it.
-    GameHubScene::RegisterScreen("NotificationPopUp", [](host::GameObject* parent, bool landscape) {
+    // Last, so that it shows over the pop-ups that end in it. Its group is no pop-up's: a notice
+    // stands in front of nothing, and the back key and the screens below go on past it.
+    GameHubScene::RegisterScreen("Notification", [](host::GameObject* parent, bool landscape) {
         return ui::NotificationPopUp::Create(parent, landscape);
     });
 }
@@ -60,7 +61,7 @@ void AppScreens::Register()
 {
     StartupSplash::Register();
     ui::StandInMessagePopUp::Register();
-    ui::StandInWarningPopUp::Register();
+    WarningsPopUp::Register();
     ProcessingPanel::Register();
     AdvancingPopUp::Register();
     GameHubScene::Register();

@@ -27,7 +27,7 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/SceneCanvas.h"
 #include "ui/framework/ResetToLandscapeOnEnable.h"
-#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/WarningsPopUp.h"
 #include "ui/framework/UIManager.h"
 
 #include <functional>
@@ -128,7 +128,7 @@ StandInTargets::Screens StandInTargets::BuildScreens(bool landscape, const ui::S
     // Built first, so that the warnings show over it.
     if (card) built.card = ui::LayoutBuilder::Build(*card, canvas->gameObject(), landscape);
     built.manager = SceneCanvas::AddPanelManager(canvas);
-    built.manager->AddPanelGroup("WarningPopUp", {ui::StandInWarningPopUp::Create(built.manager->gameObject(), landscape)});
+    built.manager->AddPanelGroup("WarningPopUp", {WarningsPopUp::Create(built.manager->gameObject(), landscape)});
     return built;
 }
 

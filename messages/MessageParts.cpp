@@ -4,6 +4,7 @@
 #include "host/core/Log.h"
 #include "messages/Mail.h"
 #include "messages/MailManager.h"
+#include "messages/ManagerAdvice.h"
 #include "messages/Newspaper.h"
 #include "messages/TickerTapeList.h"
 #include "model/SavedParts.h"
@@ -33,6 +34,8 @@ public:
     {
         TickerTapeList::HardReset();
         Newspaper::HardReset();
+        // The thoughts that the manager's thoughts messages read.
+        ManagerAdvice::HardReset();
     }
 
 protected:

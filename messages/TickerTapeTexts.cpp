@@ -2,6 +2,7 @@
 // own name, with its term key (or the manager-role or agent variant), its fills and when it has
 // nothing to say.
 #include "messages/KindNames.h"
+#include "messages/ManagerAdvice.h"
 #include "messages/MessageTexts.h"
 #include "messages/TickerTapeEntry.h"
 
@@ -388,6 +389,14 @@ std::optional<std::string> Special(const Context& c, bool& handled)
     const TickerTapeEntry& e = c.entry;
     const bool managerRole = ManagerRole(c.user);
     switch (e.panelType) {
+    case K::ManagersThoughts1:
+    case K::ManagersThoughts2: {
+        // The texts of the last squad analysis, as it stored them; none before the first.
+        const std::string& thoughts = e.panelType == K::ManagersThoughts1 ? ManagerAdvice::GetManagersThoughts1()
+                                                                          : ManagerAdvice::GetManagersThoughts2();
+        if (thoughts.empty()) return std::nullopt;
+        return thoughts;
+    }
     case K::PlayerLikesManagerStyle:
         if (managerRole) return Worded("PlayerLikesManagerStyleManager", {});
         if (!c.staff1) return std::nullopt;

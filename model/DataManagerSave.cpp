@@ -10,12 +10,30 @@
 #include "model/PrefKeys.h"
 #include "model/SavedPart.h"
 #include "model/SaveRun.h"
+#include "model/SaveOutcome.h"
 
 #include <utility>
 #include "model/SavedParts.h"
 #include "model/ScreenRequests.h"
 #include "model/SlotManifest.h"
 #include "simulation/GameController.h"
+
+namespace {
+
+SaveOutcome s_saveOutcome = SaveOutcome::None;
+std::function<void(bool)> s_whenSaveEnds;
+
+void EndSaveOverFrames(SaveOutcome outcome)
+{
+    s_saveOutcome = outcome;
+    if (std::function<void(bool)> done = std::exchange(s_whenSaveEnds, nullptr)) done(outcome == SaveOutcome::Succeeded);
+}
+
+} // namespace
+
+SaveOutcome LastSaveOverFramesOutcome() { return s_saveOutcome; }
+
+void WhenSaveOverFramesEnds(std::function<void(bool)> done) { s_whenSaveEnds = std::move(done); }
 
 std::string DataManager::SlotFolder(int slot)
 {
@@ -274,6 +292,7 @@ void DataManager::WarnSaveFailed(const std::exception& e)
 void DataManager::StartSaveOverFrames()
 {
     if (SaveOverFramesRunning()) return;
+    s_saveOutcome = SaveOutcome::None;
     m_saveRun = std::make_unique<SaveRun>(*this, true);
     m_saveTask = SaveTaskRunner().StartCoroutine(SaveOverFrames());
 }
@@ -297,6 +316,7 @@ void DataManager::AbandonSaveOverFrames()
     // Once its preferences are on their way the slot may be current on disk already: it is made
     // current here too, or the next write of the preferences would take it back.
     if (m_saveRun->MakingCurrent()) StepSaveOverFrames(true);
+    if (m_saveRun) EndSaveOverFrames(SaveOutcome::Failed);
     m_saveRun.reset();
     // Else its slot never became current: the last complete one is the folder in use again.
     GlobalFilePath = SlotFolder(PrefKeys::LastSave.Get());
@@ -330,10 +350,12 @@ bool DataManager::StepSaveOverFrames(bool waitForDisk)
     } catch (const std::exception& e) {
         m_saveRun.reset();
         WarnSaveFailed(e);
+        EndSaveOverFrames(SaveOutcome::Failed);
         return true;
     }
     m_saveRun.reset();
     SettleSavedResult();
+    EndSaveOverFrames(SaveOutcome::Succeeded);
     return true;
 }
 

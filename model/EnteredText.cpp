@@ -19,3 +19,10 @@ std::optional<std::string> EnteredText::Accept(std::string_view typed)
         if (IsControl(c)) return std::nullopt;
     return std::string(typed);
 }
+
+std::optional<std::string> EnteredText::AcceptRename(std::string_view typed)
+{
+    for (char c : typed)
+        if (!IsBlank(c)) return Accept(typed);
+    return std::string();
+}

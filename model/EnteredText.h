@@ -12,4 +12,7 @@ public:
     static constexpr std::size_t MaxBytes = 64;
     // The trimmed text, or nothing when it cannot be used.
     static std::optional<std::string> Accept(std::string_view typed);
+    // A new name for a record that has one: as Accept, but an empty (or blank) text is accepted as
+    // the empty name.
+    static std::optional<std::string> AcceptRename(std::string_view typed);
 };

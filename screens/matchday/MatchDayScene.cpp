@@ -32,7 +32,7 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/SceneCanvas.h"
 #include "ui/framework/RatingColour.h"
-#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/WarningsPopUp.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hub/ClubBadge.h"
 
@@ -466,7 +466,7 @@ void MatchDayScene::Build(bool landscape)
     todays->_homePreviewPanel = home;
     home->activeMatchPanel = live;
     manager->AddPanelGroup("MatchDay", {prematch, selection, home, live, todays, match.changes, match.halfTime, match.endMatch, match.records});
-    manager->AddPanelGroup("WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
+    manager->AddPanelGroup("WarningPopUp", {WarningsPopUp::Create(root, landscape)});
 
     auto* controller = root->AddComponent<MatchDay_Controller>();
     controller->PrematchPanel = prematch;

@@ -22,7 +22,7 @@
 #include "ui/framework/ManagedScrollList.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/SceneCanvas.h"
-#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/WarningsPopUp.h"
 #include "ui/framework/UIManager.h"
 
 using ui::Between;
@@ -126,7 +126,7 @@ void PostMatchScene::Build(bool landscape)
     PanelManager* manager = SceneCanvas::CreateWithPanelManager("Post Match Canvas");
     host::GameObject* root = manager->gameObject();
     manager->AddPanelGroup("PostMatch", {CreateResults(root, landscape)});
-    manager->AddPanelGroup("WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
+    manager->AddPanelGroup("WarningPopUp", {WarningsPopUp::Create(root, landscape)});
 }
 
 void PostMatchScene::Enter()

@@ -1,9 +1,11 @@
 #include "screens/messages/MessageScreens.h"
 
+#include "screens/media/ResignPopup.h"
 #include "screens/messages/MailBox_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
 #include "screens/messages/PhoneCallPopUp.h"
 #include "screens/messages/PhysioPopUp.h"
+#include "screens/messages/SimpleQuestionPopUp.h"
 #include "screens/messages/TickerTapePopUp.h"
 #include "screens/services/PurchaseCoinsPlaceholder.h"
 #include "ui/hub/GameHubScene.h"
@@ -74,10 +76,24 @@ void RegisterConversationScreens()
     });
 }
 
+// The hub's restart question and resignation.
+void RegisterSmallPopUps()
+{
+    SimpleQuestionPopUp::Register();
+    GameHubScene::RegisterScreen(ui::ScreenKind::SimpleQuestionPopUp, [](host::GameObject* parent, bool landscape) {
+        return SimpleQuestionPopUp::Create(parent, landscape);
+    });
+    ResignPopup::Register();
+    GameHubScene::RegisterScreen(ui::ScreenKind::ResignPopUp, [](host::GameObject* parent, bool landscape) {
+        return ResignPopup::Create(parent, landscape);
+    });
+}
+
 } // namespace
 
 void MessageScreens::Register()
 {
     RegisterMailScreens();
     RegisterConversationScreens();
+    RegisterSmallPopUps();
 }

@@ -989,3 +989,24 @@ TEST_P(TickerTapeWalk, TheFirstConversationIsAnswered)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TickerTapeWalk, ::testing::Values(false, true), LayoutName);
+
+// The hub's small pop-ups of a new career, each opened and left by the back key.
+class SmallPopUpsWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        if (StartsWith(step.source, "wait-for Cant Resign Text")) {
+            EXPECT_TRUE(Panel("Resign PopUp")->IsActive()) << "a new job cannot be left at once";
+        }
+    }
+};
+
+TEST_P(SmallPopUpsWalk, TheResignationAndRestartOpenAndClose)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("small-popups.txt", GetParam()));
+    EXPECT_FALSE(Panel("Resign PopUp")->IsActive());
+    EXPECT_FALSE(Panel("Restart Question")->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SmallPopUpsWalk, ::testing::Values(false, true), LayoutName);

@@ -16,7 +16,8 @@
 #include "support/WorldBuilder.h"
 #include "ui/framework/PanelRequestServer.h"
 #include "ui/framework/StandInMessagePopUp.h"
-#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/WarningPopUpList.h"
+#include "ui/framework/WarningsPopUp.h"
 #include "ui/hub/GameHubScene.h"
 
 #include <functional>
@@ -80,20 +81,21 @@ TEST_F(DoorsTest, MessagesPassOnUnchangedAndInOrder)
     manager->StartPhoneCall(1, &staff, &player, 6, 1000, 100, 3000);
     manager->StartPhoneCall(2, 12, 1, 5000, 3, 2);
 
-    // No warning pop-up in this scene: the warnings are kept on the channel.
-    const auto warnings = ScreenRequests::RecordedOf<ScreenRequest::Warning>();
+    // No warning pop-up in this scene: the warnings wait in their queue for a scene with one.
+    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Warning>().empty());
+    const auto& warnings = WarningPopUpList::Warnings();
     ASSERT_EQ(warnings.size(), 3u);
-    EXPECT_EQ(warnings[0].title, "T1");
-    EXPECT_EQ(warnings[0].text, "M1");
-    EXPECT_EQ(warnings[0].avatar, 7);
+    EXPECT_EQ(warnings[0].titleText, "T1");
+    EXPECT_EQ(warnings[0].messageText, "M1");
+    EXPECT_EQ(warnings[0].avatarSeed, 7);
     EXPECT_TRUE(warnings[0].isPlayer);
-    EXPECT_FALSE(warnings[0].offerTierUpgrade);
-    EXPECT_EQ(warnings[0].playerID, -1);
-    EXPECT_TRUE(warnings[1].offerTierUpgrade);
-    EXPECT_EQ(warnings[1].playerID, 5);
-    EXPECT_EQ(warnings[1].staffID, -1);
-    EXPECT_EQ(warnings[2].staffID, 6);
-    EXPECT_EQ(warnings[2].playerID, -1);
+    EXPECT_FALSE(warnings[0].willOfferTierUpgrade);
+    EXPECT_EQ(warnings[0].player, nullptr);
+    EXPECT_TRUE(warnings[1].willOfferTierUpgrade);
+    EXPECT_EQ(warnings[1].player, &player);
+    EXPECT_EQ(warnings[1].staff, nullptr);
+    EXPECT_EQ(warnings[2].staff, &staff);
+    EXPECT_EQ(warnings[2].player, nullptr);
 
     struct TickerCase {
         int32_t staffID, playerID, clubID, agent, panelType;
@@ -307,7 +309,7 @@ TEST_F(DoorsTest, AwardsStartAtOnceOrStayPendingAlsoWithoutTheirScreen)
 
 TEST_F(DoorsTest, TwoWarningsInOneFrameAreShownInTheOrderPosted)
 {
-    auto* popUp = ui::StandInWarningPopUp::Create(root, true);
+    auto* popUp = WarningsPopUp::Create(root, true);
     AddGroup("WarningPopUp", {popUp});
     Bind();
     auto* controller = host::GameObject::Create("Game Manager")->AddComponent<GameController>();
@@ -319,12 +321,12 @@ TEST_F(DoorsTest, TwoWarningsInOneFrameAreShownInTheOrderPosted)
     EXPECT_TRUE(controller->_haltAdvancement) << "a shown warning stops the day";
     EXPECT_EQ(popUp->ShownTitle(), "SaveFailedTitle");
     EXPECT_EQ(popUp->ShownMessage(), "disk full");
-    EXPECT_EQ(popUp->Waiting(), 1u);
+    EXPECT_EQ(WarningPopUpList::Warnings().size(), 1u);
     EXPECT_TRUE(manager->IsPopUpActive());
-    popUp->Dismiss();
+    popUp->OnDismiss();
     EXPECT_EQ(popUp->ShownTitle(), "DayAdvanceFailedTitle");
     EXPECT_TRUE(popUp->IsActive());
-    popUp->Dismiss();
+    popUp->OnDismiss();
     EXPECT_FALSE(popUp->IsActive());
     EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Warning>().empty()) << "shown, not kept";
     host::Object::DestroyImmediate(controller->gameObject());
@@ -333,7 +335,7 @@ TEST_F(DoorsTest, TwoWarningsInOneFrameAreShownInTheOrderPosted)
 TEST_F(DoorsTest, InstalledMessagesWithoutAWarningQueueLeaveTheWarningsToTheStandIn)
 {
     // The mail and ticker tape installed, the warnings not yet.
-    auto* popUp = ui::StandInWarningPopUp::Create(root, true);
+    auto* popUp = WarningsPopUp::Create(root, true);
     AddGroup("WarningPopUp", {popUp});
     Bind();
     manager->ShowWarning("SaveFailedTitle", "disk full", -1, false, false);
@@ -380,10 +382,10 @@ TEST_F(DoorsTest, RequestsReachTheScenesManagerOrAreRecordedWithoutOne)
     ScreenRequests::Post(sponsor);
     ScreenRequests::Post(ScreenRequest::Orientation{false});
 
-    // The scene has no warning pop-up: its manager keeps the warning on the channel.
-    const auto warnings = ScreenRequests::RecordedOf<ScreenRequest::Warning>();
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0].title, "SaveFailedTitle");
+    // The scene has no warning pop-up: the warning waits in its queue.
+    EXPECT_TRUE(ScreenRequests::RecordedOf<ScreenRequest::Warning>().empty());
+    ASSERT_EQ(WarningPopUpList::Warnings().size(), 1u);
+    EXPECT_EQ(WarningPopUpList::Warnings()[0].titleText, "SaveFailedTitle");
     ASSERT_TRUE(notice->Shown());
     EXPECT_EQ(CallOn(*notice).callerArg, 5);
     EXPECT_EQ(CallOn(*notice).arg2, 9000);
@@ -394,7 +396,8 @@ TEST_F(DoorsTest, RequestsReachTheScenesManagerOrAreRecordedWithoutOne)
     EXPECT_FALSE(ShownPopUps::inPhoneCall) << "the notice went with its scene";
     ScreenRequests::Post(ScreenRequest::Warning{"Later", "text"});
     ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::Awards, false});
-    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Warning>().size(), 2u);
+    // With no scene at all the channel keeps it.
+    EXPECT_EQ(ScreenRequests::RecordedOf<ScreenRequest::Warning>().size(), 1u);
     EXPECT_TRUE(ShownPopUps::awardsPending);
 }
 
@@ -407,11 +410,11 @@ TEST_F(DoorsTest, WarningsOfADayReachThePlayerInTheHub)
     ASSERT_NE(PanelManager::Instance.Get(), nullptr);
     ScreenRequests::Post(ScreenRequest::Warning{"SaveFailedTitle", "disk full"});
     ScreenRequests::Post(ScreenRequest::Warning{"DayAdvanceFailedTitle", "DayAdvanceFailed"});
-    auto* popUp = dynamic_cast<ui::StandInWarningPopUp*>(PanelManager::Instance->GetWarningPopUp());
+    auto* popUp = dynamic_cast<WarningsPopUp*>(PanelManager::Instance->GetWarningPopUp());
     ASSERT_NE(popUp, nullptr);
     EXPECT_EQ(popUp->ShownTitle(), "SaveFailedTitle");
     EXPECT_TRUE(PanelManager::Instance->IsPopUpActive());
-    popUp->Dismiss();
+    popUp->OnDismiss();
     EXPECT_EQ(popUp->ShownTitle(), "DayAdvanceFailedTitle");
 }
 

@@ -12,7 +12,7 @@
 #include "model/Utils.h"
 #include "support/WorldBuilder.h"
 #include "ui/framework/LoadingScene.h"
-#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/WarningsPopUp.h"
 #include "ui/hub/FormSlot.h"
 #include "ui/hub/GameHubScene.h"
 #include "ui/hub/HomeScreen_Panel.h"
@@ -431,7 +431,7 @@ TEST_F(HubTest, TheBackKeyQuitsOnlyWithNoPopUpUp)
     host::Input::InjectKeyPress(host::KeyCode::Escape);
     host::App::RunFrames(2);
     EXPECT_FALSE(host::App::IsQuitting());
-    dynamic_cast<ui::StandInWarningPopUp*>(PanelManager::Instance->GetWarningPopUp())->Dismiss();
+    dynamic_cast<WarningsPopUp*>(PanelManager::Instance->GetWarningPopUp())->Dismiss();
     host::App::RunFrames(2);
     host::Input::InjectKeyPress(host::KeyCode::Escape);
     host::App::RunFrames(2);

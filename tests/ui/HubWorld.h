@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/framework/WarningPopUpList.h"
 #include "simulation/SimulationWorld.h"
 
 #include "PanelFixture.h"
@@ -36,6 +37,8 @@ protected:
         host::Input::Reset();
         ui::PanelRequestServer::Install();
         CalendarDisplay::ClearActive();
+        // No warning left waiting by another test.
+        WarningPopUpList::HardReset();
         // The hub's own placeholders, whatever another test registered.
         GameHubScene::ClearScreens();
     }

@@ -26,7 +26,7 @@
 #include "ui/framework/LoadingScene.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelRequestServer.h"
-#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/WarningsPopUp.h"
 #include "ui/framework/UIManager.h"
 
 #include <string>
@@ -191,7 +191,7 @@ TEST_F(LoadingSceneTest, AFailedSaveIsWarnedOfAndTheTargetStillLoads)
     EXPECT_FALSE(Saved());
     host::App::RunFrames(3);
     ASSERT_NE(PanelManager::Instance.Get(), nullptr);
-    auto* popUp = dynamic_cast<ui::StandInWarningPopUp*>(PanelManager::Instance->GetWarningPopUp());
+    auto* popUp = dynamic_cast<WarningsPopUp*>(PanelManager::Instance->GetWarningPopUp());
     ASSERT_NE(popUp, nullptr);
     EXPECT_EQ(popUp->ShownTitle(), "SaveFailedTitle");
     EXPECT_EQ(popUp->ShownMessage().rfind("Game save failed due to: ", 0), 0u) << popUp->ShownMessage();

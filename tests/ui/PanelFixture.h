@@ -4,6 +4,7 @@
 
 #include "host/core/Log.h"
 #include "host/ui/CanvasGroup.h"
+#include "ui/framework/WarningPopUpList.h"
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/PanelBackground.h"
 #include "ui/framework/PanelManager.h"
@@ -31,6 +32,8 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
+        // The warning queue outlives scenes: each test starts with none waiting.
+        WarningPopUpList::HardReset();
         canvasRect->gameObject()->AddComponent<host::CanvasGroup>();
         lock = canvasRect->gameObject()->AddComponent<UIManager>();
         root = host::GameObject::Create("Panels", canvasRect->gameObject());

@@ -18,7 +18,7 @@
 #include "screens/matchday/TodaysFixturesPanel.h"
 #include "services/Avatar.h"
 #include "simulation/SquadController.h"
-#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/WarningsPopUp.h"
 
 #include <algorithm>
 
@@ -298,7 +298,7 @@ TEST_F(TeamSelectionTest, DropsSwapOrMoveByTheTagsUnderThePointer)
 // keeps the screen.
 TEST_F(TeamSelectionTest, ConfirmWaitsForElevenStartersAndThreeSubstitutes)
 {
-    auto* warning = dynamic_cast<ui::StandInWarningPopUp*>(PanelManager::Instance->GetPanelByName("Warning PopUp"));
+    auto* warning = dynamic_cast<WarningsPopUp*>(PanelManager::Instance->GetPanelByName("Warning PopUp"));
     ASSERT_NE(warning, nullptr);
     const auto expectRefused = [&](int starters, int subs) {
         panel->Confirm();

@@ -1,9 +1,11 @@
 #include "ui/framework/PanelManager.h"
 
 #include "ui/framework/BasePanel.h"
+#include "ui/framework/NotificationPopUp.h"
 #include "ui/framework/PanelBackground.h"
 #include "ui/framework/ScreenInterfaces.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/WarningPopUpList.h"
 
 #include "host/core/GameObject.h"
 #include "host/core/Log.h"
@@ -46,6 +48,8 @@ void PanelManager::Start()
         for (size_t i = 0; i < group.m_panels.size(); ++i) group.m_panels[i]->SetParentGroup(&group, static_cast<int>(i));
         if (group.m_background && group.IsPanelActive()) group.m_background->Show();
     }
+    // Warnings that waited for a scene with the pop-up come now.
+    WarningPopUpList::ShowNextWarning();
 }
 
 PanelManager* PanelManager::Current() { return Instance.Get(); }
@@ -208,14 +212,7 @@ void PanelManager::DoNotifiedSave()
         return;
     }
     // Without the pop-up the save is still written, spread over frames: the day loop waits for it.
-    if (ShownPopUps::s_lossForced) PrefKeys::ForceLoss.Set(0);
-    DataManager* store = DataManager::Instance;
-    if (!store || store->SaveOverFramesRunning()) return;
-    store->StartSaveOverFrames();
-    // The player must not change the world between the save's steps: the screens stay untouchable
-    // until it has ended, failed or been abandoned.
-    if (store->SaveOverFramesRunning())
-        UIManager::LockWhile([] { return DataManager::Instance && DataManager::Instance->SaveOverFramesRunning(); });
+    ui::NotificationPopUp::StartNotifiedSave();
 }
 
 bool PanelManager::NotifiedSavePending()

@@ -160,7 +160,6 @@ private:
     // Finds the screen, hands it its subject through `hand` and brings it in.
     template <typename Screen, typename Hand>
     void Open(ui::ScreenKind kind, std::string_view missing, Hand&& hand);
-    void PostWarning(const ScreenRequest::Warning& warning);
     void PostCall(const ScreenRequest::PhoneCall& call);
     static TickerTapeList::Caption Caption(const std::string& text);
     static BasePanel* KindOn(const BasePanel* panel, ui::ScreenKind kind);

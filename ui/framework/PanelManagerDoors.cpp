@@ -4,7 +4,7 @@
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/ScreenInterfaces.h"
 #include "ui/framework/StandInMessagePopUp.h"
-#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/WarningPopUpList.h"
 
 #include "host/core/Log.h"
 #include "messages/ShownPopUps.h"
@@ -12,54 +12,28 @@
 #include "model/Staff.h"
 #include "simulation/GameController.h"
 
-namespace {
-
-ScreenRequest::Warning Warning(const std::string& title, const std::string& message, int32_t avatar, bool isPlayer,
-                               bool offerTierUpgrade, const Player* player, const Staff* staff)
-{
-    ScreenRequest::Warning warning{title, message, avatar, isPlayer, offerTierUpgrade};
-    if (player) warning.playerID = player->_pID;
-    if (staff) warning.staffID = staff->_staffID;
-    return warning;
-}
-
-} // namespace
-
 TickerTapeList::Caption PanelManager::Caption(const std::string& text)
 {
     if (text.empty()) return std::nullopt;
     return text;
 }
 
-void PanelManager::PostWarning(const ScreenRequest::Warning& warning)
-{
-    // Until the warning queue exists, the stand-in pop-up shows each warning in turn and the day
-    // stops, as a shown warning stops it. A scene without it keeps the warning on the channel.
-    auto* popUp = dynamic_cast<ui::StandInWarningPopUp*>(GetWarningPopUp());
-    if (!popUp) {
-        ScreenRequests::Record(warning);
-        return;
-    }
-    popUp->Queue(warning.title, warning.text);
-    if (GameController::Instance) GameController::Instance->HaltAdvance();
-}
-
 void PanelManager::ShowWarning(const std::string& title, const std::string& message, int32_t avatar, bool isPlayer,
                                bool offerTierUpgrade)
 {
-    PostWarning(Warning(title, message, avatar, isPlayer, offerTierUpgrade, nullptr, nullptr));
+    WarningPopUpList::NewWarning(title, message, avatar, isPlayer, offerTierUpgrade, nullptr, nullptr);
 }
 
 void PanelManager::ShowWarning(const std::string& title, const std::string& message, int32_t avatar, bool isPlayer,
                                bool offerTierUpgrade, Player* player)
 {
-    PostWarning(Warning(title, message, avatar, isPlayer, offerTierUpgrade, player, nullptr));
+    WarningPopUpList::NewWarning(title, message, avatar, isPlayer, offerTierUpgrade, player, nullptr);
 }
 
 void PanelManager::ShowWarning(const std::string& title, const std::string& message, int32_t avatar, bool isPlayer,
                                bool offerTierUpgrade, Staff* staff)
 {
-    PostWarning(Warning(title, message, avatar, isPlayer, offerTierUpgrade, nullptr, staff));
+    WarningPopUpList::NewWarning(title, message, avatar, isPlayer, offerTierUpgrade, nullptr, staff);
 }
 
 void PanelManager::PostCall(const ScreenRequest::PhoneCall& call)

@@ -140,6 +140,8 @@ public:
     virtual ~InterviewScreen() = default;
     // InterviewPanel::StartInterview: the club's interview of that kind for a job of termOffered years.
     virtual void StartInterview(Club* club, int32_t jobInterviewType, int32_t termOffered) = 0;
+    // InterviewPanel::BringInBadgeWarning for that club: the coaching qualification it asks for.
+    virtual void BringInBadgeWarning(Club* club) = 0;
 };
 
 // The ticker-tape pop-up (TickerTapePopUp).

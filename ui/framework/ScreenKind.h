@@ -65,6 +65,7 @@ enum class ScreenKind {
     PhysioPopUp,
     SquadDisplayPanel,
     SquadInfoPanel,
+    ResignPopUp,
     Count
 };
 

@@ -10,7 +10,7 @@
 #include "ui/framework/SceneCanvas.h"
 #include "ui/framework/ProcessingPanel.h"
 #include "ui/framework/StandInMessagePopUp.h"
-#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/WarningsPopUp.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/ClubBadge.h"
@@ -349,7 +349,7 @@ struct Placeholders {
     BasePanel* fixtures = nullptr;
     PlaceholderPanel* transfers = nullptr;
     BasePanel* youth = nullptr;
-    PlaceholderPanel* resign = nullptr;
+    BasePanel* resign = nullptr;
     BasePanel* restart = nullptr;
 };
 
@@ -365,7 +365,7 @@ Placeholders MakePlaceholders(host::GameObject* parent, bool landscape)
     p.fixtures = MakeScreen(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
     p.transfers = TransfersPlaceholder::Create(parent, landscape);
     p.youth = MakeScreen(parent, landscape, "Youth Academy", "Youth", ui::ScreenKind::YouthAcademyPanel);
-    p.resign = PlaceholderPanel::Create(parent, landscape, "Resign PopUp", "Resign");
+    p.resign = MakeScreen(parent, landscape, "Resign PopUp", "Resign", ui::ScreenKind::ResignPopUp);
     p.restart = MakeScreen(parent, landscape, "Restart Question", "Restart", ui::ScreenKind::SimpleQuestionPopUp);
     return p;
 }
@@ -575,7 +575,7 @@ void GameHubScene::Build(bool landscape)
     AddGroup(*manager, "Processing", {processing});
     AddGroup(*manager, "AdvancingPopUp", {advancing});
     AddGroup(*manager, "MessagePopUp", {ui::StandInMessagePopUp::Create(root, landscape)});
-    AddGroup(*manager, "WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
+    AddGroup(*manager, "WarningPopUp", {WarningsPopUp::Create(root, landscape)});
     for (const auto& [id, panel] : ownGroups)
         if (id != "MainNav") AddGroup(*manager, id.c_str(), {panel});
 }

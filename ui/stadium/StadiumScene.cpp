@@ -19,7 +19,7 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/SceneCanvas.h"
 #include "ui/framework/SegmentedProgressBar.h"
-#include "ui/framework/StandInWarningPopUp.h"
+#include "ui/framework/WarningsPopUp.h"
 #include "ui/framework/UIManager.h"
 #include "ui/stadium/AcademyWindow.h"
 #include "ui/stadium/FacilitiesUpgradePopUp.h"
@@ -277,5 +277,5 @@ void StadiumScene::Build()
               panel->_fitnessDisplay, panel->_medicalDisplay});
     manager->AddPanelGroup("StadiumUpgradePopUp", {stadiumUpgrade});
     manager->AddPanelGroup("FacilitiesUpgradePopUp", {panel->facilitiesUpgradePopUp});
-    manager->AddPanelGroup("WarningPopUp", {ui::StandInWarningPopUp::Create(root, landscape)});
+    manager->AddPanelGroup("WarningPopUp", {WarningsPopUp::Create(root, landscape)});
 }

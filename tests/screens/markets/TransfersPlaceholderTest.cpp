@@ -2,6 +2,7 @@
 // checks made before a talk's pop-up opens.
 #include "NegotiationWorld.h"
 #include "ui/TestScreens.h"
+#include "ui/framework/WarningPopUpList.h"
 
 #include "host/ui/Button.h"
 #include "markets/staff/StaffTransferMarket.h"
@@ -54,6 +55,7 @@ protected:
         manager->m_panelGroups.push_back(group);
         host::App::RunFrames(2);
         ScreenRequests::HardReset();
+        WarningPopUpList::HardReset();
     }
 
     template <typename PopUp>
@@ -79,8 +81,9 @@ protected:
     }
     static std::vector<std::string> Warnings()
     {
+        // No warning pop-up here: the warnings wait in their queue.
         std::vector<std::string> texts;
-        for (const ScreenRequest::Warning& w : ScreenRequests::RecordedOf<ScreenRequest::Warning>()) texts.push_back(w.text);
+        for (const WarningEntry& w : WarningPopUpList::Warnings()) texts.push_back(w.messageText);
         return texts;
     }
 
@@ -174,6 +177,7 @@ TEST_F(TransfersPlaceholderTest, TheChecksRefuseWithTheirWarnings)
         TransferMarket::HardReset();
         TransferMarket::ListPlayer(*listed);
         ScreenRequests::HardReset();
+        WarningPopUpList::HardReset();
         Player& player = c.freeAgent ? *freeAgent : *listed;
         c.arrange(player);
         lists->Act(c.action, player);
@@ -208,6 +212,7 @@ TEST_F(TransfersPlaceholderTest, TheContractTalkShowsTheBoardsNoticeAndGoesHomeA
 
     mine->GetFinanceController()._wageBudget = 5000000;
     ScreenRequests::HardReset();
+    WarningPopUpList::HardReset();
     TransferMarket::HardReset();
     lists->Act(Action::Contract, *freeAgent);
     host::App::RunFrames(30);

@@ -1,0 +1,294 @@
+#include "ui/DrawnHubWorld.h"
+
+#include "host/core/App.h"
+#include "host/core/Files.h"
+#include "host/core/Localisation.h"
+#include "host/core/SceneManager.h"
+#include "host/ui/Text.h"
+#include "messages/ShownPopUps.h"
+#include "messages/TickerTapeList.h"
+#include "model/PrefKeys.h"
+#include "model/Restart.h"
+#include "model/World.h"
+#include "screens/media/ResignPopup.h"
+#include "screens/messages/SimpleQuestionPopUp.h"
+#include "ui/framework/WarningPopUpList.h"
+#include "ui/framework/WarningsPopUp.h"
+#include "services/Avatar.h"
+#include "ui/framework/NotificationPopUp.h"
+
+#include <string>
+
+namespace {
+
+std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The warning, the notice, the restart question and the resignation in their groups over a small
+// league, drawn by the software renderer, on a clock of 60 frames a second.
+class SmallPopUpsTest : public DrawnHubWorld {
+protected:
+    void SetUp() override
+    {
+        HubWorld::SetUp();
+        DrawScreen({{2021, 9, 1}, 9, 30, 0});
+        host::App::SetFixedDeltaTime(kFrame);
+        MakeLeagueOfThree(host::Date(2021, 9, 1));
+        World::SetMyClub(mine);
+        WarningPopUpList::HardReset();
+        ShownPopUps::HardReset();
+        ShownPopUps::tickerTapeShowingMsg = true;
+        TickerTapeList::ClearAllMessages();
+        MakeScreens();
+    }
+
+    void TearDown() override
+    {
+        WarningPopUpList::HardReset();
+        ShownPopUps::HardReset();
+        host::App::SetFixedDeltaTime(0.0f);
+        DrawnHubWorld::TearDown();
+    }
+
+    // The pop-up in its own group, closed again, ready to be shown.
+    template <typename PopUp>
+    PopUp* Make()
+    {
+        PopUp* popUp = PopUp::Create(screens->gameObject(), landscape);
+        OpenInOwnGroups(popUp);
+        popUp->Dismiss();
+        host::App::RunFrames(30);
+        return popUp;
+    }
+
+    WarningsPopUp* MakeWarnings() { return Make<WarningsPopUp>(); }
+
+    ui::NotificationPopUp* MakeNotice()
+    {
+        ShownPopUps::s_lossForced = true;
+        PrefKeys::ForceLoss.Set(1);
+        return Make<ui::NotificationPopUp>();
+    }
+
+    static void Seconds(float seconds) { host::App::RunFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
+};
+
+// ---- Warnings
+
+TEST_P(SmallPopUpsTest, WarningsOfOneStepComeOneAfterAnother)
+{
+    WarningsPopUp* popUp = MakeWarnings();
+    for (const char* title : {"First", "Second", "Third"}) manager->ShowWarning(title, "text", -1, false, false);
+    for (const char* title : {"First", "Second", "Third"}) {
+        host::App::RunFrames(30);
+        EXPECT_EQ(popUp->ShownTitle(), title);
+        EXPECT_TRUE(popUp->IsActive());
+        popUp->OnDismiss();
+    }
+    host::App::RunFrames(30);
+    EXPECT_FALSE(popUp->IsActive());
+    EXPECT_TRUE(WarningPopUpList::Warnings().empty());
+}
+
+TEST_P(SmallPopUpsTest, AWarningsFaceAndButtons)
+{
+    WarningsPopUp* popUp = MakeWarnings();
+    manager->ShowWarning("SaveFailedTitle", "disk full", -1, false, true);
+    host::App::RunFrames(30);
+    EXPECT_FALSE(popUp->warningAvatar->gameObject()->activeSelf()) << "avatar -1: no face";
+    EXPECT_TRUE(popUp->upgradeTierBtn->activeSelf());
+    EXPECT_FALSE(popUp->bribeButton->activeSelf());
+    EXPECT_EQ(popUp->titleText->text(), host::Localisation::Get("SaveFailedTitle"));
+    ExpectGolden(GoldenDir(), "warning-plain");
+    popUp->OnDismiss();
+    host::App::RunFrames(30);
+
+    // A player's face without a user club keeps its own clothes.
+    World::SetMyClub(nullptr);
+    const int32_t seed = Avatar::GetSeedForBoard(mine);
+    manager->ShowWarning("SaveFailedTitle", "disk full", seed, true, false);
+    host::App::RunFrames(30);
+    EXPECT_TRUE(popUp->warningAvatar->gameObject()->activeSelf());
+    EXPECT_EQ(popUp->warningAvatar->GetSeed(), seed);
+}
+
+TEST_P(SmallPopUpsTest, TheBribeAsksTheAgentAndLeavesTheQueueWaiting)
+{
+    WarningsPopUp* popUp = MakeWarnings();
+    Player& player = AddPlayer(rivalA);
+    player._preferredPlaystyle = 3;
+    manager->ShowWarning("AgentRefusedTitle", "no", player._avatarID, false, false, &player);
+    manager->ShowWarning("Second", "text", -1, false, false);
+    host::App::RunFrames(30);
+    EXPECT_TRUE(popUp->bribeButton->activeSelf());
+    ExpectGolden(GoldenDir(), "warning-bribe");
+
+    popUp->OnWarningBypass();
+    host::App::RunFrames(30);
+    ASSERT_EQ(TickerTapeList::Messages().size(), 1u);
+    const TickerTapeEntry& bribe = *TickerTapeList::Messages().front();
+    EXPECT_EQ(bribe.panelType, TickerTapePanelType::AgentBribe);
+    EXPECT_EQ(bribe.agent, 2);
+    EXPECT_EQ(bribe.param1, player._pID);
+    EXPECT_FALSE(popUp->IsActive());
+    EXPECT_EQ(WarningPopUpList::Warnings().size(), 1u) << "the bribe does not advance the queue";
+
+    manager->ShowWarning("Third", "text", -1, false, false);
+    host::App::RunFrames(30);
+    EXPECT_EQ(popUp->ShownTitle(), "Second");
+}
+
+TEST_P(SmallPopUpsTest, AWarningWithoutAPopUpWaitsForTheNextScenes)
+{
+    WarningsPopUp* first = MakeWarnings();
+    manager->ShowWarning("First", "text", -1, false, false);
+    host::App::RunFrames(30);
+    EXPECT_EQ(first->ShownTitle(), "First");
+    // The scene goes with its pop-up; the queue's handle to it must not outlive it.
+    host::Object::DestroyImmediate(canvasRect->gameObject());
+    host::App::RunFrames(2);
+    WarningPopUpList::NewWarning("Waiting", "text", -1, false, false, nullptr, nullptr);
+    EXPECT_EQ(WarningPopUpList::Warnings().size(), 1u);
+
+    // The next scene's pop-up shows it.
+    MakeScreens();
+    WarningsPopUp* next = WarningsPopUp::Create(screens->gameObject(), landscape);
+    PanelGroup group;
+    group.m_groupID = "WarningPopUp";
+    group.m_panels = {next};
+    manager->m_panelGroups.push_back(group);
+    host::App::RunFrames(30);
+    EXPECT_EQ(next->ShownTitle(), "Waiting");
+    EXPECT_TRUE(next->IsActive());
+    EXPECT_TRUE(WarningPopUpList::Warnings().empty());
+}
+
+// ---- Notices
+
+TEST_P(SmallPopUpsTest, ANotifiedSaveSavesAtHalfASecondAndClosesAfterItsNotice)
+{
+    ui::NotificationPopUp* notice = MakeNotice();
+
+    notice->DoNotificationSave();
+    Seconds(0.4f);
+    EXPECT_EQ(notice->TitleText(), host::Localisation::Get("SavingGame"));
+    EXPECT_TRUE(notice->SavePending());
+    EXPECT_FALSE(store.SaveOverFramesRunning());
+    ExpectGolden(GoldenDir(), "notice-saving");
+    Seconds(0.2f);
+    ASSERT_TRUE(host::App::RunUntil([&] { return !notice->SavePending(); }, 600));
+    EXPECT_EQ(notice->TitleText(), host::Localisation::Get("GameSaved"));
+    EXPECT_FALSE(ShownPopUps::s_lossForced);
+    EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0);
+    Seconds(1.4f);
+    EXPECT_TRUE(notice->IsActive());
+    Seconds(0.2f);
+    host::App::RunFrames(30);
+    EXPECT_FALSE(notice->IsActive());
+}
+
+TEST_P(SmallPopUpsTest, AFailedNotifiedSaveKeepsTheForcedLoss)
+{
+    ui::NotificationPopUp* notice = MakeNotice();
+    host::Files::FailNthWrite(1);
+
+    notice->DoNotificationSave();
+    ASSERT_TRUE(host::App::RunUntil([&] { return !notice->SavePending(); }, 600));
+    host::App::RunFrames(30);
+    EXPECT_TRUE(ShownPopUps::s_lossForced);
+    EXPECT_EQ(PrefKeys::ForceLoss.Get(), 1) << "a restart still counts the abandoned match lost";
+    EXPECT_FALSE(notice->IsActive());
+}
+
+TEST_P(SmallPopUpsTest, TheLoadingNoticeStaysUntilDismissed)
+{
+    ui::NotificationPopUp* notice = Make<ui::NotificationPopUp>();
+    notice->ShowProcessingMessage();
+    Seconds(5.0f);
+    EXPECT_TRUE(notice->IsActive());
+    EXPECT_EQ(notice->TitleText(), host::Localisation::Get("LoadingGame"));
+    ExpectGolden(GoldenDir(), "notice-loading");
+    notice->DismissProcessingMessage();
+    host::App::RunFrames(30);
+    EXPECT_FALSE(notice->IsActive());
+
+    notice->ShowExportingMessage();
+    Seconds(1.6f);
+    host::App::RunFrames(30);
+    EXPECT_FALSE(notice->IsActive()) << "the exporting notice goes by itself";
+}
+
+// ---- The restart question
+
+TEST_P(SmallPopUpsTest, TheSoftRestartCostsAFifthOfTheCoins)
+{
+    SimpleQuestionPopUp* question = Make<SimpleQuestionPopUp>();
+    struct Case {
+        int32_t coins;
+        int32_t cost;
+    };
+    for (const Case c : {Case{1004, 200}, Case{4, 0}}) {
+        store.CurrentUser->_coins = c.coins;
+        question->SetQuestion(0);
+        question->BringIn();
+        host::App::RunFrames(30);
+        EXPECT_EQ(question->softRestartCost, c.cost) << c.coins;
+        question->OnDecline();
+        host::App::RunFrames(30);
+    }
+    store.CurrentUser->_coins = 1004;
+    question->BringIn();
+    host::App::RunFrames(30);
+    EXPECT_EQ(question->softRestartCostTxt->text(),
+              Utils::StringFormat(host::Localisation::Get("SoftRestartCost"), 200));
+    ExpectGolden(GoldenDir(), "restart");
+
+    // Paid, the soft restart keeps the reputation; the coins spent elsewhere, nothing happens.
+    std::vector<std::string> loaded;
+    host::SceneManager::RegisterScene(RestartSceneName, [&] { loaded.push_back(RestartSceneName); });
+    store.CurrentUser->_coins = 100;
+    question->OnOkay2();
+    host::App::RunFrames(2);
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(store.CurrentUser->_coins, 100);
+    store.CurrentUser->_coins = 1004;
+    question->OnOkay2();
+    host::App::RunFrames(2);
+    EXPECT_EQ(loaded.size(), 1u);
+    EXPECT_TRUE(Restart::preserveRep);
+    EXPECT_EQ(store.CurrentUser->_coins, 804);
+    Restart::preserveRep = false;
+}
+
+// ---- Resignation
+
+TEST_P(SmallPopUpsTest, ResignationOpensOnTheSetOfTheDaysInTheJob)
+{
+    ResignPopup* resign = Make<ResignPopup>();
+    struct Case {
+        const char* start;
+        bool can;
+        const char* golden;
+    };
+    // The game date is 9/1/2021: 89 and 90 days, and an unreadable date.
+    for (const Case c : {Case{"6/4/2021", false, "resign-cant"}, Case{"6/3/2021", true, "resign-can"},
+                         Case{"June", true, nullptr}}) {
+        TRVUser::ClubRecord record;
+        record._startDate = c.start;
+        store.CurrentUser->_currentClubRecords = record;
+        resign->BringIn();
+        host::App::RunFrames(30);
+        EXPECT_EQ(resign->canResignText->gameObject()->activeSelf(), c.can) << c.start;
+        EXPECT_EQ(resign->cantResignText->gameObject()->activeSelf(), !c.can) << c.start;
+        EXPECT_EQ(resign->CanResignBtns.front()->activeSelf(), c.can) << c.start;
+        if (c.golden) ExpectGolden(GoldenDir(), c.golden);
+        resign->OnDismiss();
+        host::App::RunFrames(30);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SmallPopUpsTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
+
+} // namespace
