@@ -93,7 +93,7 @@ std::string HeadlessRunner::Figures::Line() const
                   "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB mails=%lld ticker=%lld "
                   "headlines=%lld terms_without_text=%lld contract_decisions=%lld mean_overall=%s "
                   "matches_ticked=%lld statistical=%lld goals_per_match=%.2f jobs_taken=%lld mail_answers=%lld "
-                  "mail_followups=%lld%s%s",
+                  "mail_followups=%lld newspapers=%lld newspaper_empty=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
@@ -103,7 +103,8 @@ std::string HeadlessRunner::Figures::Line() const
                   static_cast<long long>(fixturesTicked), static_cast<long long>(fixturesStatistical),
                   fixturesPlayed > 0 ? static_cast<double>(goals) / static_cast<double>(fixturesPlayed) : 0.0,
                   static_cast<long long>(jobsTaken), static_cast<long long>(mailAnswers),
-                  static_cast<long long>(mailFollowups), failed ? " failed=" : "", failure.c_str());
+                  static_cast<long long>(mailFollowups), static_cast<long long>(newspapers),
+                  static_cast<long long>(newspaperEmpty), failed ? " failed=" : "", failure.c_str());
     return line;
 }
 
@@ -296,6 +297,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.mails = MessageCounts::mailsPosted;
     figures.tickerMessages = MessageCounts::tickerMessagesQueued;
     figures.headlines = MessageCounts::headlinesQueued;
+    figures.newspapers = MessageCounts::newspapersFilled;
+    figures.newspaperEmpty = MessageCounts::newspapersEmpty;
     figures.termsWithoutText = static_cast<int64_t>(host::Localisation::MissingTermCount());
     if (m_options.finished) m_options.finished();
     Shutdown();

@@ -65,6 +65,10 @@ public:
         int64_t tickerMessages = 0;
         int64_t headlines = 0;
         int64_t termsWithoutText = 0;
+        // Newspaper pages filled (each read and its effect applied), and those with an empty
+        // headline.
+        int64_t newspapers = 0;
+        int64_t newspaperEmpty = 0;
         // The season reviews' decisions on the user's contract (offers, no deals, dismissals).
         int64_t contractDecisions = 0;
         bool failed = false;
