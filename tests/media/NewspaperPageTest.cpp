@@ -1,5 +1,7 @@
 #include "messages/MessagesWorld.h"
 
+#include "match/MatchTestSupport.h"
+
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
@@ -9,27 +11,10 @@
 #include "simulation/MoraleManager.h"
 #include "services/Avatar.h"
 
-#include <deque>
 
 namespace {
 
 using H = NewsPaperHeadline;
-
-// The draws given, in order, then the stream's.
-class Draws : public host::Random::Script {
-public:
-    explicit Draws(std::deque<double> values) : m_values(std::move(values)) {}
-    bool Next(double& value) override
-    {
-        if (m_values.empty()) return false;
-        value = m_values.front();
-        m_values.pop_front();
-        return true;
-    }
-
-private:
-    std::deque<double> m_values;
-};
 
 std::string Term(const char* key) { return host::Localisation::Get(key); }
 
@@ -194,19 +179,18 @@ TEST_F(NewspaperPageTest, ThreeVariantsSplitTheRandomNumberAt100And200)
 TEST_F(NewspaperPageTest, TournamentScoreIsAWinByAtMostThreeGoals)
 {
     struct Case {
-        std::deque<double> draws;
+        std::vector<double> draws;
         const char* score;
     };
     const int32_t england = static_cast<int32_t>(Country::England);
     const int32_t france = static_cast<int32_t>(Country::France);
     for (const Case& c : {Case{{1}, "1 - 0"}, Case{{2}, "2 - 0"}, Case{{3, 0}, "3 - 0"}, Case{{3, 1}, "3 - 1"}}) {
-        Draws draws(c.draws);
-        host::Random::SetScript(&draws);
+        ScriptedRandom draws;
+        for (double value : c.draws) draws.Push({value});
         NewspaperPage page = Page(H::TournamentWin, player->_pID, "World Cup", england, france);
         EXPECT_EQ(page.GetSubHeadingText(),
                   Filled("NewsSubTextTournamentWin", Utils::GetCountryString(Country::England), "World Cup", c.score,
                          Utils::GetCountryString(Country::France)));
-        host::Random::SetScript(nullptr);
     }
     EXPECT_EQ(Page(H::TournamentWin, player->_pID, "World Cup", -7, france).GetSubHeadingText(), std::nullopt);
 }
