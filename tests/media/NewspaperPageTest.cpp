@@ -306,3 +306,20 @@ TEST_F(NewspaperPageTest, AHeadlineServedByNoPaperIsReadAndItsEffectApplied)
 }
 
 } // namespace
+
+namespace {
+
+// A paper put down when no other paper comes in must not leave the scheduler waiting for one.
+TEST_F(NewspaperPageTest, APaperPutDownWithNoOtherPaperLeavesTheSchedulerFree)
+{
+    Newspaper::SetPendingNewspaper(H::FansUnrest, -1, std::nullopt, -1, -1, 0);
+    Newspaper::showingHeadline = true;
+    Newspaper::PaperPutDown();
+    EXPECT_FALSE(Newspaper::showingHeadline);
+    EXPECT_TRUE(PendingHeadlines().empty()) << "the chained headline was served by no paper and read at once";
+    Newspaper::showingHeadline = true;
+    Newspaper::PaperPutDown();
+    EXPECT_FALSE(Newspaper::showingHeadline);
+}
+
+} // namespace
