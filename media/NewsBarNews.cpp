@@ -98,8 +98,9 @@ void KeepOfCountry(std::vector<Fixture*>& fixtures, Country country, bool playOf
     });
 }
 
-// Today's fixtures narrowed to what matters to the user on his match day.
-std::vector<Fixture*> TodaysFixtures()
+} // namespace
+
+std::vector<Fixture*> NewsBarNews::GetTodaysFixtures()
 {
     std::vector<Fixture*> fixtures = FixtureManager::GetFixturesForDate(DateManager::gameDate);
     const Fixture* mine = GameController::Instance ? GameController::Instance->GetTodaysFixture() : nullptr;
@@ -114,6 +115,8 @@ std::vector<Fixture*> TodaysFixtures()
     }
     return fixtures;
 }
+
+namespace {
 
 std::string Result(const Fixture& f)
 {
@@ -150,7 +153,7 @@ std::vector<std::string> NewsBarNews::GetFixtureNews()
 {
     std::vector<std::string> news;
     const std::string* lastCompetition = nullptr;
-    for (const Fixture* fixture : TodaysFixtures()) {
+    for (const Fixture* fixture : GetTodaysFixtures()) {
         if (!lastCompetition || *lastCompetition != fixture->_compID) {
             news.push_back(CompetitionManager::GetCompetitionName(fixture->_compID));
             lastCompetition = &fixture->_compID;

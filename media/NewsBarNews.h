@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class Fixture;
+
 // The news bar's strings: the transfer news of the last days, or today's fixtures and results of
 // the competition that matters to the user, each competition under its name.
 class NewsBarNews {
@@ -12,4 +14,6 @@ public:
 
     static std::vector<std::string> GetTransferNews();
     static std::vector<std::string> GetFixtureNews();
+    // Today's fixtures narrowed to what matters to the user on his match day, in the bar's order.
+    static std::vector<Fixture*> GetTodaysFixtures();
 };

@@ -16,6 +16,7 @@
 #include "host/core/SceneManager.h"
 #include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
+#include "media/NewsBarNews.h"
 #include "messages/MailDecisions.h"
 #include "messages/MailManager.h"
 #include "messages/MessageCounts.h"
@@ -93,7 +94,7 @@ std::string HeadlessRunner::Figures::Line() const
                   "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB mails=%lld ticker=%lld "
                   "headlines=%lld terms_without_text=%lld contract_decisions=%lld mean_overall=%s "
                   "matches_ticked=%lld statistical=%lld goals_per_match=%.2f jobs_taken=%lld mail_answers=%lld "
-                  "mail_followups=%lld newspapers=%lld newspaper_empty=%lld%s%s",
+                  "mail_followups=%lld newspapers=%lld newspaper_empty=%lld newsbar_days=%lld newsbar_results=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
@@ -104,7 +105,8 @@ std::string HeadlessRunner::Figures::Line() const
                   fixturesPlayed > 0 ? static_cast<double>(goals) / static_cast<double>(fixturesPlayed) : 0.0,
                   static_cast<long long>(jobsTaken), static_cast<long long>(mailAnswers),
                   static_cast<long long>(mailFollowups), static_cast<long long>(newspapers),
-                  static_cast<long long>(newspaperEmpty), failed ? " failed=" : "", failure.c_str());
+                  static_cast<long long>(newspaperEmpty), static_cast<long long>(newsbarDays),
+                  static_cast<long long>(newsbarResults), failed ? " failed=" : "", failure.c_str());
     return line;
 }
 
@@ -158,6 +160,14 @@ void HeadlessRunner::AnswerMails()
 }
 
 // The user's own match, played at once as the match screens would end it.
+// The results bar of the user's match day: the day's fixtures that matter to him.
+void HeadlessRunner::CountNewsBar(Figures& figures)
+{
+    ++figures.newsbarDays;
+    for (const Fixture* fixture : NewsBarNews::GetTodaysFixtures())
+        if (fixture->_homeTeam && fixture->_awayTeam) ++figures.newsbarResults;
+}
+
 void HeadlessRunner::PlayUsersMatch()
 {
     GameController& controller = *GameController::Instance;
@@ -233,7 +243,10 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         if (m_options.userDeals) deals.BetweenDays();
         // A mail that came with the day stands between the user and his match.
         AnswerMails();
-        if (controller.IsMatchDay()) PlayUsersMatch();
+        if (controller.IsMatchDay()) {
+            CountNewsBar(figures);
+            PlayUsersMatch();
+        }
         AnswerMails();
         // A day's time is the loop's own: saves and start-up between advances do not count.
         dayStarted = Clock::now();

@@ -69,6 +69,9 @@ public:
         // headline.
         int64_t newspapers = 0;
         int64_t newspaperEmpty = 0;
+        // The user's match days and the result strings of their news bars.
+        int64_t newsbarDays = 0;
+        int64_t newsbarResults = 0;
         // The season reviews' decisions on the user's contract (offers, no deals, dismissals).
         int64_t contractDecisions = 0;
         bool failed = false;
@@ -126,6 +129,7 @@ private:
     // Empty, or why no career could start.
     std::string CreateCareer();
     void PlayUsersMatch();
+    static void CountNewsBar(Figures& figures);
     void AnswerMails();
     static void Shutdown();
 
