@@ -17,6 +17,7 @@
 #include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
 #include "media/NewsBarNews.h"
+#include "media/SocialMediaPosts.h"
 #include "messages/MailDecisions.h"
 #include "messages/MailManager.h"
 #include "messages/MessageCounts.h"
@@ -88,13 +89,14 @@ std::string HeadlessRunner::Figures::Line() const
         std::snprintf(value, sizeof value, "%s%.2f", means.empty() ? "" : ",", mean);
         means += value;
     }
-    char line[1024];
+    char line[2048];
     std::snprintf(line, sizeof line,
                   "date=%s days=%lld seasons=%lld fixtures=%lld saves=%lld wall=%.3fs advancing=%.3fs "
                   "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB mails=%lld ticker=%lld "
                   "headlines=%lld terms_without_text=%lld contract_decisions=%lld mean_overall=%s "
                   "matches_ticked=%lld statistical=%lld goals_per_match=%.2f jobs_taken=%lld mail_answers=%lld "
-                  "mail_followups=%lld newspapers=%lld newspaper_empty=%lld newsbar_days=%lld newsbar_results=%lld%s%s",
+                  "mail_followups=%lld newspapers=%lld newspaper_empty=%lld newsbar_days=%lld newsbar_results=%lld "
+                  "social_matches=%lld social_press=%lld social_fans=%lld social_players=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
@@ -106,7 +108,9 @@ std::string HeadlessRunner::Figures::Line() const
                   static_cast<long long>(jobsTaken), static_cast<long long>(mailAnswers),
                   static_cast<long long>(mailFollowups), static_cast<long long>(newspapers),
                   static_cast<long long>(newspaperEmpty), static_cast<long long>(newsbarDays),
-                  static_cast<long long>(newsbarResults), failed ? " failed=" : "", failure.c_str());
+                  static_cast<long long>(newsbarResults), static_cast<long long>(socialMatches),
+                  static_cast<long long>(socialPress), static_cast<long long>(socialFans),
+                  static_cast<long long>(socialPlayers), failed ? " failed=" : "", failure.c_str());
     return line;
 }
 
@@ -168,7 +172,7 @@ void HeadlessRunner::CountNewsBar(Figures& figures)
         if (fixture->_homeTeam && fixture->_awayTeam) ++figures.newsbarResults;
 }
 
-void HeadlessRunner::PlayUsersMatch()
+const Fixture* HeadlessRunner::PlayUsersMatch()
 {
     GameController& controller = *GameController::Instance;
     Fixture* fixture = controller.GetTodaysFixture();
@@ -177,6 +181,19 @@ void HeadlessRunner::PlayUsersMatch()
     if (fixture && !fixture->_played) controller.QuickSimFixture(*fixture, false);
     GoToScene(SceneID::Hub);
     host::App::RunFrames(2);
+    return fixture;
+}
+
+// The three cards the end of a match shows, for the user's matches that are no friendlies.
+void HeadlessRunner::CountSocialCards(const Fixture& fixture, Figures& figures)
+{
+    Club* club = World::MyClub();
+    if (!club || fixture._compID.size() == 1) return;
+    ++figures.socialMatches;
+    using Kind = SocialMediaPosts::Kind;
+    if (SocialMediaPosts::MakePost(Kind::press, fixture, *club).shown) ++figures.socialPress;
+    if (SocialMediaPosts::MakePost(Kind::fans, fixture, *club).shown) ++figures.socialFans;
+    if (SocialMediaPosts::MakePost(Kind::player, fixture, *club).shown) ++figures.socialPlayers;
 }
 
 HeadlessRunner::Figures HeadlessRunner::Run()
@@ -245,7 +262,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         AnswerMails();
         if (controller.IsMatchDay()) {
             CountNewsBar(figures);
-            PlayUsersMatch();
+            if (const Fixture* played = PlayUsersMatch()) CountSocialCards(*played, figures);
         }
         AnswerMails();
         // A day's time is the loop's own: saves and start-up between advances do not count.

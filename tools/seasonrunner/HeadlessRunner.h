@@ -22,6 +22,8 @@
 // scripted user who takes every default but keeps himself in a job (ScriptedUser), advances days
 // or seasons on a simulated clock (the loop's waits cost one frame each) and saves every so many
 // days.
+class Fixture;
+
 class HeadlessRunner {
 public:
     struct Options {
@@ -72,6 +74,11 @@ public:
         // The user's match days and the result strings of their news bars.
         int64_t newsbarDays = 0;
         int64_t newsbarResults = 0;
+        // The user's matches that are no friendlies, and the social cards shown after them.
+        int64_t socialMatches = 0;
+        int64_t socialPress = 0;
+        int64_t socialFans = 0;
+        int64_t socialPlayers = 0;
         // The season reviews' decisions on the user's contract (offers, no deals, dismissals).
         int64_t contractDecisions = 0;
         bool failed = false;
@@ -128,7 +135,9 @@ private:
     bool StartGame(Figures& figures);
     // Empty, or why no career could start.
     std::string CreateCareer();
-    void PlayUsersMatch();
+    // The user's fixture of the day, none without one.
+    const Fixture* PlayUsersMatch();
+    static void CountSocialCards(const Fixture& fixture, Figures& figures);
     static void CountNewsBar(Figures& figures);
     void AnswerMails();
     static void Shutdown();
