@@ -23,6 +23,7 @@
 #include "screens/matchday/MatchDayScene.h"
 #include "screens/markets/NegotiationScreens.h"
 #include "screens/markets/StaffMarketRows.h"
+#include "screens/media/Newspaper_Panel.h"
 #include "screens/media/PostMatchScene.h"
 #include "screens/messages/MessageScreens.h"
 #include "ui/avatars/AvatarManager.h"
@@ -94,6 +95,7 @@ void AppScreens::Register()
         return StartNewGameWarning::Create(parent, landscape);
     });
     MessageScreens::Register();
+    Newspaper_Panel::Register();
     // Last: its notice shows over the pop-ups that end in it.
     RegisterStaffMarketScreens();
 }

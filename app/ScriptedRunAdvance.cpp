@@ -28,6 +28,7 @@ struct DefaultButton {
 };
 constexpr DefaultButton kDefaultButtons[] = {
     {"Message Okay", "a notice"},
+    {"Paper Close", "a newspaper"},
     {"Ticker Quit", "a conversation"},
     {"Ticker Action 0", "a conversation"},
     {"Ticker Back", "a conversation"},

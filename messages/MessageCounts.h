@@ -9,6 +9,9 @@ struct MessageCounts {
     static inline int64_t tickerMessagesQueued = 0;
     static inline int64_t headlinesQueued = 0;
     static inline int64_t headlinesDropped = 0;
+    // Newspaper pages filled, and of those the ones whose headline came out empty.
+    static inline int64_t newspapersFilled = 0;
+    static inline int64_t newspapersEmpty = 0;
 
     static void Reset()
     {
@@ -16,5 +19,7 @@ struct MessageCounts {
         tickerMessagesQueued = 0;
         headlinesQueued = 0;
         headlinesDropped = 0;
+        newspapersFilled = 0;
+        newspapersEmpty = 0;
     }
 };

@@ -2,7 +2,9 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "media/NewspaperPage.h"
 #include "messages/MessageCounts.h"
+#include "messages/TickerTapeList.h"
 #include "model/ScreenRequests.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
@@ -116,12 +118,29 @@ void Newspaper::ShowHeadline(bool firstHeadline)
 void Newspaper::HeadlineRead(const NewspaperData& shown)
 {
     showingHeadline = false;
+    // No paper held the page up: it is filled and put down at once, its effect applied.
     if (std::vector<NewspaperData>* pending = Pending(false)) {
         auto it = std::find(pending->begin(), pending->end(), shown);
-        if (it != pending->end()) HeadlineShown(&*it);
+        if (it != pending->end()) {
+            NewspaperPage page = NewspaperPage::Fill(*it);
+            HeadlineShown(&*it);
+            page.OnDismissHeadline();
+        }
     }
     // Putting down the first paper of a day chains the next due headline onto the other one.
     if (headlineNum == 0 && GetNextNewspaperHeadline()) ShowHeadline(false);
+}
+
+void Newspaper::PaperPutDown()
+{
+    showingHeadline = false;
+    if (headlineNum == 0 && GetNextNewspaperHeadline()) {
+        ShowHeadline(false);
+        if (showingHeadline) return;
+    }
+    // No other paper came in: the scheduler goes on with what else waits.
+    showingHeadline = false;
+    TickerTapeList::ShowNextMessage();
 }
 
 void Newspaper::HardReset()

@@ -31,8 +31,12 @@ public:
     static void ClearNewspaperHeadlines();
     static void ClearNewspaperHeadline(NewsPaperHeadline kind);
     static void ShowHeadline(bool firstHeadline);
-    // The paper showing `shown` is put down: the headline is read, and the next may follow.
+    // The request for `shown` was served by no paper (or by a plain notice): its page is filled,
+    // read and put down at once, and the day's next headline may follow.
     static void HeadlineRead(const NewspaperData& shown);
+    // A paper that filled itself has left the screen: the day's next headline comes in on the
+    // other paper, or the scheduler goes on.
+    static void PaperPutDown();
     static void HardReset();
 
     // The user's pending list, none without a user; created when asked for.

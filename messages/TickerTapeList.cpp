@@ -2,6 +2,7 @@
 
 #include "host/core/Json.h"
 #include "host/core/Log.h"
+#include "messages/KindNames.h"
 #include "messages/Mail.h"
 #include "messages/MessageCounts.h"
 #include "messages/Newspaper.h"
@@ -247,7 +248,10 @@ bool TickerTapeList::ShowNextStep()
     if (ShownPopUps::inPhoneCall) return false;
     if (RateAppManager::IsRatingPending() && !ShownPopUps::showingRatingPopUp) RateAppManager::DoRateOurApp();
     if (ShownPopUps::showingRatingPopUp) return false;
-    if (Newspaper::IsPendingNewsPaperHeadline() && !Newspaper::showingHeadline) Newspaper::ShowHeadline(true);
+    if (Newspaper::IsPendingNewsPaperHeadline() && !Newspaper::showingHeadline) {
+        host::Log::Info("Shown: headline " + std::to_string(Newspaper::GetNextNewspaperHeadline()->PendingNewsPaperHeadline));
+        Newspaper::ShowHeadline(true);
+    }
     if (Newspaper::showingHeadline) return false;
     if (RewardsList::IsPendingReward() && !ShownPopUps::showingReward) RewardsList::ShowNextReward();
     if (ShownPopUps::showingReward) return false;
@@ -258,7 +262,11 @@ bool TickerTapeList::ShowNextStep()
     if (ShownPopUps::tickerTapeShowingMsg) return false;
     // A message the pop-up did not take stays queued for the next turn; looking again now would
     // only offer it once more.
-    if (ShownPopUps::ShowMessage(*entry)) RemoveEntry(entry);
+    const TickerTapePanelType kind = entry->panelType;
+    if (ShownPopUps::ShowMessage(*entry)) {
+        host::Log::Info("Shown: ticker " + std::string(KindNames::TickerKindName(kind)));
+        RemoveEntry(entry);
+    }
     return false;
 }
 

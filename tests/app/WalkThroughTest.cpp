@@ -2,6 +2,8 @@
 // the app starts, on a fresh data folder, on the 60 fps simulated clock, driven only by touches at
 // the parts' places on the screen, the hub's advance button and the back key, then closed and
 // started again in the same folder. The checks watch the steps and the frames of the run.
+#include "messages/MessageCounts.h"
+#include "messages/Newspaper.h"
 #include "../support/HostFixture.h"
 #include "../support/GoldenImage.h"
 
@@ -1010,3 +1012,28 @@ TEST_P(SmallPopUpsWalk, TheResignationAndRestartOpenAndClose)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SmallPopUpsWalk, ::testing::Values(false, true), LayoutName);
+
+// A headline met on the way through the days, read and put down.
+class NewsWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        if (StartsWith(step.source, "advance-until")) {
+            EXPECT_TRUE(Newspaper::showingHeadline);
+            m_filled = MessageCounts::newspapersFilled;
+        }
+    }
+
+    int64_t m_filled = 0;
+};
+
+TEST_P(NewsWalk, AHeadlineIsReadAndPutDown)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("news.txt", portrait));
+    EXPECT_GE(m_filled, 1);
+    ExpectShotsMatchStored({"newspaper"}, portrait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NewsWalk, ::testing::Values(false, true), LayoutName);

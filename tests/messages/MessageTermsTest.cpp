@@ -59,11 +59,16 @@ TEST_F(MessageTermsTest, EveryMailBodyHasAPlaceForEachTextItIsFilledWith)
     host::Log::SetObserver([&](host::Log::Level level, std::string_view message) {
         if (level == host::Log::Level::Warning && message.starts_with("Mail body ")) short_.emplace_back(message);
     });
+    // The fixture mails name fixtures that exist.
+    Club& rival = AddClub();
+    const int32_t fixture = AddFixture("L0", club, rival, host::Date(2020, 8, 1))._gameID;
     for (int pass = 0; pass < 2; ++pass) {
         user().PlayingInManagerRole = pass == 1;
         for (int type = 0; type <= 341; ++type) {
-            MailManager::AddMail(static_cast<MailType>(type), "Sender", 30, 0, 0, &player, &coach, &club, 1234567,
-                                 std::string("1,2"), 7654321, 3, 2024, 4);
+            const bool fixtures = type == static_cast<int>(MailType::Fixtures) || type == static_cast<int>(MailType::Friendlies);
+            MailManager::AddMail(static_cast<MailType>(type), "Sender", 30, 0, 0, &player, &coach, &club,
+                                 fixtures ? fixture : 1234567, std::string("1,2"), fixtures ? fixture : 7654321,
+                                 fixtures ? fixture : 3, 2024, 4);
             Mail& mail = *MailManager::MailBox().back();
             MailDecisions::Show(mail);
             MailManager::DestroyMail(&mail);

@@ -35,7 +35,13 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
     int otherMatches = 0;
     for (const SeasonReport::Competition& competition : figures.competitionSeasons) otherMatches += competition.matches;
     EXPECT_EQ(figures.fixturesPlayed, 28598 + otherMatches);
-    EXPECT_EQ(figures.contractDecisions, 2) << "each season's review decides the user's contract";
+    // A chairman's call that sacks the user after February leaves that season's review to the next
+    // club, which has not had him long enough.
+    if (figures.calls == 0) {
+        EXPECT_EQ(figures.contractDecisions, 2) << "each season's review decides the user's contract";
+    } else {
+        EXPECT_GE(figures.contractDecisions, 1);
+    }
 
     std::map<int, int> matches, playoffs;
     for (const SeasonReport::League& league : figures.leagueSeasons) {

@@ -17,6 +17,8 @@
 #include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
 #include "media/MatchDayPrePressConference.h"
+#include "media/NewsBarNews.h"
+#include "media/SocialMediaPosts.h"
 #include "messages/MailDecisions.h"
 #include "messages/MailManager.h"
 #include "messages/MessageCounts.h"
@@ -89,14 +91,15 @@ std::string HeadlessRunner::Figures::Line() const
         std::snprintf(value, sizeof value, "%s%.2f", means.empty() ? "" : ",", mean);
         means += value;
     }
-    char line[1024];
+    char line[2048];
     std::snprintf(line, sizeof line,
                   "date=%s days=%lld seasons=%lld fixtures=%lld saves=%lld wall=%.3fs advancing=%.3fs "
                   "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB mails=%lld ticker=%lld "
                   "headlines=%lld terms_without_text=%lld contract_decisions=%lld mean_overall=%s "
                   "matches_ticked=%lld statistical=%lld goals_per_match=%.2f jobs_taken=%lld mail_answers=%lld "
                   "mail_followups=%lld ticker_answers=%lld ticker_followups=%lld calls=%lld coins_spent=%lld "
-                  "press=%lld press_answers=%lld%s%s",
+                  "press=%lld press_answers=%lld newspapers=%lld newspaper_empty=%lld newsbar_days=%lld "
+                  "newsbar_results=%lld social_matches=%lld social_press=%lld social_fans=%lld social_players=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
@@ -109,7 +112,11 @@ std::string HeadlessRunner::Figures::Line() const
                   static_cast<long long>(mailFollowups), static_cast<long long>(tickerAnswers),
                   static_cast<long long>(tickerFollowups), static_cast<long long>(calls),
                   static_cast<long long>(coinsSpent), static_cast<long long>(press),
-                  static_cast<long long>(pressAnswers), failed ? " failed=" : "", failure.c_str());
+                  static_cast<long long>(pressAnswers), static_cast<long long>(newspapers),
+                  static_cast<long long>(newspaperEmpty), static_cast<long long>(newsbarDays),
+                  static_cast<long long>(newsbarResults), static_cast<long long>(socialMatches),
+                  static_cast<long long>(socialPress), static_cast<long long>(socialFans),
+                  static_cast<long long>(socialPlayers), failed ? " failed=" : "", failure.c_str());
     return line;
 }
 
@@ -182,7 +189,15 @@ void HeadlessRunner::HoldPressConference(Fixture* fixture)
 }
 
 // The user's own match, played at once as the match screens would end it.
-void HeadlessRunner::PlayUsersMatch()
+// The results bar of the user's match day: the day's fixtures that matter to him.
+void HeadlessRunner::CountNewsBar(Figures& figures)
+{
+    ++figures.newsbarDays;
+    for (const Fixture* fixture : NewsBarNews::GetTodaysFixtures())
+        if (fixture->_homeTeam && fixture->_awayTeam) ++figures.newsbarResults;
+}
+
+const Fixture* HeadlessRunner::PlayUsersMatch()
 {
     GameController& controller = *GameController::Instance;
     Fixture* fixture = controller.GetTodaysFixture();
@@ -192,6 +207,19 @@ void HeadlessRunner::PlayUsersMatch()
     if (fixture && !fixture->_played) controller.QuickSimFixture(*fixture, false);
     GoToScene(SceneID::Hub);
     host::App::RunFrames(2);
+    return fixture;
+}
+
+// The three cards the end of a match shows, for the user's matches that are no friendlies.
+void HeadlessRunner::CountSocialCards(const Fixture& fixture, Figures& figures)
+{
+    Club* club = World::MyClub();
+    if (!club || fixture._compID.size() == 1) return;
+    ++figures.socialMatches;
+    using Kind = SocialMediaPosts::Kind;
+    if (SocialMediaPosts::MakePost(Kind::press, fixture, *club).shown) ++figures.socialPress;
+    if (SocialMediaPosts::MakePost(Kind::fans, fixture, *club).shown) ++figures.socialFans;
+    if (SocialMediaPosts::MakePost(Kind::player, fixture, *club).shown) ++figures.socialPlayers;
 }
 
 HeadlessRunner::Figures HeadlessRunner::Run()
@@ -258,7 +286,10 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         if (m_options.userDeals) deals.BetweenDays();
         // A mail that came with the day stands between the user and his match.
         AnswerMails();
-        if (controller.IsMatchDay()) PlayUsersMatch();
+        if (controller.IsMatchDay()) {
+            CountNewsBar(figures);
+            if (const Fixture* played = PlayUsersMatch()) CountSocialCards(*played, figures);
+        }
         AnswerMails();
         // A day's time is the loop's own: saves and start-up between advances do not count.
         dayStarted = Clock::now();
@@ -329,6 +360,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.mails = MessageCounts::mailsPosted;
     figures.tickerMessages = MessageCounts::tickerMessagesQueued;
     figures.headlines = MessageCounts::headlinesQueued;
+    figures.newspapers = MessageCounts::newspapersFilled;
+    figures.newspaperEmpty = MessageCounts::newspapersEmpty;
     figures.termsWithoutText = static_cast<int64_t>(host::Localisation::MissingTermCount());
     if (m_options.finished) m_options.finished();
     Shutdown();

@@ -68,6 +68,18 @@ public:
         int64_t tickerMessages = 0;
         int64_t headlines = 0;
         int64_t termsWithoutText = 0;
+        // Newspaper pages filled (each read and its effect applied), and those with an empty
+        // headline.
+        int64_t newspapers = 0;
+        int64_t newspaperEmpty = 0;
+        // The user's match days and the result strings of their news bars.
+        int64_t newsbarDays = 0;
+        int64_t newsbarResults = 0;
+        // The user's matches that are no friendlies, and the social cards shown after them.
+        int64_t socialMatches = 0;
+        int64_t socialPress = 0;
+        int64_t socialFans = 0;
+        int64_t socialPlayers = 0;
         // The season reviews' decisions on the user's contract (offers, no deals, dismissals).
         int64_t contractDecisions = 0;
         // Press conferences held before the user's matches, and the answers given.
@@ -133,7 +145,10 @@ private:
     bool StartGame(Figures& figures);
     // Empty, or why no career could start.
     std::string CreateCareer();
-    void PlayUsersMatch();
+    // The user's fixture of the day, none without one.
+    const Fixture* PlayUsersMatch();
+    static void CountSocialCards(const Fixture& fixture, Figures& figures);
+    static void CountNewsBar(Figures& figures);
     void HoldPressConference(Fixture* fixture);
     void AnswerMails();
     void Shutdown();

@@ -4,6 +4,7 @@
 #include "ui/framework/ScreenInterfaces.h"
 #include "ui/framework/SoundManager.h"
 #include "ui/framework/StandInMessagePopUp.h"
+#include "screens/media/Newspaper_Panel.h"
 
 #include "messages/ShownPopUps.h"
 #include "model/World.h"
@@ -55,6 +56,17 @@ bool ServeTicker(PanelManager& manager, const ScreenRequestVariant& request)
     const auto* message = std::get_if<ScreenRequest::TickerMessage>(&request);
     auto* popUp = dynamic_cast<TickerTapeScreen*>(manager.GetTickerTapePopUp());
     return message && popUp && popUp->ShowTickerMessage(*message);
+}
+
+// A page on the paper the logic chose; a scene without that paper leaves it to the notice.
+bool ServePaper(PanelManager& manager, const ScreenRequestVariant& request)
+{
+    const auto* page = std::get_if<ScreenRequest::NewspaperPage>(&request);
+    if (!page) return false;
+    const std::vector<BasePanel*> papers = manager.GetNewsPapers();
+    if (page->paper < 0 || static_cast<size_t>(page->paper) >= papers.size()) return false;
+    auto* paper = dynamic_cast<Newspaper_Panel*>(papers[static_cast<size_t>(page->paper)]);
+    return paper && paper->ShowPage();
 }
 
 // The scheduler's pop-ups whose own screens do not exist yet: the stand-in notice shows them.
@@ -114,7 +126,7 @@ void PanelRequestServer::Serve(const ScreenRequestVariant& request)
         PassOn(request);
         return;
     }
-    if (ServeTicker(*manager, request) || ServeNotice(*manager, request)) return;
+    if (ServeTicker(*manager, request) || ServePaper(*manager, request) || ServeNotice(*manager, request)) return;
     if (const auto* warning = std::get_if<ScreenRequest::Warning>(&request)) ServeWarning(*manager, *warning);
     else if (const auto* call = std::get_if<ScreenRequest::PhoneCall>(&request)) ServeCall(*manager, *call);
     else if (std::holds_alternative<ScreenRequest::NotifiedSave>(request)) PanelManager::DoNotifiedSave();

@@ -2,15 +2,52 @@
 
 #include "host/core/Component.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace host {
 class Text;
 }
 
-// The hub's scrolling news line. Until the news exist it shows the line that there is none.
+// A one-line ticker: news strings scroll from right to left through four text slots that follow
+// each other, so that several are in view at once. It shows the transfer news or today's results.
 class NewsBar : public host::Component {
 public:
-    // Configured.
-    host::Text* _text = nullptr;
+    enum class NewsType { transfers = 0, results = 1 };
+    static constexpr int kSlots = 4;
+    // The scrolling moves in steps of this length, whatever the frame rate.
+    static constexpr float kFixedStep = 0.02f;
+
+    // Configured: the slot the others copy, where a string enters, and the point the newest
+    // string's trailing edge must pass before the next one enters (x positions in the bar).
+    float scrollSpeed = -200.0f;
+    host::Text* defaultText = nullptr;
+    std::optional<float> startPos;
+    std::optional<float> exitPos;
+    NewsType newsType = NewsType::transfers;
+
+    std::array<host::Text*, kSlots> textFields{};
+    int32_t lastUsedSlot = -1;
+    int32_t stringsShown = 0;
+    std::vector<std::string> newsText;
+    bool initialised = false;
 
     void Startup();
+    void SetupTodaysTransferMessages();
+    void SetupTodaysFixtureMessages();
+    void SetupNextString();
+    std::string GetNextString();
+    // One fixed step of the scrolling.
+    void Scroll(float step);
+
+protected:
+    void Update() override;
+
+private:
+    bool Initialise();
+    float m_pendingTime = 0.0f;
+    bool m_reportedBroken = false;
 };

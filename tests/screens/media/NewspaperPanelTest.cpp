@@ -1,0 +1,163 @@
+// The mailbox first: the day-loop recorder names a helper after the mail class.
+#include "messages/MailManager.h"
+#include "messages/MessageCounts.h"
+#include "messages/Newspaper.h"
+#include "messages/ShownPopUps.h"
+#include "messages/TickerTapeList.h"
+
+#include "ui/HubWorld.h"
+#include "support/GoldenImage.h"
+
+#include "host/core/Random.h"
+#include "host/sdl/SdlRenderBackend.h"
+#include "host/sdl/TextTextureCache.h"
+#include "host/ui/Button.h"
+#include "host/ui/ProceduralArt.h"
+#include "model/UserMoraleData.h"
+#include "screens/media/Newspaper_Panel.h"
+#include "ui/hub/HomeScreen_Panel.h"
+
+#include <filesystem>
+
+namespace {
+
+using H = NewsPaperHeadline;
+
+// The hub with its two papers over the small world, in either layout.
+class NewspaperPanelTest : public HubWorld, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        HubWorld::SetUp();
+        ShownPopUps::HardReset();
+        Newspaper::HardReset();
+        MessageCounts::Reset();
+        MakeLeagueOfThree(today);
+        coach = &AddStaff(*mine, StaffType::Manager, 60);
+        landscape = !GetParam();
+        if (!landscape) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
+        DataManager::Landscape = landscape;
+        Newspaper_Panel::Register();
+    }
+
+    void TearDown() override
+    {
+        MailManager::HardReset();
+        TickerTapeList::HardReset();
+        Newspaper::HardReset();
+        HubWorld::TearDown();
+        DataManager::Landscape = true;
+    }
+
+    void BuildHub()
+    {
+        CreateController();
+        GameHubScene::Build(landscape);
+        host::App::Step();
+        home = dynamic_cast<HomeScreen_Panel*>(PanelManager::Instance->GetPanelByName("Home Screen"));
+        ASSERT_NE(home, nullptr);
+        for (BasePanel* panel : PanelManager::Instance->GetNewsPapers())
+            papers.push_back(dynamic_cast<Newspaper_Panel*>(panel));
+        ASSERT_EQ(papers.size(), 2u);
+    }
+
+    void AdvanceUntilStopped()
+    {
+        home->AdvancePressed();
+        ASSERT_TRUE(RunUntilStopped(20000));
+        ASSERT_TRUE(host::App::RunUntil([] { return !ScreenRequests::CalendarStripActive(); }, 2000));
+        host::App::RunFrames(30);
+    }
+
+    // The paper up, or none.
+    Newspaper_Panel* Up() const
+    {
+        for (Newspaper_Panel* paper : papers)
+            if (paper->Page()) return paper;
+        return nullptr;
+    }
+
+    static void Press(const char* part)
+    {
+        host::GameObject::Find(part)->GetComponent<host::Button>()->Press();
+        host::App::RunFrames(30);
+    }
+
+    static void Post(H kind, int32_t p1 = -1) { Newspaper::SetPendingNewspaper(kind, p1, std::nullopt, -1, -1, 1); }
+
+    const host::Date today{2020, 9, 14};
+    bool landscape = true;
+    Staff* coach = nullptr;
+    HomeScreen_Panel* home = nullptr;
+    std::vector<Newspaper_Panel*> papers;
+};
+
+TEST_P(NewspaperPanelTest, TwoPapersADayOnTheOtherPaperAndTheThirdTheNextDay)
+{
+    BuildHub();
+    Post(H::FansUnrest);
+    Post(H::NewBoard);
+    Post(H::FansBooManager);
+    AdvanceUntilStopped();
+    Newspaper_Panel* first = Up();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Newspaper::showingHeadline);
+    EXPECT_EQ(first->Shown("Paper Headline"), "FANS UNREST GROWS");
+    EXPECT_EQ(PendingHeadlines().size(), 2u) << "the record leaves the list as the page fills";
+    Press("Paper Close");
+    Newspaper_Panel* second = Up();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->Shown("Paper Sub Heading"), mine->_clubName + " under new ownership");
+    Press("Paper Close");
+    EXPECT_EQ(Up(), nullptr) << "the third waits for the next day";
+    EXPECT_FALSE(Newspaper::showingHeadline);
+    EXPECT_EQ(PendingHeadlines().size(), 1u);
+    AdvanceUntilStopped();
+    ASSERT_NE(Up(), nullptr);
+    EXPECT_TRUE(PendingHeadlines().empty());
+}
+
+TEST_P(NewspaperPanelTest, ASharedPageHidesItsButtonsAndKeepsTheEffectForClose)
+{
+    BuildHub();
+    World::CurrentUser()->userMoraleData.AdjustBoardConfidenceInYou(50.0f);
+    const float before = World::CurrentUser()->userMoraleData.BoardConfidenceInYou();
+    Post(H::FansWantYouSacked);
+    AdvanceUntilStopped();
+    Newspaper_Panel* paper = Up();
+    ASSERT_NE(paper, nullptr);
+    EXPECT_TRUE(paper->ShareButtonsShown());
+    Press("Paper Tweet");
+    EXPECT_FALSE(paper->ShareButtonsShown());
+    EXPECT_EQ(paper->Shown("Paper Share Text"), "Shared!");
+    EXPECT_FLOAT_EQ(World::CurrentUser()->userMoraleData.BoardConfidenceInYou(), before);
+    Press("Paper Close");
+    EXPECT_LT(World::CurrentUser()->userMoraleData.BoardConfidenceInYou(), before);
+}
+
+TEST_P(NewspaperPanelTest, ThePageMatchesItsStoredImage)
+{
+    host::SoftwareRenderBackend backend(landscape ? 960 : 540, landscape ? 540 : 960);
+    ASSERT_TRUE(backend.IsValid());
+    host::UiSystem::Install(&backend);
+    host::Clock::SetNowSource([] { return host::LocalDateTime{{2021, 3, 4}, 9, 30, 0}; });
+    mine->_clubName = "Harbour Town";
+    coach->_name = "R.Castell";
+    coach->_avatarID = 123456789;
+    BuildHub();
+    host::Random::InitState(5);
+    Post(H::ManagerAdmitsRelegationFears);
+    AdvanceUntilStopped();
+    ASSERT_NE(Up(), nullptr);
+    golden::ExpectMatchesGolden(backend, std::filesystem::path(__FILE__).parent_path() / "golden",
+                                std::string("newspaper-manager-") + (landscape ? "landscape" : "portrait") + ".png");
+    host::UiSystem::Uninstall();
+    host::TextTextureCache::Clear();
+    host::ProceduralArt::Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NewspaperPanelTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
+
+} // namespace
