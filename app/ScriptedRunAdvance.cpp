@@ -28,6 +28,7 @@ struct DefaultButton {
 };
 constexpr DefaultButton kDefaultButtons[] = {
     {"Message Okay", "a notice"},
+    {"OnClaimReward", "a reward"},
     {"Ticker Quit", "a conversation"},
     {"Ticker Action 0", "a conversation"},
     {"Ticker Back", "a conversation"},

@@ -8,6 +8,7 @@
 #include "competitions/FixtureManager.h"
 #include "host/core/App.h"
 #include "host/core/Files.h"
+#include "host/core/GameServices.h"
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
@@ -35,6 +36,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -77,6 +79,16 @@ double WorldMeanOverall()
     return count > 0 ? sum / static_cast<double>(count) : 0.0;
 }
 
+// The completed records of the account the game services hold.
+int64_t CompletedAchievements()
+{
+    int64_t completed = 0;
+    host::GameServices::Current().LoadAchievements([&completed](const std::map<std::string, bool>& records) {
+        for (const auto& [id, done] : records) completed += done ? 1 : 0;
+    });
+    return completed;
+}
+
 } // namespace
 
 std::string HeadlessRunner::Figures::Line() const
@@ -93,7 +105,7 @@ std::string HeadlessRunner::Figures::Line() const
                   "per_day=%.3fms per_season=%.3fs slowest_day=%.3fms peak_memory=%lldKB mails=%lld ticker=%lld "
                   "headlines=%lld terms_without_text=%lld contract_decisions=%lld mean_overall=%s "
                   "matches_ticked=%lld statistical=%lld goals_per_match=%.2f jobs_taken=%lld mail_answers=%lld "
-                  "mail_followups=%lld%s%s",
+                  "mail_followups=%lld rewards=%lld rewards_claimed=%lld coins_granted=%lld achievements=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
@@ -103,7 +115,9 @@ std::string HeadlessRunner::Figures::Line() const
                   static_cast<long long>(fixturesTicked), static_cast<long long>(fixturesStatistical),
                   fixturesPlayed > 0 ? static_cast<double>(goals) / static_cast<double>(fixturesPlayed) : 0.0,
                   static_cast<long long>(jobsTaken), static_cast<long long>(mailAnswers),
-                  static_cast<long long>(mailFollowups), failed ? " failed=" : "", failure.c_str());
+                  static_cast<long long>(mailFollowups), static_cast<long long>(rewards.shown),
+                  static_cast<long long>(rewards.claimed), static_cast<long long>(rewards.coins),
+                  static_cast<long long>(achievements), failed ? " failed=" : "", failure.c_str());
     return line;
 }
 
@@ -177,6 +191,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         return figures;
     }
     GameController& controller = *GameController::Instance;
+    ScriptedRewards rewards;
     if (m_options.started) m_options.started();
 
     SeasonCareer career;
@@ -284,6 +299,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.mailAnswers = m_mail.GetTally().answers;
     figures.mailFollowups = MailDecisions::FollowUps();
     figures.mailAnswerLines = m_mail.GetTally().Lines();
+    figures.rewards = rewards.GetTally();
+    figures.achievements = CompletedAchievements();
     if (!GameController::IsTransferWindowOpen()) figures.marketFaults = SeasonMarket::CheckOutsideWindow();
 
     figures.gameDate = DateManager::gameDate.ToString();

@@ -8,6 +8,7 @@
 #include "FinanceReport.h"
 #include "ScriptedDeals.h"
 #include "ScriptedMail.h"
+#include "ScriptedRewards.h"
 #include "SeasonCareer.h"
 #include "SeasonMarket.h"
 #include "SeasonMorale.h"
@@ -106,6 +107,9 @@ public:
         int64_t mailAnswers = 0;
         int64_t mailFollowups = 0;
         std::vector<std::string> mailAnswerLines;
+        // The rewards shown and claimed, and the achievements the local account holds at the end.
+        ScriptedRewards::Tally rewards;
+        int64_t achievements = 0;
         // The market's faults found after the last day, outside a window.
         std::vector<std::string> marketFaults;
 
