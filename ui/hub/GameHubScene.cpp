@@ -70,7 +70,7 @@ struct HubFrames {
 
 // The club's name and the date keep a gap between them and the buttons whatever their lengths.
 const HubFrames kLandscape{
-    {{0, 0.9f}, {1, 1}},         {{0.01f, 0}, {0.33f, 1}},     {{0.35f, 0}, {0.49f, 1}},
+    {{0, 0.9f}, {1, 1}},         {{0.01f, 0}, {0.33f, 1}},     {{0.35f, 0}, {0.52f, 1}},
     {{0.61f, 0.12f}, {0.71f, 0.88f}}, {{0.72f, 0.12f}, {0.82f, 0.88f}}, {{0.83f, 0.08f}, {0.99f, 0.92f}},
     {{0.04f, 0.15f}, {0.34f, 0.85f}}, {{0.34f, 0}, {0.98f, 1}},
     {{0.01f, 0.5f}, {0.4f, 0.88f}}, {{0.01f, 0.3f}, {0.4f, 0.48f}}, {{0.42f, 0.3f}, {0.99f, 0.88f}},
@@ -78,11 +78,11 @@ const HubFrames kLandscape{
     {{0.01f, 0.21f}, {0.195f, 0.28f}}, {{0.215f, 0.21f}, {0.4f, 0.28f}}, {{0.42f, 0.21f}, {0.6f, 0.28f}},
     {{0, 0.12f}, {1, 0.19f}},    {{0, 0}, {1, 0.11f}},
     1,
-    {{0.5f, 0}, {0.6f, 1}}};
+    {{0.53f, 0}, {0.6f, 1}}};
 
 // The narrow advance button stacks its icon over its label, which then has the button's width.
 const HubFrames kPortrait{
-    {{0, 0.92f}, {1, 1}},        {{0.02f, 0.5f}, {0.56f, 1}},  {{0.02f, 0}, {0.36f, 0.5f}},
+    {{0, 0.92f}, {1, 1}},        {{0.02f, 0.5f}, {0.56f, 1}},  {{0.02f, 0}, {0.4f, 0.5f}},
     {{0.59f, 0.15f}, {0.7f, 0.85f}}, {{0.71f, 0.15f}, {0.83f, 0.85f}}, {{0.84f, 0.1f}, {0.99f, 0.9f}},
     {{0.3f, 0.5f}, {0.7f, 0.94f}}, {{0.03f, 0.04f}, {0.97f, 0.5f}},
     {{0.02f, 0.72f}, {0.98f, 0.91f}}, {{0.02f, 0.6f}, {0.98f, 0.71f}}, {{0.02f, 0.29f}, {0.98f, 0.59f}},
@@ -90,7 +90,7 @@ const HubFrames kPortrait{
     {{0.02f, 0.225f}, {0.34f, 0.28f}}, {{0.36f, 0.225f}, {0.66f, 0.28f}}, {{0.68f, 0.225f}, {0.98f, 0.28f}},
     {{0, 0.16f}, {1, 0.215f}},   {{0, 0}, {1, 0.15f}},
     2,
-    {{0.37f, 0}, {0.56f, 0.5f}}};
+    {{0.42f, 0}, {0.58f, 0.5f}}};
 
 // A button of the navigation bar, its label and the screen it opens (by the screen's object name).
 struct NavEntry {
