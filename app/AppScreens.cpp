@@ -14,6 +14,7 @@
 #include "model/DataManager.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
+#include "screens/services/CoinScreens.h"
 #include "screens/career/JobsScreen_Panel.h"
 #include "screens/services/CreateAvatar_Panel.h"
 #include "screens/services/KitEditor.h"
@@ -96,6 +97,7 @@ void AppScreens::Register()
     });
     MessageScreens::Register();
     Newspaper_Panel::Register();
+    CoinScreens::Register();
     // Last: its notice shows over the pop-ups that end in it.
     RegisterStaffMarketScreens();
 }

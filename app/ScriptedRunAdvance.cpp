@@ -29,6 +29,7 @@ struct DefaultButton {
 constexpr DefaultButton kDefaultButtons[] = {
     {"Message Okay", "a notice"},
     {"Paper Close", "a newspaper"},
+    {"OnClaimReward", "a reward"},
     {"Ticker Quit", "a conversation"},
     {"Ticker Action 0", "a conversation"},
     {"Ticker Back", "a conversation"},

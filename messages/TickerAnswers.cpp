@@ -99,7 +99,7 @@ Outcome PlayerCard(const Player* player)
     return {Ending::OpenScreen, card, -1, player->_pID};
 }
 
-bool Pay(StoreManager::PurchaseID item) { return StoreManager::MakeCurrencyPurchase(item); }
+bool Pay(StoreManager::PurchaseID item) { return StoreManager::MakeCurrencyPurchase(StoreManager::GetPurchaseData(item)); }
 
 } // namespace
 

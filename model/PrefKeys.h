@@ -39,6 +39,7 @@ public:
     static inline const Int FBShareReceived{"FBShareReceived", 0};
     static inline const Int TwitterShareReceived{"TwitterShareReceived", 0};
     static inline const Int TwitterFollowReceived{"TwitterFollowReceived", 0};
+    static inline const Int ANDROID_LOGIN_REQUEST_NUMBER_PPKEY{"VELTA_ANDROID_LOGIN_REQUEST_NUMBER", 0};
     static inline const Int RatedApp{"RatedApp", 0};
     static inline const Text RateAppReminder{"RateAppReminder", ""};
     static inline const Int RollbackUsed{"RollbackUsed", 0};

@@ -3,6 +3,7 @@
 #include "model/Korvel_Enums.h"
 #include "model/NewspaperData.h"
 #include "model/SceneID.h"
+#include "services/Reward.h"
 
 #include <cstdint>
 #include <deque>
@@ -65,8 +66,11 @@ struct NewspaperPage {
 // The app-rating prompt.
 struct RatingPrompt {};
 
-// The next of the user's pending rewards.
-struct Reward {};
+// The next of the user's pending rewards, with the coins its claim pays (those the pop-up shows).
+struct Reward {
+    ::Reward reward;
+    int32_t coins = 0;
+};
 
 // A short sound effect.
 struct SoundEffect {
@@ -121,6 +125,11 @@ public:
     virtual bool NotifiedSavePending() { return false; }
     // The scene can show the scheduler's ticker-tape messages and headlines (else they wait).
     virtual bool HasMessagePopUp() { return true; }
+    // A reward pop-up is open: the badge and achievement one (badge), or either (the coin one waits
+    // for both).
+    virtual bool RewardPopUpOpen(bool /*badge*/) { return false; }
+    // The coin reward pop-up exists and is idle: a reward queued for now is shown at once.
+    virtual bool RewardPopUpReady() { return false; }
 };
 
 // The one channel from the logic to the screens. With no server installed (headless runs, tests)
@@ -139,6 +148,8 @@ public:
     static bool CalendarStripActive() { return s_server && s_server->CalendarStripActive(); }
     static bool NotifiedSavePending() { return s_server && s_server->NotifiedSavePending(); }
     static bool HasMessagePopUp() { return !s_server || s_server->HasMessagePopUp(); }
+    static bool RewardPopUpOpen(bool badge) { return s_server && s_server->RewardPopUpOpen(badge); }
+    static bool RewardPopUpReady() { return s_server && s_server->RewardPopUpReady(); }
 
     static const std::deque<ScreenRequestVariant>& Recorded() { return s_recorded; }
     // The recorded requests of one kind, oldest first.

@@ -2,6 +2,7 @@
 
 #include "model/RewardType.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -17,9 +18,15 @@ public:
     {
     }
 
-    // The coins of a reward. Will give the whole table (match bonuses from the user's wage and
-    // bonuses, titles, cups, the come-back bonus); until then only the daily bonus pays.
+    static constexpr size_t KindCount = 16;
+
+    // The coins of a kind, the bonuses and the wage as the user's record has them now; 0 for None,
+    // the badge pop-up's kinds and any value outside the list.
     static int32_t GetRewardAmount(RewardType type);
+    // The coin pop-up's title term of a kind; empty where it has none.
+    static const char* GetRewardTitleTerm(RewardType type);
+    // Badges, achievements and trophies are announced by the badge pop-up, the rest by the coin one.
+    static bool ShownByBadgePopUp(RewardType type);
 
     RewardType rewardtype = RewardType::None;
     // The coaching level of a badge, the achievement of an achievement reward, 5 for a trophy.

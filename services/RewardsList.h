@@ -2,6 +2,7 @@
 
 #include "services/Reward.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -17,8 +18,14 @@ public:
     static void NewReward(Reward::RewardType type, int32_t extraInfo, const std::string& extraText, int delay);
 
     static bool IsPendingReward() { return !rewards.empty(); }
-    // The next reward leaves the queue for its pop-up, posted to the screens.
+    // The next reward leaves the queue for its pop-up, posted to the screens with the coins it pays;
+    // nothing while the calendar strip runs or while its pop-up is busy (it waits then).
     static void ShowNextReward();
+    // A reward whose pop-up closed without its claim (a change of scene) is shown again first.
+    static void ReturnUnclaimed(const Reward& reward);
+    static void RemoveEntry(const Reward* reward);
+    // Every queued reward of the kind.
+    static void RemoveEntriesOfType(Reward::RewardType type);
     // The next reward to show; nullptr when none waits.
     static const Reward* GetNextEntry() { return rewards.empty() ? nullptr : &rewards.front(); }
 

@@ -10,30 +10,106 @@
 #include "model/Utils.h"
 #include "model/World.h"
 #include "simulation/ConstructionController.h"
-#include "simulation/GameController.h"
+#include "simulation/MoraleManager.h"
+#include "simulation/SquadController.h"
+#include "simulation/StaffController.h"
+#include "host/core/Localisation.h"
+#include "host/core/Log.h"
+#include "host/core/Mathf.h"
 
+#include <iterator>
 #include <optional>
+#include <vector>
 
 namespace {
 
-int32_t BaseCoins(StoreManager::PurchaseID purchaseID)
+using ID = StoreManager::PurchaseID;
+
+// A price: its base, and for the repeatable items the counter of this season's uses that raises it.
+struct PriceRow {
+    int32_t base;
+    int32_t UserMessageData::*usesThisSeason;
+};
+
+// In PurchaseID order.
+constexpr PriceRow kPrices[] = {
+    {25, nullptr},                                                // PlayerRehab, per recovery day
+    {5000, nullptr},                                              // BoostReputation
+    {2000, &UserMessageData::FitnessCampsThisSeason},             // FitnessCamp
+    {2000, &UserMessageData::SquadMoraleCampsThisSeason},         // MoraleCamp
+    {4000, &UserMessageData::LuxuryRetreatsThisSeason},           // LuxuryRetreat
+    {4000, &UserMessageData::SquadRehabilitationsThisSeason},     // SquadRehabilitation
+    {10000, nullptr},                                             // TrainStaff, per coaching level
+    {250, nullptr},                                               // MoraleBoost
+    {1000, nullptr},                                              // SpeedUpScout
+    {3000, nullptr},                                              // PRCampaign
+    {25000, &UserMessageData::BillionaireInvestmentsThisSeason},  // BillionaireInvestment
+    {10000, nullptr},                                             // LocalInvestment
+    {10000, nullptr},                                             // GlobalInvestment
+    {14000, nullptr},                                             // SupportersInvestment
+    {18000, nullptr},                                             // CelebrityInvestment
+    {10000, nullptr},                                             // FanbaseIncrease
+    {25000, nullptr},                                             // StadiumUpgrade, per level
+    {50, nullptr},                                                // StadiumExpedite
+    {40, nullptr},                                                // ConstructionExpedite, per day
+    {1500, nullptr},                                              // PlayerTraining
+    {2000, &UserMessageData::ManagerAwayTripsThisSeason},         // ManagerAwayTrip
+    {2000, nullptr},                                              // StadiumAdvertisingPush
+    {25000, nullptr},                                             // NamingRights
+    {5000, nullptr},                                              // ScoreboardPartner
+    {4000, nullptr},                                              // DigitalPartner
+    {1000, nullptr},                                              // LuxuryStay
+    {500, nullptr},                                               // PlayerFitnessProgram
+    {15000, nullptr},                                             // RetrainPlayerFirstPos
+    {12000, nullptr},                                             // RetrainPlayerSecondPos
+    {20000, nullptr},                                             // MultiMillionareInvestment
+    {10000, nullptr},                                             // ChooseAnyClubMode
+    {15000, nullptr},                                             // EmergingMarketsCampaign
+};
+constexpr size_t kPurchaseCount = std::size(kPrices);
+static_assert(kPurchaseCount == static_cast<size_t>(ID::EmergingMarketsCampaign) + 1);
+
+const PriceRow* PriceOf(ID purchaseID)
 {
-    using ID = StoreManager::PurchaseID;
-    switch (purchaseID) {
-    case ID::StadiumUpgrade: return 25000;
-    case ID::StadiumExpedite: return 50;
-    case ID::ConstructionExpedite: return 40;
-    case ID::StadiumAdvertisingPush: return 2000;
-    case ID::ScoreboardPartner: return 5000;
-    case ID::DigitalPartner: return 4000;
-    case ID::NamingRights: return 25000;
-    default: return 0;
-    }
+    const auto index = static_cast<size_t>(purchaseID);
+    return index < kPurchaseCount ? &kPrices[index] : nullptr;
 }
 
-std::optional<FinanceController::InvestmentType> InvestmentFor(StoreManager::PurchaseID id)
+// The offer texts by term; MultiMillionare borrows the billionaire's description and info.
+struct OfferTerms {
+    ID id;
+    const char* name;
+    const char* description;
+    const char* info;
+};
+
+constexpr OfferTerms kOffers[] = {
+    {ID::FitnessCamp, "PurchaseFitnessCampName", "PurchaseFitnessCampDescription", "PurchaseFitnessCampInfo"},
+    {ID::MoraleCamp, "PurchaseMoraleCampName", "PurchaseMoraleCampDescription", "PurchaseMoraleCampInfo"},
+    {ID::LuxuryRetreat, "PurchaseLuxuryRetreatName", "PurchaseLuxuryRetreatDescription", "PurchaseLuxuryRetreatInfo"},
+    {ID::SquadRehabilitation, "PurchaseSquadRehabilitationName", "PurchaseSquadRehabilitationDescription",
+     "PurchaseSquadRehabilitationInfo"},
+    {ID::PRCampaign, "PurchasePRCampaignName", "PurchasePRCampaignDescription", "PurchasePRCampaignInfo"},
+    {ID::BillionaireInvestment, "PurchaseBillionaireInvestmentName", "PurchaseBillionaireInvestmentDescription",
+     "PurchaseBillionaireInvestmentInfo"},
+    {ID::LocalInvestment, "PurchaseLocalInvestmentName", "PurchaseLocalInvestmentDescription",
+     "PurchaseLocalInvestmentInfo"},
+    {ID::GlobalInvestment, "PurchaseGlobalInvestmentName", "PurchaseGlobalInvestmentDescription",
+     "PurchaseGlobalInvestmentInfo"},
+    {ID::SupportersInvestment, "PurchaseSupportersInvestmentName", "PurchaseSupportersInvestmentDescription",
+     "PurchaseSupportersInvestmentInfo"},
+    {ID::CelebrityInvestment, "PurchaseCelebrityInvestmentName", "PurchaseCelebrityInvestmentDescription",
+     "PurchaseCelebrityInvestmentInfo"},
+    {ID::FanbaseIncrease, "PurchaseFanbaseIncreaseName", "PurchaseFanbaseIncreaseDescription",
+     "PurchaseFanbaseIncreaseInfo"},
+    {ID::ManagerAwayTrip, "PurchaseManagerAwayTripName", "PurchaseManagerAwayTripDescription",
+     "PurchaseManagerAwayTripInfo"},
+    {ID::MultiMillionareInvestment, "MultiMillionaireInvestment", "PurchaseBillionaireInvestmentDescription",
+     "PurchaseBillionaireInvestmentInfo"},
+};
+
+std::optional<FinanceController::InvestmentType> InvestmentFor(ID id)
 {
-    using ID = StoreManager::PurchaseID;
     using Type = FinanceController::InvestmentType;
     switch (id) {
     case ID::BillionaireInvestment: return Type::Billionaire;
@@ -46,21 +122,192 @@ std::optional<FinanceController::InvestmentType> InvestmentFor(StoreManager::Pur
     }
 }
 
+bool Spend(int32_t price)
+{
+    TRVUser* user = World::CurrentUser();
+    return user && price >= 0 && user->SpendCoins(price);
+}
+
+// Those paid through their own operations; MakeCurrencyPurchase refuses them.
+bool PaidElsewhere(ID id)
+{
+    switch (id) {
+    case ID::PlayerRehab:
+    case ID::TrainStaff:
+    case ID::MoraleBoost:
+    case ID::SpeedUpScout:
+    case ID::ConstructionExpedite:
+    case ID::PlayerTraining:
+    case ID::StadiumAdvertisingPush:
+    case ID::NamingRights:
+    case ID::ScoreboardPartner:
+    case ID::DigitalPartner:
+    case ID::PlayerFitnessProgram: return true;
+    default: return false;
+    }
+}
+
+// Items whose whole effect is on the user's club: refused before paying without one, so no coins go
+// for nothing.
+bool NeedsClub(ID id)
+{
+    switch (id) {
+    case ID::FitnessCamp:
+    case ID::MoraleCamp:
+    case ID::LuxuryRetreat:
+    case ID::SquadRehabilitation:
+    case ID::PRCampaign:
+    case ID::FanbaseIncrease:
+    case ID::StadiumUpgrade:
+    case ID::StadiumExpedite:
+    case ID::ManagerAwayTrip:
+    case ID::LuxuryStay:
+    case ID::EmergingMarketsCampaign: return true;
+    default: return InvestmentFor(id).has_value();
+    }
+}
+
+float Raised(float value, float amount) { return host::Mathf::Clamp(value + amount, 0.0f, 100.0f); }
+
+void ApplyPRCampaign(TRVUser& user)
+{
+    UserMoraleData& morale = user.userMoraleData;
+    morale.BoardConfidenceInYou(Raised(morale.BoardConfidenceInYou(), 20.0f));
+    morale.FansConfidenceInYou(Raised(morale.FansConfidenceInYou(), 20.0f));
+}
+
+void ApplyLuxuryStay(Club& club)
+{
+    club._squadController->BoostSquadFitnessByAmount(10.0f);
+    club._squadController->BoostSquadMoraleByAmount(20.0f);
+    club._staffController->BoostStaffMoraleByAmount(20.0f);
+}
+
+// The effect of a paid item; the counters of the repeatable ones (the billionaire's is counted by
+// the investment itself).
+void Apply(ID id, TRVUser& user, Club* club)
+{
+    if (const auto investment = InvestmentFor(id)) {
+        club->GetFinanceController().ClubInvestment(*investment);
+        return;
+    }
+    switch (id) {
+    case ID::BoostReputation: user.AdjustReputation(5.0f, false); break;
+    case ID::FitnessCamp:
+        club->_squadController->SendPlayersToFitnessCamp();
+        ++user.userMessageData.FitnessCampsThisSeason;
+        break;
+    case ID::MoraleCamp:
+        MoraleManager::SendStaffAndPlayersOnMoraleCamp();
+        ++user.userMessageData.SquadMoraleCampsThisSeason;
+        break;
+    case ID::LuxuryRetreat:
+        club->_squadController->BoostSquadFitness();
+        club->_squadController->MaxSquadMorale();
+        club->_staffController->MaxStaffMorale();
+        ++user.userMessageData.LuxuryRetreatsThisSeason;
+        break;
+    case ID::PRCampaign: ApplyPRCampaign(user); break;
+    case ID::FanbaseIncrease: club->AdjustFanbase(club->_fanbase / 20); break;
+    case ID::StadiumUpgrade:
+        ConstructionController::BeginNewConstructionJob(*club, ConstructionType::stadium, club->GetStadiumTier() + 1, 0,
+                                                        false, 1);
+        break;
+    case ID::StadiumExpedite: ConstructionController::ExpediteConstruction(club->_clubID, ConstructionType::stadium); break;
+    case ID::ManagerAwayTrip:
+        MoraleManager::SendManagerAway();
+        ++user.userMessageData.ManagerAwayTripsThisSeason;
+        break;
+    case ID::LuxuryStay: ApplyLuxuryStay(*club); break;
+    case ID::ChooseAnyClubMode: user.AnyClubModePurchased = true; break;
+    case ID::EmergingMarketsCampaign:
+        user.campaignController.StartCampaign(FanbaseCampaignController::CampaignType::EmergingMarkets);
+        break;
+    default: break; // the retraining screen applies its own
+    }
+}
+
+// Whether the item can take effect now; checked before anything is paid.
+bool CanApply(ID id, const Club* club)
+{
+    if (NeedsClub(id) && !club) return false;
+    switch (id) {
+    case ID::FanbaseIncrease: return club->CanIncreaseFanbase();
+    case ID::StadiumUpgrade: return ConstructionController::CanBeginNewConstructionJob(club->_clubID, ConstructionType::stadium);
+    case ID::StadiumExpedite: return ConstructionController::JobExists(club->_clubID, ConstructionType::stadium);
+    default: return true;
+    }
+}
+
+// Half the recovery of every injured player still below 60 fitness, for a price taken now.
+bool BuySquadRehabilitation(TRVUser& user, Club& club)
+{
+    const std::vector<Player*> injured = club._squadController->GetInjuredPlayers();
+    if (injured.empty()) {
+        host::Log::Info("Purchase failed no injured players");
+        return false;
+    }
+    if (!Spend(StoreManager::GetBasePrice(ID::SquadRehabilitation))) return false;
+    for (Player* player : injured)
+        if (player->IsInjured() && player->_fitness < 60.0f) player->HalfDaysToRecovery();
+    ++user.userMessageData.SquadRehabilitationsThisSeason;
+    return true;
+}
+
 } // namespace
+
+StoreManager::CurrencyPurchase::CurrencyPurchase(PurchaseID type, std::string name, std::string description,
+                                                 std::string info, int32_t price)
+    : _type(type), _name(std::move(name)), _description(std::move(description)), _info(std::move(info)),
+      _basePrice(price)
+{
+}
 
 int32_t StoreManager::GetBasePrice(PurchaseID purchaseID)
 {
+    const PriceRow* row = PriceOf(purchaseID);
+    if (!row) return 0;
     const TRVUser* user = World::CurrentUser();
-    const int32_t multiplier = user ? user->GetStoreMultiplier() : 1;
-    return BaseCoins(purchaseID) * multiplier;
+    if (!user) return row->base;
+    const int32_t uses = row->usesThisSeason ? user->userMessageData.*(row->usesThisSeason) : 0;
+    return row->base * (1 + uses) * user->GetStoreMultiplier();
 }
 
-bool StoreManager::MakeCurrencyPurchase(PurchaseID purchaseID)
+StoreManager::CurrencyPurchase StoreManager::GetPurchaseData(PurchaseID purchaseID)
 {
-    const std::optional<FinanceController::InvestmentType> investment = InvestmentFor(purchaseID);
-    Club* club = GameController::Instance ? GameController::Instance->GetMyClub() : nullptr;
-    if (!investment || !club) return false;
-    club->GetFinanceController().ClubInvestment(*investment);
+    CurrencyPurchase purchase(purchaseID, {}, {}, {}, GetBasePrice(purchaseID));
+    for (const OfferTerms& offer : kOffers) {
+        if (offer.id != purchaseID) continue;
+        purchase._name = host::Localisation::Get(offer.name);
+        purchase._description = host::Localisation::Get(offer.description);
+        purchase._info = host::Localisation::Get(offer.info);
+        if (purchaseID == ID::ManagerAwayTrip)
+            purchase._info = Utils::StringFormat(purchase._info, MoraleManager::GetManagerMoraleStringAfterSendManagerAway());
+    }
+    return purchase;
+}
+
+bool StoreManager::MakeCurrencyPurchase(const CurrencyPurchase& purchase)
+{
+    const ID id = purchase._type;
+    const auto index = static_cast<int32_t>(id);
+    if (index < 1 || index >= static_cast<int32_t>(kPurchaseCount) || PaidElsewhere(id)) return false;
+    TRVUser* user = World::CurrentUser();
+    Club* club = World::MyClub();
+    if (!user || !CanApply(id, club)) return false;
+    if (id == ID::SquadRehabilitation) return BuySquadRehabilitation(*user, *club);
+    if (!Spend(purchase._basePrice)) return false;
+    Apply(id, *user, club);
+    return true;
+}
+
+bool StoreManager::PurchaseScoutReport(Player& player)
+{
+    if (!Spend(TransferMarket::GetScoutReportCost(&player))) return false;
+    const int32_t duration = TransferMarket::GetScoutReportDuration(player);
+    TransferMarket::AddScoutReport(player._pID, duration);
+    if (duration == 0) TransferMarket::SendScoutingCompleteEmail(&player);
+    if (!TransferMarket::IsShortlisted(player)) TransferMarket::AddShortlistedPlayer(player, StaffType::Max);
     return true;
 }
 
@@ -83,16 +330,6 @@ bool StoreManager::PurchaseExpeditedConstruction(const ConstructionJob& job, int
     ConstructionController::ExpediteConstruction(job._clubID, job._jobType);
     return true;
 }
-
-namespace {
-
-bool Spend(int32_t price)
-{
-    TRVUser* user = World::CurrentUser();
-    return user && price >= 0 && user->SpendCoins(price);
-}
-
-} // namespace
 
 bool StoreManager::PurchaseAdvertisingPush() { return Spend(GetBasePrice(PurchaseID::StadiumAdvertisingPush)); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class ConstructionJob;
 class Player;
@@ -44,20 +45,40 @@ public:
         EmergingMarketsCampaign,
     };
 
-    // The coin price of an item: its base times the user's store multiplier. Only the building works
-    // are priced yet; the rest of the list will be (grown with this season's uses for the repeatable
-    // ones) when the store exists, and are free until then.
+    // One priced item as an offer shows it: a copy, so a screen charges the price it showed.
+    class CurrencyPurchase {
+    public:
+        CurrencyPurchase(PurchaseID type, std::string name, std::string description, std::string info, int32_t price);
+
+        void SetPrice(int32_t price) { _basePrice = price; }
+        int32_t GetPrice() const { return _basePrice; }
+        bool IsAvailable() const { return true; }
+
+        PurchaseID _type;
+        std::string _name;
+        std::string _description;
+        std::string _info;
+        // Already multiplied by the store multiplier.
+        int32_t _basePrice;
+    };
+
+    // The coin price of an item: its base (grown with this season's uses for the repeatable ones)
+    // times the user's store multiplier; 0 for a value outside the list.
     static int32_t GetBasePrice(PurchaseID purchaseID);
+    // The item's price now with its offer texts (empty where it has none).
+    static CurrencyPurchase GetPurchaseData(PurchaseID purchaseID);
     // Spends the agent's cost in coins and makes him the user's agent; false, with nothing spent,
     // when the coins do not suffice. Any index but 0 to 3 hires agent 3, at his price.
     static bool HireAgent(int agent);
-    // Pays for an item and applies it; false (nothing changed) when it cannot be bought. Applies
-    // the six outside investments to the user's club; the coins and the other items will follow.
-    static bool MakeCurrencyPurchase(PurchaseID purchaseID);
+    // Pays the offer's price and applies the item; false (nothing changed) when the coins are short,
+    // the item needs a club the user lacks, or it is paid through its own operation.
+    static bool MakeCurrencyPurchase(const CurrencyPurchase& purchase);
+    // Pays for a scout report on the player and shortlists him.
+    static bool PurchaseScoutReport(Player& player);
     // Spends cost coins and speeds the club's running job of that kind up; false, nothing changed,
     // when the coins are short or no such job runs.
     static bool PurchaseExpeditedConstruction(const ConstructionJob& job, int32_t cost);
-    // Spends the price of a stadium advertising push; false, nothing spent, when the coins are short.
+    // Coins only: the advertising screen applies the push.
     static bool PurchaseAdvertisingPush();
 
     // Each spends its price and applies its item; false, nothing changed, when the coins are short or

@@ -8,6 +8,7 @@
 #include "competitions/FixtureManager.h"
 #include "host/core/App.h"
 #include "host/core/Files.h"
+#include "host/core/GameServices.h"
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
@@ -39,6 +40,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -81,6 +83,16 @@ double WorldMeanOverall()
     return count > 0 ? sum / static_cast<double>(count) : 0.0;
 }
 
+// The completed records of the account the game services hold.
+int64_t CompletedAchievements()
+{
+    int64_t completed = 0;
+    host::GameServices::Current().LoadAchievements([&completed](const std::map<std::string, bool>& records) {
+        for (const auto& [id, done] : records) completed += done ? 1 : 0;
+    });
+    return completed;
+}
+
 } // namespace
 
 std::string HeadlessRunner::Figures::Line() const
@@ -99,7 +111,8 @@ std::string HeadlessRunner::Figures::Line() const
                   "matches_ticked=%lld statistical=%lld goals_per_match=%.2f jobs_taken=%lld mail_answers=%lld "
                   "mail_followups=%lld ticker_answers=%lld ticker_followups=%lld calls=%lld coins_spent=%lld "
                   "press=%lld press_answers=%lld newspapers=%lld newspaper_empty=%lld newsbar_days=%lld "
-                  "newsbar_results=%lld social_matches=%lld social_press=%lld social_fans=%lld social_players=%lld%s%s",
+                  "newsbar_results=%lld social_matches=%lld social_press=%lld social_fans=%lld social_players=%lld "
+                  "rewards=%lld rewards_claimed=%lld coins_granted=%lld achievements=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
@@ -116,7 +129,9 @@ std::string HeadlessRunner::Figures::Line() const
                   static_cast<long long>(newspaperEmpty), static_cast<long long>(newsbarDays),
                   static_cast<long long>(newsbarResults), static_cast<long long>(socialMatches),
                   static_cast<long long>(socialPress), static_cast<long long>(socialFans),
-                  static_cast<long long>(socialPlayers), failed ? " failed=" : "", failure.c_str());
+                  static_cast<long long>(socialPlayers), static_cast<long long>(rewards.shown),
+                  static_cast<long long>(rewards.claimed), static_cast<long long>(rewards.coins),
+                  static_cast<long long>(achievements), failed ? " failed=" : "", failure.c_str());
     return line;
 }
 
@@ -231,6 +246,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         return figures;
     }
     GameController& controller = *GameController::Instance;
+    ScriptedRewards rewards;
     if (m_options.started) m_options.started();
 
     SeasonCareer career;
@@ -348,6 +364,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.calls = m_ticker.GetTally().calls;
     figures.coinsSpent = m_ticker.GetTally().coinsSpent;
     figures.tickerAnswerLines = m_ticker.GetTally().Lines();
+    figures.rewards = rewards.GetTally();
+    figures.achievements = CompletedAchievements();
     if (!GameController::IsTransferWindowOpen()) figures.marketFaults = SeasonMarket::CheckOutsideWindow();
 
     figures.gameDate = DateManager::gameDate.ToString();
@@ -380,5 +398,7 @@ void HeadlessRunner::Shutdown()
     // The answers' counts are the run's own: a second run in the process starts from nothing.
     MailDecisions::HardReset();
     TickerAnswers::HardReset();
-    m_ticker.Uninstall();
 }
+
+// The run's own servers step aside last: the rewards' one, a local of the run, before this.
+HeadlessRunner::~HeadlessRunner() { m_ticker.Uninstall(); }

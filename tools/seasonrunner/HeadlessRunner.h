@@ -9,6 +9,7 @@
 #include "ScriptedDeals.h"
 #include "ScriptedMail.h"
 #include "ScriptedTicker.h"
+#include "ScriptedRewards.h"
 #include "SeasonCareer.h"
 #include "SeasonMarket.h"
 #include "SeasonMorale.h"
@@ -130,6 +131,9 @@ public:
         int64_t calls = 0;
         int64_t coinsSpent = 0;
         std::vector<std::string> tickerAnswerLines;
+        // The rewards shown and claimed, and the achievements the local account holds at the end.
+        ScriptedRewards::Tally rewards;
+        int64_t achievements = 0;
         // The market's faults found after the last day, outside a window.
         std::vector<std::string> marketFaults;
 
@@ -139,6 +143,9 @@ public:
     };
 
     explicit HeadlessRunner(Options options) : m_options(std::move(options)), m_mail(m_options.seed), m_ticker(m_options.seed + 1) {}
+    ~HeadlessRunner();
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
     Figures Run();
 
 private:

@@ -17,18 +17,6 @@ std::vector<std::string> ScriptedTicker::Tally::Lines() const
     return lines;
 }
 
-void ScriptedTicker::Install()
-{
-    m_next = ScreenRequests::Server();
-    ScreenRequests::SetServer(this);
-}
-
-void ScriptedTicker::Uninstall()
-{
-    if (ScreenRequests::Server() == this) ScreenRequests::SetServer(m_next);
-    m_next = nullptr;
-}
-
 void ScriptedTicker::Serve(const ScreenRequestVariant& request)
 {
     if (std::holds_alternative<ScreenRequest::TickerMessage>(request) && ShownPopUps::ShownEntry()) {
@@ -42,8 +30,7 @@ void ScriptedTicker::Serve(const ScreenRequestVariant& request)
         m_calls.push_back(*call);
         return;
     }
-    if (m_next) m_next->Serve(request);
-    else ScreenRequests::Record(request);
+    PassOn(request);
 }
 
 void ScriptedTicker::AnswerShown()

@@ -2,7 +2,7 @@
 
 #include "host/core/RandomGenerator.h"
 #include "messages/TickerTapeEntry.h"
-#include "model/ScreenRequests.h"
+#include "ServerInFront.h"
 
 #include <cstdint>
 #include <map>
@@ -16,7 +16,7 @@
 // and each phone call through the call's rules, by a button drawn among those shown (from a
 // source of its own, so the world's draws stay where they were). Every other request goes on to
 // the screens' side.
-class ScriptedTicker : public ScreenRequestServer {
+class ScriptedTicker : public ServerInFront {
 public:
     struct Tally {
         int64_t answers = 0;
@@ -32,16 +32,13 @@ public:
     explicit ScriptedTicker(uint64_t seed) : m_source(seed) {}
 
     // In front of the server in place now; Uninstall puts that one back.
-    void Install();
-    void Uninstall();
+    void Install() { StepInFront(); }
+    void Uninstall() { StepAside(); }
     // Answers the calls and the message handed over, and those the scheduler hands over after them.
     void AnswerShown();
     const Tally& GetTally() const { return m_tally; }
 
     void Serve(const ScreenRequestVariant& request) override;
-    bool CalendarStripActive() override { return m_next && m_next->CalendarStripActive(); }
-    bool NotifiedSavePending() override { return m_next && m_next->NotifiedSavePending(); }
-    bool HasMessagePopUp() override { return !m_next || m_next->HasMessagePopUp(); }
 
 private:
     void Answer(TickerTapeEntry entry);
@@ -50,7 +47,6 @@ private:
     int Draw(int n) { return m_source.Range(0, n); }
 
     host::RandomGenerator m_source;
-    ScreenRequestServer* m_next = nullptr;
     std::optional<TickerTapeEntry> m_shown;
     std::vector<ScreenRequest::PhoneCall> m_calls;
     Tally m_tally;

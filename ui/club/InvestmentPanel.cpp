@@ -109,7 +109,7 @@ InvestmentPanel* InvestmentPanel::Create(host::GameObject* parent, bool landscap
         panel->raiseFinance->*investor.lock = built.Find(LockName(investor));
         const ID purchase = investor.purchase;
         built.Bind(investor.part, [panel, purchase] {
-            if (!StoreManager::MakeCurrencyPurchase(purchase)) host::Log::Warning("The investment could not be made");
+            if (!StoreManager::MakeCurrencyPurchase(StoreManager::GetPurchaseData(purchase))) host::Log::Warning("The investment could not be made");
             // What the money changed (the balance, the wage cap) may close other investors.
             panel->raiseFinance->SetButtons();
             panel->SetBillionaireButton();

@@ -71,6 +71,8 @@ public:
     }
     bool CalendarStripActive() override { return fallback && fallback->CalendarStripActive(); }
     bool NotifiedSavePending() override { return fallback && fallback->NotifiedSavePending(); }
+    bool RewardPopUpOpen(bool badge) override { return fallback && fallback->RewardPopUpOpen(badge); }
+    bool RewardPopUpReady() override { return fallback && fallback->RewardPopUpReady(); }
     // With no server below, the requests are recorded as the plain channel records them.
     bool HasMessagePopUp() override { return !fallback || fallback->HasMessagePopUp(); }
 

@@ -69,6 +69,17 @@ bool ServePaper(PanelManager& manager, const ScreenRequestVariant& request)
     return paper && paper->ShowPage();
 }
 
+// A coin reward to its pop-up; the badge pop-up's kinds go to the notice until it exists.
+bool ServeReward(PanelManager& manager, const ScreenRequestVariant& request)
+{
+    const auto* reward = std::get_if<ScreenRequest::Reward>(&request);
+    if (!reward || Reward::ShownByBadgePopUp(reward->reward.rewardtype)) return false;
+    auto* popUp = dynamic_cast<RewardScreen*>(manager.GetRewardsPopUp());
+    if (!popUp) return false;
+    popUp->ShowReward(*reward);
+    return true;
+}
+
 // The scheduler's pop-ups whose own screens do not exist yet: the stand-in notice shows them.
 bool ServeNotice(PanelManager& manager, const ScreenRequestVariant& request)
 {
@@ -126,7 +137,9 @@ void PanelRequestServer::Serve(const ScreenRequestVariant& request)
         PassOn(request);
         return;
     }
-    if (ServeTicker(*manager, request) || ServePaper(*manager, request) || ServeNotice(*manager, request)) return;
+    if (ServeTicker(*manager, request) || ServePaper(*manager, request) || ServeReward(*manager, request) ||
+        ServeNotice(*manager, request))
+        return;
     if (const auto* warning = std::get_if<ScreenRequest::Warning>(&request)) ServeWarning(*manager, *warning);
     else if (const auto* call = std::get_if<ScreenRequest::PhoneCall>(&request)) ServeCall(*manager, *call);
     else if (std::holds_alternative<ScreenRequest::NotifiedSave>(request)) PanelManager::DoNotifiedSave();
@@ -137,6 +150,17 @@ void PanelRequestServer::Serve(const ScreenRequestVariant& request)
 bool PanelRequestServer::CalendarStripActive()
 {
     return (s_strip.isActive && s_strip.isActive()) || (m_fallback && m_fallback->CalendarStripActive());
+}
+
+bool PanelRequestServer::RewardPopUpOpen(bool badge)
+{
+    return ShownPopUps::showingReward || (m_fallback && m_fallback->RewardPopUpOpen(badge));
+}
+
+bool PanelRequestServer::RewardPopUpReady()
+{
+    PanelManager* manager = PanelManager::Instance.Get();
+    return manager && manager->GetRewardsPopUp() && !ShownPopUps::showingReward;
 }
 
 bool PanelRequestServer::HasMessagePopUp()

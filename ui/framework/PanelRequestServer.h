@@ -24,6 +24,8 @@ public:
 
     void Serve(const ScreenRequestVariant& request) override;
     bool CalendarStripActive() override;
+    bool RewardPopUpOpen(bool badge) override;
+    bool RewardPopUpReady() override;
     bool NotifiedSavePending() override;
     bool HasMessagePopUp() override;
 

@@ -9,6 +9,7 @@ class Staff;
 namespace ScreenRequest {
 struct TickerMessage;
 struct PhoneCall;
+struct Reward;
 }
 
 namespace ui {
@@ -92,6 +93,15 @@ public:
     virtual ~PurchaseCoinsScreen() = default;
     // Records the flag and brings itself in.
     virtual void ShowPurchaseCoins(bool notEnoughCoinsError) = 0;
+};
+
+// A reward pop-up: the coin one (RewardsPopUp) or the badge and achievement one.
+class RewardScreen {
+public:
+    virtual ~RewardScreen() = default;
+    virtual void ShowReward(const ScreenRequest::Reward& reward) = 0;
+    // A reward is on show (its claim not pressed yet).
+    virtual bool ShowingReward() const = 0;
 };
 
 // The squad list (SquadList_Panel).

@@ -98,7 +98,7 @@ void UpgradesPanel::BringIn(bool calledByManager)
 void UpgradesPanel::OnSquadRehabilitation()
 {
     if (!AnyPlayerInjured()) return;
-    if (!StoreManager::MakeCurrencyPurchase(StoreManager::PurchaseID::SquadRehabilitation) && PanelManager::Instance)
+    if (!StoreManager::MakeCurrencyPurchase(StoreManager::GetPurchaseData(StoreManager::PurchaseID::SquadRehabilitation)) && PanelManager::Instance)
         PanelManager::Instance->ShowBuyCoinsPanel(true);
 }
 

@@ -228,13 +228,14 @@ TEST_F(FinanceScreensTest, AnInvestmentButtonBringsTheInvestorsMoney)
     const int32_t funds = Books()._transferBudget;
     const int32_t expected = Books().GetInvestmentForType(FinanceController::InvestmentType::Local);
     ASSERT_GT(expected, 0);
+    const int32_t price = StoreManager::GetBasePrice(StoreManager::PurchaseID::LocalInvestment);
+    user()._coins = price;
     panel->raiseFinance->localInvestmentBtn->Press();
     EXPECT_EQ(Books()._transferBudget, funds + expected);
+    EXPECT_EQ(user()._coins, 0);
 
-    // Only the investments are bought here, and only for a club.
-    EXPECT_FALSE(StoreManager::MakeCurrencyPurchase(StoreManager::PurchaseID::FitnessCamp));
-    GameController::Instance->_myClub = nullptr;
-    EXPECT_FALSE(StoreManager::MakeCurrencyPurchase(StoreManager::PurchaseID::LocalInvestment));
+    // Paid in coins: without them the investor brings nothing.
+    panel->raiseFinance->localInvestmentBtn->Press();
     EXPECT_EQ(Books()._transferBudget, funds + expected);
 }
 
