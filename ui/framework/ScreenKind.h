@@ -63,6 +63,7 @@ enum class ScreenKind {
     MyStaffDataCard,
     InterviewPanel,
     PhysioPopUp,
+    HighlightTest,
     Count
 };
 
