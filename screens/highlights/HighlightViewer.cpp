@@ -250,18 +250,7 @@ bool HighlightViewer::ShowShotHighlight(const Completion& completionCallback, bo
     tZBLVisual->bShowCelebration = search.celebration;
     const bool evenPeriod = _matchEngine && _matchEngine->_stateIndex % 2 == 0;
     const bool mirrored = evenPeriod && m_random.Range(0, 2) == 0;
-    const std::vector<HighlightsDB::THDBEntry> found = tDB.Search(search.outcome, search.action, search.buildUp, search.quality);
-    if (found.empty()) {
-        Release();
-        return false;
-    }
-    tZBLVisual->SetFocusTeamEnd(attackingTeam ? 1 : 0, attackingTeam ? ZBLData::SOUTH : ZBLData::NORTH);
-    tZBLVisual->SetMirror(mirrored);
-    if (!LoadPicked(found)) return false;
-    if (const int slot = SlotOf(keyPlayer1); slot >= 0) tZBLVisual->SetKeyPlayer(slot);
-    if (const int slot = SlotOf(keyPlayer2); slot >= 0) tZBLVisual->SetSecondaryPlayer(slot);
-    tZBLVisual->SetActive(true);
-    return true;
+    return Play(tDB.Search(search.outcome, search.action, search.buildUp, search.quality), attackingTeam, mirrored, keyPlayer1, keyPlayer2);
 }
 
 bool HighlightViewer::ShowFoulHighlight(const Completion& completionCallback, bool attackingTeam, MatchEvent eventType, Player* /*fouler*/,
@@ -273,6 +262,13 @@ bool HighlightViewer::ShowFoulHighlight(const Completion& completionCallback, bo
     const std::vector<HighlightsDB::THDBEntry> found =
         eventType == MatchEvent::PenaltyGiven ? tDB.Search(HighlightsDB::PenAwarded, 255, 255, 255) : tDB.Search(HighlightsDB::Goal, 0, 0, 255);
     host::Log::Info(std::to_string(found.size()) + " applicable highlights found: " + EventName(eventType));
+    // The fouler is not placed.
+    return Play(found, attackingTeam, mirrored, foulee, nullptr);
+}
+
+bool HighlightViewer::Play(const std::vector<HighlightsDB::THDBEntry>& found, bool attackingTeam, bool mirrored, const Player* key,
+                           const Player* secondary)
+{
     if (found.empty()) {
         Release();
         return false;
@@ -281,7 +277,8 @@ bool HighlightViewer::ShowFoulHighlight(const Completion& completionCallback, bo
     tZBLVisual->SetFocusTeamEnd(attackingTeam ? 1 : 0, attackingTeam ? ZBLData::SOUTH : ZBLData::NORTH);
     tZBLVisual->SetMirror(mirrored);
     if (!LoadPicked(found)) return false;
-    if (const int slot = SlotOf(foulee); slot >= 0) tZBLVisual->SetKeyPlayer(slot);
+    if (const int slot = SlotOf(key); slot >= 0) tZBLVisual->SetKeyPlayer(slot);
+    if (const int slot = SlotOf(secondary); slot >= 0) tZBLVisual->SetSecondaryPlayer(slot);
     tZBLVisual->SetActive(true);
     return true;
 }

@@ -92,6 +92,10 @@ private:
     void Release();
     // The clip picked from `found` loaded; false, released and logged, when it cannot be read.
     bool LoadPicked(const std::vector<HighlightsDB::THDBEntry>& found);
+    // A clip of `found` mapped onto the attacking side, loaded with its players placed and shown;
+    // false, released, when there is none or it cannot be read.
+    bool Play(const std::vector<HighlightsDB::THDBEntry>& found, bool attackingTeam, bool mirrored, const Player* key,
+              const Player* secondary);
     // True, with the completion called, when a clip already plays or the scene is missing.
     bool Refused(const Completion& completionCallback);
     // The slot of a player among his side's eleven; -1 when he is not on the pitch.

@@ -40,6 +40,8 @@ TEST_P(HighlightSceneScreenshotTest, ClipsCelebrationAndSnowMatchStoredImages)
     host::UiSystem::Install(&backend);
     canvas->UpdateRootRect();
     host::Random::InitState(55);
+    // As the scene starts in a process that has watched no match.
+    ZBLData::MaxCameraExtentY = 74.0f;
     const std::string layout = portrait ? "-portrait.png" : "-landscape.png";
 
     auto* script = host::GameObject::Create("Highlight Test")->AddComponent<NewBehaviourScript>();

@@ -94,7 +94,9 @@ protected:
 
     void TearDown() override
     {
-        HighlightViewer::SetCatalogue(HighlightsDB());
+        // The catalogue and the camera's reach are shared by every viewer of the process.
+        HighlightViewer::SetCatalogue(HighlightsDB::Load());
+        ZBLData::MaxCameraExtentY = 74.0f;
         MatchFixture::TearDown();
     }
 
