@@ -324,6 +324,15 @@ void HighlightViewer::Update()
     PlaySounds(tZBLVisual->GetFrameEvents());
 }
 
+void HighlightViewer::OnDisable()
+{
+    // A clip whose screen goes away (the break in the same tick as the shot) ends with it, so
+    // that the match and input are not held by a replay nobody sees.
+    if (!callback) return;
+    if (tZBLVisual) tZBLVisual->SetActive(false);
+    Release();
+}
+
 void HighlightViewer::OnDestroy()
 {
     if (tZBLVisual) tZBLVisual->Destroy();

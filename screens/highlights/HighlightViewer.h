@@ -73,6 +73,7 @@ public:
     static void SetCatalogue(HighlightsDB db);
 
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     host::ObjectRef<host::OrthoCamera> hlCam;

@@ -148,6 +148,18 @@ TEST_F(HighlightViewerTest, AClipHoldsTheMatchAndInputUntilItsOneCompletion)
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(HighlightViewerTest, AClipEndsWhenItsScreenGoesAway)
+{
+    int calls = 0;
+    ASSERT_TRUE(ShowGoal([&calls] { ++calls; }));
+    root->SetActive(false);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(engine->_matchPaused, 0);
+    EXPECT_EQ(locks->LockCount(), 0);
+    root->SetActive(true);
+    EXPECT_FALSE(camera->gameObject()->activeSelf());
+}
+
 TEST_F(HighlightViewerTest, ShowsThatFindNothingOrCannotLoadReleaseEverything)
 {
     struct Case {
