@@ -24,7 +24,7 @@ protected:
         host::TextTextureCache::Clear();
     }
 
-    // Frames until the scene logs `line` (or the limit).
+    // Frames until `done` (or the limit).
     static void FramesUntil(const std::function<bool()>& done, int limit)
     {
         for (int i = 0; i < limit && !done(); ++i) host::App::Step();
@@ -50,7 +50,8 @@ TEST_P(HighlightSceneScreenshotTest, ClipsCelebrationAndSnowMatchStoredImages)
     for (const auto& [step, name] : {std::pair<int, const char*>{1, "clip-start"}, {60, "clip-middle"}, {120, "clip-late"}}) {
         SCOPED_TRACE(name);
         ZBLVisual& scene = *script->tZBLVisual;
-        FramesUntil([&scene, step] { return scene.fProgress >= 1.2f * static_cast<float>(step) - 0.01f || !scene.IsActive(); }, 400);
+        const float reached = 1.2f * static_cast<float>(step) - 0.01f;
+        FramesUntil([&scene, reached] { return scene.fProgress >= reached || !scene.IsActive(); }, 400);
         golden::ExpectMatchesGolden(backend, GoldenDir(), std::string(name) + layout);
     }
 
