@@ -16,6 +16,7 @@
 #include "model/SceneID.h"
 #include "screens/services/CoinScreens.h"
 #include "screens/career/JobsScreen_Panel.h"
+#include "screens/highlights/HighlightTest_Panel.h"
 #include "screens/services/CreateAvatar_Panel.h"
 #include "screens/services/KitEditor.h"
 #include "screens/services/StartScreens.h"
@@ -81,6 +82,10 @@ void AppScreens::Register()
     JobsScreen_Panel::Register();
     GameHubScene::RegisterScreen(ui::ScreenKind::JobsScreenPanel, [](host::GameObject* parent, bool landscape) {
         return JobsScreen_Panel::Create(parent, landscape);
+    });
+    HighlightTest_Panel::Register();
+    GameHubScene::RegisterScreen("HighlightTest", ui::ScreenKind::HighlightTest, [](host::GameObject* parent, bool landscape) {
+        return HighlightTest_Panel::Create(parent, landscape);
     });
     KitEditor::Register();
     GameHubScene::RegisterScreen("KitEditor", [](host::GameObject* parent, bool landscape) {

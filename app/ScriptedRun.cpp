@@ -22,7 +22,9 @@
 #include "model/ScreenRequests.h"
 #include "simulation/GameController.h"
 #include "simulation/NewCareer.h"
+#include "ui/framework/BasePanel.h"
 #include "ui/framework/DeclaredScreens.h"
+#include "ui/framework/PanelManager.h"
 #include "ui/framework/UIManager.h"
 
 #include <algorithm>
@@ -466,8 +468,7 @@ ScriptedRun::Result ScriptedRun::OpenScreen(const std::string& screen)
     const std::string* button = ui::DeclaredScreens::HubButton(screen);
     if (!button) {
         const std::vector<std::string> names = ui::DeclaredScreens::Names();
-        if (std::find(names.begin(), names.end(), screen) != names.end())
-            return "'" + screen + "' is not opened by a button of the hub";
+        if (std::find(names.begin(), names.end(), screen) != names.end()) return OpenWithoutButton(screen);
         return "there is no screen '" + screen + "'; screens: " + List(names);
     }
     // A screen of another screen: that one first, as the user goes.
@@ -480,6 +481,18 @@ ScriptedRun::Result ScriptedRun::OpenScreen(const std::string& screen)
     if (Result touched = Touch(*button); !touched.empty()) return touched;
     if (Result settled = SettleScreens(); !settled.empty()) return settled;
     if (!host::GameObject::Find(screen)) return "'" + *button + "' did not open '" + screen + "'";
+    return "";
+}
+
+ScriptedRun::Result ScriptedRun::OpenWithoutButton(const std::string& screen)
+{
+    if (Result settled = SettleScreens(); !settled.empty()) return settled;
+    PanelManager* panels = PanelManager::Instance.Get();
+    BasePanel* panel = panels ? panels->GetPanelByName(screen) : nullptr;
+    if (!panel) return "'" + screen + "' is not opened by a button of the hub, and the scene " + ActiveScene() + " holds no such screen";
+    panel->BringIn();
+    if (Result settled = SettleScreens(); !settled.empty()) return settled;
+    if (!host::GameObject::Find(screen)) return "'" + screen + "' did not open";
     return "";
 }
 

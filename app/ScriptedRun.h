@@ -101,6 +101,8 @@ private:
     Result Open(const Script::Step& step);
     // Opens `screen` from the hub, through the screens before it.
     Result OpenScreen(const std::string& screen);
+    // A declared screen that no button opens: brought in where the scene holds it.
+    Result OpenWithoutButton(const std::string& screen);
     Result Screenshot(const Script::Step& step);
     Result Save(const Script::Step& step);
     Result Quit(const Script::Step& step);

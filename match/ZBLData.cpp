@@ -1,7 +1,7 @@
 #include "match/ZBLData.h"
 
 #include "host/core/Log.h"
-#include "host/core/Random.h"
+#include <algorithm>
 
 namespace {
 
@@ -70,7 +70,7 @@ const std::array<int16_t, ZBLData::iPlayerFrameCount> ZBLData::iFlipY =
 const ZBLData::CelebrationPath ZBLData::vCelebrate = {{{43.5f, 0, 171}, {15, 0, 186}, {12, 0, 183}, {-90, 0, 183}, {0, 0, 183}}};
 const ZBLData::CelebrationPath ZBLData::vCelebrate2 = {{{66, 0, 171}, {84, 0, 177}, {114, 0, 183}, {96, 0, 171}, {111, 0, 183}}};
 const ZBLData::CelebrationPath ZBLData::vCelebrate3 = {{{114, 0, 30}, {66, 0, 177}, {78, 0, 183}, {90, 0, 183}, {111, 0, 183}}};
-const std::array<const ZBLData::CelebrationPath*, 5> ZBLData::vCelebrateTab = {&vCelebrate, &vCelebrate2, &vCelebrate2,
+const std::array<const ZBLData::CelebrationPath*, ZBLData::CelebrationPathCount> ZBLData::vCelebrateTab = {&vCelebrate, &vCelebrate2, &vCelebrate2,
                                                                               &vCelebrate3, &vCelebrate3};
 
 const std::string& ZBLData::KitFilename(int kit)
@@ -104,7 +104,7 @@ std::string ZBLData::FrameName(int frame)
     return {};
 }
 
-const ZBLData::CelebrationPath& ZBLData::GetCelebrationPath()
+const ZBLData::CelebrationPath& ZBLData::GetCelebrationPath(int draw)
 {
-    return *vCelebrateTab[static_cast<size_t>(host::Random::Range(0, 5))];
+    return *vCelebrateTab[static_cast<size_t>(std::clamp(draw, 0, CelebrationPathCount - 1))];
 }

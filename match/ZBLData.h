@@ -167,12 +167,13 @@ public:
     static const CelebrationPath vCelebrate;
     static const CelebrationPath vCelebrate2;
     static const CelebrationPath vCelebrate3;
-    static const std::array<const CelebrationPath*, 5> vCelebrateTab;
+    static constexpr int CelebrationPathCount = 5;
+    static const std::array<const CelebrationPath*, CelebrationPathCount> vCelebrateTab;
 
     static const std::string& KitFilename(int kit);
     static const std::string& PitchFilename(int pitch);
     // "RUN_1_3" for RUN_1_3; empty outside 0-239.
     static std::string FrameName(int frame);
-    // One of the five paths, by a random integer 0 to 4.
-    static const CelebrationPath& GetCelebrationPath();
+    // One of the five paths, by a random integer 0 to 4 (the draw, clamped).
+    static const CelebrationPath& GetCelebrationPath(int draw);
 };

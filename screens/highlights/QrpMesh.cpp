@@ -3,7 +3,6 @@
 #include "host/core/FileError.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
-#include "host/core/Random.h"
 #include "host/ui/Material.h"
 #include "host/ui/MeshRenderer.h"
 #include "screens/highlights/TSpritePage.h"
@@ -108,14 +107,14 @@ void QrpMesh::AddCrowdQuad(int element, int firstVertex)
     (kind74 ? iAnim74Quads : iAnim58Quads)[static_cast<size_t>(count++)] = firstVertex;
 }
 
-void QrpMesh::DoSimpleAnim(const TSpritePage& spritePage)
+void QrpMesh::DoSimpleAnim(const TSpritePage& spritePage, host::RandomGenerator& random)
 {
     for (int i = 0; i < iAnim58Count; ++i)
         SetVerts_SpriteImage(iAnim58Quads[static_cast<size_t>(i)],
-                             spritePage.GetElement(host::Random::Range(0, 10) < 5 ? Crowd58 : Crowd58Other));
+                             spritePage.GetElement(random.Range(0, 10) < 5 ? Crowd58 : Crowd58Other));
     for (int i = 0; i < iAnim74Count; ++i)
         SetVerts_SpriteImage(iAnim74Quads[static_cast<size_t>(i)],
-                             spritePage.GetElement(host::Random::Range(0, 10) < 5 ? Crowd74Other : Crowd74));
+                             spritePage.GetElement(random.Range(0, 10) < 5 ? Crowd74Other : Crowd74));
     Apply();
 }
 

@@ -4,6 +4,7 @@
 #include "host/core/Color32.h"
 #include "host/core/GameObject.h"
 #include "host/core/ObjectRef.h"
+#include "host/core/RandomGenerator.h"
 #include "host/core/Vector2.h"
 #include "host/core/Vector3.h"
 #include "screens/highlights/SpritePageElement.h"
@@ -36,7 +37,7 @@ public:
     void Apply();
     void SetVerts_SpriteImage(int iVertBase, const SpritePageElement& Ele);
     // Each crowd quad shows one of its two frames at random, half the time each.
-    void DoSimpleAnim(const TSpritePage& spritePage);
+    void DoSimpleAnim(const TSpritePage& spritePage, host::RandomGenerator& random);
     // A crowd quad at that vertex, of element 4 or 5; past 32 of a kind it stays still (logged).
     void AddCrowdQuad(int element, int firstVertex);
 

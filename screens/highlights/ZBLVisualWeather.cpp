@@ -1,14 +1,13 @@
-#include "host/core/Random.h"
 #include "screens/highlights/ZBLVisual.h"
 
 #include <cmath>
 
-void ZBLVisual::Spawn(float& x, float& y) const
+void ZBLVisual::Spawn(float& x, float& y)
 {
     const host::OrthoCamera* camera = cam.Get();
     const host::Vector3 centre = camera ? camera->position : host::Vector3();
-    x = centre.x + RENDERYARDS(1.0f) * host::Random::Range(-30.0f, 30.0f);
-    y = centre.y + RENDERYARDS(1.0f) * static_cast<float>(host::Random::Range(-10, 30));
+    x = centre.x + RENDERYARDS(1.0f) * random.Range(-30.0f, 30.0f);
+    y = centre.y + RENDERYARDS(1.0f) * static_cast<float>(random.Range(-10, 30));
 }
 
 void ZBLVisual::CreateParticle(TQuadEle& q, int element, uint8_t alpha)
@@ -21,7 +20,7 @@ void ZBLVisual::CreateParticle(TQuadEle& q, int element, uint8_t alpha)
 void ZBLVisual::Rain_Init()
 {
     for (TRain& drop : tRain) {
-        drop.iCount = host::Random::Range(60, 150);
+        drop.iCount = random.Range(60, 150);
         CreateParticle(drop.pQ, ZBLData::IG_NOTEXTURE, 168);
     }
     Splashes_Init();
@@ -47,7 +46,7 @@ void ZBLVisual::Rain_Render()
 void ZBLVisual::Splashes_Init()
 {
     for (TSplash& splash : tSplashes) {
-        splash.iCount = host::Random::Range(13, 45);
+        splash.iCount = random.Range(13, 45);
         CreateParticle(splash.pQ, ZBLData::IG_NOTEXTURE, 168);
     }
 }
@@ -81,8 +80,8 @@ void ZBLVisual::SplashAt(float x, float z)
 void ZBLVisual::Snow_Init()
 {
     for (TSnow& flake : tSnow) {
-        flake.iCount = host::Random::Range(60, 150);
-        flake.fSize = host::Random::Range(2.0f, 6.0f);
+        flake.iCount = random.Range(60, 150);
+        flake.fSize = random.Range(2.0f, 6.0f);
         flake.fAlpha = 0.0f;
         CreateParticle(flake.pQ, ZBLData::IG_SNOW, 255);
     }
@@ -95,7 +94,7 @@ void ZBLVisual::Snow_Render()
         if (flake.iCount == 60 || flake.iCount == -1) {
             Spawn(flake.x, flake.y);
             flake.iCount = 59;
-            flake.fSize = 3.0f + 5.0f * host::Random::Value();
+            flake.fSize = 3.0f + 5.0f * random.Value();
             flake.fAlpha = 0.0f;
             continue;
         }

@@ -257,6 +257,26 @@ bool ActiveMatch_Panel::IsHome(const Player* player) const
 
 bool ActiveMatch_Panel::ReplaysOn() const { return !_isSkipping && hlViewer; }
 
+MatchEngine::HighlightMoment ActiveMatch_Panel::NewestMoment(MatchEvent eventType, ShotType shotType, Player* key1, Player* key2,
+                                                             bool corner) const
+{
+    const int count = _matchEngine->GetHighlightCount();
+    if (count > 0) {
+        const MatchEngine::HighlightMoment& newest = _matchEngine->GetHighlights()[count - 1];
+        if (newest.eventType == eventType && newest.keyPlayer1 == key1 && newest.tick == _matchEngine->GetMatchTicks()) return newest;
+    }
+    // Past the recorded moments' room the event itself says what happened.
+    MatchEngine::HighlightMoment moment;
+    moment.tick = _matchEngine->GetMatchTicks();
+    moment.eventType = eventType;
+    moment.shotType = shotType;
+    moment.attackingTeam = !IsHome(key1);
+    moment.keyPlayer1 = key1;
+    moment.keyPlayer2 = key2;
+    moment.resultedInCorner = corner;
+    return moment;
+}
+
 void ActiveMatch_Panel::SetScoreTexts()
 {
     if (!_matchEngine) return;
@@ -317,9 +337,9 @@ void ActiveMatch_Panel::ShotMade(Player* striker, bool onTarget, ShotType shotTy
     bool started = false;
     if (wanted) {
         _matchEngine->Pause();
-        started = hlViewer->ShowShotHighlight([this] { _matchEngine->Resume(); }, !IsHome(striker),
-                                              onTarget ? MatchEvent::SavedShot : MatchEvent::MissedShot, shotType, striker,
-                                              nullptr, false, onTarget && cornerAwarded);
+        const MatchEvent event = onTarget ? MatchEvent::SavedShot : MatchEvent::MissedShot;
+        started = hlViewer->Show(NewestMoment(event, shotType, striker, nullptr, onTarget && cornerAwarded),
+                                 [this] { _matchEngine->Resume(); });
     }
     _matchEngine->AddDelay(1.0f);
     if (penalty) {
@@ -347,12 +367,10 @@ void ActiveMatch_Panel::GoalScored(Player* scorer, ShotType shotType)
         _matchEngine->Pause();
         // A completion run inside the call means no replay played: the goal is shown once, below.
         m_askingForReplay = true;
-        started = hlViewer->ShowShotHighlight(
-            [this, scorer, shotType] {
-                _matchEngine->Resume();
-                if (!m_askingForReplay) UpdateGoalDisplay(scorer, shotType, true);
-            },
-            !IsHome(scorer), MatchEvent::Goal, shotType, scorer, nullptr, false, false);
+        started = hlViewer->Show(NewestMoment(MatchEvent::Goal, shotType, scorer, nullptr, false), [this, scorer, shotType] {
+            _matchEngine->Resume();
+            if (!m_askingForReplay) UpdateGoalDisplay(scorer, shotType, true);
+        });
         m_askingForReplay = false;
     }
     _matchEngine->AddDelay(2.5f);
@@ -395,7 +413,8 @@ void ActiveMatch_Panel::FoulEvent(bool isPenalty, int card, Player* fouler, Play
         const bool on = user && static_cast<HighlightMode>(user->highlightMode) == HighlightMode::On;
         if (ReplaysOn() && _matchActive && on) {
             _matchEngine->Pause();
-            hlViewer->ShowFoulHighlight([this] { _matchEngine->Resume(); }, !IsHome(victim), MatchEvent::PenaltyGiven, fouler, victim);
+            hlViewer->Show(NewestMoment(MatchEvent::PenaltyGiven, ShotType::Penalty, victim, fouler, false),
+                           [this] { _matchEngine->Resume(); });
         }
         _matchEngine->AddDelay(1.0f);
     }

@@ -158,6 +158,8 @@ private:
     void PrepareMatch();
     bool IsHome(const Player* player) const;
     bool ReplaysOn() const;
+    // The engine's newest recorded moment when it is this event, else one made from the event.
+    MatchEngine::HighlightMoment NewestMoment(MatchEngine::MatchEvent eventType, ShotType shotType, Player* key1, Player* key2, bool corner) const;
     void UpdateSettingTexts();
     void SetScoreTexts();
     void UpdateCrowd();

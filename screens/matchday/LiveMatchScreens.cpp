@@ -9,6 +9,7 @@
 #include "host/ui/Dropdown.h"
 #include "host/ui/Image.h"
 #include "host/ui/LayoutGroup.h"
+#include "host/ui/OrthoCamera.h"
 #include "host/ui/ProceduralArt.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
@@ -211,6 +212,10 @@ ui::ScreenLayout MakeLive()
             RowTemplate("Away Event Row", false),
             RowTemplate("Home Sub Row", true),
             RowTemplate("Away Sub Row", true),
+        }),
+        // Over every panel, shown only while a replay plays.
+        MakePart(PartKind::Rect, "Highlight View", Fill()).Children({
+            MakePart(PartKind::Image, "Offside Flag", At({1, 1}, {-24, -24}, {96, 128})),
         }),
     });
     layout.portrait = {
@@ -520,6 +525,22 @@ void AddSounds(host::GameObject* owner, ActiveMatch_Panel* live)
     sfx->ambience->loop = true;
 }
 
+void BindHighlightView(const ui::BuiltLayout& built, HighlightViewer* viewer)
+{
+    host::GameObject* view = built.Find("Highlight View");
+    auto* camera = view->AddComponent<host::OrthoCamera>();
+    camera->cullingMask = 1u << ZBLData::iZBLVisualLayer;
+    camera->clearColor = {0, 0.6f, 0, 1};
+    camera->position = {0, 0, -10};
+    camera->orthographicSize = ZBLVisual::ViewShortSide / 2.0f;
+    viewer->hlCam = camera;
+    auto* flag = built.Get<host::Image>("Offside Flag");
+    flag->SetSprite(HighlightViewer::OffsideFlagSprite());
+    flag->gameObject()->SetActive(false);
+    viewer->_offsideFlag = flag->gameObject();
+    view->SetActive(false);
+}
+
 ActiveMatch_Panel* MakeLivePanel(host::GameObject* root, bool landscape)
 {
     const ui::BuiltLayout built = ui::LayoutBuilder::Build(LiveMatchScreens::LiveLayout(), root, landscape);
@@ -545,6 +566,7 @@ ActiveMatch_Panel* MakeLivePanel(host::GameObject* root, bool landscape)
     live->_gameSpeedBtn = built.Get<host::Button>("Live Speed");
     live->_highlightsBtn = built.Get<host::Button>("Live Highlights");
     live->hlViewer = built.root()->AddComponent<HighlightViewer>();
+    BindHighlightView(built, live->hlViewer);
     BindRows(built, live);
     BindShootout(built, live);
 

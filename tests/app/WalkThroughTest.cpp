@@ -730,6 +730,61 @@ TEST_P(LiveMatchWalk, TheMatchIsWatchedFromKickOffToTheSavedResult)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LiveMatchWalk, ::testing::Values(false, true), LayoutName);
 
+// The highlight test screen in each layout: a clip, a goal's celebration, the scene rebuilt in snow.
+class HighlightTestWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& /*step*/) override {}
+};
+
+TEST_P(HighlightTestWalk, ClipsPlayCelebrateAndTheSceneComesBackInSnow)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("highlight-test.txt", portrait));
+    ExpectShotsMatchStored({"highlight-celebration", "highlight-snow"}, portrait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HighlightTestWalk, ::testing::Values(false, true), LayoutName);
+
+// A match watched with replays on in each layout: a replay over the match, which then plays on
+// to the whistle and keeps the score it logged.
+class LiveHighlightWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const std::string& s = step.source;
+        if (s == "wait-for Live Match Panel" && !m_match) {
+            m_match = GameController::Instance->GetTodaysFixture();
+            ASSERT_NE(m_match, nullptr);
+        } else if (s == "screenshot live-highlight") {
+            const host::GameObject* view = host::GameObject::Find("Highlight View");
+            EXPECT_NE(view, nullptr) << "the replay is on screen";
+            EXPECT_FALSE(m_match->_played);
+        } else if (s == "until-log Full time: click-if Half Time Resume") {
+            ASSERT_TRUE(m_match->_played);
+            m_logged = std::to_string(m_match->_homeScore) + "-" + std::to_string(m_match->_awayScore);
+        } else if (s == "wait-for End Match Panel") {
+            EXPECT_EQ(TextOf("FT Away Score"), FinalScore(*m_match, false));
+        } else if (s == "wait-for Home Screen" && m_match) {
+            EXPECT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
+            EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0) << "the result is saved";
+            EXPECT_EQ(std::to_string(m_match->_homeScore) + "-" + std::to_string(m_match->_awayScore), m_logged);
+        }
+    }
+
+    Fixture* m_match = nullptr;
+    std::string m_logged;
+};
+
+TEST_P(LiveHighlightWalk, AReplayPlaysAndTheMatchGoesOnToTheSavedResult)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("live-highlight.txt", portrait));
+    ExpectShotsMatchStored({"live-highlight"}, portrait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LiveHighlightWalk, ::testing::Values(false, true), LayoutName);
+
 // The match day as a user may leave it: quit during the live match, or with the post-match save
 // failing. A match never finished is settled as lost on the next start; one played but not saved
 // is settled by the next save that succeeds and costs nothing.

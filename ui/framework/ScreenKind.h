@@ -66,6 +66,7 @@ enum class ScreenKind {
     SquadDisplayPanel,
     SquadInfoPanel,
     ResignPopUp,
+    HighlightTest,
     Count
 };
 

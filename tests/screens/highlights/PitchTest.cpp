@@ -119,8 +119,9 @@ TEST_F(PitchTest, TheStandsTakeTheHomeColourAndTheCrowdChangesFramesAboutHalfThe
 
     int eights = 0;
     const SpritePageElement& eight = Pitch::pStadiumSP.GetElement(8);
+    host::RandomGenerator random(54);
     for (int i = 0; i < 400; ++i) {
-        stadium.DoSimpleAnim(Pitch::pStadiumSP);
+        stadium.DoSimpleAnim(Pitch::pStadiumSP, random);
         const host::Vector2 uv = stadium.mr()->mesh().uv(0)[0];
         eights += uv.x == eight.fU0;
         EXPECT_TRUE(uv.x == eight.fU0 || uv.x == Pitch::pStadiumSP.GetElement(5).fU0);

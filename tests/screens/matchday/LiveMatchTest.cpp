@@ -15,6 +15,8 @@
 #include "screens/matchday/ActiveMatch_Panel.h"
 #include "screens/matchday/MatchEventRows.h"
 #include "screens/matchday/MatchSounds.h"
+#include "host/ui/OrthoCamera.h"
+#include "ui/framework/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -248,5 +250,60 @@ TEST_F(LiveMatchTest, ASkippedMatchHasNoReplayOrSoundAndShowsItsRowsAtTheWhistle
     EXPECT_EQ(live->_homeScoreText->text(), goals > 0 ? std::to_string(engine->GetHomeScore()) : "");
     EXPECT_EQ(engine->_matchPaused, 0);
 }
+
+// The replays a watched match shows by the setting, and the match they leave behind: with the
+// viewer on its own stream of draws, every setting ends with the same events and score.
+class LiveReplaysTest : public LiveMatchTest, public ::testing::WithParamInterface<Mode> {
+protected:
+    static bool Picked(Mode mode, const MatchEngine::HighlightMoment& m)
+    {
+        if (mode == Mode::Off) return false;
+        if (mode == Mode::On) return true;
+        return m.eventType == MatchEvent::Goal || m.eventType == MatchEvent::SavedShot ||
+               (m.eventType == MatchEvent::MissedShot && m.shotType == ShotType::Penalty);
+    }
+
+    using MatchEvent = MatchEngine::MatchEvent;
+    static inline std::string s_firstDigest;
+};
+
+TEST_P(LiveReplaysTest, EachPickedMomentIsShownOnceAndTheMatchEndsTheSame)
+{
+    host::GameObject* root = live->gameObject();
+    auto* locks = root->AddComponent<UIManager>();
+    auto* view = host::RectTransform::CreateObject("Highlight View", root);
+    view->SetSizeDelta({1920, 1080});
+    live->hlViewer->hlCam = view->gameObject()->AddComponent<host::OrthoCamera>();
+    Arrive(GetParam());
+    int frames = 0;
+    int replayFrames = 0;
+    while (live->IsMatchActive() && frames < 200000) {
+        host::App::Step();
+        ++frames;
+        replayFrames += live->hlViewer->IsPlaying();
+        if (live->IsHalfTime()) live->BringIn(true);
+    }
+    ASSERT_TRUE(fixture._played);
+    EXPECT_EQ(replayFrames > 0, GetParam() != Mode::Off);
+    int picked = 0;
+    std::string digest = std::to_string(engine->GetHomeScore()) + "-" + std::to_string(engine->GetAwayScore());
+    for (int i = 0; i < engine->GetHighlightCount(); ++i) {
+        const MatchEngine::HighlightMoment& m = engine->GetHighlights()[i];
+        picked += Picked(GetParam(), m);
+        digest += " " + std::to_string(m.tick) + ":" + std::to_string(static_cast<int>(m.eventType));
+    }
+    EXPECT_EQ(live->hlViewer->requests, picked);
+    if (GetParam() == Mode::On) {
+        EXPECT_GT(picked, 0);
+    }
+    EXPECT_EQ(engine->_matchPaused, 0);
+    EXPECT_EQ(locks->LockCount(), 0);
+    EXPECT_FALSE(live->hlViewer->IsPlaying());
+    if (s_firstDigest.empty()) s_firstDigest = digest;
+    EXPECT_EQ(digest, s_firstDigest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, LiveReplaysTest, ::testing::Values(Mode::On, Mode::Partial, Mode::Off),
+                         [](const auto& info) { return std::string(ActiveMatch_Panel::HighlightTerm(static_cast<int>(info.param))); });
 
 } // namespace
