@@ -7,6 +7,8 @@
 #include "model/UserMessageData.h"
 #include "simulation/SponsorshipManager.h"
 
+#include "support/FixedDraws.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,20 +17,6 @@ using Type = PhoneCall::Type;
 using LoanState = PhoneCall::LoanState;
 using SponsorState = PhoneCall::SponsorState;
 using MT = Mail::MailType;
-
-// Every draw gives the value set.
-class FixedDraws : public host::Random::Script {
-public:
-    explicit FixedDraws(double value) : m_value(value) {}
-    bool Next(double& value) override
-    {
-        value = m_value;
-        return true;
-    }
-
-private:
-    double m_value;
-};
 
 class PhoneCallTest : public MarketWorld {
 protected:

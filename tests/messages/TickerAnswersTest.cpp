@@ -6,6 +6,7 @@
 #include "model/PrefKeys.h"
 #include "host/core/Random.h"
 #include "simulation/SquadController.h"
+#include "support/FixedDraws.h"
 #include "support/WorldBuilder.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,6 @@ namespace {
 using K = TickerTapePanelType;
 using Ending = TickerAnswers::Ending;
 using Screen = TickerAnswers::Screen;
-
-// Every draw gives the value set.
-class FixedDraws : public host::Random::Script {
-public:
-    explicit FixedDraws(double value) : m_value(value) {}
-    bool Next(double& value) override
-    {
-        value = m_value;
-        return true;
-    }
-
-private:
-    double m_value;
-};
 
 class TickerAnswersTest : public MessagesWorld {
 protected:
