@@ -392,6 +392,14 @@ Outcome LuxuryStay()
     return Plain();
 }
 
+// The scout's report on the player, paid in coins: it starts the report and shortlists him.
+Outcome ScoutReport(const TickerTapeEntry& e)
+{
+    Player* player = Param1Player(e);
+    if (!player) return Plain();
+    return StoreManager::PurchaseScoutReport(*player) ? Plain() : CoinsShort();
+}
+
 Outcome Rehab(const TickerTapeEntry& e)
 {
     Player* player = Param1Player(e);
@@ -853,6 +861,7 @@ std::optional<Outcome> StaffAndPlayerAccept(TickerTapeEntry& e, int button)
     case K::ManagerRequestMoraleCamp: return MoraleCamp(e);
     case K::ManagerRequestsBonus: BonusRequest(button); return Plain();
     case K::ManagerRequestPlayerRehab: return Rehab(e);
+    case K::ScoutPlayer: return ScoutReport(e);
     case K::SportsScientistPlayerFitnessboostrequest:
         return StoreManager::PurchasePlayerFitnessProgram(Param1Player(e)) ? Plain() : CoinsShort();
     case K::StaffWantsTraining: return StaffTraining(e);

@@ -1,5 +1,6 @@
 #include "MessagesWorld.h"
 
+#include "markets/transfers/TransferMarket.h"
 #include "messages/TickerAnswers.h"
 #include "model/Utils.h"
 #include "model/FinanceController.h"
@@ -213,6 +214,32 @@ TEST_F(TickerAnswersTest, TooFewCoinsChangeNothing)
     }
     EXPECT_EQ(User()._coins, 10000);
     EXPECT_EQ(User().paidToApproachPlayerStaff, 77);
+}
+
+TEST_F(TickerAnswersTest, TheScoutsReportIsBoughtWithCoinsAndShortlistsThePlayer)
+{
+    // The price grows with the user's club's rating.
+    for (int i = 0; i < 15; ++i) {
+        Player& rated = AddPlayer(club);
+        rated._overall = 80.0f;
+        club->_squad._allPlayers.push_back(&rated);
+    }
+    club->UpdateClubRating();
+    Club& other = AddClub();
+    Player& player = AddPlayer(&other);
+    const int32_t cost = TransferMarket::GetScoutReportCost(&player);
+    ASSERT_GT(cost, 0);
+    TickerTapeEntry offer = From(manager, K::ScoutPlayer);
+    offer.param1 = player._pID;
+    User()._coins = cost - 1;
+    EXPECT_EQ(TickerAnswers::Accept(offer, 0).ending, Ending::CoinsShort);
+    EXPECT_EQ(User()._coins, cost - 1);
+    EXPECT_FALSE(TransferMarket::IsShortlisted(player));
+    User()._coins = cost;
+    EXPECT_EQ(TickerAnswers::Accept(offer, 0).ending, Ending::Plain);
+    EXPECT_EQ(User()._coins, 0);
+    EXPECT_TRUE(TransferMarket::IsShortlisted(player));
+    TransferMarket::HardReset();
 }
 
 TEST_F(TickerAnswersTest, NothingToBuyIsNoShortageOfCoins)
