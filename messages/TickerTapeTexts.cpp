@@ -11,6 +11,7 @@
 #include "competitions/FixtureGenerator.h"
 #include "competitions/FixtureManager.h"
 #include "model/Club.h"
+#include "model/FanbaseCampaignController.h"
 #include "model/FinanceController.h"
 #include "model/FormatArg.h"
 #include "model/InjuryData.h"
@@ -289,24 +290,12 @@ std::string FinancialHealthText(int health)
     return key.empty() ? key : MessageTexts::Term(key);
 }
 
-// Stand-ins until the store's and the campaigns' prices exist.
-int32_t AgentCost(int32_t agent)
-{
-    switch (agent) {
-    case 0: return 10000;
-    case 1: return 8000;
-    case 2: return 3000;
-    default: return 5000;
-    }
-}
-
+// The cost of campaign P1 for the club; a value outside the campaigns costs nothing.
 int32_t CampaignCost(const Club& club, int32_t campaign)
 {
-    switch (campaign) {
-    case 0: return club._fanbase / 200;
-    case 1: return club._fanbase / 350;
-    default: return 0;
-    }
+    using Type = FanbaseCampaignController::CampaignType;
+    if (campaign < 0 || campaign >= static_cast<int32_t>(Type::Max)) return 0;
+    return FanbaseCampaignController::GetCampaignCost(&club, static_cast<Type>(campaign));
 }
 
 // The date the user picks a pre-season friendly for: the Saturday before the season's first week.
@@ -455,7 +444,7 @@ std::optional<std::string> Special(const Context& c, bool& handled)
         if (!c.myClub) return std::nullopt;
         return Worded("BoardTargetsIntro", {c.user ? c.user->_firstName : std::string(),
                                             FinancialHealthText(c.myClub->GetFinanceController()._financialHealth)});
-    case K::AgentRenewal: return Worded("AgentRenewal", {AgentCost(e.agent)});
+    case K::AgentRenewal: return Worded("AgentRenewal", {Utils::GetAgentCost(e.agent)});
     case K::AgentBribe: return Worded("PersuadeAgentText", {StoreManager::GetAgentBribeCost(e.agent)});
     case K::ManagerRequestsLuxuryStay:
         return Worded("ManagerRequestsLuxuryStay", {StoreManager::GetBasePrice(StoreManager::PurchaseID::LuxuryStay)});

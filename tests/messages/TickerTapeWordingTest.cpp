@@ -3,6 +3,7 @@
 #include "competitions/FixtureGenerator.h"
 #include "messages/MessageTexts.h"
 #include "model/FinanceController.h"
+#include "services/StoreManager.h"
 
 #include <map>
 
@@ -30,6 +31,9 @@ protected:
                 {"FriendlyGameSelect", "FriendlyGameSelect|{0}"},
                 {"BoardBudgetsSet", "BoardBudgetsSet|{0}|{1}"},
                 {"ManagerRequestsBonus", "ManagerRequestsBonus|{0}"},
+                {"AgentRenewal", "AgentRenewal|{0}"},
+                {"CampaignConf", "CampaignConf|{0}|{1}"},
+                {"EMCampaignConf", "EMCampaignConf|{0}|{1}"},
             };
             auto it = withFills.find(key);
             return it == withFills.end() ? key : it->second;
@@ -169,6 +173,22 @@ TEST_F(TickerTapeWordingTest, TheBonusRequestNamesTheFinishTheBoardExpects)
                   "ManagerRequestsBonus|" + Utils::GetExpectedFinishAsString(finish, mine->GetCountry()));
     }
     EXPECT_EQ(Wording(K::ManagerRequestsBonus, stranger, 0), std::nullopt);
+}
+
+TEST_F(TickerTapeWordingTest, QuotedPricesAreTheStoresAndTheCampaigns)
+{
+    TickerTapeEntry renewal;
+    renewal.panelType = K::AgentRenewal;
+    renewal.agent = 1;
+    EXPECT_EQ(renewal.GetMessage(), "AgentRenewal|" + std::to_string(Utils::GetAgentCost(1)));
+
+    mine->_fanbase = 700000;
+    EXPECT_EQ(Wording(K::CampaignConf, manager, 0), "CampaignConf|SocialMediaCampaign|\u00a33,500");
+    EXPECT_EQ(Wording(K::CampaignConf, manager, 1), "CampaignConf|CommunityCampaign|\u00a32,000");
+    EXPECT_EQ(Wording(K::CampaignConf, manager, 7), "CampaignConf||\u00a30");
+    EXPECT_EQ(Wording(K::EMCampaignConf, manager, 2),
+              "EMCampaignConf|EmergingMarketsCampaign|" +
+                  std::to_string(StoreManager::GetBasePrice(StoreManager::PurchaseID::EmergingMarketsCampaign)));
 }
 
 } // namespace
