@@ -36,6 +36,25 @@ protected:
         host::Clock::SetNowSource([now] { return now; });
     }
 
+    // The screens' usual club, "Harbour Town" in navy and white, in a league of three, drawn at `now`.
+    void DrawHarbourTown(host::LocalDateTime now)
+    {
+        DrawScreen(now);
+        MakeLeagueOfThree({2020, 10, 3});
+        mine->_clubName = "Harbour Town";
+        mine->_color1 = "1D3557";
+        mine->_color2 = "F1FAEE";
+    }
+
+    // The panel brought in in a group of its own and drawn once more.
+    template <typename Panel>
+    Panel* OpenDrawn(Panel* panel)
+    {
+        OpenInOwnGroups(panel);
+        host::App::RunFrames(1);
+        return panel;
+    }
+
     // The frame as "<name>-<landscape|portrait>.png" in `goldenDir`.
     void ExpectGolden(const std::filesystem::path& goldenDir, const std::string& name)
     {

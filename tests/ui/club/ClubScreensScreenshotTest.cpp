@@ -27,11 +27,7 @@ protected:
     void SetUp() override
     {
         DrawnHubWorld::SetUp();
-        DrawScreen({{2021, 3, 4}, 9, 30, 0});
-        MakeLeagueOfThree({2020, 10, 3});
-        mine->_clubName = "Harbour Town";
-        mine->_color1 = "1D3557";
-        mine->_color2 = "F1FAEE";
+        DrawHarbourTown({{2021, 3, 4}, 9, 30, 0});
         const PlayingPosition positions[] = {PlayingPosition::GK, PlayingPosition::CB, PlayingPosition::CB, PlayingPosition::FB,
                                              PlayingPosition::CM, PlayingPosition::WM, PlayingPosition::CAM, PlayingPosition::CF,
                                              PlayingPosition::WF};
@@ -54,14 +50,6 @@ protected:
         mine->_squad._allPlayers[2]->_banDuration = 1;
         CreateController();
         MakeScreens();
-    }
-
-    template <typename Panel>
-    Panel* Open(Panel* panel)
-    {
-        OpenInOwnGroups(panel);
-        host::App::RunFrames(1);
-        return panel;
     }
 
     void Expect(const std::string& screen, const std::string& shot) { ExpectGolden(GoldenDir(), screen + "-" + shot); }
@@ -94,13 +82,13 @@ TEST_P(ClubScreensScreenshotTest, TheList)
 {
     auto* panel = SquadList_Panel::Create(screens->gameObject(), landscape);
     panel->SetClub(mine, 0);
-    Open(panel);
+    OpenDrawn(panel);
     Expect("squad-list", "all");
 }
 
 TEST_P(ClubScreensScreenshotTest, TheCards)
 {
-    Open(SquadDisplay_Panel::Create(screens->gameObject(), landscape));
+    OpenDrawn(SquadDisplay_Panel::Create(screens->gameObject(), landscape));
     Expect("squad-cards", "sections");
 }
 
@@ -108,7 +96,7 @@ TEST_P(ClubScreensScreenshotTest, TheClubInfo)
 {
     auto* panel = SquadInfoPanel::Create(screens->gameObject(), landscape);
     panel->SetClub(mine);
-    Open(panel);
+    OpenDrawn(panel);
     Expect("squad-info", "club");
 }
 
@@ -119,7 +107,7 @@ TEST_P(ClubScreensScreenshotTest, TheOverviewOfTheBoardAndOfAJob)
     rivalA->_color1 = "8B1E3F";
     rivalA->_color2 = "F4D35E";
     rivalA->_kitStyle = 3;
-    auto* panel = Open(ClubOverviewPanel::Create(screens->gameObject(), landscape));
+    auto* panel = OpenDrawn(ClubOverviewPanel::Create(screens->gameObject(), landscape));
     Expect("club-overview", "board");
     panel->ShowClubJobID(rivalA->_clubID, 0);
     panel->BringIn(true);
@@ -149,14 +137,14 @@ TEST_P(ClubScreensScreenshotTest, TheLeaguesTopScorers)
         season._successfulPasses = static_cast<uint16_t>(100 + 10 * i);
         season._failedPasses = 40;
     }
-    Open(PlayerStatsPanel::Create(screens->gameObject(), landscape));
+    OpenDrawn(PlayerStatsPanel::Create(screens->gameObject(), landscape));
     Expect("player-stats", "goals");
 }
 
 TEST_P(ClubScreensScreenshotTest, TheAcademy)
 {
     FillAcademy();
-    auto* academy = Open(YouthAcademyPanel::Create(screens->gameObject(), landscape));
+    auto* academy = OpenDrawn(YouthAcademyPanel::Create(screens->gameObject(), landscape));
     academy->OnSelectPlayer(YouthManager::secondYearScholars[1]);
     host::App::RunFrames(1);
     Expect("academy", "scholars");
@@ -165,7 +153,7 @@ TEST_P(ClubScreensScreenshotTest, TheAcademy)
 TEST_P(ClubScreensScreenshotTest, TheAcademyManagersProspects)
 {
     FillAcademy();
-    Open(AcademyManager_Panel::Create(screens->gameObject(), landscape));
+    OpenDrawn(AcademyManager_Panel::Create(screens->gameObject(), landscape));
     Expect("academy-manager", "second-years");
 }
 
@@ -173,7 +161,7 @@ TEST_P(ClubScreensScreenshotTest, TheTrainingGroundAndAcademy)
 {
     mine->_trainingLevel = 3;
     mine->_youthLevel = 2;
-    Open(TrainingGroundYouth_Panel::Create(screens->gameObject(), landscape));
+    OpenDrawn(TrainingGroundYouth_Panel::Create(screens->gameObject(), landscape));
     Expect("training-academy", "levels");
 }
 

@@ -23,11 +23,7 @@ protected:
     void SetUp() override
     {
         DrawnHubWorld::SetUp();
-        DrawScreen({{2021, 3, 4}, 9, 30, 0});
-        MakeLeagueOfThree({2020, 10, 3});
-        mine->_clubName = "Harbour Town";
-        mine->_color1 = "1D3557";
-        mine->_color2 = "F1FAEE";
+        DrawHarbourTown({{2021, 3, 4}, 9, 30, 0});
         FinanceController& books = mine->GetFinanceController();
         books.Initialise(mine);
         books._financialHealth = 2;
@@ -50,35 +46,27 @@ protected:
         CreateController();
     }
 
-    template <typename Panel>
-    Panel* Open(Panel* panel)
-    {
-        OpenInOwnGroups(panel);
-        host::App::RunFrames(1);
-        return panel;
-    }
-
     void Expect(const std::string& screen, const std::string& shot) { ExpectGolden(GoldenDir(), screen + "-" + shot); }
 };
 
 TEST_P(FinanceScreensScreenshotTest, TheOverview)
 {
     MakeScreens();
-    Open(FinancesPanel::Create(screens->gameObject(), landscape));
+    OpenDrawn(FinancesPanel::Create(screens->gameObject(), landscape));
     Expect("finances", "season");
 }
 
 TEST_P(FinanceScreensScreenshotTest, TheBreakdown)
 {
     MakeScreens();
-    Open(FinancialBreakdown_Panel::Create(screens->gameObject(), landscape));
+    OpenDrawn(FinancialBreakdown_Panel::Create(screens->gameObject(), landscape));
     Expect("finance-breakdown", "season");
 }
 
 TEST_P(FinanceScreensScreenshotTest, TheBudgetsAfterAMoveToWages)
 {
     MakeScreens();
-    BudgetsPanel* panel = Open(BudgetsPanel::Create(screens->gameObject(), landscape));
+    BudgetsPanel* panel = OpenDrawn(BudgetsPanel::Create(screens->gameObject(), landscape));
     Expect("budgets", "season");
     panel->OnMoveToWageBudget();
     host::App::RunFrames(1);
@@ -88,7 +76,7 @@ TEST_P(FinanceScreensScreenshotTest, TheBudgetsAfterAMoveToWages)
 TEST_P(FinanceScreensScreenshotTest, TheInvestorsOpenAndClosed)
 {
     MakeScreens();
-    InvestmentPanel* panel = Open(InvestmentPanel::Create(screens->gameObject(), landscape));
+    InvestmentPanel* panel = OpenDrawn(InvestmentPanel::Create(screens->gameObject(), landscape));
     Expect("investments", "open");
     DateManager::SetDate({2021, 6, 8});
     panel->BringIn(true);

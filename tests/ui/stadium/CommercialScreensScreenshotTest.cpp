@@ -27,12 +27,8 @@ protected:
     void SetUp() override
     {
         DrawnHubWorld::SetUp();
-        DrawScreen({{2020, 9, 14}, 9, 30, 0});
-        MakeLeagueOfThree({2020, 10, 3});
-        mine->_clubName = "Harbour Town";
+        DrawHarbourTown({{2020, 9, 14}, 9, 30, 0});
         mine->_ground = "Quayside Park";
-        mine->_color1 = "1D3557";
-        mine->_color2 = "F1FAEE";
         mine->_stadiumLevel = 12;
         mine->_fanbase = 700000;
         mine->_facilitiesLevel = 2;
@@ -57,28 +53,20 @@ protected:
         CreateController();
     }
 
-    template <typename Panel>
-    Panel* Open(Panel* panel)
-    {
-        OpenInOwnGroups(panel);
-        host::App::RunFrames(1);
-        return panel;
-    }
-
     void Expect(const std::string& screen, const std::string& shot) { ExpectGolden(GoldenDir(), screen + "-" + shot); }
 };
 
 TEST_P(CommercialScreensScreenshotTest, TheRevenue)
 {
     MakeScreens();
-    Open(MatchdayRevenuePanel::Create(screens->gameObject(), landscape));
+    OpenDrawn(MatchdayRevenuePanel::Create(screens->gameObject(), landscape));
     Expect("matchday-revenue", "season");
 }
 
 TEST_P(CommercialScreensScreenshotTest, TheTicketPriceRaised)
 {
     MakeScreens();
-    SetTicketPricePopUp* popUp = Open(SetTicketPricePopUp::Create(screens->gameObject(), landscape));
+    SetTicketPricePopUp* popUp = OpenDrawn(SetTicketPricePopUp::Create(screens->gameObject(), landscape));
     popUp->OnIncrease();
     host::App::RunFrames(1);
     Expect("ticket-price", "raised");
@@ -87,14 +75,14 @@ TEST_P(CommercialScreensScreenshotTest, TheTicketPriceRaised)
 TEST_P(CommercialScreensScreenshotTest, TheAdvertisingAtTheGround)
 {
     MakeScreens();
-    Open(StadiumAdvertisingPanel::Create(screens->gameObject(), landscape));
+    OpenDrawn(StadiumAdvertisingPanel::Create(screens->gameObject(), landscape));
     Expect("advertising", "season");
 }
 
 TEST_P(CommercialScreensScreenshotTest, TheSponsors)
 {
     MakeScreens();
-    Open(CommercialSponsorshipPanel::Create(screens->gameObject(), landscape));
+    OpenDrawn(CommercialSponsorshipPanel::Create(screens->gameObject(), landscape));
     Expect("sponsorship", "season");
 }
 
@@ -103,7 +91,7 @@ TEST_P(CommercialScreensScreenshotTest, ACounterOffer)
     MakeScreens();
     SponsorshipContractPopUp* popUp = SponsorshipContractPopUp::Create(screens->gameObject(), landscape);
     popUp->SetSponsorshipType(2, 12, 10000, 2, nullptr, nullptr, 2);
-    Open(popUp);
+    OpenDrawn(popUp);
     popUp->IncreaseWage();
     host::App::RunFrames(1);
     Expect("sponsor-offer", "raised");
@@ -112,14 +100,14 @@ TEST_P(CommercialScreensScreenshotTest, ACounterOffer)
 TEST_P(CommercialScreensScreenshotTest, TheCampaigns)
 {
     MakeScreens();
-    Open(FanbaseCampaignsPanel::Create(screens->gameObject(), landscape));
+    OpenDrawn(FanbaseCampaignsPanel::Create(screens->gameObject(), landscape));
     Expect("campaigns", "season");
 }
 
 TEST_P(CommercialScreensScreenshotTest, TheUpgrades)
 {
     MakeScreens();
-    Open(UpgradesPanel::Create(screens->gameObject(), landscape));
+    OpenDrawn(UpgradesPanel::Create(screens->gameObject(), landscape));
     Expect("upgrades", "season");
 }
 
