@@ -1,12 +1,8 @@
-// The mailbox first: the day-loop recorder names a helper after the mail class.
-#include "messages/MailManager.h"
-#include "messages/Newspaper.h"
-#include "messages/ShownPopUps.h"
-#include "messages/TickerTapeList.h"
+#include "QueuedHubWorld.h"
+
 #include "services/RateAppManager.h"
 #include "services/RewardsList.h"
 
-#include "HubWorld.h"
 #include "support/GoldenImage.h"
 
 #include "host/sdl/AudioClip.h"
@@ -15,53 +11,19 @@
 #include "host/ui/ProceduralArt.h"
 #include "ui/framework/SoundManager.h"
 #include "ui/framework/StandInMessagePopUp.h"
-#include "ui/hub/GameHubScene.h"
-#include "ui/hub/HomeScreen_Panel.h"
 
 // The hub over the small world with the real queues: what the scheduler hands the user comes up
 // as the stand-in notice, in either layout.
-class HubNoticeTest : public HubWorld, public ::testing::WithParamInterface<bool> {
+class HubNoticeTest : public QueuedHubWorld {
 protected:
-    void SetUp() override
-    {
-        HubWorld::SetUp();
-        // The world's queues start empty with the ticker pop-up held; the hub's notice shows them here.
-        ShownPopUps::HardReset();
-        MakeLeagueOfThree(today);
-        coach = &AddStaff(*mine, StaffType::Manager, 60);
-        landscape = !GetParam();
-        if (!landscape) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
-        DataManager::Landscape = landscape;
-    }
-
-    void TearDown() override
-    {
-        MailManager::HardReset();
-        TickerTapeList::HardReset();
-        Newspaper::HardReset();
-        HubWorld::TearDown();
-        DataManager::Landscape = true;
-    }
-
     void BuildHub()
     {
-        CreateController();
-        GameHubScene::Build(landscape);
-        host::App::Step();
-        home = dynamic_cast<HomeScreen_Panel*>(PanelManager::Instance->GetPanelByName("Home Screen"));
+        BuildHubScene();
         notice = dynamic_cast<ui::StandInMessagePopUp*>(PanelManager::Instance->GetMessagePopUp());
-        ASSERT_NE(home, nullptr);
         ASSERT_NE(notice, nullptr);
     }
 
-    // Advances until the day loop stops and the strip has gone.
-    void AdvanceUntilStopped()
-    {
-        home->AdvancePressed();
-        ASSERT_TRUE(RunUntilStopped(20000));
-        ASSERT_TRUE(host::App::RunUntil([] { return !ScreenRequests::CalendarStripActive(); }, 2000));
-        host::App::RunFrames(2);
-    }
+    void AdvanceUntilStopped() { QueuedHubWorld::AdvanceUntilStopped(2); }
 
     static void PressOkay()
     {
@@ -69,10 +31,6 @@ protected:
         host::App::RunFrames(2);
     }
 
-    const host::Date today{2020, 9, 14};
-    bool landscape = true;
-    Staff* coach = nullptr;
-    HomeScreen_Panel* home = nullptr;
     ui::StandInMessagePopUp* notice = nullptr;
 };
 

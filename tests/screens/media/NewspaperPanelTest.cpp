@@ -1,11 +1,6 @@
-// The mailbox first: the day-loop recorder names a helper after the mail class.
-#include "messages/MailManager.h"
-#include "messages/MessageCounts.h"
-#include "messages/Newspaper.h"
-#include "messages/ShownPopUps.h"
-#include "messages/TickerTapeList.h"
+#include "ui/QueuedHubWorld.h"
 
-#include "ui/HubWorld.h"
+#include "messages/MessageCounts.h"
 #include "support/GoldenImage.h"
 
 #include "host/core/Random.h"
@@ -15,7 +10,6 @@
 #include "host/ui/ProceduralArt.h"
 #include "model/UserMoraleData.h"
 #include "screens/media/Newspaper_Panel.h"
-#include "ui/hub/HomeScreen_Panel.h"
 
 #include <filesystem>
 
@@ -24,50 +18,25 @@ namespace {
 using H = NewsPaperHeadline;
 
 // The hub with its two papers over the small world, in either layout.
-class NewspaperPanelTest : public HubWorld, public ::testing::WithParamInterface<bool> {
+class NewspaperPanelTest : public QueuedHubWorld {
 protected:
     void SetUp() override
     {
-        HubWorld::SetUp();
-        ShownPopUps::HardReset();
+        QueuedHubWorld::SetUp();
         Newspaper::HardReset();
         MessageCounts::Reset();
-        MakeLeagueOfThree(today);
-        coach = &AddStaff(*mine, StaffType::Manager, 60);
-        landscape = !GetParam();
-        if (!landscape) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
-        DataManager::Landscape = landscape;
         Newspaper_Panel::Register();
-    }
-
-    void TearDown() override
-    {
-        MailManager::HardReset();
-        TickerTapeList::HardReset();
-        Newspaper::HardReset();
-        HubWorld::TearDown();
-        DataManager::Landscape = true;
     }
 
     void BuildHub()
     {
-        CreateController();
-        GameHubScene::Build(landscape);
-        host::App::Step();
-        home = dynamic_cast<HomeScreen_Panel*>(PanelManager::Instance->GetPanelByName("Home Screen"));
-        ASSERT_NE(home, nullptr);
+        BuildHubScene();
         for (BasePanel* panel : PanelManager::Instance->GetNewsPapers())
             papers.push_back(dynamic_cast<Newspaper_Panel*>(panel));
         ASSERT_EQ(papers.size(), 2u);
     }
 
-    void AdvanceUntilStopped()
-    {
-        home->AdvancePressed();
-        ASSERT_TRUE(RunUntilStopped(20000));
-        ASSERT_TRUE(host::App::RunUntil([] { return !ScreenRequests::CalendarStripActive(); }, 2000));
-        host::App::RunFrames(30);
-    }
+    void AdvanceUntilStopped() { QueuedHubWorld::AdvanceUntilStopped(30); }
 
     // The paper up, or none.
     Newspaper_Panel* Up() const
@@ -85,10 +54,6 @@ protected:
 
     static void Post(H kind, int32_t p1 = -1) { Newspaper::SetPendingNewspaper(kind, p1, std::nullopt, -1, -1, 1); }
 
-    const host::Date today{2020, 9, 14};
-    bool landscape = true;
-    Staff* coach = nullptr;
-    HomeScreen_Panel* home = nullptr;
     std::vector<Newspaper_Panel*> papers;
 };
 
