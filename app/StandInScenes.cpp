@@ -13,6 +13,7 @@
 #include "services/AchievementManager.h"
 #include "services/FirebaseManager.h"
 #include "services/LoadSaveGamePanel.h"
+#include "services/SocialManager.h"
 #include "ui/framework/LoadingScene.h"
 
 namespace {
@@ -79,6 +80,7 @@ void StandInScenes::BuildStartup()
     // The cloud first: the data store asks it for its start-up check.
     host::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
     host::GameObject::Create("AchievementManager")->AddComponent<AchievementManager>();
+    host::GameObject::Create("SocialManager")->AddComponent<SocialManager>();
     host::GameObject* store = host::GameObject::Create("DataManager");
     store->AddComponent<DataManager>();
     host::GameObject::Create("LoadSaveGamePanel")->AddComponent<StandInLoadSavePanel>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Event.h"
 #include "host/core/PlatformService.h"
 
 #include <functional>
@@ -9,7 +10,9 @@ namespace host {
 
 class OfflineVideoAds;
 
-// The rewarded-video advertising service: plays a video and says how it ended.
+// The rewarded-video advertising: the service that plays a video on request and tells the one who
+// asked how it ended, and the second service, started with the app's game id and only listened to
+// for the videos it shows itself.
 class VideoAds : public PlatformService<VideoAds, OfflineVideoAds> {
 public:
     enum class Result { Finished, Skipped, Failed };
@@ -19,6 +22,9 @@ public:
     virtual void Initialise(const std::string& gameID) = 0;
     // Plays a rewarded video at the default placement; only Finished pays.
     virtual void ShowRewardedVideo(std::function<void(Result)> ended) = 0;
+
+    // The second service: a video it showed has ended.
+    host::Event<Result> finished;
 };
 
 // No advertising: no video can be shown, so every request fails at once.

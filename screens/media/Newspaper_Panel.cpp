@@ -1,6 +1,7 @@
 #include "screens/media/Newspaper_Panel.h"
 
 #include "services/Avatar.h"
+#include "services/SocialManager.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/hub/ClubBadge.h"
@@ -268,11 +269,19 @@ void Newspaper_Panel::DisableShareButtons()
 
 void Newspaper_Panel::Share(int network)
 {
-    host::SocialSharing::Share share;
-    share.network = static_cast<host::SocialSharing::Network>(network);
-    share.screenshot = true;
-    if (share.network == host::SocialSharing::Network::Photo && m_page) share.text = m_page->PrintedHeadline();
-    host::SocialSharing::Current().Post(share, [](bool) {});
+    SocialManager* social = SocialManager::Instance;
+    if (!social) {
+        host::Log::Warning("Newspaper share: no social manager in this run");
+        return;
+    }
+    const auto ignore = [](bool) {};
+    switch (static_cast<host::SocialSharing::Network>(network)) {
+    case host::SocialSharing::Network::ShortMessage: social->ShareTwitterScreenshot(ignore); break;
+    case host::SocialSharing::Network::Social: social->FacebookShareScreenshot(ignore); break;
+    case host::SocialSharing::Network::Photo:
+        social->ShareInstagramScreenshot(m_page ? m_page->PrintedHeadline() : std::string(), ignore);
+        break;
+    }
 }
 
 void Newspaper_Panel::OnTweet() { Share(static_cast<int>(host::SocialSharing::Network::ShortMessage)); }

@@ -167,7 +167,8 @@ TEST_F(PlatformServicesTest, TheOfflineSharingSharesNothing)
     host::OfflineSocialSharing sharing;
     EXPECT_FALSE(sharing.Available());
     int answers = 0;
-    sharing.Post({host::SocialSharing::Network::Photo, "text", "", true}, [&](bool) { ++answers; });
+    EXPECT_FALSE(sharing.Post({host::SocialSharing::Network::Photo, "text", "", true},
+                              [&](bool, const std::string&) { ++answers; }));
     EXPECT_EQ(answers, 0);
 }
 
