@@ -82,6 +82,7 @@ void ShownPopUps::HardReset()
     inPhoneCall = false;
     showingRatingPopUp = false;
     showingReward = false;
+    showingBadgeReward = false;
     awardsPending = false;
     inAwards = false;
     tickerTapeShowingMsg = false;

@@ -14,8 +14,12 @@ public:
     static inline bool inPhoneCall = false;
     // The rating prompt on screen (RateAppManager keeps whether it is pending).
     static inline bool showingRatingPopUp = false;
-    // The rewards pop-up on screen (RewardsList keeps the rewards waiting).
+    // The coin rewards pop-up on screen (RewardsList keeps the rewards waiting).
     static inline bool showingReward = false;
+    // BadgeAchievementRewardPopUp::showingReward: a badge, achievement or trophy on screen.
+    static inline bool showingBadgeReward = false;
+    // RewardsPopUp::IsShowingMsg: either reward pop-up is open.
+    static bool AnyRewardShown() { return showingReward || showingBadgeReward; }
     // SeasonAwardsPanel::awardsPending and inAwards: the pending flag outlives scenes, so awards
     // asked for while no scene can show them are shown by the next that can.
     static inline bool awardsPending = false;

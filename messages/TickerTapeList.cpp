@@ -253,8 +253,8 @@ bool TickerTapeList::ShowNextStep()
         Newspaper::ShowHeadline(true);
     }
     if (Newspaper::showingHeadline) return false;
-    if (RewardsList::IsPendingReward() && !ShownPopUps::showingReward) RewardsList::ShowNextReward();
-    if (ShownPopUps::showingReward) return false;
+    if (RewardsList::IsPendingReward() && !ShownPopUps::AnyRewardShown()) RewardsList::ShowNextReward();
+    if (ShownPopUps::AnyRewardShown()) return false;
     if (ShownPopUps::awardsPending) ShownPopUps::StartAwards();
     if (ShownPopUps::inAwards) return false;
     TickerTapeEntry* entry = GetNextEntry();

@@ -1068,6 +1068,15 @@ TEST_P(SmallPopUpsWalk, TheResignationAndRestartOpenAndClose)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SmallPopUpsWalk, ::testing::Values(false, true), LayoutName);
 
+// The achievements of a new career: every row listed, none completed, and back to the hub.
+TEST_P(SmallPopUpsWalk, TheAchievementsListOpensFromTheHubAndGoesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("achievements.txt", GetParam()));
+    EXPECT_TRUE(host::Files::FileExists(DataFolder() + "/screenshots/achievements.png"));
+    EXPECT_FALSE(Panel("Achievements")->IsActive());
+    EXPECT_TRUE(Panel("Home Screen")->IsActive());
+}
+
 // A headline met on the way through the days, read and put down.
 class NewsWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
 protected:

@@ -628,7 +628,8 @@ TEST_F(HubTest, TheNavigationLabelsShareOneSizeAndTheAdvanceLabelKeepsItsOwn)
         std::set<int> sizes;
         bool oneAtItsOwnFit = false;
         for (const std::string button : {"Nav Inbox", "Nav Squad", "Nav Staff", "Nav Jobs", "Nav Club", "Nav Finances",
-                                         "Nav Fixtures", "Nav Transfers", "Nav Youth", "Nav Resign", "Nav Restart"}) {
+                                         "Nav Fixtures", "Nav Transfers", "Nav Youth", "Nav Resign", "Nav Restart",
+                                         "Nav Achievements"}) {
             host::Text* text = label(button);
             sizes.insert(text->DrawnFontSize());
             text->SetResizeTextMaxSize(text->fontSize());

@@ -69,12 +69,15 @@ bool ServePaper(PanelManager& manager, const ScreenRequestVariant& request)
     return paper && paper->ShowPage();
 }
 
-// A coin reward to its pop-up; the badge pop-up's kinds go to the notice until it exists.
+// A coin reward to its pop-up, a badge, achievement or trophy to the badge pop-up; a scene
+// without that pop-up shows it on the notice.
 bool ServeReward(PanelManager& manager, const ScreenRequestVariant& request)
 {
     const auto* reward = std::get_if<ScreenRequest::Reward>(&request);
-    if (!reward || Reward::ShownByBadgePopUp(reward->reward.rewardtype)) return false;
-    auto* popUp = dynamic_cast<RewardScreen*>(manager.GetRewardsPopUp());
+    if (!reward) return false;
+    BasePanel* screen = Reward::ShownByBadgePopUp(reward->reward.rewardtype) ? manager.GetBadgeAchievementRewardsPopUp()
+                                                                              : manager.GetRewardsPopUp();
+    auto* popUp = dynamic_cast<RewardScreen*>(screen);
     if (!popUp) return false;
     popUp->ShowReward(*reward);
     return true;
@@ -154,7 +157,8 @@ bool PanelRequestServer::CalendarStripActive()
 
 bool PanelRequestServer::RewardPopUpOpen(bool badge)
 {
-    return ShownPopUps::showingReward || (m_fallback && m_fallback->RewardPopUpOpen(badge));
+    const bool open = badge ? ShownPopUps::showingBadgeReward : ShownPopUps::AnyRewardShown();
+    return open || (m_fallback && m_fallback->RewardPopUpOpen(badge));
 }
 
 bool PanelRequestServer::RewardPopUpReady()
