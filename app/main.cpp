@@ -5,7 +5,9 @@
 #include "host/core/App.h"
 #include "host/core/CommandLine.h"
 #include "host/core/Files.h"
+#include "host/core/GameServices.h"
 #include "host/core/Input.h"
+#include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/core/SceneManager.h"
 #include "host/core/Screen.h"
@@ -26,6 +28,7 @@
 #include "simulation/GameController.h"
 #include "simulation/NewCareer.h"
 #include "ui/framework/DeclaredScreens.h"
+#include "ui/framework/PanelManager.h"
 
 #include <filesystem>
 #include <memory>
@@ -96,6 +99,17 @@ int RunScript(std::vector<Script::Step> steps, host::RenderBackend* backend, con
     return status;
 }
 
+// The local account's leaderboard: a card of the user's scores.
+void ShowLeaderboardCard(const host::OfflineGameServices::Scoreboard& scores)
+{
+    PanelManager* manager = PanelManager::Instance.Get();
+    if (!manager) return;
+    std::string lines;
+    for (const auto& [board, score] : scores) lines += (lines.empty() ? "" : "\n") + board + ": " + std::to_string(score);
+    manager->ShowWarning(host::Localisation::Get("Leaderboard"), lines.empty() ? host::Localisation::Get("LeaderboardEmpty") : lines, -1,
+                         false, false);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,6 +144,10 @@ int main(int argc, char** argv)
     host::Log::Info("trevallo starting");
     host::Files::SetDataFolder(host::Files::ResolveDataFolder(options.dataDir));
     host::Log::Info("Data folder: " + host::Files::DataFolder());
+    // The game-services account of this data folder, kept outside the save slots.
+    host::OfflineGameServices gameServices(host::Files::DataFolder() + "/GameServices.json", options.noGameServices);
+    gameServices.leaderboardCard = ShowLeaderboardCard;
+    host::GameServices::Install(&gameServices);
 
     if (options.newCareer) {
         if (NewCareer::CareerSaved()) {
@@ -173,6 +191,7 @@ int main(int argc, char** argv)
     }
     host::Log::Info("trevallo stopped after " + std::to_string(frames) + " frames");
     AppScreens::EndGame();
+    host::GameServices::Install(nullptr);
     host::TextTextureCache::Clear();
     host::ProceduralArt::Clear();
     host::Resources::UnloadAll();

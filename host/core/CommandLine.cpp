@@ -61,6 +61,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
             options.window = true;
         } else if (arg == "--list-screens") {
             options.listScreens = true;
+        } else if (arg == "--no-game-services") {
+            options.noGameServices = true;
         } else {
             options.error = "unknown option '" + arg + "'";
         }
@@ -84,6 +86,7 @@ const char* CommandLine::Usage()
 {
     return "Usage: trevallo [--headless] [--data-dir DIR] [--frames N] [--portrait] [--screenshot FILE]\n"
            "                [--new-career [CLUB_ID]] [--script FILE [--window]] [--list-screens] [--verbose]\n"
+           "                [--no-game-services]\n"
            "  --headless         run without a window\n"
            "  --data-dir DIR     keep saves and preferences in DIR\n"
            "  --frames N         stop after N frames\n"
@@ -96,7 +99,8 @@ const char* CommandLine::Usage()
            "                     unless --window; exit 0 when all ran, 3 when one failed, 2 for a bad file\n"
            "  --window           show a scripted run in a window\n"
            "  --list-screens     print the names of the declared screens, one a line\n"
-           "  --verbose          log every line, not only warnings and errors\n";
+           "  --verbose          log every line, not only warnings and errors\n"
+           "  --no-game-services the game-services account refuses to sign in\n";
 }
 
 const CommandLine& CommandLine::Current() { return s_current; }

@@ -24,29 +24,54 @@ public:
     virtual void ReportScore(const std::string& leaderboardID, int64_t score) = 0;
     // The identifiers of the signed-in player's achievements, with whether each is completed.
     virtual void LoadAchievements(std::function<void(const std::map<std::string, bool>&)> answer) = 0;
+    // The service's own leaderboard screen.
+    virtual void ShowLeaderboard() = 0;
 };
 
-// A player kept on the device: nobody is signed in until Authenticate, which always succeeds;
-// then progress and scores are kept here and nowhere else.
+// A player kept on the device: nobody is signed in until Authenticate, which succeeds unless
+// sign-in is refused; then progress and scores are kept here, and in the account's file when it
+// has one (written at most once a second, and when the account goes). The leaderboard is a card
+// the app shows with the scores, or a log line.
 class OfflineGameServices final : public GameServices {
 public:
+    using Scoreboard = std::map<std::string, int64_t>;
+
+    OfflineGameServices() = default;
+    // An account kept in `file`; a file that cannot be read is put aside as FILE.bad and the
+    // account starts afresh.
+    OfflineGameServices(std::string file, bool refuseSignIn);
+    ~OfflineGameServices() override;
+    OfflineGameServices(const OfflineGameServices&) = delete;
+    OfflineGameServices& operator=(const OfflineGameServices&) = delete;
+
     void Authenticate(std::function<void(bool)> answer) override;
     bool IsSignedIn() const override { return m_signedIn; }
     void ReportProgress(const std::string& achievementID, double percent, std::function<void(bool)> answer) override;
     void ReportScore(const std::string& leaderboardID, int64_t score) override;
     void LoadAchievements(std::function<void(const std::map<std::string, bool>&)> answer) override;
+    void ShowLeaderboard() override;
+    std::function<void(const Scoreboard&)> leaderboardCard;
+    // Writes what changed since the last write, however recent.
+    void Flush();
 
     // The progress last reported for an achievement, 0 for one never reported.
     double Progress(const std::string& achievementID) const;
     // The last score reported on a leaderboard, if any.
-    const std::map<std::string, int64_t>& Scores() const { return m_scores; }
+    const Scoreboard& Scores() const { return m_scores; }
     // Signed out, nothing reported.
     void Reset();
 
 private:
+    void Read();
+    void Changed();
+
     bool m_signedIn = false;
     std::map<std::string, double> m_progress;
-    std::map<std::string, int64_t> m_scores;
+    Scoreboard m_scores;
+    std::string m_file;
+    bool m_refuseSignIn = false;
+    bool m_dirty = false;
+    double m_lastWrite = -1.0;
 };
 
 } // namespace host

@@ -16,8 +16,9 @@ TEST(CommandLine, AcceptsEveryOption)
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.screenshot, "shot.png");
 
-    const CommandLine scripted = CommandLine::Parse({"--script", "walk.txt", "--window", "--list-screens"});
+    const CommandLine scripted = CommandLine::Parse({"--script", "walk.txt", "--window", "--list-screens", "--no-game-services"});
     EXPECT_TRUE(scripted.error.empty()) << scripted.error;
+    EXPECT_TRUE(scripted.noGameServices);
     EXPECT_EQ(scripted.script, "walk.txt");
     EXPECT_TRUE(scripted.window);
     EXPECT_TRUE(scripted.listScreens);
@@ -27,6 +28,7 @@ TEST(CommandLine, AcceptsEveryOption)
     EXPECT_EQ(none.frames, -1);
     EXPECT_FALSE(none.headless);
     EXPECT_FALSE(none.verbose);
+    EXPECT_FALSE(none.noGameServices);
 }
 
 TEST(CommandLine, RefusesBadLines)
