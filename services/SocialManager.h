@@ -30,7 +30,8 @@ public:
     int32_t FBInviteReward = 250;
     int32_t TwitterFollowReward = 250;
     int32_t TwitterShareReward = 250;
-    int32_t TweetGameReward = 500;
+    static constexpr int32_t kTweetGameReward = 500;
+    int32_t TweetGameReward = kTweetGameReward;
     // The screenshot share's caller waiting for its answer; a later share replaces it.
     std::function<void(bool)> ShareCallback;
 

@@ -7,7 +7,6 @@
 #include "screens/messages/PhysioPopUp.h"
 #include "screens/messages/SimpleQuestionPopUp.h"
 #include "screens/messages/TickerTapePopUp.h"
-#include "screens/services/PurchaseCoinsPlaceholder.h"
 #include "ui/hub/GameHubScene.h"
 #include "ui/hub/PlaceholderPanel.h"
 
@@ -67,9 +66,6 @@ void RegisterConversationScreens()
         GameHubScene::RegisterScreen(GroupOf(name), [name](host::GameObject* parent, bool landscape) {
             return PlaceholderPanel::Create(parent, landscape, name, name);
         });
-    GameHubScene::RegisterScreen("PurchaseCoinsPopUp", [](host::GameObject* parent, bool landscape) {
-        return PurchaseCoinsPlaceholder::Create(parent, landscape);
-    });
     PhoneCallPopUp::Register();
     GameHubScene::RegisterScreen("PhoneCallPopUp", [](host::GameObject* parent, bool landscape) {
         return PhoneCallPopUp::Create(parent, landscape);

@@ -2,8 +2,13 @@
 
 #include "screens/services/AchievementPanel.h"
 #include "screens/services/BadgeAchievementRewardPopUp.h"
+#include "screens/services/EarnCoins_Panel.h"
+#include "screens/services/PurchaseCoinsPopUp.h"
 #include "screens/services/RewardsPopUp.h"
+#include "ui/framework/PanelManager.h"
 #include "ui/hub/GameHubScene.h"
+
+#include "host/core/StoragePermission.h"
 
 void CoinScreens::Register()
 {
@@ -15,8 +20,26 @@ void CoinScreens::Register()
     GameHubScene::RegisterScreen("BadgeAchievementRewardPopUp", [](host::GameObject* parent, bool landscape) {
         return BadgeAchievementRewardPopUp::Create(parent, landscape);
     });
+    PurchaseCoinsPopUp::Register();
+    GameHubScene::RegisterScreen("PurchaseCoinsPopUp", [](host::GameObject* parent, bool landscape) {
+        return PurchaseCoinsPopUp::Create(parent, landscape);
+    });
+    EarnCoins_Panel::Register();
+    GameHubScene::RegisterScreen("EarnCoinsPanel", [](host::GameObject* parent, bool landscape) {
+        return EarnCoins_Panel::Create(parent, landscape);
+    });
     AchievementPanel::Register();
     GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::AchievementPanel, [](host::GameObject* parent, bool landscape) {
         return AchievementPanel::Create(parent, landscape);
     });
+}
+
+void CoinScreens::OnFreeCoins()
+{
+    PanelManager* manager = PanelManager::Instance.Get();
+    if (!manager) return;
+    if (host::StoragePermission::Current().HasPermission(host::StoragePermission::WriteExternalStorage))
+        manager->ShowEarnCoinsPanel();
+    else
+        manager->ShowWarning("Permissions", "AdsDisabled", -1, false, false);
 }

@@ -46,6 +46,14 @@ protected:
         mine->_color2 = "F1FAEE";
     }
 
+    // The same with the game running and the canvas for screens made one by one.
+    void DrawHarbourTownScreens(host::LocalDateTime now)
+    {
+        DrawHarbourTown(now);
+        CreateController();
+        MakeScreens();
+    }
+
     // The panel brought in in a group of its own and drawn once more.
     template <typename Panel>
     Panel* OpenDrawn(Panel* panel)

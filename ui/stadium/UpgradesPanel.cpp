@@ -1,7 +1,8 @@
 #include "ui/stadium/UpgradesPanel.h"
 
+#include "screens/services/CoinScreens.h"
+
 #include "host/core/GameObject.h"
-#include "host/core/StoragePermission.h"
 #include "host/ui/Button.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
@@ -102,11 +103,4 @@ void UpgradesPanel::OnSquadRehabilitation()
         PanelManager::Instance->ShowBuyCoinsPanel(true);
 }
 
-void UpgradesPanel::OnFreeCoins()
-{
-    if (!PanelManager::Instance) return;
-    if (host::StoragePermission::Current().HasPermission(host::StoragePermission::WriteExternalStorage))
-        PanelManager::Instance->ShowEarnCoinsPanel();
-    else
-        PanelManager::Instance->ShowWarning("Permissions", "AdsDisabled", -1, false, false);
-}
+void UpgradesPanel::OnFreeCoins() { CoinScreens::OnFreeCoins(); }

@@ -12,6 +12,7 @@
 #include "model/World.h"
 #include "screens/markets/NegotiationScreens.h"
 #include "screens/messages/MessageScreens.h"
+#include "screens/services/CoinScreens.h"
 #include "screens/messages/TickerTapePopUp.h"
 #include "ui/hub/GameHubScene.h"
 #include "ui/framework/LoadingScene.h"
@@ -183,6 +184,7 @@ TEST_F(MessageScreensTest, TheHubHoldsEveryScreenAnAnswerOpensByName)
     MakeLeagueOfThree(host::Date(2021, 9, 1));
     MessageScreens::Register();
     NegotiationScreens::Register();
+    CoinScreens::Register();
     GameHubScene::Build(true);
     host::App::RunFrames(3);
     PanelManager* hub = PanelManager::Instance.Get();

@@ -29,9 +29,7 @@ protected:
     void SetUp() override
     {
         DrawnHubWorld::SetUp();
-        DrawHarbourTown({{2021, 3, 4}, 9, 30, 0});
-        CreateController();
-        MakeScreens();
+        DrawHarbourTownScreens({{2021, 3, 4}, 9, 30, 0});
     }
     void TearDown() override
     {
