@@ -72,6 +72,18 @@ void Show(const ui::BuiltLayout& built, std::string_view part, bool shown)
     if (host::GameObject* object = built.Find(part)) object->SetActive(shown);
 }
 
+std::string TextOf(const ui::BuiltLayout& built, std::string_view part)
+{
+    const auto* text = built.Get<host::Text>(part);
+    return text ? text->text() : std::string();
+}
+
+bool Shown(const ui::BuiltLayout& built, std::string_view part)
+{
+    const host::GameObject* object = built.Find(part);
+    return object && object->activeSelf();
+}
+
 void ShowNotice(const std::string& title, const std::string& text)
 {
     ScreenRequests::Post(ScreenRequest::Warning{title, text, Avatar::GetSeedForBoard(World::MyClub())});

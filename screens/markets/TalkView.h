@@ -33,6 +33,9 @@ void SetText(const ui::BuiltLayout& built, std::string_view part, const std::str
 // The caption's term, or the button hidden for an empty key.
 void SetCaption(const ui::BuiltLayout& built, std::string_view button, const std::string& termKey);
 void Show(const ui::BuiltLayout& built, std::string_view part, bool shown);
+// What a text part reads (empty for none), and whether a part is shown itself.
+std::string TextOf(const ui::BuiltLayout& built, std::string_view part);
+bool Shown(const ui::BuiltLayout& built, std::string_view part);
 // The board's notice of a talk (title and text term keys), with the board's face.
 void ShowNotice(const std::string& title, const std::string& text);
 

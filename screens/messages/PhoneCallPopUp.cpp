@@ -230,14 +230,6 @@ host::Task PhoneCallPopUp::RingAgain()
 
 void PhoneCallPopUp::CallAfterHangUp() { BringIn(); }
 
-bool PhoneCallPopUp::Shown(std::string_view part) const
-{
-    const host::GameObject* object = m_layout.Find(part);
-    return object && object->activeSelf();
-}
+bool PhoneCallPopUp::Shown(std::string_view part) const { return TalkView::Shown(m_layout, part); }
 
-std::string PhoneCallPopUp::TextOf(std::string_view part) const
-{
-    const auto* text = m_layout.Get<host::Text>(part);
-    return text ? text->text() : "";
-}
+std::string PhoneCallPopUp::TextOf(std::string_view part) const { return TalkView::TextOf(m_layout, part); }

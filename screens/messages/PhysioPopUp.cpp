@@ -107,11 +107,7 @@ void PhysioPopUp::PurchasePressed()
     Dismiss();
 }
 
-std::string PhysioPopUp::TextOf(std::string_view part) const
-{
-    const auto* text = m_layout.Get<host::Text>(part);
-    return text ? text->text() : std::string();
-}
+std::string PhysioPopUp::TextOf(std::string_view part) const { return TalkView::TextOf(m_layout, part); }
 
 bool PhysioPopUp::BuyShown() const
 {

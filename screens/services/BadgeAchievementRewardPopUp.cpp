@@ -182,14 +182,6 @@ void BadgeAchievementRewardPopUp::OnDestroy()
     showingReward = false;
 }
 
-std::string BadgeAchievementRewardPopUp::TextOf(std::string_view part) const
-{
-    const auto* text = m_layout.Get<host::Text>(part);
-    return text ? text->text() : std::string();
-}
+std::string BadgeAchievementRewardPopUp::TextOf(std::string_view part) const { return TalkView::TextOf(m_layout, part); }
 
-bool BadgeAchievementRewardPopUp::Shows(std::string_view group) const
-{
-    const host::GameObject* object = m_layout.Find(group);
-    return object && object->activeSelf();
-}
+bool BadgeAchievementRewardPopUp::Shows(std::string_view group) const { return TalkView::Shown(m_layout, group); }

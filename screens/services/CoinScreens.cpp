@@ -3,6 +3,7 @@
 #include "screens/services/AchievementPanel.h"
 #include "screens/services/BadgeAchievementRewardPopUp.h"
 #include "screens/services/EarnCoins_Panel.h"
+#include "screens/services/PurchasePopup.h"
 #include "screens/services/PurchaseCoinsPopUp.h"
 #include "screens/services/RewardsPopUp.h"
 #include "ui/framework/PanelManager.h"
@@ -27,6 +28,10 @@ void CoinScreens::Register()
     EarnCoins_Panel::Register();
     GameHubScene::RegisterScreen("EarnCoinsPanel", [](host::GameObject* parent, bool landscape) {
         return EarnCoins_Panel::Create(parent, landscape);
+    });
+    PurchasePopup::Register();
+    GameHubScene::RegisterScreen("PurchasePopup", [](host::GameObject* parent, bool landscape) {
+        return PurchasePopup::Create(parent, landscape);
     });
     AchievementPanel::Register();
     GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::AchievementPanel, [](host::GameObject* parent, bool landscape) {

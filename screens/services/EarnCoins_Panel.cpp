@@ -119,14 +119,6 @@ void EarnCoins_Panel::TwitterShare()
     else host::Log::Warning("Earn coins: no social manager in this run");
 }
 
-bool EarnCoins_Panel::Shows(std::string_view part) const
-{
-    const host::GameObject* object = m_layout.Find(part);
-    return object && object->activeSelf();
-}
+bool EarnCoins_Panel::Shows(std::string_view part) const { return TalkView::Shown(m_layout, part); }
 
-std::string EarnCoins_Panel::TextOf(std::string_view part) const
-{
-    const auto* text = m_layout.Get<host::Text>(part);
-    return text ? text->text() : std::string();
-}
+std::string EarnCoins_Panel::TextOf(std::string_view part) const { return TalkView::TextOf(m_layout, part); }

@@ -76,8 +76,4 @@ void PurchaseCoinsPopUp::Dismiss(bool calledByManager)
 
 void PurchaseCoinsPopUp::OnFreeCoins() { CoinScreens::OnFreeCoins(); }
 
-std::string PurchaseCoinsPopUp::TextOf(std::string_view part) const
-{
-    const auto* text = m_layout.Get<host::Text>(part);
-    return text ? text->text() : std::string();
-}
+std::string PurchaseCoinsPopUp::TextOf(std::string_view part) const { return TalkView::TextOf(m_layout, part); }

@@ -103,8 +103,4 @@ void RewardsPopUp::OnDestroy()
     showingReward = false;
 }
 
-std::string RewardsPopUp::TextOf(std::string_view part) const
-{
-    const auto* text = m_layout.Get<host::Text>(part);
-    return text ? text->text() : std::string();
-}
+std::string RewardsPopUp::TextOf(std::string_view part) const { return TalkView::TextOf(m_layout, part); }

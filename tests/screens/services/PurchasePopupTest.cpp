@@ -1,0 +1,136 @@
+#include "ui/DrawnHubWorld.h"
+
+#include "host/core/GameObject.h"
+#include "host/core/Localisation.h"
+#include "host/ui/Button.h"
+#include "host/ui/Text.h"
+#include "messages/TickerTapeList.h"
+#include "screens/services/PurchaseCoinsPopUp.h"
+#include "screens/services/PurchasePopup.h"
+#include "screens/services/PurchasePopup_Button.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ID = StoreManager::PurchaseID;
+using K = TickerTapePanelType;
+
+std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
+
+class PurchasePopupTest : public DrawnHubWorld {
+protected:
+    void SetUp() override
+    {
+        DrawnHubWorld::SetUp();
+        DrawHarbourTownScreens({{2021, 3, 4}, 9, 30, 0});
+        manager_ = &AddStaff(*mine, StaffType::Manager, 60);
+        coach = &AddStaff(*mine, StaffType::Coach, 55);
+        popUp = PurchasePopup::Create(screens->gameObject(), landscape);
+        coins = PurchaseCoinsPopUp::Create(screens->gameObject(), landscape);
+        OpenInOwnGroups(popUp, coins);
+        popUp->Dismiss();
+        coins->Dismiss();
+        host::App::RunFrames(30);
+    }
+    void TearDown() override
+    {
+        TickerTapeList::HardReset();
+        DrawnHubWorld::TearDown();
+    }
+
+    // Who said what, in the queue's order.
+    static std::vector<std::pair<K, int32_t>> Said()
+    {
+        std::vector<std::pair<K, int32_t>> said;
+        for (const auto& entry : TickerTapeList::Messages()) said.emplace_back(entry->panelType, entry->GetMsgStaff() ? entry->GetMsgStaff()->_staffID : -1);
+        return said;
+    }
+
+    Staff* manager_ = nullptr;
+    Staff* coach = nullptr;
+    PurchasePopup* popUp = nullptr;
+    PurchaseCoinsPopUp* coins = nullptr;
+};
+
+// The offer shows its name, text and the price it charges; bought, the staff who run the camp say so.
+TEST_P(PurchasePopupTest, ABoughtCampIsPaidAtItsPriceAndItsStaffSaySo)
+{
+    const int32_t price = StoreManager::GetBasePrice(ID::FitnessCamp);
+    user()._coins = price + 10;
+    popUp->SetPurchaseType(ID::FitnessCamp);
+    popUp->BringIn();
+    host::App::RunFrames(30);
+    EXPECT_EQ(popUp->TextOf("_nameText"), host::Localisation::Get("PurchaseFitnessCampName"));
+    EXPECT_EQ(popUp->TextOf("_costText"), std::to_string(price));
+    EXPECT_TRUE(popUp->Shows("_icon"));
+    ExpectGolden(GoldenDir(), "purchase-offer");
+
+    popUp->PurchasePressed();
+    host::App::RunFrames(30);
+    EXPECT_EQ(user()._coins, 10);
+    EXPECT_FALSE(popUp->IsActive());
+    const auto said = Said();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), (std::pair<K, int32_t>{K::SquadRecovery, coach->_staffID}));
+}
+
+// In the manager role the user is the manager: only the coach speaks after a fitness camp.
+TEST_P(PurchasePopupTest, InTheManagerRoleOnlyTheCoachSpeaks)
+{
+    user().PlayingInManagerRole = true;
+    PurchaseFollowUps::Post(ID::FitnessCamp);
+    EXPECT_EQ(Said(), (std::vector<std::pair<K, int32_t>>{{K::SquadRecovery, coach->_staffID}}));
+}
+
+// Short of coins the coins pop-up opens over the offer, and nothing is spent.
+TEST_P(PurchasePopupTest, ShortOfCoinsTheOfferStaysAndTheCoinsPopUpOpens)
+{
+    user()._coins = 5;
+    popUp->SetPurchaseType(ID::MoraleCamp);
+    popUp->BringIn();
+    host::App::RunFrames(30);
+    popUp->PurchasePressed();
+    host::App::RunFrames(30);
+    EXPECT_EQ(user()._coins, 5);
+    EXPECT_TRUE(popUp->IsActive());
+    EXPECT_TRUE(coins->IsActive());
+    EXPECT_TRUE(coins->NotEnoughCoins());
+    EXPECT_TRUE(Said().empty());
+}
+
+// An investment's offer says what it adds; its button shows the wage-cap boost for the big three
+// and the price for the others.
+TEST_P(PurchasePopupTest, InvestmentsShowWhatTheyAdd)
+{
+    popUp->SetPurchaseType(ID::LocalInvestment);
+    EXPECT_NE(popUp->TextOf("_infoText"), "");
+    EXPECT_FALSE(popUp->Shows("Purchase Face"));
+
+    struct Case { PurchasePopup_Button::PopupTypes type; bool wageCap; };
+    for (const Case& c : {Case{PurchasePopup_Button::PopupTypes::BillionaireInvestment, true},
+                          Case{PurchasePopup_Button::PopupTypes::LocalInvestment, false}}) {
+        host::GameObject* object = host::GameObject::Create("Offer", screens->gameObject());
+        object->AddComponent<host::Button>();
+        auto* button = object->AddComponent<PurchasePopup_Button>();
+        button->_purchaseType = c.type;
+        button->_price = host::GameObject::Create("Offer Price", object)->AddComponent<host::Text>();
+        button->_descriptionText = host::GameObject::Create("Offer Text", object)->AddComponent<host::Text>();
+        host::App::RunFrames(1);
+        const std::string price = button->_price->text();
+        EXPECT_EQ(price.find('+') != std::string::npos, c.wageCap) << price;
+        EXPECT_FALSE(button->_descriptionText->text().empty());
+        object->GetComponent<host::Button>()->Press();
+        host::App::RunFrames(30);
+        EXPECT_TRUE(popUp->IsActive()) << "the button opens the scene's offer";
+        popUp->Dismiss();
+        host::App::RunFrames(30);
+    }
+}
+
+const auto kLayoutName = [](const auto& info) { return info.param ? "Portrait" : "Landscape"; };
+INSTANTIATE_TEST_SUITE_P(Orientations, PurchasePopupTest, ::testing::Values(false, true), kLayoutName);
+
+} // namespace
