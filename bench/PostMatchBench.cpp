@@ -1,5 +1,6 @@
-// The club's reactions to one of the user's matches, and the choice of the question before the
-// next, on the seed world with forty played league fixtures of the user's club.
+// The club's reactions to one of the user's matches, the choice of the question before the next
+// and the manager's statement after it, on the seed world with forty played league fixtures of
+// the user's club.
 #include <benchmark/benchmark.h>
 
 #include "SeedWorldStore.h"
@@ -8,6 +9,8 @@
 #include "competitions/FixtureManager.h"
 #include "host/core/Random.h"
 #include "media/MatchDayPrePressConference.h"
+#include "media/PMPressConference.h"
+#include "model/MatchStats.h"
 #include "messages/Newspaper.h"
 #include "messages/ShownPopUps.h"
 #include "messages/TickerTapeList.h"
@@ -99,5 +102,33 @@ void BM_PressQuestion(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(conference.ShowPressConference(world.today));
 }
 BENCHMARK(BM_PressQuestion)->Unit(benchmark::kMicrosecond);
+
+// The home manager's statement on today's match, with the two sides' statistics.
+void BM_PostMatchStatement(benchmark::State& state)
+{
+    PostMatchWorld world;
+    if (!world.ok) {
+        state.SkipWithError("the seed world did not load");
+        return;
+    }
+    MatchStats home;
+    home._goals = world.today->_homeScore;
+    home._shotsOnTarget = 6;
+    home._shotsOffTarget = 5;
+    home._possession = 55.0f;
+    MatchStats away;
+    away._goals = world.today->_awayScore;
+    away._shotsOnTarget = 3;
+    away._shotsOffTarget = 4;
+    away._possession = 45.0f;
+    world.today->SetMatchStats(&home, &away);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PMPressConference::Build(*world.today, true));
+        state.PauseTiming();
+        PostMatchWorld::EmptyQueues();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PostMatchStatement)->Unit(benchmark::kMicrosecond);
 
 } // namespace

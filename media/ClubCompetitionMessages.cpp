@@ -1,6 +1,7 @@
 #include "competitions/CompetitionManager.h"
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
+#include "messages/MessageCounts.h"
 #include "messages/Newspaper.h"
 #include "model/Club.h"
 #include "model/NewsPaperHeadline.h"
@@ -41,6 +42,7 @@ const Club* TieLoser(const Fixture& fixture, const Fixture& otherLeg)
 void Club::CheckForCompetitionMessages(int result, Fixture* fixture, int ourRank, Club* opponent, int opponentRank)
 {
     if (!fixture || !opponent) return;
+    ++MessageCounts::competitionChecks;
     const std::string& compID = fixture->_compID;
     if (compID != "UEFA_1" && compID != "COPA_1") {
         CompetitionManager::CheckForCompetitionMessages(result, *fixture, ourRank, opponent, opponentRank);

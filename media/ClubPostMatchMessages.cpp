@@ -6,6 +6,7 @@
 #include "host/core/Random.h"
 #include "host/core/RatingPrompt.h"
 #include "media/MatchDayPrePressConference.h"
+#include "messages/MessageCounts.h"
 #include "messages/Newspaper.h"
 #include "messages/TickerTapeList.h"
 #include "model/Achievement.h"
@@ -628,6 +629,7 @@ void Club::CheckForPostMatchMessages(Fixture* fixture, int result, int /*matchDu
 {
     TRVUser* user = World::CurrentUser();
     if (!fixture || !fixture->InvolvesClub(this) || !user) return;
+    ++MessageCounts::postMatchChecks;
     PostMatch m(*this, *fixture, *user);
     m.atHome = fixture->_homeTeam == this;
     m.opponent = m.atHome ? fixture->_awayTeam : fixture->_homeTeam;

@@ -27,6 +27,7 @@ void MailManager::AddMail(Mail::MailType type, std::string sender, int32_t mailE
     auto mail = std::make_unique<Mail>(type, std::move(sender), mailExpiry, requiresAction, mailDelay, player, staff, club,
                                        value1, std::move(fixedString), value2, value3, value4, value5);
     ++MessageCounts::mailsPosted;
+    MessageCounts::CountKind(MessageCounts::mailTypes, static_cast<int32_t>(type));
     if (mailDelay <= 0) {
         PlayeNewMailSound();
         _mailBox.push_back(std::move(mail));

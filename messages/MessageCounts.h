@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 // How many messages the game produced since the last reset of the counts: read by the headless
 // runner's figures.
@@ -12,6 +14,24 @@ struct MessageCounts {
     // Newspaper pages filled, and of those the ones whose headline came out empty.
     static inline int64_t newspapersFilled = 0;
     static inline int64_t newspapersEmpty = 0;
+    // The club's reactions to the user's matches, and of those the competitions' own.
+    static inline int64_t postMatchChecks = 0;
+    static inline int64_t competitionChecks = 0;
+    // Postings counted by their type or kind number: mails, ticker messages, headlines.
+    using Kinds = std::map<int32_t, int64_t>;
+    static inline Kinds mailTypes;
+    static inline Kinds tickerKinds;
+    static inline Kinds headlineKinds;
+
+    static void CountKind(Kinds& kinds, int32_t kind) { ++kinds[kind]; }
+    // "3:12,7:1": each kind and its count, by kind.
+    static std::string KindsLine(const Kinds& kinds)
+    {
+        std::string line;
+        for (const auto& [kind, count] : kinds)
+            line += (line.empty() ? "" : ",") + std::to_string(kind) + ":" + std::to_string(count);
+        return line;
+    }
 
     static void Reset()
     {
@@ -21,5 +41,10 @@ struct MessageCounts {
         headlinesDropped = 0;
         newspapersFilled = 0;
         newspapersEmpty = 0;
+        postMatchChecks = 0;
+        competitionChecks = 0;
+        mailTypes.clear();
+        tickerKinds.clear();
+        headlineKinds.clear();
     }
 };

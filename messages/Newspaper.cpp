@@ -49,6 +49,7 @@ void Newspaper::SetPendingNewspaper(NewsPaperHeadline pendingHeadline, int32_t i
         return;
     }
     ++MessageCounts::headlinesQueued;
+    MessageCounts::CountKind(MessageCounts::headlineKinds, static_cast<int32_t>(pendingHeadline));
     pending->push_back(NewspaperData{static_cast<int32_t>(pendingHeadline), intparam1, intparam2, intparam3,
                                      stringParam.value_or(std::string()), delay});
 }

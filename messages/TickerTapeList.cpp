@@ -134,6 +134,7 @@ void TickerTapeList::Queue(std::unique_ptr<TickerTapeEntry> entry, TickerTapeEnt
     entry->param3 = param3;
     entry->showInstQuit = showInstQuit;
     ++MessageCounts::tickerMessagesQueued;
+    MessageCounts::CountKind(MessageCounts::tickerKinds, static_cast<int32_t>(panelType));
     if (delay == -1)
         tickerMessages.insert(tickerMessages.begin(), std::move(entry));
     else

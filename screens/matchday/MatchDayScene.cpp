@@ -21,6 +21,7 @@
 #include "screens/matchday/PlayerInfoView.h"
 #include "screens/matchday/PrematchPanel.h"
 #include "screens/matchday/SquadPreviewPanel.h"
+#include "screens/media/MatchDayPrePressConference_Panel.h"
 #include "screens/matchday/TodaysFixturesPanel.h"
 #include "screens/matchday/TeamSelection_Panel.h"
 #include "services/Avatar.h"
@@ -442,6 +443,7 @@ void MatchDayScene::Register()
         ui::DeclaredScreens::Register(*layout);
     LiveMatchScreens::Register();
     TodaysFixturesPanel::Register();
+    MatchDayPrePressConference_Panel::Register();
     for (const bool landscape : {true, false})
         host::SceneManager::RegisterScene(SceneName(SceneID::MatchDay, landscape), [landscape] { Build(landscape); });
 }
@@ -458,6 +460,7 @@ void MatchDayScene::Build(bool landscape)
     const LiveMatchScreens::Panels match = LiveMatchScreens::Create(root, landscape);
     ActiveMatch_Panel* live = match.live;
     TodaysFixturesPanel* todays = TodaysFixturesPanel::Create(root, landscape);
+    MatchDayPrePressConference_Panel* press = MatchDayPrePressConference_Panel::Create(root, landscape);
     prematch->teamSelection = selection;
     selection->_homePreviewPanel = home;
     selection->_awayPreviewPanel = previews.away;
@@ -465,7 +468,10 @@ void MatchDayScene::Build(bool landscape)
     selection->todaysFixturesPanel = todays;
     todays->_homePreviewPanel = home;
     home->activeMatchPanel = live;
-    manager->AddPanelGroup("MatchDay", {prematch, selection, home, live, todays, match.changes, match.halfTime, match.endMatch, match.records});
+    home->preMatchPress = press;
+    home->pressConference = &press->conference;
+    press->activeMatchPanel = live;
+    manager->AddPanelGroup("MatchDay", {prematch, selection, home, live, todays, match.changes, match.halfTime, match.endMatch, match.records, press});
     manager->AddPanelGroup("WarningPopUp", {WarningsPopUp::Create(root, landscape)});
 
     auto* controller = root->AddComponent<MatchDay_Controller>();

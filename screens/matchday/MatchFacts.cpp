@@ -25,7 +25,9 @@ std::string RoundName(const Fixture& fixture)
 std::string CompetitionLine(const Fixture& fixture)
 {
     std::string line = CompetitionManager::GetCompetitionName(fixture._compID);
-    if (ShowsRound(fixture._compID)) line += " - " + RoundName(fixture);
+    // Continental rounds have no names: no bare separator then.
+    const std::string round = RoundName(fixture);
+    if (!round.empty()) line += " - " + round;
     return line;
 }
 

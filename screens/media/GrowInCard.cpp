@@ -23,7 +23,7 @@ void GrowInCard::Update() { Step(host::Time::deltaTime); }
 void GrowInCard::Step(float frameSeconds)
 {
     if (!lerpStarted || scale >= 1.0f) return;
-    scale = std::min(scale + frameSeconds / GrowSeconds, 1.0f);
+    scale = std::min(scale + frameSeconds / growSeconds, 1.0f);
     ApplyScale();
 }
 

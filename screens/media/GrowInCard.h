@@ -30,6 +30,8 @@ public:
     host::Text* tweet = nullptr;
     float scale = 0.0f;
     bool lerpStarted = false;
+    // Seconds from nothing to full size.
+    float growSeconds = GrowSeconds;
 
 protected:
     void OnEnable() override { lerpStarted = false; }

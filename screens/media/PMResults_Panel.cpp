@@ -12,9 +12,11 @@
 #include "screens/matchday/FixtureList.h"
 #include "screens/matchday/MatchFacts.h"
 #include "screens/matchday/PMLeagueTable_Panel.h"
+#include "screens/media/PMPressConference_Panel.h"
 #include "simulation/GameController.h"
 #include "ui/avatars/CompetitionBadge.h"
 #include "ui/framework/ChangeScene.h"
+#include "ui/hub/NewsBar.h"
 
 namespace {
 
@@ -31,8 +33,26 @@ void PMResults_Panel::Awake()
         if (_competitionText) _competitionText->SetText(MatchFacts::CompetitionLine(*fixture));
         if (_fixtureList) _fixtureList->SetCompetitionID(fixture->_compID);
     }
+    if (scoreBar) scoreBar->Startup();
     if (_leaguetables) _leaguetables->PMLeagueTableBringIn();
+    ShowConference(false);
     if (_continueButton) _continueButton->SetActive(false);
+}
+
+void PMResults_Panel::ShowConference(bool show)
+{
+    for (host::GameObject* button : _conferenceButtons)
+        if (button) button->SetActive(show);
+    if (_pressConference) _pressConference->gameObject()->SetActive(show);
+}
+
+void PMResults_Panel::OnGoToPressConference()
+{
+    if (!_pressConference) return;
+    ShowResults(false);
+    _pressConference->homeTeamScreen = true;
+    _pressConference->ConferenceBringIn();
+    ShowConference(true);
 }
 
 void PMResults_Panel::Start()
@@ -77,8 +97,13 @@ host::Task PMResults_Panel::Load()
 void PMResults_Panel::ContinuePressed()
 {
     if (!m_ready) return;
-    // The post-match press conference, for every match but a friendly, comes in here once it is
-    // built; until then every match goes straight on to the hub.
+    const Fixture* fixture = Today();
+    // Friendlies ("F") have no press.
+    if (fixture && fixture->_compID.size() != 1 && _pressConfPanel) {
+        _pressConfPanel->homeTeamScreen = true;
+        _pressConfPanel->ConferenceBringIn();
+        return;
+    }
     LoadScene();
 }
 

@@ -8,7 +8,9 @@
 
 class CompetitionBadge;
 class FixtureList;
+class NewsBar;
 class PMLeagueTable_Panel;
+class PMPressConference_Panel;
 namespace host {
 class AsyncOperation;
 class GameObject;
@@ -19,6 +21,8 @@ class Text;
 // the hub loads, held; continue shows once both are done.
 class PMResults_Panel : public BasePanel {
 public:
+    ui::ScreenKind Kind() const override { return ui::ScreenKind::PostMatchResults; }
+
     CompetitionBadge* _compBadge = nullptr;
     host::Text* _competitionText = nullptr;
     FixtureList* _fixtureList = nullptr;
@@ -26,11 +30,19 @@ public:
     PMLeagueTable_Panel* _leaguetables = nullptr;
     host::GameObject* _resultsList = nullptr;
     std::vector<host::GameObject*> _resultsButtons;
+    std::vector<host::GameObject*> _conferenceButtons;
+    // Started by continue after every match but a friendly.
+    PMPressConference_Panel* _pressConfPanel = nullptr;
+    // Started by the press-conference button.
+    PMPressConference_Panel* _pressConference = nullptr;
+    NewsBar* scoreBar = nullptr;
     // The hub's load, held until continue; empty before it starts.
     std::shared_ptr<host::AsyncOperation> async;
 
     void ShowResults(bool show);
+    void ShowConference(bool show);
     void ContinuePressed();
+    void OnGoToPressConference();
     void LoadScene();
     // The save and the hub's load are over.
     bool Ready() const { return m_ready; }

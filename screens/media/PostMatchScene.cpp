@@ -13,7 +13,9 @@
 #include "screens/matchday/FixtureRows.h"
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/PMLeagueTable_Panel.h"
+#include "screens/media/PMPressConference_Panel.h"
 #include "screens/media/PMResults_Panel.h"
+#include "services/Avatar.h"
 #include "ui/avatars/CompetitionBadge.h"
 #include "ui/framework/ChangeScene.h"
 #include "ui/framework/CommonButtonFunctions.h"
@@ -60,6 +62,19 @@ ui::ScreenLayout MakeResults()
             .Term("Continue")
             .Sprite("RoundedPanel")
             .Style("ButtonGold"),
+        MakePart(PartKind::Image, "PM Press", ui::Fill()).Style("Backdrop").Children({
+            MakePart(PartKind::Image, "Press Card", Between({0.05f, 0.16f}, {0.95f, 0.95f})).Sprite("RoundedPanel").Style("Paper").Children({
+                MakePart(PartKind::Rect, "Press Speaker Face", Between({0.03f, 0.45f}, {0.23f, 0.95f})),
+                MakePart(PartKind::Text, "Press Speaker Name", Between({0.02f, 0.33f}, {0.24f, 0.44f})).Style("Body"),
+                MakePart(PartKind::Text, "Press Speaker Role", Between({0.02f, 0.23f}, {0.24f, 0.33f})).Style("Body"),
+                MakePart(PartKind::Text, "Press Result", Between({0.27f, 0.84f}, {0.98f, 0.97f})).Style("Body"),
+                MakePart(PartKind::Text, "Press Statement", Between({0.27f, 0.05f}, {0.97f, 0.82f})).Style("Body"),
+            }),
+            MakePart(PartKind::Button, "Press Continue", Between({0.35f, 0.02f}, {0.65f, 0.12f}))
+                .Term("Continue")
+                .Sprite("RoundedPanel")
+                .Style("ButtonGold"),
+        }),
     });
     layout.portrait = {
         {"PM Top Bar", Between({0, 0.92f}, {1, 1})},
@@ -69,9 +84,38 @@ ui::ScreenLayout MakeResults()
         {"PM Comp Badge", Between({0.01f, 0.1f}, {0.1f, 0.9f})},
         {"PM League Badge", Between({0.88f, 0.1f}, {0.98f, 0.9f})},
         {"PM Continue", Between({0.25f, 0.015f}, {0.75f, 0.085f})},
+        {"Press Card", Between({0.04f, 0.12f}, {0.96f, 0.96f})},
+        {"Press Speaker Face", Between({0.05f, 0.72f}, {0.4f, 0.97f})},
+        {"Press Speaker Name", Between({0.42f, 0.86f}, {0.97f, 0.95f})},
+        {"Press Speaker Role", Between({0.42f, 0.78f}, {0.97f, 0.86f})},
+        {"Press Result", Between({0.03f, 0.62f}, {0.97f, 0.71f})},
+        {"Press Statement", Between({0.05f, 0.03f}, {0.95f, 0.6f})},
+        {"Press Continue", Between({0.25f, 0.015f}, {0.75f, 0.085f})},
     };
-    layout.handlers = {"PM Continue"};
+    layout.handlers = {"PM Continue", "Press Continue"};
     return layout;
+}
+
+// The managers' statements over the results, hidden until continue.
+PMPressConference_Panel* CreatePress(const ui::BuiltLayout& built)
+{
+    host::GameObject* view = built.Find("PM Press");
+    auto* press = view->AddComponent<PMPressConference_Panel>();
+    press->managerAvatar = Avatar::Create(built.Find("Press Speaker Face"), 260.0f);
+    press->managerName = built.Get<host::Text>("Press Speaker Name");
+    press->roleOrTeam = built.Get<host::Text>("Press Speaker Role");
+    press->resultText = built.Get<host::Text>("Press Result");
+    press->managerSpeech = built.Get<host::Text>("Press Statement");
+    // The typed part in the text's own colour, the rest laid out unseen.
+    press->managerSpeech->SetSupportRichText(true);
+    press->managerSpeech->SetAlignment(host::TextAnchor::UpperLeft);
+    auto* sound = built.Find("Press Continue")->AddComponent<CommonButtonFunctions>();
+    built.Bind("Press Continue", [press, sound] {
+        sound->PlayButtonSound();
+        press->OnAdvance();
+    });
+    view->SetActive(false);
+    return press;
 }
 
 } // namespace
@@ -117,6 +161,11 @@ PMResults_Panel* PostMatchScene::CreateResults(host::GameObject* root, bool land
         sound->PlayButtonSound();
         panel->ContinuePressed();
     });
+    PMPressConference_Panel* press = CreatePress(built);
+    press->resultsPanel = panel;
+    press->continueButton = built.Find("Press Continue");
+    panel->_pressConfPanel = press;
+    panel->_pressConference = press;
     screen->SetActive(true);
     return panel;
 }

@@ -22,6 +22,8 @@
 #include "host/ui/Text.h"
 #include "host/ui/UiSystem.h"
 #include "markets/transfers/TransferMarket.h"
+#include "media/MatchDayPrePressConference.h"
+#include "media/PMPressConference.h"
 #include "messages/MailManager.h"
 #include "messages/ShownPopUps.h"
 #include "messages/TickerAnswers.h"
@@ -677,6 +679,51 @@ TEST_P(LeagueMatchDayWalk, TheLineUpsLeadThroughTodaysFixturesToThePreview)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LeagueMatchDayWalk, ::testing::Values(false, true), LayoutName);
+
+// A league match with the press in each layout: a question left for the conference, the answer,
+// the staff's words at the break, the saved result and both managers' statements before the hub.
+class PostMatchWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const std::string& s = step.source;
+        if (s == "wait-for Squad Preview Panel") {
+            m_match = GameController::Instance->GetTodaysFixture();
+            ASSERT_NE(m_match, nullptr);
+            EXPECT_EQ(m_match->_fixtureType, FixtureType::League);
+            // A question left by the club's messages is asked before the match.
+            MatchDayPrePressConference::SetPendingPreMatchQuestion(PreConferenceType::PressConfQ2, -1);
+        } else if (s == "wait-for Press Neutral") {
+            EXPECT_FALSE(TextOf("Press Speech").empty());
+        } else if (s == "wait-for PM Continue") {
+            ASSERT_TRUE(m_match->_played);
+        } else if (s == "wait-for Press Continue") {
+            // The home manager speaks first, then the away manager.
+            Club* side = m_statements++ == 0 ? m_match->_homeTeam : m_match->_awayTeam;
+            EXPECT_EQ(TextOf("Press Result"), PMPressConference::ScoreLine(*m_match));
+            EXPECT_EQ(TextOf("Press Speaker Name"), side->GetStaffMember(StaffType::Manager)->_name);
+            EXPECT_FALSE(TextOf("Press Statement").empty());
+        } else if (s == "settle" && m_match && m_match->_played) {
+            EXPECT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
+            EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0) << "the result is saved";
+            EXPECT_EQ(MatchDayPrePressConference::PendingQuestion(), PreConferenceType::None);
+            EXPECT_EQ(m_statements, 2);
+        }
+    }
+
+    Fixture* m_match = nullptr;
+    int m_statements = 0;
+};
+
+TEST_P(PostMatchWalk, ThePressBeforeAndAfterTheMatchLeadToTheHub)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("post-match.txt", portrait));
+    ExpectShotsMatchStored({"pre-match-press", "half-time-talk", "post-match-results", "post-match-press"}, portrait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PostMatchWalk, ::testing::Values(false, true), LayoutName);
 
 // The first match watched live in each layout: the engine's own ticks from kick-off, a
 // substitution and a formation change, the break, the whistle and the saved result.

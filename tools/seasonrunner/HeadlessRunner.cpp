@@ -5,6 +5,7 @@
 #include "app/GameServices.h"
 #include "app/StandInScenes.h"
 #include "competitions/CompetitionManager.h"
+#include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/App.h"
 #include "host/core/Files.h"
@@ -18,6 +19,7 @@
 #include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
 #include "media/MatchDayPrePressConference.h"
+#include "media/PMPressConference.h"
 #include "media/NewsBarNews.h"
 #include "media/SocialMediaPosts.h"
 #include "messages/MailDecisions.h"
@@ -112,7 +114,8 @@ std::string HeadlessRunner::Figures::Line() const
                   "mail_followups=%lld ticker_answers=%lld ticker_followups=%lld calls=%lld coins_spent=%lld "
                   "press=%lld press_answers=%lld newspapers=%lld newspaper_empty=%lld newsbar_days=%lld "
                   "newsbar_results=%lld social_matches=%lld social_press=%lld social_fans=%lld social_players=%lld "
-                  "rewards=%lld rewards_claimed=%lld coins_granted=%lld achievements=%lld%s%s",
+                  "rewards=%lld rewards_claimed=%lld coins_granted=%lld achievements=%lld postmatch=%lld "
+                  "user_competitive=%lld competition_msgs=%lld press_post=%lld press_post_empty=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
@@ -131,7 +134,10 @@ std::string HeadlessRunner::Figures::Line() const
                   static_cast<long long>(socialPress), static_cast<long long>(socialFans),
                   static_cast<long long>(socialPlayers), static_cast<long long>(rewards.shown),
                   static_cast<long long>(rewards.claimed), static_cast<long long>(rewards.coins),
-                  static_cast<long long>(achievements), failed ? " failed=" : "", failure.c_str());
+                  static_cast<long long>(achievements), static_cast<long long>(postMatch),
+                  static_cast<long long>(userCompetitive), static_cast<long long>(competitionMsgs),
+                  static_cast<long long>(pressPost), static_cast<long long>(pressPostEmpty), failed ? " failed=" : "",
+                  failure.c_str());
     return line;
 }
 
@@ -237,10 +243,24 @@ void HeadlessRunner::CountSocialCards(const Fixture& fixture, Figures& figures)
     if (SocialMediaPosts::MakePost(Kind::player, fixture, *club).shown) ++figures.socialPlayers;
 }
 
+void HeadlessRunner::CountPostMatchPress(const Fixture& fixture, Figures& figures)
+{
+    if (!fixture._played) return;
+    if (fixture._fixtureType != FixtureType::Friendly && fixture._fixtureType != FixtureType::U23) ++figures.userCompetitive;
+    if (fixture._compID.size() == 1) return;
+    for (const bool home : {true, false}) {
+        const PMPressConference::Statement statement = PMPressConference::Build(fixture, home);
+        ++figures.pressPost;
+        if (statement.part1.empty()) ++figures.pressPostEmpty;
+    }
+}
+
 HeadlessRunner::Figures HeadlessRunner::Run()
 {
     Figures figures;
     const Clock::time_point started = Clock::now();
+    // Counted from the career's start: what its creation posts too.
+    MessageCounts::Reset();
     if (!StartGame(figures)) {
         Shutdown();
         return figures;
@@ -254,7 +274,6 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     ScriptedUser user(m_options.unemployed);
     ScriptedDeals deals;
     SeasonWorld world;
-    MessageCounts::Reset();
     figures.meanOverall.push_back(WorldMeanOverall());
     int64_t daysSinceSave = 0;
     Clock::time_point dayStarted = Clock::now();
@@ -304,7 +323,10 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         AnswerMails();
         if (controller.IsMatchDay()) {
             CountNewsBar(figures);
-            if (const Fixture* played = PlayUsersMatch()) CountSocialCards(*played, figures);
+            if (const Fixture* played = PlayUsersMatch()) {
+                CountSocialCards(*played, figures);
+                CountPostMatchPress(*played, figures);
+            }
         }
         AnswerMails();
         // A day's time is the loop's own: saves and start-up between advances do not count.
@@ -380,6 +402,11 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.headlines = MessageCounts::headlinesQueued;
     figures.newspapers = MessageCounts::newspapersFilled;
     figures.newspaperEmpty = MessageCounts::newspapersEmpty;
+    figures.postMatch = MessageCounts::postMatchChecks;
+    figures.competitionMsgs = MessageCounts::competitionChecks;
+    figures.kindsLine = "kinds mail_types=" + MessageCounts::KindsLine(MessageCounts::mailTypes) +
+                        " ticker_kinds=" + MessageCounts::KindsLine(MessageCounts::tickerKinds) +
+                        " headline_kinds=" + MessageCounts::KindsLine(MessageCounts::headlineKinds);
     figures.termsWithoutText = static_cast<int64_t>(host::Localisation::MissingTermCount());
     if (m_options.finished) m_options.finished();
     Shutdown();

@@ -86,6 +86,16 @@ public:
         // Press conferences held before the user's matches, and the answers given.
         int64_t press = 0;
         int64_t pressAnswers = 0;
+        // The club's checks after the user's matches, his ended matches but friendlies and
+        // under-23 ones, the competitions' checks, and the managers' statements after them (and
+        // those that came out blank).
+        int64_t postMatch = 0;
+        int64_t userCompetitive = 0;
+        int64_t competitionMsgs = 0;
+        int64_t pressPost = 0;
+        int64_t pressPostEmpty = 0;
+        // "kinds mail_types=T:N,... ticker_kinds=... headline_kinds=...": postings by kind.
+        std::string kindsLine;
         bool failed = false;
         std::string failure;
         // The world's mean overall rating at the start and at each season's end.
@@ -155,6 +165,8 @@ private:
     // The user's fixture of the day, none without one.
     const Fixture* PlayUsersMatch();
     static void CountSocialCards(const Fixture& fixture, Figures& figures);
+    // Both managers' words after a match that is no friendly.
+    static void CountPostMatchPress(const Fixture& fixture, Figures& figures);
     static void CountNewsBar(Figures& figures);
     void HoldPressConference(Fixture* fixture);
     void AnswerMails();

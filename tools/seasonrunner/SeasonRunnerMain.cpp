@@ -103,6 +103,7 @@ int main(int argc, char** argv)
     for (const SeasonMorale::Season& season : figures.moraleSeasons) std::printf("%s\n", season.Line().c_str());
     for (const SeasonReport::Competition& competition : figures.competitionSeasons)
         std::printf("%s\n", competition.Line().c_str());
+    std::printf("%s\n", figures.kindsLine.c_str());
     std::printf("%s\n", figures.Line().c_str());
     return figures.failed ? 1 : 0;
 }

@@ -29,6 +29,30 @@ TEST(MatchFactsTest, OnlyCupsAndContinentalMatchesNameTheirRound)
     EXPECT_EQ(MatchFacts::RoundName(league), "");
 }
 
+TEST(MatchFactsTest, TheResultsTitleNamesTheCupRoundButNeverAnEmptyOne)
+{
+    CompetitionManager::HardReset();
+    CompetitionManager::InitialiseCups();
+    struct Case {
+        const char* id;
+        int round;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"E_1", 1, CompetitionManager::GetCompetitionName("E_1")},
+        {"E_2_P", 2, CompetitionManager::GetCompetitionName("E_2_P")},
+        {"E_1C", 9, CompetitionManager::GetCompetitionName("E_1C") + " - Semi Final"},
+        {"UEFA_1", 4, CompetitionManager::GetCompetitionName("UEFA_1")},
+    };
+    for (const Case& c : cases) {
+        Fixture fixture;
+        fixture._compID = c.id;
+        fixture._round = static_cast<uint8_t>(c.round);
+        EXPECT_EQ(MatchFacts::CompetitionLine(fixture), c.line) << c.id;
+    }
+    CompetitionManager::HardReset();
+}
+
 TEST(MatchFactsTest, TheFullTimeLineLeavesTheShootOutOut)
 {
     Club home;

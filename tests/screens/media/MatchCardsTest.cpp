@@ -1,8 +1,8 @@
-// The message cards of the break and the result: they grow in over half a second one after
-// another, the staff cards come from the role's holder, and friendlies get no posts.
+// The message cards of the break and the result: they grow in one after another, the staff cards come from the role's holder, and friendlies get no posts.
 #include "match/MatchTestSupport.h"
 
 #include "host/core/GameObject.h"
+#include "host/core/Localisation.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "screens/media/HalfTimeMsg.h"
@@ -48,7 +48,7 @@ TEST_F(MatchCardsTest, CardsGrowInHalfASecondOneAfterAnother)
     EXPECT_EQ(cards[0]->gameObject()->GetComponent<host::RectTransform>()->localScale(), host::Vector2(1, 1));
 }
 
-TEST_F(MatchCardsTest, TheStaffCardNamesItsSenderAndTheScore)
+TEST_F(MatchCardsTest, TheStaffCardNamesItsSenderAndSpeaksToTheScore)
 {
     Attach();
     engine->GetTeamStats(true)._goals = 2;
@@ -60,7 +60,9 @@ TEST_F(MatchCardsTest, TheStaffCardNamesItsSenderAndTheScore)
     manager->SetMessage(fixture, *engine, home.club);
     EXPECT_TRUE(manager->gameObject()->activeSelf());
     EXPECT_EQ(manager->fromName->text(), "Ada Boss");
-    EXPECT_EQ(manager->tweet->text(), "Club 1 2-1 Club 2");
+    // Ahead with even shots: one of the two texts of that column.
+    const std::string said = manager->tweet->text();
+    EXPECT_TRUE(said == host::Localisation::Get("HalfTimeWin7") || said == host::Localisation::Get("HalfTimeWin8")) << said;
     EXPECT_FALSE(manager->CanAdvance()) << "it waits at nothing to be started";
 
     home.assistant._name = "Bo Second";
