@@ -67,6 +67,8 @@ enum class ScreenKind {
     SquadInfoPanel,
     ResignPopUp,
     HighlightTest,
+    PlayerSearchPanel,
+    StaffTransferMarketPanel,
     Count
 };
 
