@@ -69,6 +69,7 @@ enum class ScreenKind {
     HighlightTest,
     PlayerSearchPanel,
     StaffTransferMarketPanel,
+    PlayerInfoPanelOther,
     Count
 };
 

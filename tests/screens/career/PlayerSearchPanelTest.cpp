@@ -4,6 +4,7 @@
 #include "host/ui/InputField.h"
 #include "host/ui/RectTransform.h"
 #include "screens/career/PlayerSearchPanel.h"
+#include "ui/framework/PanelGroup.h"
 #include "ui/framework/ScreenInterfaces.h"
 
 #include <string>
@@ -28,21 +29,24 @@ protected:
         MakeLeagueOfThree(host::Date(2021, 9, 1));
         MakeScreens();
         panel = PlayerSearchPanel::Create(screens->gameObject(), landscape);
+        market = host::RectTransform::CreateObject("Staff Market", screens->gameObject())->gameObject()->AddComponent<SearchedStaffMarket>();
+        PanelGroup group;
+        group.m_groupID = "Staff Market";
+        group.m_panels = {market};
+        manager->m_panelGroups.push_back(group);
+        host::App::Step();
     }
 
     PlayerSearchPanel* panel = nullptr;
+    SearchedStaffMarket* market = nullptr;
 };
 
-TEST_P(PlayerSearchPanelTest, AStaffSearchHandsTheNameToTheStaffMarket)
+TEST_P(PlayerSearchPanelTest, AStaffSearchHandsTheNameToTheStaffMarketFoundByItsKind)
 {
-    // No staff market: nothing happens.
     panel->inputField->SetText("ward");
     panel->OnSubmitStaffSearch();
-
-    auto* market = host::RectTransform::CreateObject("Staff Market", screens->gameObject())->gameObject()->AddComponent<SearchedStaffMarket>();
-    panel->staffTransferMarketPanel = market;
-    panel->OnSubmitStaffSearch();
     EXPECT_EQ(market->searches, std::vector<std::string>{"ward"});
+    EXPECT_EQ(panel->staffTransferMarketPanel, market);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PlayerSearchPanelTest, ::testing::Values(false, true),
