@@ -232,6 +232,24 @@ TEST_P(PlayerInfoPanelTest, TheApproachRulesApplyInOrder)
     EXPECT_EQ(LastWarning(), Term("NoMoreOffersToday"));
 }
 
+TEST_P(PlayerInfoPanelTest, ASquadAtItsTargetSizeCountingLoansIsTooBigToApproach)
+{
+    Player& p = Contracted(rivalA);
+    other->SetPlayer(&p);
+    const int target = mine->_squadController->GetTargetSquadSize();
+    while (mine->_squadController->GetPlayerCount() < target - 2) AddPlayer(mine);
+    other->OnClickMakeApproach();
+    EXPECT_NE(LastWarning(), Term("BoardBlocksApprochSquadTooBig"));
+    WarningPopUpList::HardReset();
+    // One more registered and one loaned out reach the target.
+    AddPlayer(mine);
+    Player& lent = AddPlayer(rivalB);
+    lent._transferState = Player::kOnLoan;
+    mine->_squad._loanedOut.push_back(&lent);
+    other->OnClickMakeApproach();
+    EXPECT_EQ(LastWarning(), Term("BoardBlocksApprochSquadTooBig"));
+}
+
 TEST_P(PlayerInfoPanelTest, BringingInWithNoPlayerGoesBackAndAnEmptyPlayerThrows)
 {
     EXPECT_THROW(own->SetPlayer(nullptr), std::runtime_error);
