@@ -16,6 +16,7 @@
 #include "model/SceneID.h"
 #include "screens/services/CoinScreens.h"
 #include "screens/career/JobsScreen_Panel.h"
+#include "screens/career/PlayerScreens.h"
 #include "screens/highlights/HighlightTest_Panel.h"
 #include "screens/services/CreateAvatar_Panel.h"
 #include "screens/services/KitEditor.h"
@@ -103,6 +104,7 @@ void AppScreens::Register()
     MessageScreens::Register();
     Newspaper_Panel::Register();
     CoinScreens::Register();
+    PlayerScreens::Register();
     // Last: its notice shows over the pop-ups that end in it.
     RegisterStaffMarketScreens();
 }

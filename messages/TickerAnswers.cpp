@@ -803,7 +803,11 @@ Outcome Bribe(const TickerTapeEntry& e)
 {
     if (!KnownAgent(e)) return Plain();
     if (!StoreManager::BribeAgent(e.agent)) return CoinsShort();
-    if (TRVUser* user = User()) user->paidToApproachPlayerStaff = e.param1;
+    if (TRVUser* user = User()) {
+        user->paidToApproachPlayerStaff = e.param1;
+        user->paidToApproachIsStaff = e.param2 == 1;
+        user->SetupPaidForBid = true;
+    }
     Utils::BoostAgentConfidenceOnBribe(e.agent);
     return Plain();
 }

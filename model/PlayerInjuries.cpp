@@ -157,6 +157,8 @@ void Player::Retire()
 {
     for (MailType type : RetiredPlayersMail) MailManager::ClearMailForPlayer(type, this);
     TransferMarket::RemoveScoutReportForRetiredPlayer(_pID);
+    // His record is reused by a new player, who must not inherit his place on the shortlist.
+    TransferMarket::RemoveShortlistedPlayer(*this);
     if (TRVUser* user = World::CurrentUser()) user->ClearLoanOffersForPlayer(*this);
     _currentClub = nullptr;
     _retiring = false;

@@ -154,6 +154,11 @@ void TRVUser::AddCoins(int32_t amount, bool storeBackup)
 
 bool TRVUser::SpendCoins(int32_t amount)
 {
+    // A negative price would pay the user.
+    if (amount < 0) {
+        host::Log::Warning("Coins: a negative amount " + std::to_string(amount) + " is not spent");
+        return false;
+    }
     if (_coins < amount) return false;
     _coins -= amount;
     BalanceChanged.Invoke();

@@ -273,6 +273,10 @@ public:
     // Stands for the user as manager; made on first use, not saved.
     std::unique_ptr<Staff> youAsManager;
     int32_t paidToApproachPlayerStaff = 0;
+    // Players and staff share the id space of the paid approach: this says which one was paid for.
+    // Not saved, like the flag beside it that asks the open screen to run the approach again.
+    bool paidToApproachIsStaff = false;
+    bool SetupPaidForBid = false;
     bool firedFromJob = false;
     host::Event<> BalanceChanged;
     host::Event<> BadgeChanged;

@@ -346,6 +346,23 @@ bool StoreManager::PurchasePlayerRehab(Player& player)
     return true;
 }
 
+int32_t StoreManager::GetPotentialReportCost(const Player* player)
+{
+    const Club* myClub = World::MyClub();
+    if (!player || !myClub) return 0;
+    if (player->_clubID == myClub->_clubID || player->_clubID < -9) return 750;
+    const Club* club = player->GetClub();
+    const Country country = club ? club->_countryID : player->_countryID;
+    return country == myClub->_countryID ? 1500 : 2000;
+}
+
+bool StoreManager::PurchasePotentialReport(Player& player)
+{
+    if (!Spend(GetPotentialReportCost(&player))) return false;
+    player.PotentialScouted();
+    return true;
+}
+
 int32_t StoreManager::GetStaffTrainingPrice(const Staff* staff)
 {
     if (!staff) return 0;

@@ -85,6 +85,11 @@ public:
     // the item does not apply.
     // An injured player below 60 fitness: his recovery halves.
     static bool PurchasePlayerRehab(Player& player);
+    // The price of a report on a player's potential: less for the user's own players and scholars,
+    // less for a player of the club's own country; 0 without a player or a club.
+    static int32_t GetPotentialReportCost(const Player* player);
+    // Spends it and lets the user see the player's potential.
+    static bool PurchasePotentialReport(Player& player);
     static int32_t GetPlayerRehabPrice(const Player& player);
     // Coins only: the caller applies the training.
     static bool PurchaseStaffTraining(const Staff& staff);

@@ -1,4 +1,5 @@
 #include "screens/career/PlayerInfoEntry.h"
+#include "screens/career/PlayerInfo_Panel.h"
 
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
@@ -262,18 +263,7 @@ void PlayerInfoEntry::Pressed()
         onSelectPlayer(_player);
         return;
     }
-    OpenInformationScreen(_player);
-}
-
-void PlayerInfoEntry::OpenInformationScreen(Player* player)
-{
-    BasePanel* screen = PanelManager::Instance ? PanelManager::Instance->GetPanelByKind(ui::ScreenKind::PlayerInfoPanel) : nullptr;
-    if (!screen) {
-        host::Log::Warning("No player information screen to open");
-        return;
-    }
-    if (auto* info = dynamic_cast<ui::PlayerInfoScreen*>(screen)) info->SetPlayer(player);
-    screen->BringIn();
+    PlayerInfo_Panel::Open(_player);
 }
 
 void PlayerInfoEntry::OnEditName()

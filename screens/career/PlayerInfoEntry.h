@@ -75,8 +75,6 @@ public:
     bool RunAsEditor() const;
 
     void Pressed();
-    // The information screen, found by its kind, shows the player; logged when there is none.
-    static void OpenInformationScreen(Player* player);
     void OnEditName();
     void OnEditAvatar();
     void OnEndEdit();

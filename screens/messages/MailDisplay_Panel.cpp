@@ -1,5 +1,7 @@
 #include "screens/messages/MailDisplay_Panel.h"
 
+#include "screens/career/PlayerInfo_Panel.h"
+
 #include "screens/markets/StaffRenewContractPopUp.h"
 #include "screens/markets/TalkView.h"
 #include "screens/markets/TransfersMakeOfferPopUp.h"
@@ -405,9 +407,7 @@ void MailDisplay_Panel::Open(const MailDecisions::Outcome& outcome)
     switch (outcome.opens) {
     case MailScreen::None: break;
     case MailScreen::PlayerCard:
-        if (outcome.player) {
-            if (BasePanel* card = ByKind(ui::ScreenKind::PlayerInfoPanel, "player card")) card->BringIn();
-        }
+        PlayerInfo_Panel::Open(outcome.player);
         break;
     case MailScreen::StaffCard: {
         const Club* mine = World::MyClub();

@@ -205,6 +205,20 @@ TEST_F(TickerAnswersTest, TooFewCoinsChangeNothing)
     EXPECT_EQ(TickerAnswers::Accept(bribe, 0).ending, Ending::Plain);
     EXPECT_EQ(User()._coins, 0);
     EXPECT_EQ(User().paidToApproachPlayerStaff, 77);
+    EXPECT_FALSE(User().paidToApproachIsStaff);
+    EXPECT_TRUE(User().SetupPaidForBid);
+
+    // A bribe for a staff member marks the paid id as a staff member's.
+    User()._coins = 2000;
+    User().SetupPaidForBid = false;
+    bribe.param2 = 1;
+    EXPECT_EQ(TickerAnswers::Accept(bribe, 0).ending, Ending::Plain);
+    EXPECT_TRUE(User().paidToApproachIsStaff);
+    EXPECT_TRUE(User().SetupPaidForBid);
+    bribe.param2 = -1;
+    User()._coins = 2000;
+    EXPECT_EQ(TickerAnswers::Accept(bribe, 0).ending, Ending::Plain);
+    EXPECT_FALSE(User().paidToApproachIsStaff);
 
     // A message naming no agent of the table takes no coins.
     User()._coins = 10000;

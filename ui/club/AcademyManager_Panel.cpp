@@ -5,7 +5,7 @@
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/RectTransform.h"
 #include "model/Player.h"
-#include "screens/career/PlayerInfoEntry.h"
+#include "screens/career/PlayerInfo_Panel.h"
 #include "screens/career/ProspectListEntry.h"
 #include "simulation/YouthManager.h"
 #include "ui/club/ClubScreenParts.h"
@@ -117,4 +117,4 @@ void AcademyManager_Panel::SetUp()
     rect->SetSizeDelta({GridRight(static_cast<int>(rows.size()), _ScrollGrid->cellSize.x, _ScrollGrid->spacing.x), rect->sizeDelta().y});
 }
 
-void AcademyManager_Panel::PlayerPressed(Player* player) { PlayerInfoEntry::OpenInformationScreen(player); }
+void AcademyManager_Panel::PlayerPressed(Player* player) { PlayerInfo_Panel::Open(player); }

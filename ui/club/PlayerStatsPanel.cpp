@@ -14,7 +14,7 @@
 #include "model/Country.h"
 #include "model/Player.h"
 #include "model/Utils.h"
-#include "screens/career/PlayerInfoEntry.h"
+#include "screens/career/PlayerInfo_Panel.h"
 #include "services/Avatar.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/avatars/CompetitionBadge.h"
@@ -177,7 +177,7 @@ void PlayerStatsEntry::SetPlayer(Player* p)
 // The one information screen serves the user's players and the others alike.
 void PlayerStatsEntry::OnSelectPlayer()
 {
-    if (player) PlayerInfoEntry::OpenInformationScreen(player);
+    if (player) PlayerInfo_Panel::Open(player);
 }
 
 // ---- The screen.

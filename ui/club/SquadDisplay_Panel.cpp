@@ -14,7 +14,7 @@
 #include "model/Player.h"
 #include "model/PlayerRole.h"
 #include "model/Utils.h"
-#include "screens/career/PlayerInfoEntry.h"
+#include "screens/career/PlayerInfo_Panel.h"
 #include "screens/matchday/PlayerMatchMarks.h"
 #include "services/Avatar.h"
 #include "simulation/GameController.h"
@@ -134,7 +134,7 @@ void SquadDisplayPanel_Entry::SetPlayer(Player* player)
 
 void SquadDisplayPanel_Entry::Pressed()
 {
-    if (_player) PlayerInfoEntry::OpenInformationScreen(_player);
+    if (_player) PlayerInfo_Panel::Open(_player);
 }
 
 // ---- The screen.

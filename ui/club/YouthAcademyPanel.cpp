@@ -13,6 +13,7 @@
 #include "model/StaffType.h"
 #include "model/Utils.h"
 #include "screens/career/PlayerInfoEntry.h"
+#include "screens/career/PlayerInfo_Panel.h"
 #include "services/Avatar.h"
 #include "simulation/YouthManager.h"
 #include "ui/club/ClubScreenParts.h"
@@ -258,7 +259,7 @@ void YouthAcademyPanel::ClearCard()
 
 void YouthAcademyPanel::OnViewProfile()
 {
-    if (selectedPlayer) PlayerInfoEntry::OpenInformationScreen(selectedPlayer);
+    if (selectedPlayer) PlayerInfo_Panel::Open(selectedPlayer);
 }
 
 void YouthAcademyPanel::DebugRegenerateNewYouth()

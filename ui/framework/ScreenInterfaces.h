@@ -119,6 +119,13 @@ public:
     virtual void SetPlayer(Player* player) = 0;
 };
 
+// The staff market (StaffTransferMarket_Panel): the name it searches for when it comes in next.
+class StaffSearchScreen {
+public:
+    virtual ~StaffSearchScreen() = default;
+    virtual void SetStaffSearchString(const std::string& search) = 0;
+};
+
 class HomeNavigation {
 public:
     virtual ~HomeNavigation() = default;

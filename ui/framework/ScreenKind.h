@@ -69,6 +69,9 @@ enum class ScreenKind {
     HighlightTest,
     PreMatchPressConference,
     PostMatchResults,
+    PlayerSearchPanel,
+    StaffTransferMarketPanel,
+    PlayerInfoPanelOther,
     Count
 };
 

@@ -139,18 +139,21 @@ void WarningsPopUp::OnWarningBypass()
     Dismiss();
     int32_t agent = -1;
     int32_t subject = -1;
+    // The second parameter tells a staff member's id from a player's.
+    int32_t isStaff = -1;
     if (paramPlayer) {
         agent = paramPlayer->_preferredPlaystyle - 1;
         subject = paramPlayer->_pID;
     } else if (paramStaff) {
         agent = paramStaff->_preferredPlaystyle() - 1;
         subject = paramStaff->_staffID;
+        isStaff = 1;
     } else {
         return;
     }
     if (PanelManager* manager = PanelManager::Instance.Get())
         manager->ShowTickerTapeMessage(agent, static_cast<int32_t>(TickerTapePanelType::AgentBribe), "BtnNo", "BtnYes", -1,
-                                       subject, -1, -1, false);
+                                       subject, isStaff, -1, false);
 }
 
 void WarningsPopUp::DismissCompleteEvent()

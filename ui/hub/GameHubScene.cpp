@@ -30,6 +30,7 @@
 #include "ui/hub/SnapshotPanel.h"
 #include "ui/avatars/CompetitionBadge.h"
 
+#include "host/core/Log.h"
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
 #include "host/core/SceneManager.h"
@@ -49,6 +50,8 @@
 #include <array>
 #include <string>
 #include <vector>
+
+#include <algorithm>
 
 namespace {
 
@@ -305,6 +308,8 @@ struct RegisteredScreen {
     ui::ScreenKind kind = ui::ScreenKind::None;
     std::string group;
     GameHubScene::ScreenMaker make;
+    // The index in "MainNav" it claims, or -1 for the next free one.
+    int slot = -1;
 };
 std::vector<RegisteredScreen>& Registered()
 {
@@ -506,6 +511,30 @@ HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
     return home;
 }
 
+// The screens that claim an index of "MainNav" at it, the others in the free indexes after the
+// navigation's own, in the order they registered; an index no one fills holds a plain placeholder.
+void PlaceInSlots(std::vector<BasePanel*>& mainNav, const std::vector<std::pair<int, BasePanel*>>& slotted,
+                  const std::vector<BasePanel*>& unslotted, host::GameObject* root, bool landscape)
+{
+    size_t size = mainNav.size();
+    for (const auto& [slot, panel] : slotted) size = std::max(size, static_cast<size_t>(slot) + 1);
+    std::vector<BasePanel*> placed(size, nullptr);
+    std::copy(mainNav.begin(), mainNav.end(), placed.begin());
+    for (const auto& [slot, panel] : slotted) {
+        if (placed[static_cast<size_t>(slot)]) host::Log::Error("MainNav: index " + std::to_string(slot) + " claimed twice");
+        else placed[static_cast<size_t>(slot)] = panel;
+    }
+    size_t next = mainNav.size();
+    for (BasePanel* panel : unslotted) {
+        while (next < placed.size() && placed[next]) ++next;
+        if (next == placed.size()) placed.push_back(nullptr);
+        placed[next] = panel;
+    }
+    for (size_t i = 0; i < placed.size(); ++i)
+        if (!placed[i]) placed[i] = PlaceholderPanel::Create(root, landscape, "Empty Slot " + std::to_string(i), "NotBuiltYet");
+    mainNav = std::move(placed);
+}
+
 // The navigation bar opens each screen as the game will: through the hub, the doors and the
 // hub's manager.
 void BindNav(const ui::BuiltLayout& built, HomeScreen_Panel* home, const Placeholders& p, MainHubManager* hubManager)
@@ -559,6 +588,11 @@ void GameHubScene::RegisterScreen(const std::string& groupID, ui::ScreenKind kin
     AddRegistration({kind, groupID, std::move(make)});
 }
 
+void GameHubScene::RegisterScreen(int slot, ui::ScreenKind kind, ScreenMaker make)
+{
+    AddRegistration({kind, "MainNav", std::move(make), slot});
+}
+
 void GameHubScene::ClearScreens() { Registered().clear(); }
 
 void GameHubScene::Build(bool landscape)
@@ -583,8 +617,11 @@ void GameHubScene::Build(bool landscape)
     hubManager->orientationBtn = built.Find("Layout Button");
     BindNav(built, home, p, hubManager);
     std::vector<std::pair<std::string, BasePanel*>> ownGroups;
-    for (const RegisteredScreen& screen : Registered())
-        if (!screen.group.empty()) ownGroups.emplace_back(screen.group, screen.make(root, landscape));
+    std::vector<std::pair<int, BasePanel*>> slotted;
+    for (const RegisteredScreen& screen : Registered()) {
+        if (screen.slot >= 0) slotted.emplace_back(screen.slot, screen.make(root, landscape));
+        else if (!screen.group.empty()) ownGroups.emplace_back(screen.group, screen.make(root, landscape));
+    }
     FitTexts(root);
     auto* navLabels = built.Find("Nav Bar")->AddComponent<TextsAlike>();
     for (const NavEntry& nav : kNav) navLabels->texts.push_back(built.Find(nav.part)->GetComponentInChildren<host::Text>(true));
@@ -592,8 +629,10 @@ void GameHubScene::Build(bool landscape)
 
     std::vector<BasePanel*> mainNav{home, p.inbox, p.squad, p.staff, p.jobs, p.club, p.finances, p.fixtures, p.transfers, p.youth};
     // Screens opened from the navigation's screens go back to them through the group's history.
+    std::vector<BasePanel*> unslotted;
     for (const auto& [id, panel] : ownGroups)
-        if (id == "MainNav") mainNav.push_back(panel);
+        if (id == "MainNav") unslotted.push_back(panel);
+    PlaceInSlots(mainNav, slotted, unslotted, root, landscape);
     AddGroup(*manager, "MainNav", std::move(mainNav));
     AddGroup(*manager, "Calendar", {strip});
     AddGroup(*manager, "ResignPopUp", {p.resign});

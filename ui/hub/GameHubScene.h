@@ -33,6 +33,8 @@ public:
     // In the group `groupID` ("MainNav": after the navigation's own screens, so that their back
     // buttons go back through the group's history), one screen of each kind.
     static void RegisterScreen(const std::string& groupID, ui::ScreenKind kind, ScreenMaker make);
+    // At index `slot` of "MainNav"; the indexes no screen claims hold plain placeholders.
+    static void RegisterScreen(int slot, ui::ScreenKind kind, ScreenMaker make);
     // For a fresh start: the placeholders only.
     static void ClearScreens();
 };

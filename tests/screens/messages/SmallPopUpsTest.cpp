@@ -131,6 +131,7 @@ TEST_P(SmallPopUpsTest, TheBribeAsksTheAgentAndLeavesTheQueueWaiting)
     EXPECT_EQ(bribe.panelType, TickerTapePanelType::AgentBribe);
     EXPECT_EQ(bribe.agent, 2);
     EXPECT_EQ(bribe.param1, player._pID);
+    EXPECT_EQ(bribe.param2, -1) << "a player's id, not a staff member's";
     EXPECT_FALSE(popUp->IsActive());
     EXPECT_EQ(WarningPopUpList::Warnings().size(), 1u) << "the bribe does not advance the queue";
 

@@ -1,0 +1,446 @@
+#include "ui/DrawnHubWorld.h"
+
+#include "host/core/App.h"
+#include "host/core/Localisation.h"
+#include "host/ui/Text.h"
+#include "markets/transfers/TransferMarket.h"
+#include "messages/ShownPopUps.h"
+#include "model/PlayerRetrainingTimer.h"
+#include "model/Utils.h"
+#include "model/World.h"
+#include "screens/career/PlayerInfo_Panel.h"
+#include "screens/career/PlayerRetraining_Popup.h"
+#include "screens/career/PotentialReportComponent.h"
+#include "screens/career/ScoutReportComponent.h"
+#include "services/StoreManager.h"
+#include "simulation/SquadController.h"
+#include "ui/framework/PanelGroup.h"
+#include "ui/framework/WarningPopUpList.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
+
+std::string Term(const char* key) { return host::Localisation::Get(key); }
+
+// The two player information screens over a small league, with the retraining pop-up in its group.
+class PlayerInfoPanelTest : public DrawnHubWorld {
+protected:
+    void SetUp() override
+    {
+        HubWorld::SetUp();
+        DrawScreen({{2021, 7, 10}, 9, 30, 0});
+        MakeLeagueOfThree(host::Date(2021, 7, 10));
+        World::SetMyClub(mine);
+        MakeScreens();
+        WarningPopUpList::HardReset();
+        ShownPopUps::tickerTapeShowingMsg = true;
+        own = PlayerInfo_Panel::Create(screens->gameObject(), landscape, true);
+        other = PlayerInfo_Panel::Create(screens->gameObject(), landscape, false);
+        retraining = PlayerRetraining_Popup::Create(screens->gameObject(), landscape);
+        // Each in a group of its own, none brought in: the manager joins them at its start.
+        for (BasePanel* panel : {static_cast<BasePanel*>(own), static_cast<BasePanel*>(other), static_cast<BasePanel*>(retraining)}) {
+            PanelGroup group;
+            group.m_groupID = panel->gameObject()->name() + std::to_string(manager->m_panelGroups.size());
+            group.m_panels = {panel};
+            manager->m_panelGroups.push_back(group);
+        }
+        host::App::Step();
+    }
+
+    void TearDown() override
+    {
+        WarningPopUpList::HardReset();
+        DrawnHubWorld::TearDown();
+    }
+
+    // A contracted player of `club`, 25 years old, signed a year ago until 2024.
+    Player& Contracted(Club* club)
+    {
+        Player& p = AddPlayer(club);
+        p._playerName = "Jon Marr";
+        p._dateOfBirth = "3/1/1996";
+        p._contractStart = "7/1/2020";
+        p._contractEnd = "6/30/2024";
+        p.InitialiseContract();
+        p._overall = 60.0f;
+        p._morale = 60.0f;
+        p._fitness = 100.0f;
+        p._preferredPlaystyle = 1;
+        return p;
+    }
+
+    // A central midfielder whose defending makes a full back of him.
+    Player& Learner()
+    {
+        Player& p = Contracted(mine);
+        p._position = PlayingPosition::CM;
+        p._defending = 50.0f;
+        p._midfielding = 40.0f;
+        p._attacking = 30.0f;
+        p._finishing = 30.0f;
+        return p;
+    }
+
+    std::string LastWarning() const
+    {
+        return WarningPopUpList::Warnings().empty() ? std::string() : WarningPopUpList::Warnings().back().messageText;
+    }
+
+    PlayerInfo_Panel* own = nullptr;
+    PlayerInfo_Panel* other = nullptr;
+    PlayerRetraining_Popup* retraining = nullptr;
+};
+
+TEST_P(PlayerInfoPanelTest, EachPlayerIsShownByTheInstanceOfHisCategory)
+{
+    using C = PlayerInfo_Panel::Category;
+    Player& scholar = AddPlayer(nullptr);
+    scholar._clubID = -20;
+    Player& mineP = AddPlayer(mine);
+    Player& theirs = AddPlayer(rivalA);
+    Player& free = AddPlayer(nullptr);
+    Player& retired = AddPlayer(nullptr);
+    retired._clubID = -4;
+    Player& lent = AddPlayer(rivalB);
+    lent._transferState = Player::kOnLoan;
+    mine->_squad._loanedOut.push_back(&lent);
+    const struct {
+        Player* player;
+        C category;
+        bool ownScreen;
+    } cases[] = {{&scholar, C::Scholar, true}, {&mineP, C::Own, true},        {&lent, C::LoanedOut, true},
+                 {&theirs, C::Other, false},   {&free, C::FreeAgent, false}, {&retired, C::Retired, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlayerInfo_Panel::CategoryOf(*c.player), c.category) << c.player->_pID;
+        EXPECT_EQ(PlayerInfo_Panel::ShownByOwnScreen(c.category), c.ownScreen) << c.player->_pID;
+    }
+}
+
+TEST_P(PlayerInfoPanelTest, TheColourScaleRunsFromRedThroughYellowToGreen)
+{
+    const struct {
+        float v, r, g;
+    } cases[] = {{0.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 0.2f / 0.7f}, {1.0f, 0.25f, 1.0f}};
+    for (const auto& c : cases) {
+        const host::Color colour = PlayerInfo_Panel::ScaleColour(c.v);
+        EXPECT_NEAR(colour.r, c.r, 1e-5f) << c.v;
+        EXPECT_NEAR(colour.g, c.g, 1e-5f) << c.v;
+        EXPECT_EQ(colour.b, 0.0f);
+    }
+}
+
+TEST_P(PlayerInfoPanelTest, ScholarsShowWhatTheirYearReveals)
+{
+    for (int16_t club : {-20, -10}) {
+        Player& p = Contracted(nullptr);
+        p._clubID = club;
+        own->SetPlayer(&p);
+        const bool revealed = club == -10;
+        EXPECT_EQ(own->TextOf("Info Behaviour") == "?", !revealed) << club;
+        EXPECT_EQ(own->TextOf("Info Average Form") == "?", !revealed) << club;
+        EXPECT_EQ(own->TextOf("Info Wage"), Term("Youth Wage"));
+        EXPECT_EQ(own->TextOf("Info Value"), Term("NotApplicable"));
+        EXPECT_EQ(own->TextOf("Info Contract Expiry"), p.GetContractExpiryYearString());
+        EXPECT_TRUE(own->Shown("Info Youth Potential"));
+        EXPECT_FALSE(own->Shown("Info Transfer List"));
+    }
+}
+
+TEST_P(PlayerInfoPanelTest, ALoaneeShowsHisListedValueAndNoActionHelps)
+{
+    Player& p = Contracted(mine);
+    p._transferState = Player::kOnLoan;
+    p._lastClubID = rivalA->_clubID;
+    p._wage(2000);
+    p._listedValue = 5000;
+    own->SetPlayer(&p);
+    EXPECT_EQ(own->TextOf("Info Contract Expiry"), Term("NotApplicable"));
+    EXPECT_EQ(own->TextOf("Info Value"), Term("NotApplicable"));
+    EXPECT_EQ(own->TextOf("Info Wage"), Utils::GetFormattedCurrency(5000) + "\n(" + Utils::GetFormattedCurrency(2000) + ")");
+    EXPECT_TRUE(own->Shown("Info Loan Status"));
+    for (const char* button : {"Info Transfer List", "Info Renew", "Info Terminate", "Info Loan"})
+        EXPECT_FALSE(own->Enabled(button)) << button;
+
+    // The next player, not on loan, shows neither the loan line nor the last one's date.
+    Player& next = Contracted(mine);
+    own->SetPlayer(&next);
+    EXPECT_FALSE(own->Shown("Info Loan Status"));
+    EXPECT_FALSE(own->Shown("Info Loan Expiry"));
+}
+
+TEST_P(PlayerInfoPanelTest, ListingWaitsForNinetyDaysAtTheClubAndAnOpenWindow)
+{
+    Player& p = Contracted(mine);
+    for (int days : {90, 91}) {
+        p._contractStart = DateManager::gameDate.AddDays(-days).ToString("M/d/yyyy");
+        p.InitialiseContract();
+        own->SetPlayer(&p);
+        EXPECT_EQ(own->Enabled("Info Transfer List"), days == 91) << days;
+    }
+    DateManager::SetDate(host::Date(2021, 10, 5));
+    own->SetPlayer(&p);
+    EXPECT_FALSE(own->Enabled("Info Transfer List"));
+    EXPECT_EQ(own->TextOf("Info Transfer List"), Term("Transfer List"));
+}
+
+TEST_P(PlayerInfoPanelTest, InOctoberOnlyFreeAgentsCanBeApproached)
+{
+    DateManager::SetDate(host::Date(2021, 10, 5));
+    Player& free = Contracted(nullptr);
+    Player& contracted = Contracted(rivalA);
+    other->SetPlayer(&free);
+    EXPECT_TRUE(other->Enabled("Info Approach"));
+    EXPECT_EQ(other->TextOf("Info Approach"), Term("Offer Contract"));
+    other->SetPlayer(&contracted);
+    EXPECT_FALSE(other->Enabled("Info Approach"));
+    EXPECT_EQ(other->TextOf("Info Approach"), Term("Make Approach"));
+}
+
+TEST_P(PlayerInfoPanelTest, ARetiredPlayersScreenEnablesNothing)
+{
+    Player& p = Contracted(nullptr);
+    p._clubID = -4;
+    other->SetPlayer(&p);
+    for (const char* button : {"Info Approach", "Info Loan", "Info Shortlist"}) EXPECT_FALSE(other->Enabled(button)) << button;
+    other->OnShortlist();
+    EXPECT_FALSE(TransferMarket::IsShortlisted(p));
+}
+
+TEST_P(PlayerInfoPanelTest, TheApproachRulesApplyInOrder)
+{
+    Player& p = Contracted(rivalA);
+    other->SetPlayer(&p);
+    TRVUser& u = user();
+    // Over budget comes first.
+    u.userMessageData.DaysOverBudget = 1;
+    other->OnClickMakeApproach();
+    EXPECT_EQ(LastWarning(), Term("BoardBlocksOffers"));
+    u.userMessageData.DaysOverBudget = 0;
+    WarningPopUpList::HardReset();
+
+    // Three offers made today still allow an approach; the fourth is one too many.
+    for (int i = 0; i < 3; ++i) TransferMarket::PlayerOrStaffOfferMade();
+    other->OnClickMakeApproach();
+    EXPECT_NE(LastWarning(), Term("NoMoreOffersToday"));
+    WarningPopUpList::HardReset();
+    TransferMarket::PlayerOrStaffOfferMade();
+    other->OnClickMakeApproach();
+    EXPECT_EQ(LastWarning(), Term("NoMoreOffersToday"));
+}
+
+TEST_P(PlayerInfoPanelTest, ASquadAtItsTargetSizeCountingLoansIsTooBigToApproach)
+{
+    Player& p = Contracted(rivalA);
+    other->SetPlayer(&p);
+    const int target = mine->_squadController->GetTargetSquadSize();
+    while (mine->_squadController->GetPlayerCount() < target - 2) AddPlayer(mine);
+    other->OnClickMakeApproach();
+    EXPECT_NE(LastWarning(), Term("BoardBlocksApprochSquadTooBig"));
+    WarningPopUpList::HardReset();
+    // One more registered and one loaned out reach the target.
+    AddPlayer(mine);
+    Player& lent = AddPlayer(rivalB);
+    lent._transferState = Player::kOnLoan;
+    mine->_squad._loanedOut.push_back(&lent);
+    other->OnClickMakeApproach();
+    EXPECT_EQ(LastWarning(), Term("BoardBlocksApprochSquadTooBig"));
+}
+
+TEST_P(PlayerInfoPanelTest, BringingInWithNoPlayerGoesBackAndAnEmptyPlayerThrows)
+{
+    EXPECT_THROW(own->SetPlayer(nullptr), std::runtime_error);
+    own->BringIn();
+    host::App::RunFrames(30);
+    EXPECT_FALSE(own->IsActive());
+}
+
+TEST_P(PlayerInfoPanelTest, AStaffBribeDoesNotRerunAPlayersApproach)
+{
+    Player& p = Contracted(rivalA);
+    other->SetPlayer(&p);
+    other->BringIn();
+    host::App::RunFrames(30);
+    user().paidToApproachPlayerStaff = p._pID;
+    user().paidToApproachIsStaff = true;
+    user().SetupPaidForBid = true;
+    host::App::RunFrames(2);
+    EXPECT_TRUE(user().SetupPaidForBid) << "the staff screens answer a staff member's bribe";
+    user().paidToApproachIsStaff = false;
+    host::App::RunFrames(2);
+    EXPECT_FALSE(user().SetupPaidForBid);
+}
+
+TEST_P(PlayerInfoPanelTest, APlayerWhoChangedClubWhileShownIsShownAgainAndNothingElseHappens)
+{
+    Player& p = Contracted(rivalA);
+    other->SetPlayer(&p);
+    // Signed by the user's club while his screen was open.
+    std::erase(rivalA->_squad._allPlayers, &p);
+    p.SetClub(mine);
+    p._clubID = mine->_clubID;
+    mine->_squad._allPlayers.push_back(&p);
+    other->OnShortlist();
+    EXPECT_FALSE(TransferMarket::IsShortlisted(p));
+    EXPECT_EQ(own->GetPlayer(), &p) << "his own club's screen shows him now";
+}
+
+TEST_P(PlayerInfoPanelTest, ARenewalIsRefusedWithMoreThanEighteenMonthsLeft)
+{
+    Player& p = Contracted(mine);
+    p._contractEnd = DateManager::gameDate.AddDays(19 * 30 + 5).ToString("M/d/yyyy");
+    p.InitialiseContract();
+    own->SetPlayer(&p);
+    own->OnClickRenewContract();
+    if (p.IsPlayerAttractedToNewContract()) {
+        EXPECT_EQ(LastWarning(), Term("ThanksForInterestFewYearsLeft"));
+    }
+    WarningPopUpList::HardReset();
+    p._contractEnd = DateManager::gameDate.AddDays(18 * 30 + 5).ToString("M/d/yyyy");
+    p.InitialiseContract();
+    own->OnClickRenewContract();
+    EXPECT_NE(LastWarning(), Term("ThanksForInterestFewYearsLeft"));
+}
+
+// ---- Reports
+
+TEST(PotentialReportTest, TheLevelAPotentialReaches)
+{
+    const struct {
+        float potential;
+        const char* term;
+    } cases[] = {{79.0f, "PotentialReportTopLeagues"}, {79.5f, "PotentialReportHighestLevel"}, {49.0f, "PotentialReportNonLeague"},
+                 {56.5f, "PotentialReportThirdTier"}};
+    for (const auto& c : cases) EXPECT_EQ(PotentialReportComponent::ThoughtsTerm(c.potential), c.term) << c.potential;
+}
+
+TEST(PotentialReportTest, AreasGrowByThePotentialOverTheRating)
+{
+    Player p;
+    p._overall = 60.0f;
+    p._potential = 75.0f;
+    EXPECT_EQ(static_cast<int>(std::floor(PotentialReportComponent::GrowthFactor(p) * 62.0f)), 77);
+    // Rated 0 his growth cannot be told: the areas stay as they are, not infinite.
+    p._overall = 0.0f;
+    EXPECT_EQ(PotentialReportComponent::GrowthFactor(p), 1.0f);
+}
+
+TEST(ScoutReportTest, TheQualityAPlayerAddsToAClubRated70)
+{
+    EXPECT_EQ(ScoutReportComponent::QualityTerm(70, 70), "ScoutReportAddQuality");
+    EXPECT_EQ(ScoutReportComponent::QualityTerm(66, 70), "ScoutReportStrengthen");
+    EXPECT_EQ(ScoutReportComponent::QualityTerm(65, 70), "ScoutReportWontImprove");
+}
+
+// ---- Retraining
+
+TEST_P(PlayerInfoPanelTest, RetrainingCostsByAgeAndNeverPaysTheUser)
+{
+    const int32_t base = StoreManager::GetBasePrice(StoreManager::PurchaseID::RetrainPlayerFirstPos);
+    ASSERT_GT(base, 0);
+    const struct {
+        const char* born;
+        float modifier;
+    } cases[] = {{"1/1/1991", 1.5f}, {"1/1/1998", 0.8f}};
+    for (const auto& c : cases) {
+        Player& p = Contracted(mine);
+        p._dateOfBirth = c.born;
+        EXPECT_NEAR(PlayerRetraining_Popup::GetRetrainingModifier(p), c.modifier, 1e-5f) << c.born;
+        EXPECT_EQ(PlayerRetraining_Popup::GetRetrainingCost(p, 1), static_cast<int32_t>(c.modifier * static_cast<float>(base)));
+    }
+    Player& child = Contracted(mine);
+    child._dateOfBirth = "1/1/2011";
+    EXPECT_LT(PlayerRetraining_Popup::GetRetrainingModifier(child), 0.0f);
+    EXPECT_EQ(PlayerRetraining_Popup::GetRetrainingCost(child, 1), 0);
+
+    user()._coins = 100;
+    EXPECT_FALSE(user().SpendCoins(-50));
+    EXPECT_EQ(user()._coins, 100);
+}
+
+TEST_P(PlayerInfoPanelTest, RetrainingIsRefusedToAnUnwillingPlayer)
+{
+    Player& p = Contracted(mine);
+    own->_retrainingPopup = retraining;
+    p._morale = 39.9f;
+    own->SetPlayer(&p);
+    own->GetPotentialPositions_Pressed();
+    EXPECT_EQ(LastWarning(), Term("NotInterestedInSpecialistTraining"));
+    WarningPopUpList::HardReset();
+    p._morale = 60.0f;
+    p._injuryIndex = 0;
+    own->GetPotentialPositions_Pressed();
+    EXPECT_EQ(LastWarning(), Term("NotInterestedInSpecialistTraining"));
+    WarningPopUpList::HardReset();
+    p._injuryIndex = -1;
+    own->GetPotentialPositions_Pressed();
+    EXPECT_TRUE(WarningPopUpList::Warnings().empty());
+}
+
+TEST_P(PlayerInfoPanelTest, AnOptionWithoutAPositionShowsNothingAndBuysNothing)
+{
+    user()._coins = 100000;
+    Player& learner = Learner();
+    retraining->GetPotentialPositions(&learner);
+    ASSERT_NE(retraining->op1, PlayingPosition::None);
+    EXPECT_TRUE(retraining->_option1->activeSelf());
+    EXPECT_EQ(retraining->_option2->activeSelf(), retraining->op2 != PlayingPosition::None);
+
+    // Rated 0 nothing is worth learning: no option of the last player stays.
+    Player& none = Contracted(mine);
+    none._overall = 0.0f;
+    retraining->GetPotentialPositions(&none);
+    EXPECT_EQ(retraining->op1, PlayingPosition::None);
+    EXPECT_EQ(retraining->op2, PlayingPosition::None);
+    EXPECT_FALSE(retraining->_option1->activeSelf());
+    EXPECT_FALSE(retraining->_option2->activeSelf());
+    EXPECT_TRUE(retraining->_noOption->gameObject()->activeSelf());
+    retraining->Option1_Pressed();
+    retraining->Option2_Pressed();
+    EXPECT_EQ(user()._coins, 100000);
+    EXPECT_EQ(user().GetPlayerRetrainingTimer(none._pID), nullptr);
+}
+
+TEST_P(PlayerInfoPanelTest, ABoughtRetrainingStartsItsTimerAndTheScreenSaysSo)
+{
+    Player& learner = Learner();
+    user()._coins = 100000;
+    own->SetPlayer(&learner);
+    EXPECT_EQ(own->TextOf("Info Retrain"), Term("TrainingButton"));
+    retraining->GetPotentialPositions(&learner);
+    const int32_t cost = PlayerRetraining_Popup::GetRetrainingCost(learner, 1);
+    retraining->Option1_Pressed();
+    // The purchase is saved, over frames.
+    EXPECT_TRUE(host::App::RunUntil([] { return !PanelManager::NotifiedSavePending(); }, 2000));
+    EXPECT_EQ(user()._coins, 100000 - cost);
+    const PlayerRetrainingTimer* timer = user().GetPlayerRetrainingTimer(learner._pID);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->countdown, 90);
+    EXPECT_EQ(timer->newPos, retraining->op1);
+    EXPECT_FALSE(own->Enabled("Info Retrain"));
+}
+
+TEST_P(PlayerInfoPanelTest, ARetiringPlayerLeavesTheShortlist)
+{
+    Player& p = Contracted(rivalA);
+    TransferMarket::AddShortlistedPlayer(p, StaffType::Max);
+    p.Retire();
+    EXPECT_FALSE(TransferMarket::IsShortlisted(p));
+}
+
+TEST_P(PlayerInfoPanelTest, TheScreenAsDrawn)
+{
+    Player& p = Contracted(rivalA);
+    other->SetPlayer(&p);
+    other->BringIn();
+    host::App::RunFrames(30);
+    ExpectGolden(GoldenDir(), "players-info-other");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PlayerInfoPanelTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
+
+} // namespace
