@@ -39,6 +39,7 @@ void OfflineGameServices::Reset()
     m_signedIn = false;
     m_progress.clear();
     m_scores.clear();
+    m_leaderboardShown.clear();
 }
 
 } // namespace host

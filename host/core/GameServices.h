@@ -24,6 +24,8 @@ public:
     virtual void ReportScore(const std::string& leaderboardID, int64_t score) = 0;
     // The identifiers of the signed-in player's achievements, with whether each is completed.
     virtual void LoadAchievements(std::function<void(const std::map<std::string, bool>&)> answer) = 0;
+    // The client's own screen of one leaderboard.
+    virtual void ShowLeaderboard(const std::string& leaderboardID) = 0;
 };
 
 // A player kept on the device: nobody is signed in until Authenticate, which always succeeds;
@@ -35,6 +37,9 @@ public:
     void ReportProgress(const std::string& achievementID, double percent, std::function<void(bool)> answer) override;
     void ReportScore(const std::string& leaderboardID, int64_t score) override;
     void LoadAchievements(std::function<void(const std::map<std::string, bool>&)> answer) override;
+    // Nothing to show on the device: the leaderboard asked for is remembered.
+    void ShowLeaderboard(const std::string& leaderboardID) override { m_leaderboardShown = leaderboardID; }
+    const std::string& LeaderboardShown() const { return m_leaderboardShown; }
 
     // The progress last reported for an achievement, 0 for one never reported.
     double Progress(const std::string& achievementID) const;
@@ -47,6 +52,7 @@ private:
     bool m_signedIn = false;
     std::map<std::string, double> m_progress;
     std::map<std::string, int64_t> m_scores;
+    std::string m_leaderboardShown;
 };
 
 } // namespace host

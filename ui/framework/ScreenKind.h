@@ -67,6 +67,11 @@ enum class ScreenKind {
     SquadInfoPanel,
     ResignPopUp,
     HighlightTest,
+    CompetitionDisplayPanel,
+    TransferRulesPanel,
+    FriendlyTeamSelect,
+    TrophyCabinetPanel,
+    MyProfilePanel,
     Count
 };
 

@@ -101,7 +101,7 @@ struct NavEntry {
     const char* term;
     const char* screen;
 };
-const std::array<NavEntry, 11> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
+const std::array<NavEntry, 12> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
                                         {"Nav Squad", "Squad", "Team Main"},
                                         {"Nav Staff", "Staff", "Staff Main"},
                                         {"Nav Jobs", "Jobs", "Jobs"},
@@ -111,7 +111,8 @@ const std::array<NavEntry, 11> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
                                         {"Nav Transfers", "Transfers", "Transfers"},
                                         {"Nav Youth", "Youth", "Youth Academy"},
                                         {"Nav Resign", "Resign", "Resign PopUp"},
-                                        {"Nav Restart", "Restart", "Restart Question"}}};
+                                        {"Nav Restart", "Restart", "Restart Question"},
+                                        {"Nav Trophies", "Trophies", "Trophy Cabinet"}}};
 
 struct SnapshotEntry {
     const char* part;
@@ -522,6 +523,9 @@ void BindNav(const ui::BuiltLayout& built, HomeScreen_Panel* home, const Placeho
     built.Bind("Nav Youth", [manager] { if (BasePanel* y = manager()->GetYouthAcademyPanel()) y->BringIn(); });
     built.Bind("Nav Resign", [hubManager] { hubManager->OnResign(); });
     built.Bind("Nav Restart", [hubManager] { hubManager->OnRestartGame(); });
+    built.Bind("Nav Trophies", [manager] {
+        if (BasePanel* cabinet = manager()->GetPanelByKind(ui::ScreenKind::TrophyCabinetPanel)) cabinet->BringIn();
+    });
 }
 
 } // namespace
