@@ -17,6 +17,12 @@
 #include "screens/services/CoinScreens.h"
 #include "screens/career/JobsScreen_Panel.h"
 #include "screens/career/PlayerScreens.h"
+#include "screens/career/RecordsPanel.h"
+#include "screens/career/TrophyCabinetPanel.h"
+#include "screens/matchday/CompetitionDisplay_Panel.h"
+#include "screens/matchday/FriendlyTeamSelect.h"
+#include "screens/matchday/TransferRules.h"
+#include "screens/services/MyProfilePanel.h"
 #include "screens/highlights/HighlightTest_Panel.h"
 #include "screens/services/CreateAvatar_Panel.h"
 #include "screens/services/KitEditor.h"
@@ -46,6 +52,36 @@
 #include "ui/stadium/StadiumScene.h"
 
 namespace {
+
+// The competition browser with its rules and winners, the friendly booking, the records, the
+// cabinet and the profile, each on the hub's navigation group.
+void RegisterCareerBrowserScreens()
+{
+    CompetitionDisplay_Panel::Register();
+    TransferRules::Register();
+    FriendlyTeamSelect::Register();
+    RecordsPanel::Register();
+    TrophyCabinetPanel::Register();
+    MyProfilePanel::Register();
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::CompetitionDisplayPanel, [](host::GameObject* parent, bool landscape) {
+        return CompetitionDisplay_Panel::Create(parent, landscape);
+    });
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::TransferRulesPanel, [](host::GameObject* parent, bool landscape) {
+        return TransferRules::Create(parent, landscape);
+    });
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::FriendlyTeamSelect, [](host::GameObject* parent, bool landscape) {
+        return FriendlyTeamSelect::Create(parent, landscape);
+    });
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::RecordsPanel, [](host::GameObject* parent, bool landscape) {
+        return RecordsPanel::Create(parent, landscape);
+    });
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::TrophyCabinetPanel, [](host::GameObject* parent, bool landscape) {
+        return TrophyCabinetPanel::Create(parent, landscape);
+    });
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::MyProfilePanel, [](host::GameObject* parent, bool landscape) {
+        return MyProfilePanel::Create(parent, landscape);
+    });
+}
 
 // The notice the staff market's pop-ups end in, and the staff placeholder's rows that open them.
 void RegisterStaffMarketScreens()
@@ -105,6 +141,7 @@ void AppScreens::Register()
     Newspaper_Panel::Register();
     CoinScreens::Register();
     PlayerScreens::Register();
+    RegisterCareerBrowserScreens();
     // Last: its notice shows over the pop-ups that end in it.
     RegisterStaffMarketScreens();
 }

@@ -35,6 +35,7 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Ticker Back", "a conversation"},
     {"Call Hang Up", "a phone call"},
     {"Placeholder Back", "a screen an answer opened"},
+    {"Friendly Back", "the friendly booking"},
     {"Warning Okay", "a warning"},
     {"Scene Button", "a scene"},
     {"Prematch Continue", "today's fixture"},

@@ -1250,6 +1250,7 @@ const char* TickerAnswers::ScreenName(Screen screen)
     case Screen::Finances: return "Finances";
     case Screen::CommercialOverview: return "Commercial Overview";
     case Screen::HireAgentPopUp: return "Hire Agent Pop Up";
+    case Screen::FriendlyBooking: return "Friendly Team Select";
     default: return "";
     }
 }

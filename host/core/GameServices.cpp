@@ -104,8 +104,9 @@ void OfflineGameServices::LoadAchievements(std::function<void(const std::map<std
     if (answer) answer(completed);
 }
 
-void OfflineGameServices::ShowLeaderboard()
+void OfflineGameServices::ShowLeaderboard(const std::string& leaderboardID)
 {
+    m_leaderboardShown = leaderboardID;
     if (leaderboardCard) {
         leaderboardCard(m_scores);
         return;
@@ -125,6 +126,7 @@ void OfflineGameServices::Reset()
     m_progress.clear();
     m_scores.clear();
     m_dirty = !m_file.empty();
+    m_leaderboardShown.clear();
 }
 
 } // namespace host

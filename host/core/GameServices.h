@@ -24,8 +24,8 @@ public:
     virtual void ReportScore(const std::string& leaderboardID, int64_t score) = 0;
     // The identifiers of the signed-in player's achievements, with whether each is completed.
     virtual void LoadAchievements(std::function<void(const std::map<std::string, bool>&)> answer) = 0;
-    // The service's own leaderboard screen.
-    virtual void ShowLeaderboard() = 0;
+    // The client's own screen of one leaderboard.
+    virtual void ShowLeaderboard(const std::string& leaderboardID) = 0;
 };
 
 // A player kept on the device: nobody is signed in until Authenticate, which succeeds unless
@@ -49,7 +49,9 @@ public:
     void ReportProgress(const std::string& achievementID, double percent, std::function<void(bool)> answer) override;
     void ReportScore(const std::string& leaderboardID, int64_t score) override;
     void LoadAchievements(std::function<void(const std::map<std::string, bool>&)> answer) override;
-    void ShowLeaderboard() override;
+    // The card of the scores (or a log line); the leaderboard asked for is remembered.
+    void ShowLeaderboard(const std::string& leaderboardID) override;
+    const std::string& LeaderboardShown() const { return m_leaderboardShown; }
     std::function<void(const Scoreboard&)> leaderboardCard;
     // Writes what changed since the last write, however recent.
     void Flush();
@@ -72,6 +74,7 @@ private:
     bool m_refuseSignIn = false;
     bool m_dirty = false;
     double m_lastWrite = -1.0;
+    std::string m_leaderboardShown;
 };
 
 } // namespace host

@@ -1,7 +1,6 @@
 #include "screens/matchday/FixtureRows.h"
 
 #include "host/core/GameObject.h"
-#include "host/ui/Mask.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "screens/matchday/FixtureEntry.h"
@@ -101,20 +100,7 @@ ManagedScrollList* MakeList(const ui::BuiltLayout& built, const std::string& nam
     row->_dividerHolder = built.Find(RowPart(name, "Heading"));
     templ->SetActive(false);
 
-    host::GameObject* listObject = built.Find(name);
-    // Configured before it wakes: the pool is sized from the template.
-    listObject->SetActive(false);
-    listObject->AddComponent<host::Mask>()->SetShowMaskGraphic(false);
-    auto* scroll = listObject->AddComponent<ManagedScrollList>();
-    // Rows as wide as the list, stacked down from its top.
-    host::RectTransform* content = host::RectTransform::CreateObject("ListContents", listObject);
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    scroll->SetContent(content);
-    scroll->_entryTemplate = row;
-    scroll->_additionalItemSpacing = 8;
-    listObject->SetActive(true);
-    return scroll;
+    return ManagedScrollList::MakeVertical(built.Find(name), row, 8);
 }
 
 } // namespace FixtureRows

@@ -1148,3 +1148,46 @@ TEST_P(NewsWalk, AHeadlineIsReadAndPutDown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NewsWalk, ::testing::Values(false, true), LayoutName);
+
+// The friendly booked on 15 June, the cabinet, the profile and its records, the browser and its
+// past winners, each pictured; the booking is found in the saved slot.
+class CareerScreensWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const std::string& s = step.source;
+        if (s == "click FriendlyTeam 8") {
+            m_club = GameController::Instance->GetMyClub()->_clubID;
+            EXPECT_FALSE(Panel("Friendly Team Select")->IsActive());
+        }
+        const std::pair<const char*, const char*> opens[] = {
+            {"click Nav Trophies", "Trophy Cabinet"}, {"click OnViewRecords", "Records"}, {"click OnCompetitionHistory", "Transfer Rules"}};
+        for (const auto& [click, screen] : opens) {
+            if (s == click) {
+                EXPECT_TRUE(Panel(screen)->IsActive()) << screen;
+            }
+        }
+    }
+
+    int32_t m_club = -1;
+};
+
+TEST_P(CareerScreensWalk, AFriendlyIsBookedAndTheCareerScreensOpen)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("career-screens.txt", portrait));
+    ASSERT_GE(m_club, 0);
+    const std::string slot = DataManager::SlotFolder(PrefKeys::LastSave.Get());
+    FixtureManager::LoadFixtures(slot + "FixturesBinary.trv");
+    std::vector<const Fixture*> booked;
+    for (const auto& f : FixtureManager::AllFixtures)
+        if (f->_compID == "F" && f->_round == 0) booked.push_back(f.get());
+    ASSERT_EQ(booked.size(), 1u);
+    EXPECT_EQ(booked[0]->_homeTeamID, m_club);
+    // Sunday 0 .. Saturday 6.
+    EXPECT_EQ(booked[0]->_matchDate.DayOfWeek(), 6);
+    ExpectShotsMatchStored({"friendly", "trophy-cabinet", "profile", "records", "competitions", "history"}, portrait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CareerScreensWalk, ::testing::Values(false, true), LayoutName);

@@ -316,7 +316,7 @@ public:
     void ReportProgress(const std::string&, double, std::function<void(bool)>) override {}
     void ReportScore(const std::string&, int64_t) override {}
     void LoadAchievements(std::function<void(const std::map<std::string, bool>&)>) override {}
-    void ShowLeaderboard() override {}
+    void ShowLeaderboard(const std::string&) override {}
     int attempts = 0;
 };
 

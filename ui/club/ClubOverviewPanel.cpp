@@ -483,7 +483,12 @@ void ClubOverviewPanel::ApplyPressed()
 
 void ClubOverviewPanel::OnViewLeagueTable()
 {
-    if (PanelManager::Instance) PanelManager::Instance->ShowFixtures();
+    if (!PanelManager::Instance) return;
+    BasePanel* table = PanelManager::Instance->GetPanelByKind(ui::ScreenKind::CompetitionDisplayPanel);
+    auto* browser = dynamic_cast<ui::CompetitionBrowserScreen*>(table);
+    if (!browser) return;
+    browser->SetStartLeague(ChooseClub(), 0);
+    table->BringIn();
 }
 
 void ClubOverviewPanel::OnEditName()

@@ -393,7 +393,13 @@ void SquadList_Panel::ClearOnReturnHome()
     europeanLeagueTeam = 0;
 }
 
-void SquadList_Panel::OnGoToLastPanel() { GoToLastPanel(); }
+void SquadList_Panel::OnGoToLastPanel()
+{
+    // The browser the list was reached from opens on the shown club's table again.
+    BasePanel* table = PanelManager::Instance ? PanelManager::Instance->GetPanelByKind(ui::ScreenKind::CompetitionDisplayPanel) : nullptr;
+    if (auto* browser = dynamic_cast<ui::CompetitionBrowserScreen*>(table)) browser->SetStartLeague(showClub, europeanLeagueTeam);
+    GoToLastPanel();
+}
 
 void SquadList_Panel::GoToSquadInfoPanel()
 {

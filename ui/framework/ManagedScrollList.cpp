@@ -6,6 +6,7 @@
 #include "host/core/Input.h"
 #include "host/core/Log.h"
 #include "host/core/ObjectCloner.h"
+#include "host/ui/Mask.h"
 #include "host/ui/RectTransform.h"
 
 #include <algorithm>
@@ -191,4 +192,20 @@ void ManagedScrollList::OnEndDrag(host::PointerEventData& e)
 {
     _dragging = false;
     ScrollRect::OnEndDrag(e);
+}
+
+ManagedScrollList* ManagedScrollList::MakeVertical(host::GameObject* listObject, ManagedScrollItem* row, float spacing)
+{
+    const bool active = listObject->activeSelf();
+    listObject->SetActive(false);
+    listObject->AddComponent<host::Mask>()->SetShowMaskGraphic(false);
+    auto* scroll = listObject->AddComponent<ManagedScrollList>();
+    host::RectTransform* content = host::RectTransform::CreateObject("ListContents", listObject);
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    scroll->SetContent(content);
+    scroll->_entryTemplate = row;
+    scroll->_additionalItemSpacing = spacing;
+    listObject->SetActive(active);
+    return scroll;
 }

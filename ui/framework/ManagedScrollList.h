@@ -35,6 +35,11 @@ public:
         SetData(std::move(data));
     }
 
+    // Makes `listObject` a masked vertical list of copies of `row`, rows as wide as the list and
+    // stacked down from its top, `spacing` apart; configured before it wakes, as the pool is
+    // sized from the template.
+    static ManagedScrollList* MakeVertical(host::GameObject* listObject, ManagedScrollItem* row, float spacing);
+
     void Initialise(bool force);
     void AddItem(ManagedScrollItem* newItem);
     void ClearList(bool destroyItems);

@@ -169,4 +169,12 @@ public:
     virtual bool ShowTickerMessage(const ScreenRequest::TickerMessage& message) = 0;
 };
 
+// The competition browser (CompetitionDisplay_Panel) as the squad list and the club overview reach it.
+class CompetitionBrowserScreen {
+public:
+    virtual ~CompetitionBrowserScreen() = default;
+    // The next bring-in opens the club's league, or the groups of continental competition 1 or 2.
+    virtual void SetStartLeague(Club* startClub, int32_t europeanTable) = 0;
+};
+
 } // namespace ui

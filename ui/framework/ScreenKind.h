@@ -72,6 +72,11 @@ enum class ScreenKind {
     PlayerSearchPanel,
     StaffTransferMarketPanel,
     PlayerInfoPanelOther,
+    CompetitionDisplayPanel,
+    TransferRulesPanel,
+    FriendlyTeamSelect,
+    TrophyCabinetPanel,
+    MyProfilePanel,
     Count
 };
 

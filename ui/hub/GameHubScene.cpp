@@ -104,7 +104,7 @@ struct NavEntry {
     const char* term;
     const char* screen;
 };
-const std::array<NavEntry, 12> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
+const std::array<NavEntry, 13> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
                                         {"Nav Squad", "Squad", "Team Main"},
                                         {"Nav Staff", "Staff", "Staff Main"},
                                         {"Nav Jobs", "Jobs", "Jobs"},
@@ -115,7 +115,9 @@ const std::array<NavEntry, 12> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
                                         {"Nav Youth", "Youth", "Youth Academy"},
                                         {"Nav Resign", "Resign", "Resign PopUp"},
                                         {"Nav Restart", "Restart", "Restart Question"},
-                                        {"Nav Achievements", "Achievements", "Achievements"}}};
+                                        {"Nav Achievements", "Achievements", "Achievements"},
+
+                                        {"Nav Trophies", "Trophies", "Trophy Cabinet"}}};
 
 struct SnapshotEntry {
     const char* part;
@@ -553,6 +555,9 @@ void BindNav(const ui::BuiltLayout& built, HomeScreen_Panel* home, const Placeho
     built.Bind("Nav Resign", [hubManager] { hubManager->OnResign(); });
     built.Bind("Nav Restart", [hubManager] { hubManager->OnRestartGame(); });
     built.Bind("Nav Achievements", [manager] { if (BasePanel* a = manager()->GetAchievementPanel()) a->BringIn(); });
+    built.Bind("Nav Trophies", [manager] {
+        if (BasePanel* cabinet = manager()->GetPanelByKind(ui::ScreenKind::TrophyCabinetPanel)) cabinet->BringIn();
+    });
 }
 
 } // namespace

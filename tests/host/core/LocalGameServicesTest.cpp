@@ -90,7 +90,8 @@ TEST_F(LocalGameServicesTest, TheLeaderboardIsTheAppsCard)
     games.ReportScore("board", 64);
     OfflineGameServices::Scoreboard shown;
     games.leaderboardCard = [&](const OfflineGameServices::Scoreboard& scores) { shown = scores; };
-    games.ShowLeaderboard();
+    games.ShowLeaderboard("board");
+    EXPECT_EQ(games.LeaderboardShown(), "board");
     EXPECT_EQ(shown.at("board"), 64);
 }
 
