@@ -15,6 +15,7 @@
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "screens/services/CoinScreens.h"
+#include "screens/services/SettingsScreens.h"
 #include "screens/career/JobsScreen_Panel.h"
 #include "screens/highlights/HighlightTest_Panel.h"
 #include "screens/services/CreateAvatar_Panel.h"
@@ -103,6 +104,7 @@ void AppScreens::Register()
     MessageScreens::Register();
     Newspaper_Panel::Register();
     CoinScreens::Register();
+    SettingsScreens::Register();
     // Last: its notice shows over the pop-ups that end in it.
     RegisterStaffMarketScreens();
 }

@@ -11,6 +11,7 @@
 #include "model/SceneID.h"
 #include "model/ScreenRequests.h"
 #include "services/AchievementManager.h"
+#include "services/TRVNotificationManager.h"
 #include "services/FirebaseManager.h"
 #include "services/LoadSaveGamePanel.h"
 #include "ui/framework/LoadingScene.h"
@@ -79,6 +80,7 @@ void StandInScenes::BuildStartup()
     // The cloud first: the data store asks it for its start-up check.
     host::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
     host::GameObject::Create("AchievementManager")->AddComponent<AchievementManager>();
+    host::GameObject::Create("TRVNotificationManager")->AddComponent<TRVNotificationManager>();
     host::GameObject* store = host::GameObject::Create("DataManager");
     store->AddComponent<DataManager>();
     host::GameObject::Create("LoadSaveGamePanel")->AddComponent<StandInLoadSavePanel>();

@@ -67,6 +67,9 @@ enum class ScreenKind {
     SquadInfoPanel,
     ResignPopUp,
     HighlightTest,
+    SettingsPanel,
+    OptionsPanel,
+    DebugPanel,
     Count
 };
 

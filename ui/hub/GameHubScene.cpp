@@ -101,7 +101,7 @@ struct NavEntry {
     const char* term;
     const char* screen;
 };
-const std::array<NavEntry, 11> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
+const std::array<NavEntry, 13> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
                                         {"Nav Squad", "Squad", "Team Main"},
                                         {"Nav Staff", "Staff", "Staff Main"},
                                         {"Nav Jobs", "Jobs", "Jobs"},
@@ -111,7 +111,9 @@ const std::array<NavEntry, 11> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
                                         {"Nav Transfers", "Transfers", "Transfers"},
                                         {"Nav Youth", "Youth", "Youth Academy"},
                                         {"Nav Resign", "Resign", "Resign PopUp"},
-                                        {"Nav Restart", "Restart", "Restart Question"}}};
+                                        {"Nav Restart", "Restart", "Restart Question"},
+                                        {"Nav Settings", "Settings", "Settings"},
+                                        {"Nav Options", "Options", "Options"}}};
 
 struct SnapshotEntry {
     const char* part;
@@ -522,6 +524,8 @@ void BindNav(const ui::BuiltLayout& built, HomeScreen_Panel* home, const Placeho
     built.Bind("Nav Youth", [manager] { if (BasePanel* y = manager()->GetYouthAcademyPanel()) y->BringIn(); });
     built.Bind("Nav Resign", [hubManager] { hubManager->OnResign(); });
     built.Bind("Nav Restart", [hubManager] { hubManager->OnRestartGame(); });
+    built.Bind("Nav Settings", [manager] { if (BasePanel* s = manager()->GetPanelByKind(ui::ScreenKind::SettingsPanel)) s->BringIn(); });
+    built.Bind("Nav Options", [manager] { if (BasePanel* o = manager()->GetPanelByKind(ui::ScreenKind::OptionsPanel)) o->BringIn(); });
 }
 
 } // namespace
