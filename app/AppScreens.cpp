@@ -15,6 +15,7 @@
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "screens/services/CoinScreens.h"
+#include "screens/services/SettingsScreens.h"
 #include "screens/career/JobsScreen_Panel.h"
 #include "screens/career/PlayerScreens.h"
 #include "screens/career/RecordsPanel.h"
@@ -142,6 +143,7 @@ void AppScreens::Register()
     CoinScreens::Register();
     PlayerScreens::Register();
     RegisterCareerBrowserScreens();
+    SettingsScreens::Register();
     // Last: its notice shows over the pop-ups that end in it.
     RegisterStaffMarketScreens();
 }

@@ -11,6 +11,7 @@
 #include "model/SceneID.h"
 #include "model/ScreenRequests.h"
 #include "services/AchievementManager.h"
+#include "services/TRVNotificationManager.h"
 #include "services/FirebaseManager.h"
 #include "services/LoadSaveGamePanel.h"
 #include "services/SocialManager.h"
@@ -81,6 +82,7 @@ void StandInScenes::BuildStartup()
     host::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
     host::GameObject::Create("AchievementManager")->AddComponent<AchievementManager>();
     host::GameObject::Create("SocialManager")->AddComponent<SocialManager>();
+    host::GameObject::Create("TRVNotificationManager")->AddComponent<TRVNotificationManager>();
     host::GameObject* store = host::GameObject::Create("DataManager");
     store->AddComponent<DataManager>();
     host::GameObject::Create("LoadSaveGamePanel")->AddComponent<StandInLoadSavePanel>();

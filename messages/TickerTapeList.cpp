@@ -247,8 +247,8 @@ bool TickerTapeList::ShowNextStep()
     if (!ScreenRequests::HasMessagePopUp()) return false;
     if (ShownPopUps::IsPendingPhoneCall()) ShownPopUps::MakePendingCall();
     if (ShownPopUps::inPhoneCall) return false;
-    if (RateAppManager::IsRatingPending() && !ShownPopUps::showingRatingPopUp) RateAppManager::DoRateOurApp();
-    if (ShownPopUps::showingRatingPopUp) return false;
+    if (RateAppManager::IsRatingPending() && !RateAppManager::IsShowingRatingPopUp()) RateAppManager::DoRateOurApp();
+    if (RateAppManager::IsShowingRatingPopUp()) return false;
     if (Newspaper::IsPendingNewsPaperHeadline() && !Newspaper::showingHeadline) {
         host::Log::Info("Shown: headline " + std::to_string(Newspaper::GetNextNewspaperHeadline()->PendingNewsPaperHeadline));
         Newspaper::ShowHeadline(true);

@@ -3,6 +3,7 @@
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "model/Club.h"
+#include "model/MatchSpeed.h"
 #include "model/PlayStyle.h"
 #include "model/Player.h"
 #include "model/Staff.h"
@@ -15,6 +16,9 @@
 
 namespace {
 
+constexpr int32_t kUltraSpeed = static_cast<int32_t>(MatchSpeed::Ultra);
+// ActiveMatch_Panel::HighlightMode::Off, the last mode (a screen's enumeration).
+constexpr int32_t kHighlightsOff = 2;
 constexpr int kAgents = static_cast<int>(std::tuple_size_v<decltype(UserMoraleData::agentConfidenceInYou)>);
 
 bool IsPosition(PlayingPosition position)
@@ -49,6 +53,15 @@ void RepairUser(TRVUser& user)
     if (user.currentAgent < -1 || user.currentAgent >= kAgents) {
         LogRepair("The user's agent", user.currentAgent, -1);
         user.currentAgent = -1;
+    }
+    // The live match's settings index its tables of speeds and highlight modes.
+    if (user.matchSpeed < 0 || user.matchSpeed > kUltraSpeed) {
+        LogRepair("The user's match speed", user.matchSpeed, 0);
+        user.matchSpeed = 0;
+    }
+    if (user.highlightMode < 0 || user.highlightMode > kHighlightsOff) {
+        LogRepair("The user's highlight mode", user.highlightMode, 0);
+        user.highlightMode = 0;
     }
     auto& timers = user._retrainingTimers;
     const auto bad = std::remove_if(timers.begin(), timers.end(), [](const PlayerRetrainingTimer& t) {

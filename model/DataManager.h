@@ -247,9 +247,14 @@ public:
     static void ExportDataIsValid(const std::vector<uint8_t>* data, const std::function<void(bool)>& callback);
     static bool ExportDataCheck(const std::vector<uint8_t>* data) { return data != nullptr; }
     void NameFileExists(const std::string& fileName, const std::function<void(bool)>& callback) const;
-    // Applies a pack lying in the data folder. The whole pack is checked first: a bad pack is
-    // rejected with the returned message and nothing is applied. Empty text on success.
-    std::string ImportNames();
+    // Largest name file a pack may hold: the names of a world several times the built-in one.
+    static constexpr size_t MaxPackFileBytes = 8u << 20;
+    // A pack's files by name ("PlayerNamesBinary.txt", ...); a file the pack lacks is absent.
+    using NamePackFiles = std::map<std::string, std::vector<uint8_t>>;
+    // Applies a downloaded pack. The whole pack is checked first: a bad pack is rejected with the
+    // returned message and nothing is applied. Empty text on success. The user's founded club keeps
+    // its identity; an empty competition name gives the competition its built-in name back.
+    std::string ImportNames(const NamePackFiles& files);
 
     // The entry files of a pack built from the current world.
     std::vector<uint8_t> BuildPlayerNames() const;

@@ -1,6 +1,5 @@
-// Name packs of the data editor: the export of the world's names and the import of a pack that
-// lies in the data folder. A pack is outside input: it is read and checked whole before any name
-// is applied.
+// Name packs of the data editor: the export of the world's names and the import of a downloaded
+// pack. A pack is outside input: it is read and checked whole before any name is applied.
 #include "model/DataManager.h"
 
 #include <cctype>
@@ -57,12 +56,37 @@ std::optional<std::string> RecordColour(const std::string& text)
     return colour;
 }
 
+// A text widget reads colour, size and style tags: a name holding one could restyle every list it
+// stands in.
+bool HoldsMarkup(std::string_view text)
+{
+    const size_t open = text.find('<');
+    return open != std::string_view::npos && text.find('>', open) != std::string_view::npos;
+}
+
+bool HoldsControlCharacter(std::string_view text)
+{
+    for (char32_t c : host::Utf8::Decode(text))
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+    return false;
+}
+
 // Empty when the text may be applied, else why not.
 std::string CheckText(const std::string& text, const std::string& what)
 {
     if (text.size() > DataManager::MaxPackTextBytes)
         return what + " is longer than " + std::to_string(DataManager::MaxPackTextBytes) + " bytes";
     if (!host::Utf8::IsValid(text)) return what + " is not valid UTF-8";
+    if (HoldsControlCharacter(text)) return what + " holds a control character";
+    if (HoldsMarkup(text)) return what + " holds a text tag";
+    return {};
+}
+
+// The description is shown literally, so only its encoding and control characters matter.
+std::string CheckDescription(const std::string& text)
+{
+    if (!host::Utf8::IsValid(text)) return "description is not valid UTF-8";
+    if (HoldsControlCharacter(text)) return "description holds a control character";
     return {};
 }
 
@@ -72,7 +96,7 @@ public:
 };
 
 // Reads every entry of one file with `readOne`, turning a cut-short entry into a PackError that
-// names the file and the byte.
+// names the file and the entry.
 template <typename Entry, typename ReadOne>
 std::vector<Entry> ReadEntries(const std::vector<uint8_t>& data, const char* file, ReadOne readOne)
 {
@@ -80,11 +104,10 @@ std::vector<Entry> ReadEntries(const std::vector<uint8_t>& data, const char* fil
     int index = 0;
     while (index < static_cast<int>(data.size())) {
         Entry entry;
-        const int start = index;
         try {
             index = readOne(data, index, entry);
         } catch (const RecordError&) {
-            throw PackError(std::string(file) + ": entry at byte " + std::to_string(start) + " is cut short");
+            throw PackError(std::string(file) + ": entry " + std::to_string(entries.size()) + ": cut short");
         }
         entries.push_back(std::move(entry));
     }
@@ -161,32 +184,44 @@ void DataManager::NameFileExists(const std::string& fileName, const std::functio
     if (callback) callback(host::Files::FileExists(persistentDataPath + "/" + fileName));
 }
 
-std::string DataManager::ImportNames()
+std::string DataManager::ImportNames(const NamePackFiles& files)
 {
-    const std::string folder = persistentDataPath + "/";
-    const auto load = [&](const char* file) -> std::optional<std::vector<uint8_t>> {
-        if (!host::Files::FileExists(folder + file)) return std::nullopt;
-        return host::Files::ReadBytes(folder + file);
+    const auto load = [&](const char* file) -> const std::vector<uint8_t>* {
+        const auto found = files.find(file);
+        if (found == files.end()) return nullptr;
+        if (found->second.size() > MaxPackFileBytes)
+            throw PackError(std::string(file) + ": entry 0: the file is larger than " +
+                            std::to_string(MaxPackFileBytes) + " bytes");
+        return &found->second;
     };
 
     std::vector<PersonEntry> players, staff;
     std::vector<ClubEntry> clubs;
     std::vector<CompetitionEntry> competitions;
     try {
-        if (auto data = load(kPlayerNames))
+        if (const auto* data = load(kDescription); data && !data->empty()) {
+            const std::vector<std::string> description =
+                ReadEntries<std::string>(*data, kDescription, [](const auto& d, int i, std::string& text) {
+                    BinaryReader r(d, i);
+                    text = r.ReadString();
+                    return static_cast<int>(d.size()); // what follows the counted text is not read
+                });
+            Require(CheckDescription(description[0]), kDescription, 0);
+        }
+        if (const auto* data = load(kPlayerNames))
             players = ReadEntries<PersonEntry>(*data, kPlayerNames, [](const auto& d, int i, PersonEntry& e) {
                 return Player::DeserializeEditorExportData(d, i, e.id, e.name, e.avatarID);
             });
-        if (auto data = load(kStaffNames))
+        if (const auto* data = load(kStaffNames))
             staff = ReadEntries<PersonEntry>(*data, kStaffNames, [](const auto& d, int i, PersonEntry& e) {
                 return StaffExport::DeserializeEditorExportData(d, i, e.id, e.name, e.avatarID);
             });
-        if (auto data = load(kClubNames))
+        if (const auto* data = load(kClubNames))
             clubs = ReadEntries<ClubEntry>(*data, kClubNames, [](const auto& d, int i, ClubEntry& e) {
                 return Club::DeserializeEditorExportData(d, i, e.id, e.name, e.ground, e.kitStyle, e.colour1,
                                                          e.colour2);
             });
-        if (auto data = load(kCompetitionNames))
+        if (const auto* data = load(kCompetitionNames))
             competitions = ReadEntries<CompetitionEntry>(*data, kCompetitionNames,
                                                          [](const auto& d, int i, CompetitionEntry& e) {
                                                              BinaryReader r(d, i);
@@ -218,7 +253,7 @@ std::string DataManager::ImportNames()
         }
     } catch (const std::exception& e) {
         const std::string message = std::string("Name pack rejected: ") + e.what();
-        host::Log::Error(message);
+        host::Log::Warning(message);
         return message;
     }
 
@@ -233,7 +268,7 @@ std::string DataManager::ImportNames()
             s->_avatarID = e.avatarID;
         }
     for (const ClubEntry& e : clubs)
-        if (Club* c = FindClub(e.id)) {
+        if (Club* c = FindClub(e.id); c && !c->IsCustomClub()) {
             c->_clubName = e.name;
             c->_ground = e.ground;
             c->_kitStyle = e.kitStyle;
@@ -241,5 +276,6 @@ std::string DataManager::ImportNames()
             c->_color2 = e.colour2;
         }
     for (const CompetitionEntry& e : competitions) CompetitionManager::SetCompetitionName(e.id, e.name);
+    host::Log::Info("Name pack applied");
     return {};
 }

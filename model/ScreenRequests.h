@@ -130,6 +130,8 @@ public:
     virtual bool RewardPopUpOpen(bool /*badge*/) { return false; }
     // The coin reward pop-up exists and is idle: a reward queued for now is shown at once.
     virtual bool RewardPopUpReady() { return false; }
+    // The scene has the app-rating pop-up.
+    virtual bool HasRatingPopUp() { return true; }
 };
 
 // The one channel from the logic to the screens. With no server installed (headless runs, tests)
@@ -150,6 +152,7 @@ public:
     static bool HasMessagePopUp() { return !s_server || s_server->HasMessagePopUp(); }
     static bool RewardPopUpOpen(bool badge) { return s_server && s_server->RewardPopUpOpen(badge); }
     static bool RewardPopUpReady() { return s_server && s_server->RewardPopUpReady(); }
+    static bool HasRatingPopUp() { return !s_server || s_server->HasRatingPopUp(); }
 
     static const std::deque<ScreenRequestVariant>& Recorded() { return s_recorded; }
     // The recorded requests of one kind, oldest first.

@@ -57,6 +57,16 @@ std::optional<LocalDateTime> LocalDateTime::Parse(std::string_view text)
     return LocalDateTime{*date, hour, minute, second};
 }
 
+LocalDateTime LocalDateTime::AddSeconds(int64_t seconds) const
+{
+    constexpr int64_t perDay = 24 * 60 * 60;
+    const int64_t total = (static_cast<int64_t>(date.DayNumber()) * perDay) + hour * 3600 + minute * 60 + second + seconds;
+    const int64_t days = total >= 0 ? total / perDay : (total - perDay + 1) / perDay;
+    const int64_t rest = total - days * perDay;
+    return LocalDateTime{Date::FromDayNumber(static_cast<int>(days)), static_cast<int>(rest / 3600),
+                         static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60)};
+}
+
 Date Clock::Today()
 {
     if (NowSource()) return NowSource()().date;

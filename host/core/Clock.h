@@ -22,6 +22,8 @@ struct LocalDateTime {
     // What the en-US culture reads as a date and time: a date Date::Parse reads, optionally
     // followed by "h:mm" or "h:mm:ss" in 24-hour form or with AM/PM. Nothing for anything else.
     static std::optional<LocalDateTime> Parse(std::string_view text);
+    // The moment that many seconds later (earlier for a negative count), across days and months.
+    LocalDateTime AddSeconds(int64_t seconds) const;
 
     auto operator<=>(const LocalDateTime&) const = default;
 };

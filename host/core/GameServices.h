@@ -18,6 +18,7 @@ public:
     virtual ~GameServices() = default;
     virtual void Authenticate(std::function<void(bool signedIn)> answer) = 0;
     virtual bool IsSignedIn() const = 0;
+    virtual void SignOut() = 0;
     // Refused (false) while nobody is signed in.
     virtual void ReportProgress(const std::string& achievementID, double percent,
                                 std::function<void(bool reported)> answer) = 0;
@@ -46,6 +47,7 @@ public:
 
     void Authenticate(std::function<void(bool)> answer) override;
     bool IsSignedIn() const override { return m_signedIn; }
+    void SignOut() override { m_signedIn = false; }
     void ReportProgress(const std::string& achievementID, double percent, std::function<void(bool)> answer) override;
     void ReportScore(const std::string& leaderboardID, int64_t score) override;
     void LoadAchievements(std::function<void(const std::map<std::string, bool>&)> answer) override;

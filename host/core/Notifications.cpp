@@ -1,5 +1,7 @@
 #include "host/core/Notifications.h"
 
+#include "host/core/Log.h"
+
 #include <algorithm>
 
 namespace host {
@@ -9,6 +11,8 @@ void OfflineNotifications::Schedule(const Planned& notification)
     Cancel(notification.id);
     auto at = std::find_if(m_pending.begin(), m_pending.end(), [&](const Planned& p) { return p.id > notification.id; });
     m_pending.insert(at, notification);
+    Log::Info("Notification planned id=" + std::to_string(notification.id) + " at " +
+              notification.fireTime.ToGeneralString());
 }
 
 void OfflineNotifications::Cancel(int id)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "host/core/Date.h"
 #include "host/core/PlatformService.h"
+
+#include <string>
 
 namespace host {
 
@@ -11,6 +14,7 @@ class OfflineRatingPrompt;
 class RatingPrompt : public PlatformService<RatingPrompt, OfflineRatingPrompt> {
 public:
     virtual ~RatingPrompt() = default;
+    // True at most once per run of wins: a true answer counts as asking.
     virtual bool ConditionsMet() = 0;
     // Opens the store's rating page.
     virtual void OpenStorePage() = 0;
@@ -18,22 +22,44 @@ public:
     virtual void AddToCustomCounter(int amount) = 0;
 };
 
-// No app store: the counters are kept here, and whether the user may be asked is fixed when the
-// stand-in is made (never, on a device without a store).
+// No app store: the package's counters are kept in "RatingPrompt.json" in the data folder. It asks
+// after kWinsToAsk wins since it last asked, never within kDaysAfterRefusal days of a refusal and
+// never once the store page was opened. `alwaysAllowed` makes a device that may always be asked
+// (where a run checks when the question is asked, not how often).
 class OfflineRatingPrompt final : public RatingPrompt {
 public:
-    explicit OfflineRatingPrompt(bool conditionsMet = false) : m_conditionsMet(conditionsMet) {}
+    static constexpr int kWinsToAsk = 5;
+    static constexpr int kDaysAfterRefusal = 90;
+    static constexpr const char* kFileName = "RatingPrompt.json";
+    static constexpr const char* kStorePage = "https://store.example.org/apps/trevallo/rate";
 
-    bool ConditionsMet() override { return m_conditionsMet; }
-    void OpenStorePage() override {}
-    void UserRefused() override { ++m_refusals; }
-    void AddToCustomCounter(int amount) override { m_counter += amount; }
-    int CustomCounter() const { return m_counter; }
+    explicit OfflineRatingPrompt(bool alwaysAllowed = false) : m_alwaysAllowed(alwaysAllowed) {}
+
+    bool ConditionsMet() override;
+    void OpenStorePage() override;
+    void UserRefused() override;
+    void AddToCustomCounter(int amount) override;
+    int CustomCounter();
     int Refusals() const { return m_refusals; }
 
+    // What the file keeps.
+    struct Counters {
+        int wins = 0;
+        std::string refusedOn;  // M/d/yyyy, empty when never refused
+        bool rated = false;
+        template <class V> void Visit(V& v)
+        {
+            v("wins", wins);
+            v("refusedOn", refusedOn);
+            v("rated", rated);
+        }
+    };
+
 private:
-    bool m_conditionsMet;
-    int m_counter = 0;
+    Counters Read() const;
+    void Write(const Counters& counters) const;
+
+    bool m_alwaysAllowed;
     int m_refusals = 0;
 };
 

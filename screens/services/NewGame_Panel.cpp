@@ -8,6 +8,7 @@
 #include "host/ui/Text.h"
 #include "model/EnteredText.h"
 #include "model/Utils.h"
+#include "screens/services/SettingsPanel.h"
 #include "screens/services/UserCreation.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
@@ -80,7 +81,7 @@ NewGame_Panel* NewGame_Panel::Create(host::GameObject* parent, bool landscape)
     panel->nationality = built.Get<host::InputField>("New Game Nationality");
     panel->prefCountry = built.Get<host::Dropdown>("New Game Country");
     std::vector<std::string> countries;
-    for (Country country : kPreferredCountries) countries.push_back(Utils::GetCountryString(country));
+    for (Country country : SettingsPanel::kPreferredCountries) countries.push_back(Utils::GetCountryString(country));
     panel->prefCountry->AddOptions(countries);
     panel->continueButton = built.Get<host::Button>("New Game Continue");
     panel->hint = built.Get<host::Text>("New Game Hint");
@@ -106,8 +107,8 @@ bool NewGame_Panel::UpdateContinue()
 Country NewGame_Panel::ChosenCountry() const
 {
     const int index = prefCountry->value();
-    if (index < 0 || index >= static_cast<int>(kPreferredCountries.size())) return Country::England;
-    return kPreferredCountries[static_cast<size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(SettingsPanel::kPreferredCountries.size())) return Country::England;
+    return SettingsPanel::kPreferredCountries[static_cast<size_t>(index)];
 }
 
 void NewGame_Panel::Continue_Pressed()

@@ -4,7 +4,6 @@
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/ScreenLayout.h"
 
-#include <array>
 
 namespace host {
 class Button;
@@ -18,12 +17,6 @@ class Text;
 // continue button stays unusable, with a hint, until every text can be used.
 class NewGame_Panel : public BasePanel {
 public:
-    // The preferred country's choices: the fourteen league countries.
-    static constexpr std::array<Country, 14> kPreferredCountries = {
-        Country::England, Country::France,   Country::Germany, Country::Italy,  Country::Spain,
-        Country::Portugal, Country::Netherlands, Country::Turkey, Country::Russia, Country::Scotland,
-        Country::Brazil,  Country::Argentina, Country::Mexico,  Country::US};
-
     // Configured.
     host::InputField* firstName = nullptr;
     host::InputField* lastName = nullptr;

@@ -48,6 +48,9 @@
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/TodaysFixturesPanel.h"
 #include "services/Avatar.h"
+#include "services/SupportCode.h"
+#include "host/core/Clock.h"
+#include "host/core/Localisation.h"
 #include "simulation/GameController.h"
 #include "simulation/SquadController.h"
 #include "ui/framework/BasePanel.h"
@@ -1191,3 +1194,73 @@ TEST_P(CareerScreensWalk, AFriendlyIsBookedAndTheCareerScreensOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CareerScreensWalk, ::testing::Values(false, true), LayoutName);
+
+// The settings changed from the hub are kept: the preferences at once or on leaving the screen,
+// the user's choices by the save, and all of them after the game is opened once more.
+class SettingsWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const std::string& s = step.source;
+        const TRVUser* user = World::CurrentUser();
+        if (s == "new-career") {
+            ASSERT_NE(user, nullptr);
+            m_speed = user->matchSpeed;
+            m_mode = user->highlightMode;
+        } else if (s == "click Settings Back" || s == "load") {
+            ASSERT_NE(user, nullptr);
+            EXPECT_EQ(PrefKeys::prefLanguage.Get(), "de-DE");
+            EXPECT_EQ(host::Localisation::CurrentLanguage(), "de-DE");
+            EXPECT_EQ(PrefKeys::SFXEnabled.Get(), 0);
+            EXPECT_EQ(PrefKeys::musicEnabled.Get(), 0);
+            EXPECT_EQ(user->matchSpeed, (m_speed + 1) % 4);
+            EXPECT_EQ(user->highlightMode, (m_mode + 2) % 3);
+            m_checked += 1;
+        } else if (s == "settle" && m_checked == 1) {
+            EXPECT_EQ(PrefKeys::playAudio.Get(), 0) << "written as the screen went";
+        }
+    }
+
+    int32_t m_speed = 0;
+    int32_t m_mode = 0;
+    int m_checked = 0;
+};
+
+TEST_P(SettingsWalk, LanguageSoundSpeedAndHighlightsAreKept)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("settings.txt", GetParam()));
+    EXPECT_EQ(m_checked, 2);
+    host::Localisation::SetLanguage("en-US");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SettingsWalk, ::testing::Values(false, true), LayoutName);
+
+// The support tool's code of the day typed on the support screen empties the delivered mails.
+class SupportWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        if (step.source == "click OnEnterDebugMenu") {
+            EXPECT_FALSE(MailManager::MailBox().empty()) << "mails to clear";
+        }
+        if (step.source != "click okayBtn") return;
+        EXPECT_TRUE(MailManager::MailBox().empty());
+        EXPECT_EQ(MailManager::GetUnreadMailCount(), 0);
+        m_cleared = true;
+    }
+    bool m_cleared = false;
+};
+
+TEST_P(SupportWalk, TheDaysCodeClearsTheInbox)
+{
+    // The script types the code support gives out on this day.
+    host::Clock::SetNowSource([] { return host::LocalDateTime{host::Date(2026, 12, 28), 11, 0, 0}; });
+    ASSERT_EQ(SupportCode::ForDate(host::Date(2026, 12, 28)), 517207);
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("support.txt", GetParam()));
+    host::Clock::SetNowSource(nullptr);
+    EXPECT_TRUE(m_cleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SupportWalk, ::testing::Values(false, true), LayoutName);

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "competitions/CompetitionManager.h"
 #include "host/core/CloudService.h"
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
 #include "model/BinaryWriter.h"
 #include "model/DataManager.h"
 #include "model/StaffExport.h"
+#include "model/World.h"
 #include "services/FirebaseManager.h"
 #include "support/TestOutput.h"
 
@@ -45,11 +47,7 @@ protected:
         }
     }
 
-    void Write(const std::string& file, const std::vector<uint8_t>& bytes)
-    {
-        std::ofstream out(folder + "/" + file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    void Write(const std::string& file, const std::vector<uint8_t>& bytes) { pack[file] = bytes; }
 
     void WritePackOfTheWorld()
     {
@@ -69,6 +67,7 @@ protected:
     }
 
     std::string folder;
+    DataManager::NamePackFiles pack;
     DataManager store;
 };
 
@@ -103,7 +102,7 @@ TEST_F(NamePack, RoundTripRenamesOnlyRecordsThatExist)
     for (auto& c : store.Clubs) c->_kitStyle = 5;
     store.world.RemovePlayersIf([](const Player& p) { return p._pID == 2; }); // id 2 no longer exists: its entry is skipped
 
-    EXPECT_EQ(store.ImportNames(), "");
+    EXPECT_EQ(store.ImportNames(pack), "");
     auto p = std::make_unique<Player>();
     p->_pID = 2;
     p->_playerName = "P.Player2";
@@ -166,25 +165,39 @@ TEST_F(NamePack, BadPacksAreRejectedWithNothingApplied)
         {"competition entry a lone byte", "CompetitionNamesBinary.txt", loneCompetitionByte},
         {"competition name too long", "CompetitionNamesBinary.txt",
          competitionEntries({{"E_1", "Top Flight"}, {"E_2", std::string(65, 'n')}})},
+        {"colour tag in a name", "PlayerNamesBinary.txt", personEntry("<color=red>N.Name</color>")},
+        {"size tag in a ground", "ClubNamesBinary.txt", [&] {
+             Club c;
+             c._clubID = 1;
+             c._clubName = "Fine";
+             c._ground = "<size=90>Park";
+             c._color1 = c._color2 = "00AAFF";
+             return Club::SerializeEditorExportData(c);
+         }()},
+        {"bold tag in a competition name", "CompetitionNamesBinary.txt", competitionEntries({{"E_1", "<b>Top</b>"}})},
+        {"line break in a name", "StaffNamesBinary.txt", personEntry("S.Staff\nTwo")},
+        {"escape character in a name", "PlayerNamesBinary.txt", personEntry("N.\x1B[31mName")},
+        {"C1 control in a name", "PlayerNamesBinary.txt", personEntry("N.\xC2\x85Name")},
+        {"description count past its file", "Description.txt", std::vector<uint8_t>{0x10, 0x00, 'a', 'b'}},
+        {"description with a control character", "Description.txt", std::vector<uint8_t>{0x02, 0x00, 'a', 0x07}},
+        {"file over the cap", "StaffNamesBinary.txt", std::vector<uint8_t>(DataManager::MaxPackFileBytes + 1, 0)},
     };
     for (const Case& c : cases) {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        pack.clear();
         // A good file read before the bad one must not be applied either.
         Write("PlayerNamesBinary.txt", personEntry("G.Good"));
         Write(c.file, c.bytes);
         const std::string before = Snapshot();
-        const std::string message = store.ImportNames();
+        const std::string message = store.ImportNames(pack);
         EXPECT_NE(message.find("Name pack rejected"), std::string::npos) << c.what;
-        EXPECT_NE(message.find(c.file), std::string::npos) << c.what << ": " << message;
+        EXPECT_NE(message.find(std::string(c.file) + ": entry "), std::string::npos) << c.what << ": " << message;
         EXPECT_EQ(Snapshot(), before) << c.what;
     }
     // The accepted colour forms, kept as the club record holds its colours.
     for (const char* colour : {"#a1B2c3", "0xA1b2C3", "a1b2c3"}) {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        pack.clear();
         Write("ClubNamesBinary.txt", clubEntry(7, colour));
-        EXPECT_EQ(store.ImportNames(), "");
+        EXPECT_EQ(store.ImportNames(pack), "");
         EXPECT_EQ(store.Clubs[0]->_color1, "A1B2C3") << colour;
         EXPECT_EQ(store.Clubs[0]->_color2, "00AAFF") << colour;
     }
@@ -201,16 +214,61 @@ TEST_F(NamePack, NamesMustBeUtf8InTheirShortestForm)
         return Player::SerializeEditorExportData(p);
     };
     for (const char* name : {"\xED\xA0\x80", "\xE0\x80\xAF", "\xF0\x80\x80\xAF", "\xF4\x90\x80\x80"}) {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        pack.clear();
         Write("PlayerNamesBinary.txt", personEntry(name));
-        EXPECT_NE(store.ImportNames().find("is not valid UTF-8"), std::string::npos);
+        EXPECT_NE(store.ImportNames(pack).find("is not valid UTF-8"), std::string::npos);
         EXPECT_EQ(store.Players[0]->_playerName, "P.Player1");
     }
     const std::string good = "J.Jos\xC3\xA9 \xE2\x82\xAC\xF0\x9F\x98\x80";
     Write("PlayerNamesBinary.txt", personEntry(good));
-    EXPECT_EQ(store.ImportNames(), "");
+    EXPECT_EQ(store.ImportNames(pack), "");
     EXPECT_EQ(store.Players[0]->_playerName, good);
+}
+
+// The founded club is the user's own creation: a pack made in another career cannot rename it.
+// An unknown id is ignored, and an empty competition name gives back the built-in one.
+TEST_F(NamePack, FoundedClubKeepsItsIdentityAndAnEmptyCompetitionNameRestoresTheBuiltIn)
+{
+    DataManager::Instance = &store;
+    store.CurrentUser = std::make_unique<TRVUser>();
+    store.CurrentUser->CustomClub = 2;
+    CompetitionManager::SetCompetitionName("E_2", "Old Second");
+    const std::string builtIn = [] {
+        TRVUser* user = World::CurrentUser();
+        const std::string kept = user->competitionNames[static_cast<size_t>(CompetitionManager::GetCompetitionIndex("E_2"))];
+        CompetitionManager::SetCompetitionName("E_2", "");
+        std::string name = CompetitionManager::GetCompetitionName("E_2");
+        CompetitionManager::SetCompetitionName("E_2", kept);
+        return name;
+    }();
+    ASSERT_EQ(CompetitionManager::GetCompetitionName("E_2"), "Old Second");
+
+    BinaryWriter clubs;
+    for (int16_t id : {1, 2, 77}) {
+        Club c;
+        c._clubID = id;
+        c._clubName = "Renamed" + std::to_string(id);
+        c._ground = "New Ground";
+        c._kitStyle = 6;
+        c._color1 = c._color2 = "123456";
+        clubs.WriteBytes(Club::SerializeEditorExportData(c));
+    }
+    BinaryWriter competitions;
+    for (const char* text : {"E_1", "Pack Top Flight", "E_2", ""}) competitions.WriteString(text);
+    Write("ClubNamesBinary.txt", clubs.Take());
+    Write("CompetitionNamesBinary.txt", competitions.Take());
+    const std::string playersBefore = store.Players[0]->_playerName + store.Staff[0]->_name;
+
+    EXPECT_EQ(store.ImportNames(pack), "");
+    EXPECT_EQ(store.FindClub(1)->_clubName, "Renamed1");
+    EXPECT_EQ(store.FindClub(1)->_kitStyle, 6);
+    const Club* founded = store.FindClub(2);
+    EXPECT_EQ(founded->_clubName + founded->_ground + std::to_string(founded->_kitStyle) + founded->_color1,
+              "Club2Park2FF0000");
+    EXPECT_EQ(CompetitionManager::GetCompetitionName("E_1"), "Pack Top Flight");
+    EXPECT_EQ(CompetitionManager::GetCompetitionName("E_2"), builtIn);
+    EXPECT_EQ(store.Players[0]->_playerName + store.Staff[0]->_name, playersBefore) << "a competitions and clubs pack";
+    DataManager::Instance = nullptr;
 }
 
 TEST_F(NamePack, FileProbesAndExportWithoutCloud)
@@ -218,7 +276,7 @@ TEST_F(NamePack, FileProbesAndExportWithoutCloud)
     bool exists = true;
     store.NameFileExists("PlayerNamesBinary.txt", [&](bool e) { exists = e; });
     EXPECT_FALSE(exists);
-    WritePackOfTheWorld();
+    std::ofstream(folder + "/PlayerNamesBinary.txt") << "x";
     store.NameFileExists("PlayerNamesBinary.txt", [&](bool e) { exists = e; });
     EXPECT_TRUE(exists);
 

@@ -179,6 +179,20 @@ TEST_F(TRVUserTest, WritesTheCurrentLayout)
     }
 }
 
+// The live match's settings out of their tables read as the first entry.
+TEST_F(TRVUserTest, MatchSettingsOutOfRangeReadAsTheFirst)
+{
+    struct Case { int32_t speed, mode, speedAfter, modeAfter; };
+    for (Case c : {Case{3, 2, 3, 2}, Case{4, 3, 0, 0}, Case{-1, -1, 0, 0}, Case{1, 7, 1, 0}}) {
+        TRVUser u;
+        u.matchSpeed = c.speed;
+        u.highlightMode = c.mode;
+        AfterLoad::RepairUser(u);
+        EXPECT_EQ(u.matchSpeed, c.speedAfter) << c.speed;
+        EXPECT_EQ(u.highlightMode, c.modeAfter) << c.mode;
+    }
+}
+
 TEST_F(TRVUserTest, ReadTimeRepairs)
 {
     // Stored play style 0 reads as Counter; any other stays.

@@ -313,6 +313,7 @@ public:
         if (answer) answer(false);
     }
     bool IsSignedIn() const override { return false; }
+    void SignOut() override {}
     void ReportProgress(const std::string&, double, std::function<void(bool)>) override {}
     void ReportScore(const std::string&, int64_t) override {}
     void LoadAchievements(std::function<void(const std::map<std::string, bool>&)>) override {}

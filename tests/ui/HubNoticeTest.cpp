@@ -5,12 +5,14 @@
 
 #include "support/GoldenImage.h"
 
+#include "host/core/RatingPrompt.h"
 #include "host/sdl/AudioClip.h"
 #include "host/sdl/TextTextureCache.h"
 #include "host/ui/Button.h"
 #include "host/ui/ProceduralArt.h"
 #include "ui/framework/SoundManager.h"
 #include "ui/framework/StandInMessagePopUp.h"
+#include "screens/services/RateAppPopUp.h"
 
 // The hub over the small world with the real queues: what the scheduler hands the user comes up
 // as the stand-in notice, in either layout.
@@ -65,17 +67,23 @@ TEST_P(HubNoticeTest, ATickerMessageStopsTheDayAndWaitsForOkay)
 }
 
 // A reward the game gives (a promotion's, the monthly wage's) halts the day and comes up in turn,
-// as does the question of rating the game.
+// after the question of rating the game, which the scene's rating pop-up asks.
 TEST_P(HubNoticeTest, ARewardAndTheRatingQuestionComeUpInTurn)
 {
+    GameHubScene::RegisterScreen("RateAppPopUp", [](host::GameObject* parent, bool wide) {
+        return RateAppPopUp::Create(parent, wide);
+    });
     BuildHub();
     RateAppManager::ratingPending = true;
     RewardsList::NewReward(RewardType::Promotion, 0);
     AdvanceUntilStopped();
     EXPECT_EQ(DateManager::gameDate, today.AddDays(1)) << "the waiting reward halted the first day";
-    ASSERT_TRUE(notice->Shown());
-    EXPECT_TRUE(std::holds_alternative<ScreenRequest::RatingPrompt>(*notice->Shown()));
-    PressOkay();
+    auto* rating = dynamic_cast<RateAppPopUp*>(PanelManager::Instance->GetRateAppPopUp());
+    ASSERT_NE(rating, nullptr);
+    EXPECT_TRUE(RateAppPopUp::IsShowingPopUp());
+    EXPECT_FALSE(notice->Shown()) << "nothing else while it asks";
+    rating->OnDismissFeeback();
+    host::App::RunFrames(2);
     ASSERT_TRUE(notice->Shown());
     EXPECT_TRUE(std::holds_alternative<ScreenRequest::Reward>(*notice->Shown()));
     EXPECT_FALSE(RewardsList::IsPendingReward());
@@ -83,6 +91,17 @@ TEST_P(HubNoticeTest, ARewardAndTheRatingQuestionComeUpInTurn)
     EXPECT_FALSE(notice->Shown());
     RewardsList::HardReset();
     RateAppManager::ratingPending = false;
+}
+
+// A scene without a rating pop-up asks nothing: the question is not kept pending.
+TEST_P(HubNoticeTest, WithoutARatingPopUpNothingIsAsked)
+{
+    host::OfflineRatingPrompt allowing(true);
+    host::RatingPrompt::Install(&allowing);
+    BuildHub();
+    RateAppManager::RateOurApp();
+    EXPECT_FALSE(RateAppManager::IsRatingPending());
+    host::RatingPrompt::Install(nullptr);
 }
 
 TEST_P(HubNoticeTest, AMessageDueBeforeTheHubIsUpWaitsForIt)

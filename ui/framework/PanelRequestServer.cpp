@@ -83,6 +83,16 @@ bool ServeReward(PanelManager& manager, const ScreenRequestVariant& request)
     return true;
 }
 
+// The rating question to the scene's rating pop-up.
+bool ServeRating(PanelManager& manager, const ScreenRequestVariant& request)
+{
+    if (!std::holds_alternative<ScreenRequest::RatingPrompt>(request)) return false;
+    BasePanel* popUp = manager.GetRateAppPopUp();
+    if (!popUp) return false;
+    popUp->BringIn(true);
+    return true;
+}
+
 // The scheduler's pop-ups whose own screens do not exist yet: the stand-in notice shows them.
 bool ServeNotice(PanelManager& manager, const ScreenRequestVariant& request)
 {
@@ -141,7 +151,7 @@ void PanelRequestServer::Serve(const ScreenRequestVariant& request)
         return;
     }
     if (ServeTicker(*manager, request) || ServePaper(*manager, request) || ServeReward(*manager, request) ||
-        ServeNotice(*manager, request))
+        ServeRating(*manager, request) || ServeNotice(*manager, request))
         return;
     if (const auto* warning = std::get_if<ScreenRequest::Warning>(&request)) ServeWarning(*manager, *warning);
     else if (const auto* call = std::get_if<ScreenRequest::PhoneCall>(&request)) ServeCall(*manager, *call);
@@ -172,6 +182,12 @@ bool PanelRequestServer::HasMessagePopUp()
     // Between scenes the messages wait for the next scene's pop-up.
     PanelManager* manager = PanelManager::Instance.Get();
     return manager && (manager->GetMessagePopUp() || manager->GetTickerTapePopUp());
+}
+
+bool PanelRequestServer::HasRatingPopUp()
+{
+    PanelManager* manager = PanelManager::Instance.Get();
+    return manager && manager->GetRateAppPopUp();
 }
 
 bool PanelRequestServer::NotifiedSavePending()

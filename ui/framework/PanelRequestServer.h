@@ -28,6 +28,7 @@ public:
     bool RewardPopUpReady() override;
     bool NotifiedSavePending() override;
     bool HasMessagePopUp() override;
+    bool HasRatingPopUp() override;
 
 private:
     void PassOn(const ScreenRequestVariant& request);

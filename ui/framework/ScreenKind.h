@@ -77,6 +77,9 @@ enum class ScreenKind {
     FriendlyTeamSelect,
     TrophyCabinetPanel,
     MyProfilePanel,
+    SettingsPanel,
+    OptionsPanel,
+    DebugPanel,
     Count
 };
 

@@ -104,7 +104,7 @@ struct NavEntry {
     const char* term;
     const char* screen;
 };
-const std::array<NavEntry, 13> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
+const std::array<NavEntry, 15> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
                                         {"Nav Squad", "Squad", "Team Main"},
                                         {"Nav Staff", "Staff", "Staff Main"},
                                         {"Nav Jobs", "Jobs", "Jobs"},
@@ -116,8 +116,10 @@ const std::array<NavEntry, 13> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
                                         {"Nav Resign", "Resign", "Resign PopUp"},
                                         {"Nav Restart", "Restart", "Restart Question"},
                                         {"Nav Achievements", "Achievements", "Achievements"},
+                                        {"Nav Trophies", "Trophies", "Trophy Cabinet"},
 
-                                        {"Nav Trophies", "Trophies", "Trophy Cabinet"}}};
+                                        {"Nav Settings", "Settings", "Settings"},
+                                        {"Nav Options", "Options", "Options"}}};
 
 struct SnapshotEntry {
     const char* part;
@@ -558,6 +560,8 @@ void BindNav(const ui::BuiltLayout& built, HomeScreen_Panel* home, const Placeho
     built.Bind("Nav Trophies", [manager] {
         if (BasePanel* cabinet = manager()->GetPanelByKind(ui::ScreenKind::TrophyCabinetPanel)) cabinet->BringIn();
     });
+    built.Bind("Nav Settings", [manager] { if (BasePanel* s = manager()->GetPanelByKind(ui::ScreenKind::SettingsPanel)) s->BringIn(); });
+    built.Bind("Nav Options", [manager] { if (BasePanel* o = manager()->GetPanelByKind(ui::ScreenKind::OptionsPanel)) o->BringIn(); });
 }
 
 } // namespace

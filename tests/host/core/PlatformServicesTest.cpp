@@ -1,7 +1,9 @@
+#include "host/core/Clock.h"
 #include "host/core/CloudService.h"
 #include "host/core/Files.h"
 #include "host/core/GameServices.h"
 #include "host/core/Notifications.h"
+#include "host/core/Platform.h"
 #include "host/core/RatingPrompt.h"
 #include "host/core/SocialSharing.h"
 #include "host/core/VideoAds.h"
@@ -136,17 +138,38 @@ TEST_F(PlatformServicesTest, TheOfflineNotificationsKeepWhatIsPlanned)
     EXPECT_EQ(notifications.Pending()[0].id, 13);
 }
 
-// No store: the user is never asked, unless the stand-in was made to allow it; counters are kept.
-TEST_F(PlatformServicesTest, TheOfflineRatingPromptNeverAsksUnlessMadeTo)
+// No store: the package asks after five wins since it last asked, not within 90 days of a
+// refusal, never once rated; its counters outlive the object in the data folder.
+TEST_F(PlatformServicesTest, TheOfflineRatingPromptKeepsItsCounters)
 {
+    host::LocalDateTime now{host::Date(2021, 3, 1), 10, 0, 0};
+    host::Clock::SetNowSource([&] { return now; });
+    {
+        host::OfflineRatingPrompt prompt;
+        EXPECT_FALSE(prompt.ConditionsMet());
+        prompt.AddToCustomCounter(4);
+        EXPECT_FALSE(prompt.ConditionsMet());
+        prompt.AddToCustomCounter(1);
+    }
     host::OfflineRatingPrompt prompt;
-    EXPECT_FALSE(prompt.ConditionsMet());
-    prompt.AddToCustomCounter(1);
-    prompt.AddToCustomCounter(2);
+    EXPECT_EQ(prompt.CustomCounter(), 5);
+    EXPECT_TRUE(prompt.ConditionsMet());
+    EXPECT_FALSE(prompt.ConditionsMet()) << "asked: the wins count again from 0";
     prompt.UserRefused();
-    EXPECT_EQ(prompt.CustomCounter(), 3);
     EXPECT_EQ(prompt.Refusals(), 1);
+    prompt.AddToCustomCounter(6);
+    now.date = now.date.AddDays(89);
+    EXPECT_FALSE(prompt.ConditionsMet()) << "within 90 days of the refusal";
+    now.date = now.date.AddDays(1);
+    EXPECT_TRUE(prompt.ConditionsMet());
+    prompt.AddToCustomCounter(5);
+    prompt.OpenStorePage();
+    EXPECT_FALSE(prompt.ConditionsMet()) << "rated";
+    // A damaged file starts the counters again.
+    host::Files::WriteText(DataFolder() + "/RatingPrompt.json", "{not json");
+    EXPECT_EQ(prompt.CustomCounter(), 0);
     EXPECT_TRUE(host::OfflineRatingPrompt(true).ConditionsMet());
+    host::Clock::SetNowSource(nullptr);
 }
 
 // No advertising: every video fails at once, so nothing is paid for one.
@@ -202,3 +225,31 @@ TEST_F(PlatformServicesTest, TheOfflineGameServicesKeepReportsOnceSignedIn)
     EXPECT_FALSE(games.IsSignedIn());
     EXPECT_EQ(games.Progress("62"), 0.0);
 }
+
+namespace {
+
+// A device with no browser logs the links it is asked to open; its screen offers three modes.
+TEST_F(PlatformServicesTest, TheOfflinePlatformLogsLinksAndOffersThreeModes)
+{
+    host::OfflinePlatform platform;
+    platform.OpenLink("mailto:support@example.org");
+    EXPECT_EQ(platform.OpenedLinks(), (std::vector<std::string>{"mailto:support@example.org"}));
+    EXPECT_EQ(platform.Resolutions().size(), 3u);
+    EXPECT_EQ(platform.CurrentResolution(), (host::Platform::Resolution{1920, 1080, 60}));
+    platform.SetResolution({800, 600, 60}, true);
+    EXPECT_TRUE(platform.FullScreen());
+    EXPECT_EQ(platform.CurrentResolution().width, 800);
+    EXPECT_FALSE(platform.NetworkReachable());
+    EXPECT_EQ(platform.ProductName(), "Trevallo");
+}
+
+// Moments move across days and months, both ways.
+TEST_F(PlatformServicesTest, LocalTimesAddSeconds)
+{
+    const host::LocalDateTime start{host::Date(2021, 2, 28), 23, 30, 0};
+    EXPECT_EQ(start.AddSeconds(3600), (host::LocalDateTime{host::Date(2021, 3, 1), 0, 30, 0}));
+    EXPECT_EQ(start.AddSeconds(-24 * 3600 - 1), (host::LocalDateTime{host::Date(2021, 2, 27), 23, 29, 59}));
+    EXPECT_EQ(start.AddSeconds(336 * 3600).ToGeneralString(), "3/14/2021 11:30:00 PM");
+}
+
+} // namespace
