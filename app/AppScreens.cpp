@@ -16,6 +16,7 @@
 #include "model/SceneID.h"
 #include "screens/services/CoinScreens.h"
 #include "screens/career/JobsScreen_Panel.h"
+#include "screens/career/StaffScreens.h"
 #include "screens/highlights/HighlightTest_Panel.h"
 #include "screens/services/CreateAvatar_Panel.h"
 #include "screens/services/KitEditor.h"
@@ -24,7 +25,6 @@
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
 #include "screens/markets/NegotiationScreens.h"
-#include "screens/markets/StaffMarketRows.h"
 #include "screens/media/Newspaper_Panel.h"
 #include "screens/media/PostMatchScene.h"
 #include "screens/messages/MessageScreens.h"
@@ -46,11 +46,10 @@
 
 namespace {
 
-// The notice the staff market's pop-ups end in, and the staff placeholder's rows that open them.
+// The notice the staff market's pop-ups end in.
 void RegisterStaffMarketScreens()
 {
     ui::NotificationPopUp::Register();
-    GameHubScene::RegisterScreen(ui::ScreenKind::StaffPanel, StaffMarketRows::MakeStaffScreen);
     // Last, so that it shows over the pop-ups that end in it. Its group is no pop-up's: a notice
     // stands in front of nothing, and the back key and the screens below go on past it.
     GameHubScene::RegisterScreen("Notification", [](host::GameObject* parent, bool landscape) {
@@ -75,6 +74,8 @@ void AppScreens::Register()
     StadiumScene::Register();
     FixturesResultsDisplay_Panel::Register();
     LeagueTable_Display::Register();
+    // Before the pop-ups, which show over them.
+    StaffScreens::Register();
     NegotiationScreens::Register();
     GameHubScene::RegisterScreen(ui::ScreenKind::FixturesResultsPanel, [](host::GameObject* parent, bool landscape) {
         return FixturesResultsDisplay_Panel::Create(parent, landscape);
@@ -103,6 +104,7 @@ void AppScreens::Register()
     MessageScreens::Register();
     Newspaper_Panel::Register();
     CoinScreens::Register();
+    StaffScreens::RegisterPopUps();
     // Last: its notice shows over the pop-ups that end in it.
     RegisterStaffMarketScreens();
 }
