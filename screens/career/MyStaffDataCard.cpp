@@ -3,12 +3,14 @@
 #include "screens/career/CoachAssiantInfoPanel.h"
 #include "screens/career/StaffDataCard.h"
 #include "screens/career/StaffDataCardCommercial.h"
+#include "screens/career/StaffDataCardInjuredPlayers.h"
 #include "screens/career/StaffDataCardManagerRecord.h"
 #include "screens/career/StaffDataCardTactical.h"
 #include "screens/career/StaffTrainingPopUp.h"
 #include "screens/markets/StaffRenewContractPopUp.h"
 #include "screens/markets/StaffTerminateContractPopUp.h"
 #include "screens/matchday/ForceTacticsPopUp.h"
+#include "screens/messages/PhysioPopUp.h"
 #include "ui/club/AcademyManager_Panel.h"
 #include "ui/club/ClubScreenParts.h"
 #include "ui/framework/DeclaredScreens.h"
@@ -17,6 +19,8 @@
 #include "ui/hub/FitTexts.h"
 
 #include "host/core/GameObject.h"
+#include "host/ui/LayoutGroup.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "messages/TickerTapeList.h"
 #include "model/Club.h"
@@ -154,6 +158,22 @@ void Show(host::GameObject* object, bool shown)
     if (object) object->SetActive(shown);
 }
 
+// Three injured players' buttons to a row, from the box's top left.
+host::GridLayoutGroup* MakeGrid(host::GameObject* box)
+{
+    host::RectTransform* grid = host::RectTransform::CreateObject("Staff Injuries Grid", box);
+    grid->SetAnchors({0, 1}, {1, 1});
+    grid->SetPivot({0.5f, 1});
+    grid->SetAnchoredPosition({0, -8});
+    grid->SetSizeDelta({-16, 0});
+    auto* layout = grid->gameObject()->AddComponent<host::GridLayoutGroup>();
+    layout->cellSize = {280, 120};
+    layout->spacing = {10, 10};
+    layout->constraint = host::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 3;
+    return layout;
+}
+
 template <typename Section>
 void Enable(Section* section, bool enabled)
 {
@@ -222,6 +242,8 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     coachAssistantBox = built.Find("Staff Coach Assistant Box");
     commercialBox = built.Find("Staff Commercial Box");
     injuriesBox = built.Find("Staff Injuries Box");
+    injuries = root->AddComponent<StaffDataCardInjuredPlayers>();
+    injuries->scrollGrid = MakeGrid(injuriesBox);
     sportsScientistBox = built.Find("Staff Scientist Box");
     scoutBox = built.Find("Staff Scout Box");
     scoutedPlayersBox = built.Find("Staff Scouted Box");
@@ -257,6 +279,7 @@ void MyStaffDataCard::SetStaff(Staff* staff)
         dataCard->terminateContractPopUp = FindPanel<StaffTerminateContractPopUp>();
         dataCard->forceTacticsPopUp = FindPanel<ForceTacticsPopUp>();
     }
+    if (injuries) injuries->physioPanel = FindPanel<PhysioPopUp>();
     UpdatePanels();
 }
 
@@ -266,6 +289,7 @@ void MyStaffDataCard::HideEverything()
 {
     Enable(tactical, false);
     Enable(commercial, false);
+    Enable(injuries, false);
     Enable(coachAssistantPanel, false);
     Enable(managerRecord, false);
     for (host::GameObject* object :
@@ -315,6 +339,7 @@ void MyStaffDataCard::ShowForRole(StaffType role)
         break;
     case StaffType::Physiotherapist:
         Show(injuriesBox, true);
+        Enable(injuries, true);
         Show(squadRehabBtn, club && club->_squadController->GetNumInjuredPlayers() > 0 && club->_medicalLevel <= 4);
         break;
     case StaffType::AcademyManager:

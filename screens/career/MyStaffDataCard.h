@@ -11,6 +11,7 @@ class CoachAssiantInfoPanel;
 class Staff;
 class StaffDataCard;
 class StaffDataCardCommercial;
+class StaffDataCardInjuredPlayers;
 class StaffDataCardManagerRecord;
 class StaffDataCardTactical;
 namespace host {
@@ -24,6 +25,7 @@ public:
     StaffDataCard* dataCard = nullptr;
     StaffDataCardTactical* tactical = nullptr;
     StaffDataCardCommercial* commercial = nullptr;
+    StaffDataCardInjuredPlayers* injuries = nullptr;
     CoachAssiantInfoPanel* coachAssistantPanel = nullptr;
     StaffDataCardManagerRecord* managerRecord = nullptr;
     // The club screens' academy list, found below the panel manager when first needed.

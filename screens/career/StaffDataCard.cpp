@@ -160,18 +160,18 @@ void StaffDataCard::Attach(const ui::BuiltLayout& built)
 void StaffDataCard::OnEnable()
 {
     parentDataCard = gameObject()->GetComponent<MyStaffDataCard>();
-    m_tokens = {static_cast<int>(CreateAvatar_Panel::OnStaffAvatarChanged.Subscribe([this] { AvatarChanged(); })),
-                static_cast<int>(CreateAvatar_Panel::OnUserAvatarChanged.Subscribe([this] { AvatarChanged(); })),
-                static_cast<int>(TextEntryPopUp::OnStaffNameChanged.Subscribe([this] { AvatarChanged(); }))};
+    m_tokens = {CreateAvatar_Panel::OnStaffAvatarChanged.Subscribe([this] { AvatarChanged(); }),
+                CreateAvatar_Panel::OnUserAvatarChanged.Subscribe([this] { AvatarChanged(); }),
+                TextEntryPopUp::OnStaffNameChanged.Subscribe([this] { AvatarChanged(); })};
     UpdateDisplayData();
 }
 
 void StaffDataCard::OnDisable()
 {
     if (m_tokens.size() == 3) {
-        CreateAvatar_Panel::OnStaffAvatarChanged.Unsubscribe(static_cast<uint64_t>(m_tokens[0]));
-        CreateAvatar_Panel::OnUserAvatarChanged.Unsubscribe(static_cast<uint64_t>(m_tokens[1]));
-        TextEntryPopUp::OnStaffNameChanged.Unsubscribe(static_cast<uint64_t>(m_tokens[2]));
+        CreateAvatar_Panel::OnStaffAvatarChanged.Unsubscribe(m_tokens[0]);
+        CreateAvatar_Panel::OnUserAvatarChanged.Unsubscribe(m_tokens[1]);
+        TextEntryPopUp::OnStaffNameChanged.Unsubscribe(m_tokens[2]);
     }
     m_tokens.clear();
 }

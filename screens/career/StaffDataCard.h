@@ -4,6 +4,7 @@
 #include "ui/framework/ScreenLayout.h"
 
 #include "host/core/Component.h"
+#include "host/core/Event.h"
 
 #include <array>
 #include <cstdint>
@@ -105,5 +106,5 @@ private:
     void BoardWarning(const char* message) const;
     void AgentWarning(Staff& staff, const char* message) const;
 
-    std::vector<int> m_tokens;
+    std::vector<host::Event<>::Token> m_tokens;
 };

@@ -3,14 +3,23 @@
 #include "host/core/Localisation.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
+#include "host/ui/Toggle.h"
 #include "messages/TickerTapeList.h"
 #include "model/Player.h"
 #include "model/Staff.h"
+#include "model/StaffDataCardTrainingFocus.h"
+#include "model/StaffDataCardTrainingIntensity.h"
 #include "screens/career/MyStaffDataCard.h"
 #include "screens/career/StaffDataCard.h"
+#include "screens/career/InjuredPlayerBtn.h"
+#include "screens/career/StaffDataCardInjuredPlayers.h"
+#include "screens/career/StaffDataCardTrainingFocus.h"
+#include "screens/career/StaffDataCardTrainingIntensity.h"
 #include "screens/career/StaffTrainingPopUp.h"
 #include "screens/career/Staff_Panel.h"
 #include "screens/markets/StaffRenewContractPopUp.h"
+#include "screens/messages/TextEntryPopUp.h"
+#include "screens/services/CreateAvatar_Panel.h"
 #include "screens/markets/StaffTerminateContractPopUp.h"
 #include "services/StoreManager.h"
 #include "simulation/SquadController.h"
@@ -167,6 +176,18 @@ TEST_F(StaffCardsTest, ACaretakerShowsTheSilhouetteAndAVacantRoleTheBlankCard)
     for (int band = 0; band < StaffDataCard::MoraleBands; ++band)
         EXPECT_FALSE(Shown(("Card Morale Band " + std::to_string(band)).c_str())) << band;
     EXPECT_FALSE(Shown("Card Renew"));
+}
+
+TEST_F(StaffCardsTest, TheCardFollowsARenameOnlyWhileItShows)
+{
+    Open(boss);
+    boss->_name = "Ian Marshall";
+    TextEntryPopUp::OnStaffNameChanged.Invoke();
+    EXPECT_EQ(TextOf("Card Name"), "Ian Marshall");
+    card->dataCard->SetEnabled(false);
+    boss->_name = "Ian Moss";
+    CreateAvatar_Panel::OnStaffAvatarChanged.Invoke();
+    EXPECT_EQ(card->dataCard->_nameText->text(), "Ian Marshall");
 }
 
 TEST_F(StaffCardsTest, ThePromotedAssistantReadsAsInterimManager)
@@ -561,4 +582,94 @@ TEST_F(StaffScreenTest, TheProfileAndTheMarketShowOnlyForTheUsersClub)
     EXPECT_FALSE(Shown("Staff Profile"));
     EXPECT_FALSE(Shown("Staff Search"));
     EXPECT_EQ(TextOf("Staff Title"), rivalA->_clubName);
+}
+
+TEST_F(StaffCardsTest, ThePhysioListsTheInjuredPlayersAndAnEmptyListHasNoHeight)
+{
+    Staff& physio = Member(*mine, StaffType::Physiotherapist, 60, "Dan Cole");
+    for (int injury : {-1, 2, 0}) {
+        Player& player = AddPlayer(mine);
+        player._playerName = "Player " + std::to_string(injury);
+        player._injuryIndex = static_cast<int8_t>(injury);
+    }
+    Open(&physio);
+    ASSERT_EQ(card->injuries->rows.size(), 2u);
+    EXPECT_EQ(card->injuries->rows[0]->injuredPlayer->_playerName, "Player 2");
+    EXPECT_EQ(card->injuries->rows[1]->injuredPlayer->_playerName, "Player 0");
+    card->SetStaff(boss);
+    EXPECT_TRUE(card->injuries->rows.empty()) << "the rows go with the section";
+
+    struct Case {
+        int count;
+        float height;
+    } cases[] = {{0, 0.0f}, {1, 120.0f}, {3, 120.0f}, {4, 250.0f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(StaffDataCardInjuredPlayers::GridHeight(c.count, 3, 120, 10), c.height) << c.count;
+}
+
+// The training toggles of the staff cards over the user's stored choice.
+class TrainingTogglesTest : public StaffCardsTest {
+protected:
+    template <typename Section>
+    Section* Build(int count)
+    {
+        ui::ScreenLayout layout;
+        layout.name = "Training Toggles";
+        std::vector<ui::Part> parts;
+        for (int i = 0; i < count; ++i)
+            parts.push_back(ui::MakePart(ui::PartKind::Toggle, "Choice " + std::to_string(i), ui::Between({0.2f * i, 0}, {0.2f * i + 0.18f, 1})));
+        layout.root = ui::MakePart(ui::PartKind::Rect, "Training Toggles", ui::Between({0.1f, 0.1f}, {0.9f, 0.3f})).Children(std::move(parts));
+        const ui::BuiltLayout built = ui::LayoutBuilder::Build(layout, screens->gameObject(), true);
+        built.root()->SetActive(false);
+        auto* section = built.root()->AddComponent<Section>();
+        std::vector<host::Toggle*> toggles;
+        for (int i = 0; i < count; ++i) toggles.push_back(built.Get<host::Toggle>("Choice " + std::to_string(i)));
+        section->Attach(toggles);
+        return section;
+    }
+
+    static std::vector<bool> States(const ui::UserChoiceToggles& section)
+    {
+        std::vector<bool> on;
+        for (const host::Toggle* toggle : section.toggles) on.push_back(toggle->isOn());
+        return on;
+    }
+};
+
+TEST_F(TrainingTogglesTest, TheStoredChoiceShowsAndOnlyTheUsersNewChoiceIsStored)
+{
+    struct Case {
+        const char* name;
+        ui::UserChoiceToggles* section;
+        int32_t* stored;
+        int count;
+    } cases[] = {
+        {"focus", Build<ui::StaffDataCardTrainingFocus>(StaffDataCardTrainingFocus::Max), &user().TrainingFocus,
+         StaffDataCardTrainingFocus::Max},
+        {"intensity", Build<ui::StaffDataCardTrainingIntensity>(StaffDataCardTrainingIntensity::Max), &user().trainingIntensity,
+         StaffDataCardTrainingIntensity::Max},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        *c.stored = 2;
+        c.section->gameObject()->SetActive(true);
+        std::vector<bool> expected(static_cast<size_t>(c.count), false);
+        expected[2] = true;
+        EXPECT_EQ(States(*c.section), expected);
+        EXPECT_EQ(*c.stored, 2);
+
+        c.section->toggles[0]->SetIsOn(false);
+        EXPECT_EQ(*c.stored, 2) << "a toggle turned off stores nothing";
+        c.section->toggles[1]->SetIsOn(true);
+        EXPECT_EQ(*c.stored, 1);
+        c.section->OnToggleChanged(c.count);
+        EXPECT_EQ(*c.stored, 1) << "no such toggle";
+
+        *c.stored = 0;
+        c.section->gameObject()->SetActive(false);
+        c.section->gameObject()->SetActive(true);
+        EXPECT_TRUE(c.section->toggles[0]->isOn()) << "the section shows the stored choice again";
+        EXPECT_FALSE(c.section->toggles[1]->isOn());
+        EXPECT_EQ(*c.stored, 0);
+    }
 }
