@@ -24,6 +24,7 @@
 #include "screens/matchday/FriendlyTeamSelect.h"
 #include "screens/matchday/TransferRules.h"
 #include "screens/services/MyProfilePanel.h"
+#include "screens/career/StaffScreens.h"
 #include "screens/highlights/HighlightTest_Panel.h"
 #include "screens/services/CreateAvatar_Panel.h"
 #include "screens/services/KitEditor.h"
@@ -32,7 +33,6 @@
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
 #include "screens/markets/NegotiationScreens.h"
-#include "screens/markets/StaffMarketRows.h"
 #include "screens/media/Newspaper_Panel.h"
 #include "screens/media/PostMatchScene.h"
 #include "screens/messages/MessageScreens.h"
@@ -84,11 +84,10 @@ void RegisterCareerBrowserScreens()
     });
 }
 
-// The notice the staff market's pop-ups end in, and the staff placeholder's rows that open them.
+// The notice the staff market's pop-ups end in.
 void RegisterStaffMarketScreens()
 {
     ui::NotificationPopUp::Register();
-    GameHubScene::RegisterScreen(ui::ScreenKind::StaffPanel, StaffMarketRows::MakeStaffScreen);
     // Last, so that it shows over the pop-ups that end in it. Its group is no pop-up's: a notice
     // stands in front of nothing, and the back key and the screens below go on past it.
     GameHubScene::RegisterScreen("Notification", [](host::GameObject* parent, bool landscape) {
@@ -113,6 +112,8 @@ void AppScreens::Register()
     StadiumScene::Register();
     FixturesResultsDisplay_Panel::Register();
     LeagueTable_Display::Register();
+    // Before the pop-ups, which show over them.
+    StaffScreens::Register();
     NegotiationScreens::Register();
     GameHubScene::RegisterScreen(ui::ScreenKind::FixturesResultsPanel, [](host::GameObject* parent, bool landscape) {
         return FixturesResultsDisplay_Panel::Create(parent, landscape);
@@ -144,6 +145,7 @@ void AppScreens::Register()
     PlayerScreens::Register();
     RegisterCareerBrowserScreens();
     SettingsScreens::Register();
+    StaffScreens::RegisterPopUps();
     // Last: its notice shows over the pop-ups that end in it.
     RegisterStaffMarketScreens();
 }

@@ -4,6 +4,7 @@
 #include "model/DateManager.h"
 #include "model/Player.h"
 #include "model/Staff.h"
+#include "model/StaffDataCardTrainingIntensity.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
 
@@ -92,8 +93,8 @@ float Club::GetHealingModifier()
     float modifier = physio ? 1.0f + (static_cast<float>(physio->_rating) - 60.0f) / 200.0f : 0.7f;
     modifier *= 0.9f + 0.04f * _medicalLevel;
     if (const TRVUser* user = World::CurrentUser(); user && IsUsersClub()) {
-        if (user->trainingIntensity == 0) modifier += 0.05f;
-        else if (user->trainingIntensity == 2) modifier -= 0.05f;
+        if (user->trainingIntensity == StaffDataCardTrainingIntensity::VeryIntense) modifier += 0.05f;
+        else if (user->trainingIntensity == StaffDataCardTrainingIntensity::Relaxed) modifier -= 0.05f;
     }
     return modifier;
 }

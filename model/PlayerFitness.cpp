@@ -4,6 +4,7 @@
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "model/Staff.h"
+#include "model/StaffDataCardTrainingIntensity.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
 
@@ -11,16 +12,13 @@
 
 namespace {
 
-// The user's training intensities (TRVUser::trainingIntensity); Balanced (1) changes nothing.
-constexpr int32_t VeryIntense = 0;
-constexpr int32_t Relaxed = 2;
-
+// Balanced training changes nothing.
 float TrainingIntensityTerm()
 {
     const TRVUser* user = World::CurrentUser();
     if (!user) return 0.0f;
-    if (user->trainingIntensity == VeryIntense) return 0.025f;
-    if (user->trainingIntensity == Relaxed) return -0.025f;
+    if (user->trainingIntensity == StaffDataCardTrainingIntensity::VeryIntense) return 0.025f;
+    if (user->trainingIntensity == StaffDataCardTrainingIntensity::Relaxed) return -0.025f;
     return 0.0f;
 }
 

@@ -7,6 +7,7 @@
 #include "model/Club.h"
 #include "model/FormationManager.h"
 #include "model/Staff.h"
+#include "model/StaffDataCardTrainingFocus.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
 
@@ -53,9 +54,6 @@ const std::array<PitchCoord, 8> kModelSpots = {
     PitchCoord(10, 6), PitchCoord(3, 8),   PitchCoord(10, 12), PitchCoord(10, 14),
     PitchCoord(3, 15), PitchCoord(10, 16), PitchCoord(3, 19),  PitchCoord(10, 21),
 };
-
-// The training focus the user sets on his coach's data card.
-enum class TrainingFocus : int32_t { Defending = 0, Possession = 1, Attacking = 2, Finishing = 3 };
 
 float KeeperRating(float goalkeeping) { return goalkeeping + 2.0f; }
 
@@ -184,7 +182,7 @@ namespace {
 
 // The user's training focus works on his own club's players only: applied to everyone it would
 // cancel out in his own matches.
-bool FocusApplies(const Player& player, TrainingFocus focus)
+bool FocusApplies(const Player& player, StaffDataCardTrainingFocus::TrainingFocus focus)
 {
     if (player._currentClub == nullptr || player._currentClub != World::MyClub()) return false;
     const TRVUser* user = World::CurrentUser();
@@ -197,7 +195,7 @@ float MatchSkill(const Player& player, float skill, bool withMods, float matchMo
     return host::Mathf::Clamp(skill * player._statModifier * matchMod, 0.0f, 200.0f);
 }
 
-float FocusedSkill(const Player& player, float skill, bool withMods, float matchMod, TrainingFocus focus)
+float FocusedSkill(const Player& player, float skill, bool withMods, float matchMod, StaffDataCardTrainingFocus::TrainingFocus focus)
 {
     const float value = MatchSkill(player, skill, withMods, matchMod);
     return withMods && FocusApplies(player, focus) ? value * player.GetTrainingFocusMultiplier() : value;
@@ -212,24 +210,24 @@ float Player::GetGoalkeeping(bool withMods, float matchMod) const
 
 float Player::GetDefense(bool withMods, float matchMod) const
 {
-    return FocusedSkill(*this, _defending, withMods, matchMod, TrainingFocus::Defending);
+    return FocusedSkill(*this, _defending, withMods, matchMod, StaffDataCardTrainingFocus::Defending);
 }
 
 float Player::GetPossession(bool withMods, float matchMod) const
 {
-    const float value = FocusedSkill(*this, _midfielding, withMods, matchMod, TrainingFocus::Possession);
+    const float value = FocusedSkill(*this, _midfielding, withMods, matchMod, StaffDataCardTrainingFocus::Possession);
     if (value < 0.0f) host::Log::Error("Negative possession");
     return value;
 }
 
 float Player::GetAttacking(bool withMods, float matchMod) const
 {
-    return FocusedSkill(*this, _attacking, withMods, matchMod, TrainingFocus::Attacking);
+    return FocusedSkill(*this, _attacking, withMods, matchMod, StaffDataCardTrainingFocus::Attacking);
 }
 
 float Player::GetFinishing(bool withMods, float matchMod) const
 {
-    return FocusedSkill(*this, _finishing, withMods, matchMod, TrainingFocus::Finishing);
+    return FocusedSkill(*this, _finishing, withMods, matchMod, StaffDataCardTrainingFocus::Finishing);
 }
 
 float Player::GetTrainingFocusMultiplier() const

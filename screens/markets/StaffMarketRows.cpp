@@ -1,7 +1,6 @@
 #include "screens/markets/StaffMarketRows.h"
 
 #include "screens/markets/StaffAgreeCompensationPopUp.h"
-#include "screens/markets/StaffTerminateContractPopUp.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/hub/PlaceholderPanel.h"
 
@@ -17,8 +16,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kRoles = static_cast<int>(StaffType::Max);
 
 std::string RowName(const char* prefix, int n) { return std::string(prefix) + " " + std::to_string(n); }
 
@@ -53,8 +50,7 @@ const ui::ScreenLayout& StaffLayout()
 {
     static const ui::ScreenLayout layout = [] {
         std::vector<ui::Part> rows;
-        AddGrid(rows, "Terminate Staff", kRoles, 1, {0.03f, 0.17f}, {0.49f, 0.78f});
-        AddGrid(rows, "Approach Staff", StaffMarketRows::ApproachRows, 1, {0.51f, 0.17f}, {0.97f, 0.78f});
+        AddGrid(rows, "Approach Staff", StaffMarketRows::ApproachRows, 2, {0.03f, 0.17f}, {0.97f, 0.78f});
         return RowsLayout("Staff Market Rows", std::move(rows));
     }();
     return layout;
@@ -86,15 +82,13 @@ std::string Describe(const Staff& staff)
 
 } // namespace
 
-BasePanel* StaffMarketRows::MakeStaffScreen(host::GameObject* parent, bool landscape)
+BasePanel* StaffMarketRows::MakeMarketScreen(host::GameObject* parent, bool landscape)
 {
-    PlaceholderPanel* panel = PlaceholderPanel::Create(parent, landscape, "Staff Main", "Staff", ui::ScreenKind::StaffPanel);
+    PlaceholderPanel* panel = PlaceholderPanel::Create(parent, landscape, "Staff Market", "SearchStaff");
     // The placeholder's card is the first child of its screen.
     host::GameObject* card = panel->gameObject()->GetChild(0);
     auto* self = panel->gameObject()->AddComponent<StaffMarketRows>();
     self->m_layout = ui::LayoutBuilder::Build(StaffLayout(), card, landscape);
-    for (int role = 0; role < kRoles; ++role)
-        self->m_layout.Bind(RowName("Terminate Staff", role), [self, role] { self->Terminate(role); });
     for (int i = 0; i < ApproachRows; ++i)
         self->m_layout.Bind(RowName("Approach Staff", i), [self, i] { self->Approach(i); });
     self->Fill();
@@ -106,12 +100,6 @@ void StaffMarketRows::Fill()
     if (!m_layout.root()) return;
 
     const Club* club = World::MyClub();
-    for (int role = 0; role < kRoles; ++role) {
-        const Staff* staff = club ? club->_allStaff[static_cast<size_t>(role)] : nullptr;
-        // The user's own record and a caretaker are no one the board can let go.
-        const bool real = staff && staff->_staffID >= 0;
-        ShowRow(m_layout, RowName("Terminate Staff", role), real ? staff->_name + " (" + std::to_string(staff->_rating) + ")" : "");
-    }
     m_approachable.clear();
     if (club) {
         const StaffFilter anyone;
@@ -124,14 +112,6 @@ void StaffMarketRows::Fill()
         const Staff* staff = i < static_cast<int>(m_approachable.size()) ? World::StaffByID(m_approachable[i]) : nullptr;
         ShowRow(m_layout, RowName("Approach Staff", i), staff ? Describe(*staff) : "");
     }
-}
-
-void StaffMarketRows::Terminate(int role) const
-{
-    auto* popUp = FindPopUp<StaffTerminateContractPopUp>();
-    if (!popUp) return;
-    popUp->SetStaffType(static_cast<StaffType>(role));
-    popUp->BringIn();
 }
 
 void StaffMarketRows::Approach(int index) const

@@ -9,16 +9,15 @@
 
 class BasePanel;
 
-// The staff market's way in until the staff screen is built, as rows of buttons on the hub's
-// "Staff Main" placeholder, filled each time the screen shows: the user's staff ("Terminate Staff
-// N", N the role) and the other clubs' staff he may approach ("Approach Staff N", N the place in
-// that list). His players' terminations are rows of the transfers placeholder.
+// The staff market's way in until its list is built: rows of buttons on a "Staff Market"
+// placeholder that the staff screen opens, filled each time the screen shows with the other
+// clubs' staff the user may approach ("Approach Staff N", N the place in that list).
 class StaffMarketRows : public host::Component {
 public:
     static constexpr int ApproachRows = 10;
 
-    // The hub's placeholder with its rows.
-    static BasePanel* MakeStaffScreen(host::GameObject* parent, bool landscape);
+    // The placeholder with its rows.
+    static BasePanel* MakeMarketScreen(host::GameObject* parent, bool landscape);
 
     void Fill();
 
@@ -26,7 +25,6 @@ protected:
     void OnEnable() override { Fill(); }
 
 private:
-    void Terminate(int role) const;
     void Approach(int index) const;
 
     ui::BuiltLayout m_layout;

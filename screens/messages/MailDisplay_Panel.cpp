@@ -1,7 +1,7 @@
 #include "screens/messages/MailDisplay_Panel.h"
 
 #include "screens/career/PlayerInfo_Panel.h"
-
+#include "screens/career/MyStaffDataCard.h"
 #include "screens/markets/StaffRenewContractPopUp.h"
 #include "screens/markets/TalkView.h"
 #include "screens/markets/TransfersMakeOfferPopUp.h"
@@ -413,8 +413,10 @@ void MailDisplay_Panel::Open(const MailDecisions::Outcome& outcome)
         const Club* mine = World::MyClub();
         const bool other = outcome.staff && mine && outcome.staff->GetClub() != mine;
         if (!outcome.staff) break;
-        if (BasePanel* card = ByKind(other ? ui::ScreenKind::StaffSearchDataCard : ui::ScreenKind::MyStaffDataCard, "staff card"))
+        if (BasePanel* card = ByKind(other ? ui::ScreenKind::StaffSearchDataCard : ui::ScreenKind::MyStaffDataCard, "staff card")) {
+            if (auto* myCard = dynamic_cast<MyStaffDataCard*>(card)) myCard->SetStaff(outcome.staff);
             card->BringIn();
+        }
         break;
     }
     case MailScreen::SquadList: {

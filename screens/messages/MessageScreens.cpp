@@ -49,7 +49,6 @@ void RegisterMailScreens()
     });
     RegisterStandIn(ui::ScreenKind::PlayerInfoPanel, "Player Info", "PlayerInfo");
     RegisterStandIn(ui::ScreenKind::StaffSearchDataCard, "Staff Card", "StaffCard");
-    RegisterStandIn(ui::ScreenKind::MyStaffDataCard, "My Staff Card", "StaffCard");
 }
 
 void RegisterConversationScreens()

@@ -1037,7 +1037,7 @@ protected:
             ASSERT_NE(popUp, nullptr);
             ASSERT_NE(popUp->StaffMember(), nullptr);
             m_approached = popUp->StaffMember()->_staffID;
-        } else if (step.source == "click Terminate Staff 5") {
+        } else if (step.source == "click Card Terminate") {
             ASSERT_NE(club, nullptr);
             const Staff* scout = club->_allStaff[static_cast<size_t>(StaffType::Scout)];
             ASSERT_NE(scout, nullptr);
@@ -1064,7 +1064,7 @@ TEST_P(StaffMarketWalk, AnApproachAndATerminationAreKeptInTheSlot)
     const bool portrait = GetParam();
     ASSERT_NO_FATAL_FAILURE(PlaySmall("staff-market.txt", portrait));
     EXPECT_EQ(m_saves, 2);
-    ExpectShotsMatchStored({"staff-rows"}, portrait);
+    ExpectShotsMatchStored({"staff-rows", "staff-screen", "staff-card"}, portrait);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StaffMarketWalk, ::testing::Values(false, true), LayoutName);

@@ -66,7 +66,7 @@ protected:
         compensation = InGroup("StaffAgreeCompensationPopUp", StaffAgreeCompensationPopUp::Create(screens->gameObject(), landscape));
         termination = InGroup("StaffTerminateContractPopUp", StaffTerminateContractPopUp::Create(screens->gameObject(), landscape));
         home = InGroup("MainNav", host::RectTransform::CreateObject("Home", screens->gameObject())->gameObject()->AddComponent<BasePanel>());
-        staffScreen = StaffMarketRows::MakeStaffScreen(screens->gameObject(), landscape);
+        staffScreen = StaffMarketRows::MakeMarketScreen(screens->gameObject(), landscape);
         transfers = TransfersPlaceholder::Create(screens->gameObject(), landscape);
         manager->m_panelGroups.back().m_panels.push_back(staffScreen);
         manager->m_panelGroups.back().m_panels.push_back(transfers);
@@ -140,8 +140,8 @@ TEST_P(StaffMarketScreenshotTest, TheScoutIsLetGoForHisSeverance)
     EXPECT_NE(MailManager::GetMail(MailType::TerminateContractAgreed), nullptr);
 }
 
-// The placeholders' rows: the user's real staff by role, the staff he may approach, his players;
-// each row opens its pop-up on its own person.
+// The placeholders' rows: the staff the user may approach, his players; each row opens its pop-up
+// on its own person.
 TEST_P(StaffMarketScreenshotTest, TheRowsOpenThePopUpsOnTheirPeople)
 {
     Staff& physio = AddStaff(*rivalB, StaffType::Physiotherapist, 20);
@@ -151,17 +151,12 @@ TEST_P(StaffMarketScreenshotTest, TheRowsOpenThePopUpsOnTheirPeople)
     AddPlayer(mine)._playerName = "Bo Lund";
     staffScreen->BringIn();
     host::App::RunFrames(30);
-    EXPECT_EQ(host::GameObject::Find("Terminate Staff 5")->GetComponentInChildren<host::Text>()->text(), "Ron Pike (55)");
-    EXPECT_EQ(host::GameObject::Find("Terminate Staff 2"), nullptr) << "no coach of the user's to let go";
     ASSERT_NE(host::GameObject::Find("Approach Staff 0"), nullptr);
     EXPECT_EQ(host::GameObject::Find("Approach Staff 1"), nullptr) << "the coach is not drawn to the user's club";
     Press("Approach Staff 0");
     EXPECT_TRUE(compensation->IsActive());
     EXPECT_EQ(compensation->StaffMember(), &physio);
     Press("Compensation Cancel");
-    Press("Terminate Staff 5");
-    EXPECT_EQ(termination->StaffMember(), scout);
-    Press("Termination Cancel");
 
     transfers->BringIn();
     host::App::RunFrames(30);

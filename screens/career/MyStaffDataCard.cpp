@@ -1,0 +1,395 @@
+#include "screens/career/MyStaffDataCard.h"
+
+#include "screens/career/CoachAssiantInfoPanel.h"
+#include "screens/career/StaffDataCard.h"
+#include "screens/career/StaffDataCardCommercial.h"
+#include "screens/career/StaffDataCardInjuredPlayers.h"
+#include "screens/career/StaffDataCardManagerRecord.h"
+#include "screens/career/StaffDataCardTactical.h"
+#include "screens/career/StaffTrainingPopUp.h"
+#include "screens/markets/StaffRenewContractPopUp.h"
+#include "screens/markets/StaffTerminateContractPopUp.h"
+#include "screens/matchday/ForceTacticsPopUp.h"
+#include "screens/messages/PhysioPopUp.h"
+#include "ui/club/AcademyManager_Panel.h"
+#include "ui/club/ClubScreenParts.h"
+#include "ui/framework/DeclaredScreens.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/hub/ClubBadge.h"
+#include "ui/hub/FitTexts.h"
+
+#include "host/core/GameObject.h"
+#include "host/ui/LayoutGroup.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "messages/TickerTapeList.h"
+#include "model/Club.h"
+#include "model/Staff.h"
+#include "model/TRVUser.h"
+#include "model/World.h"
+#include "simulation/SquadController.h"
+#include "simulation/StaffController.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using ui::Between;
+using ui::MakePart;
+using ui::Part;
+using ui::PartKind;
+
+// Where the sections go: a rectangle of the screen, and points inside it from 0 to 1.
+struct Pane {
+    host::Vector2 min;
+    host::Vector2 max;
+    host::Vector2 At(float x, float y) const { return {min.x + (max.x - min.x) * x, min.y + (max.y - min.y) * y}; }
+};
+
+Part Box(const std::string& name, const Pane& pane, float bottom, float top, std::vector<std::pair<std::string, const char*>> lines)
+{
+    std::vector<Part> rows;
+    const float height = 1.0f / static_cast<float>(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float rowTop = 1.0f - height * static_cast<float>(i);
+        const auto& [part, label] = lines[i];
+        std::vector<Part> cells;
+        if (label) cells.push_back(MakePart(PartKind::Text, part + " Label", Between({0.03f, 0}, {0.45f, 1})).Term(label).Style("Body"));
+        cells.push_back(MakePart(PartKind::Text, part, Between({label ? 0.47f : 0.03f, 0}, {0.97f, 1})).Style("Body"));
+        rows.push_back(MakePart(PartKind::Rect, part + " Row", Between({0, rowTop - height}, {1, rowTop})).Children(std::move(cells)));
+    }
+    return MakePart(PartKind::Image, name, Between(pane.At(0, bottom), pane.At(1, top), 2)).Sprite("RoundedPanel").Style("Card").Children(std::move(rows));
+}
+
+// A button of the role; one whose screen is not built yet shows greyed, without a press.
+Part ActionButton(const std::string& name, const char* term, const Pane& pane, bool second, bool pressable)
+{
+    const float left = second ? 0.51f : 0.0f;
+    const ui::Placement place = Between(pane.At(left, 0), pane.At(left + 0.49f, 0.1f), 2);
+    if (pressable) return MakePart(PartKind::Button, name, place).Term(term).Sprite("RoundedPanel").Style("ButtonBlue");
+    return MakePart(PartKind::Image, name, place).Sprite("RoundedPanel").Style("Card").Children({
+        MakePart(PartKind::Text, name + " Label", ui::Fill(8)).Term(term).Style("Body"),
+    });
+}
+
+// A rectangle for a list section, filled by code.
+Part ListBox(const std::string& name, const Pane& pane)
+{
+    return MakePart(PartKind::Rect, name, Between(pane.At(0, 0.12f), pane.At(1, 0.56f)));
+}
+
+struct RoleButton {
+    const char* name;
+    const char* term;
+    bool pressable;
+};
+
+const std::vector<RoleButton> kButtons = {
+    {"Staff Meet Manager", "MeetManager", true},
+    {"Staff Playing Style", "SetPlayingStyle", true},
+    {"Staff Training Schedule", "TrainingSchedule", false},
+    {"Staff Boost Morale", "BoostSquadMorale", false},
+    {"Staff Boost Fitness", "BoostSquadFitness", false},
+    {"Staff Shortlist", "ShortlistedPlayers", false},
+    {"Staff Rehab", "SquadRehab", false},
+    {"Staff Finances", "Finances", true},
+    {"Staff Promote", "PromoteStaff", true},
+    {"Staff Demote", "DemoteStaff", true},
+    {"Staff Under 23s", "U23Players", false},
+};
+
+// The buttons on the right of the row; the others share its left.
+bool SecondSlot(const std::string& name)
+{
+    return name == "Staff Playing Style" || name == "Staff Promote" || name == "Staff Demote";
+}
+
+ui::ScreenLayout MakeLayout(bool landscape)
+{
+    const float top = ClubScreenParts::BarBottom(landscape) - 0.01f;
+    const Pane card = landscape ? Pane{{0.01f, 0.02f}, {0.49f, top}} : Pane{{0.02f, 0.52f}, {0.98f, top}};
+    const Pane pane = landscape ? Pane{{0.51f, 0.02f}, {0.99f, top}} : Pane{{0.02f, 0.01f}, {0.98f, 0.51f}};
+    std::vector<Part> children = {
+        ClubScreenParts::TopBar("Staff Card", "StaffCard", landscape),
+        StaffDataCard::CardPart(card.min, card.max),
+        Box("Staff Tactical Box", pane, 0.56f, 1.0f,
+            {{"Staff Management Style", "ManagementStyle"},
+             {"Staff Playing Style Text", "PlayingStyle"},
+             {"Staff Formation", "PreferredFormation"},
+             {"Staff Mentality", "PossessionMentality"},
+             {"Staff Strategy", "DefensiveStrategy"}}),
+        Box("Staff Extra Info Box", pane, 0.42f, 0.56f, {{"Staff Extra Info", nullptr}, {"Staff Extra Style", nullptr}}),
+        Box("Staff Record Box", pane, 0.12f, 0.42f, {{"Staff Record", "ManagerRecord"}}),
+        Box("Staff Coach Assistant Box", pane, 0.12f, 0.42f, {{"Staff Info", nullptr}, {"Staff Info Extra", nullptr}}),
+        Box("Staff Commercial Box", pane, 0.12f, 1.0f,
+            {{"Staff Sponsorship", "SponsorshipRevenue"},
+             {"Staff Commercial Revenue", "CommercialRevenue"},
+             {"Staff Gate Receipts", "GateReceiptsPerGame"},
+             {"Staff Merchandise", "MerchRevenuePerGame"},
+             {"Staff Ticket Price", "AverageTicketPrice"},
+             {"Staff Commercial Extra", nullptr}}),
+        ListBox("Staff Injuries Box", pane),
+        ListBox("Staff Scientist Box", pane),
+        ListBox("Staff Scout Box", pane),
+        ListBox("Staff Scouted Box", pane),
+        ListBox("Staff Youth Box", pane),
+    };
+    for (const RoleButton& button : kButtons)
+        children.push_back(ActionButton(button.name, button.term, pane, SecondSlot(button.name), button.pressable));
+    ui::ScreenLayout layout;
+    layout.name = landscape ? "MyStaffDataCard" : "MyStaffDataCardPort";
+    layout.root = MakePart(PartKind::Image, "My Staff Card", ui::Fill()).Style("Backdrop").Children(std::move(children));
+    layout.handlers = {"Staff Card Back", "Card Train", "Card Renew", "Card Terminate", "Staff Meet Manager",
+                       "Staff Playing Style", "Staff Finances", "Staff Promote", "Staff Demote"};
+    return layout;
+}
+
+template <typename Panel>
+Panel* FindPanel()
+{
+    PanelManager* manager = PanelManager::Instance.Get();
+    return manager ? manager->gameObject()->GetComponentInChildren<Panel>(true) : nullptr;
+}
+
+void Show(host::GameObject* object, bool shown)
+{
+    if (object) object->SetActive(shown);
+}
+
+// Three injured players' buttons to a row, from the box's top left.
+host::GridLayoutGroup* MakeGrid(host::GameObject* box)
+{
+    host::RectTransform* grid = host::RectTransform::CreateObject("Staff Injuries Grid", box);
+    grid->SetAnchors({0, 1}, {1, 1});
+    grid->SetPivot({0.5f, 1});
+    grid->SetAnchoredPosition({0, -8});
+    grid->SetSizeDelta({-16, 0});
+    auto* layout = grid->gameObject()->AddComponent<host::GridLayoutGroup>();
+    layout->cellSize = {280, 120};
+    layout->spacing = {10, 10};
+    layout->constraint = host::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 3;
+    return layout;
+}
+
+template <typename Section>
+void Enable(Section* section, bool enabled)
+{
+    if (section) section->SetEnabled(enabled);
+}
+
+} // namespace
+
+const ui::ScreenLayout& MyStaffDataCard::Layout(bool landscape)
+{
+    static const ui::ScreenLayout wide = MakeLayout(true);
+    static const ui::ScreenLayout tall = MakeLayout(false);
+    return landscape ? wide : tall;
+}
+
+void MyStaffDataCard::Register()
+{
+    ui::DeclaredScreens::Register(Layout(true));
+    ui::DeclaredScreens::Register(Layout(false));
+}
+
+MyStaffDataCard* MyStaffDataCard::Create(host::GameObject* parent, bool landscape)
+{
+    const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(landscape), parent, landscape);
+    host::GameObject* root = built.root();
+    root->SetActive(false);
+    auto* panel = root->AddComponent<MyStaffDataCard>();
+    panel->dataCard = root->AddComponent<StaffDataCard>();
+    panel->dataCard->Attach(built);
+    panel->Bind(built);
+    panel->m_badge = built.Find("Staff Card Badge")->AddComponent<ClubBadge>();
+    panel->HideEverything();
+    FitTexts(root);
+    root->SetActive(true);
+    return panel;
+}
+
+void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
+{
+    host::GameObject* root = built.root();
+    tactical = root->AddComponent<StaffDataCardTactical>();
+    tactical->managementStyle = built.Get<host::Text>("Staff Management Style");
+    tactical->playingStyle = built.Get<host::Text>("Staff Playing Style Text");
+    tactical->prefferedFormation = built.Get<host::Text>("Staff Formation");
+    tactical->possesionMentality = built.Get<host::Text>("Staff Mentality");
+    tactical->defensiveStratergy = built.Get<host::Text>("Staff Strategy");
+    tactical->extraInfo = built.Get<host::Text>("Staff Extra Info");
+    tactical->extraStyleText = built.Get<host::Text>("Staff Extra Style");
+    managerRecord = root->AddComponent<StaffDataCardManagerRecord>();
+    managerRecord->recordText = built.Get<host::Text>("Staff Record");
+    coachAssistantPanel = root->AddComponent<CoachAssiantInfoPanel>();
+    coachAssistantPanel->infoText = built.Get<host::Text>("Staff Info");
+    coachAssistantPanel->extraInfoText = built.Get<host::Text>("Staff Info Extra");
+    commercial = root->AddComponent<StaffDataCardCommercial>();
+    commercial->sponsorshipRevenue = built.Get<host::Text>("Staff Sponsorship");
+    commercial->commercialRevenue = built.Get<host::Text>("Staff Commercial Revenue");
+    commercial->gateReciptsPerGame = built.Get<host::Text>("Staff Gate Receipts");
+    commercial->merchRevenuePerGame = built.Get<host::Text>("Staff Merchandise");
+    commercial->ticketPrice = built.Get<host::Text>("Staff Ticket Price");
+    commercial->extraInfo = built.Get<host::Text>("Staff Commercial Extra");
+
+    tacticalBox = built.Find("Staff Tactical Box");
+    extraInfo = built.Find("Staff Extra Info Box");
+    managerRecordBox = built.Find("Staff Record Box");
+    managersStats = managerRecordBox;
+    coachAssistantBox = built.Find("Staff Coach Assistant Box");
+    commercialBox = built.Find("Staff Commercial Box");
+    injuriesBox = built.Find("Staff Injuries Box");
+    injuries = root->AddComponent<StaffDataCardInjuredPlayers>();
+    injuries->scrollGrid = MakeGrid(injuriesBox);
+    sportsScientistBox = built.Find("Staff Scientist Box");
+    scoutBox = built.Find("Staff Scout Box");
+    scoutedPlayersBox = built.Find("Staff Scouted Box");
+    youthPlayers = built.Find("Staff Youth Box");
+
+    meetManagerBtn = built.Find("Staff Meet Manager");
+    setPlayingStyleBtn = built.Find("Staff Playing Style");
+    trainingScheduleBtn = built.Find("Staff Training Schedule");
+    boostSquadMoraleBtn = built.Find("Staff Boost Morale");
+    boostSquadFitnessBtn = built.Find("Staff Boost Fitness");
+    shortlistedPlayersBtn = built.Find("Staff Shortlist");
+    squadRehabBtn = built.Find("Staff Rehab");
+    financesBtn = built.Find("Staff Finances");
+    promoteStaffBtn = built.Find("Staff Promote");
+    demoteStaffBtn = built.Find("Staff Demote");
+    u23Players = built.Find("Staff Under 23s");
+
+    StaffDataCard* card = dataCard;
+    built.Bind("Staff Card Back", [this] { GoToLastPanel(); });
+    built.Bind("Staff Meet Manager", [card] { card->OnMeetManager(); });
+    built.Bind("Staff Playing Style", [card] { card->OnSetPlayingStyle(); });
+    built.Bind("Staff Finances", [] { ClubScreenParts::Open("Finances"); });
+    built.Bind("Staff Promote", [this] { OnPromoteStaffMember(); });
+    built.Bind("Staff Demote", [this] { OnDemoteStaffMember(); });
+}
+
+void MyStaffDataCard::SetStaff(Staff* staff)
+{
+    staffMember = staff;
+    if (dataCard) {
+        dataCard->trainingPopUp = FindPanel<StaffTrainingPopUp>();
+        dataCard->renewContractPopUp = FindPanel<StaffRenewContractPopUp>();
+        dataCard->terminateContractPopUp = FindPanel<StaffTerminateContractPopUp>();
+        dataCard->forceTacticsPopUp = FindPanel<ForceTacticsPopUp>();
+    }
+    if (injuries) injuries->physioPanel = FindPanel<PhysioPopUp>();
+    UpdatePanels();
+}
+
+StaffType MyStaffDataCard::GetStaffType() const { return staffMember ? staffMember->_position : StaffType::Manager; }
+
+void MyStaffDataCard::HideEverything()
+{
+    Enable(tactical, false);
+    Enable(commercial, false);
+    Enable(injuries, false);
+    Enable(coachAssistantPanel, false);
+    Enable(managerRecord, false);
+    for (host::GameObject* object :
+         {tacticalBox, injuriesBox, sportsScientistBox, scoutBox, commercialBox, managersStats, extraInfo, youthPlayers,
+          u23Players, coachAssistantBox, managerRecordBox, scoutedPlayersBox, meetManagerBtn, setPlayingStyleBtn,
+          trainingScheduleBtn, boostSquadMoraleBtn, boostSquadFitnessBtn, shortlistedPlayersBtn, squadRehabBtn,
+          financesBtn, promoteStaffBtn, demoteStaffBtn})
+        Show(object, false);
+}
+
+void MyStaffDataCard::UpdatePanels()
+{
+    if (dataCard) {
+        // Off and on again: the summary refills whether or not it was showing.
+        dataCard->SetEnabled(false);
+        dataCard->SetEnabled(true);
+    }
+    HideEverything();
+    if (m_badge) m_badge->SetBadge(World::MyClub());
+    if (staffMember) ShowForRole(staffMember->_position);
+}
+
+void MyStaffDataCard::ShowForRole(StaffType role)
+{
+    const Club* club = World::MyClub();
+    const TRVUser* user = World::CurrentUser();
+    auto holder = [club](StaffType of) { return club ? club->_allStaff[static_cast<size_t>(of)] : nullptr; };
+    switch (role) {
+    case StaffType::Manager:
+        for (host::GameObject* box : {tacticalBox, managerRecordBox, extraInfo, meetManagerBtn}) Show(box, true);
+        Show(demoteStaffBtn, user && user->userMessageData.PromotedAssistantManagerToManager);
+        Enable(tactical, true);
+        Enable(managerRecord, true);
+        break;
+    case StaffType::AssistantManager: {
+        for (host::GameObject* box : {tacticalBox, extraInfo, coachAssistantBox, boostSquadMoraleBtn}) Show(box, true);
+        const Staff* manager = holder(StaffType::Manager);
+        Show(promoteStaffBtn, manager && manager->_staffID == -1 && staffMember->_staffID != -1);
+        Enable(tactical, true);
+        Enable(coachAssistantPanel, true);
+        break;
+    }
+    case StaffType::Coach:
+        for (host::GameObject* box : {tacticalBox, extraInfo, coachAssistantBox, trainingScheduleBtn, setPlayingStyleBtn}) Show(box, true);
+        Enable(tactical, true);
+        Enable(coachAssistantPanel, true);
+        break;
+    case StaffType::Physiotherapist:
+        Show(injuriesBox, true);
+        Enable(injuries, true);
+        Show(squadRehabBtn, club && club->_squadController->GetNumInjuredPlayers() > 0 && club->_medicalLevel <= 4);
+        break;
+    case StaffType::AcademyManager:
+        Show(tacticalBox, true);
+        Show(youthPlayers, true);
+        Enable(tactical, true);
+        ShowAcademy();
+        break;
+    case StaffType::Scout:
+    case StaffType::OverseasScout:
+        Show(scoutBox, true);
+        Show(scoutedPlayersBox, true);
+        Show(shortlistedPlayersBtn, true);
+        break;
+    case StaffType::CommercialManager:
+        Show(commercialBox, true);
+        Show(financesBtn, true);
+        Enable(commercial, true);
+        break;
+    case StaffType::SportsScientist:
+        Show(sportsScientistBox, true);
+        Show(boostSquadFitnessBtn, true);
+        break;
+    case StaffType::U23Manager:
+        Show(tacticalBox, true);
+        Show(u23Players, true);
+        Enable(tactical, true);
+        break;
+    case StaffType::Max: break;
+    }
+}
+
+void MyStaffDataCard::ShowAcademy()
+{
+    if (!academyPanel) academyPanel = FindPanel<AcademyManager_Panel>();
+    if (academyPanel) academyPanel->SetUp();
+}
+
+void MyStaffDataCard::OnPromoteStaffMember()
+{
+    const Club* club = World::MyClub();
+    if (!club) return;
+    TickerTapeList::NewMessage(club, TickerTapeEntry::TickerTapePanelType::PromoteAssistantManagerToManagerAllSeason,
+                               "Decline", std::nullopt, -1);
+}
+
+void MyStaffDataCard::OnDemoteStaffMember()
+{
+    Club* club = World::MyClub();
+    if (!club) return;
+    club->_staffController->RestoreManagerToAssistantManager();
+    GoToLastPanel();
+}

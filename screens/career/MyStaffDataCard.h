@@ -1,0 +1,84 @@
+#pragma once
+
+#include "model/StaffType.h"
+#include "ui/framework/BasePanel.h"
+#include "ui/framework/LayoutBuilder.h"
+#include "ui/framework/ScreenLayout.h"
+
+class AcademyManager_Panel;
+class ClubBadge;
+class CoachAssiantInfoPanel;
+class Staff;
+class StaffDataCard;
+class StaffDataCardCommercial;
+class StaffDataCardInjuredPlayers;
+class StaffDataCardManagerRecord;
+class StaffDataCardTactical;
+namespace host {
+class GameObject;
+}
+
+// The card of one of the user's own staff: the summary and the sections of his role.
+class MyStaffDataCard : public BasePanel {
+public:
+    // Sections, on this object.
+    StaffDataCard* dataCard = nullptr;
+    StaffDataCardTactical* tactical = nullptr;
+    StaffDataCardCommercial* commercial = nullptr;
+    StaffDataCardInjuredPlayers* injuries = nullptr;
+    CoachAssiantInfoPanel* coachAssistantPanel = nullptr;
+    StaffDataCardManagerRecord* managerRecord = nullptr;
+    // The club screens' academy list, found below the panel manager when first needed.
+    AcademyManager_Panel* academyPanel = nullptr;
+
+    // Boxes.
+    host::GameObject* tacticalBox = nullptr;
+    host::GameObject* injuriesBox = nullptr;
+    host::GameObject* sportsScientistBox = nullptr;
+    host::GameObject* scoutBox = nullptr;
+    host::GameObject* commercialBox = nullptr;
+    host::GameObject* managersStats = nullptr;
+    host::GameObject* extraInfo = nullptr;
+    host::GameObject* youthPlayers = nullptr;
+    host::GameObject* u23Players = nullptr;
+    host::GameObject* coachAssistantBox = nullptr;
+    host::GameObject* managerRecordBox = nullptr;
+    host::GameObject* scoutedPlayersBox = nullptr;
+
+    // Buttons.
+    host::GameObject* meetManagerBtn = nullptr;
+    host::GameObject* setPlayingStyleBtn = nullptr;
+    host::GameObject* trainingScheduleBtn = nullptr;
+    host::GameObject* boostSquadMoraleBtn = nullptr;
+    host::GameObject* boostSquadFitnessBtn = nullptr;
+    host::GameObject* shortlistedPlayersBtn = nullptr;
+    host::GameObject* squadRehabBtn = nullptr;
+    host::GameObject* financesBtn = nullptr;
+    host::GameObject* promoteStaffBtn = nullptr;
+    host::GameObject* demoteStaffBtn = nullptr;
+
+    Staff* staffMember = nullptr;
+
+    ui::ScreenKind Kind() const override { return ui::ScreenKind::MyStaffDataCard; }
+    using BasePanel::BringIn;
+    void BringIn(bool calledByManager) override { BasePanel::BringIn(calledByManager); }
+
+    void SetStaff(Staff* staff);
+    void UpdatePanels();
+    StaffType GetStaffType() const;
+    void OnPromoteStaffMember();
+    void OnDemoteStaffMember();
+
+    static constexpr const char* GroupID = "MainNav";
+    static const ui::ScreenLayout& Layout(bool landscape);
+    static void Register();
+    static MyStaffDataCard* Create(host::GameObject* parent, bool landscape);
+
+private:
+    void HideEverything();
+    void ShowForRole(StaffType role);
+    void ShowAcademy();
+    void Bind(const ui::BuiltLayout& built);
+
+    ClubBadge* m_badge = nullptr;
+};

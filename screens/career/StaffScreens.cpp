@@ -1,0 +1,29 @@
+#include "screens/career/StaffScreens.h"
+
+#include "screens/career/MyStaffDataCard.h"
+#include "screens/career/StaffTrainingPopUp.h"
+#include "screens/career/Staff_Panel.h"
+#include "screens/markets/StaffMarketRows.h"
+#include "ui/framework/DeclaredScreens.h"
+#include "ui/hub/GameHubScene.h"
+
+void StaffScreens::Register()
+{
+    Staff_Panel::Register();
+    GameHubScene::RegisterScreen(ui::ScreenKind::StaffPanel, [](host::GameObject* parent, bool landscape) {
+        return Staff_Panel::Create(parent, landscape);
+    });
+    ui::DeclaredScreens::RegisterScreenButton("Staff Market", "Staff Main", "Staff Search");
+    MyStaffDataCard::Register();
+    GameHubScene::RegisterScreen(MyStaffDataCard::GroupID, ui::ScreenKind::MyStaffDataCard,
+                                 [](host::GameObject* parent, bool landscape) { return MyStaffDataCard::Create(parent, landscape); });
+    GameHubScene::RegisterScreen("MainNav", StaffMarketRows::MakeMarketScreen);
+}
+
+void StaffScreens::RegisterPopUps()
+{
+    StaffTrainingPopUp::Register();
+    GameHubScene::RegisterScreen(StaffTrainingPopUp::GroupID, [](host::GameObject* parent, bool landscape) {
+        return StaffTrainingPopUp::Create(parent, landscape);
+    });
+}
