@@ -6,6 +6,7 @@
 #include "screens/messages/PhoneCallPopUp.h"
 #include "screens/messages/PhysioPopUp.h"
 #include "screens/messages/SimpleQuestionPopUp.h"
+#include "screens/messages/TextEntryPopUp.h"
 #include "screens/messages/TickerTapePopUp.h"
 #include "screens/services/PurchaseCoinsPlaceholder.h"
 #include "ui/hub/GameHubScene.h"
@@ -76,7 +77,7 @@ void RegisterConversationScreens()
     });
 }
 
-// The hub's restart question and resignation.
+// The hub's restart question, resignation and renaming.
 void RegisterSmallPopUps()
 {
     SimpleQuestionPopUp::Register();
@@ -86,6 +87,10 @@ void RegisterSmallPopUps()
     ResignPopup::Register();
     GameHubScene::RegisterScreen(ui::ScreenKind::ResignPopUp, [](host::GameObject* parent, bool landscape) {
         return ResignPopup::Create(parent, landscape);
+    });
+    TextEntryPopUp::Register();
+    GameHubScene::RegisterScreen("TextEntryPopUp", ui::ScreenKind::TextEntryPopUp, [](host::GameObject* parent, bool landscape) {
+        return TextEntryPopUp::Create(parent, landscape);
     });
 }
 

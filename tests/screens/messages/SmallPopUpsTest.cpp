@@ -12,6 +12,8 @@
 #include "model/World.h"
 #include "screens/media/ResignPopup.h"
 #include "screens/messages/SimpleQuestionPopUp.h"
+#include "screens/messages/TextEntryPopUp.h"
+#include "host/ui/InputField.h"
 #include "ui/framework/WarningPopUpList.h"
 #include "ui/framework/WarningsPopUp.h"
 #include "services/Avatar.h"
@@ -259,6 +261,129 @@ TEST_P(SmallPopUpsTest, TheSoftRestartCostsAFifthOfTheCoins)
     EXPECT_TRUE(Restart::preserveRep);
     EXPECT_EQ(store.CurrentUser->_coins, 804);
     Restart::preserveRep = false;
+}
+
+// ---- Renaming
+
+// Counts the announcements of one event for the life of a test.
+struct Announcements {
+    explicit Announcements(host::Event<>& e) : event(e), token(e.Subscribe([this] { ++count; })) {}
+    ~Announcements() { event.Unsubscribe(token); }
+    host::Event<>& event;
+    host::Event<>::Token token;
+    int count = 0;
+};
+
+TEST_P(SmallPopUpsTest, APersonsNameIsOfferedInTwoPartsAndJoinedAtAPoint)
+{
+    TextEntryPopUp* entry = Make<TextEntryPopUp>();
+    Player& player = AddPlayer(mine);
+    player._playerName = "P.Q.R";
+    Announcements renamed(TextEntryPopUp::OnPlayerNameChanged);
+    manager->ShowTextEntryPopUp(&player);
+    host::App::RunFrames(30);
+    EXPECT_TRUE(entry->multiNameObj->activeSelf());
+    EXPECT_FALSE(entry->singleNameObj->activeSelf());
+    EXPECT_EQ(entry->inputFieldInitial->text(), "P");
+    EXPECT_EQ(entry->inputFieldSurname->text(), "Q.R");
+    ExpectGolden(GoldenDir(), "text-entry-player");
+
+    struct Case {
+        const char* initial;
+        std::string surname;
+        bool refusedLine;
+    };
+    // An empty part leaves the pop-up open in silence; a name a save cannot hold says why.
+    for (const Case& c : {Case{"", "Y", false}, Case{"X", std::string(64, 'y'), true}}) {
+        entry->inputFieldInitial->SetText(c.initial);
+        entry->inputFieldSurname->SetText(c.surname);
+        entry->OnEndEdit();
+        host::App::RunFrames(30);
+        EXPECT_TRUE(entry->IsActive()) << c.initial;
+        EXPECT_EQ(player._playerName, "P.Q.R");
+        EXPECT_EQ(entry->refusedText->gameObject()->activeSelf(), c.refusedLine) << c.initial;
+        EXPECT_EQ(renamed.count, 0);
+    }
+    entry->inputFieldInitial->SetText("X");
+    entry->inputFieldSurname->SetText("Y");
+    entry->OnEndEdit();
+    host::App::RunFrames(30);
+    EXPECT_EQ(player._playerName, "X.Y");
+    EXPECT_EQ(renamed.count, 1);
+    EXPECT_FALSE(entry->IsActive());
+
+    Staff& coach = AddStaff(*mine, StaffType::Coach, 60);
+    coach._name = "Smith";
+    manager->ShowTextEntryPopUp(&coach);
+    host::App::RunFrames(30);
+    EXPECT_EQ(entry->inputFieldInitial->text(), "");
+    EXPECT_EQ(entry->inputFieldSurname->text(), "Smith");
+}
+
+TEST_P(SmallPopUpsTest, ASingleNameGoesToItsTargetAndAnnouncesIt)
+{
+    TextEntryPopUp* entry = Make<TextEntryPopUp>();
+    mine->_clubName = "Old Town";
+    mine->_ground = "Old Ground";
+    Announcements team(TextEntryPopUp::OnTeamNameChanged);
+    Announcements ground(TextEntryPopUp::OnGroundNameChanged);
+    Announcements you(TextEntryPopUp::OnYourNameChanged);
+
+    manager->ShowTextEntryPopUp(mine, true);
+    host::App::RunFrames(30);
+    EXPECT_TRUE(entry->singleNameObj->activeSelf());
+    EXPECT_EQ(entry->inputField->text(), "Old Town");
+    // 65 bytes in 33 letters: within the field's letters, beyond what a record holds.
+    std::string tooLong = "a";
+    for (int i = 0; i < 32; ++i) tooLong += "\xc3\xa9";
+    entry->inputField->SetText(tooLong);
+    entry->OnEndEdit();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(entry->IsActive()) << "65 bytes would fail every later save";
+    EXPECT_TRUE(entry->refusedText->gameObject()->activeSelf());
+    EXPECT_EQ(mine->_clubName, "Old Town");
+    ExpectGolden(GoldenDir(), "text-entry-refused");
+    entry->inputField->SetText("New Town");
+    entry->OnEndEdit();
+    host::App::RunFrames(30);
+    EXPECT_EQ(mine->_clubName, "New Town");
+    EXPECT_EQ(mine->_ground, "Old Ground");
+    EXPECT_EQ(team.count, 1);
+    EXPECT_EQ(ground.count, 0);
+
+    // An empty name is accepted; the user's surname is his own.
+    store.CurrentUser->_lastName = "Jones";
+    manager->ShowTextEntryPopUp(true);
+    host::App::RunFrames(30);
+    EXPECT_EQ(entry->inputField->text(), "Jones");
+    entry->inputField->SetText("");
+    entry->OnEndEdit();
+    host::App::RunFrames(30);
+    EXPECT_EQ(store.CurrentUser->_lastName, "");
+    EXPECT_EQ(you.count, 1);
+    EXPECT_FALSE(entry->IsActive());
+}
+
+TEST_P(SmallPopUpsTest, ACompetitionIsRenamedOnlyWhereAScreenListens)
+{
+    TextEntryPopUp* entry = Make<TextEntryPopUp>();
+    manager->ShowTextEntryPopUp(int32_t{4});
+    host::App::RunFrames(30);
+    EXPECT_EQ(entry->competitionID, "4");
+    EXPECT_TRUE(entry->singleNameObj->activeSelf());
+    entry->inputField->SetText("Big Cup");
+    entry->OnEndEdit();
+    host::App::RunFrames(30);
+    EXPECT_FALSE(entry->IsActive()) << "dismissed with no one to show the name";
+
+    Announcements renamed(TextEntryPopUp::OnCompetitionNameChanged);
+    manager->ShowTextEntryPopUp(int32_t{4});
+    host::App::RunFrames(30);
+    entry->inputField->SetText("Big Cup");
+    entry->OnEndEdit();
+    host::App::RunFrames(30);
+    EXPECT_EQ(renamed.count, 1);
+    EXPECT_FALSE(entry->IsActive());
 }
 
 // ---- Resignation
