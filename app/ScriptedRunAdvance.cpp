@@ -35,6 +35,7 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Ticker Back", "a conversation"},
     {"Call Hang Up", "a phone call"},
     {"Placeholder Back", "a screen an answer opened"},
+    {"Advice Back", "the manager's advice an answer opened"},
     {"Warning Okay", "a warning"},
     {"Scene Button", "a scene"},
     {"Prematch Continue", "today's fixture"},

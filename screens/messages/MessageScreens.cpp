@@ -3,6 +3,7 @@
 #include "screens/media/ResignPopup.h"
 #include "screens/messages/MailBox_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
+#include "screens/messages/ManagerAdvice_Panel.h"
 #include "screens/messages/PhoneCallPopUp.h"
 #include "screens/messages/PhysioPopUp.h"
 #include "screens/messages/SimpleQuestionPopUp.h"
@@ -19,8 +20,7 @@
 namespace {
 
 // Screens an answer opens by name, each in a group of its own until it is built.
-constexpr const char* kPlaceholders[] = {"Manager Recommendations", "Transfers Player Search", "Transfers Targets",
-                                         "The Board - Main", "Commercial Overview"};
+constexpr const char* kPlaceholders[] = {"Transfers Player Search", "Transfers Targets", "The Board - Main", "Commercial Overview"};
 
 std::string GroupOf(const std::string& name)
 {
@@ -77,7 +77,7 @@ void RegisterConversationScreens()
     });
 }
 
-// The hub's restart question, resignation and renaming.
+// The hub's restart question, resignation, renaming and the manager's advice.
 void RegisterSmallPopUps()
 {
     SimpleQuestionPopUp::Register();
@@ -87,6 +87,11 @@ void RegisterSmallPopUps()
     ResignPopup::Register();
     GameHubScene::RegisterScreen(ui::ScreenKind::ResignPopUp, [](host::GameObject* parent, bool landscape) {
         return ResignPopup::Create(parent, landscape);
+    });
+    ManagerAdvice_Panel::Register();
+    // Over whichever screen opened it, as the squad report does.
+    GameHubScene::RegisterScreen("ManagerRecommendationsPopUp", ui::ScreenKind::ManagerAdvicePanel, [](host::GameObject* parent, bool landscape) {
+        return ManagerAdvice_Panel::Create(parent, landscape);
     });
     TextEntryPopUp::Register();
     GameHubScene::RegisterScreen("TextEntryPopUp", ui::ScreenKind::TextEntryPopUp, [](host::GameObject* parent, bool landscape) {
