@@ -1,5 +1,6 @@
 #include "screens/messages/MessageScreens.h"
 
+#include "screens/media/InterviewPanel.h"
 #include "screens/media/ResignPopup.h"
 #include "screens/messages/MailBox_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
@@ -77,7 +78,7 @@ void RegisterConversationScreens()
     });
 }
 
-// The hub's restart question, resignation, renaming and the manager's advice.
+// The hub's restart question, resignation, the interview, renaming and the manager's advice.
 void RegisterSmallPopUps()
 {
     SimpleQuestionPopUp::Register();
@@ -92,6 +93,10 @@ void RegisterSmallPopUps()
     // Over whichever screen opened it, as the squad report does.
     GameHubScene::RegisterScreen("ManagerRecommendationsPopUp", ui::ScreenKind::ManagerAdvicePanel, [](host::GameObject* parent, bool landscape) {
         return ManagerAdvice_Panel::Create(parent, landscape);
+    });
+    InterviewPanel::Register();
+    GameHubScene::RegisterScreen("InterviewPopUp", ui::ScreenKind::InterviewPanel, [](host::GameObject* parent, bool landscape) {
+        return InterviewPanel::Create(parent, landscape);
     });
     TextEntryPopUp::Register();
     GameHubScene::RegisterScreen("TextEntryPopUp", ui::ScreenKind::TextEntryPopUp, [](host::GameObject* parent, bool landscape) {

@@ -1059,11 +1059,12 @@ protected:
     }
 };
 
-TEST_P(SmallPopUpsWalk, TheResignationAndRestartOpenAndClose)
+TEST_P(SmallPopUpsWalk, TheResignationAndRestartOpenAndCloseAndTheAdviceShows)
 {
     ASSERT_NO_FATAL_FAILURE(PlaySmall("small-popups.txt", GetParam()));
     EXPECT_FALSE(Panel("Resign PopUp")->IsActive());
     EXPECT_FALSE(Panel("Restart Question")->IsActive());
+    EXPECT_TRUE(Panel("Manager Recommendations")->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SmallPopUpsWalk, ::testing::Values(false, true), LayoutName);

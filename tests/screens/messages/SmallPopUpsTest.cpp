@@ -10,8 +10,14 @@
 #include "model/PrefKeys.h"
 #include "model/Restart.h"
 #include "model/World.h"
+#include "screens/media/InterviewPanel.h"
 #include "screens/media/ResignPopup.h"
+#include "host/core/Input.h"
+#include "ui/TestScreens.h"
+#include "screens/messages/ManagerAdvice_Panel.h"
 #include "screens/messages/SimpleQuestionPopUp.h"
+#include "messages/ManagerAdvice.h"
+#include "model/FormationManager.h"
 #include "screens/messages/TextEntryPopUp.h"
 #include "host/ui/InputField.h"
 #include "ui/framework/WarningPopUpList.h"
@@ -49,6 +55,7 @@ protected:
     {
         WarningPopUpList::HardReset();
         ShownPopUps::HardReset();
+        ManagerAdvice::HardReset();
         host::App::SetFixedDeltaTime(0.0f);
         DrawnHubWorld::TearDown();
     }
@@ -74,6 +81,22 @@ protected:
     }
 
     static void Seconds(float seconds) { host::App::RunFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+    // A player of the user's club rated `overall` anywhere outfield, or in goal for a keeper.
+    Player& AddRated(PlayingPosition position, float overall)
+    {
+        Player& p = AddPlayer(mine);
+        p._position = position;
+        p._overall = overall;
+        if (position == PlayingPosition::GK) p._goalkeeping = overall - 2.0f;
+        else p._defending = p._midfielding = p._attacking = p._finishing = overall;
+        p._dateOfBirth = "1/1/1990";
+        p._contractEndDate = host::Date(2024, 6, 30);
+        p._fitness = 90.0f;
+        p._matchSharpness = 40;
+        p._playerName = "A.Player" + std::to_string(p._pID);
+        return p;
+    }
 };
 
 // ---- Warnings
@@ -384,6 +407,152 @@ TEST_P(SmallPopUpsTest, ACompetitionIsRenamedOnlyWhereAScreenListens)
     host::App::RunFrames(30);
     EXPECT_EQ(renamed.count, 1);
     EXPECT_FALSE(entry->IsActive());
+}
+
+// ---- The interview
+
+// The job details the interview hands over.
+class JobProbe : public KindPanel<ui::ScreenKind::ClubOverviewPanel>, public ui::ClubOverviewScreen {
+public:
+    void SetClubEditor(Club*) override {}
+    void ShowClubJobID(int32_t id, int32_t type) override
+    {
+        clubID = id;
+        interviewType = type;
+    }
+    int32_t clubID = -1;
+    int32_t interviewType = -1;
+};
+
+TEST_P(SmallPopUpsTest, AnInterviewPagesThroughToTheJobsDetails)
+{
+    InterviewPanel* interview = InterviewPanel::Create(screens->gameObject(), landscape);
+    auto* job = host::RectTransform::CreateObject("Job Details", screens->gameObject())->gameObject()->AddComponent<JobProbe>();
+    OpenInOwnGroups(interview, job);
+    interview->Dismiss();
+    job->Dismiss();
+    host::App::RunFrames(30);
+    interview->jobTargetPanel = job;
+    struct Case {
+        Interview::Type type;
+        int pages;
+    };
+    // The mailed job skips the funds page.
+    for (const Case c : {Case{Interview::Type::Standard, 6}, Case{Interview::Type::EmailJob4, 5}}) {
+        interview->StartInterview(rivalA, static_cast<int32_t>(c.type), 2);
+        host::App::RunFrames(30);
+        EXPECT_EQ(interview->currentState, Interview::State::intro);
+        if (c.type == Interview::Type::Standard) {
+            host::App::RunFrames(600);
+            ExpectGolden(GoldenDir(), "interview-intro");
+        }
+        int pages = 1;
+        while (interview->currentState != Interview::State::summary && pages < 10) {
+            interview->OnAccept();
+            ++pages;
+        }
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_TRUE(interview->actionBtns[0]->activeSelf());
+        interview->OnAccept();
+        host::App::RunFrames(30);
+        EXPECT_FALSE(interview->IsActive());
+        EXPECT_EQ(job->clubID, rivalA->_clubID);
+        EXPECT_EQ(job->interviewType, static_cast<int32_t>(c.type));
+        job->Dismiss();
+        host::App::RunFrames(30);
+    }
+}
+
+TEST_P(SmallPopUpsTest, TheIntroductionEndsOnTheCareerOptionsAndItsLastPageIgnoresTheBackKey)
+{
+    InterviewPanel* interview = InterviewPanel::Create(screens->gameObject(), landscape);
+    auto* options = host::RectTransform::CreateObject("Career Options", screens->gameObject())->gameObject()->AddComponent<BasePanel>();
+    OpenInOwnGroups(interview, options);
+    interview->Dismiss();
+    options->Dismiss();
+    host::App::RunFrames(30);
+    interview->careerOptionsPanel = options;
+    interview->StartGameIntroduction();
+    host::App::RunFrames(30);
+    EXPECT_EQ(interview->currentState, Interview::State::GameIntro1);
+    EXPECT_EQ(interview->actionBtnsText[0]->text(), host::Localisation::Get("Skip Intro"));
+    for (int page = 1; page < 8; ++page) interview->OnAccept();
+    EXPECT_EQ(interview->currentState, Interview::State::GameIntro8);
+    EXPECT_FALSE(interview->actionBtns[0]->activeSelf());
+    host::Input::InjectKeyUp(host::KeyCode::Escape);
+    host::App::RunFrames(30);
+    EXPECT_TRUE(interview->IsActive()) << "no way back from the last page";
+    interview->OnAccept();
+    host::App::RunFrames(30);
+    EXPECT_FALSE(interview->IsActive());
+    EXPECT_TRUE(options->IsActive());
+}
+
+TEST_P(SmallPopUpsTest, TheBadgeCheckNamesTheQualificationAndOnlyGoesBack)
+{
+    InterviewPanel* interview = Make<InterviewPanel>();
+    interview->BringInBadgeWarning(rivalA);
+    host::App::RunFrames(600);
+    EXPECT_EQ(interview->currentState, Interview::State::checkTier);
+    EXPECT_TRUE(interview->actionBtns[0]->activeSelf());
+    EXPECT_FALSE(interview->actionBtns[1]->activeSelf());
+    EXPECT_NE(interview->messageText->text().find(interview->GetDesiredCoachingBadge()), std::string::npos);
+    EXPECT_EQ(interview->messageText->text().find("CoachingQualification"), std::string::npos) << "named, not its key";
+    ExpectGolden(GoldenDir(), "interview-badge");
+    host::Input::InjectKeyUp(host::KeyCode::Escape);
+    host::App::RunFrames(30);
+    EXPECT_FALSE(interview->IsActive());
+}
+
+// ---- The manager's advice
+
+TEST_P(SmallPopUpsTest, TheAdviceScreenDrawsTheAnalysisAndTypesTheThoughts)
+{
+    mine->_clubRating = 60;
+    Staff& boss = AddStaff(*mine, StaffType::Manager, 70);
+    boss._preferredFormation = FormationID::_442;
+    boss._name = "Alan Boss";
+    // No goalkeeper: a hole in goal for both elevens; ten natural outfielders each and three left over.
+    for (const float overall : {60.0f, 55.0f})
+        for (int slot = 1; slot < 11; ++slot) AddRated(FormationManager::GetRoleForPos(FormationID::_442, slot), overall);
+    for (int i = 0; i < 3; ++i) AddRated(PlayingPosition::CM, 45);
+    ManagerAdvice_Panel* panel = Make<ManagerAdvice_Panel>();
+
+    panel->BringIn();
+    host::App::RunFrames(1);
+    EXPECT_TRUE(panel->ManagersReportBtn->activeSelf()) << "the director sends the report";
+    ASSERT_NE(panel->FirstString()[0], nullptr);
+    EXPECT_EQ(panel->FirstString()[0]->GetPlayer(), nullptr);
+    EXPECT_EQ(panel->FirstString()[0]->GetUpgradePriority(), 2.0f);
+    EXPECT_EQ(panel->Surplus().size(), 3u);
+    const std::string thought = ManagerAdvice::GetManagersThoughts1();
+    EXPECT_EQ(thought, host::Localisation::Get("ManagersAdvFirstStringHoles"));
+
+    // 100 letters a second: half the first thought after half its time, the second still empty.
+    const int half = static_cast<int>(thought.size() / 2);
+    host::App::RunFrames(static_cast<int>(half * 0.01f / kFrame));
+    EXPECT_NE(panel->_managersThoughts1Text->text().find("<color=#00000000>"), std::string::npos);
+    EXPECT_TRUE(panel->_managersThoughts2Text->text().empty());
+    host::App::RunFrames(600);
+    EXPECT_EQ(panel->_managersThoughts2Text->text().find(ManagerAdvice::GetManagersThoughts2()) != std::string::npos, true);
+    ExpectGolden(GoldenDir(), "advice-squad");
+
+    // The report: the introduction, the two thoughts and the dressing room, from the manager.
+    panel->OnManagersReport();
+    EXPECT_EQ(TickerTapeList::Messages().size(), 4u);
+
+    // A second run shows the same; a smaller squad destroys the surplus rows it no longer needs.
+    mine->_squad._allPlayers.pop_back();
+    panel->InitialiseDisplay(false);
+    EXPECT_EQ(panel->Surplus().size(), 2u);
+
+    panel->Dismiss();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(panel->_managersThoughts1Text->text().empty());
+    store.CurrentUser->PlayingInManagerRole = true;
+    panel->BringIn();
+    host::App::RunFrames(1);
+    EXPECT_FALSE(panel->ManagersReportBtn->activeSelf()) << "the user as manager has no one to report to";
 }
 
 // ---- Resignation
