@@ -3,6 +3,7 @@
 #include "screens/media/InterviewPanel.h"
 #include "screens/media/ResignPopup.h"
 #include "screens/messages/MailBox_Panel.h"
+#include "screens/messages/HintsAndTipsPanel.h"
 #include "screens/messages/MailDisplay_Panel.h"
 #include "screens/messages/ManagerAdvice_Panel.h"
 #include "screens/messages/PhoneCallPopUp.h"
@@ -78,7 +79,8 @@ void RegisterConversationScreens()
     });
 }
 
-// The hub's restart question, resignation, the interview, renaming and the manager's advice.
+// The hub's restart question, resignation, the interview, renaming, the manager's advice and the
+// club's health check.
 void RegisterSmallPopUps()
 {
     SimpleQuestionPopUp::Register();
@@ -97,6 +99,10 @@ void RegisterSmallPopUps()
     InterviewPanel::Register();
     GameHubScene::RegisterScreen("InterviewPopUp", ui::ScreenKind::InterviewPanel, [](host::GameObject* parent, bool landscape) {
         return InterviewPanel::Create(parent, landscape);
+    });
+    HintsAndTipsPanel::Register();
+    GameHubScene::RegisterScreen("HintsAndTipsPopUp", ui::ScreenKind::HintsAndTipsPanel, [](host::GameObject* parent, bool landscape) {
+        return HintsAndTipsPanel::Create(parent, landscape);
     });
     TextEntryPopUp::Register();
     GameHubScene::RegisterScreen("TextEntryPopUp", ui::ScreenKind::TextEntryPopUp, [](host::GameObject* parent, bool landscape) {

@@ -14,7 +14,9 @@
 #include "screens/media/ResignPopup.h"
 #include "host/core/Input.h"
 #include "ui/TestScreens.h"
+#include "screens/messages/HintsAndTipsPanel.h"
 #include "screens/messages/ManagerAdvice_Panel.h"
+#include "host/ui/Image.h"
 #include "screens/messages/SimpleQuestionPopUp.h"
 #include "messages/ManagerAdvice.h"
 #include "model/FormationManager.h"
@@ -553,6 +555,24 @@ TEST_P(SmallPopUpsTest, TheAdviceScreenDrawsTheAnalysisAndTypesTheThoughts)
     panel->BringIn();
     host::App::RunFrames(1);
     EXPECT_FALSE(panel->ManagersReportBtn->activeSelf()) << "the user as manager has no one to report to";
+}
+
+// ---- Hints and tips
+
+TEST_P(SmallPopUpsTest, TheHealthCheckColoursEachAreaAndGivesItsAdvice)
+{
+    HintsAndTipsPanel* hints = Make<HintsAndTipsPanel>();
+    mine->_clubRating = 60;
+    mine->_staffRating = 64;
+    for (int i = 0; i < 4; ++i) AddRated(PlayingPosition::CM, 60)._injuryIndex = 0;
+    hints->BringIn();
+    host::App::RunFrames(30);
+    const auto at = [](ClubHealth::HintType type) { return static_cast<size_t>(type); };
+    EXPECT_EQ(hints->ratingImage[at(ClubHealth::HintType::StaffRating)]->color(),
+              host::Color(80.0f / 255.0f, 185.0f / 255.0f, 72.0f / 255.0f, 1));
+    EXPECT_EQ(hints->ratingImage[at(ClubHealth::HintType::Injuries)]->color(), host::Color(1, 0, 0, 1));
+    EXPECT_EQ(hints->ratingText[at(ClubHealth::HintType::Injuries)]->text(), host::Localisation::Get("TipsInjuriesPoor"));
+    ExpectGolden(GoldenDir(), "hints");
 }
 
 // ---- Resignation
