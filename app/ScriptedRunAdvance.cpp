@@ -36,6 +36,7 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Call Hang Up", "a phone call"},
     {"Placeholder Back", "a screen an answer opened"},
     {"Friendly Back", "the friendly booking"},
+    {"Advice Back", "the manager's advice an answer opened"},
     {"Warning Okay", "a warning"},
     {"Scene Button", "a scene"},
     {"Prematch Continue", "today's fixture"},

@@ -125,7 +125,8 @@ int Interview::GetDesiredRatingForClub(Club& club)
 std::string Interview::GetDesiredCoachingBadge(Club* club)
 {
     if (!club) return {};
-    return Staff::GetCoachingQualification(GetDesiredRatingForClub(*club));
+    // The qualification is a term: the board names it in the user's language.
+    return MessageTexts::Term(Staff::GetCoachingQualification(GetDesiredRatingForClub(*club)));
 }
 
 Interview::Buttons Interview::ButtonsFor(State state)

@@ -56,7 +56,8 @@ public:
 
     // InterviewPanel::GetDesiredRatingForClub: the rating the club asks of its director.
     static int GetDesiredRatingForClub(Club& club);
-    // InterviewPanel::GetDesiredCoachingBadge: the qualification matching that rating (empty without a club).
+    // InterviewPanel::GetDesiredCoachingBadge: the qualification matching that rating, in the current
+    // language (empty without a club).
     static std::string GetDesiredCoachingBadge(Club* club);
 
     static Buttons ButtonsFor(State state);

@@ -28,6 +28,7 @@
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
 #include "ui/avatars/AvatarManager.h"
+#include "ui/framework/ScreenInterfaces.h"
 #include "ui/avatars/CompetitionBadge.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
@@ -582,14 +583,22 @@ void JobsScreen_Panel::ClearPane()
     for (host::Text* text : {monthWage, winBonus, drawBonus, hitTargetBonus}) SetText(text, "0");
 }
 
-// Until the interview and the club's job view are built, the way on signs the user as the job
-// view's apply button does: any club at once, otherwise only a club he may apply for.
+// Where the scene has the board's interview, it comes first and its last page opens the job's
+// details. Elsewhere (the new career's screens) the way on signs the user as the job view's apply
+// button does: any club at once, otherwise only a club he may apply for.
 void JobsScreen_Panel::SeeMore_Pressed()
 {
     if (!_selectedClub || !GameController::Instance) return;
+    PanelManager* manager = PanelManager::Instance.Get();
     if (MyClub()) {
-        if (PanelManager* manager = PanelManager::Instance.Get())
+        if (manager)
             manager->ShowWarning(host::Localisation::Get("The Board"), host::Localisation::Get("JobsResignFirst"), 0, false, false);
+        return;
+    }
+    if (auto* interview = manager ? dynamic_cast<ui::InterviewScreen*>(manager->GetPanelByKind(ui::ScreenKind::InterviewPanel)) : nullptr) {
+        constexpr int32_t kStandard = 0;
+        constexpr int32_t kAnyClub = 8;
+        interview->StartInterview(_selectedClub, gameMode == GameMode::AnyClub ? kAnyClub : kStandard, 0);
         return;
     }
     TRVUser* user = User();

@@ -1,11 +1,15 @@
 #include "screens/messages/MessageScreens.h"
 
+#include "screens/media/InterviewPanel.h"
 #include "screens/media/ResignPopup.h"
 #include "screens/messages/MailBox_Panel.h"
+#include "screens/messages/HintsAndTipsPanel.h"
 #include "screens/messages/MailDisplay_Panel.h"
+#include "screens/messages/ManagerAdvice_Panel.h"
 #include "screens/messages/PhoneCallPopUp.h"
 #include "screens/messages/PhysioPopUp.h"
 #include "screens/messages/SimpleQuestionPopUp.h"
+#include "screens/messages/TextEntryPopUp.h"
 #include "screens/messages/TickerTapePopUp.h"
 #include "ui/hub/GameHubScene.h"
 #include "ui/hub/PlaceholderPanel.h"
@@ -17,8 +21,7 @@
 namespace {
 
 // Screens an answer opens by name, each in a group of its own until it is built.
-constexpr const char* kPlaceholders[] = {"Manager Recommendations", "Transfers Player Search", "Transfers Targets",
-                                         "The Board - Main", "Commercial Overview"};
+constexpr const char* kPlaceholders[] = {"Transfers Player Search", "Transfers Targets", "The Board - Main", "Commercial Overview"};
 
 std::string GroupOf(const std::string& name)
 {
@@ -71,7 +74,8 @@ void RegisterConversationScreens()
     });
 }
 
-// The hub's restart question and resignation.
+// The hub's restart question, resignation, the interview, renaming, the manager's advice and the
+// club's health check.
 void RegisterSmallPopUps()
 {
     SimpleQuestionPopUp::Register();
@@ -81,6 +85,23 @@ void RegisterSmallPopUps()
     ResignPopup::Register();
     GameHubScene::RegisterScreen(ui::ScreenKind::ResignPopUp, [](host::GameObject* parent, bool landscape) {
         return ResignPopup::Create(parent, landscape);
+    });
+    ManagerAdvice_Panel::Register();
+    // Over whichever screen opened it, as the squad report does.
+    GameHubScene::RegisterScreen("ManagerRecommendationsPopUp", ui::ScreenKind::ManagerAdvicePanel, [](host::GameObject* parent, bool landscape) {
+        return ManagerAdvice_Panel::Create(parent, landscape);
+    });
+    InterviewPanel::Register();
+    GameHubScene::RegisterScreen("InterviewPopUp", ui::ScreenKind::InterviewPanel, [](host::GameObject* parent, bool landscape) {
+        return InterviewPanel::Create(parent, landscape);
+    });
+    HintsAndTipsPanel::Register();
+    GameHubScene::RegisterScreen("HintsAndTipsPopUp", ui::ScreenKind::HintsAndTipsPanel, [](host::GameObject* parent, bool landscape) {
+        return HintsAndTipsPanel::Create(parent, landscape);
+    });
+    TextEntryPopUp::Register();
+    GameHubScene::RegisterScreen("TextEntryPopUp", ui::ScreenKind::TextEntryPopUp, [](host::GameObject* parent, bool landscape) {
+        return TextEntryPopUp::Create(parent, landscape);
     });
 }
 

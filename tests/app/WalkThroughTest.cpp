@@ -1109,11 +1109,13 @@ protected:
     }
 };
 
-TEST_P(SmallPopUpsWalk, TheResignationAndRestartOpenAndClose)
+TEST_P(SmallPopUpsWalk, TheResignationRestartAndAdviceOpenAndCloseAndTheHealthCheckShows)
 {
     ASSERT_NO_FATAL_FAILURE(PlaySmall("small-popups.txt", GetParam()));
     EXPECT_FALSE(Panel("Resign PopUp")->IsActive());
     EXPECT_FALSE(Panel("Restart Question")->IsActive());
+    EXPECT_FALSE(Panel("Manager Recommendations")->IsActive());
+    EXPECT_TRUE(Panel("Hints And Tips")->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SmallPopUpsWalk, ::testing::Values(false, true), LayoutName);

@@ -48,7 +48,7 @@ TEST_F(InterviewTest, DesiredRatingIsNeverBelowTheManagerialRating)
     EXPECT_EQ(Interview::GetDesiredRatingForClub(*club), 72);
     club->_clubRating = 60;
     EXPECT_EQ(Interview::GetDesiredRatingForClub(*club), 60);
-    EXPECT_EQ(Interview::GetDesiredCoachingBadge(club), Staff::GetCoachingQualification(60));
+    EXPECT_EQ(Interview::GetDesiredCoachingBadge(club), MessageTexts::Term(Staff::GetCoachingQualification(60)));
     EXPECT_EQ(Interview::GetDesiredCoachingBadge(nullptr), "");
 }
 

@@ -10,8 +10,18 @@
 #include "model/PrefKeys.h"
 #include "model/Restart.h"
 #include "model/World.h"
+#include "screens/media/InterviewPanel.h"
 #include "screens/media/ResignPopup.h"
+#include "host/core/Input.h"
+#include "ui/TestScreens.h"
+#include "screens/messages/HintsAndTipsPanel.h"
+#include "screens/messages/ManagerAdvice_Panel.h"
+#include "host/ui/Image.h"
 #include "screens/messages/SimpleQuestionPopUp.h"
+#include "messages/ManagerAdvice.h"
+#include "model/FormationManager.h"
+#include "screens/messages/TextEntryPopUp.h"
+#include "host/ui/InputField.h"
 #include "ui/framework/WarningPopUpList.h"
 #include "ui/framework/WarningsPopUp.h"
 #include "services/Avatar.h"
@@ -47,6 +57,7 @@ protected:
     {
         WarningPopUpList::HardReset();
         ShownPopUps::HardReset();
+        ManagerAdvice::HardReset();
         host::App::SetFixedDeltaTime(0.0f);
         DrawnHubWorld::TearDown();
     }
@@ -72,6 +83,22 @@ protected:
     }
 
     static void Seconds(float seconds) { host::App::RunFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+    // A player of the user's club rated `overall` anywhere outfield, or in goal for a keeper.
+    Player& AddRated(PlayingPosition position, float overall)
+    {
+        Player& p = AddPlayer(mine);
+        p._position = position;
+        p._overall = overall;
+        if (position == PlayingPosition::GK) p._goalkeeping = overall - 2.0f;
+        else p._defending = p._midfielding = p._attacking = p._finishing = overall;
+        p._dateOfBirth = "1/1/1990";
+        p._contractEndDate = host::Date(2024, 6, 30);
+        p._fitness = 90.0f;
+        p._matchSharpness = 40;
+        p._playerName = "A.Player" + std::to_string(p._pID);
+        return p;
+    }
 };
 
 // ---- Warnings
@@ -260,6 +287,293 @@ TEST_P(SmallPopUpsTest, TheSoftRestartCostsAFifthOfTheCoins)
     EXPECT_TRUE(Restart::preserveRep);
     EXPECT_EQ(store.CurrentUser->_coins, 804);
     Restart::preserveRep = false;
+}
+
+// ---- Renaming
+
+// Counts the announcements of one event for the life of a test.
+struct Announcements {
+    explicit Announcements(host::Event<>& e) : event(e), token(e.Subscribe([this] { ++count; })) {}
+    ~Announcements() { event.Unsubscribe(token); }
+    host::Event<>& event;
+    host::Event<>::Token token;
+    int count = 0;
+};
+
+TEST_P(SmallPopUpsTest, APersonsNameIsOfferedInTwoPartsAndJoinedAtAPoint)
+{
+    TextEntryPopUp* entry = Make<TextEntryPopUp>();
+    Player& player = AddPlayer(mine);
+    player._playerName = "P.Q.R";
+    Announcements renamed(TextEntryPopUp::OnPlayerNameChanged);
+    manager->ShowTextEntryPopUp(&player);
+    host::App::RunFrames(30);
+    EXPECT_TRUE(entry->multiNameObj->activeSelf());
+    EXPECT_FALSE(entry->singleNameObj->activeSelf());
+    EXPECT_EQ(entry->inputFieldInitial->text(), "P");
+    EXPECT_EQ(entry->inputFieldSurname->text(), "Q.R");
+    ExpectGolden(GoldenDir(), "text-entry-player");
+
+    struct Case {
+        const char* initial;
+        std::string surname;
+        bool refusedLine;
+    };
+    // An empty part leaves the pop-up open in silence; a name a save cannot hold says why.
+    for (const Case& c : {Case{"", "Y", false}, Case{"X", std::string(64, 'y'), true}}) {
+        entry->inputFieldInitial->SetText(c.initial);
+        entry->inputFieldSurname->SetText(c.surname);
+        entry->OnEndEdit();
+        host::App::RunFrames(30);
+        EXPECT_TRUE(entry->IsActive()) << c.initial;
+        EXPECT_EQ(player._playerName, "P.Q.R");
+        EXPECT_EQ(entry->refusedText->gameObject()->activeSelf(), c.refusedLine) << c.initial;
+        EXPECT_EQ(renamed.count, 0);
+    }
+    entry->inputFieldInitial->SetText("X");
+    entry->inputFieldSurname->SetText("Y");
+    entry->OnEndEdit();
+    host::App::RunFrames(30);
+    EXPECT_EQ(player._playerName, "X.Y");
+    EXPECT_EQ(renamed.count, 1);
+    EXPECT_FALSE(entry->IsActive());
+
+    Staff& coach = AddStaff(*mine, StaffType::Coach, 60);
+    coach._name = "Smith";
+    manager->ShowTextEntryPopUp(&coach);
+    host::App::RunFrames(30);
+    EXPECT_EQ(entry->inputFieldInitial->text(), "");
+    EXPECT_EQ(entry->inputFieldSurname->text(), "Smith");
+}
+
+TEST_P(SmallPopUpsTest, ASingleNameGoesToItsTargetAndAnnouncesIt)
+{
+    TextEntryPopUp* entry = Make<TextEntryPopUp>();
+    mine->_clubName = "Old Town";
+    mine->_ground = "Old Ground";
+    Announcements team(TextEntryPopUp::OnTeamNameChanged);
+    Announcements ground(TextEntryPopUp::OnGroundNameChanged);
+    Announcements you(TextEntryPopUp::OnYourNameChanged);
+
+    manager->ShowTextEntryPopUp(mine, true);
+    host::App::RunFrames(30);
+    EXPECT_TRUE(entry->singleNameObj->activeSelf());
+    EXPECT_EQ(entry->inputField->text(), "Old Town");
+    // 65 bytes in 33 letters: within the field's letters, beyond what a record holds.
+    std::string tooLong = "a";
+    for (int i = 0; i < 32; ++i) tooLong += "\xc3\xa9";
+    entry->inputField->SetText(tooLong);
+    entry->OnEndEdit();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(entry->IsActive()) << "65 bytes would fail every later save";
+    EXPECT_TRUE(entry->refusedText->gameObject()->activeSelf());
+    EXPECT_EQ(mine->_clubName, "Old Town");
+    ExpectGolden(GoldenDir(), "text-entry-refused");
+    entry->inputField->SetText("New Town");
+    entry->OnEndEdit();
+    host::App::RunFrames(30);
+    EXPECT_EQ(mine->_clubName, "New Town");
+    EXPECT_EQ(mine->_ground, "Old Ground");
+    EXPECT_EQ(team.count, 1);
+    EXPECT_EQ(ground.count, 0);
+
+    // An empty name is accepted; the user's surname is his own.
+    store.CurrentUser->_lastName = "Jones";
+    manager->ShowTextEntryPopUp(true);
+    host::App::RunFrames(30);
+    EXPECT_EQ(entry->inputField->text(), "Jones");
+    entry->inputField->SetText("");
+    entry->OnEndEdit();
+    host::App::RunFrames(30);
+    EXPECT_EQ(store.CurrentUser->_lastName, "");
+    EXPECT_EQ(you.count, 1);
+    EXPECT_FALSE(entry->IsActive());
+}
+
+TEST_P(SmallPopUpsTest, ACompetitionIsRenamedOnlyWhereAScreenListens)
+{
+    TextEntryPopUp* entry = Make<TextEntryPopUp>();
+    manager->ShowTextEntryPopUp(int32_t{4});
+    host::App::RunFrames(30);
+    EXPECT_EQ(entry->competitionID, "4");
+    EXPECT_TRUE(entry->singleNameObj->activeSelf());
+    entry->inputField->SetText("Big Cup");
+    entry->OnEndEdit();
+    host::App::RunFrames(30);
+    EXPECT_FALSE(entry->IsActive()) << "dismissed with no one to show the name";
+
+    Announcements renamed(TextEntryPopUp::OnCompetitionNameChanged);
+    manager->ShowTextEntryPopUp(int32_t{4});
+    host::App::RunFrames(30);
+    entry->inputField->SetText("Big Cup");
+    entry->OnEndEdit();
+    host::App::RunFrames(30);
+    EXPECT_EQ(renamed.count, 1);
+    EXPECT_FALSE(entry->IsActive());
+}
+
+// ---- The interview
+
+// The job details the interview hands over.
+class JobProbe : public KindPanel<ui::ScreenKind::ClubOverviewPanel>, public ui::ClubOverviewScreen {
+public:
+    void SetClubEditor(Club*) override {}
+    void ShowClubJobID(int32_t id, int32_t type) override
+    {
+        clubID = id;
+        interviewType = type;
+    }
+    int32_t clubID = -1;
+    int32_t interviewType = -1;
+};
+
+TEST_P(SmallPopUpsTest, AnInterviewPagesThroughToTheJobsDetails)
+{
+    InterviewPanel* interview = InterviewPanel::Create(screens->gameObject(), landscape);
+    auto* job = host::RectTransform::CreateObject("Job Details", screens->gameObject())->gameObject()->AddComponent<JobProbe>();
+    OpenInOwnGroups(interview, job);
+    interview->Dismiss();
+    job->Dismiss();
+    host::App::RunFrames(30);
+    interview->jobTargetPanel = job;
+    struct Case {
+        Interview::Type type;
+        int pages;
+    };
+    // The mailed job skips the funds page.
+    for (const Case c : {Case{Interview::Type::Standard, 6}, Case{Interview::Type::EmailJob4, 5}}) {
+        interview->StartInterview(rivalA, static_cast<int32_t>(c.type), 2);
+        host::App::RunFrames(30);
+        EXPECT_EQ(interview->currentState, Interview::State::intro);
+        if (c.type == Interview::Type::Standard) {
+            host::App::RunFrames(600);
+            ExpectGolden(GoldenDir(), "interview-intro");
+        }
+        int pages = 1;
+        while (interview->currentState != Interview::State::summary && pages < 10) {
+            interview->OnAccept();
+            ++pages;
+        }
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_TRUE(interview->actionBtns[0]->activeSelf());
+        interview->OnAccept();
+        host::App::RunFrames(30);
+        EXPECT_FALSE(interview->IsActive());
+        EXPECT_EQ(job->clubID, rivalA->_clubID);
+        EXPECT_EQ(job->interviewType, static_cast<int32_t>(c.type));
+        job->Dismiss();
+        host::App::RunFrames(30);
+    }
+}
+
+TEST_P(SmallPopUpsTest, TheIntroductionEndsOnTheCareerOptionsAndItsLastPageIgnoresTheBackKey)
+{
+    InterviewPanel* interview = InterviewPanel::Create(screens->gameObject(), landscape);
+    auto* options = host::RectTransform::CreateObject("Career Options", screens->gameObject())->gameObject()->AddComponent<BasePanel>();
+    OpenInOwnGroups(interview, options);
+    interview->Dismiss();
+    options->Dismiss();
+    host::App::RunFrames(30);
+    interview->careerOptionsPanel = options;
+    interview->StartGameIntroduction();
+    host::App::RunFrames(30);
+    EXPECT_EQ(interview->currentState, Interview::State::GameIntro1);
+    EXPECT_EQ(interview->actionBtnsText[0]->text(), host::Localisation::Get("Skip Intro"));
+    for (int page = 1; page < 8; ++page) interview->OnAccept();
+    EXPECT_EQ(interview->currentState, Interview::State::GameIntro8);
+    EXPECT_FALSE(interview->actionBtns[0]->activeSelf());
+    host::Input::InjectKeyUp(host::KeyCode::Escape);
+    host::App::RunFrames(30);
+    EXPECT_TRUE(interview->IsActive()) << "no way back from the last page";
+    interview->OnAccept();
+    host::App::RunFrames(30);
+    EXPECT_FALSE(interview->IsActive());
+    EXPECT_TRUE(options->IsActive());
+}
+
+TEST_P(SmallPopUpsTest, TheBadgeCheckNamesTheQualificationAndOnlyGoesBack)
+{
+    InterviewPanel* interview = Make<InterviewPanel>();
+    interview->BringInBadgeWarning(rivalA);
+    host::App::RunFrames(600);
+    EXPECT_EQ(interview->currentState, Interview::State::checkTier);
+    EXPECT_TRUE(interview->actionBtns[0]->activeSelf());
+    EXPECT_FALSE(interview->actionBtns[1]->activeSelf());
+    EXPECT_NE(interview->messageText->text().find(interview->GetDesiredCoachingBadge()), std::string::npos);
+    EXPECT_EQ(interview->messageText->text().find("CoachingQualification"), std::string::npos) << "named, not its key";
+    ExpectGolden(GoldenDir(), "interview-badge");
+    host::Input::InjectKeyUp(host::KeyCode::Escape);
+    host::App::RunFrames(30);
+    EXPECT_FALSE(interview->IsActive());
+}
+
+// ---- The manager's advice
+
+TEST_P(SmallPopUpsTest, TheAdviceScreenDrawsTheAnalysisAndTypesTheThoughts)
+{
+    mine->_clubRating = 60;
+    Staff& boss = AddStaff(*mine, StaffType::Manager, 70);
+    boss._preferredFormation = FormationID::_442;
+    boss._name = "Alan Boss";
+    // No goalkeeper: a hole in goal for both elevens; ten natural outfielders each and three left over.
+    for (const float overall : {60.0f, 55.0f})
+        for (int slot = 1; slot < 11; ++slot) AddRated(FormationManager::GetRoleForPos(FormationID::_442, slot), overall);
+    for (int i = 0; i < 3; ++i) AddRated(PlayingPosition::CM, 45);
+    ManagerAdvice_Panel* panel = Make<ManagerAdvice_Panel>();
+
+    panel->BringIn();
+    host::App::RunFrames(1);
+    EXPECT_TRUE(panel->ManagersReportBtn->activeSelf()) << "the director sends the report";
+    ASSERT_NE(panel->FirstString()[0], nullptr);
+    EXPECT_EQ(panel->FirstString()[0]->GetPlayer(), nullptr);
+    EXPECT_EQ(panel->FirstString()[0]->GetUpgradePriority(), 2.0f);
+    EXPECT_EQ(panel->Surplus().size(), 3u);
+    const std::string thought = ManagerAdvice::GetManagersThoughts1();
+    EXPECT_EQ(thought, host::Localisation::Get("ManagersAdvFirstStringHoles"));
+
+    // 100 letters a second: half the first thought after half its time, the second still empty.
+    const int half = static_cast<int>(thought.size() / 2);
+    host::App::RunFrames(static_cast<int>(half * 0.01f / kFrame));
+    EXPECT_NE(panel->_managersThoughts1Text->text().find("<color=#00000000>"), std::string::npos);
+    EXPECT_TRUE(panel->_managersThoughts2Text->text().empty());
+    host::App::RunFrames(600);
+    EXPECT_EQ(panel->_managersThoughts2Text->text().find(ManagerAdvice::GetManagersThoughts2()) != std::string::npos, true);
+    ExpectGolden(GoldenDir(), "advice-squad");
+
+    // The report: the introduction, the two thoughts and the dressing room, from the manager.
+    panel->OnManagersReport();
+    EXPECT_EQ(TickerTapeList::Messages().size(), 4u);
+
+    // A second run shows the same; a smaller squad destroys the surplus rows it no longer needs.
+    mine->_squad._allPlayers.pop_back();
+    panel->InitialiseDisplay(false);
+    EXPECT_EQ(panel->Surplus().size(), 2u);
+
+    panel->Dismiss();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(panel->_managersThoughts1Text->text().empty());
+    store.CurrentUser->PlayingInManagerRole = true;
+    panel->BringIn();
+    host::App::RunFrames(1);
+    EXPECT_FALSE(panel->ManagersReportBtn->activeSelf()) << "the user as manager has no one to report to";
+}
+
+// ---- Hints and tips
+
+TEST_P(SmallPopUpsTest, TheHealthCheckColoursEachAreaAndGivesItsAdvice)
+{
+    HintsAndTipsPanel* hints = Make<HintsAndTipsPanel>();
+    mine->_clubRating = 60;
+    mine->_staffRating = 64;
+    for (int i = 0; i < 4; ++i) AddRated(PlayingPosition::CM, 60)._injuryIndex = 0;
+    hints->BringIn();
+    host::App::RunFrames(30);
+    const auto at = [](ClubHealth::HintType type) { return static_cast<size_t>(type); };
+    EXPECT_EQ(hints->ratingImage[at(ClubHealth::HintType::StaffRating)]->color(),
+              host::Color(80.0f / 255.0f, 185.0f / 255.0f, 72.0f / 255.0f, 1));
+    EXPECT_EQ(hints->ratingImage[at(ClubHealth::HintType::Injuries)]->color(), host::Color(1, 0, 0, 1));
+    EXPECT_EQ(hints->ratingText[at(ClubHealth::HintType::Injuries)]->text(), host::Localisation::Get("TipsInjuriesPoor"));
+    ExpectGolden(GoldenDir(), "hints");
 }
 
 // ---- Resignation
