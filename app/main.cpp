@@ -4,6 +4,7 @@
 #include "app/StandInTargets.h"
 #include "host/core/App.h"
 #include "host/core/CommandLine.h"
+#include "host/core/FolderCloud.h"
 #include "host/core/Files.h"
 #include "host/core/Input.h"
 #include "host/core/Log.h"
@@ -32,6 +33,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -96,6 +98,17 @@ int RunScript(std::vector<Script::Step> steps, host::RenderBackend* backend, con
     return status;
 }
 
+// The folder cloud of --cloud-dir or TREVALLO_CLOUD_DIR; none: no cloud.
+std::unique_ptr<host::FolderCloud> MakeCloud(const host::CommandLine& options)
+{
+    std::string folder = options.cloudDir;
+    if (folder.empty())
+        if (const char* env = std::getenv("TREVALLO_CLOUD_DIR")) folder = env;
+    if (folder.empty()) return nullptr;
+    host::Log::Info("Cloud folder: " + folder);
+    return std::make_unique<host::FolderCloud>(folder, host::Files::DataFolder(), options.cloudLatency);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,6 +143,8 @@ int main(int argc, char** argv)
     host::Log::Info("trevallo starting");
     host::Files::SetDataFolder(host::Files::ResolveDataFolder(options.dataDir));
     host::Log::Info("Data folder: " + host::Files::DataFolder());
+    std::unique_ptr<host::FolderCloud> cloud = MakeCloud(options);
+    if (cloud) host::CloudService::Install(cloud.get());
 
     if (options.newCareer) {
         if (NewCareer::CareerSaved()) {
@@ -173,6 +188,8 @@ int main(int argc, char** argv)
     }
     host::Log::Info("trevallo stopped after " + std::to_string(frames) + " frames");
     AppScreens::EndGame();
+    host::CloudService::Install(nullptr);
+    cloud.reset();
     host::TextTextureCache::Clear();
     host::ProceduralArt::Clear();
     host::Resources::UnloadAll();

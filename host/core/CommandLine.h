@@ -8,6 +8,7 @@ namespace host {
 // The options of the game's command line:
 //   trevallo [--headless] [--data-dir DIR] [--frames N] [--portrait] [--screenshot FILE]
 //            [--new-career [CLUB_ID]] [--script FILE [--window]] [--list-screens] [--verbose]
+//            [--cloud-dir DIR [--cloud-latency MS]]
 class CommandLine {
 public:
     bool headless = false;
@@ -22,6 +23,8 @@ public:
     std::string script;       // the steps of a scripted run; empty: none
     bool window = false;      // a scripted run shown in a window rather than headless
     bool listScreens = false; // print the declared screens' names and stop
+    std::string cloudDir;     // the folder cloud's folder; empty: TREVALLO_CLOUD_DIR, else no cloud
+    int cloudLatency = 20;    // milliseconds before each of the folder cloud's completions
     std::string error;        // why the line was refused; empty when it was fine
 
     static CommandLine Parse(const std::vector<std::string>& args);
