@@ -214,6 +214,20 @@ std::string FailedTitle(const std::string& filename, const Outcome& outcome)
     return filename + " - " + outcome.error;
 }
 
+// A download's answer handed to the caller's two callbacks, either of which may be unset.
+std::function<void(const Outcome&, FirebaseManager::Bytes)> CallbacksOf(
+    std::function<void(const FirebaseManager::Bytes&)> finished, std::function<void()> failed)
+{
+    return [finished = std::move(finished), failed = std::move(failed)](const Outcome& outcome,
+                                                                        FirebaseManager::Bytes bytes) {
+        if (outcome.Done()) {
+            if (finished) finished(bytes);
+        } else if (failed) {
+            failed();
+        }
+    };
+}
+
 } // namespace
 
 void FirebaseManager::Download(const std::string& path, const std::string& filename, bool setTitle,
@@ -243,14 +257,7 @@ void FirebaseManager::FireBaseDownLoadFromCloud(std::function<void(const Bytes&)
                                                 FileType fileType)
 {
     Download(CloudPath(filename, fileType), filename, true,
-             [onDownloadFinished = std::move(onDownloadFinished),
-              onDownloadFailed = std::move(onDownloadFailed)](const Outcome& outcome, Bytes bytes) {
-                 if (outcome.Done()) {
-                     if (onDownloadFinished) onDownloadFinished(bytes);
-                 } else if (onDownloadFailed) {
-                     onDownloadFailed();
-                 }
-             });
+             CallbacksOf(std::move(onDownloadFinished), std::move(onDownloadFailed)));
 }
 
 void FirebaseManager::FireBaseDownLoadFromCloudToFile(std::function<void()> onDownloadFinished,
@@ -288,14 +295,7 @@ void FirebaseManager::FireBaseDownLoadFromCloudFromFolder(std::function<void(con
                                                           const std::string& filename, const StorageRef& folder)
 {
     Download(folder.Child(filename).path, filename, false,
-             [onDownloadFinished = std::move(onDownloadFinished),
-              onDownloadFailed = std::move(onDownloadFailed)](const Outcome& outcome, Bytes bytes) {
-                 if (outcome.Done()) {
-                     if (onDownloadFinished) onDownloadFinished(bytes);
-                 } else if (onDownloadFailed) {
-                     onDownloadFailed();
-                 }
-             });
+             CallbacksOf(std::move(onDownloadFinished), std::move(onDownloadFailed)));
 }
 
 // ---- Uploads
