@@ -4,6 +4,7 @@
 #include "app/StandInTargets.h"
 #include "host/core/App.h"
 #include "host/core/CommandLine.h"
+#include "host/core/FolderCloud.h"
 #include "host/core/Files.h"
 #include "host/core/GameServices.h"
 #include "host/core/Input.h"
@@ -35,6 +36,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -110,6 +112,17 @@ void ShowLeaderboardCard(const host::OfflineGameServices::Scoreboard& scores)
                          false, false);
 }
 
+// The folder cloud of --cloud-dir or TREVALLO_CLOUD_DIR; none: no cloud.
+std::unique_ptr<host::FolderCloud> MakeCloud(const host::CommandLine& options)
+{
+    std::string folder = options.cloudDir;
+    if (folder.empty())
+        if (const char* env = std::getenv("TREVALLO_CLOUD_DIR")) folder = env;
+    if (folder.empty()) return nullptr;
+    host::Log::Info("Cloud folder: " + folder);
+    return std::make_unique<host::FolderCloud>(folder, host::Files::DataFolder(), options.cloudLatency);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -148,6 +161,10 @@ int main(int argc, char** argv)
     host::OfflineGameServices gameServices(host::Files::DataFolder() + "/GameServices.json", options.noGameServices);
     gameServices.leaderboardCard = ShowLeaderboardCard;
     host::GameServices::Install(&gameServices);
+}
+
+    std::unique_ptr<host::FolderCloud> cloud = MakeCloud(options);
+    if (cloud) host::CloudService::Install(cloud.get());
 
     if (options.newCareer) {
         if (NewCareer::CareerSaved()) {
@@ -192,6 +209,8 @@ int main(int argc, char** argv)
     host::Log::Info("trevallo stopped after " + std::to_string(frames) + " frames");
     AppScreens::EndGame();
     host::GameServices::Install(nullptr);
+    host::CloudService::Install(nullptr);
+    cloud.reset();
     host::TextTextureCache::Clear();
     host::ProceduralArt::Clear();
     host::Resources::UnloadAll();

@@ -32,18 +32,15 @@ host::Task FixturesPart::LoadLocal(PartLoad& load)
 host::Task FixturesPart::LoadCloud(PartLoad& load)
 {
     bool exists = false;
-    co_await CloudSlotFileExists(FileName(), exists);
+    co_await CloudSlotFileExists(load, FileName(), exists);
     if (!exists) {
         GenerateFirstSeason();
         co_return;
     }
     // Read from the downloaded bytes: the local slot's own fixture file stays as it is.
     std::optional<std::vector<uint8_t>> bytes;
-    co_await DownloadSlotFile(FileName(), bytes);
-    if (!bytes) {
-        load.nothingFromCloud = true;
-        co_return;
-    }
+    co_await DownloadSlotFile(load, FileName(), bytes);
+    if (!bytes) throw std::runtime_error("the cloud save has no fixtures file");
     FixtureManager::LoadFixtures(*bytes, load.saveVersion);
     co_await Loaded();
 }

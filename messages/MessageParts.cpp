@@ -76,13 +76,10 @@ host::Task MessageQueuePart::LoadCloud(PartLoad& load)
 {
     SetComplete(false);
     std::optional<std::vector<uint8_t>> bytes;
-    co_await DownloadSlotFile(FileName(), bytes);
-    if (bytes) {
-        Read(std::string(bytes->begin(), bytes->end()));
-    } else {
-        host::Log::Warning("\"" + FileName() + "\" did not come from the cloud; the slot's own file is read");
-        ReadLocal(load.folder);
-    }
+    co_await DownloadSlotFile(load, FileName(), bytes);
+    // A queue the cloud save did not keep stays as the reset left it: the local slot's file
+    // belongs to another career.
+    if (bytes) Read(std::string(bytes->begin(), bytes->end()));
     SetComplete(true);
 }
 

@@ -176,7 +176,8 @@ void DataManager::CloudLoadFailed(const std::string& message)
     m_loadRunning = false;
     CurrentUser.reset();
     ResetData(false, false);
-    LoadSaveGamePanel::overrideTitleMsg = "Load failed";
+    LoadSaveGamePanel::overrideTitleMsg.Set("Load failed: " + message);
+    LoadSaveGamePanel::cloudLoadFailed.store(true, std::memory_order_release);
 }
 
 namespace {
@@ -212,6 +213,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
 {
     host::Log::Info("Load Started version " + std::to_string(saveVersion));
     m_loadRunning = true;
+    LoadSaveGamePanel::cloudLoadFailed.store(false, std::memory_order_release);
     co_await host::WaitUntil([this] { return filesCopied; });
 
     if (_loadFailures == 0) GlobalFilePath = SlotFolder(ChooseStartSlot());
@@ -233,6 +235,10 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         if (loadLocal) {
             step = "the slot";
             load.saveVersion = CheckSlot(load.folder, saveVersion);
+        } else {
+            // The cloud copy is checked like a slot, and its manifest gives the version.
+            step = SlotManifest::FileName;
+            co_await DownloadSlotManifest(load);
         }
         for (size_t i = 0; i < order.size(); ++i) {
             const LoadRow* row = RowFor(order[i]);
@@ -243,11 +249,6 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
                     co_await part->LoadLocal(load);
                 else
                     co_await part->LoadCloud(load);
-                if (load.nothingFromCloud) {
-                    host::Log::Error("Nothing was downloaded for " + step);
-                    m_loadRunning = false;
-                    co_return;
-                }
                 bool timedOut = false;
                 co_await WaitForFlag([part] { return part->LoadComplete(); }, part->Name().c_str(), timedOut);
                 if (timedOut) throw LoadError(part->Name() + " did not load");
@@ -298,7 +299,7 @@ void DataManager::FinishLoad(bool newGame)
     PostLoadStaffCheck();
     DataLoaded = true;
     m_loadRunning = false;
-    LoadSaveGamePanel::overrideTitleMsg = "Load complete";
+    LoadSaveGamePanel::overrideTitleMsg.Set("Load complete");
 
     // The slot read becomes the current one (a recovered slot, or the newest one found without
     // the preferences), so the next save writes the other slot and never over the one just read.

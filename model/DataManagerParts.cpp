@@ -43,12 +43,9 @@ public:
     host::Task LoadCloud(PartLoad& load) override
     {
         std::optional<std::vector<uint8_t>> bytes;
-        co_await DownloadSlotFile(FileName(), bytes);
+        co_await DownloadSlotFile(load, FileName(), bytes);
         // There is no new game from the cloud.
-        if (!bytes) {
-            load.nothingFromCloud = true;
-            co_return;
-        }
+        if (!bytes) throw LoadError("the cloud save has no user record");
         Read(bytes, load);
     }
 
@@ -95,12 +92,9 @@ public:
     host::Task LoadCloud(PartLoad& load) override
     {
         std::optional<std::vector<uint8_t>> bytes;
-        co_await DownloadSlotFile(FileName(), bytes);
+        co_await DownloadSlotFile(load, FileName(), bytes);
         Downloaded(bytes.has_value());
-        if (!bytes) {
-            load.nothingFromCloud = true;
-            co_return;
-        }
+        if (!bytes) throw LoadError("the cloud save has no such file");
         Read(*bytes, load);
     }
 

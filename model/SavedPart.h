@@ -3,6 +3,7 @@
 #include "host/core/Task.h"
 #include "model/RecordStream.h"
 #include "model/SavedParts.h"
+#include "model/SlotManifest.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,8 +19,9 @@ struct PartLoad {
     bool local = true;
     // Set by the user part when the slot holds no user: the seed world as a new game.
     bool newGame = false;
-    // Set by a cloud load that received nothing: the load ends there, without recovery.
-    bool nothingFromCloud = false;
+    // A cloud load's copy of the slot manifest, read first: only the files it lists belong to the
+    // cloud save, and each must match its entry.
+    std::optional<SlotManifest> cloudManifest;
 };
 
 // A part's file image built over several calls: where the next slice starts and the bytes
@@ -82,10 +84,14 @@ private:
     void (*m_reset)();
 };
 
-// The cloud side of a part's load: a download of one slot file (none when nothing came), and
-// whether the cloud holds a file.
-host::Task DownloadSlotFile(const std::string& fileName, std::optional<std::vector<uint8_t>>& bytes);
-host::Task CloudSlotFileExists(const std::string& fileName, bool& exists);
+// The cloud side of a part's load. The cloud copy's manifest, checked: load.cloudManifest and the
+// save version. A download of one slot file, in memory: none for a file the manifest does not
+// list; throws when a listed file does not arrive or is not the file listed. Whether the cloud
+// copy holds a file.
+host::Task DownloadSlotManifest(PartLoad& load);
+host::Task DownloadSlotFile(const PartLoad& load, const std::string& fileName,
+                            std::optional<std::vector<uint8_t>>& bytes);
+host::Task CloudSlotFileExists(const PartLoad& load, const std::string& fileName, bool& exists);
 
 // The next slice of a list of records (pointers to records with Serialise) into save.bytes, the
 // bytes of their Serialize one after another; true once the list is done.

@@ -6,6 +6,7 @@
 
 #include "host/core/Files.h"
 #include "model/DataManager.h"
+#include "model/SaveVersions.h"
 #include "model/SavedPart.h"
 #include "services/FirebaseManager.h"
 
@@ -117,20 +118,56 @@ void SavedPart::Save(const std::string& folder)
     if (!FileName().empty()) host::Files::WriteBytes(folder + FileName(), save.bytes);
 }
 
-host::Task DownloadSlotFile(const std::string& fileName, std::optional<std::vector<uint8_t>>& bytes)
+namespace {
+
+// One own-flag download of the user's cloud save folder; null when it failed.
+host::Task DownloadCloudFile(const std::string& fileName, std::shared_ptr<const std::vector<uint8_t>>& bytes)
 {
     FirebaseManager* cloud = FirebaseManager::Instance;
-    if (!cloud) co_return;
+    if (!cloud) throw std::runtime_error("the cloud service is not there");
     cloud->FireBaseDownLoadFromCloud(fileName, FirebaseManager::FileType::SaveGame);
     co_await host::WaitUntil([cloud] { return !cloud->CloudResultsPending(); });
-    bytes = cloud->TakeCloudBinary();
+    bytes = cloud->GetCloudBinary();
 }
 
-host::Task CloudSlotFileExists(const std::string& fileName, bool& exists)
+} // namespace
+
+host::Task DownloadSlotManifest(PartLoad& load)
 {
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    co_await DownloadCloudFile(SlotManifest::FileName, bytes);
+    if (!bytes) throw std::runtime_error("the cloud save has no slot manifest");
+    SlotManifest manifest = SlotManifest::Parse(*bytes);
+    if (!manifest.complete) throw std::runtime_error("the cloud save was cut off");
+    if (manifest.version < 0 || manifest.version > SaveVersion::kCurrent)
+        throw std::runtime_error("the cloud save's version " + std::to_string(manifest.version) +
+                                 " is not one this game reads");
+    if (!manifest.Lists(DataManager::kUserFile)) throw std::runtime_error("the cloud save has no user record");
+    load.saveVersion = manifest.version;
+    load.cloudManifest = std::move(manifest);
+}
+
+host::Task DownloadSlotFile(const PartLoad& load, const std::string& fileName,
+                            std::optional<std::vector<uint8_t>>& bytes)
+{
+    // A file the manifest does not list is left over from another save: never read.
+    if (!load.cloudManifest || !load.cloudManifest->Lists(fileName)) co_return;
+    std::shared_ptr<const std::vector<uint8_t>> downloaded;
+    co_await DownloadCloudFile(fileName, downloaded);
+    if (!downloaded) throw std::runtime_error("the download failed");
+    const std::string mismatch = load.cloudManifest->Mismatch(fileName, *downloaded);
+    if (!mismatch.empty()) throw std::runtime_error(mismatch);
+    bytes = *downloaded;
+}
+
+host::Task CloudSlotFileExists(const PartLoad& load, const std::string& fileName, bool& exists)
+{
+    exists = false;
+    if (!load.cloudManifest || !load.cloudManifest->Lists(fileName)) co_return;
     FirebaseManager* cloud = FirebaseManager::Instance;
     if (!cloud) co_return;
     cloud->DoesCloudSaveExist(fileName, FirebaseManager::FileType::SaveGame);
     co_await host::WaitUntil([cloud] { return !cloud->CloudResultsPending(); });
     exists = cloud->CloudqueryResults();
+    if (!exists) throw std::runtime_error("is listed in the slot manifest but missing from the cloud");
 }

@@ -32,7 +32,16 @@ std::optional<SlotManifest> SlotManifest::Read(const std::string& folder)
     const std::string path = folder + FileName;
     if (!host::Files::FileExists(path)) return std::nullopt;
     try {
-        nlohmann::json doc = nlohmann::json::parse(host::Files::ReadText(path));
+        return Parse(host::Files::ReadBytes(path));
+    } catch (const host::FileError& e) {
+        throw std::runtime_error(std::string("the slot manifest cannot be read: ") + e.what());
+    }
+}
+
+SlotManifest SlotManifest::Parse(const std::vector<uint8_t>& bytes)
+{
+    try {
+        nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end());
         // Every number is checked against its member's range before it becomes one: a damaged
         // manifest is a damaged slot, never a conversion of a value that does not fit.
         const auto read = [](const nlohmann::json& json, const char* name, auto& value) {
@@ -59,14 +68,17 @@ std::optional<SlotManifest> SlotManifest::Read(const std::string& folder)
     }
 }
 
-void SlotManifest::Write(const std::string& folder) const
+std::vector<uint8_t> SlotManifest::Bytes() const
 {
     nlohmann::json files = nlohmann::json::array();
     for (const Entry& e : this->files) files.push_back({{"name", e.name}, {"size", e.size}, {"crc", e.crc}});
     nlohmann::json doc = {{"complete", complete}, {"version", version}, {"generation", generation}, {"files", std::move(files)}};
     doc["check"] = BodyCrc(doc);
-    host::Files::WriteText(folder + FileName, doc.dump());
+    const std::string text = doc.dump();
+    return std::vector<uint8_t>(text.begin(), text.end());
 }
+
+void SlotManifest::Write(const std::string& folder) const { host::Files::WriteBytes(folder + FileName, Bytes()); }
 
 std::string SlotManifest::Mismatch(const std::string& folder) const
 {
@@ -84,4 +96,13 @@ std::string SlotManifest::Mismatch(const std::string& folder) const
 bool SlotManifest::Lists(const std::string& name) const
 {
     return std::any_of(files.begin(), files.end(), [&](const Entry& e) { return e.name == name; });
+}
+
+std::string SlotManifest::Mismatch(const std::string& name, const std::vector<uint8_t>& bytes) const
+{
+    const auto listed = std::find_if(files.begin(), files.end(), [&](const Entry& e) { return e.name == name; });
+    if (listed == files.end()) return "is not listed in the slot manifest";
+    if (listed->size != bytes.size()) return "is not the file the save wrote (its size differs)";
+    if (listed->crc != host::Crc32::Of(bytes.data(), bytes.size())) return "is not the file the save wrote (its checksum differs)";
+    return {};
 }

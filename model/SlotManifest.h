@@ -31,9 +31,15 @@ struct SlotManifest {
     // The manifest of a slot folder; none when the folder has no manifest. A manifest that cannot
     // be read or fails its own checksum throws std::runtime_error: the slot is damaged.
     static std::optional<SlotManifest> Read(const std::string& folder);
+    // The same over a manifest's bytes (a downloaded copy); throws std::runtime_error on damage.
+    static SlotManifest Parse(const std::vector<uint8_t>& bytes);
+    // The manifest's own file image.
+    std::vector<uint8_t> Bytes() const;
     // Written atomically into the folder; throws on failure.
     void Write(const std::string& folder) const;
     // Empty when every listed file is in the folder as listed; otherwise what differs first.
     std::string Mismatch(const std::string& folder) const;
     bool Lists(const std::string& name) const;
+    // Empty when the bytes are the listed file's; otherwise why not (also for a file not listed).
+    std::string Mismatch(const std::string& name, const std::vector<uint8_t>& bytes) const;
 };

@@ -1,75 +1,30 @@
 #include "host/core/CloudService.h"
 
-#include "host/core/Files.h"
-
-#include <exception>
-
 namespace host {
 
-void OfflineCloud::CheckAvailable(std::function<void(bool)> answer)
+void OfflineCloud::CheckDependencies(Answer<bool> available)
 {
-    if (answer) answer(false);
+    if (available) available(Outcome::Success(), false);
 }
 
-void OfflineCloud::Exists(const std::string&, std::function<void(bool)> answer)
+void OfflineCloud::ProviderSignIn(Provider, Answer<ProviderAccount> answer)
 {
-    if (answer) answer(false);
+    if (answer) answer(Outcome::Failure(kNotAvailable), {});
 }
 
-void OfflineCloud::Download(const std::string&, size_t, std::function<void(const Bytes&)>, Failed failed)
+void OfflineCloud::GetDownloadUrl(const std::string&, Answer<std::string> answer)
 {
-    if (failed) failed(kNotAvailable);
+    if (answer) answer(Outcome::Failure(kNotAvailable), {});
 }
 
-void OfflineCloud::Upload(const std::string&, const Bytes&, const Metadata&, std::function<void()>, Failed failed)
+void OfflineCloud::GetMetadata(const std::string&, Answer<StorageMetadata> answer)
 {
-    if (failed) failed(kNotAvailable);
+    if (answer) answer(Outcome::Failure(kNotAvailable), {});
 }
 
-CloudService::Metadata FolderCloud::MetadataOf(const std::string& path) const
+void OfflineCloud::GetBytes(const std::string&, size_t, Answer<Bytes> answer)
 {
-    auto it = m_metadata.find(path);
-    return it == m_metadata.end() ? Metadata() : it->second;
-}
-
-void FolderCloud::CheckAvailable(std::function<void(bool)> answer)
-{
-    if (answer) answer(true);
-}
-
-void FolderCloud::Exists(const std::string& path, std::function<void(bool)> answer)
-{
-    if (answer) answer(Files::FileExists(FileFor(path)));
-}
-
-void FolderCloud::Download(const std::string& path, size_t maxBytes, std::function<void(const Bytes&)> done,
-                           Failed failed)
-{
-    if (!Files::FileExists(FileFor(path))) {
-        if (failed) failed("No file at " + path);
-        return;
-    }
-    const Bytes bytes = Files::ReadBytes(FileFor(path));
-    if (bytes.size() > maxBytes) {
-        if (failed) failed(path + " is larger than " + std::to_string(maxBytes) + " bytes");
-        return;
-    }
-    if (done) done(bytes);
-}
-
-void FolderCloud::Upload(const std::string& path, const Bytes& data, const Metadata& metadata,
-                         std::function<void()> done, Failed failed)
-{
-    const std::string file = FileFor(path);
-    try {
-        Files::CreateFolder(file.substr(0, file.rfind('/')));
-        Files::WriteBytes(file, data);
-    } catch (const std::exception& e) {
-        if (failed) failed(e.what());
-        return;
-    }
-    m_metadata[path] = metadata;
-    if (done) done();
+    if (answer) answer(Outcome::Failure(kNotAvailable), {});
 }
 
 } // namespace host

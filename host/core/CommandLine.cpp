@@ -59,6 +59,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
             if (options.error.empty() && options.script.empty()) options.error = "--script needs a file";
         } else if (arg == "--window") {
             options.window = true;
+        } else if (arg == "--cloud-dir") {
+            value(options.cloudDir);
+            if (options.error.empty() && options.cloudDir.empty()) options.error = "--cloud-dir needs a folder";
+        } else if (arg == "--cloud-latency") {
+            std::string text;
+            value(text);
+            if (options.error.empty() && !ParseWhole(text, 0, options.cloudLatency))
+                options.error = "--cloud-latency needs a whole number of milliseconds, 0 or more, not '" + text + "'";
         } else if (arg == "--list-screens") {
             options.listScreens = true;
         } else if (arg == "--no-game-services") {
@@ -87,6 +95,7 @@ const char* CommandLine::Usage()
     return "Usage: trevallo [--headless] [--data-dir DIR] [--frames N] [--portrait] [--screenshot FILE]\n"
            "                [--new-career [CLUB_ID]] [--script FILE [--window]] [--list-screens] [--verbose]\n"
            "                [--no-game-services]\n"
+           "                [--cloud-dir DIR [--cloud-latency MS]]\n"
            "  --headless         run without a window\n"
            "  --data-dir DIR     keep saves and preferences in DIR\n"
            "  --frames N         stop after N frames\n"
@@ -100,7 +109,10 @@ const char* CommandLine::Usage()
            "  --window           show a scripted run in a window\n"
            "  --list-screens     print the names of the declared screens, one a line\n"
            "  --verbose          log every line, not only warnings and errors\n"
-           "  --no-game-services the game-services account refuses to sign in\n";
+           "  --no-game-services the game-services account refuses to sign in\n"
+           "  --cloud-dir DIR    a cloud kept in DIR (accounts and files), shared by data folders;\n"
+           "                     TREVALLO_CLOUD_DIR does the same; without either there is no cloud\n"
+           "  --cloud-latency MS wait MS milliseconds before each cloud answer (default 20)\n";
 }
 
 const CommandLine& CommandLine::Current() { return s_current; }

@@ -9,6 +9,7 @@ namespace host {
 //   trevallo [--headless] [--data-dir DIR] [--frames N] [--portrait] [--screenshot FILE]
 //            [--new-career [CLUB_ID]] [--script FILE [--window]] [--list-screens] [--verbose]
 //            [--no-game-services]
+//            [--cloud-dir DIR [--cloud-latency MS]]
 class CommandLine {
 public:
     bool headless = false;
@@ -24,6 +25,8 @@ public:
     bool window = false;      // a scripted run shown in a window rather than headless
     bool listScreens = false; // print the declared screens' names and stop
     bool noGameServices = false; // the game-services account refuses every sign-in
+    std::string cloudDir;     // the folder cloud's folder; empty: TREVALLO_CLOUD_DIR, else no cloud
+    int cloudLatency = 20;    // milliseconds before each of the folder cloud's completions
     std::string error;        // why the line was refused; empty when it was fine
 
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -164,14 +164,18 @@ TEST_F(TransferSaveTest, WithoutAFileTheMarketIsEmptyAndTheListFollowsThePlayers
     EXPECT_EQ(TransferMarket::s_transferList, (std::vector<Player*>{&first, &second})) << "in the players' order";
 }
 
-TEST_F(TransferSaveTest, NothingFromTheCloudReadsTheSlotsOwnFile)
+// A market the cloud save did not keep stays as the reset left it: the slot's own file is another
+// career's.
+TEST_F(TransferSaveTest, AMarketTheCloudSaveLacksIsNotReadFromTheSlot)
 {
     TransferMarket::s_IDIter = 5;
     Part().Save(folder);
     Part().HardReset();
+    const auto reset = TransferMarket::s_IDIter;
     EXPECT_EQ(Load(false), "");
     EXPECT_TRUE(TransferMarket::loadComplete);
-    EXPECT_EQ(TransferMarket::s_IDIter, 5);
+    EXPECT_EQ(TransferMarket::s_IDIter, reset);
+    EXPECT_NE(TransferMarket::s_IDIter, 5);
 }
 
 TEST_F(TransferSaveTest, ADamagedFileIsRefusedWholeNamingIt)

@@ -186,7 +186,8 @@ TEST_F(MessageFilesTest, AMissingFileLeavesTheQueueAsTheResetLeftIt)
     EXPECT_TRUE(TickerTapeList::loadComplete);
 }
 
-TEST_F(MessageFilesTest, ANothingFromTheCloudFallsBackToTheSlotsOwnFile)
+// A queue the cloud save did not keep stays empty: the slot's own file belongs to another career.
+TEST_F(MessageFilesTest, AQueueTheCloudSaveLacksStaysEmpty)
 {
     MailManager::AddMail(MT::Fixtures, "local");
     Part("Mail").Save(folder);
@@ -198,8 +199,7 @@ TEST_F(MessageFilesTest, ANothingFromTheCloudFallsBackToTheSlotsOwnFile)
     host::TaskHandle handle = runner.Start(Part("Mail").LoadCloud(load));
     EXPECT_TRUE(handle.IsDone());
     EXPECT_TRUE(MailManager::loadComplete);
-    ASSERT_EQ(MailManager::MailBox().size(), 1u);
-    EXPECT_EQ(MailManager::MailBox()[0]->_sender, "local");
+    EXPECT_TRUE(MailManager::MailBox().empty());
 }
 
 } // namespace

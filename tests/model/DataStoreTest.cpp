@@ -9,6 +9,7 @@
 #include "competitions/FixturesPart.h"
 #include "host/core/App.h"
 #include "host/core/CloudService.h"
+#include "host/core/FolderCloud.h"
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
@@ -22,9 +23,12 @@
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
 #include "model/ScreenRequests.h"
+#include "model/SaveVersions.h"
 #include "model/SlotManifest.h"
+#include "services/FirebaseManager.h"
 #include "services/LoadSaveGamePanel.h"
 
+#include "support/CloudCalls.h"
 #include "support/HostFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -175,7 +179,7 @@ protected:
             SavedParts::Unregister(part);
         host::CloudService::Install(nullptr);
         LoadSaveGamePanel::forceRestart = false;
-        LoadSaveGamePanel::overrideTitleMsg.clear();
+        LoadSaveGamePanel::overrideTitleMsg.Clear();
         FixtureManager::GenerateSeasonFixtures = nullptr;
         FixtureManager::HardReset();
         DataManager::Instance = nullptr;
@@ -235,6 +239,14 @@ protected:
     {
         return host::App::RunUntil(
             [&] { return !scenes.empty() && scenes.back() == name && DataManager::Instance && DataManager::Instance->DataLoaded; },
+            600);
+    }
+
+    // The same while a cloud answers: each frame waits for the cloud's worker first.
+    bool RunToSceneWith(host::FolderCloud& cloud, const std::string& name)
+    {
+        return cloudcalls::RunFramesUntil(
+            cloud, [&] { return !scenes.empty() && scenes.back() == name && DataManager::Instance && DataManager::Instance->DataLoaded; },
             600);
     }
 
@@ -1066,9 +1078,9 @@ TEST_F(DataStore, CloudLoadReadsTheDownloadsAndNeverTouchesTheLocalSlots)
     StartCareer(100);
     SaveWithCoins(200); // slot 2 is the local save
     // The signed-in user's cloud folder holds a copy of slot 1.
-    host::FolderCloud cloud(DataFolder() + "/cloud");
-    cloud.SignIn("u1");
-    const std::string saved = cloud.Folder() + "/user/u1/";
+    host::FolderCloud cloud(DataFolder() + "/cloud", DataFolder(), 0);
+    ASSERT_TRUE(cloudcalls::CreateAccount(cloud, "ann@example.org", "secret-1").Done());
+    const std::string saved = cloud.StorageFolder() + "/user/" + cloud.CurrentUserID() + "/";
     Files::CreateFolder(saved);
     for (const std::string& file : Files::ListFolder(Slot(1)))
         if (Files::FileExists(Slot(1) + file)) Files::Copy(Slot(1) + file, saved + file);
@@ -1076,7 +1088,7 @@ TEST_F(DataStore, CloudLoadReadsTheDownloadsAndNeverTouchesTheLocalSlots)
     const std::vector<uint8_t> localFixtures = Files::ReadBytes(Slot(2) + "FixturesBinary.trv");
     Store().ResetData(false, false);
     Store().StartCoroutine(Store().LoadData1(false, 6));
-    ASSERT_TRUE(RunToScene("Game Hub"));
+    ASSERT_TRUE(RunToSceneWith(cloud, "Game Hub"));
     EXPECT_EQ(Store().CurrentUser->_coins, 100);
     EXPECT_EQ(FixtureManager::AllFixtures.size(), 2u);
     EXPECT_EQ(Files::ReadBytes(Slot(2) + "FixturesBinary.trv"), localFixtures);
@@ -1084,15 +1096,19 @@ TEST_F(DataStore, CloudLoadReadsTheDownloadsAndNeverTouchesTheLocalSlots)
     // Damaged downloads end the load with the failure shown: no recovery from the local slots,
     // which stay as they were.
     for (const char* file : {"PlayerBinary.trv", "FixturesBinary.trv"}) {
+        Files::Copy(Slot(1) + "PlayerBinary.trv", saved + "PlayerBinary.trv");
         DamageFile(saved + file, kDamages[0]);
-        LoadSaveGamePanel::overrideTitleMsg.clear();
+        LoadSaveGamePanel::overrideTitleMsg.Clear();
         Store().ResetData(false, false);
         Store().StartCoroutine(Store().LoadData1(false, 6));
-        host::App::RunFrames(60);
+        cloudcalls::RunFramesUntil(cloud, [] { return LoadSaveGamePanel::cloudLoadFailed.load(); }, 60);
         EXPECT_FALSE(Store().DataLoaded) << file;
         EXPECT_EQ(Store().CurrentUser, nullptr) << file;
         EXPECT_EQ(Store()._loadFailures, 0) << file;
-        EXPECT_EQ(LoadSaveGamePanel::overrideTitleMsg, "Load failed") << file;
+        EXPECT_EQ(LoadSaveGamePanel::overrideTitleMsg.Get(),
+                  std::string("Load failed: ") + file + ": is not the file the save wrote (its size differs)")
+            << file;
+        EXPECT_TRUE(LoadSaveGamePanel::cloudLoadFailed.load()) << file;
         EXPECT_FALSE(Files::FolderExists(DataFolder() + "/CorruptData")) << file;
         EXPECT_EQ(PrefKeys::LastSave.Get(), 2) << file;
         EXPECT_EQ(Files::ReadBytes(Slot(2) + "FixturesBinary.trv"), localFixtures) << file;
@@ -1118,8 +1134,10 @@ TEST_F(DataStore, UsableCloudShowsTheLoginScreenAfterTheSplash)
 {
     for (const bool signedIn : {false, true}) {
         SCOPED_TRACE(signedIn);
-        host::FolderCloud cloud(DataFolder() + "/cloud");
-        if (signedIn) cloud.SignIn("u1");
+        host::FolderCloud cloud(DataFolder() + "/cloud", DataFolder(), 0);
+        if (signedIn) {
+            ASSERT_TRUE(cloudcalls::CreateAccount(cloud, "ann@example.org", "secret-1").Done());
+        }
         host::CloudService::Install(&cloud);
         StartApp();
         // The two screens are in the start-up scene before its first frame, when the check answers.
@@ -1134,11 +1152,11 @@ TEST_F(DataStore, UsableCloudShowsTheLoginScreenAfterTheSplash)
             Store().loginPanel = login->AddComponent<host::Component>();
             Store().loadSaveGamePanel = loadSave->AddComponent<host::Component>();
         });
-        host::App::RunFrames(20); // a third of a second: still the splash
+        cloudcalls::RunFramesUntil(cloud, [] { return false; }, 20); // a third of a second: still the splash
         ASSERT_NE(login, nullptr);
         EXPECT_FALSE(login->activeSelf());
         EXPECT_FALSE(loadSave->activeSelf());
-        host::App::RunFrames(20);
+        cloudcalls::RunFramesUntil(cloud, [] { return false; }, 20);
         EXPECT_EQ(login->activeSelf(), !signedIn);
         EXPECT_EQ(loadSave->activeSelf(), signedIn);
         EXPECT_FALSE(Store().DataLoaded); // the screens go on to PostLogin
@@ -1612,6 +1630,68 @@ TEST_F(SlotIntegrity, ARecordFileReadWithTwoRecordsOfOneIdIsDamage)
         ASSERT_TRUE(RunToScene("Game Hub")) << file;
         EXPECT_EQ(LoadedSave(), 100) << file;
         EXPECT_EQ(Store()._loadFailures, 1) << file;
+    }
+}
+
+// A cloud copy is checked like a slot before anything of it is read: each kind of damage is
+// refused with a clear title, nothing is loaded and the local slots stay byte for byte.
+TEST_F(DataStore, DamagedCloudCopiesAreRefusedAndTheLocalSlotsStay)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& saved)> damage;
+        const char* title;
+    };
+    const auto newerManifest = [](const std::string& saved) {
+        SlotManifest manifest = *SlotManifest::Read(saved);
+        manifest.version = SaveVersion::kCurrent + 1;
+        manifest.Write(saved);
+    };
+    const Case cases[] = {
+        {"a flipped byte",
+         [](const std::string& saved) {
+             DamageFile(saved + "ClubsBinary.trv", {"flip", [](auto& b) { b[b.size() / 2] ^= 1; }});
+         },
+         "Load failed: ClubsBinary.trv: is not the file the save wrote (its checksum differs)"},
+        {"a cut file", [](const std::string& saved) { DamageFile(saved + "StaffBinary.trv", kDamages[0]); },
+         "Load failed: StaffBinary.trv: is not the file the save wrote (its size differs)"},
+        {"no manifest", [](const std::string& saved) { Files::Delete(saved + SlotManifest::FileName); },
+         "Load failed: SlotManifest.json: the cloud save has no slot manifest"},
+        {"a newer version", newerManifest, "Load failed: SlotManifest.json: the cloud save's version"},
+        {"a file over the cap",
+         [](const std::string& saved) {
+             Files::WriteBytes(saved + "PlayerBinary.trv", std::vector<uint8_t>(FirebaseManager::maxFileSize + 1));
+         },
+         "Load failed: PlayerBinary.trv: the download failed"},
+        {"a listed file missing", [](const std::string& saved) { Files::Delete(saved + "UserBinary.trv"); },
+         "Load failed: UserBinary.trv: the download failed"},
+    };
+    const auto withoutCloud = [](FolderImage image) {
+        std::erase_if(image, [](const auto& entry) { return entry.first.rfind("cloud/", 0) == 0; });
+        return image;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetHost();
+        WriteSyntheticSeed();
+        StartCareer(100);
+        host::FolderCloud cloud(DataFolder() + "/cloud", DataFolder(), 0);
+        ASSERT_TRUE(cloudcalls::CreateAccount(cloud, "ann@example.org", "secret-1").Done());
+        host::CloudService::Install(&cloud);
+        const std::string saved = cloud.StorageFolder() + "/user/" + cloud.CurrentUserID() + "/";
+        Files::CreateFolder(saved);
+        for (const std::string& file : Files::ListFolder(Slot(1))) Files::Copy(Slot(1) + file, saved + file);
+        c.damage(saved);
+        const FolderImage before = withoutCloud(TakeImage(DataFolder()));
+        LoadSaveGamePanel::overrideTitleMsg.Clear();
+        Store().ResetData(false, false);
+        Store().StartCoroutine(Store().LoadData1(false, 6));
+        ASSERT_TRUE(cloudcalls::RunFramesUntil(cloud, [] { return LoadSaveGamePanel::cloudLoadFailed.load(); }, 600));
+        EXPECT_FALSE(Store().DataLoaded);
+        EXPECT_EQ(Store().CurrentUser, nullptr);
+        EXPECT_EQ(LoadSaveGamePanel::overrideTitleMsg.Get().rfind(c.title, 0), 0u) << LoadSaveGamePanel::overrideTitleMsg.Get();
+        EXPECT_EQ(withoutCloud(TakeImage(DataFolder())), before);
+        host::CloudService::Install(nullptr);
     }
 }
 

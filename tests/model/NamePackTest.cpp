@@ -5,6 +5,7 @@
 
 #include "competitions/CompetitionManager.h"
 #include "host/core/CloudService.h"
+#include "host/core/FolderCloud.h"
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
 #include "model/BinaryWriter.h"
@@ -12,6 +13,7 @@
 #include "model/StaffExport.h"
 #include "model/World.h"
 #include "services/FirebaseManager.h"
+#include "support/CloudCalls.h"
 #include "support/TestOutput.h"
 
 namespace {
@@ -304,15 +306,16 @@ TEST_F(NamePack, ExportUploadsFiveFilesAndReportsSuccessOnlyWhenAllArrived)
                            "CompetitionNamesBinary.txt", "Description.txt"};
     for (bool oneFails : {false, true}) {
         SCOPED_TRACE(oneFails);
-        host::FolderCloud cloud(folder + (oneFails ? "/failing-cloud" : "/cloud"));
-        cloud.SignIn("u1");
+        host::FolderCloud cloud(folder + (oneFails ? "/failing-cloud" : "/cloud"), folder, 0);
+        ASSERT_TRUE(cloudcalls::CreateAccount(cloud, "ann@example.org", "secret-1").Done());
         host::CloudService::Install(&cloud);
-        const std::string exports = cloud.Folder() + "/exports/u1/";
+        const std::string exports = cloud.StorageFolder() + "/exports/" + cloud.CurrentUserID() + "/";
         // A folder where the club names go: that one upload cannot be written.
         if (oneFails) host::Files::CreateFolder(exports + names[2]);
         int successes = 0;
         std::vector<std::string> failures;
         store.ExportNames("", [&] { ++successes; }, [&](const std::string& e) { failures.push_back(e); });
+        cloud.WaitIdle();
         for (size_t i = 0; i < 5; ++i)
             EXPECT_EQ(host::Files::FileExists(exports + names[i]), !(oneFails && i == 2)) << names[i];
         EXPECT_EQ(host::Files::ReadBytes(exports + names[0]), store.BuildPlayerNames());

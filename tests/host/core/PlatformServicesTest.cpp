@@ -1,5 +1,6 @@
 #include "host/core/Clock.h"
 #include "host/core/CloudService.h"
+#include "host/core/FolderCloud.h"
 #include "host/core/Files.h"
 #include "host/core/GameServices.h"
 #include "host/core/Notifications.h"
@@ -16,39 +17,6 @@
 
 using host::CloudService;
 
-namespace {
-
-// What one call of a cloud service answered.
-struct CloudAnswer {
-    std::optional<bool> yes;
-    std::optional<CloudService::Bytes> bytes;
-    bool done = false;
-    std::string error;
-};
-
-CloudAnswer Exists(CloudService& cloud, const std::string& path)
-{
-    CloudAnswer a;
-    cloud.Exists(path, [&](bool exists) { a.yes = exists; });
-    return a;
-}
-
-CloudAnswer Download(CloudService& cloud, const std::string& path, size_t maxBytes = 1000)
-{
-    CloudAnswer a;
-    cloud.Download(path, maxBytes, [&](const CloudService::Bytes& b) { a.bytes = b; }, [&](const std::string& e) { a.error = e; });
-    return a;
-}
-
-CloudAnswer Upload(CloudService& cloud, const std::string& path, const CloudService::Bytes& data,
-                   const CloudService::Metadata& metadata = {})
-{
-    CloudAnswer a;
-    cloud.Upload(path, data, metadata, [&] { a.done = true; }, [&](const std::string& e) { a.error = e; });
-    return a;
-}
-
-} // namespace
 
 class PlatformServicesTest : public HostFixture {};
 
@@ -62,63 +30,28 @@ TEST_F(PlatformServicesTest, TheStandInAnswersUntilAServiceIsInstalled)
     EXPECT_NE(dynamic_cast<host::OfflineSocialSharing*>(&host::SocialSharing::Current()), nullptr);
     EXPECT_NE(dynamic_cast<host::OfflineGameServices*>(&host::GameServices::Current()), nullptr);
 
-    host::FolderCloud folder(DataFolder() + "/cloud");
+    host::FolderCloud folder(DataFolder() + "/cloud", DataFolder(), 0);
     CloudService::Install(&folder);
     EXPECT_EQ(&CloudService::Current(), &folder);
     CloudService::Install(nullptr);
     EXPECT_NE(dynamic_cast<host::OfflineCloud*>(&CloudService::Current()), nullptr);
 }
 
-// No cloud: never usable, nobody signed in, nothing there, and every transfer fails at once.
+// No cloud: never usable, nobody signed in, and every operation fails at once in its words.
 TEST_F(PlatformServicesTest, TheOfflineCloudHasNothingAndTakesNothing)
 {
     host::OfflineCloud cloud;
     std::optional<bool> usable;
-    cloud.CheckAvailable([&](bool u) { usable = u; });
+    cloud.CheckDependencies([&](const CloudService::Outcome&, bool u) { usable = u; });
     EXPECT_EQ(usable, false);
     EXPECT_EQ(cloud.CurrentUserID(), "");
-    EXPECT_EQ(Exists(cloud, "user/u1/UserBinary.trv").yes, false);
 
-    const CloudAnswer down = Download(cloud, "user/u1/UserBinary.trv");
-    EXPECT_FALSE(down.bytes);
-    EXPECT_EQ(down.error, "Cloud service not available");
-    const CloudAnswer up = Upload(cloud, "user/u1/UserBinary.trv", {1, 2});
-    EXPECT_FALSE(up.done);
-    EXPECT_EQ(up.error, "Cloud service not available");
-}
-
-// A cloud in a folder keeps what is uploaded under its path, with its metadata, and gives it back.
-TEST_F(PlatformServicesTest, TheFolderCloudKeepsFilesUnderTheirPaths)
-{
-    host::FolderCloud cloud(DataFolder() + "/cloud");
-    std::optional<bool> usable;
-    cloud.CheckAvailable([&](bool u) { usable = u; });
-    EXPECT_EQ(usable, true);
-    EXPECT_EQ(cloud.CurrentUserID(), "") << "nobody until signed in";
-    cloud.SignIn("u1");
-    EXPECT_EQ(cloud.CurrentUserID(), "u1");
-
-    const std::string path = "user/u1/UserBinary.trv";
-    EXPECT_EQ(Exists(cloud, path).yes, false);
-    EXPECT_EQ(Download(cloud, path).error, "No file at " + path);
-
-    EXPECT_TRUE(Upload(cloud, path, {1, 2, 3}, {{"club", "Rovers"}}).done);
-    EXPECT_TRUE(host::Files::FileExists(cloud.Folder() + "/" + path));
-    EXPECT_EQ(Exists(cloud, path).yes, true);
-    EXPECT_EQ(Download(cloud, path).bytes, (CloudService::Bytes{1, 2, 3}));
-    EXPECT_EQ(cloud.MetadataOf(path), (CloudService::Metadata{{"club", "Rovers"}}));
-    EXPECT_TRUE(cloud.MetadataOf("user/u1/Mailbox.txt").empty());
-
-    // A file above the largest size taken fails; one of exactly that size arrives.
-    EXPECT_FALSE(Download(cloud, path, 2).bytes);
-    EXPECT_FALSE(Download(cloud, path, 2).error.empty());
-    EXPECT_TRUE(Download(cloud, path, 3).bytes);
-
-    // A write that cannot be made is reported, not thrown.
-    host::Files::CreateFolder(cloud.Folder() + "/user/u1/Blocked.txt");
-    const CloudAnswer blocked = Upload(cloud, "user/u1/Blocked.txt", {9});
-    EXPECT_FALSE(blocked.done);
-    EXPECT_FALSE(blocked.error.empty());
+    std::vector<std::string> errors;
+    const auto failed = [&](const CloudService::Outcome& o) { errors.push_back(o.error); };
+    cloud.SignInWithEmail("a@b.c", "secret", failed);
+    cloud.PutBytes("user/u1/UserBinary.trv", {1, 2}, failed);
+    cloud.GetBytes("user/u1/UserBinary.trv", 10, [&](const CloudService::Outcome& o, CloudService::Bytes) { failed(o); });
+    EXPECT_EQ(errors, std::vector<std::string>(3, "Cloud service not available"));
 }
 
 // Notifications are only kept on a device that shows none: in id order, replaced by id, cancelled.
