@@ -161,8 +161,6 @@ int main(int argc, char** argv)
     host::OfflineGameServices gameServices(host::Files::DataFolder() + "/GameServices.json", options.noGameServices);
     gameServices.leaderboardCard = ShowLeaderboardCard;
     host::GameServices::Install(&gameServices);
-}
-
     std::unique_ptr<host::FolderCloud> cloud = MakeCloud(options);
     if (cloud) host::CloudService::Install(cloud.get());
 
