@@ -629,7 +629,7 @@ TEST_F(HubTest, TheNavigationLabelsShareOneSizeAndTheAdvanceLabelKeepsItsOwn)
         bool oneAtItsOwnFit = false;
         for (const std::string button : {"Nav Inbox", "Nav Squad", "Nav Staff", "Nav Jobs", "Nav Club", "Nav Finances",
                                          "Nav Fixtures", "Nav Transfers", "Nav Youth", "Nav Resign", "Nav Restart",
-                                         "Nav Achievements"}) {
+                                         "Nav Achievements", "Nav Trophies", "Nav Settings", "Nav Options"}) {
             host::Text* text = label(button);
             sizes.insert(text->DrawnFontSize());
             text->SetResizeTextMaxSize(text->fontSize());

@@ -83,7 +83,8 @@ const HubFrames kLandscape{
     3,
     {{0.01f, 0.21f}, {0.195f, 0.28f}}, {{0.215f, 0.21f}, {0.4f, 0.28f}}, {{0.42f, 0.21f}, {0.6f, 0.28f}},
     {{0, 0.12f}, {1, 0.19f}},    {{0, 0}, {1, 0.11f}},
-    1,
+    // Two rows: fifteen buttons in one would leave their labels too small to read.
+    2,
     {{0.53f, 0}, {0.6f, 1}}};
 
 // The narrow advance button stacks its icon over its label, which then has the button's width.
