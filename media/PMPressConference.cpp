@@ -37,10 +37,14 @@ struct Sides {
     int ourGoals, theirGoals, ourPens, theirPens;
 };
 
+// A stored score holds the shoot-out's goals too; the match's own are the rest.
+int HomeGoals(const Fixture& fixture) { return fixture._homeScore - fixture._homePenalties; }
+int AwayGoals(const Fixture& fixture) { return fixture._awayScore - fixture._awayPenalties; }
+
 Sides SidesOf(const Fixture& fixture, bool home)
 {
-    const int homeGoals = fixture._homeScore;
-    const int awayGoals = fixture._awayScore;
+    const int homeGoals = HomeGoals(fixture);
+    const int awayGoals = AwayGoals(fixture);
     const int homePens = fixture._homePenalties;
     const int awayPens = fixture._awayPenalties;
     if (home) return {fixture._homeTeam, homeGoals, awayGoals, homePens, awayPens};
@@ -228,10 +232,10 @@ Scorers ScorersOf(Club& club)
 
 const Club* PMPressConference::AggregateWinner(const Fixture& secondLeg, const Fixture& firstLeg)
 {
-    const int home = firstLeg._awayScore + secondLeg._homeScore;
-    const int away = firstLeg._homeScore + secondLeg._awayScore;
+    const int home = AwayGoals(firstLeg) + HomeGoals(secondLeg);
+    const int away = HomeGoals(firstLeg) + AwayGoals(secondLeg);
     if (home != away) return home > away ? secondLeg._homeTeam : secondLeg._awayTeam;
-    return secondLeg._awayScore > firstLeg._awayScore ? secondLeg._awayTeam : secondLeg._homeTeam;
+    return AwayGoals(secondLeg) > AwayGoals(firstLeg) ? secondLeg._awayTeam : secondLeg._homeTeam;
 }
 
 std::string PMPressConference::ScoreLine(const Fixture& fixture)
@@ -239,9 +243,9 @@ std::string PMPressConference::ScoreLine(const Fixture& fixture)
     const std::string home = fixture._homeTeam ? fixture._homeTeam->_clubName : std::string();
     const std::string away = fixture._awayTeam ? fixture._awayTeam->_clubName : std::string();
     if (fixture._homePenalties != 0 || fixture._awayPenalties != 0)
-        return Utils::StringFormat("{0} {1} ({2}) - {3} {4} ({5})", home, fixture._homeScore, fixture._homePenalties,
-                                   away, fixture._awayScore, fixture._awayPenalties);
-    return Utils::StringFormat("{0} {1} - {2} {3}", home, fixture._homeScore, away, fixture._awayScore);
+        return Utils::StringFormat("{0} {1} ({2}) - {3} {4} ({5})", home, HomeGoals(fixture), fixture._homePenalties,
+                                   away, AwayGoals(fixture), fixture._awayPenalties);
+    return Utils::StringFormat("{0} {1} - {2} {3}", home, HomeGoals(fixture), away, AwayGoals(fixture));
 }
 
 float PMPressConference::MatchPoints(const MatchStats& ours, const MatchStats& theirs, bool home)

@@ -100,9 +100,10 @@ void PMPressConference_Panel::UpdateDisplayedText()
             Draw();
             return;
         }
-        // Exactly the first part, not a letter of the break.
+        // Exactly the first part, not a letter of the break: half a letter's time more, so the
+        // float product cannot fall short of the last one.
         m_typing.Start(m_statement.Full());
-        m_typing.Advance(static_cast<float>(m_partOneLetters) * timeToNextLetter);
+        m_typing.Advance((static_cast<float>(m_partOneLetters) + 0.5f) * timeToNextLetter);
         Draw();
         if (managerAvatar) managerAvatar->Speak(false);
         SetState(m_statement.part2.empty() ? SpeechState::speechFinished : SpeechState::speechPause);
@@ -112,7 +113,7 @@ void PMPressConference_Panel::UpdateDisplayedText()
         if (managerAvatar) managerAvatar->Speak(true);
         // The second part types on from after the break.
         m_typing.Start(m_statement.Full());
-        m_typing.Advance(static_cast<float>(m_partOneLetters + m_breakLetters) * timeToNextLetter);
+        m_typing.Advance((static_cast<float>(m_partOneLetters + m_breakLetters) + 0.5f) * timeToNextLetter);
         SetState(SpeechState::speechPartTwo);
         return;
     case SpeechState::speechPartTwo:

@@ -246,10 +246,12 @@ TEST_F(PostMatchPressTest, AClearHomeWinQueuesAHeadlineTheOpponentsWordsDoNot)
 TEST_F(PostMatchPressTest, AShootOutHasNoSecondPartAndNoHeadline)
 {
     MessageCounts::Reset();
-    Fixture& f = Match("L0", FixtureType::League, 1, 1);
+    // As the engine stores it: the shoot-out's goals count in the score.
+    Fixture& f = Match("L0", FixtureType::League, 6, 5);
     f._homePenalties = 5;
     f._awayPenalties = 4;
     homeStats = Stats(1, 12, 4);
+    awayStats = Stats(1, 4, 4);
     random.Push({50, 0, 0});
     const PMPressConference::Statement home = PMPressConference::Build(f, true);
     EXPECT_EQ(home.score, "Club 1 1 (5) - Club 2 1 (4)");
