@@ -100,7 +100,9 @@ TEST_F(HalfTimeStaffTest, TheAssistantNamesTheFirstWeakestOutfieldPlayer)
         players[7]._matchRating[0] = c.rating;
         const HalfTimeTalk::Candidates said = HalfTimeTalk::Assistant(squad);
         EXPECT_EQ(said.keys, Concat(Keys("AsstManagerGen", {1, 2}), c.named));
-        if (!c.named.empty()) EXPECT_EQ(said.player, &players[4]);
+        if (!c.named.empty()) {
+            EXPECT_EQ(said.player, &players[4]);
+        }
     }
 }
 
