@@ -39,6 +39,9 @@ inline std::string ToHex(const std::vector<uint8_t>& bytes) { return ToHex(bytes
 inline std::string ToHex(const Sha256::Digest& digest) { return ToHex(digest.data(), digest.size()); }
 bool FromHex(const std::string& text, std::vector<uint8_t>& bytes);
 
+// The digest of bytes as 64 lower-case hex digits (the seed and art manifests).
+inline std::string HexDigest(const std::vector<uint8_t>& bytes) { return ToHex(Sha256::Of(bytes.data(), bytes.size())); }
+
 // Bytes from the operating system's random source, for salts, ids and tokens: never the game's
 // seeded draws. Throws std::runtime_error when the source fails.
 std::vector<uint8_t> SecureRandomBytes(size_t count);

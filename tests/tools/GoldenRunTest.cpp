@@ -6,7 +6,7 @@
 #include "model/DataManager.h"
 #include "model/World.h"
 #include "support/TestOutput.h"
-#include "tools/seedworld/Sha256.h"
+#include "host/core/Sha256.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ std::string WorldAtEnd()
     std::vector<std::string> files = host::Files::ListFolder(folder);
     std::sort(files.begin(), files.end());
     for (const std::string& name : files)
-        text += "file " + name + " " + Sha256::HexDigest(host::Files::ReadBytes(folder + name)) + "\n";
+        text += "file " + name + " " + host::HexDigest(host::Files::ReadBytes(folder + name)) + "\n";
     return text;
 }
 

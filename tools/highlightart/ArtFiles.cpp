@@ -2,7 +2,7 @@
 
 #include "host/core/Files.h"
 #include "host/sdl/Texture.h"
-#include "tools/seedworld/Sha256.h"
+#include "host/core/Sha256.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,7 +26,7 @@ void ArtFiles::Write(const std::string& name, const std::vector<uint8_t>& bytes)
     const std::string path = m_folder + "/" + name;
     host::Files::CreateFolder(path.substr(0, path.rfind('/')));
     host::Files::WriteBytes(path, bytes);
-    m_digests[name] = Sha256::HexDigest(bytes);
+    m_digests[name] = host::HexDigest(bytes);
 }
 
 void ArtFiles::WritePng(const std::string& name, const ArtImage& image)
@@ -41,7 +41,7 @@ void ArtFiles::WritePng(const std::string& name, const ArtImage& image)
     const std::string path = m_folder + "/" + name;
     host::Files::CreateFolder(path.substr(0, path.rfind('/')));
     if (!texture.SavePng(path)) throw std::runtime_error("cannot write " + path);
-    m_digests[name] = Sha256::HexDigest(host::Files::ReadBytes(path));
+    m_digests[name] = host::HexDigest(host::Files::ReadBytes(path));
 }
 
 void ArtFiles::WriteElements(const std::string& name, const std::vector<ArtElement>& elements, int pageWidth)

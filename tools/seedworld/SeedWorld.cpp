@@ -12,7 +12,7 @@
 #include "tools/seedworld/SeedDate.h"
 #include "tools/seedworld/SeedRandom.h"
 #include "tools/seedworld/SeedWriter.h"
-#include "tools/seedworld/Sha256.h"
+#include "host/core/Sha256.h"
 #include "tools/seedworld/SquadBuilder.h"
 #include "tools/seedworld/StaffBuilder.h"
 #include "tools/seedworld/StandInFinance.h"
@@ -152,9 +152,9 @@ std::string SeedWorld::Manifest(const std::vector<uint8_t>& clubsFile, const std
         << "  \"players\": " << players.size() << ",\n"
         << "  \"staff\": " << staff.size() << ",\n"
         << "  \"files\": {\n"
-        << "    \"ClubsBinary.trv\": {\"bytes\": " << clubsFile.size() << ", \"sha256\": \"" << Sha256::HexDigest(clubsFile) << "\"},\n"
-        << "    \"PlayerBinary.trv\": {\"bytes\": " << playersFile.size() << ", \"sha256\": \"" << Sha256::HexDigest(playersFile) << "\"},\n"
-        << "    \"StaffBinary.trv\": {\"bytes\": " << staffFile.size() << ", \"sha256\": \"" << Sha256::HexDigest(staffFile) << "\"}\n"
+        << "    \"ClubsBinary.trv\": {\"bytes\": " << clubsFile.size() << ", \"sha256\": \"" << host::HexDigest(clubsFile) << "\"},\n"
+        << "    \"PlayerBinary.trv\": {\"bytes\": " << playersFile.size() << ", \"sha256\": \"" << host::HexDigest(playersFile) << "\"},\n"
+        << "    \"StaffBinary.trv\": {\"bytes\": " << staffFile.size() << ", \"sha256\": \"" << host::HexDigest(staffFile) << "\"}\n"
         << "  }\n"
         << "}\n";
     return out.str();
