@@ -27,11 +27,7 @@ using ui::PartKind;
 
 ui::ScreenLayout MakeLayout()
 {
-    ui::Placement place;
-    place.anchorMin = {0, 1};
-    place.anchorMax = {1, 1};
-    place.pivot = {0.5f, 1};
-    place.size = {0, 84};
+    const ui::Placement place = ui::ListRow(84.0f);
     ui::ScreenLayout layout;
     layout.name = "InjuredPlayerBtn";
     layout.root = MakePart(PartKind::Button, "Injured Player", place).Sprite("RoundedPanel").Style("Card").Children({

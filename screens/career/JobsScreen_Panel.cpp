@@ -165,11 +165,7 @@ ui::ScreenLayout MakeRowLayout(bool landscape)
 {
     ui::ScreenLayout layout;
     layout.name = landscape ? "JobRow" : "JobRowPort";
-    ui::Placement place;
-    place.anchorMin = {0, 1};
-    place.anchorMax = {1, 1};
-    place.pivot = {0.5f, 1};
-    place.size = {0, landscape ? 76.0f : 92.0f};
+    const ui::Placement place = ui::ListRow(landscape ? 76.0f : 92.0f);
     layout.root = MakePart(PartKind::Image, "Job Row", place).Sprite("RoundedPanel").Style("Card").Children({
         MakePart(PartKind::Image, "Job Row Selected", ui::Fill()).Sprite("RoundedPanel").Style("Progress"),
         MakePart(PartKind::Image, "Job Row Colour", Between({0.01f, 0.1f}, {0.025f, 0.9f})),

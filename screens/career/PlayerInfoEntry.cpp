@@ -54,11 +54,7 @@ Part Mark(const std::string& name, float left, const char* letter, const char* s
 
 ui::ScreenLayout MakeLayout(bool landscape)
 {
-    ui::Placement place;
-    place.anchorMin = {0, 1};
-    place.anchorMax = {1, 1};
-    place.pivot = {0.5f, 1};
-    place.size = {0, landscape ? 84.0f : 110.0f};
+    const ui::Placement place = ui::ListRow(landscape ? 84.0f : 110.0f);
     std::vector<Part> children{
         MakePart(PartKind::Image, "Player Row Position Back", Between({0.005f, 0.1f}, {0.065f, 0.9f})).Style("Card").Children({
             MakePart(PartKind::Text, "Player Row Position", ui::Fill()).Style("Caption"),

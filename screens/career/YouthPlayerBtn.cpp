@@ -14,11 +14,7 @@ using ui::PartKind;
 
 ui::ScreenLayout MakeLayout()
 {
-    ui::Placement place;
-    place.anchorMin = {0, 1};
-    place.anchorMax = {1, 1};
-    place.pivot = {0.5f, 1};
-    place.size = {0, 60};
+    const ui::Placement place = ui::ListRow(60.0f);
     ui::ScreenLayout layout;
     layout.name = "YouthPlayerBtn";
     layout.root = MakePart(PartKind::Button, "Youth Player", place).Sprite("RoundedPanel").Style("Card").Children({

@@ -37,11 +37,7 @@ const host::Color kSelected = host::Color::FromBytes(0xFF, 0xF1, 0xC8);
 
 ui::Part RowTemplate()
 {
-    ui::Placement place;
-    place.anchorMin = {0, 1};
-    place.anchorMax = {1, 1};
-    place.pivot = {0.5f, 1};
-    place.size = {0, 116.0f};
+    const ui::Placement place = ui::ListRow(116.0f);
     return MakePart(PartKind::Button, "Mail Row", place).Sprite("RoundedPanel").Style("Card").Children({
         MakePart(PartKind::Rect, "Mail Row Face", At({0, 0.5f}, {15, 0}, {90, 90})),
         Label("Mail Row Sender", Between({0.08f, 0.5f}, {0.62f, 0.95f}), "Line"),

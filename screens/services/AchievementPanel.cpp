@@ -33,11 +33,7 @@ using ui::PartKind;
 
 ui::ScreenLayout MakeRowLayout(bool landscape)
 {
-    ui::Placement place;
-    place.anchorMin = {0, 1};
-    place.anchorMax = {1, 1};
-    place.pivot = {0.5f, 1};
-    place.size = {0, landscape ? 96.0f : 130.0f};
+    const ui::Placement place = ui::ListRow(landscape ? 96.0f : 130.0f);
     const float textRight = landscape ? 0.66f : 0.6f;
     ui::ScreenLayout layout;
     layout.name = landscape ? "AchievementEntry" : "AchievementEntryPort";

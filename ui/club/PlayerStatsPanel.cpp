@@ -62,11 +62,7 @@ std::vector<Part> Columns(const std::string& prefix, bool headings)
 
 ui::ScreenLayout MakeRowLayout()
 {
-    ui::Placement place;
-    place.anchorMin = {0, 1};
-    place.anchorMax = {1, 1};
-    place.pivot = {0.5f, 1};
-    place.size = {0, 70.0f};
+    const ui::Placement place = ui::ListRow(70.0f);
     std::vector<Part> children{
         MakePart(PartKind::Image, "Stats Row Position Back", Between({0.005f, 0.1f}, {0.06f, 0.9f})).Style("Card").Children({
             MakePart(PartKind::Text, "Stats Row Position", ui::Fill()).Style("Caption"),

@@ -30,6 +30,16 @@ Placement At(host::Vector2 anchor, host::Vector2 position, host::Vector2 size)
     return Placement{anchor, anchor, anchor, position, size};
 }
 
+Placement ListRow(float height)
+{
+    Placement place;
+    place.anchorMin = {0, 1};
+    place.anchorMax = {1, 1};
+    place.pivot = {0.5f, 1};
+    place.size = {0, height};
+    return place;
+}
+
 Placement Between(host::Vector2 anchorMin, host::Vector2 anchorMax, float inset)
 {
     return Placement{anchorMin, anchorMax, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset}};

@@ -38,6 +38,8 @@ Placement Fill(float inset = 0.0f);
 Placement At(host::Vector2 anchor, host::Vector2 position, host::Vector2 size);
 // Stretched between two anchor points, `inset` in from each side.
 Placement Between(host::Vector2 anchorMin, host::Vector2 anchorMax, float inset = 0.0f);
+// A row of a list: the list's full width, `height` tall, hung from the top.
+Placement ListRow(float height);
 
 // One part of a screen and the parts below it.
 struct Part {
