@@ -37,6 +37,8 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Placeholder Back", "a screen an answer opened"},
     {"Friendly Back", "the friendly booking"},
     {"Advice Back", "the manager's advice an answer opened"},
+    {"Info Back", "a player's card an answer opened"},
+    {"Staff Card Back", "a staff card an answer opened"},
     {"Warning Okay", "a warning"},
     {"Scene Button", "a scene"},
     {"Prematch Continue", "today's fixture"},

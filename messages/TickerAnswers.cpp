@@ -3,7 +3,9 @@
 #include "competitions/League.h"
 #include "host/core/Log.h"
 #include "host/core/Mathf.h"
+#include "host/core/Platform.h"
 #include "host/core/Random.h"
+#include "host/core/RatingPrompt.h"
 #include "markets/negotiation/ContractTalk.h"
 #include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
@@ -20,6 +22,7 @@
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "services/CommunityLinks.h"
 #include "services/StoreManager.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
@@ -578,9 +581,17 @@ Outcome FanBoost()
 
 void RateApp(int button)
 {
+    // The options screen's own rating call is empty: the store page is where a rating is given.
+    if (button == 0) host::RatingPrompt::Current().OpenStorePage();
     if (button == 2) PrefKeys::RatedApp.Set(1);
     // Written in the en-US form whatever the language, so a later change of language reads it back.
     if (button == 1) PrefKeys::RateAppReminder.Set(DateManager::GetDate().AddMonths(6).ToString("M/d/yyyy") + " 12:00:00 AM");
+}
+
+void JoinCommunity(int button)
+{
+    static constexpr const char* kPages[] = {CommunityLinks::kSocialPage, CommunityLinks::kShortMessagePage, CommunityLinks::kForum};
+    if (button >= 0 && button < 3) host::Platform::Current().OpenLink(kPages[button]);
 }
 
 // ---- Board ----
@@ -941,6 +952,7 @@ std::optional<Outcome> ClubAndCareerAccept(TickerTapeEntry& e, int button)
         if (user) user->gatePrice = e.param1;
         return Plain();
     case K::RateApp: RateApp(button); return Plain();
+    case K::CommunityJoin: JoinCommunity(button); return Plain();
     case K::ManagerFocusTraining:
         if (user && button >= 0 && button < TickerAnswers::ActionButtons) user->TrainingFocus = button;
         return Plain();

@@ -19,6 +19,7 @@
 #include "ui/hub/FitTexts.h"
 
 #include "host/core/GameObject.h"
+#include "host/core/Log.h"
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
@@ -268,6 +269,21 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     built.Bind("Staff Finances", [] { ClubScreenParts::Open("Finances"); });
     built.Bind("Staff Promote", [this] { OnPromoteStaffMember(); });
     built.Bind("Staff Demote", [this] { OnDemoteStaffMember(); });
+}
+
+bool MyStaffDataCard::Open(Staff* staff)
+{
+    if (!staff || !PanelManager::Instance) return false;
+    const Club* mine = World::MyClub();
+    const bool other = mine && staff->GetClub() != mine;
+    BasePanel* card = PanelManager::Instance->GetPanelByKind(other ? ui::ScreenKind::StaffSearchDataCard : ui::ScreenKind::MyStaffDataCard);
+    if (!card) {
+        host::Log::Warning("No staff card to open");
+        return false;
+    }
+    if (auto* myCard = dynamic_cast<MyStaffDataCard*>(card)) myCard->SetStaff(staff);
+    card->BringIn();
+    return true;
 }
 
 void MyStaffDataCard::SetStaff(Staff* staff)

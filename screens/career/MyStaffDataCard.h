@@ -64,6 +64,9 @@ public:
     void BringIn(bool calledByManager) override { BasePanel::BringIn(calledByManager); }
 
     void SetStaff(Staff* staff);
+    // Brings in the card of any staff member: this card for the user's own club, the search's card
+    // for another's. False when there is no staff member or no card on this scene.
+    static bool Open(Staff* staff);
     void UpdatePanels();
     StaffType GetStaffType() const;
     void OnPromoteStaffMember();

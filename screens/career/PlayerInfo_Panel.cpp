@@ -488,17 +488,18 @@ void PlayerInfo_Panel::OnDestroy()
     m_retrainTokens.clear();
 }
 
-void PlayerInfo_Panel::Open(Player* player)
+bool PlayerInfo_Panel::Open(Player* player)
 {
-    if (!player || !PanelManager::Instance) return;
+    if (!player || !PanelManager::Instance) return false;
     const ui::ScreenKind kind = ShownByOwnScreen(CategoryOf(*player)) ? ui::ScreenKind::PlayerInfoPanel : ui::ScreenKind::PlayerInfoPanelOther;
     BasePanel* screen = PanelManager::Instance->GetPanelByKind(kind);
     if (!screen) {
         host::Log::Warning("No player information screen to open");
-        return;
+        return false;
     }
     if (auto* info = dynamic_cast<ui::PlayerInfoScreen*>(screen)) info->SetPlayer(player);
     screen->BringIn();
+    return true;
 }
 
 // ---- Filling

@@ -178,8 +178,8 @@ public:
     void BringIn(bool calledByManager) override;
     void Dismiss() override;
 
-    // Opens the player on the instance his category belongs to; nothing for no player or no screen.
-    static void Open(Player* player);
+    // Opens the player on the instance his category belongs to; false for no player or no screen.
+    static bool Open(Player* player);
 
     static const ui::ScreenLayout& Layout(bool ownPlayers, bool landscape);
     static void Register();

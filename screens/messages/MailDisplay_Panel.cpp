@@ -409,16 +409,9 @@ void MailDisplay_Panel::Open(const MailDecisions::Outcome& outcome)
     case MailScreen::PlayerCard:
         PlayerInfo_Panel::Open(outcome.player);
         break;
-    case MailScreen::StaffCard: {
-        const Club* mine = World::MyClub();
-        const bool other = outcome.staff && mine && outcome.staff->GetClub() != mine;
-        if (!outcome.staff) break;
-        if (BasePanel* card = ByKind(other ? ui::ScreenKind::StaffSearchDataCard : ui::ScreenKind::MyStaffDataCard, "staff card")) {
-            if (auto* myCard = dynamic_cast<MyStaffDataCard*>(card)) myCard->SetStaff(outcome.staff);
-            card->BringIn();
-        }
+    case MailScreen::StaffCard:
+        MyStaffDataCard::Open(outcome.staff);
         break;
-    }
     case MailScreen::SquadList: {
         BasePanel* squad = PanelManager::Instance ? PanelManager::Instance->GetSquadListPanel() : nullptr;
         if (auto* screen = dynamic_cast<ui::SquadListScreen*>(squad)) {

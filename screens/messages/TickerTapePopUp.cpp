@@ -1,5 +1,7 @@
 #include "screens/messages/TickerTapePopUp.h"
 
+#include "screens/career/MyStaffDataCard.h"
+#include "screens/career/PlayerInfo_Panel.h"
 #include "screens/markets/TalkView.h"
 #include "services/Avatar.h"
 #include "ui/framework/ChangeScene.h"
@@ -286,14 +288,27 @@ void TickerTapePopUp::OpenScreen(const TickerAnswers::Outcome& outcome)
             break;
         }
     }
+    if (!screen && OpenCard(outcome)) {
+        Close(false);
+        return;
+    }
     if (!screen) {
-        // The cards and the friendly booking are not on this scene: the conversation goes on.
+        // The screen is not on this scene: the conversation goes on.
         host::Log::Info("Ticker answer: no screen to open here");
         GoOn();
         return;
     }
     Close(false);
     screen->BringIn();
+}
+
+bool TickerTapePopUp::OpenCard(const TickerAnswers::Outcome& outcome)
+{
+    using Screen = TickerAnswers::Screen;
+    if (outcome.screen == Screen::StaffCard) return MyStaffDataCard::Open(World::StaffByID(outcome.staffID));
+    if (outcome.screen == Screen::PlayerCard || outcome.screen == Screen::YouthPlayerCard)
+        return PlayerInfo_Panel::Open(World::PlayerByID(outcome.playerID));
+    return false;
 }
 
 void TickerTapePopUp::GoToStadium()

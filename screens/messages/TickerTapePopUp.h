@@ -65,6 +65,8 @@ private:
     void End(const TickerAnswers::Outcome& outcome);
     void GoOn();
     void OpenScreen(const TickerAnswers::Outcome& outcome);
+    // The staff, player and youth cards open by id, on whichever card the subject belongs to.
+    bool OpenCard(const TickerAnswers::Outcome& outcome);
     void GoToStadium();
     void Close(bool advanceQueue);
 

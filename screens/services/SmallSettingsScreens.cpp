@@ -5,6 +5,7 @@
 #include "host/ui/Dropdown.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
+#include "services/CommunityLinks.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 
@@ -213,9 +214,9 @@ void HelpPanel::BringIn(bool calledByManager)
     for (host::GameObject* button : socialSharingBtns) button->SetActive(true);
 }
 
-void HelpPanel::OnFaceBook() { host::Platform::Current().OpenLink(kSocialPage); }
-void HelpPanel::OnTwitter() { host::Platform::Current().OpenLink(kShortMessagePage); }
-void HelpPanel::OnForum() { host::Platform::Current().OpenLink(kForum); }
+void HelpPanel::OnFaceBook() { host::Platform::Current().OpenLink(CommunityLinks::kSocialPage); }
+void HelpPanel::OnTwitter() { host::Platform::Current().OpenLink(CommunityLinks::kShortMessagePage); }
+void HelpPanel::OnForum() { host::Platform::Current().OpenLink(CommunityLinks::kForum); }
 void HelpPanel::OnEMail() { host::Platform::Current().OpenLink(kSupportMail); }
 
 // ---- Permissions

@@ -42,9 +42,6 @@ public:
 // Links to the product's pages and the support mail.
 class HelpPanel : public BasePanel {
 public:
-    static constexpr const char* kSocialPage = "https://social.example.org/trevallo";
-    static constexpr const char* kShortMessagePage = "https://short.example.org/trevallo";
-    static constexpr const char* kForum = "https://forum.trevallo.example.org";
     static constexpr const char* kSupportMail = "mailto:support@trevallo.example.org?subject=Trevallo%20Feedback";
 
     std::vector<host::GameObject*> socialSharingBtns;

@@ -5,7 +5,10 @@
 #include "model/Utils.h"
 #include "model/FinanceController.h"
 #include "model/PrefKeys.h"
+#include "host/core/Platform.h"
 #include "host/core/Random.h"
+#include "host/core/RatingPrompt.h"
+#include "services/CommunityLinks.h"
 #include "simulation/SquadController.h"
 #include "support/FixedDraws.h"
 #include "support/WorldBuilder.h"
@@ -588,6 +591,33 @@ TEST_F(TickerAnswersTest, TheRatingReminderIsWrittenInOneFormForEveryLanguage)
     TickerAnswers::Accept(rate, 1);
     EXPECT_EQ(PrefKeys::RateAppReminder.Get(), "3/3/2021 12:00:00 AM");
     EXPECT_EQ(host::Date::Parse(PrefKeys::RateAppReminder.Get()), host::Date(2021, 3, 3));
+}
+
+struct CountingStore : host::RatingPrompt {
+    int opened = 0;
+    bool ConditionsMet() override { return false; }
+    void OpenStorePage() override { ++opened; }
+    void UserRefused() override {}
+    void AddToCustomCounter(int) override {}
+};
+
+TEST_F(TickerAnswersTest, TheRatingAndCommunityButtonsOpenTheirPagesAndNothingElse)
+{
+    CountingStore store;
+    host::OfflinePlatform browser;
+    host::RatingPrompt::Install(&store);
+    host::Platform::Install(&browser);
+    for (int button : {0, 1, 2, 3, -1}) {
+        TickerTapeEntry rate = FromClub(K::RateApp);
+        TickerAnswers::Accept(rate, button);
+        TickerTapeEntry join = FromClub(K::CommunityJoin);
+        TickerAnswers::Accept(join, button);
+    }
+    host::RatingPrompt::Install(nullptr);
+    host::Platform::Install(nullptr);
+    EXPECT_EQ(store.opened, 1);
+    EXPECT_EQ(browser.OpenedLinks(), (std::vector<std::string>{CommunityLinks::kSocialPage, CommunityLinks::kShortMessagePage,
+                                                               CommunityLinks::kForum}));
 }
 
 } // namespace

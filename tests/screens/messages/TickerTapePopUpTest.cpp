@@ -10,6 +10,8 @@
 #include "messages/TickerAnswers.h"
 #include "messages/TickerTapeList.h"
 #include "model/World.h"
+#include "screens/career/MyStaffDataCard.h"
+#include "screens/career/PlayerInfo_Panel.h"
 #include "screens/markets/NegotiationScreens.h"
 #include "screens/messages/MessageScreens.h"
 #include "screens/services/CoinScreens.h"
@@ -63,8 +65,17 @@ protected:
         group.m_groupID = "TickerTapePopUp";
         group.m_panels = {popUp};
         manager->m_panelGroups.push_back(group);
+        for (BasePanel* panel : MorePanels()) {
+            PanelGroup own;
+            own.m_groupID = panel->gameObject()->name();
+            own.m_panels = {panel};
+            manager->m_panelGroups.push_back(own);
+        }
         host::App::RunFrames(2);
     }
+
+    // Screens an answer opens, made beside the pop-up before the first frame binds the groups.
+    virtual std::vector<BasePanel*> MorePanels() { return {}; }
 
     void Queue(const Staff* speaker, K kind, const char* back = nullptr, int delay = 0)
     {
@@ -175,6 +186,41 @@ TEST_F(TickerTapePopUpTest, AWindowTakenAwayMidMessageFreesTheScheduler)
     host::GameObject::Destroy(popUp->gameObject());
     host::App::RunFrames(1);
     EXPECT_FALSE(ShownPopUps::tickerTapeShowingMsg);
+}
+
+class TickerCardsTest : public TickerTapePopUpTest {
+protected:
+    std::vector<BasePanel*> MorePanels() override
+    {
+        staffCard = MyStaffDataCard::Create(screens->gameObject(), true);
+        playerCard = PlayerInfo_Panel::Create(screens->gameObject(), true, true);
+        return {staffCard, playerCard};
+    }
+
+    MyStaffDataCard* staffCard = nullptr;
+    PlayerInfo_Panel* playerCard = nullptr;
+};
+
+TEST_F(TickerCardsTest, ACardAnswerOpensTheCardOfItsSubject)
+{
+    Player& player = AddPlayer(mine);
+    boss->SetClub(mine);
+    Queue(boss, K::ManagersMoodNotHelping);
+    ASSERT_EQ(ShownKind(), K::ManagersMoodNotHelping);
+    popUp->OnAccept(0);
+    Settle();
+    EXPECT_TRUE(staffCard->IsActive());
+    EXPECT_EQ(staffCard->staffMember, boss);
+    EXPECT_FALSE(popUp->IsShowingMsg());
+    staffCard->Dismiss();
+    Settle();
+
+    TickerTapeList::NewMessage(boss, K::ManagerDontSellPlayer, std::nullopt, std::string("ButtonOkay"), 0, player._pID);
+    ASSERT_EQ(ShownKind(), K::ManagerDontSellPlayer);
+    popUp->OnAccept(0);
+    Settle();
+    EXPECT_TRUE(playerCard->IsActive());
+    EXPECT_EQ(playerCard->GetPlayer(), &player);
 }
 
 class MessageScreensTest : public HubWorld {};

@@ -14,6 +14,7 @@
 #include "messages/ShownPopUps.h"
 #include "model/PrefKeys.h"
 #include "model/TRVUser.h"
+#include "services/CommunityLinks.h"
 #include "screens/services/DebugPanel.h"
 #include "screens/services/OptionsPanel.h"
 #include "screens/services/RateAppPopUp.h"
@@ -340,8 +341,8 @@ TEST_P(SettingsScreens, HelpOpensItsLinks)
     help->OnTwitter();
     help->OnForum();
     help->OnEMail();
-    EXPECT_EQ(device.opened, (std::vector<std::string>{HelpPanel::kSocialPage, HelpPanel::kShortMessagePage,
-                                                       HelpPanel::kForum, HelpPanel::kSupportMail}));
+    EXPECT_EQ(device.opened, (std::vector<std::string>{CommunityLinks::kSocialPage, CommunityLinks::kShortMessagePage,
+                                                       CommunityLinks::kForum, HelpPanel::kSupportMail}));
     host::Platform::Install(nullptr);
 }
 
