@@ -3,6 +3,7 @@
 #include "screens/services/AchievementPanel.h"
 #include "screens/services/BadgeAchievementRewardPopUp.h"
 #include "screens/services/EarnCoins_Panel.h"
+#include "screens/services/NotEnoughFundsPopUp.h"
 #include "screens/services/PurchasePopup.h"
 #include "screens/services/PurchaseCoinsPopUp.h"
 #include "screens/services/RewardsPopUp.h"
@@ -32,6 +33,10 @@ void CoinScreens::Register()
     PurchasePopup::Register();
     GameHubScene::RegisterScreen("PurchasePopup", [](host::GameObject* parent, bool landscape) {
         return PurchasePopup::Create(parent, landscape);
+    });
+    NotEnoughFundsPopUp::Register();
+    GameHubScene::RegisterScreen("NotEnoughFundsPopUp", [](host::GameObject* parent, bool landscape) {
+        return NotEnoughFundsPopUp::Create(parent, landscape);
     });
     AchievementPanel::Register();
     GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::AchievementPanel, [](host::GameObject* parent, bool landscape) {

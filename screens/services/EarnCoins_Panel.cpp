@@ -7,7 +7,9 @@
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
+#include "host/core/Platform.h"
 #include "host/ui/Text.h"
+#include "services/CommunityLinks.h"
 #include "services/SocialManager.h"
 
 namespace {
@@ -31,7 +33,8 @@ ui::ScreenLayout MakeLayout()
         Label("TwitterShareReward", At({0.5f, 0.5f}, {300, 0}, {300, 110})),
         Press("Earn Coins Video", At({0.5f, 0.5f}, {-200, -140}, {600, 110}), "EarnCoinsWatchVideo", "ButtonGold"),
         Label("Earn Coins Video Amount", At({0.5f, 0.5f}, {300, -140}, {300, 110})),
-        Press("Earn Coins Close", At({0.5f, 0.5f}, {0, -320}, {500, 110}), "ButtonOkay", "ButtonBlue"),
+        Press("FBLikeButton", At({0.5f, 0.5f}, {-280, -320}, {500, 110}), "EarnCoinsLikePage", "ButtonBlue"),
+        Press("Earn Coins Close", At({0.5f, 0.5f}, {280, -320}, {500, 110}), "ButtonOkay", "ButtonBlue"),
     };
     std::vector<ui::PartOverride> portrait{
         {"Earn Coins Title", At({0.5f, 0.5f}, {0, 420}, {900, 110})},
@@ -41,10 +44,11 @@ ui::ScreenLayout MakeLayout()
         {"TwitterShareReward", At({0.5f, 0.5f}, {300, 50}, {240, 110})},
         {"Earn Coins Video", At({0.5f, 0.5f}, {-130, -100}, {560, 110})},
         {"Earn Coins Video Amount", At({0.5f, 0.5f}, {300, -100}, {240, 110})},
+        {"FBLikeButton", At({0.5f, 0.5f}, {0, -300}, {600, 120})},
         {"Earn Coins Close", At({0.5f, 0.5f}, {0, -500}, {600, 120})},
     };
     return TalkView::TalkLayout("Earn Coins", std::move(parts), std::move(portrait),
-                                {"FBShareButton", "TwitterShareButton", "Earn Coins Video", "Earn Coins Close"});
+                                {"FBShareButton", "TwitterShareButton", "Earn Coins Video", "FBLikeButton", "Earn Coins Close"});
 }
 
 } // namespace
@@ -63,6 +67,7 @@ EarnCoins_Panel* EarnCoins_Panel::Create(host::GameObject* parent, bool landscap
     auto* panel = built.root()->AddComponent<EarnCoins_Panel>();
     built.Bind("FBShareButton", [panel] { panel->FBShare(); });
     built.Bind("TwitterShareButton", [panel] { panel->TwitterShare(); });
+    built.Bind("FBLikeButton", [panel] { panel->FBLike(); });
     built.Bind("Earn Coins Close", [panel] { panel->Dismiss(); });
     // The video's button asks for its video itself.
     auto* video = built.Find("Earn Coins Video")->AddComponent<AdButton>();
@@ -118,6 +123,8 @@ void EarnCoins_Panel::TwitterShare()
     if (SocialManager::Instance) SocialManager::Instance->Tweet();
     else host::Log::Warning("Earn coins: no social manager in this run");
 }
+
+void EarnCoins_Panel::FBLike() { host::Platform::Current().OpenLink(CommunityLinks::kSocialPage); }
 
 bool EarnCoins_Panel::Shows(std::string_view part) const { return TalkView::Shown(m_layout, part); }
 

@@ -26,6 +26,8 @@ public:
     void UpdateActiveButtons();
     void FBShare();
     void TwitterShare();
+    // Opens the game's page on the social network in the browser.
+    void FBLike();
 
     bool Shows(std::string_view part) const;
     std::string TextOf(std::string_view part) const;

@@ -41,6 +41,26 @@ StoreManager::PurchaseID PurchasePopup_Button::PurchaseOf(PopupTypes type)
 void PurchasePopup_Button::Start()
 {
     if (auto* button = gameObject()->GetComponent<host::Button>()) button->onClick.Subscribe([this] { BringInPopup(); });
+    ShowOffer();
+}
+
+void PurchasePopup_Button::OnEnable()
+{
+    m_balance.Start([this] { m_stale = true; });
+    ShowOffer();
+}
+
+void PurchasePopup_Button::OnDisable() { m_balance.Stop(); }
+
+void PurchasePopup_Button::Update()
+{
+    if (!m_stale) return;
+    m_stale = false;
+    ShowOffer();
+}
+
+void PurchasePopup_Button::ShowOffer()
+{
     const StoreManager::CurrencyPurchase offer = StoreManager::GetPurchaseData(PurchaseOf(_purchaseType));
     switch (_purchaseType) {
     case T::LocalInvestment:

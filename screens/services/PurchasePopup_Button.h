@@ -2,6 +2,7 @@
 
 #include "host/core/Component.h"
 #include "services/StoreManager.h"
+#include "ui/hub/BalanceSubscription.h"
 
 #include <cstdint>
 
@@ -42,7 +43,17 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
 
 private:
+    // The description and price of the offer as it stands: the price of a camp rises with each
+    // bought this season, so the texts follow every change of the balance.
+    void ShowOffer();
     void ShowInvestment(bool showWageCap);
+
+    BalanceSubscription m_balance;
+    // The balance changes before a purchase's item is applied: the texts follow the frame after.
+    bool m_stale = false;
 };

@@ -1,11 +1,11 @@
 #include "ui/club/InvestmentPanel.h"
 
 #include "host/core/GameObject.h"
-#include "host/core/Log.h"
 #include "host/ui/Button.h"
+#include "host/ui/Text.h"
 #include "model/Club.h"
 #include "model/FinanceController.h"
-#include "services/StoreManager.h"
+#include "screens/services/PurchasePopup_Button.h"
 #include "simulation/GameController.h"
 #include "ui/club/ClubScreenParts.h"
 #include "ui/club/RaiseFinanceScreenUtil.h"
@@ -22,7 +22,7 @@ using ui::Between;
 using ui::MakePart;
 using ui::Part;
 using ui::PartKind;
-using ID = StoreManager::PurchaseID;
+using Offer = PurchasePopup_Button::PopupTypes;
 
 // Above this balance a club is rich enough: no billionaire buys into it.
 constexpr int32_t kBillionaireBalanceLimit = 500000000;
@@ -30,26 +30,39 @@ constexpr int32_t kBillionaireBalanceLimit = 500000000;
 struct Investor {
     const char* part;
     const char* term;
-    ID purchase;
+    PurchasePopup_Button::PopupTypes offer;
     host::Button* RaiseFinanceScreenUtil::*button;
     host::GameObject* RaiseFinanceScreenUtil::*lock;
 };
 const std::array<Investor, 6> kInvestors = {{
-    {"Local Investment", "PurchaseLocalInvestmentName", ID::LocalInvestment, &RaiseFinanceScreenUtil::localInvestmentBtn,
+    {"Local Investment", "PurchaseLocalInvestmentName", Offer::LocalInvestment, &RaiseFinanceScreenUtil::localInvestmentBtn,
      &RaiseFinanceScreenUtil::localInvestmentLock},
-    {"Supporters Investment", "PurchaseSupportersInvestmentName", ID::SupportersInvestment,
+    {"Supporters Investment", "PurchaseSupportersInvestmentName", Offer::SupportersInvestment,
      &RaiseFinanceScreenUtil::supportersInvestmentBtn, &RaiseFinanceScreenUtil::supportersInvestmentLock},
-    {"Celebrity Investment", "PurchaseCelebrityInvestmentName", ID::CelebrityInvestment, &RaiseFinanceScreenUtil::celebrityInvestmentBtn,
+    {"Celebrity Investment", "PurchaseCelebrityInvestmentName", Offer::CelebrityInvestment, &RaiseFinanceScreenUtil::celebrityInvestmentBtn,
      &RaiseFinanceScreenUtil::celebrityInvestmentLock},
-    {"Global Investment", "PurchaseGlobalInvestmentName", ID::GlobalInvestment, &RaiseFinanceScreenUtil::globalInvestmentBtn,
+    {"Global Investment", "PurchaseGlobalInvestmentName", Offer::GlobalInvestment, &RaiseFinanceScreenUtil::globalInvestmentBtn,
      &RaiseFinanceScreenUtil::globalInvestmentLock},
-    {"Millionaire Investment", "MultiMillionaireInvestment", ID::MultiMillionareInvestment,
+    {"Millionaire Investment", "MultiMillionaireInvestment", Offer::MultiMillionaireInvestment,
      &RaiseFinanceScreenUtil::millionaireInvestmentBtn, &RaiseFinanceScreenUtil::millionaireInvestmentLock},
-    {"Billionaire Investment", "PurchaseBillionaireInvestmentName", ID::BillionaireInvestment,
+    {"Billionaire Investment", "PurchaseBillionaireInvestmentName", Offer::BillionaireInvestment,
      &RaiseFinanceScreenUtil::billionaireInvestmentBtn, &RaiseFinanceScreenUtil::billionaireInvestmentLock},
 }};
 
 std::string LockName(const Investor& investor) { return std::string(investor.part) + " Lock"; }
+
+// The investor's button over the funds he adds and his price (or the wage-cap boost).
+Part InvestorCell(const Investor& investor, host::Vector2 min, host::Vector2 max)
+{
+    const std::string name = investor.part;
+    Part button = ClubScreenParts::Button(name, investor.term, {0, 0.45f}, {1, 1});
+    button.children.push_back(MakePart(PartKind::Text, LockName(investor), Between({0, 0}, {1, 0.3f})).Term("InvestmentLocked").Style("Caption"));
+    return MakePart(PartKind::Rect, name + " Cell", Between(min, max)).Children({
+        std::move(button),
+        MakePart(PartKind::Text, name + " Funds", Between({0, 0.23f}, {1, 0.44f})).Style("Caption"),
+        MakePart(PartKind::Text, name + " Price", Between({0, 0}, {1, 0.22f})).Style("Field"),
+    });
+}
 
 ui::ScreenLayout MakeLayout(bool landscape)
 {
@@ -64,11 +77,7 @@ ui::ScreenLayout MakeLayout(bool landscape)
         const int row = static_cast<int>(i) / columns;
         const host::Vector2 min{0.02f + width * static_cast<float>(column) + 0.01f, top - height * static_cast<float>(row + 1) + 0.01f};
         const host::Vector2 max{0.02f + width * static_cast<float>(column + 1) - 0.01f, top - height * static_cast<float>(row) - 0.01f};
-        Part button = ClubScreenParts::Button(kInvestors[i].part, kInvestors[i].term, min, max);
-        button.children.push_back(MakePart(PartKind::Text, LockName(kInvestors[i]), Between({0, 0}, {1, 0.3f}))
-                                      .Term("InvestmentLocked")
-                                      .Style("Caption"));
-        children.push_back(std::move(button));
+        children.push_back(InvestorCell(kInvestors[i], min, max));
     }
     children.push_back(MakePart(PartKind::Image, "Investments Closed", Between({0.1f, 0.03f}, {0.9f, 0.17f}))
                            .Sprite("RoundedPanel")
@@ -107,13 +116,12 @@ InvestmentPanel* InvestmentPanel::Create(host::GameObject* parent, bool landscap
     for (const Investor& investor : kInvestors) {
         panel->raiseFinance->*investor.button = built.Get<host::Button>(investor.part);
         panel->raiseFinance->*investor.lock = built.Find(LockName(investor));
-        const ID purchase = investor.purchase;
-        built.Bind(investor.part, [panel, purchase] {
-            if (!StoreManager::MakeCurrencyPurchase(StoreManager::GetPurchaseData(purchase))) host::Log::Warning("The investment could not be made");
-            // What the money changed (the balance, the wage cap) may close other investors.
-            panel->raiseFinance->SetButtons();
-            panel->SetBillionaireButton();
-        });
+        // The offer pop-up confirms and buys; what the money changed (the balance, the wage cap)
+        // may close other investors, so the buttons follow the balance.
+        auto* offer = built.Find(investor.part)->AddComponent<PurchasePopup_Button>();
+        offer->_purchaseType = investor.offer;
+        offer->_descriptionText = built.Get<host::Text>(std::string(investor.part) + " Funds");
+        offer->_price = built.Get<host::Text>(std::string(investor.part) + " Price");
     }
     panel->raiseFinance->lockedObject = built.Find("Investments Closed");
     panel->BillionaireInvestmentBtn = built.Get<host::Button>("Billionaire Investment");
@@ -131,6 +139,31 @@ void InvestmentPanel::BringIn(bool calledByManager)
     const Club* club = GameController::Instance ? GameController::Instance->GetMyClub() : nullptr;
     if (auto* badge = gameObject()->GetComponentInChildren<ClubBadge>(true)) badge->SetBadge(club);
     // A screen already up is not enabled again: its buttons follow today's date all the same.
+    SetButtons();
+}
+
+void InvestmentPanel::OnEnable()
+{
+    BasePanel::OnEnable();
+    m_balance.Start([this] { m_stale = true; });
+}
+
+void InvestmentPanel::Update()
+{
+    BasePanel::Update();
+    if (!m_stale) return;
+    m_stale = false;
+    SetButtons();
+}
+
+void InvestmentPanel::OnDisable()
+{
+    m_balance.Stop();
+    BasePanel::OnDisable();
+}
+
+void InvestmentPanel::SetButtons()
+{
     if (raiseFinance) raiseFinance->SetButtons();
     SetBillionaireButton();
 }

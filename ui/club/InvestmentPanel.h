@@ -2,6 +2,7 @@
 
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/ScreenLayout.h"
+#include "ui/hub/BalanceSubscription.h"
 
 class RaiseFinanceScreenUtil;
 namespace host {
@@ -26,6 +27,16 @@ public:
     static void Register();
     static InvestmentPanel* Create(host::GameObject* parent, bool landscape);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
 private:
     void SetBillionaireButton();
+    void SetButtons();
+
+    BalanceSubscription m_balance;
+    // The balance changes before an investment is applied: the buttons follow the frame after.
+    bool m_stale = false;
 };

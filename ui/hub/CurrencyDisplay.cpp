@@ -9,18 +9,10 @@
 void CurrencyDisplay::OnEnable()
 {
     if (!_textField) _textField = gameObject()->GetComponent<host::Text>();
-    m_user = World::CurrentUser();
-    if (!m_user) return;
-    m_token = m_user->BalanceChanged.Subscribe([this] { UpdateText(); });
-    UpdateText();
+    if (m_balance.Start([this] { UpdateText(); })) UpdateText();
 }
 
-void CurrencyDisplay::OnDisable()
-{
-    // The user subscribed to may have gone with a reset of the data store.
-    if (m_user && m_user == World::CurrentUser()) m_user->BalanceChanged.Unsubscribe(m_token);
-    m_user = nullptr;
-}
+void CurrencyDisplay::OnDisable() { m_balance.Stop(); }
 
 void CurrencyDisplay::UpdateText()
 {

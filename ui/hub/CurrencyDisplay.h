@@ -1,12 +1,11 @@
 #pragma once
 
 #include "host/core/Component.h"
-#include "host/core/Event.h"
+#include "ui/hub/BalanceSubscription.h"
 
 namespace host {
 class Text;
 }
-class TRVUser;
 
 // The user's coin balance in a text, kept up to date while the text is shown.
 class CurrencyDisplay : public host::Component {
@@ -22,6 +21,5 @@ protected:
     void OnDisable() override;
 
 private:
-    TRVUser* m_user = nullptr;
-    host::Event<>::Token m_token = 0;
+    BalanceSubscription m_balance;
 };

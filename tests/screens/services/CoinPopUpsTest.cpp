@@ -4,7 +4,12 @@
 #include "host/core/Localisation.h"
 #include "host/core/SocialSharing.h"
 #include "host/core/StoragePermission.h"
+#include "host/core/Platform.h"
+#include "host/ui/Button.h"
+#include "model/FinanceController.h"
 #include "screens/services/EarnCoins_Panel.h"
+#include "screens/services/NotEnoughFundsPopUp.h"
+#include "services/CommunityLinks.h"
 #include "screens/services/PurchaseCoinsPopUp.h"
 #include "services/SocialManager.h"
 #include "ui/framework/WarningPopUpList.h"
@@ -46,9 +51,11 @@ protected:
         host::GameObject::Create("SocialManager")->AddComponent<SocialManager>();
         coins = PurchaseCoinsPopUp::Create(screens->gameObject(), landscape);
         earn = EarnCoins_Panel::Create(screens->gameObject(), landscape);
-        OpenInOwnGroups(coins, earn);
+        funds = NotEnoughFundsPopUp::Create(screens->gameObject(), landscape);
+        OpenInOwnGroups(coins, earn, funds);
         coins->Dismiss();
         earn->Dismiss();
+        funds->Dismiss();
         host::App::RunFrames(30);
     }
     void TearDown() override
@@ -61,6 +68,7 @@ protected:
     SharingAtOnce sharing;
     PurchaseCoinsPopUp* coins = nullptr;
     EarnCoins_Panel* earn = nullptr;
+    NotEnoughFundsPopUp* funds = nullptr;
 };
 
 // Short of coins: the pop-up says so and its free coins lead to the earn-coins screen.
@@ -111,6 +119,47 @@ TEST_P(CoinPopUpsTest, WithoutThePermissionFreeCoinsWarn)
     ASSERT_EQ(WarningPopUpList::Warnings().size(), 1u);
     EXPECT_EQ(WarningPopUpList::Warnings().back().titleText, "Permissions");
     EXPECT_EQ(WarningPopUpList::Warnings().back().messageText, "AdsDisabled");
+}
+
+// The like button opens the game's page on the social network, and pays nothing itself.
+TEST_P(CoinPopUpsTest, TheLikeButtonOpensTheSocialPage)
+{
+    host::OfflinePlatform browser;
+    host::Platform::Install(&browser);
+    manager->ShowEarnCoinsPanel();
+    host::App::RunFrames(30);
+    host::GameObject::Find("FBLikeButton")->GetComponent<host::Button>()->Press();
+    host::Platform::Install(nullptr);
+    EXPECT_EQ(browser.OpenedLinks(), std::vector<std::string>{CommunityLinks::kSocialPage});
+    EXPECT_EQ(user()._coins, 0);
+}
+
+// Club money short: the board may be asked only while the budgets can still rise.
+TEST_P(CoinPopUpsTest, NotEnoughFundsAsksTheBoardOnlyWhileBudgetsCanRise)
+{
+    FinanceController& books = mine->GetFinanceController();
+    books.Initialise(mine);
+    // Expected to stay up rather than to win: a request may be heard.
+    mine->_expectedRank = 20;
+    struct Case {
+        const char* name;
+        int8_t health;
+        bool asks;
+    };
+    for (const Case& c : {Case{"healthy enough", 3, true}, Case{"too poor to ask", 5, false}}) {
+        SCOPED_TRACE(c.name);
+        books._financialHealth = c.health;
+        user().userMessageData.BudgetChangedRequested = 0;
+        funds->BringIn();
+        host::App::RunFrames(30);
+        ASSERT_EQ(funds->CanRequest(), c.asks);
+        EXPECT_EQ(host::GameObject::Find("boardRequestButton")->GetComponent<host::Button>()->interactable(), c.asks);
+        if (c.asks) ExpectGolden(GoldenDir(), "not-enough-funds");
+        funds->OnRequestFundsFromBoard();
+        host::App::RunFrames(30);
+        EXPECT_FALSE(funds->IsActive());
+        EXPECT_EQ(user().userMessageData.BudgetChangedRequested > 0, c.asks);
+    }
 }
 
 const auto kLayoutName = [](const auto& info) { return info.param ? "Portrait" : "Landscape"; };

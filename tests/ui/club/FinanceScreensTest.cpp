@@ -5,7 +5,6 @@
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 #include "model/FinanceController.h"
-#include "services/StoreManager.h"
 #include "ui/club/BudgetsPanel.h"
 #include "ui/club/FinanceFigures.h"
 #include "ui/club/FinancesPanel.h"
@@ -222,22 +221,6 @@ TEST_F(FinanceScreensTest, InvestorsOpenOnTheNinthOfJune)
     }
 }
 
-TEST_F(FinanceScreensTest, AnInvestmentButtonBringsTheInvestorsMoney)
-{
-    auto* panel = Open(InvestmentPanel::Create(screens->gameObject(), true));
-    const int32_t funds = Books()._transferBudget;
-    const int32_t expected = Books().GetInvestmentForType(FinanceController::InvestmentType::Local);
-    ASSERT_GT(expected, 0);
-    const int32_t price = StoreManager::GetBasePrice(StoreManager::PurchaseID::LocalInvestment);
-    user()._coins = price;
-    panel->raiseFinance->localInvestmentBtn->Press();
-    EXPECT_EQ(Books()._transferBudget, funds + expected);
-    EXPECT_EQ(user()._coins, 0);
-
-    // Paid in coins: without them the investor brings nothing.
-    panel->raiseFinance->localInvestmentBtn->Press();
-    EXPECT_EQ(Books()._transferBudget, funds + expected);
-}
 
 // The budgets screen over a club with 10,000 a week for wages set by the board.
 class BudgetsScreenTest : public FinanceScreensTest {
