@@ -492,7 +492,8 @@ ScriptedRun::Result ScriptedRun::OpenWithoutButton(const std::string& screen)
     if (!panel) return "'" + screen + "' is not opened by a button of the hub, and the scene " + ActiveScene() + " holds no such screen";
     panel->BringIn();
     if (Result settled = SettleScreens(); !settled.empty()) return settled;
-    if (!host::GameObject::Find(screen)) return "'" + screen + "' did not open";
+    // A pop-up's object is named after its layout with " PopUp": the panel itself tells.
+    if (!panel->IsActive()) return "'" + screen + "' did not open";
     return "";
 }
 

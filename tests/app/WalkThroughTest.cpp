@@ -35,6 +35,7 @@
 #include "model/MatchStats.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
+#include "services/Reward.h"
 #include "model/SceneID.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
@@ -50,6 +51,7 @@
 #include "services/Avatar.h"
 #include "services/SupportCode.h"
 #include "host/core/Clock.h"
+#include "host/core/Prefs.h"
 #include "host/core/Localisation.h"
 #include "simulation/GameController.h"
 #include "simulation/SquadController.h"
@@ -1266,3 +1268,43 @@ TEST_P(SupportWalk, TheDaysCodeClearsTheInbox)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SupportWalk, ::testing::Values(false, true), LayoutName);
+
+// Played yesterday: the day's coins wait in the reward pop-up and are saved once claimed.
+class RewardsWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        TRVUser* user = World::CurrentUser();
+        if (step.source == "new-career") {
+            ASSERT_NE(user, nullptr);
+            // The first day's bonus is announced in a conversation; later ones come as rewards.
+            user->DailyBonusStarted = true;
+            m_coins = user->_coins;
+        } else if (step.source == "quit") {
+            // As if the game had been closed last night: the device's preferences file says so.
+            PrefKeys::LastLogOn.Set(host::LocalDateTime{kToday.AddDays(-1), 20, 0, 0}.ToGeneralString());
+            ASSERT_TRUE(host::Prefs::Save());
+        } else if (step.source == "load") {
+            ASSERT_NE(user, nullptr);
+            EXPECT_EQ(user->_coins, m_coins) << "nothing paid before the claim";
+        } else if (step.source == "save" && user && user->_coins != m_coins) {
+            EXPECT_EQ(user->_coins - m_coins, Reward::GetRewardAmount(RewardType::Daily));
+            m_claimed = true;
+        }
+    }
+    static inline const host::Date kToday{2026, 12, 28};
+    int32_t m_coins = 0;
+    bool m_claimed = false;
+};
+
+TEST_P(RewardsWalk, YesterdaysPlayerClaimsTodaysCoins)
+{
+    host::Clock::SetNowSource([] { return host::LocalDateTime{kToday, 11, 0, 0}; });
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("rewards.txt", GetParam()));
+    host::Clock::SetNowSource(nullptr);
+    EXPECT_TRUE(m_claimed);
+    ExpectShotsMatchStored({"reward", "achievements", "earn-coins"}, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, RewardsWalk, ::testing::Values(false, true), LayoutName);
