@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,10 @@ inline std::string BenchFolder(const std::string& folderName)
     return std::string(tmp && *tmp ? tmp : "/tmp") + "/" + folderName;
 }
 
+// `between` runs after each step, before the clock starts again (what a device would have done
+// between two sessions).
 inline void Run(benchmark::State& state, const char* script, const std::string& folderName, const std::string& startAfter,
-                bool landscape)
+                bool landscape, const std::function<void(const Script::Step&)>& between = {})
 {
     host::Log::SetMinimumLevel(host::Log::Level::Error);
     std::string error;
@@ -58,6 +61,7 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
         ScriptedRun run(steps, ScriptedRun::TheGame(&software, !landscape), &software);
         // A step's own work (a new career, a load) is no frame: the clock starts again after each.
         run.afterStep = [&](const Script::Step& step) {
+            if (between) between(step);
             if (step.source == startAfter) timing = true;
             ++stepsDone;
             last = std::chrono::steady_clock::now();
