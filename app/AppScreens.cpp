@@ -4,6 +4,7 @@
 #include "app/StandInScenes.h"
 #include "app/StandInTargets.h"
 #include "app/StartupSplash.h"
+#include "app/VideoCard.h"
 #include "host/core/App.h"
 #include "host/core/GameObject.h"
 #include "host/core/Log.h"
@@ -100,6 +101,7 @@ void RegisterStaffMarketScreens()
 void AppScreens::Register()
 {
     StartupSplash::Register();
+    VideoCardAds::Register();
     ui::StandInMessagePopUp::Register();
     WarningsPopUp::Register();
     ProcessingPanel::Register();

@@ -2,9 +2,11 @@
 #include "app/Script.h"
 #include "app/ScriptedRun.h"
 #include "app/StandInTargets.h"
+#include "app/VideoCard.h"
 #include "host/core/App.h"
 #include "host/core/CommandLine.h"
 #include "host/core/FolderCloud.h"
+#include "host/core/SocialSharing.h"
 #include "host/core/Files.h"
 #include "host/core/GameServices.h"
 #include "host/core/Input.h"
@@ -177,6 +179,17 @@ int main(int argc, char** argv)
     if (options.portrait) host::Screen::SetOrientation(host::ScreenOrientation::Portrait);
     std::unique_ptr<host::RenderBackend> backend = MakeBackend(options);
     host::Log::Info(backend->DrawsAnything() ? "Drawing the screens" : "Running headless");
+    // With a cloud folder the device is online: shares are kept in its "shared" folder with the
+    // frame, and a rewarded video is a three-second card.
+    std::unique_ptr<host::FolderSocialSharing> sharing;
+    VideoCardAds videos;
+    if (cloud) {
+        host::RenderBackend* drawn = backend.get();
+        sharing = std::make_unique<host::FolderSocialSharing>(cloud->Folder() + "/shared",
+                                                              [drawn](const std::string& path) { return drawn->SavePng(path); });
+        host::SocialSharing::Install(sharing.get());
+        host::VideoAds::Install(&videos);
+    }
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
@@ -208,6 +221,8 @@ int main(int argc, char** argv)
     AppScreens::EndGame();
     host::GameServices::Install(nullptr);
     host::CloudService::Install(nullptr);
+    host::SocialSharing::Install(nullptr);
+    host::VideoAds::Install(nullptr);
     cloud.reset();
     host::TextTextureCache::Clear();
     host::ProceduralArt::Clear();
