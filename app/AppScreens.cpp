@@ -17,6 +17,7 @@
 #include "model/SceneID.h"
 #include "screens/services/CoinScreens.h"
 #include "screens/services/SettingsScreens.h"
+#include "screens/career/CareerOptionsPanel.h"
 #include "screens/career/JobsScreen_Panel.h"
 #include "screens/career/PlayerScreens.h"
 #include "screens/career/RecordsPanel.h"
@@ -82,6 +83,9 @@ void RegisterCareerBrowserScreens()
     });
     GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::MyProfilePanel, [](host::GameObject* parent, bool landscape) {
         return MyProfilePanel::Create(parent, landscape);
+    });
+    GameHubScene::RegisterScreen("CareerOptions", [](host::GameObject* parent, bool landscape) {
+        return CareerOptionsPanel::Create(parent, landscape);
     });
 }
 

@@ -17,6 +17,7 @@
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "model/Utils.h"
+#include "screens/career/UnemploymentHub.h"
 #include "screens/services/UserCreationScene.h"
 #include "simulation/GameController.h"
 #include "simulation/NewCareer.h"
@@ -115,10 +116,9 @@ void StandInTargets::Register()
         BuildStartupScreens();
     });
     host::SceneManager::RegisterScene(SceneName(SceneID::UserCreation), BuildUserCreation);
-    for (const bool landscape : {true, false}) {
-        const std::string& name = SceneName(SceneID::Unemployment, landscape);
-        host::SceneManager::RegisterScene(name, [name] { BuildStandIn(name); });
-    }
+    UnemploymentHub::Register();
+    for (const bool landscape : {true, false})
+        host::SceneManager::RegisterScene(SceneName(SceneID::Unemployment, landscape), [landscape] { UnemploymentHub::BuildScene(landscape); });
 }
 
 StandInTargets::Screens StandInTargets::BuildScreens(bool landscape, const ui::ScreenLayout* card)

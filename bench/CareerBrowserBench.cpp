@@ -67,9 +67,46 @@ void BM_FriendlyBands(benchmark::State& state)
 }
 BENCHMARK(BM_FriendlyBands)->Unit(benchmark::kMillisecond);
 
-// The browser opened, its past winners, the cabinet, the profile with its history and the records.
+// The browser opened, each country, a cup's bracket, the continental groups and finals, its past
+// winners, the cabinet, the profile with its history and the records.
 constexpr const char* kCareerScreens = R"(new-career
 open Competitions
+settle
+choose Competitions Country = Scotland
+settle
+choose Competitions Country = Argentina
+settle
+choose Competitions Country = Brazil
+settle
+choose Competitions Country = Mexico
+settle
+choose Competitions Country = USA
+settle
+choose Competitions Country = Russia
+settle
+choose Competitions Country = Turkey
+settle
+choose Competitions Country = England
+settle
+choose Competitions Country = France
+settle
+choose Competitions Country = Germany
+settle
+choose Competitions Country = Italy
+settle
+choose Competitions Country = Netherlands
+settle
+choose Competitions Country = Portugal
+settle
+choose Competitions Country = Spain
+settle
+choose Competitions Competition = S_1C
+settle
+choose Competitions Country = Champions League
+settle
+choose Competitions Competition = Group Stage
+settle
+choose Competitions Competition = Finals
 settle
 click OnCompetitionHistory
 settle

@@ -93,11 +93,12 @@ CareerOptionsPanel* CareerOptionsPanel::Create(host::GameObject* parent, bool la
     panel->playerRatingCol->rating = panel->playerRating;
     panel->quitWarning = built.Find("Career Options Quit");
     panel->quitWarning->SetActive(false);
+    panel->foundClubBtn = built.Find("Career Options Found Club");
     built.Bind("Career Options Jobs", [panel] {
-        if (panel->jobsScreen) panel->jobsScreen->OnCarrerMode(JobLists::CareerModeSelection::Standard);
+        if (JobsScreen_Panel* jobs = panel->Jobs()) jobs->OnCarrerMode(JobLists::CareerModeSelection::Standard);
     });
     built.Bind("Career Options Any Club", [panel] {
-        if (panel->jobsScreen) panel->jobsScreen->OnChooseAnyClub();
+        if (JobsScreen_Panel* jobs = panel->Jobs()) jobs->OnChooseAnyClub();
     });
     built.Bind("Career Options Found Club", [panel] {
         if (panel->clubCreation) panel->clubCreation->BringIn();
@@ -131,7 +132,16 @@ void CareerOptionsPanel::BringIn(bool calledByManager)
         if (anyClubBtn) anyClubBtn->SetActive(true);
         if (anyClubCost) anyClubCost->SetActive(false);
     }
+    // The hub's scenes found no clubs.
+    if (foundClubBtn) foundClubBtn->SetActive(clubCreation != nullptr);
     OnBadgeChanged();
+}
+
+JobsScreen_Panel* CareerOptionsPanel::Jobs() const
+{
+    if (jobsScreen) return jobsScreen;
+    PanelManager* manager = PanelManager::Instance.Get();
+    return manager ? dynamic_cast<JobsScreen_Panel*>(manager->GetPanelByKind(ui::ScreenKind::JobsScreenPanel)) : nullptr;
 }
 
 void CareerOptionsPanel::OnBadgeChanged()

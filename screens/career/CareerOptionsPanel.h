@@ -18,7 +18,7 @@ class Text;
 // back key asks whether to quit.
 class CareerOptionsPanel : public BasePanel {
 public:
-    // Configured.
+    // Configured; without it, the scene's jobs screen.
     JobsScreen_Panel* jobsScreen = nullptr;
     ClubCreation_Panel* clubCreation = nullptr;
     host::GameObject* anyClubBtn = nullptr;
@@ -27,6 +27,7 @@ public:
     host::Text* playerRating = nullptr;
     RatingColour* playerRatingCol = nullptr;
     host::GameObject* quitWarning = nullptr;
+    host::GameObject* foundClubBtn = nullptr;
 
     using BasePanel::BringIn;
     void BringIn(bool calledByManager) override;
@@ -44,6 +45,8 @@ protected:
     void OnDisable() override;
 
 private:
+    JobsScreen_Panel* Jobs() const;
+
     uint64_t m_badgeToken = 0;
     bool m_listening = false;
 };

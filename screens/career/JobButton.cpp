@@ -6,6 +6,8 @@
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
 #include "model/Club.h"
+#include "model/FinanceController.h"
+#include "model/Staff.h"
 #include "model/DataManager.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
@@ -78,4 +80,32 @@ void JobButton::UpdateButton()
 void JobButton::OnToggle()
 {
     if (_parentPanel && _toggle && _toggle->isOn()) _parentPanel->SelectClub(team);
+}
+
+void JobPaneTexts::Fill(Club& shown) const
+{
+    const Staff* manager = shown.GetStaffMember(StaffType::Manager);
+    SetText(managerName, manager ? manager->_name : std::string());
+    SetText(expectations, shown.GetExpectedFinishAsString());
+    SetText(currentRank, shown.GetCurrentPositionString());
+    SetText(playingStyle, Utils::GetPlayingStyleString(static_cast<int>(shown._playingStyle)));
+    SetText(boardStyle, shown.GetBoardStyleString());
+    const FinanceController& finance = shown.GetFinanceController();
+    if (financialHealth) {
+        const std::string health = finance.GetFinancialHealthString();
+        financialHealth->SetText(health.empty() ? health : host::Localisation::Get(health));
+        financialHealth->SetColor(FinanceController::GetFinancialHealthStringColour(finance._financialHealth));
+    }
+    SetText(wageBudget, Utils::GetFormattedCurrency(finance.GetWeeklyWageBudget()));
+    SetText(wageBill, Utils::GetFormattedCurrency(finance.GetTotalWageBill(true)));
+    SetText(availableFunds, Utils::GetFormattedCurrency(finance.GetRemainingTransferBudget(false)));
+    SetText(club, shown._clubName);
+    SetText(league, shown.GetCurrentLeague() ? shown.GetCurrentLeague()->Name() : std::string());
+}
+
+void JobPaneTexts::Clear() const
+{
+    for (host::Text* text : {managerName, expectations, currentRank, playingStyle, boardStyle, financialHealth, wageBudget,
+                             wageBill, availableFunds, club, league})
+        SetText(text, std::string());
 }

@@ -58,3 +58,22 @@ private:
     Club* team = nullptr;
     JobsPanel* _parentPanel = nullptr;
 };
+
+// The texts about a job's club that both job screens show beside their rows; each optional.
+struct JobPaneTexts {
+    host::Text* managerName = nullptr;
+    host::Text* expectations = nullptr;
+    host::Text* currentRank = nullptr;
+    host::Text* playingStyle = nullptr;
+    host::Text* boardStyle = nullptr;
+    host::Text* financialHealth = nullptr;
+    host::Text* wageBudget = nullptr;
+    host::Text* wageBill = nullptr;
+    host::Text* availableFunds = nullptr;
+    host::Text* club = nullptr;
+    host::Text* league = nullptr;
+
+    // The club's manager, target, place, styles, financial health (in its colour), budgets and league.
+    void Fill(Club& shown) const;
+    void Clear() const;
+};

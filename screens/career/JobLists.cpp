@@ -124,23 +124,6 @@ std::vector<Club*> Vacancies(const JobManager::Slots& jobs)
     return listed;
 }
 
-void AddOutOfReachClubs(std::vector<Club*>& listed, const std::vector<std::unique_ptr<Club>>& clubs, TRVUser& user,
-                        const Club* myClub)
-{
-    std::vector<Club*> candidates;
-    for (const auto& owned : clubs) {
-        Club* club = owned.get();
-        if (club == myClub || !HasLeague(club) || club->_countryID != user._prefCountry) continue;
-        if (user.CanApplyForJob(club) || Contains(listed, club)) continue;
-        candidates.push_back(club);
-    }
-    for (int i = 0; i < JobLists::kOutOfReachJobs && !candidates.empty(); ++i) {
-        const int drawn = host::Random::Range(0, static_cast<int>(candidates.size()));
-        listed.push_back(candidates[drawn]);
-        candidates.erase(candidates.begin() + drawn);
-    }
-}
-
 void ByRatingDescending(std::vector<Club*>& list)
 {
     std::stable_sort(list.begin(), list.end(), [](Club* a, Club* b) { return a->GetClubRating() > b->GetClubRating(); });
@@ -243,7 +226,7 @@ std::vector<Club*> JobLists::PopulateJobsList(const Request& request, const std:
     switch (request.careerModeSelection) {
     case CareerModeSelection::Standard: {
         std::vector<Club*> listed = Vacancies(jobs);
-        if (request.fakeJobs) AddOutOfReachClubs(listed, clubs, user, myClub);
+        if (request.fakeJobs) JobLists::AddOutOfReachClubs(listed, clubs, user, myClub, JobLists::kOutOfReachJobs);
         return listed;
     }
     case CareerModeSelection::AgentSearch: return AgentSearch(request, clubs, jobs, user, myClub);
@@ -265,4 +248,21 @@ std::vector<Club*> JobLists::RotatedVacancies(const JobManager::Slots& jobs, int
         if (job && HasLeague(job->_club) && !Contains(rows, job->_club)) rows.push_back(job->_club);
     }
     return rows;
+}
+
+void JobLists::AddOutOfReachClubs(std::vector<Club*>& listed, const std::vector<std::unique_ptr<Club>>& clubs, TRVUser& user,
+                                  const Club* myClub, int count)
+{
+    std::vector<Club*> candidates;
+    for (const auto& owned : clubs) {
+        Club* club = owned.get();
+        if (club == myClub || !HasLeague(club) || club->_countryID != user._prefCountry) continue;
+        if (user.CanApplyForJob(club) || Contains(listed, club)) continue;
+        candidates.push_back(club);
+    }
+    for (int i = 0; i < count && !candidates.empty(); ++i) {
+        const int drawn = host::Random::Range(0, static_cast<int>(candidates.size()));
+        listed.push_back(candidates[drawn]);
+        candidates.erase(candidates.begin() + drawn);
+    }
 }

@@ -53,8 +53,13 @@ public:
 
     // The no-club hub's vacancy rows: the filled slots from the latest filled one on, each club once.
     static std::vector<Club*> RotatedVacancies(const JobManager::Slots& jobs, int32_t latestJob);
+    // Up to `count` clubs of the preferred country with a league that the user cannot apply for,
+    // none listed already, drawn at random and added to `listed`.
+    static void AddOutOfReachClubs(std::vector<Club*>& listed, const std::vector<std::unique_ptr<Club>>& clubs, TRVUser& user,
+                                   const Club* myClub, int count);
 
     static constexpr int kOutOfReachJobs = 12;
+    static constexpr int kHubOutOfReachJobs = 8;
     static constexpr int kMergeTarget = 24;
     static constexpr int kAgentPreferredTopUp = 12;
     static constexpr int kAgentHigherRows = 30;

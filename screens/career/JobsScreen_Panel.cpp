@@ -25,6 +25,7 @@
 #include "model/Utils.h"
 #include "model/World.h"
 #include "screens/career/JobButton.h"
+#include "screens/services/MyProfilePanel.h"
 #include "simulation/GameController.h"
 #include "simulation/JobManager.h"
 #include "ui/avatars/AvatarManager.h"
@@ -132,8 +133,9 @@ ui::ScreenLayout MakeLayout(bool landscape)
     const host::Vector2 paneMax = landscape ? host::Vector2{0.98f, barBottom - 0.01f} : host::Vector2{0.98f, 0.49f};
     layout.root = MakePart(PartKind::Image, "Jobs", ui::Fill()).Style("Backdrop").Children({
         MakePart(PartKind::Image, "Jobs Top Bar", Between({0, barBottom}, {1, 1})).Style("TitleBar").Children({
-            MakePart(PartKind::Text, "Jobs Title", Between({0.02f, 0}, {0.3f, 1})).Term("Jobs").Style("Title"),
-            DropDown("Jobs Mode", {0.32f, 0.12f}, {0.76f, 0.88f}),
+            MakePart(PartKind::Text, "Jobs Title", Between({0.02f, 0}, {0.16f, 1})).Term("Jobs").Style("Title"),
+            ProfileSmall::MakeCard("Jobs Profile", Between({0.17f, 0.08f}, {0.38f, 0.92f})),
+            DropDown("Jobs Mode", {0.4f, 0.12f}, {0.76f, 0.88f}),
             MakePart(PartKind::Button, "Jobs Back", Between({0.78f, 0.12f}, {0.98f, 0.88f}))
                 .Term("Back")
                 .Sprite("RoundedPanel")
@@ -259,6 +261,7 @@ JobsScreen_Panel* JobsScreen_Panel::Create(host::GameObject* parent, bool landsc
     // An unemployed user in the hub stays here; the screen's own rule decides.
     panel->m_allowBackOnEsc = false;
     panel->topNav = built.Find("Jobs Top Bar");
+    ProfileSmall::Bind(built, "Jobs Profile");
     panel->managerNameText = PaneValue(built, "Pane Manager");
     panel->expectationsText = PaneValue(built, "Pane Expectations");
     panel->currentRankText = PaneValue(built, "Pane Rank");
@@ -529,33 +532,23 @@ void JobsScreen_Panel::SelectClub(Club* club)
     else ClearPane();
 }
 
+JobPaneTexts JobsScreen_Panel::PaneTexts() const
+{
+    return {managerNameText, expectationsText, currentRankText, playingStyleText, boardStyleText, financialHealthText,
+            wageBudgetText,  wageBillText,     availableFunds,  clubText,         leagueText};
+}
+
 void JobsScreen_Panel::FillPane(Club& club)
 {
-    const Staff* manager = club.GetStaffMember(StaffType::Manager);
-    SetText(managerNameText, manager ? manager->_name : std::string());
-    SetText(expectationsText, club.GetExpectedFinishAsString());
-    SetText(currentRankText, club.GetCurrentPositionString());
-    SetText(playingStyleText, Utils::GetPlayingStyleString(static_cast<int>(club._playingStyle)));
-    SetText(boardStyleText, club.GetBoardStyleString());
+    PaneTexts().Fill(club);
     SetText(boardTypeText, club.GetBoardTypeString());
-    const FinanceController& finance = club.GetFinanceController();
-    if (financialHealthText) {
-        const std::string health = finance.GetFinancialHealthString();
-        financialHealthText->SetText(health.empty() ? health : host::Localisation::Get(health));
-        financialHealthText->SetColor(FinanceController::GetFinancialHealthStringColour(finance._financialHealth));
-    }
-    SetText(wageBudgetText, Utils::GetFormattedCurrency(finance.GetWeeklyWageBudget()));
-    SetText(wageBillText, Utils::GetFormattedCurrency(finance.GetTotalWageBill(true)));
-    SetText(availableFunds, Utils::GetFormattedCurrency(finance.GetRemainingTransferBudget(false)));
     const int32_t squad = club.GetClubRating();
     const int32_t staff = club.GetStaffRating();
     if (squadRatingCol) squadRatingCol->SetRating(squad);
     else SetText(squadRating, std::to_string(squad));
     if (staffRatingCol) staffRatingCol->SetRating(staff);
     else SetText(staffRating, std::to_string(staff));
-    SetText(clubText, club._clubName);
     if (clubBadge) clubBadge->SetBadge(&club);
-    SetText(leagueText, club.GetCurrentLeague() ? club.GetCurrentLeague()->Name() : std::string());
     const int32_t difficulty = club.GetJobDifficulty();
     for (size_t k = 0; k < _stars.size() && k < static_cast<size_t>(kStars); ++k)
         if (_stars[k]) _stars[k]->SetColor(StarLit(static_cast<int>(k), difficulty) ? kStarOn : kStarOff);
@@ -569,10 +562,8 @@ void JobsScreen_Panel::FillPane(Club& club)
 
 void JobsScreen_Panel::ClearPane()
 {
-    for (host::Text* text : {managerNameText, expectationsText, currentRankText, playingStyleText, boardStyleText,
-                             boardTypeText, financialHealthText, wageBudgetText, wageBillText, availableFunds, clubText,
-                             leagueText})
-        SetText(text, std::string());
+    PaneTexts().Clear();
+    SetText(boardTypeText, std::string());
     if (squadRatingCol) squadRatingCol->SetRating(0);
     if (staffRatingCol) staffRatingCol->SetRating(0);
     if (clubBadge) clubBadge->SetBadge(nullptr);

@@ -17,6 +17,7 @@ class Club;
 class ClubBadge;
 class CompetitionBadge;
 class JobButton;
+struct JobPaneTexts;
 class RatingColour;
 class ScrollList;
 class TRVUser;
@@ -127,6 +128,7 @@ protected:
 private:
     void Open();
     void Reopen();
+    JobPaneTexts PaneTexts() const;
     void FillPane(Club& club);
     void ClearPane();
     void ShowMode();

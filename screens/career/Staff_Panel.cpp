@@ -250,6 +250,8 @@ void Staff_Panel::FillRoleButtons(const Club& club)
 
 void Staff_Panel::OnClickMyProfile()
 {
+    // The profile is a screen of the hub's own; found the first time it is asked for.
+    if (!myPrfilePanel && PanelManager::Instance) myPrfilePanel = PanelManager::Instance->GetPanelByKind(ui::ScreenKind::MyProfilePanel);
     if (myPrfilePanel) myPrfilePanel->BringIn();
     else host::Log::Info("Staff screen: no profile screen to open");
 }

@@ -156,7 +156,10 @@ void InterviewPanel::Leave(Interview::Leave leave)
 {
     Dismiss();
     if (leave == Interview::Leave::ShowJob) ShowJob();
-    if (leave == Interview::Leave::CareerOptions && careerOptionsPanel) careerOptionsPanel->BringIn();
+    if (leave != Interview::Leave::CareerOptions) return;
+    BasePanel* options = careerOptionsPanel;
+    if (!options && PanelManager::Instance) options = PanelManager::Instance->GetPanelByName("Career Options");
+    if (options) options->BringIn();
 }
 
 void InterviewPanel::ShowJob()

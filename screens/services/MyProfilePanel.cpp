@@ -432,7 +432,8 @@ ui::Part ProfileSmall::MakeCard(const std::string& name, ui::Placement place)
 {
     return MakePart(PartKind::Rect, name, place).Children({
         MakePart(PartKind::Rect, name + " Face", Between({0, 0}, {0.3f, 1})),
-        MakePart(PartKind::Text, name + " Name", Between({0.32f, 0}, {0.75f, 1})).Style("Body"),
+        // White: the card stands on title bars.
+        MakePart(PartKind::Text, name + " Name", Between({0.32f, 0}, {0.75f, 1})).Style("Caption"),
         Rating(name + " Rating", {0.77f, 0.1f}, {1, 0.9f}),
     });
 }

@@ -7,6 +7,7 @@
 #include "model/DataManager.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
+#include "screens/media/InterviewPanel.h"
 #include "ui/framework/ChangeScene.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
@@ -35,6 +36,15 @@ ui::ScreenLayout MakeLayout(bool landscape)
         }),
     });
     layout.handlers = {"Start New Game Back", "Start New Game Confirm"};
+    return layout;
+}
+
+ui::ScreenLayout MakeIntroLayout()
+{
+    ui::ScreenLayout layout;
+    layout.name = "GameIntro";
+    // Only the backdrop: the interview shows over it.
+    layout.root = MakePart(PartKind::Image, "Game Intro", ui::Fill()).Style("Backdrop");
     return layout;
 }
 
@@ -111,4 +121,28 @@ void StartScreenPanel::OnStartNewGame()
 void StartScreenPanel::StartNewGame()
 {
     if (newGamePanel) newGamePanel->BringIn();
+}
+
+const ui::ScreenLayout& GameIntro::Layout()
+{
+    static const ui::ScreenLayout layout = MakeIntroLayout();
+    return layout;
+}
+
+void GameIntro::Register() { ui::DeclaredScreens::Register(Layout()); }
+
+GameIntro* GameIntro::Create(host::GameObject* parent, bool landscape)
+{
+    const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(), parent, landscape);
+    host::GameObject* root = built.root();
+    root->SetActive(false);
+    auto* intro = root->AddComponent<GameIntro>();
+    root->SetActive(true);
+    return intro;
+}
+
+void GameIntro::BringIn(bool calledByManager)
+{
+    BasePanel::BringIn(calledByManager);
+    if (calledByManager && interviewPanel) interviewPanel->StartGameIntroduction();
 }

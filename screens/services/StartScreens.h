@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class InterviewPanel;
 namespace host {
 class GameObject;
 }
@@ -45,4 +46,19 @@ public:
 
     void OnStartNewGame();
     void StartNewGame();
+};
+
+// The step of a new career that runs the board's introduction; the interview ends on the career
+// options.
+class GameIntro : public BasePanel {
+public:
+    // Configured.
+    InterviewPanel* interviewPanel = nullptr;
+
+    using BasePanel::BringIn;
+    void BringIn(bool calledByManager) override;
+
+    static const ui::ScreenLayout& Layout();
+    static void Register();
+    static GameIntro* Create(host::GameObject* parent, bool landscape);
 };

@@ -6,6 +6,9 @@
 #include "screens/services/ClubCreation_Panel.h"
 #include "screens/services/CreateAvatar_Panel.h"
 #include "screens/services/NewGame_Panel.h"
+#include "screens/services/StartScreens.h"
+#include "screens/media/InterviewPanel.h"
+#include "ui/club/ClubOverviewPanel.h"
 #include "screens/services/UserCreation.h"
 #include "ui/framework/PanelGroup.h"
 #include "ui/framework/PanelManager.h"
@@ -16,6 +19,7 @@ void UserCreationScene::Register()
     CareerOptionsPanel::Register();
     ClubCreation_Panel::Register();
     CreateAvatar_Panel::Register();
+    GameIntro::Register();
 }
 
 void UserCreationScene::Build(PanelManager& manager, bool landscape)
@@ -23,23 +27,32 @@ void UserCreationScene::Build(PanelManager& manager, bool landscape)
     host::GameObject* parent = manager.gameObject();
     NewGame_Panel* names = NewGame_Panel::Create(parent, landscape);
     names->m_startActive = true;
+    GameIntro* intro = GameIntro::Create(parent, landscape);
     CareerOptionsPanel* options = CareerOptionsPanel::Create(parent, landscape);
     JobsScreen_Panel* jobs = JobsScreen_Panel::Create(parent, landscape);
+    ClubOverviewPanel* jobView = ClubOverviewPanel::Create(parent, landscape);
     ClubCreation_Panel* founding = ClubCreation_Panel::Create(parent, landscape);
-    // Made last, so that it shows over the name entry.
+    // Made last, so that they show over the name entry and the jobs.
     CreateAvatar_Panel* face = CreateAvatar_Panel::Create(parent, landscape);
+    InterviewPanel* interview = InterviewPanel::Create(parent, landscape);
     options->jobsScreen = jobs;
     options->clubCreation = founding;
+    interview->careerOptionsPanel = options;
+    interview->jobTargetPanel = jobView;
+    intro->interviewPanel = interview;
     auto* creation = host::GameObject::Create("UserCreation", parent)->AddComponent<UserCreation>();
     creation->_avatarCreationPanel = face;
-    creation->_nextPanel = options;
+    creation->_nextPanel = intro;
 
     PanelGroup group;
     group.m_groupID = "UserCreation";
-    group.m_panels = {names, options, jobs, founding};
+    group.m_panels = {names, intro, options, jobs, jobView, founding};
     PanelGroup editor;
     editor.m_groupID = "AvatarEditorPopUp";
     editor.m_panels = {face};
+    PanelGroup talk;
+    talk.m_groupID = "InterviewPopUp";
+    talk.m_panels = {interview};
     // Before the warnings, which stay on top of these screens.
-    manager.m_panelGroups.insert(manager.m_panelGroups.begin(), {group, editor});
+    manager.m_panelGroups.insert(manager.m_panelGroups.begin(), {group, editor, talk});
 }

@@ -14,6 +14,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/ClubBadge.h"
+#include "screens/services/MyProfilePanel.h"
 #include "ui/hub/CurrencyDisplay.h"
 #include "ui/hub/FitTexts.h"
 #include "ui/hub/FixtureEntryShort.h"
@@ -71,12 +72,12 @@ struct HubFrames {
     int snapshotColumns;
     Frame squadShortcut, stadiumShortcut, roleToggle, news, nav;
     int navRows;
-    Frame coins;
+    Frame coins, profile;
 };
 
 // The club's name and the date keep a gap between them and the buttons whatever their lengths.
 const HubFrames kLandscape{
-    {{0, 0.9f}, {1, 1}},         {{0.01f, 0}, {0.33f, 1}},     {{0.35f, 0}, {0.52f, 1}},
+    {{0, 0.9f}, {1, 1}},         {{0.01f, 0}, {0.2f, 1}},     {{0.35f, 0}, {0.52f, 1}},
     {{0.61f, 0.12f}, {0.71f, 0.88f}}, {{0.72f, 0.12f}, {0.82f, 0.88f}}, {{0.83f, 0.08f}, {0.99f, 0.92f}},
     {{0.04f, 0.15f}, {0.34f, 0.85f}}, {{0.34f, 0}, {0.98f, 1}},
     {{0.01f, 0.5f}, {0.4f, 0.88f}}, {{0.01f, 0.3f}, {0.4f, 0.48f}}, {{0.42f, 0.3f}, {0.99f, 0.88f}},
@@ -85,11 +86,11 @@ const HubFrames kLandscape{
     {{0, 0.12f}, {1, 0.19f}},    {{0, 0}, {1, 0.11f}},
     // Two rows: fifteen buttons in one would leave their labels too small to read.
     2,
-    {{0.53f, 0}, {0.6f, 1}}};
+    {{0.53f, 0}, {0.6f, 1}},     {{0.21f, 0.08f}, {0.34f, 0.92f}}};
 
 // The narrow advance button stacks its icon over its label, which then has the button's width.
 const HubFrames kPortrait{
-    {{0, 0.92f}, {1, 1}},        {{0.02f, 0.5f}, {0.56f, 1}},  {{0.02f, 0}, {0.4f, 0.5f}},
+    {{0, 0.92f}, {1, 1}},        {{0.02f, 0.5f}, {0.4f, 1}},  {{0.02f, 0}, {0.4f, 0.5f}},
     {{0.59f, 0.15f}, {0.7f, 0.85f}}, {{0.71f, 0.15f}, {0.83f, 0.85f}}, {{0.84f, 0.1f}, {0.99f, 0.9f}},
     {{0.3f, 0.5f}, {0.7f, 0.94f}}, {{0.03f, 0.04f}, {0.97f, 0.5f}},
     {{0.02f, 0.72f}, {0.98f, 0.91f}}, {{0.02f, 0.6f}, {0.98f, 0.71f}}, {{0.02f, 0.29f}, {0.98f, 0.59f}},
@@ -97,7 +98,7 @@ const HubFrames kPortrait{
     {{0.02f, 0.225f}, {0.34f, 0.28f}}, {{0.36f, 0.225f}, {0.66f, 0.28f}}, {{0.68f, 0.225f}, {0.98f, 0.28f}},
     {{0, 0.16f}, {1, 0.215f}},   {{0, 0}, {1, 0.15f}},
     2,
-    {{0.42f, 0}, {0.58f, 0.5f}}};
+    {{0.42f, 0}, {0.58f, 0.5f}}, {{0.41f, 0.52f}, {0.58f, 0.98f}}};
 
 // A button of the navigation bar, its label and the screen it opens (by the screen's object name).
 struct NavEntry {
@@ -157,6 +158,7 @@ Part TopBar(const HubFrames& f)
         In(PartKind::Text, "Hub Club Name", f.clubName).Style("Title"),
         In(PartKind::Text, "Hub Date", f.date).Style("Title"),
         In(PartKind::Text, "Hub Coins", f.coins).Fixed("0").Style("Title"),
+        ProfileSmall::MakeCard("Hub Profile", Between(f.profile.min, f.profile.max)),
         In(PartKind::Button, "Hub Mail", f.mail).Sprite("RoundedPanel").Style("ButtonBlue").Children({
             In(PartKind::Image, "Hub Mail Icon", {{0.05f, 0.15f}, {0.45f, 0.85f}}).Sprite("IconMail").Style("Card"),
             In(PartKind::Text, "Hub Mail Count", {{0.45f, 0}, {0.98f, 1}}).Fixed("0").Style("Title"),
@@ -505,6 +507,7 @@ HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
     built.Find("Hub Club Name")->AddComponent<MyClub_QuickDisplay>();
     built.Find("Hub Date")->AddComponent<GameDate_Display>();
     built.Find("Hub Coins")->AddComponent<CurrencyDisplay>();
+    ProfileSmall::Bind(built, "Hub Profile");
     // The long date keeps to one line: it shrinks rather than breaks.
     built.Get<host::Text>("Hub Date")->SetHorizontalOverflow(host::Text::HorizontalWrapMode::Overflow);
 

@@ -9,6 +9,7 @@
 #include "model/Utils.h"
 #include "screens/career/CareerStatsPanel.h"
 #include "screens/career/RecordsPanel.h"
+#include "screens/career/Staff_Panel.h"
 #include "screens/career/TrophyCabinetPanel.h"
 #include "screens/messages/TextEntryPopUp.h"
 #include "screens/services/MyProfilePanel.h"
@@ -295,6 +296,24 @@ TEST_F(CareerRecordsTest, TheProfileWithAndWithoutAClub)
         EXPECT_EQ(amount->text(), "0");
     EXPECT_FALSE(profile->resignBtn->activeSelf());
     EXPECT_TRUE(profile->findJobsButton->interactable());
+}
+
+// The profile is a screen of the hub's own, found by the staff screen's button the first time.
+TEST_F(CareerRecordsTest, TheStaffScreensProfileButtonOpensTheProfile)
+{
+    SetMyClub(*current);
+    CreateController();
+    MakeScreens();
+    Staff_Panel* staff = Staff_Panel::Create(screens->gameObject(), true);
+    MyProfilePanel* profile = MyProfilePanel::Create(screens->gameObject(), true);
+    OpenInOwnGroups(staff, profile);
+    profile->Dismiss();
+    host::App::RunFrames(2);
+    ASSERT_EQ(staff->myPrfilePanel, nullptr);
+    ASSERT_FALSE(profile->IsActive());
+    staff->OnClickStaffMember(-1);
+    host::App::RunFrames(2);
+    EXPECT_TRUE(profile->IsActive());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
+#include "screens/career/CareerOptionsPanel.h"
 #include "screens/career/JobButton.h"
 #include "screens/career/JobsScreen_Panel.h"
 #include "ui/hub/GameHubScene.h"
@@ -258,3 +259,28 @@ TEST_F(JobsScreenTest, TheBackKeyLeavesOnlyWithAClubOrWhileCreating)
 }
 
 } // namespace
+
+// In the hub the career options have no links of their own: their buttons find the hub's jobs
+// screen, and founding a club, which only a new career offers, is not shown.
+TEST_F(JobsScreenTest, TheHubsCareerOptionsLeadIntoTheHubsJobsScreen)
+{
+    MakeWorld();
+    user()._firstName = "Ada";
+    user()._lastName = "Lowe";
+    GameHubScene::RegisterScreen("CareerOptions", [](host::GameObject* parent, bool wide) {
+        return CareerOptionsPanel::Create(parent, wide);
+    });
+    JobsScreen_Panel& jobs = OpenHub();
+    auto* options = dynamic_cast<CareerOptionsPanel*>(PanelManager::Instance->GetPanelByName("Career Options"));
+    ASSERT_NE(options, nullptr);
+    options->BringIn();
+    host::App::RunFrames(30);
+    EXPECT_FALSE(options->foundClubBtn->activeSelf());
+
+    host::GameObject::Find("Career Options Any Club")->GetComponent<host::Button>()->Press();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(jobs.IsActive());
+    EXPECT_EQ(jobs.gameMode, JobLists::GameMode::AnyClub);
+    EXPECT_EQ(Text(host::GameObject::Find("Jobs Profile Name")->GetComponent<host::Text>()), "A.Lowe")
+        << "the jobs screen carries the user's card";
+}

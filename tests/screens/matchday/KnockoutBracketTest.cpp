@@ -1,4 +1,5 @@
 #include "ui/HubWorld.h"
+#include "screens/matchday/PlayedFixture.h"
 
 #include "host/ui/Text.h"
 #include "screens/matchday/KnockoutDisplay.h"
@@ -28,16 +29,6 @@ protected:
         Fixture& f = AddFixture(*clubs[static_cast<size_t>(home)], *clubs[static_cast<size_t>(away)], {2021, 3, 1}, comp);
         f._round = static_cast<uint8_t>(round);
         f._fixtureType = type;
-        return f;
-    }
-
-    static Fixture& Played(Fixture& f, int home, int away, int homePens = 0, int awayPens = 0)
-    {
-        f._played = true;
-        f._homeScore = static_cast<uint8_t>(home);
-        f._awayScore = static_cast<uint8_t>(away);
-        f._homePenalties = static_cast<uint8_t>(homePens);
-        f._awayPenalties = static_cast<uint8_t>(awayPens);
         return f;
     }
 
