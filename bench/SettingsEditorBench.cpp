@@ -1,5 +1,6 @@
 // The come-back notifications planned and checked on the seed world, and a name pack of the whole
-// seed world (every player, staff member, club and competition) checked and applied.
+// seed world (every player, staff member, club and competition) checked and applied; the frames
+// of the settings screen and of the data editor's lists.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -79,5 +80,19 @@ void BM_SettingsFrames(benchmark::State& state)
 }
 // Argument 0 landscape, 1 portrait.
 BENCHMARK(BM_SettingsFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The data editor's list of every competition of the world, opened, scrolled down and up, and
+// the league viewer and the pack list opened from it.
+constexpr const char* kEditorList = "new-career\nopen Data Editor\nsettle\nscroll competitionList by -600\n"
+                                    "scroll competitionList by -600\nscroll competitionList by 1200\nsettle\n"
+                                    "click OnEditTeams\nsettle\nopen Data Editor\nsettle\nclick Import Names\nsettle\n"
+                                    "click Editor Import Back\nsettle\n";
+
+void BM_EditorListFrames(benchmark::State& state)
+{
+    scriptframes::Run(state, kEditorList, "trv-editor-bench", "open Data Editor", state.range(0) != 1);
+}
+// Argument 0 landscape, 1 portrait.
+BENCHMARK(BM_EditorListFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -158,13 +158,17 @@ void DataManager::ExportNames(const std::string& metaFileName, std::function<voi
     };
     FirebaseManager* cloud = FirebaseManager::Instance;
     for (const auto& [name, bytes] : files) {
+        // A failure names its file: the user is told which part of the pack did not arrive.
+        const auto failed = [failedCallback, file = std::string(name)](const std::string& error) {
+            if (failedCallback) failedCallback(file + ": " + error);
+        };
         if (!cloud) {
-            if (failedCallback) failedCallback(host::OfflineCloud::kNotAvailable);
+            failed(host::OfflineCloud::kNotAvailable);
             continue;
         }
         cloud->FireBaseUploadToCloud(
             bytes, name, FirebaseManager::FileType::Editor,
-            [this](const std::string& filename) { OnExportUploadComplete(filename); }, failedCallback, metaFileName);
+            [this](const std::string& filename) { OnExportUploadComplete(filename); }, failed, metaFileName);
     }
 }
 

@@ -148,8 +148,10 @@ OptionsPanel* OptionsPanel::Create(host::GameObject* parent, bool landscape)
 void OptionsPanel::BringIn(bool calledByManager)
 {
     BasePanel::BringIn(calledByManager);
-    if (PanelManager* manager = PanelManager::Instance.Get(); manager && !loginPanel)
-        loginPanel = manager->GetPanelByKind(ui::ScreenKind::LoginPanel);
+    if (PanelManager* manager = PanelManager::Instance.Get()) {
+        if (!loginPanel) loginPanel = manager->GetPanelByKind(ui::ScreenKind::LoginPanel);
+        if (!editor) editor = manager->GetPanelByKind(ui::ScreenKind::EditorMain);
+    }
     if (calledByManager) {
         SetShown(freeCoinsBtn, host::StoragePermission::Current().HasPermission(host::StoragePermission::WriteExternalStorage));
         UpdateSignInButton();

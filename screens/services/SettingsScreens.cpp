@@ -1,6 +1,7 @@
 #include "screens/services/SettingsScreens.h"
 
 #include "screens/services/DebugPanel.h"
+#include "screens/services/EditorMain.h"
 #include "screens/services/OptionsPanel.h"
 #include "screens/services/RateAppPopUp.h"
 #include "screens/services/SettingsPanel.h"
@@ -14,6 +15,7 @@ void SettingsScreens::Register()
     OptionsPanel::Register();
     RateAppPopUp::Register();
     SmallSettingsScreens::Register();
+    EditorMain::Register();
     // The support screen first: the settings screen opens it.
     GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::DebugPanel, [](host::GameObject* parent, bool landscape) {
         return DebugPanel::Create(parent, landscape);

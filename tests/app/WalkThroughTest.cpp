@@ -6,6 +6,7 @@
 #include "messages/Newspaper.h"
 #include "../support/HostFixture.h"
 #include "../support/GoldenImage.h"
+#include "../support/CloudCalls.h"
 
 #include "app/AppScreens.h"
 #include "app/Script.h"
@@ -28,6 +29,9 @@
 #include "messages/ShownPopUps.h"
 #include "messages/TickerAnswers.h"
 #include "model/Club.h"
+#include "model/BinaryWriter.h"
+#include "competitions/CompetitionManager.h"
+#include "host/core/FolderCloud.h"
 #include "model/DataManager.h"
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
@@ -1308,3 +1312,76 @@ TEST_P(RewardsWalk, YesterdaysPlayerClaimsTodaysCoins)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RewardsWalk, ::testing::Values(false, true), LayoutName);
+
+// Name packs offered in the folder cloud, taken through the data editor: the refused one changes
+// nothing, the sound one renames a club and a league, and the save keeps the names.
+class NamePackWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    static constexpr int16_t kRenamedClub = 2;
+
+    void PutPack(host::FolderCloud& cloud, int n, const std::string& description, const std::string& clubName)
+    {
+        const std::string pack = "datapacks/" + std::to_string(n) + "/";
+        BinaryWriter text;
+        text.WriteString(description);
+        ASSERT_TRUE(cloudcalls::Put(cloud, pack + "Description.txt", text.Take()).Done());
+        Club club;
+        club._clubID = kRenamedClub;
+        club._clubName = clubName;
+        club._ground = "Riverside";
+        club._kitStyle = 1;
+        club._color1 = "112233";
+        club._color2 = "FFFFFF";
+        ASSERT_TRUE(cloudcalls::Put(cloud, pack + "ClubNamesBinary.txt", Club::SerializeEditorExportData(club)).Done());
+        BinaryWriter league;
+        league.WriteString(m_leagueID);
+        league.WriteString(description);
+        ASSERT_TRUE(cloudcalls::Put(cloud, pack + "CompetitionNamesBinary.txt", league.Take()).Done());
+    }
+
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const Club* club = DataManager::Instance ? DataManager::Instance->FindClub(kRenamedClub) : nullptr;
+        if (step.source == "new-career") {
+            ASSERT_NE(club, nullptr);
+            m_clubName = club->_clubName;
+            m_leagueName = CompetitionManager::GetCompetitionName(m_leagueID);
+        } else if (step.source == "click Import Names" && m_packs == 1) {
+            ASSERT_NE(club, nullptr);
+            EXPECT_EQ(club->_clubName, m_clubName) << "the refused pack changes nothing";
+            EXPECT_EQ(CompetitionManager::GetCompetitionName(m_leagueID), m_leagueName);
+        } else if (step.source == "click Data Editor Back") {
+            ASSERT_NE(club, nullptr);
+            EXPECT_EQ(club->_clubName, "Walkers Town");
+            EXPECT_EQ(club->_ground, "Riverside");
+            EXPECT_EQ(CompetitionManager::GetCompetitionName(m_leagueID), "Sound pack");
+        } else if (step.source == "load") {
+            ASSERT_NE(club, nullptr);
+            EXPECT_EQ(club->_clubName, "Walkers Town");
+            EXPECT_EQ(CompetitionManager::GetCompetitionName(m_leagueID), "Sound pack");
+            m_kept = true;
+        }
+        if (step.source.rfind("click Pack", 0) == 0) ++m_packs;
+    }
+
+    std::string m_leagueID = CompetitionManager::GetLeagueID(Country::England, 1);
+    std::string m_clubName, m_leagueName;
+    int m_packs = 0;
+    bool m_kept = false;
+};
+
+TEST_P(NamePackWalk, ARefusedPackChangesNothingAndASoundOneIsSaved)
+{
+    host::FolderCloud cloud(DataFolder() + "/cloud", DataFolder(), 0);
+    ASSERT_TRUE(cloudcalls::CreateAccount(cloud, "ann@example.org", "secret-1").Done());
+    ASSERT_NO_FATAL_FAILURE(PutPack(cloud, 1, "Refused pack", "<color=red>Loud</color>"));
+    ASSERT_NO_FATAL_FAILURE(PutPack(cloud, 2, "Sound pack", "Walkers Town"));
+    host::CloudService::Install(&cloud);
+    PlaySmall("name-pack.txt", GetParam());
+    cloud.WaitIdle();
+    host::CloudService::Install(nullptr);
+    EXPECT_TRUE(m_kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NamePackWalk, ::testing::Values(false, true), LayoutName);

@@ -80,6 +80,9 @@ enum class ScreenKind {
     SettingsPanel,
     OptionsPanel,
     DebugPanel,
+    EditorMain,
+    EditorExport,
+    EditorImport,
     Count
 };
 
