@@ -71,7 +71,7 @@ void BM_CloudRoundTrip(benchmark::State& state)
         store.ResetData(false, false);
         store.StartCoroutine(store.LoadData1(false, 0));
         failed |= !RunTimedFrames(
-            [&] { return store.DataLoaded || LoadSaveGamePanel::cloudLoadFailed.load(); }, slowestMs);
+            [&] { return store.DataLoaded || LoadSaveGamePanelStatics::cloudLoadFailed.load(); }, slowestMs);
         failed |= !store.DataLoaded;
         downloadMs += MsSince(loadStart);
         ++rounds;
