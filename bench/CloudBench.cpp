@@ -80,6 +80,8 @@ void BM_CloudRoundTrip(benchmark::State& state)
     state.counters["upload_ms"] = uploadMs / std::max(rounds, 1);
     state.counters["download_ms"] = downloadMs / std::max(rounds, 1);
     state.counters["slowest_ms"] = slowestMs;
+    // The metadata written after each upload may still be under way in the cloud's folder.
+    cloud.WaitIdle();
     host::CloudService::Install(nullptr);
     seedworldstore::Finish(folder);
 }
