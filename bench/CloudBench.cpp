@@ -18,7 +18,9 @@ namespace {
 // Runs frames until done, timing each; false when it never came.
 bool RunTimedFrames(const std::function<bool()>& done, double& slowestMs)
 {
-    for (int frame = 0; frame < 5000; ++frame) {
+    // Bounded by time, not by frames: frames without work are far shorter than the worker's.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < giveUp) {
         if (done()) return true;
         const auto start = std::chrono::steady_clock::now();
         host::App::RunFrames(1);
