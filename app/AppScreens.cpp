@@ -30,6 +30,7 @@
 #include "screens/highlights/HighlightTest_Panel.h"
 #include "screens/services/CreateAvatar_Panel.h"
 #include "screens/services/KitEditor.h"
+#include "screens/services/LoginScreens.h"
 #include "screens/services/StartScreens.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/LeagueTable_Display.h"
@@ -100,6 +101,23 @@ void RegisterStaffMarketScreens()
     });
 }
 
+// The sign-in screens in the hub, each in a group of its own: a sign-in there only closes them.
+void RegisterSignInScreens()
+{
+    LoginPanel::Register();
+    LoginPanelEmail::Register();
+    CreateAccountPanel::Register();
+    GameHubScene::RegisterScreen("LoginPanel", ui::ScreenKind::LoginPanel, [](host::GameObject* parent, bool landscape) {
+        return LoginPanel::Create(parent, landscape);
+    });
+    GameHubScene::RegisterScreen("LoginPanelEmail", ui::ScreenKind::LoginPanelEmail, [](host::GameObject* parent, bool landscape) {
+        return LoginPanelEmail::Create(parent, landscape);
+    });
+    GameHubScene::RegisterScreen("CreateAccountPanel", ui::ScreenKind::CreateAccountPanel, [](host::GameObject* parent, bool landscape) {
+        return CreateAccountPanel::Create(parent, landscape);
+    });
+}
+
 } // namespace
 
 void AppScreens::Register()
@@ -145,6 +163,7 @@ void AppScreens::Register()
     GameHubScene::RegisterScreen("StartNewGameWarning", [](host::GameObject* parent, bool landscape) {
         return StartNewGameWarning::Create(parent, landscape);
     });
+    RegisterSignInScreens();
     MessageScreens::Register();
     Newspaper_Panel::Register();
     CoinScreens::Register();

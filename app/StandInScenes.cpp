@@ -19,15 +19,16 @@
 
 namespace {
 
-// The part of the load and save screen that the restart relies on: coming in after a restart it
-// starts the new career at once, keeping the carried-over values.
+// Where the start-up has no screens (headless runs), the part of the load and save screen that the
+// restart relies on: coming in after a restart it starts the new career at once, keeping the
+// carried-over values.
 class StandInLoadSavePanel : public host::Component {
 protected:
     void Start() override
     {
         DataManager* store = DataManager::Instance;
-        if (!store || !LoadSaveGamePanel::forceRestart) return;
-        LoadSaveGamePanel::forceRestart = false;
+        if (!store || !LoadSaveGamePanelStatics::forceRestart) return;
+        LoadSaveGamePanelStatics::forceRestart = false;
         const int coins = PrefKeys::BackedUpCoins.Get(-1);
         const float rep = PrefKeys::BackedUpRep.Get(-1.0f);
         const int rating = PrefKeys::BackedUpManRating.Get(-1);
@@ -85,7 +86,6 @@ void StandInScenes::BuildStartup()
     host::GameObject::Create("TRVNotificationManager")->AddComponent<TRVNotificationManager>();
     host::GameObject* store = host::GameObject::Create("DataManager");
     store->AddComponent<DataManager>();
-    host::GameObject::Create("LoadSaveGamePanel")->AddComponent<StandInLoadSavePanel>();
 }
 
 namespace {
@@ -96,7 +96,10 @@ void StandInScenes::Register()
 {
     static StandInScreens screens;
     ScreenRequests::SetServer(&screens);
-    host::SceneManager::RegisterScene(SceneName(SceneID::Startup), BuildStartup);
+    host::SceneManager::RegisterScene(SceneName(SceneID::Startup), [] {
+        BuildStartup();
+        host::GameObject::Create("LoadSaveGamePanel")->AddComponent<StandInLoadSavePanel>();
+    });
     host::SceneManager::RegisterScene(SceneName(SceneID::UserCreation), Empty);
     host::SceneManager::RegisterScene(SceneName(SceneID::Loading),
                                       [] { host::GameObject::Create("Loading")->AddComponent<StandInLoading>(); });

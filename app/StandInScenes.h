@@ -7,6 +7,6 @@
 class StandInScenes {
 public:
     static void Register();
-    // The start-up scene's objects: the data store and the load and save screen's restart.
+    // The start-up scene's objects without its screens: the services and the data store.
     static void BuildStartup();
 };

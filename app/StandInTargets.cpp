@@ -18,6 +18,9 @@
 #include "model/SceneID.h"
 #include "model/Utils.h"
 #include "screens/career/UnemploymentHub.h"
+#include "screens/services/LoadSaveGamePanel.h"
+#include "screens/services/LoginScreens.h"
+#include "screens/services/StartScreens.h"
 #include "screens/services/UserCreationScene.h"
 #include "simulation/GameController.h"
 #include "simulation/NewCareer.h"
@@ -111,6 +114,7 @@ void StandInTargets::Register()
 {
     for (const ui::ScreenLayout* layout : {&Layout(), &CorruptDataLayout()}) ui::DeclaredScreens::Register(*layout);
     UserCreationScene::Register();
+    LoadSaveGamePanel::Register();
     host::SceneManager::RegisterScene(SceneName(SceneID::Startup), [] {
         StandInScenes::BuildStartup();
         BuildStartupScreens();
@@ -136,6 +140,17 @@ void StandInTargets::BuildStartupScreens()
 {
     PanelManager* manager = BuildScreens(true, nullptr).manager;
     manager->gameObject()->AddComponent<ResetToLandscapeOnEnable>();
+    host::GameObject* root = manager->gameObject();
+    LoadSaveGamePanel* loadSave = LoadSaveGamePanel::Create(root);
+    const SignInScreens signIn = SignInScreens::Create(root, true, loadSave);
+    StartNewGameWarning* warning = StartNewGameWarning::Create(root, true);
+    loadSave->newGameWarning = warning;
+    manager->AddPanelGroup("Startup", {signIn.login, signIn.email, signIn.account, loadSave});
+    manager->AddPanelGroup("StartNewGameWarning", {warning});
+    if (DataManager* store = DataManager::Instance) {
+        store->loginPanel = signIn.login;
+        store->loadSaveGamePanel = loadSave;
+    }
     const ui::BuiltLayout popUp = ui::LayoutBuilder::Build(CorruptDataLayout(), manager->gameObject(), true);
     popUp.root()->SetActive(false);
     host::GameObject* holder = host::GameObject::Create("CorruptData", manager->gameObject());

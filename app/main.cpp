@@ -7,6 +7,7 @@
 #include "host/core/CommandLine.h"
 #include "host/core/FolderCloud.h"
 #include "host/core/SocialSharing.h"
+#include "host/core/Platform.h"
 #include "host/core/Files.h"
 #include "host/core/GameServices.h"
 #include "host/core/Input.h"
@@ -164,7 +165,12 @@ int main(int argc, char** argv)
     gameServices.leaderboardCard = ShowLeaderboardCard;
     host::GameServices::Install(&gameServices);
     std::unique_ptr<host::FolderCloud> cloud = MakeCloud(options);
-    if (cloud) host::CloudService::Install(cloud.get());
+    if (cloud) {
+        host::CloudService::Install(cloud.get());
+        // The folder cloud is reached without a network: the load and save screen's connection
+        // check must find it reachable.
+        if (auto* device = dynamic_cast<host::OfflinePlatform*>(&host::Platform::Current())) device->SetNetworkReachable(true);
+    }
 
     if (options.newCareer) {
         if (NewCareer::CareerSaved()) {

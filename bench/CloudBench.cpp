@@ -18,7 +18,9 @@ namespace {
 // Runs frames until done, timing each; false when it never came.
 bool RunTimedFrames(const std::function<bool()>& done, double& slowestMs)
 {
-    for (int frame = 0; frame < 5000; ++frame) {
+    // Bounded by time, not by frames: frames without work are far shorter than the worker's.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < giveUp) {
         if (done()) return true;
         const auto start = std::chrono::steady_clock::now();
         host::App::RunFrames(1);
@@ -71,7 +73,7 @@ void BM_CloudRoundTrip(benchmark::State& state)
         store.ResetData(false, false);
         store.StartCoroutine(store.LoadData1(false, 0));
         failed |= !RunTimedFrames(
-            [&] { return store.DataLoaded || LoadSaveGamePanel::cloudLoadFailed.load(); }, slowestMs);
+            [&] { return store.DataLoaded || LoadSaveGamePanelStatics::cloudLoadFailed.load(); }, slowestMs);
         failed |= !store.DataLoaded;
         downloadMs += MsSince(loadStart);
         ++rounds;
@@ -80,6 +82,8 @@ void BM_CloudRoundTrip(benchmark::State& state)
     state.counters["upload_ms"] = uploadMs / std::max(rounds, 1);
     state.counters["download_ms"] = downloadMs / std::max(rounds, 1);
     state.counters["slowest_ms"] = slowestMs;
+    // The metadata written after each upload may still be under way in the cloud's folder.
+    cloud.WaitIdle();
     host::CloudService::Install(nullptr);
     seedworldstore::Finish(folder);
 }

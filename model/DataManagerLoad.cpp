@@ -176,8 +176,8 @@ void DataManager::CloudLoadFailed(const std::string& message)
     m_loadRunning = false;
     CurrentUser.reset();
     ResetData(false, false);
-    LoadSaveGamePanel::overrideTitleMsg.Set("Load failed: " + message);
-    LoadSaveGamePanel::cloudLoadFailed.store(true, std::memory_order_release);
+    LoadSaveGamePanelStatics::overrideTitleMsg.Set("Load failed: " + message);
+    LoadSaveGamePanelStatics::cloudLoadFailed.store(true, std::memory_order_release);
 }
 
 namespace {
@@ -213,7 +213,7 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
 {
     host::Log::Info("Load Started version " + std::to_string(saveVersion));
     m_loadRunning = true;
-    LoadSaveGamePanel::cloudLoadFailed.store(false, std::memory_order_release);
+    LoadSaveGamePanelStatics::cloudLoadFailed.store(false, std::memory_order_release);
     co_await host::WaitUntil([this] { return filesCopied; });
 
     if (_loadFailures == 0) GlobalFilePath = SlotFolder(ChooseStartSlot());
@@ -299,7 +299,7 @@ void DataManager::FinishLoad(bool newGame)
     PostLoadStaffCheck();
     DataLoaded = true;
     m_loadRunning = false;
-    LoadSaveGamePanel::overrideTitleMsg.Set("Load complete");
+    LoadSaveGamePanelStatics::overrideTitleMsg.Set("Load complete");
 
     // The slot read becomes the current one (a recovered slot, or the newest one found without
     // the preferences), so the next save writes the other slot and never over the one just read.

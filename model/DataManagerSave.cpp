@@ -376,6 +376,9 @@ void DataManager::DoesLocalSaveExist(const std::function<void(int64_t)>& SaveExi
 {
     if (_loadFailures != 0) return;
     const std::string folder = SlotFolder(ChooseStartSlot());
+    // Before a load the slot looked at becomes the one in use: the load and save screen copies
+    // this save up from it.
+    if (!DataLoaded) GlobalFilePath = folder;
     for (const char* file : {kUserFile, TRVUser::JsonFileName}) {
         if (host::Files::FileExists(folder + file)) {
             if (SaveExists) SaveExists(host::Files::LastWriteTime(folder + file));

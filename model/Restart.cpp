@@ -11,7 +11,7 @@ void Restart::RestartGame(bool backUpRep)
 {
     DataManager::Restart(backUpRep);
     DestroyAll();
-    LoadSaveGamePanel::forceRestart = true;
+    LoadSaveGamePanelStatics::forceRestart = true;
     ScreenRequests::Post(ScreenRequest::Orientation{true});
     host::SceneManager::LoadScene(SceneName(SceneID::Startup));
 }

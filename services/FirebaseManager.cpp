@@ -236,7 +236,7 @@ void FirebaseManager::Download(const std::string& path, const std::string& filen
     GetFirebaseStorage().GetBytes(path, maxFileSize,
                                   [filename, setTitle, answer = std::move(answer)](const Outcome& outcome, Bytes bytes) {
                                       if (setTitle)
-                                          LoadSaveGamePanel::overrideTitleMsg.Set(
+                                          LoadSaveGamePanelStatics::overrideTitleMsg.Set(
                                               outcome.Done() ? DownloadedTitle(filename) : FailedTitle(filename, outcome));
                                       answer(outcome, std::move(bytes));
                                   });

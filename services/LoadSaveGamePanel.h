@@ -4,9 +4,9 @@
 
 #include <atomic>
 
-// What the load, the restart and the cloud hand to the load and save screen, which reads it when
-// it next comes in (its widgets and handlers live with the screens).
-class LoadSaveGamePanel {
+// The load and save screen's class-level state, which the load, the restart and the cloud write:
+// the screen (screens/services/LoadSaveGamePanel) derives from it, so both read the same fields.
+class LoadSaveGamePanelStatics {
 public:
     // Set by the restart: the screen's next fill starts a new career at once, without its warning.
     static inline bool forceRestart = false;

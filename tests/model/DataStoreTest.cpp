@@ -178,8 +178,8 @@ protected:
         for (const char* part : {"Fixtures", "Mail", "TickerTape", "StaffMarket", "TransferMarket"})
             SavedParts::Unregister(part);
         host::CloudService::Install(nullptr);
-        LoadSaveGamePanel::forceRestart = false;
-        LoadSaveGamePanel::overrideTitleMsg.Clear();
+        LoadSaveGamePanelStatics::forceRestart = false;
+        LoadSaveGamePanelStatics::overrideTitleMsg.Clear();
         FixtureManager::GenerateSeasonFixtures = nullptr;
         FixtureManager::HardReset();
         DataManager::Instance = nullptr;
@@ -1098,17 +1098,17 @@ TEST_F(DataStore, CloudLoadReadsTheDownloadsAndNeverTouchesTheLocalSlots)
     for (const char* file : {"PlayerBinary.trv", "FixturesBinary.trv"}) {
         Files::Copy(Slot(1) + "PlayerBinary.trv", saved + "PlayerBinary.trv");
         DamageFile(saved + file, kDamages[0]);
-        LoadSaveGamePanel::overrideTitleMsg.Clear();
+        LoadSaveGamePanelStatics::overrideTitleMsg.Clear();
         Store().ResetData(false, false);
         Store().StartCoroutine(Store().LoadData1(false, 6));
-        cloudcalls::RunFramesUntil(cloud, [] { return LoadSaveGamePanel::cloudLoadFailed.load(); }, 60);
+        cloudcalls::RunFramesUntil(cloud, [] { return LoadSaveGamePanelStatics::cloudLoadFailed.load(); }, 60);
         EXPECT_FALSE(Store().DataLoaded) << file;
         EXPECT_EQ(Store().CurrentUser, nullptr) << file;
         EXPECT_EQ(Store()._loadFailures, 0) << file;
-        EXPECT_EQ(LoadSaveGamePanel::overrideTitleMsg.Get(),
+        EXPECT_EQ(LoadSaveGamePanelStatics::overrideTitleMsg.Get(),
                   std::string("Load failed: ") + file + ": is not the file the save wrote (its size differs)")
             << file;
-        EXPECT_TRUE(LoadSaveGamePanel::cloudLoadFailed.load()) << file;
+        EXPECT_TRUE(LoadSaveGamePanelStatics::cloudLoadFailed.load()) << file;
         EXPECT_FALSE(Files::FolderExists(DataFolder() + "/CorruptData")) << file;
         EXPECT_EQ(PrefKeys::LastSave.Get(), 2) << file;
         EXPECT_EQ(Files::ReadBytes(Slot(2) + "FixturesBinary.trv"), localFixtures) << file;
@@ -1683,13 +1683,13 @@ TEST_F(DataStore, DamagedCloudCopiesAreRefusedAndTheLocalSlotsStay)
         for (const std::string& file : Files::ListFolder(Slot(1))) Files::Copy(Slot(1) + file, saved + file);
         c.damage(saved);
         const FolderImage before = withoutCloud(TakeImage(DataFolder()));
-        LoadSaveGamePanel::overrideTitleMsg.Clear();
+        LoadSaveGamePanelStatics::overrideTitleMsg.Clear();
         Store().ResetData(false, false);
         Store().StartCoroutine(Store().LoadData1(false, 6));
-        ASSERT_TRUE(cloudcalls::RunFramesUntil(cloud, [] { return LoadSaveGamePanel::cloudLoadFailed.load(); }, 600));
+        ASSERT_TRUE(cloudcalls::RunFramesUntil(cloud, [] { return LoadSaveGamePanelStatics::cloudLoadFailed.load(); }, 600));
         EXPECT_FALSE(Store().DataLoaded);
         EXPECT_EQ(Store().CurrentUser, nullptr);
-        EXPECT_EQ(LoadSaveGamePanel::overrideTitleMsg.Get().rfind(c.title, 0), 0u) << LoadSaveGamePanel::overrideTitleMsg.Get();
+        EXPECT_EQ(LoadSaveGamePanelStatics::overrideTitleMsg.Get().rfind(c.title, 0), 0u) << LoadSaveGamePanelStatics::overrideTitleMsg.Get();
         EXPECT_EQ(withoutCloud(TakeImage(DataFolder())), before);
         host::CloudService::Install(nullptr);
     }

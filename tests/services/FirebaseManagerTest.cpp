@@ -202,7 +202,7 @@ TEST_F(FirebaseManagerTest, DownloadsSetTheTitleAndHonourTheCap)
     ASSERT_TRUE(manager->GetCloudBinary());
     EXPECT_EQ(std::string(manager->GetCloudBinary()->begin(), manager->GetCloudBinary()->end()),
               "contents of UserBinary.trv");
-    EXPECT_EQ(LoadSaveGamePanel::overrideTitleMsg.Get(), "Downloaded - UserBinary");
+    EXPECT_EQ(LoadSaveGamePanelStatics::overrideTitleMsg.Get(), "Downloaded - UserBinary");
 
     // Into the slot: the slot's manifest goes before the file is written.
     Files::WriteText(slot + "PlayerTransfers.txt", "local");
@@ -213,7 +213,7 @@ TEST_F(FirebaseManagerTest, DownloadsSetTheTitleAndHonourTheCap)
     cloud->WaitIdle();
     EXPECT_EQ(finished.load(), 1);
     EXPECT_EQ(Files::ReadText(slot + "PlayerTransfers.txt"), "contents of PlayerTransfers.txt");
-    EXPECT_EQ(LoadSaveGamePanel::overrideTitleMsg.Get(), "Downloaded - PlayerTransfers");
+    EXPECT_EQ(LoadSaveGamePanelStatics::overrideTitleMsg.Get(), "Downloaded - PlayerTransfers");
 
     // One byte over the cap.
     {
@@ -224,12 +224,12 @@ TEST_F(FirebaseManagerTest, DownloadsSetTheTitleAndHonourTheCap)
     manager->FireBaseDownLoadFromCloud(nullptr, [&] { ++failed; }, "PlayerBinary.trv", FirebaseManager::FileType::SaveGame);
     cloud->WaitIdle();
     EXPECT_EQ(failed.load(), 1);
-    EXPECT_EQ(LoadSaveGamePanel::overrideTitleMsg.Get(),
+    EXPECT_EQ(LoadSaveGamePanelStatics::overrideTitleMsg.Get(),
               "PlayerBinary.trv - The file is larger than the largest size allowed (52428800 bytes)");
     manager->FireBaseDownLoadFromCloud("Missing.trv", FirebaseManager::FileType::SaveGame);
     cloud->WaitIdle();
     EXPECT_EQ(manager->GetCloudBinary(), nullptr);
-    EXPECT_EQ(LoadSaveGamePanel::overrideTitleMsg.Get(), "Missing.trv - File not found");
+    EXPECT_EQ(LoadSaveGamePanelStatics::overrideTitleMsg.Get(), "Missing.trv - File not found");
 }
 
 // Queries: present with its four texts; a failed metadata query still present, with empty texts;

@@ -83,6 +83,9 @@ enum class ScreenKind {
     EditorMain,
     EditorExport,
     EditorImport,
+    LoadSaveGamePanel,
+    LoginPanelEmail,
+    CreateAccountPanel,
     Count
 };
 
