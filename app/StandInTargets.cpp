@@ -28,6 +28,7 @@
 #include "ui/framework/CommonButtonFunctions.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
+#include "ui/framework/NotificationPopUp.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/SceneCanvas.h"
 #include "ui/framework/ResetToLandscapeOnEnable.h"
@@ -157,6 +158,8 @@ void StandInTargets::BuildStartupScreens()
     auto* corrupt = holder->AddComponent<CorruptData>();
     corrupt->popUp = popUp.root();
     popUp.Bind("Corrupt Data Restart", [corrupt] { corrupt->RestartPressed(); });
+    // The loading and importing notices of the load screen; over the rest.
+    manager->AddPanelGroup("Notification", {ui::NotificationPopUp::Create(manager->gameObject(), true)});
 }
 
 void StandInTargets::BuildUserCreation()

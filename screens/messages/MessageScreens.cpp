@@ -2,6 +2,8 @@
 
 #include "screens/media/InterviewPanel.h"
 #include "screens/media/ResignPopup.h"
+#include "screens/messages/BoardOfDirectorsPanel.h"
+#include "screens/messages/BudgetIncreasePopUp.h"
 #include "screens/messages/MailBox_Panel.h"
 #include "screens/messages/HintsAndTipsPanel.h"
 #include "screens/messages/MailDisplay_Panel.h"
@@ -21,7 +23,7 @@
 namespace {
 
 // Screens an answer opens by name, each in a group of its own until it is built.
-constexpr const char* kPlaceholders[] = {"Transfers Player Search", "Transfers Targets", "The Board - Main", "Commercial Overview"};
+constexpr const char* kPlaceholders[] = {"Transfers Player Search", "Transfers Targets", "Commercial Overview"};
 
 std::string GroupOf(const std::string& name)
 {
@@ -74,8 +76,8 @@ void RegisterConversationScreens()
     });
 }
 
-// The hub's restart question, resignation, the interview, renaming, the manager's advice and the
-// club's health check.
+// The hub's restart question, resignation, the interview, renaming, the manager's advice, the
+// club's health check, the board and its budgets.
 void RegisterSmallPopUps()
 {
     SimpleQuestionPopUp::Register();
@@ -98,6 +100,14 @@ void RegisterSmallPopUps()
     HintsAndTipsPanel::Register();
     GameHubScene::RegisterScreen("HintsAndTipsPopUp", ui::ScreenKind::HintsAndTipsPanel, [](host::GameObject* parent, bool landscape) {
         return HintsAndTipsPanel::Create(parent, landscape);
+    });
+    BoardOfDirectorsPanel::Register();
+    GameHubScene::RegisterScreen("MainNav", [](host::GameObject* parent, bool landscape) {
+        return BoardOfDirectorsPanel::Create(parent, landscape);
+    });
+    BudgetIncreasePopUp::Register();
+    GameHubScene::RegisterScreen("BudgetIncreasePopUp", [](host::GameObject* parent, bool landscape) {
+        return BudgetIncreasePopUp::Create(parent, landscape);
     });
     TextEntryPopUp::Register();
     GameHubScene::RegisterScreen("TextEntryPopUp", ui::ScreenKind::TextEntryPopUp, [](host::GameObject* parent, bool landscape) {

@@ -1109,15 +1109,19 @@ protected:
     void AfterStep(const Script::Step& step) override
     {
         SCOPED_TRACE(step.source);
+        if (StartsWith(step.source, "wait-for The Board - Main")) {
+            EXPECT_TRUE(Panel("The Board - Main")->IsActive()) << "the hub's board block opens the board screen";
+        }
         if (StartsWith(step.source, "wait-for Cant Resign Text")) {
             EXPECT_TRUE(Panel("Resign PopUp")->IsActive()) << "a new job cannot be left at once";
         }
     }
 };
 
-TEST_P(SmallPopUpsWalk, TheResignationRestartAndAdviceOpenAndCloseAndTheHealthCheckShows)
+TEST_P(SmallPopUpsWalk, TheBoardResignationRestartAndAdviceOpenAndCloseAndTheHealthCheckShows)
 {
     ASSERT_NO_FATAL_FAILURE(PlaySmall("small-popups.txt", GetParam()));
+    EXPECT_FALSE(Panel("The Board - Main")->IsActive());
     EXPECT_FALSE(Panel("Resign PopUp")->IsActive());
     EXPECT_FALSE(Panel("Restart Question")->IsActive());
     EXPECT_FALSE(Panel("Manager Recommendations")->IsActive());

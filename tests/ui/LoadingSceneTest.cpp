@@ -341,9 +341,9 @@ TEST_F(LoadingSceneTest, TheUserCreationStartsACareerAndSavesOnTheWayToTheHub)
     CompetitionManager::HardReset();
 }
 
-// The start-up scene runs in landscape, with an input lock, the warnings and the corrupt-data
-// pop-up, which the data store then asks for instead of reloading the seed world by itself.
-TEST_F(LoadingSceneTest, TheStartupScreensTurnToLandscapeAndHoldTheCorruptDataPopUp)
+// The start-up scene runs in landscape, with an input lock, the warnings, the loading notice and the
+// corrupt-data pop-up, which the data store then asks for instead of reloading the seed world by itself.
+TEST_F(LoadingSceneTest, TheStartupScreensTurnToLandscapeAndHoldTheNoticesAndTheCorruptDataPopUp)
 {
     Start(false, ScreenOrientation::Portrait);
     StandInTargets::BuildStartupScreens();
@@ -359,6 +359,15 @@ TEST_F(LoadingSceneTest, TheStartupScreensTurnToLandscapeAndHoldTheCorruptDataPo
     EXPECT_FALSE(popUp->activeSelf());
     CorruptData::Instance->BringIn();
     EXPECT_TRUE(popUp->activeSelf());
+
+    PanelManager::Instance->ShowProcessingMessage();
+    host::App::RunFrames(30);
+    BasePanel* notice = PanelManager::Instance->GetPanelByKind(ui::ScreenKind::NotificationPopUp);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsActive());
+    PanelManager::Instance->DismissProcessingMessage();
+    host::App::RunFrames(30);
+    EXPECT_FALSE(notice->IsActive());
 }
 
 // A scene started on its own, with no data store, goes back to the first scene of the build.

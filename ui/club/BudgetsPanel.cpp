@@ -19,6 +19,7 @@
 #include "services/Avatar.h"
 #include "simulation/GameController.h"
 #include "simulation/StaffController.h"
+#include "ui/club/BoardMood.h"
 #include "ui/club/ClubScreenParts.h"
 #include "ui/club/FinanceFigures.h"
 #include "ui/framework/DeclaredScreens.h"
@@ -31,41 +32,18 @@
 
 namespace {
 
+using BoardMood::Mark;
+using BoardMood::WithMarks;
 using ClubScreenParts::Row;
 using ui::Between;
 using ui::MakePart;
 using ui::Part;
 using ui::PartKind;
 
-constexpr int kMoraleStates = 5;
-// From very happy to very unhappy.
-const std::array<host::Color, kMoraleStates> kMoraleColours = {
-    host::Color::FromBytes(0x2E, 0x9E, 0x44), host::Color::FromBytes(0x8A, 0xC9, 0x26), host::Color::FromBytes(0xF2, 0xC1, 0x2E),
-    host::Color::FromBytes(0xF0, 0x7F, 0x1E), host::Color::FromBytes(0xCD, 0x04, 0x00)};
-
 Club* MyClub() { return GameController::Instance ? GameController::Instance->GetMyClub() : nullptr; }
-
-// A mark in the right-hand end of a row, over its value.
-Part Mark(const std::string& name, const char* mark)
-{
-    return MakePart(PartKind::Text, name, Between({0.9f, 0}, {1, 1})).Fixed(mark).Style("Body");
-}
-
-Part WithMarks(Part row, std::vector<Part> marks)
-{
-    for (Part& mark : marks) row.children.push_back(std::move(mark));
-    return row;
-}
 
 Part BoardCard(host::Vector2 min, host::Vector2 max, bool landscape)
 {
-    std::vector<Part> moods;
-    for (int i = 0; i < kMoraleStates; ++i)
-        moods.push_back(MakePart(PartKind::Image, "Budgets Mood " + std::to_string(i), ui::At({0, 0.5f}, {16, 0}, {44, 44})).Sprite("RoundedPanel"));
-    moods.push_back(MakePart(PartKind::Text, "Budgets Mood Text", Between({0.14f, 0}, {0.86f, 1})).Style("Body"));
-    moods.push_back(Mark("Budgets Mood Up", "\u25B2"));
-    moods.push_back(Mark("Budgets Mood Down", "\u25BC"));
-    moods.push_back(Mark("Budgets Mood Level", "\u25A0"));
     // The faces and names at the top, the mood and the board's figures below.
     const float facesBottom = landscape ? 0.55f : 0.45f;
     return MakePart(PartKind::Image, "Budgets Board", Between(min, max)).Sprite("RoundedPanel").Style("Card").Children({
@@ -75,7 +53,7 @@ Part BoardCard(host::Vector2 min, host::Vector2 max, bool landscape)
         MakePart(PartKind::Rect, "Budgets Finance Face", Between({0.55f, facesBottom}, {0.95f, 0.77f})).Children({
             MakePart(PartKind::Image, "Budgets Finance Silhouette", Between({0.3f, 0.1f}, {0.7f, 0.9f})).Sprite("RoundedPanel").Style("Scrim"),
         }),
-        MakePart(PartKind::Rect, "Budgets Mood", Between({0.02f, facesBottom - 0.13f}, {0.98f, facesBottom - 0.02f})).Children(std::move(moods)),
+        BoardMood::Row("Budgets", Between({0.02f, facesBottom - 0.13f}, {0.98f, facesBottom - 0.02f})),
         ClubScreenParts::Card("Budgets Board Figures", {0.02f, 0.02f}, {0.98f, facesBottom - 0.14f},
                               {Row("Budgets Health Row", "Financial Health", {"Budgets Health"}),
                                Row("Budgets Rating Row", "FinBoardFinanceConfidence", {"Budgets Rating"})}),
@@ -176,11 +154,7 @@ BudgetsPanel* BudgetsPanel::Create(host::GameObject* parent, bool landscape)
     panel->boardAvatar = Avatar::Create(built.Find("Budgets Board Face"), 110.0f);
     panel->finanaceAvatar = Avatar::Create(built.Find("Budgets Finance Face"), 110.0f);
     panel->financeSilhouetteAvatar = built.Find("Budgets Finance Silhouette");
-    for (int i = 0; i < kMoraleStates; ++i) {
-        host::GameObject* state = built.Find("Budgets Mood " + std::to_string(i));
-        state->GetComponent<host::Image>()->SetColor(kMoraleColours[static_cast<size_t>(i)]);
-        panel->staffMoraleStates.push_back(state);
-    }
+    panel->staffMoraleStates = BoardMood::StateMarks(built, "Budgets");
     panel->moodText = text("Budgets Mood Text");
     panel->moodUpImg = built.Find("Budgets Mood Up");
     panel->moodDownImg = built.Find("Budgets Mood Down");
@@ -281,15 +255,7 @@ void BudgetsPanel::SetBoardMood()
 {
     const TRVUser* user = World::CurrentUser();
     if (!user) return;
-    const UserMoraleData& morale = user->userMoraleData;
-    moodText->SetText(Utils::StringFormat(host::Localisation::Get("MoodWMorale"), Utils::GetMoraleString(morale.BoardMorale())));
-    const auto state = static_cast<size_t>(Utils::GetMoraleState(morale.BoardMorale()));
-    // A state past the objects shown leaves them as they are.
-    if (state < staffMoraleStates.size())
-        for (size_t i = 0; i < staffMoraleStates.size(); ++i) staffMoraleStates[i]->SetActive(i == state);
-    moodUpImg->SetActive(morale.BoardMoraleChange > 0);
-    moodDownImg->SetActive(morale.BoardMoraleChange < 0);
-    moodLevelImg->SetActive(morale.BoardMoraleChange == 0);
+    BoardMood::Show(user->userMoraleData, moodText, staffMoraleStates, moodUpImg, moodDownImg, moodLevelImg);
 }
 
 void BudgetsPanel::OnMoveToWageBudget()

@@ -12,6 +12,7 @@
 #include "ui/framework/StandInMessagePopUp.h"
 #include "ui/framework/WarningsPopUp.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hub/BoardSnapshotPanel.h"
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/ClubBadge.h"
 #include "screens/services/MyProfilePanel.h"
@@ -264,6 +265,7 @@ Part Snapshots(const HubFrames& f)
                                 : part == "Snapshot Fixtures" ? FixtureBoxes()
                                 : part == "Snapshot Finance"  ? FinancialSnapshotPanel::Rows()
                                 : part == "Snapshot Fans"     ? FansSnapshotPanel::Rows()
+                                : part == "Snapshot Board"    ? BoardSnapshotPanel::Rows()
                                                               : std::vector<Part>{};
         for (Part& p : own) children.push_back(std::move(p));
         blocks.push_back(In(PartKind::Image, kSnapshots[i].part,
@@ -489,6 +491,7 @@ HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
                        : part == "Snapshot Fixtures" ? MakeFixturesBlock(built)
                        : part == "Snapshot Finance"  ? FinancialSnapshotPanel::Attach(built)
                        : part == "Snapshot Fans"     ? FansSnapshotPanel::Attach(built)
+                       : part == "Snapshot Board"    ? BoardSnapshotPanel::Attach(built)
                                                      : built.Find(part)->AddComponent<SnapshotPanel>();
         snapshots[i]->_title = built.Get<host::Text>(std::string(kSnapshots[i].part) + " Title");
     }

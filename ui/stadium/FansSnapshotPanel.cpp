@@ -6,31 +6,12 @@
 #include "model/TRVUser.h"
 #include "model/World.h"
 #include "ui/club/ClubScreenParts.h"
+#include "ui/club/ConfidenceRows.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/RatingColour.h"
 #include "ui/hub/HomeScreen_Panel.h"
 
-using ui::Between;
-using ui::MakePart;
-
 namespace {
-
-ui::Part ConfidenceRow(const char* name, const char* term)
-{
-    const std::string n = name;
-    return MakePart(ui::PartKind::Rect, n + " Row", Between({0, 0}, {1, 1})).Children({
-        MakePart(ui::PartKind::Text, n + " Label", Between({0.02f, 0}, {0.6f, 1})).Term(term).Style("Body"),
-        MakePart(ui::PartKind::Image, n + " Image", Between({0.62f, 0.15f}, {0.72f, 0.85f})).Sprite("RoundedPanel"),
-        MakePart(ui::PartKind::Text, n, Between({0.74f, 0}, {0.98f, 1})).Style("Body"),
-    });
-}
-
-RatingColour* Rating(const ui::BuiltLayout& built, const char* part)
-{
-    auto* colour = built.Find(part)->AddComponent<RatingColour>();
-    colour->rating = built.Get<host::Text>(part);
-    return colour;
-}
 
 int32_t Whole(float confidence) { return static_cast<int32_t>(confidence); }
 
@@ -38,22 +19,17 @@ int32_t Whole(float confidence) { return static_cast<int32_t>(confidence); }
 
 std::vector<ui::Part> FansSnapshotPanel::Rows()
 {
-    std::vector<ui::Part> rows{ConfidenceRow("Snapshot Fans You", "FansConfidenceInYou"),
-                               ConfidenceRow("Snapshot Fans Manager", "FansConfidenceInManager")};
-    rows[0].place = Between({0.02f, 0.4f}, {0.76f, 0.68f});
-    rows[1].place = Between({0.02f, 0.08f}, {0.76f, 0.36f});
-    rows.push_back(MakePart(ui::PartKind::Image, "Snapshot Fans Board", Between({0.8f, 0.3f}, {0.97f, 0.68f})).Style("Badge"));
-    return rows;
+    return ConfidenceRows::Rows("Snapshot Fans", "FansConfidenceInYou", "FansConfidenceInManager");
 }
 
 FansSnapshotPanel* FansSnapshotPanel::Attach(const ui::BuiltLayout& built)
 {
     auto* block = built.Find("Snapshot Fans")->AddComponent<FansSnapshotPanel>();
-    block->chairmanConfidenceCol = Rating(built, "Snapshot Fans You");
-    block->managerConfidenceCol = Rating(built, "Snapshot Fans Manager");
+    block->chairmanConfidenceCol = ConfidenceRows::TextRating(built, "Snapshot Fans You");
+    block->managerConfidenceCol = ConfidenceRows::TextRating(built, "Snapshot Fans Manager");
     block->chairmanConfidenceImg = built.Get<host::Image>("Snapshot Fans You Image");
     block->managerConfidenceImg = built.Get<host::Image>("Snapshot Fans Manager Image");
-    block->BoardAvatar = built.Find("Snapshot Fans Board");
+    block->BoardAvatar = built.Find("Snapshot Fans Face");
     return block;
 }
 
