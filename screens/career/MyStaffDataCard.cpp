@@ -1,5 +1,10 @@
 #include "screens/career/MyStaffDataCard.h"
 
+#include "screens/career/SportsScientistPanel.h"
+#include "screens/career/U23ManagerPanel.h"
+#include "ui/framework/ScrollList.h"
+#include "host/ui/Mask.h"
+#include "host/ui/ScrollRect.h"
 #include "screens/career/CoachAssiantInfoPanel.h"
 #include "screens/career/StaffDataCard.h"
 #include "screens/career/StaffDataCardCommercial.h"
@@ -81,6 +86,32 @@ Part ListBox(const std::string& name, const Pane& pane)
     return MakePart(PartKind::Rect, name, Between(pane.At(0, 0.12f), pane.At(1, 0.56f)));
 }
 
+// A titled list inside a section's box, between two heights of it.
+Part TitledList(const std::string& name, const char* term, float bottom, float top)
+{
+    return MakePart(PartKind::Rect, name + " Area", Between({0, bottom}, {1, top})).Children({
+        MakePart(PartKind::Text, name + " Title", Between({0.02f, 0.82f}, {0.98f, 1})).Term(term).Style("Caption"),
+        MakePart(PartKind::Rect, name, Between({0, 0}, {1, 0.8f})),
+    });
+}
+
+// The sports scientist's tired and rusty players, one list above the other.
+Part ScientistBox(const Pane& pane)
+{
+    return MakePart(PartKind::Rect, "Staff Scientist Box", Between(pane.At(0, 0.12f), pane.At(1, 1.0f))).Children({
+        TitledList("Staff Low Fitness", "LowFitnessPlayers", 0.5f, 1.0f),
+        TitledList("Staff Low Sharpness", "LowSharpnessPlayers", 0.0f, 0.5f),
+    });
+}
+
+// The under-23 squad, below the tactics.
+Part U23Box(const Pane& pane)
+{
+    return MakePart(PartKind::Rect, "Staff U23 Box", Between(pane.At(0, 0.12f), pane.At(1, 0.56f))).Children({
+        TitledList("Staff U23 List", "U23Players", 0.0f, 1.0f),
+    });
+}
+
 struct RoleButton {
     const char* name;
     const char* term;
@@ -98,7 +129,6 @@ const std::vector<RoleButton> kButtons = {
     {"Staff Finances", "Finances", true},
     {"Staff Promote", "PromoteStaff", true},
     {"Staff Demote", "DemoteStaff", true},
-    {"Staff Under 23s", "U23Players", false},
 };
 
 // The buttons on the right of the row; the others share its left.
@@ -132,7 +162,8 @@ ui::ScreenLayout MakeLayout(bool landscape)
              {"Staff Ticket Price", "AverageTicketPrice"},
              {"Staff Commercial Extra", nullptr}}),
         ListBox("Staff Injuries Box", pane),
-        ListBox("Staff Scientist Box", pane),
+        ScientistBox(pane),
+        U23Box(pane),
         ListBox("Staff Scout Box", pane),
         ListBox("Staff Scouted Box", pane),
         ListBox("Staff Youth Box", pane),
@@ -172,6 +203,32 @@ host::GridLayoutGroup* MakeGrid(host::GameObject* box)
     layout->spacing = {10, 10};
     layout->constraint = host::GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = 3;
+    return layout;
+}
+
+// A vertical list of rows inside `area`.
+ScrollList* MakeList(host::GameObject* area)
+{
+    area->AddComponent<host::Mask>();
+    area->AddComponent<host::ScrollRect>()->SetVertical(true);
+    auto* list = area->AddComponent<ScrollList>();
+    list->m_additionalItemSpacing = 4.0f;
+    return list;
+}
+
+// Prospects in two rows, growing to the right.
+host::GridLayoutGroup* MakeU23Grid(host::GameObject* area)
+{
+    host::RectTransform* grid = host::RectTransform::CreateObject("Staff U23 Grid", area);
+    grid->SetAnchors({0, 0}, {0, 1});
+    grid->SetPivot({0, 1});
+    grid->SetOffsetMin({8, 0});
+    grid->SetOffsetMax({8, 0});
+    auto* layout = grid->gameObject()->AddComponent<host::GridLayoutGroup>();
+    layout->cellSize = {250, 110};
+    layout->spacing = {10, 10};
+    layout->constraint = host::GridLayoutGroup::Constraint::FixedRowCount;
+    layout->constraintCount = 2;
     return layout;
 }
 
@@ -246,6 +303,13 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     injuries = root->AddComponent<StaffDataCardInjuredPlayers>();
     injuries->scrollGrid = MakeGrid(injuriesBox);
     sportsScientistBox = built.Find("Staff Scientist Box");
+    scientist = root->AddComponent<SportsScientistPanel>();
+    scientist->staffType = StaffType::SportsScientist;
+    scientist->_lowFitnessScrollList = MakeList(built.Find("Staff Low Fitness"));
+    scientist->_lowSharpnessScrollList = MakeList(built.Find("Staff Low Sharpness"));
+    u23Players = built.Find("Staff U23 Box");
+    u23Panel = u23Players->AddComponent<U23ManagerPanel>();
+    u23Panel->_ScrollGrid = MakeU23Grid(built.Find("Staff U23 List"));
     scoutBox = built.Find("Staff Scout Box");
     scoutedPlayersBox = built.Find("Staff Scouted Box");
     youthPlayers = built.Find("Staff Youth Box");
@@ -260,7 +324,6 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     financesBtn = built.Find("Staff Finances");
     promoteStaffBtn = built.Find("Staff Promote");
     demoteStaffBtn = built.Find("Staff Demote");
-    u23Players = built.Find("Staff Under 23s");
 
     StaffDataCard* card = dataCard;
     built.Bind("Staff Card Back", [this] { GoToLastPanel(); });
@@ -308,6 +371,7 @@ void MyStaffDataCard::HideEverything()
     Enable(injuries, false);
     Enable(coachAssistantPanel, false);
     Enable(managerRecord, false);
+    Enable(scientist, false);
     for (host::GameObject* object :
          {tacticalBox, injuriesBox, sportsScientistBox, scoutBox, commercialBox, managersStats, extraInfo, youthPlayers,
           u23Players, coachAssistantBox, managerRecordBox, scoutedPlayersBox, meetManagerBtn, setPlayingStyleBtn,
@@ -378,11 +442,13 @@ void MyStaffDataCard::ShowForRole(StaffType role)
     case StaffType::SportsScientist:
         Show(sportsScientistBox, true);
         Show(boostSquadFitnessBtn, true);
+        Enable(scientist, true);
         break;
     case StaffType::U23Manager:
         Show(tacticalBox, true);
         Show(u23Players, true);
         Enable(tactical, true);
+        if (u23Panel) u23Panel->Setup();
         break;
     case StaffType::Max: break;
     }

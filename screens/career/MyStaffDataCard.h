@@ -14,6 +14,8 @@ class StaffDataCardCommercial;
 class StaffDataCardInjuredPlayers;
 class StaffDataCardManagerRecord;
 class StaffDataCardTactical;
+class SportsScientistPanel;
+class U23ManagerPanel;
 namespace host {
 class GameObject;
 }
@@ -28,6 +30,8 @@ public:
     StaffDataCardInjuredPlayers* injuries = nullptr;
     CoachAssiantInfoPanel* coachAssistantPanel = nullptr;
     StaffDataCardManagerRecord* managerRecord = nullptr;
+    SportsScientistPanel* scientist = nullptr;
+    U23ManagerPanel* u23Panel = nullptr;
     // The club screens' academy list, found below the panel manager when first needed.
     AcademyManager_Panel* academyPanel = nullptr;
 

@@ -1,5 +1,7 @@
 #include "screens/career/ProspectListEntry.h"
 
+#include "screens/career/U23ManagerPanel.h"
+
 #include "host/core/GameObject.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
@@ -71,6 +73,21 @@ void ProspectListEntry::SetPlayer(Player* player, AcademyManager_Panel* parent)
 {
     _player = player;
     _academyParentPanel = parent;
+    _u23ParentPanel = nullptr;
+    Show();
+}
+
+void ProspectListEntry::SetPlayer(Player* player, U23ManagerPanel* parent)
+{
+    _player = player;
+    _academyParentPanel = nullptr;
+    _u23ParentPanel = parent;
+    Show();
+}
+
+void ProspectListEntry::Show()
+{
+    Player* player = _player;
     if (!player) return;
     const Club* club = ClubScreenParts::MyClub();
     _avatar->SetFromSeed(player->_avatarID);
@@ -84,5 +101,7 @@ void ProspectListEntry::SetPlayer(Player* player, AcademyManager_Panel* parent)
 
 void ProspectListEntry::Pressed()
 {
-    if (_academyParentPanel && _player) _academyParentPanel->PlayerPressed(_player);
+    if (!_player) return;
+    if (_academyParentPanel) _academyParentPanel->PlayerPressed(_player);
+    else if (_u23ParentPanel) _u23ParentPanel->PlayerPressed(_player);
 }

@@ -4,6 +4,7 @@
 #include "ui/framework/ScreenLayout.h"
 
 class AcademyManager_Panel;
+class U23ManagerPanel;
 class Avatar;
 class Player;
 class RatingColour;
@@ -25,10 +26,16 @@ public:
     host::Image* positionBackground = nullptr;
     Player* _player = nullptr;
     AcademyManager_Panel* _academyParentPanel = nullptr;
+    U23ManagerPanel* _u23ParentPanel = nullptr;
 
     void SetPlayer(Player* player, AcademyManager_Panel* parent);
+    // The under-23 list's row.
+    void SetPlayer(Player* player, U23ManagerPanel* parent);
     void Pressed();
 
     static const ui::ScreenLayout& Layout();
     static ProspectListEntry* Create(host::GameObject* parent);
+
+private:
+    void Show();
 };

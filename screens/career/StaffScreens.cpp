@@ -1,6 +1,7 @@
 #include "screens/career/StaffScreens.h"
 
 #include "screens/career/MyStaffDataCard.h"
+#include "screens/career/SpecialistTrainingPopUp.h"
 #include "screens/career/StaffTrainingPopUp.h"
 #include "screens/career/Staff_Panel.h"
 #include "screens/markets/StaffMarketRows.h"
@@ -25,5 +26,9 @@ void StaffScreens::RegisterPopUps()
     StaffTrainingPopUp::Register();
     GameHubScene::RegisterScreen(StaffTrainingPopUp::GroupID, [](host::GameObject* parent, bool landscape) {
         return StaffTrainingPopUp::Create(parent, landscape);
+    });
+    SpecialistTrainingPopUp::Register();
+    GameHubScene::RegisterScreen(SpecialistTrainingPopUp::GroupID, [](host::GameObject* parent, bool landscape) {
+        return SpecialistTrainingPopUp::Create(parent, landscape);
     });
 }

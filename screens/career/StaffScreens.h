@@ -4,6 +4,6 @@
 // the hub, below the pop-ups.
 namespace StaffScreens {
 void Register();
-// The staff training pop-up, over the screens.
+// The staff and specialist training pop-ups, over the screens.
 void RegisterPopUps();
 }

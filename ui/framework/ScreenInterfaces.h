@@ -126,6 +126,14 @@ public:
     virtual void SetStaffSearchString(const std::string& search) = 0;
 };
 
+// The staff market's card of another club's staff member (StaffSearchDataCard): the one it shows
+// when it comes in next.
+class StaffMarketCardScreen {
+public:
+    virtual ~StaffMarketCardScreen() = default;
+    virtual void SetStaffMember(Staff* staff) = 0;
+};
+
 class HomeNavigation {
 public:
     virtual ~HomeNavigation() = default;

@@ -29,6 +29,7 @@
 #include "ui/hub/TransfersPlaceholder.h"
 #include "ui/club/FinancialSnapshotPanel.h"
 #include "ui/stadium/FansSnapshotPanel.h"
+#include "ui/hub/StaffSquadSnapshotPanel.h"
 #include "ui/hub/SnapshotPanel.h"
 #include "ui/avatars/CompetitionBadge.h"
 
@@ -266,6 +267,7 @@ Part Snapshots(const HubFrames& f)
                                 : part == "Snapshot Finance"  ? FinancialSnapshotPanel::Rows()
                                 : part == "Snapshot Fans"     ? FansSnapshotPanel::Rows()
                                 : part == "Snapshot Board"    ? BoardSnapshotPanel::Rows()
+                                : part == "Snapshot Squad Staff" ? StaffSquadSnapshotPanel::Rows()
                                                               : std::vector<Part>{};
         for (Part& p : own) children.push_back(std::move(p));
         blocks.push_back(In(PartKind::Image, kSnapshots[i].part,
@@ -492,6 +494,7 @@ HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
                        : part == "Snapshot Finance"  ? FinancialSnapshotPanel::Attach(built)
                        : part == "Snapshot Fans"     ? FansSnapshotPanel::Attach(built)
                        : part == "Snapshot Board"    ? BoardSnapshotPanel::Attach(built)
+                       : part == "Snapshot Squad Staff" ? StaffSquadSnapshotPanel::Attach(built)
                                                      : built.Find(part)->AddComponent<SnapshotPanel>();
         snapshots[i]->_title = built.Get<host::Text>(std::string(kSnapshots[i].part) + " Title");
     }

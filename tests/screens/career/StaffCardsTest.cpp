@@ -348,13 +348,13 @@ TEST_F(StaffCardsTest, EachRoleShowsItsBoxesAndButtons)
         {StaffType::CommercialManager, {"Staff Commercial Box", "Staff Finances"}},
         {StaffType::SportsScientist, {"Staff Scientist Box", "Staff Boost Fitness"}},
         {StaffType::OverseasScout, {"Staff Scout Box", "Staff Scouted Box", "Staff Shortlist"}},
-        {StaffType::U23Manager, {"Staff Tactical Box", "Staff Under 23s"}},
+        {StaffType::U23Manager, {"Staff Tactical Box", "Staff U23 Box"}},
     };
     const std::vector<const char*> all = {
         "Staff Tactical Box", "Staff Record Box", "Staff Extra Info Box", "Staff Coach Assistant Box", "Staff Injuries Box",
         "Staff Youth Box", "Staff Scout Box", "Staff Scouted Box", "Staff Commercial Box", "Staff Scientist Box",
         "Staff Meet Manager", "Staff Boost Morale", "Staff Training Schedule", "Staff Playing Style", "Staff Shortlist",
-        "Staff Finances", "Staff Boost Fitness", "Staff Under 23s", "Staff Promote", "Staff Demote", "Staff Rehab"};
+        "Staff Finances", "Staff Boost Fitness", "Staff U23 Box", "Staff Promote", "Staff Demote", "Staff Rehab"};
     card->BringIn();
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.role));
