@@ -85,7 +85,7 @@ void RegisterCareerBrowserScreens()
     GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::MyProfilePanel, [](host::GameObject* parent, bool landscape) {
         return MyProfilePanel::Create(parent, landscape);
     });
-    GameHubScene::RegisterScreen("CareerOptions", [](host::GameObject* parent, bool landscape) {
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::CareerOptionsPanel, [](host::GameObject* parent, bool landscape) {
         return CareerOptionsPanel::Create(parent, landscape);
     });
 }

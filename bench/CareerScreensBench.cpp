@@ -76,11 +76,13 @@ std::string AfterNames(const char* rest)
 constexpr const char* kAvatarEditor = "click Avatar Tab Hair\nsettle\nclick Hair Options 5\n"
                                       "click Avatar Tab Face\nclick Avatar Tab Hair\nsettle\n";
 // The vacancies' jobs screen opened with its rows and a pane.
-constexpr const char* kJobsScreen = "click Avatar Editor Confirm\nwait-for Career Options Jobs\n"
+constexpr const char* kJobsScreen = "click Avatar Editor Confirm\nwait-for Interview Back\nclick Interview Back\n"
+                                    "wait-for Career Options Jobs\n"
                                     "click Career Options Jobs\nwait-for Jobs See More\nsettle\n"
                                     "click Job Row 0\nsettle\n";
 // A club founded, from its first page to its hub.
-constexpr const char* kFoundClub = "click Avatar Editor Confirm\nwait-for Career Options Found Club\n"
+constexpr const char* kFoundClub = "click Avatar Editor Confirm\nwait-for Interview Back\nclick Interview Back\n"
+                                   "wait-for Career Options Found Club\n"
                                    "click Career Options Found Club\nwait-for Club Creation Next\nsettle\n"
                                    "type Club Name = Harbour Rovers\ntype Club Ground = Quay Park\n"
                                    "click Club Creation Next\nsettle\nclick Club Creation Next\n"

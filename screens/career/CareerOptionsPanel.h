@@ -18,6 +18,7 @@ class Text;
 // back key asks whether to quit.
 class CareerOptionsPanel : public BasePanel {
 public:
+    ui::ScreenKind Kind() const override { return ui::ScreenKind::CareerOptionsPanel; }
     // Configured; without it, the scene's jobs screen.
     JobsScreen_Panel* jobsScreen = nullptr;
     ClubCreation_Panel* clubCreation = nullptr;

@@ -353,6 +353,11 @@ void UnemploymentHub::ShowRows(const std::vector<Club*>& clubs)
 {
     if (!jobList) return;
     Club* selected = _selectedClub;
+    // A club whose job was filled meanwhile is no longer offered: the pane lets it go.
+    if (selected && std::find(clubs.begin(), clubs.end(), selected) == clubs.end()) {
+        SelectClub(nullptr);
+        selected = nullptr;
+    }
     jobList->ClearList(true);
     m_rows.clear();
     for (Club* club : clubs) {

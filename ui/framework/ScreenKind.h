@@ -86,6 +86,7 @@ enum class ScreenKind {
     LoadSaveGamePanel,
     LoginPanelEmail,
     CreateAccountPanel,
+    CareerOptionsPanel,
     Count
 };
 

@@ -267,7 +267,7 @@ TEST_F(JobsScreenTest, TheHubsCareerOptionsLeadIntoTheHubsJobsScreen)
     MakeWorld();
     user()._firstName = "Ada";
     user()._lastName = "Lowe";
-    GameHubScene::RegisterScreen("CareerOptions", [](host::GameObject* parent, bool wide) {
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::CareerOptionsPanel, [](host::GameObject* parent, bool wide) {
         return CareerOptionsPanel::Create(parent, wide);
     });
     JobsScreen_Panel& jobs = OpenHub();
@@ -280,6 +280,7 @@ TEST_F(JobsScreenTest, TheHubsCareerOptionsLeadIntoTheHubsJobsScreen)
     host::GameObject::Find("Career Options Any Club")->GetComponent<host::Button>()->Press();
     host::App::RunFrames(30);
     EXPECT_TRUE(jobs.IsActive());
+    EXPECT_FALSE(options->IsActive()) << "the jobs screen takes the options' place";
     EXPECT_EQ(jobs.gameMode, JobLists::GameMode::AnyClub);
     EXPECT_EQ(Text(host::GameObject::Find("Jobs Profile Name")->GetComponent<host::Text>()), "A.Lowe")
         << "the jobs screen carries the user's card";
