@@ -33,7 +33,9 @@
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
 #include "screens/markets/NegotiationScreens.h"
+#include "screens/media/MonthlyAwardsPanel.h"
 #include "screens/media/Newspaper_Panel.h"
+#include "screens/media/SeasonAwardsPanel.h"
 #include "screens/media/PostMatchScene.h"
 #include "screens/messages/MessageScreens.h"
 #include "ui/avatars/AvatarManager.h"
@@ -141,6 +143,8 @@ void AppScreens::Register()
     });
     MessageScreens::Register();
     Newspaper_Panel::Register();
+    SeasonAwardsPanel::Register();
+    MonthlyAwardsPanel::Register();
     CoinScreens::Register();
     PlayerScreens::Register();
     RegisterCareerBrowserScreens();
