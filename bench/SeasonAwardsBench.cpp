@@ -18,9 +18,12 @@ void BM_SeasonAwardsPage(benchmark::State& state)
         state.SkipWithError("the seed world did not load");
         return;
     }
+    // England's first page, wherever the user manages.
     SeasonAwards awards;
     awards.Prepare();
-    awards.OnNext();
+    awards.currentCountry = Country::England;
+    awards.countryPageNum = 0;
+    awards.SetState(SeasonAwards::AwardState::OtherCountryAwards);
     const std::vector<std::string> page = awards.PageCompetitions();
     std::vector<SeasonAwards::Card> cards(page.size());
     for (auto _ : state) {
