@@ -36,7 +36,9 @@
 #include "screens/matchday/LeagueTable_Display.h"
 #include "screens/matchday/MatchDayScene.h"
 #include "screens/markets/NegotiationScreens.h"
+#include "screens/media/MonthlyAwardsPanel.h"
 #include "screens/media/Newspaper_Panel.h"
+#include "screens/media/SeasonAwardsPanel.h"
 #include "screens/media/PostMatchScene.h"
 #include "screens/messages/MessageScreens.h"
 #include "ui/avatars/AvatarManager.h"
@@ -166,6 +168,8 @@ void AppScreens::Register()
     RegisterSignInScreens();
     MessageScreens::Register();
     Newspaper_Panel::Register();
+    SeasonAwardsPanel::Register();
+    MonthlyAwardsPanel::Register();
     CoinScreens::Register();
     PlayerScreens::Register();
     RegisterCareerBrowserScreens();

@@ -7,6 +7,7 @@
 #include "host/core/SceneManager.h"
 #include "markets/staff/StaffTransferMarket.h"
 #include "markets/transfers/TransferMarket.h"
+#include "media/SeasonAwards.h"
 #include "model/Club.h"
 #include "model/DateManager.h"
 #include "messages/TickerTapeList.h"
@@ -202,7 +203,7 @@ void GameController::RegisterDaySteps()
                        [=](S& s) { gc(s)._currentUser->campaignController.MonthlyUpdate(gc(s)._myClub); });
 
     DaySteps::Register("AwardsPanel", [=](S& s) {
-        ScreenRequests::Post(ScreenRequest::ShowPanel{ScreenRequest::Panel::Awards, false});
+        SeasonAwards::RequestCeremony();
         gc(s)._haltAdvancement = true;
     });
 

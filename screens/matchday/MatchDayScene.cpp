@@ -35,6 +35,7 @@
 #include "ui/framework/RatingColour.h"
 #include "ui/framework/WarningsPopUp.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hub/NewsBar.h"
 #include "ui/hub/ClubBadge.h"
 
 #include <tuple>
@@ -112,10 +113,14 @@ ui::ScreenLayout MakePreview()
         PreviewSide("Home", "Preview", At({0, 1}, {0, 0}, {960, 920})),
         PreviewSide("Away", "Away Preview", At({1, 1}, {0, 0}, {960, 920})),
         GoldButton("Preview Begin Match", "MatchDayKickOff", At({0.5f, 0}, {0, 30}, {520, 110})),
+        MakePart(PartKind::Image, "Preview News Bar", At({0, 0}, {20, 55}, {660, 60})).Style("Paper").Children({
+            MakePart(PartKind::Text, "Preview News Text", ui::Between({0.01f, 0}, {0.99f, 1})).Style("Body"),
+        }),
     });
     layout.portrait = {
         {"Preview Home Side", At({0, 1}, {0, 0}, {1080, 880})},
         {"Preview Away Side", At({0, 1}, {0, -880}, {1080, 880})},
+        {"Preview News Bar", At({0.5f, 0}, {0, 0}, {1080, 28})},
     };
     layout.handlers = {"Preview Begin Match"};
     return layout;
@@ -304,6 +309,7 @@ PreviewPanels MakePreviewPanels(host::GameObject* root, bool landscape)
     const ui::BuiltLayout built = ui::LayoutBuilder::Build(MatchDayScene::PreviewLayout(), root, landscape);
     SquadPreviewPanel* home = BindPreviewSide(built, built.root(), "Preview");
     SquadPreviewPanel* away = BindPreviewSide(built, built.Find("Preview Away Side"), "Away Preview");
+    home->newsBar = NewsBar::Attach(built.Find("Preview News Bar"), built.Get<host::Text>("Preview News Text"), NewsBar::NewsType::results);
     BindButton(built, "Preview Begin Match", [home] { home->OnBeginMatch(); });
     return {home, away};
 }

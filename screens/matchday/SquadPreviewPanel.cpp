@@ -17,6 +17,7 @@
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
 #include "ui/hub/ClubBadge.h"
+#include "ui/hub/NewsBar.h"
 
 void SquadPreviewPanel::SetTeam(Club& club)
 {
@@ -26,6 +27,7 @@ void SquadPreviewPanel::SetTeam(Club& club)
     if (_badge) _badge->SetBadge(&club);
     if (_leaguePositionText) _leaguePositionText->SetText(club.GetCurrentPositionString());
     if (_matchHistoryText) _matchHistoryText->SetText(club.GetMatchHistory(6));
+    if (newsBar) newsBar->Startup();
     InitialiseDisplay();
 }
 

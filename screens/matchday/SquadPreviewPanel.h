@@ -9,6 +9,7 @@ class ClubBadge;
 class Club;
 class MatchDayPrePressConference;
 class MatchSquad;
+class NewsBar;
 class PlayerPreview;
 class SubPreview;
 namespace host {
@@ -33,6 +34,8 @@ public:
     MatchDayPrePressConference* pressConference = nullptr;
     BasePanel* activeMatchPanel = nullptr;
     MatchSquad* _matchSquad = nullptr;
+    // Today's results, on the home side's panel only.
+    NewsBar* newsBar = nullptr;
 
     void SetTeam(Club& club);
     void OnBeginMatch();

@@ -26,6 +26,7 @@
 #include "ui/framework/SceneCanvas.h"
 #include "ui/framework/WarningsPopUp.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hub/NewsBar.h"
 
 using ui::Between;
 using ui::MakePart;
@@ -54,10 +55,13 @@ ui::ScreenLayout MakeResults()
             MakePart(PartKind::Text, "PM Competition", Between({0.09f, 0}, {0.9f, 1})).Style("Title"),
             MakePart(PartKind::Image, "PM League Badge", Between({0.92f, 0.1f}, {0.98f, 0.9f})),
         }),
-        MakePart(PartKind::Rect, "PM Results", Between({0.01f, 0.14f}, {0.49f, 0.87f})).Children({
+        MakePart(PartKind::Rect, "PM Results", Between({0.01f, 0.21f}, {0.49f, 0.87f})).Children({
             FixtureRows::ListPart("PM Results List", {0, 0}, {1, 1}, true),
         }),
-        MakePart(PartKind::Rect, "PM Tables", Between({0.51f, 0.14f}, {0.99f, 0.87f})),
+        MakePart(PartKind::Rect, "PM Tables", Between({0.51f, 0.21f}, {0.99f, 0.87f})),
+        MakePart(PartKind::Image, "PM News Bar", Between({0.01f, 0.135f}, {0.99f, 0.195f})).Style("Paper").Children({
+            MakePart(PartKind::Text, "PM News Text", Between({0.01f, 0}, {0.99f, 1})).Style("Body"),
+        }),
         MakePart(PartKind::Button, "PM Continue", Between({0.35f, 0.02f}, {0.65f, 0.12f}))
             .Term("Continue")
             .Sprite("RoundedPanel")
@@ -79,7 +83,8 @@ ui::ScreenLayout MakeResults()
     layout.portrait = {
         {"PM Top Bar", Between({0, 0.92f}, {1, 1})},
         {"PM Results", Between({0.02f, 0.55f}, {0.98f, 0.91f})},
-        {"PM Tables", Between({0.02f, 0.1f}, {0.98f, 0.54f})},
+        {"PM Tables", Between({0.02f, 0.17f}, {0.98f, 0.54f})},
+        {"PM News Bar", Between({0.02f, 0.095f}, {0.98f, 0.16f})},
         {"PM Competition", Between({0.12f, 0}, {0.86f, 1})},
         {"PM Comp Badge", Between({0.01f, 0.1f}, {0.1f, 0.9f})},
         {"PM League Badge", Between({0.88f, 0.1f}, {0.98f, 0.9f})},
@@ -155,6 +160,8 @@ PMResults_Panel* PostMatchScene::CreateResults(host::GameObject* root, bool land
     panel->_leaguetables->_leagueName = TitleOf(*table->gameObject());
     panel->_leaguetables->_badge = built.Find("PM League Badge")->AddComponent<CompetitionBadge>();
 
+    // Today's results scroll under the tables.
+    panel->scoreBar = NewsBar::Attach(built.Find("PM News Bar"), built.Get<host::Text>("PM News Text"), NewsBar::NewsType::results);
     panel->_continueButton = built.Find("PM Continue");
     auto* sound = panel->_continueButton->AddComponent<CommonButtonFunctions>();
     built.Bind("PM Continue", [panel, sound] {

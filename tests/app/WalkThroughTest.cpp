@@ -1159,7 +1159,7 @@ TEST_P(NewsWalk, AHeadlineIsReadAndPutDown)
     const bool portrait = GetParam();
     ASSERT_NO_FATAL_FAILURE(PlaySmall("news.txt", portrait));
     EXPECT_GE(m_filled, 1);
-    ExpectShotsMatchStored({"newspaper"}, portrait);
+    ExpectShotsMatchStored({"newspaper", "season-awards", "season-awards-country"}, portrait);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NewsWalk, ::testing::Values(false, true), LayoutName);

@@ -267,6 +267,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     }
     GameController& controller = *GameController::Instance;
     ScriptedRewards rewards;
+    ScriptedAwards awards;
     if (m_options.started) m_options.started();
 
     SeasonCareer career;
@@ -387,6 +388,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.coinsSpent = m_ticker.GetTally().coinsSpent;
     figures.tickerAnswerLines = m_ticker.GetTally().Lines();
     figures.rewards = rewards.GetTally();
+    figures.awardLines = awards.Lines();
     figures.achievements = CompletedAchievements();
     if (!GameController::IsTransferWindowOpen()) figures.marketFaults = SeasonMarket::CheckOutsideWindow();
 

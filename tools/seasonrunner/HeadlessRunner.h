@@ -9,6 +9,7 @@
 #include "ScriptedDeals.h"
 #include "ScriptedMail.h"
 #include "ScriptedTicker.h"
+#include "ScriptedAwards.h"
 #include "ScriptedRewards.h"
 #include "SeasonCareer.h"
 #include "SeasonMarket.h"
@@ -143,6 +144,8 @@ public:
         std::vector<std::string> tickerAnswerLines;
         // The rewards shown and claimed, and the achievements the local account holds at the end.
         ScriptedRewards::Tally rewards;
+        // One line per awards ceremony.
+        std::vector<std::string> awardLines;
         int64_t achievements = 0;
         // The market's faults found after the last day, outside a window.
         std::vector<std::string> marketFaults;

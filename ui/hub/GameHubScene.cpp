@@ -43,7 +43,6 @@
 #include "host/ui/Image.h"
 #include "host/ui/LayoutElement.h"
 #include "host/ui/LayoutGroup.h"
-#include "host/ui/Mask.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "model/SceneID.h"
@@ -401,29 +400,6 @@ void AddGroup(PanelManager& manager, const char* id, std::vector<BasePanel*> pan
     manager.m_panelGroups.push_back(group);
 }
 
-// The hub's bar shows the transfers: its strings enter at the right edge and leave at the left,
-// clipped to the bar.
-NewsBar* MakeNewsBar(const ui::BuiltLayout& built)
-{
-    host::GameObject* barObject = built.Find("News Bar");
-    barObject->AddComponent<host::Mask>();
-    auto* bar = barObject->AddComponent<NewsBar>();
-    bar->newsType = NewsBar::NewsType::transfers;
-    bar->defaultText = built.Get<host::Text>("News Text");
-    host::RectTransform* slot = bar->defaultText->gameObject()->GetComponent<host::RectTransform>();
-    slot->SetAnchors({0, 0}, {0, 1});
-    slot->SetPivot({0, 0.5f});
-    slot->SetSizeDelta({10, 0});
-    bar->defaultText->SetAlignment(host::TextAnchor::MiddleLeft);
-    bar->defaultText->SetHorizontalOverflow(host::Text::HorizontalWrapMode::Overflow);
-    const float width = barObject->GetComponent<host::RectTransform>()->rect().width;
-    constexpr float kGap = 80.0f;
-    bar->startPos = width;
-    bar->exitPos = width - kGap;
-    slot->SetAnchoredPosition({width, 0});
-    return bar;
-}
-
 SnapshotPanel* MakeLeagueBlock(const ui::BuiltLayout& built)
 {
     auto* block = built.Find("Snapshot League")->AddComponent<LeagueSnapshotPanel>();
@@ -508,7 +484,8 @@ HomeScreen_Panel* MakeHome(const ui::BuiltLayout& built)
     home->_advancementIcons = {ui::LayoutStyles::Sprite("IconPlay"), ui::LayoutStyles::Sprite("IconBall"),
                                ui::LayoutStyles::Sprite("IconMail")};
     for (const NavEntry& nav : kNav) home->navButtons.push_back(built.Get<host::Button>(nav.part));
-    home->newsBar = MakeNewsBar(built);
+    // The hub's bar shows the transfers.
+    home->newsBar = NewsBar::Attach(built.Find("News Bar"), built.Get<host::Text>("News Text"), NewsBar::NewsType::transfers);
     home->managareRoleToggle = built.Get<host::Button>("Manager Role Toggle");
     built.Find("Hub Club Name")->AddComponent<MyClub_QuickDisplay>();
     built.Find("Hub Date")->AddComponent<GameDate_Display>();

@@ -3,6 +3,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/Log.h"
 #include "host/core/Time.h"
+#include "host/ui/Mask.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "media/NewsBarNews.h"
@@ -17,6 +18,26 @@ void PlaceAt(host::Text* text, float x)
 }
 
 } // namespace
+
+NewsBar* NewsBar::Attach(host::GameObject* barObject, host::Text* text, NewsType type)
+{
+    barObject->AddComponent<host::Mask>();
+    auto* bar = barObject->AddComponent<NewsBar>();
+    bar->newsType = type;
+    bar->defaultText = text;
+    host::RectTransform* slot = RectOf(text);
+    slot->SetAnchors({0, 0}, {0, 1});
+    slot->SetPivot({0, 0.5f});
+    slot->SetSizeDelta({10, 0});
+    text->SetAlignment(host::TextAnchor::MiddleLeft);
+    text->SetHorizontalOverflow(host::Text::HorizontalWrapMode::Overflow);
+    const float width = barObject->GetComponent<host::RectTransform>()->rect().width;
+    constexpr float kGap = 80.0f;
+    bar->startPos = width;
+    bar->exitPos = width - kGap;
+    slot->SetAnchoredPosition({width, 0});
+    return bar;
+}
 
 bool NewsBar::Initialise()
 {

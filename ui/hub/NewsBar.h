@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace host {
+class GameObject;
 class Text;
-}
+} // namespace host
 
 // A one-line ticker: news strings scroll from right to left through four text slots that follow
 // each other, so that several are in view at once. It shows the transfer news or today's results.
@@ -34,6 +35,10 @@ public:
     int32_t stringsShown = 0;
     std::vector<std::string> newsText;
     bool initialised = false;
+
+    // A bar on `barObject` scrolling copies of `text`: its strings enter at the right edge and
+    // leave at the left, clipped to the bar.
+    static NewsBar* Attach(host::GameObject* barObject, host::Text* text, NewsType type);
 
     void Startup();
     void SetupTodaysTransferMessages();
