@@ -274,8 +274,11 @@ ScriptedRun::Result ScriptedRun::NewCareer(const Script::Step& step)
     if (!m_gameRunning) StartGame();
     const int club = step.number.value_or(0);
     // A saved career takes the game to the hub instead; damaged saves lead here after their pop-up.
-    if (!RunUntil([] { return IsScene(ActiveScene(), SceneID::UserCreation) || InHub(); }))
-        return "the user creation never came: the scene is " + ActiveScene();
+    if (!RunUntil([this] {
+            PassCloudStartUp(false);
+            return IsScene(ActiveScene(), SceneID::UserCreation) || InHub();
+        }))
+        return "the user creation never came: the scene is " + ActiveScene() + "; clickable: " + ScreenParts::ClickableList();
     if (InHub()) return "a career is already saved in " + host::Files::DataFolder() + ": the game went to the hub";
     if (Result settled = SettleScreens(); !settled.empty()) return settled;
     // The command line's quick start, which refuses a club id it cannot use once the game has
@@ -292,7 +295,10 @@ ScriptedRun::Result ScriptedRun::NewCareer(const Script::Step& step)
 ScriptedRun::Result ScriptedRun::Load(const Script::Step&)
 {
     if (!m_gameRunning) StartGame();
-    if (!RunUntil([] { return InHub() || IsScene(ActiveScene(), SceneID::UserCreation); }))
+    if (!RunUntil([this] {
+            PassCloudStartUp(true);
+            return InHub() || IsScene(ActiveScene(), SceneID::UserCreation);
+        }))
         return "no career was loaded: the scene is " + ActiveScene();
     if (!InHub()) return "no saved career in " + host::Files::DataFolder() + ": the game went to the user creation";
     if (Result settled = SettleScreens(); !settled.empty()) return settled;
@@ -337,6 +343,21 @@ ScriptedRun::Result ScriptedRun::Quit(const Script::Step&)
 }
 
 // ---- Touches and keys
+
+void ScriptedRun::PassCloudStartUp(bool load)
+{
+    if (!IsScene(ActiveScene(), SceneID::Startup)) return;
+    for (const char* part : {"Login Skip", load ? "Load Local Save" : "Start New Game", "Start New Game Confirm"}) {
+        if (!ScreenParts::Shown(part)) continue;
+        std::string why;
+        const std::optional<ScreenParts::Target> target = ScreenParts::Touchable(part, why);
+        const auto* control = target ? ComponentOf<host::Selectable>(target->object) : nullptr;
+        if (!target || (control && !control->IsInteractable())) continue;
+        host::Log::Info(std::string("Start-up: '") + part + "'");
+        host::Input::InjectClick(target->at);
+        return;
+    }
+}
 
 ScriptedRun::Result ScriptedRun::Touch(const std::string& part)
 {

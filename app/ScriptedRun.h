@@ -109,6 +109,9 @@ private:
 
     // A touch on the named part, as the user gives it.
     Result Touch(const std::string& part);
+    // With a cloud the start-up asks for a sign-in and where the career is kept: a scripted run
+    // plays without signing in, on the device's own save (`load`) or a new one.
+    void PassCloudStartUp(bool load);
     // Until no transition runs and the screens take touches.
     Result SettleScreens();
     bool AtRest();
