@@ -80,6 +80,9 @@ enum class ScreenKind {
     SettingsPanel,
     OptionsPanel,
     DebugPanel,
+    TransferMarketPanel,
+    TransferMarketShortlistPanel,
+    TransferMarketMainPanel,
     Count
 };
 
