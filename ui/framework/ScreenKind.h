@@ -87,9 +87,6 @@ enum class ScreenKind {
     LoginPanelEmail,
     CreateAccountPanel,
     CareerOptionsPanel,
-    TransferMarketPanel,
-    TransferMarketShortlistPanel,
-    TransferMarketMainPanel,
     Count
 };
 
