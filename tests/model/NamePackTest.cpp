@@ -322,7 +322,9 @@ TEST_F(NamePack, ExportUploadsFiveFilesAndReportsSuccessOnlyWhenAllArrived)
         EXPECT_EQ(host::Files::ReadBytes(exports + names[4]), (std::vector<uint8_t>{0, 0}));
         EXPECT_EQ(successes, oneFails ? 0 : 1);
         EXPECT_EQ(failures.size(), oneFails ? 1u : 0u);
-        if (oneFails && !failures.empty()) EXPECT_EQ(failures[0].rfind("ClubNamesBinary.txt: ", 0), 0u) << failures[0];
+        if (oneFails && !failures.empty()) {
+            EXPECT_EQ(failures[0].rfind("ClubNamesBinary.txt: ", 0), 0u) << failures[0];
+        }
         host::CloudService::Install(nullptr);
     }
     host::Object::DestroyImmediate(manager);
