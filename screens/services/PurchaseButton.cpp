@@ -15,7 +15,7 @@ void PurchaseButton::Start()
 
 void PurchaseButton::OnEnable()
 {
-    m_balance.Start([this] { m_stale = true; });
+    m_balance.Start();
     TakeOffer();
 }
 
@@ -23,8 +23,7 @@ void PurchaseButton::OnDisable() { m_balance.Stop(); }
 
 void PurchaseButton::Update()
 {
-    if (!m_stale) return;
-    m_stale = false;
+    if (!m_balance.TakeChange()) return;
     TakeOffer();
 }
 

@@ -35,6 +35,4 @@ private:
     void TakeOffer();
 
     BalanceSubscription m_balance;
-    // The balance changes before a purchase's item is applied: the offer is taken the frame after.
-    bool m_stale = false;
 };

@@ -46,7 +46,7 @@ void PurchasePopup_Button::Start()
 
 void PurchasePopup_Button::OnEnable()
 {
-    m_balance.Start([this] { m_stale = true; });
+    m_balance.Start();
     ShowOffer();
 }
 
@@ -54,8 +54,7 @@ void PurchasePopup_Button::OnDisable() { m_balance.Stop(); }
 
 void PurchasePopup_Button::Update()
 {
-    if (!m_stale) return;
-    m_stale = false;
+    if (!m_balance.TakeChange()) return;
     ShowOffer();
 }
 

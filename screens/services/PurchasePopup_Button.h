@@ -54,6 +54,4 @@ private:
     void ShowInvestment(bool showWageCap);
 
     BalanceSubscription m_balance;
-    // The balance changes before a purchase's item is applied: the texts follow the frame after.
-    bool m_stale = false;
 };

@@ -145,14 +145,13 @@ void InvestmentPanel::BringIn(bool calledByManager)
 void InvestmentPanel::OnEnable()
 {
     BasePanel::OnEnable();
-    m_balance.Start([this] { m_stale = true; });
+    m_balance.Start();
 }
 
 void InvestmentPanel::Update()
 {
     BasePanel::Update();
-    if (!m_stale) return;
-    m_stale = false;
+    if (!m_balance.TakeChange()) return;
     SetButtons();
 }
 

@@ -37,6 +37,4 @@ private:
     void SetButtons();
 
     BalanceSubscription m_balance;
-    // The balance changes before an investment is applied: the buttons follow the frame after.
-    bool m_stale = false;
 };

@@ -8,10 +8,23 @@
 bool BalanceSubscription::Start(std::function<void()> onChange)
 {
     Stop();
+    m_changed = false;
     m_user = World::CurrentUser();
     if (!m_user) return false;
     m_token = m_user->BalanceChanged.Subscribe(std::move(onChange));
     return true;
+}
+
+bool BalanceSubscription::Start()
+{
+    return Start([this] { m_changed = true; });
+}
+
+bool BalanceSubscription::TakeChange()
+{
+    const bool changed = m_changed;
+    m_changed = false;
+    return changed;
 }
 
 void BalanceSubscription::Stop()
