@@ -177,7 +177,7 @@ TEST_F(DamagedSlotsTest, AScriptedRunMeetsThePopUpAndStartsANewCareer)
         DamageSlot(1, kDamages[0]);
         DamageSlot(2, kDamages[0]);
         std::string error;
-        std::vector<Script::Step> steps = Script::Read(std::string(TRV_TEST_SOURCE_DIR) + "/app/scripts/damaged-slots.txt",
+        std::vector<Script::Step> steps = Script::Read(std::string(TestSourceDir()) + "/app/scripts/damaged-slots.txt",
                                                        ScriptedRun::Verbs(), error);
         ASSERT_EQ(error, "");
         host::NullRenderBackend backend(landscape ? host::Vector2{1920, 1080} : host::Vector2{1080, 1920});

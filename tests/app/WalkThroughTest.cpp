@@ -108,7 +108,7 @@ std::vector<Script::Step> ReadScript(const std::string& name)
 {
     std::string error;
     std::vector<Script::Step> steps =
-        Script::Read(std::string(TRV_TEST_SOURCE_DIR) + "/app/scripts/" + name, ScriptedRun::Verbs(), error);
+        Script::Read(std::string(TestSourceDir()) + "/app/scripts/" + name, ScriptedRun::Verbs(), error);
     EXPECT_EQ(error, "");
     return steps;
 }
