@@ -24,6 +24,7 @@
 #include "host/ui/InputField.h"
 #include "ui/framework/WarningPopUpList.h"
 #include "ui/framework/WarningsPopUp.h"
+#include "app/LeaderboardCard.h"
 #include "services/Avatar.h"
 #include "ui/framework/NotificationPopUp.h"
 
@@ -138,6 +139,22 @@ TEST_P(SmallPopUpsTest, AWarningsFaceAndButtons)
     host::App::RunFrames(30);
     EXPECT_TRUE(popUp->warningAvatar->gameObject()->activeSelf());
     EXPECT_EQ(popUp->warningAvatar->GetSeed(), seed);
+}
+
+// The local account's leaderboard is a card of the user's scores; without one it says so.
+TEST_P(SmallPopUpsTest, TheLeaderboardCardListsTheScores)
+{
+    WarningsPopUp* popUp = MakeWarnings();
+    LeaderboardCard::Show({{"Managerial Rating", 4120}, {"Trophies Won", 3}});
+    host::App::RunFrames(30);
+    EXPECT_EQ(popUp->titleText->text(), host::Localisation::Get("Leaderboard"));
+    EXPECT_EQ(popUp->bodyText->text(), "Managerial Rating: 4120\nTrophies Won: 3");
+    ExpectGolden(GoldenDir(), "leaderboard-scores");
+    popUp->OnDismiss();
+    host::App::RunFrames(30);
+    LeaderboardCard::Show({});
+    host::App::RunFrames(30);
+    EXPECT_EQ(popUp->bodyText->text(), host::Localisation::Get("LeaderboardEmpty"));
 }
 
 TEST_P(SmallPopUpsTest, TheBribeAsksTheAgentAndLeavesTheQueueWaiting)
