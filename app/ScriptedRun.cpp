@@ -65,6 +65,7 @@ const std::vector<ScriptedRun::Verb>& ScriptedRun::Table()
         {"load", F::None, &ScriptedRun::Load},
         {"click", F::Part, &ScriptedRun::Click},
         {"click-if", F::Part, &ScriptedRun::ClickIf},
+        {"keep-layout", F::None, &ScriptedRun::KeepLayout},
         {"drag", F::PartToPart, &ScriptedRun::Drag},
         {"type", F::PartEqualsText, &ScriptedRun::Type},
         {"choose", F::PartEqualsOption, &ScriptedRun::Choose},
@@ -378,6 +379,14 @@ ScriptedRun::Result ScriptedRun::ClickIf(const Script::Step& step)
     if (RunUntil([&step] { return ScreenParts::Shown(step.part); }, ClickIfFrames)) return Touch(step.part);
     host::Log::Info("'" + step.part + "' was not shown: not clicked");
     return "";
+}
+
+ScriptedRun::Result ScriptedRun::KeepLayout(const Script::Step& step)
+{
+    Script::Step choice = step;
+    choice.part = DataManager::IsLandscape() ? "Orientation Landscape" : "Orientation Portrait";
+    if (Result waited = WaitFor(choice); !waited.empty()) return waited;
+    return Touch(choice.part);
 }
 
 ScriptedRun::Result ScriptedRun::Drag(const Script::Step& step)

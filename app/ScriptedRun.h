@@ -84,6 +84,8 @@ private:
     Result Load(const Script::Step& step);
     Result Click(const Script::Step& step);
     Result ClickIf(const Script::Step& step);
+    // On the layout choice of a new career, the button of the layout the run plays in.
+    Result KeepLayout(const Script::Step& step);
     Result Drag(const Script::Step& step);
     Result Type(const Script::Step& step);
     Result Choose(const Script::Step& step);

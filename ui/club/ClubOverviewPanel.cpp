@@ -22,6 +22,7 @@
 #include "model/World.h"
 #include "screens/services/ClubCreation_Panel.h"
 #include "screens/services/KitColorer.h"
+#include "screens/services/SmallSettingsScreens.h"
 #include "screens/services/KitEditor.h"
 #include "services/Avatar.h"
 #include "simulation/GameController.h"
@@ -470,7 +471,7 @@ void ClubOverviewPanel::ApplyPressed()
         return;
     }
     if (interviewType == kAnyClubInterview) {
-        GameController::Instance->SetClub(shown, false, true, false);
+        TakeJob(shown, true);
         return;
     }
     TRVUser* user = World::CurrentUser();
@@ -478,7 +479,15 @@ void ClubOverviewPanel::ApplyPressed()
         host::Log::Warning("The coaching badges do not reach " + shown->_clubName);
         return;
     }
-    GameController::Instance->SetClub(shown, false, false, false);
+    TakeJob(shown, false);
+}
+
+void ClubOverviewPanel::TakeJob(Club* shown, bool anyClubMode)
+{
+    if (_orientationPanel)
+        _orientationPanel->Offer(shown, false, anyClubMode);
+    else
+        GameController::Instance->SetClub(shown, false, anyClubMode, false);
 }
 
 void ClubOverviewPanel::OnViewLeagueTable()
