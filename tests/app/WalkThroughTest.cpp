@@ -708,10 +708,10 @@ protected:
         } else if (s == "wait-for PM Continue") {
             ASSERT_TRUE(m_match->_played);
         } else if (s == "wait-for Press Continue") {
-            // The home manager speaks first, then the away manager.
+            // The home side speaks first, then the away side: its manager, or a winner's player.
             Club* side = m_statements++ == 0 ? m_match->_homeTeam : m_match->_awayTeam;
             EXPECT_EQ(TextOf("Press Result"), PMPressConference::ScoreLine(*m_match));
-            EXPECT_EQ(TextOf("Press Speaker Name"), side->GetStaffMember(StaffType::Manager)->_name);
+            EXPECT_TRUE(SpeaksFor(*side, TextOf("Press Speaker Name"))) << TextOf("Press Speaker Name");
             EXPECT_FALSE(TextOf("Press Statement").empty());
         } else if (s == "settle" && m_match && m_match->_played) {
             EXPECT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
@@ -719,6 +719,15 @@ protected:
             EXPECT_EQ(MatchDayPrePressConference::PendingQuestion(), PreConferenceType::None);
             EXPECT_EQ(m_statements, 2);
         }
+    }
+
+    static bool SpeaksFor(Club& side, const std::string& name)
+    {
+        const Staff* manager = side.GetStaffMember(StaffType::Manager);
+        if (manager && manager->_name == name) return true;
+        for (const Player* player : side._squad._allPlayers)
+            if (player->_playerName == name) return true;
+        return false;
     }
 
     Fixture* m_match = nullptr;
