@@ -14,7 +14,6 @@
 #include "model/FinanceController.h"
 #include "model/NumberFormat.h"
 #include "model/Player.h"
-#include "model/SceneID.h"
 #include "model/Staff.h"
 #include "model/StaffType.h"
 #include "model/TRVUser.h"
@@ -29,7 +28,6 @@
 #include "simulation/SquadController.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/club/ClubScreenParts.h"
-#include "ui/framework/ChangeScene.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
@@ -262,7 +260,7 @@ ClubOverviewPanel* ClubOverviewPanel::Create(host::GameObject* parent, bool land
 
     built.Bind("Overview Back", [panel] { panel->OnGoToLastPanel(); });
     built.Bind("Overview League Table", [panel] { panel->OnViewLeagueTable(); });
-    built.Bind("Overview Fanbase Button", [] { ChangeScene::GoToScene(SceneID::Stadium); });
+    built.Bind("Overview Fanbase Button", [] { ClubScreenParts::Open("Fanbase Campaigns"); });
     built.Bind(kJobButtons[0], [panel] { panel->ApplyPressed(); });
     built.Bind(kJobButtons[1], [panel] { panel->OnViewStaff(); });
     built.Bind(kJobButtons[2], [panel] { panel->OnViewSquad(); });

@@ -1,5 +1,7 @@
 #include "ui/stadium/MatchdayRevenuePanel.h"
 
+#include "services/Avatar.h"
+
 #include "host/core/GameObject.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
@@ -42,7 +44,10 @@ ui::ScreenLayout MakeLayout(bool landscape)
                                Row("Commercial Overview Fanbase Row", "Fanbase", {"Commercial Overview Fanbase"}),
                                Row("Commercial Overview Confidence Row", "FansConfidence", {"Commercial Overview Confidence"}),
                                Row("Commercial Overview Facilities Row", "StadiumFacilitiesLevel", {"Commercial Overview Facilities"}),
-                               MakePart(PartKind::Rect, "Commercial Overview Kit", ui::Between({0, 0}, {1, 1}))}),
+                               MakePart(PartKind::Rect, "Commercial Overview Kit Row", ui::Between({0, 0}, {1, 1})).Children({
+                                   MakePart(PartKind::Rect, "Commercial Overview Kit", ui::Between({0, 0}, {0.5f, 1})),
+                                   MakePart(PartKind::Rect, "Commercial Overview Fan", ui::Between({0.5f, 0}, {1, 1})),
+                               })}),
         ClubScreenParts::Card("Commercial Overview Gate", gateMin, gateMax,
                               {Row("Commercial Overview Demand Row", "TicketDemand", {"Commercial Overview Demand"}),
                                Row("Commercial Overview Capacity Row", "Capacity", {"Commercial Overview Capacity"}),
@@ -106,6 +111,7 @@ MatchdayRevenuePanel* MatchdayRevenuePanel::Create(host::GameObject* parent, boo
     panel->fansConfidenceText = built.Get<host::Text>("Commercial Overview Confidence");
     panel->fansConfidenceCol = built.Find("Commercial Overview Confidence")->AddComponent<RatingColour>();
     panel->fansConfidenceCol->rating = panel->fansConfidenceText;
+    panel->fansAvatar = Avatar::Create(built.Find("Commercial Overview Fan"), 60.0f);
     panel->averageWeeklyCommercialRevenue = built.Get<host::Text>("Commercial Overview Weekly");
     panel->averageMatchdayMerchRevenue = built.Get<host::Text>("Commercial Overview Merch");
     panel->stadiumFacilitiesLevel = built.Get<host::Text>("Commercial Overview Facilities");
@@ -158,5 +164,11 @@ void MatchdayRevenuePanel::Fill()
     const float confidence = user ? user->userMoraleData.FansConfidenceInManager() : 0.0f;
     SetText(fansConfidenceText, NumberFormat::Shortest(confidence));
     if (fansConfidenceCol) fansConfidenceCol->UpdateColour(static_cast<int32_t>(confidence));
+    // A fan in the club's shirt; the face is the club's own, the same on every visit.
+    if (fansAvatar) {
+        fansAvatar->SetFromSeed(club->_clubID);
+        const host::Color shirt = Utils::HexToColor(club->_color1);
+        fansAvatar->SetPlayerClothes(1, shirt, shirt);
+    }
     SetText(stadiumFacilitiesLevel, std::to_string(club->_facilitiesLevel));
 }
