@@ -33,7 +33,7 @@ echo "== tests (address and undefined-behaviour sanitizers)"
 ctest --test-dir build/asan --output-on-failure --no-tests=error --parallel "$jobs" || status=1
 echo "== tests (thread sanitizer: the cloud and sign-in)"
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure --no-tests=error --parallel "$jobs" \
-  -R '^(FolderCloudTest|Sha256Test|FirebaseManagerTest|FirebaseManagerFiles)\.' || status=1
+  -R '^(FolderCloudTest|Sha256Test|FirebaseManagerTest|FirebaseManagerSlowCloudTest|FirebaseManagerFiles)\.' || status=1
 echo "== tests (logic only, no SDL2)"
 ctest --test-dir build/logic --output-on-failure --no-tests=error --parallel "$jobs" || status=1
 exit $status
