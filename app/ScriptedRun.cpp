@@ -63,6 +63,7 @@ const std::vector<ScriptedRun::Verb>& ScriptedRun::Table()
     static const std::vector<Verb> table = {
         {"new-career", F::OptionalNumber, &ScriptedRun::NewCareer},
         {"load", F::None, &ScriptedRun::Load},
+        {"start", F::None, &ScriptedRun::Start},
         {"click", F::Part, &ScriptedRun::Click},
         {"click-if", F::Part, &ScriptedRun::ClickIf},
         {"keep-layout", F::None, &ScriptedRun::KeepLayout},
@@ -198,8 +199,8 @@ void ScriptedRun::EndGame()
 ScriptedRun::Result ScriptedRun::Play(const Script::Step& step)
 {
     const Verb& verb = Table().at(step.verb);
-    if (!m_gameRunning && verb.play != &ScriptedRun::NewCareer && verb.play != &ScriptedRun::Load)
-        return "the game has quit: only load or new-career start it again";
+    if (!m_gameRunning && verb.play != &ScriptedRun::NewCareer && verb.play != &ScriptedRun::Load && verb.play != &ScriptedRun::Start)
+        return "the game has quit: only load, new-career or start start it again";
     return (this->*verb.play)(step);
 }
 
@@ -307,6 +308,15 @@ ScriptedRun::Result ScriptedRun::Load(const Script::Step&)
     if (!club) return "the hub came up without the user's club";
     host::Log::Info("Loaded the career at " + club->_clubName + " on " + DateManager::gameDate.ToString("D"));
     return "";
+}
+
+ScriptedRun::Result ScriptedRun::Start(const Script::Step&)
+{
+    if (!m_gameRunning) StartGame();
+    // The start-up's own screens, which load and new-career pass as a player without an account.
+    if (!RunUntil([] { return ScreenParts::Shown("Login Skip") || ScreenParts::Shown("Start New Game"); }))
+        return "the start-up's screens never came: the scene is " + ActiveScene();
+    return SettleScreens();
 }
 
 ScriptedRun::Result ScriptedRun::Save(const Script::Step&)

@@ -82,6 +82,7 @@ private:
 
     Result NewCareer(const Script::Step& step);
     Result Load(const Script::Step& step);
+    Result Start(const Script::Step& step);
     Result Click(const Script::Step& step);
     Result ClickIf(const Script::Step& step);
     // On the layout choice of a new career, the button of the layout the run plays in.

@@ -16,6 +16,7 @@
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/Files.h"
+#include "host/core/Platform.h"
 #include "host/core/Screen.h"
 #include "host/core/Time.h"
 #include "host/sdl/RenderBackend.h"
@@ -62,12 +63,14 @@
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/PanelGroup.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/ScreenKind.h"
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/CalendarEntry.h"
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,7 +151,10 @@ protected:
     ScriptedRun::Outcome Play(const std::string& script, bool portrait, host::RenderBackend& backend)
     {
         m_run = std::make_unique<ScriptedRun>(ReadScript(script), ScriptedRun::TheGame(&backend, portrait), &backend);
-        m_run->afterFrame = [this] { KeepErrors(); };
+        m_run->afterFrame = [this] {
+            KeepErrors();
+            if (m_eachFrame) m_eachFrame();
+        };
         m_run->afterStep = [this](const Script::Step& step) { AfterStep(step); };
         return m_run->Run();
     }
@@ -246,6 +252,8 @@ protected:
 
     std::unique_ptr<host::SoftwareRenderBackend> m_backend;
     std::unique_ptr<ScriptedRun> m_run;
+    // Called after each frame of the run, after the error check.
+    std::function<void()> m_eachFrame;
     std::vector<std::string> m_errors;
     int m_errorCount = 0;
 };
@@ -273,7 +281,10 @@ protected:
             EXPECT_GE(m_daysSeen, 1) << "the strip never started the days";
             EXPECT_FALSE(GameController::Instance->IsAdvancing());
             ExpectHubAtRest(true);
-            m_run->afterFrame = [this] { KeepErrors(); };
+            m_run->afterFrame = [this] {
+            KeepErrors();
+            if (m_eachFrame) m_eachFrame();
+        };
         } else if (s == "wait-for PM Continue") {
             // The button shows once the result is saved and the hub is loaded.
             EXPECT_TRUE(IsScene(ActiveScene(), SceneID::PostMatch));
@@ -1398,3 +1409,179 @@ TEST_P(NamePackWalk, ARefusedPackChangesNothingAndASoundOneIsSaved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NamePackWalk, ::testing::Values(false, true), LayoutName);
+
+// The cloud save as a player with two devices uses it: device A saves a career, makes an account
+// at the start and copies the career up; a fresh device B signs in by e-mail and loads it; then,
+// the cloud copy damaged, A's cloud load is refused and its own save loads.
+class CloudWalk : public WalkThroughTest {
+protected:
+    // The slates show the device's dates of the saves: a fixed day keeps the pictures.
+    void SetUp() override
+    {
+        WalkThroughTest::SetUp();
+        host::Clock::SetNowSource([] { return host::LocalDateTime{{2021, 3, 4}, 12, 0, 0}; });
+    }
+
+    void TearDown() override
+    {
+        host::Clock::SetNowSource(nullptr);
+        UseNoCloud();
+        dynamic_cast<host::OfflinePlatform&>(host::Platform::Current()).SetNetworkReachable(false);
+        WalkThroughTest::TearDown();
+    }
+
+    // The game as the device with this data folder starts it with --cloud-dir: its own session
+    // and slots, the one cloud folder. Each frame waits for what the cloud was asked, so the run
+    // does not depend on how fast its worker is scheduled.
+    void PlayOnDevice(const std::string& script, const std::string& folder)
+    {
+        UseNoCloud();
+        host::Files::SetDataFolder(folder);
+        m_cloud = std::make_unique<host::FolderCloud>(CloudFolder(), folder, 0);
+        host::CloudService::Install(m_cloud.get());
+        dynamic_cast<host::OfflinePlatform&>(host::Platform::Current()).SetNetworkReachable(true);
+        m_eachFrame = [this] { m_cloud->WaitIdle(); };
+        PlaySmall(script, false);
+    }
+
+    void UseNoCloud()
+    {
+        if (m_cloud) m_cloud->WaitIdle();
+        host::CloudService::Install(nullptr);
+        m_cloud.reset();
+        m_eachFrame = nullptr;
+    }
+
+    std::string CloudFolder() const { return DataFolder() + "/cloud"; }
+    std::string DeviceB() const { return DataFolder() + "/device-b"; }
+
+    // Every file of the device's save slots, by path.
+    std::map<std::string, std::string> SlotFiles() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(host::Files::DataFolder())) {
+            const std::string slot = std::filesystem::relative(entry.path(), host::Files::DataFolder()).begin()->string();
+            if (entry.is_regular_file() && slot.find_first_not_of("0123456789") == std::string::npos)
+                files[entry.path().string()] = host::Files::ReadText(entry.path().string());
+        }
+        return files;
+    }
+
+    // Flips one byte of a file of the cloud copy.
+    void DamageCloudCopy(const std::string& name)
+    {
+        for (const auto& user : std::filesystem::directory_iterator(m_cloudUsers)) {
+            const std::string path = (user.path() / name).string();
+            std::string bytes = host::Files::ReadText(path);
+            ASSERT_FALSE(bytes.empty()) << path;
+            bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5A);
+            host::Files::WriteText(path, bytes);
+        }
+    }
+
+    struct Left {
+        Career career;
+        int32_t coins = -1;
+    };
+
+    static Left Now()
+    {
+        Left now;
+        now.career = CareerNow();
+        if (const TRVUser* user = World::CurrentUser()) now.coins = user->GetCoinBalance();
+        return now;
+    }
+
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const std::string& s = step.source;
+        if (s == "save") {
+            m_saved = Now();
+        } else if (s == "expect-scene Game Hub") {
+            m_loaded.push_back(Now());
+        } else if (s == "click Load Cloud Save" && m_expectRefusal) {
+            m_slotsBefore = SlotFiles();
+        } else if (s == "settle" && !m_slotsBefore.empty() && m_refusedTitle.empty()) {
+            m_refusedTitle = TextOf("Load Save Title");
+            EXPECT_EQ(SlotFiles(), m_slotsBefore) << "the refused load changed a local slot";
+        }
+    }
+
+    std::unique_ptr<host::FolderCloud> m_cloud;
+    std::string m_cloudUsers;
+    bool m_expectRefusal = false;
+    Left m_saved;
+    std::vector<Left> m_loaded;
+    std::map<std::string, std::string> m_slotsBefore;
+    std::string m_refusedTitle;
+};
+
+TEST_F(CloudWalk, ACareerCopiedUpLoadsOnAnotherDeviceAndADamagedCopyIsRefused)
+{
+    m_cloudUsers = CloudFolder() + "/storage/user";
+    ASSERT_NO_FATAL_FAILURE(PlayOnDevice("cloud-copy-up.txt", DataFolder()));
+    ASSERT_EQ(m_loaded.size(), 1u);
+    ExpectShotsMatchStored({"cloud-login", "cloud-email-error", "cloud-account-error"}, false);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder()))
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(host::Files::ReadText(entry.path().string()).find("secret-1"), std::string::npos) << entry.path();
+        }
+
+    host::Files::CreateFolder(DeviceB());
+    ASSERT_NO_FATAL_FAILURE(PlayOnDevice("cloud-load.txt", DeviceB()));
+    ASSERT_EQ(m_loaded.size(), 2u);
+    const Left& found = m_loaded.back();
+    EXPECT_EQ(found.career.clubID, m_saved.career.clubID);
+    EXPECT_EQ(found.career.date, m_saved.career.date);
+    EXPECT_EQ(found.coins, m_saved.coins);
+    ExpectHubAtRest(true);
+    AppScreens::EndGame();
+
+    ASSERT_NO_FATAL_FAILURE(DamageCloudCopy("PlayerBinary.trv"));
+    m_expectRefusal = true;
+    ASSERT_NO_FATAL_FAILURE(PlayOnDevice("cloud-damaged.txt", DataFolder()));
+    EXPECT_FALSE(m_slotsBefore.empty());
+    EXPECT_NE(m_refusedTitle.find("PlayerBinary.trv"), std::string::npos) << m_refusedTitle;
+    ASSERT_EQ(m_loaded.size(), 3u);
+    EXPECT_EQ(m_loaded.back().career.clubID, m_saved.career.clubID);
+    EXPECT_EQ(m_loaded.back().career.date, m_saved.career.date);
+    ExpectShotsMatchStored({"cloud-load-refused"}, false);
+}
+
+// The sign-in screens opened from the hub's options (the data editor needs the cloud), in both
+// layouts: signed in there, they only close.
+class HubSignInWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override
+    {
+        if (m_cloud) m_cloud->WaitIdle();
+        host::CloudService::Install(nullptr);
+        m_cloud.reset();
+        WalkThroughTest::TearDown();
+    }
+
+    void AfterStep(const Script::Step&) override {}
+
+    std::unique_ptr<host::FolderCloud> m_cloud;
+};
+
+TEST_P(HubSignInWalk, TheSignInScreensOnlyClose)
+{
+    m_cloud = std::make_unique<host::FolderCloud>(DataFolder() + "/cloud", DataFolder(), 0);
+    host::CloudService::Install(m_cloud.get());
+    m_eachFrame = [this] { m_cloud->WaitIdle(); };
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("cloud-hub-sign-in.txt", GetParam()));
+    EXPECT_FALSE(m_cloud->CurrentUserID().empty()) << "signed in";
+    EXPECT_TRUE(InScene(SceneID::Hub, !GetParam()));
+    PanelManager* manager = PanelManager::Instance.Get();
+    ASSERT_NE(manager, nullptr);
+    for (const ui::ScreenKind kind : {ui::ScreenKind::LoginPanel, ui::ScreenKind::LoginPanelEmail, ui::ScreenKind::CreateAccountPanel}) {
+        BasePanel* panel = manager->GetPanelByKind(kind);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->IsActive()) << panel->gameObject()->name();
+    }
+    ExpectShotsMatchStored({"hub-login", "hub-login-email-error", "hub-create-account"}, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HubSignInWalk, ::testing::Values(false, true), LayoutName);

@@ -45,7 +45,7 @@ protected:
         DataManager::persistentDataPath = DataFolder();
         store = host::GameObject::Create("DataManager")->AddComponent<DataManager>();
         manager = host::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
-        cloud = std::make_unique<host::FolderCloud>(DataFolder() + "/cloud", DataFolder(), LatencyMs());
+        cloud = std::make_unique<host::FolderCloud>(DataFolder() + "/cloud", DataFolder(), 0);
         host::CloudService::Install(cloud.get());
         ASSERT_TRUE(cloudcalls::CreateAccount(*cloud, "ann@example.org", "secret-1").Done());
         slot = DataManager::SlotFolder(1);
@@ -63,9 +63,6 @@ protected:
         cloud.reset();
         HostFixture::TearDown();
     }
-
-    // How long the cloud waits before each answer.
-    virtual int LatencyMs() const { return 0; }
 
     std::string CloudFolder() const { return cloud->StorageFolder() + "/user/" + cloud->CurrentUserID() + "/"; }
 
@@ -191,22 +188,23 @@ TEST_F(FirebaseManagerTest, AFailedUploadSendsNoManifest)
     EXPECT_FALSE(Files::FileExists(CloudFolder() + SlotManifest::FileName));
 }
 
-// A cloud slow enough that a request is still on its way when the test looks: on a busy machine an
-// answer at once could come before the check.
-class FirebaseManagerSlowCloudTest : public FirebaseManagerTest {
-protected:
-    int LatencyMs() const override { return 200; }
-};
-
 // Downloads: the title says what came or what failed; the cap takes the failure path.
-TEST_F(FirebaseManagerSlowCloudTest, DownloadsSetTheTitleAndHonourTheCap)
+TEST_F(FirebaseManagerTest, DownloadsSetTheTitleAndHonourTheCap)
 {
     WriteSlot();
     Reports reports;
     Upload(reports);
 
+    {
+        // Pending until the answer comes: asked of a cloud too slow to have answered yet (its
+        // destruction drops the question).
+        host::FolderCloud slow(DataFolder() + "/cloud", DataFolder(), 60000);
+        host::CloudService::Install(&slow);
+        manager->FireBaseDownLoadFromCloud("UserBinary.trv", FirebaseManager::FileType::SaveGame);
+        EXPECT_TRUE(manager->CloudResultsPending());
+        host::CloudService::Install(cloud.get());
+    }
     manager->FireBaseDownLoadFromCloud("UserBinary.trv", FirebaseManager::FileType::SaveGame);
-    EXPECT_TRUE(manager->CloudResultsPending());
     cloud->WaitIdle();
     EXPECT_FALSE(manager->CloudResultsPending());
     ASSERT_TRUE(manager->GetCloudBinary());
