@@ -17,10 +17,18 @@
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
+#include "host/ui/Button.h"
+#include "messages/Newspaper.h"
+#include "screens/media/SeasonAwardsPanel.h"
+#include "simulation/GameController.h"
 #include "simulation/SquadController.h"
 #include "simulation/StaffController.h"
+#include "ui/framework/PanelManager.h"
+#include "ScriptFrames.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -137,3 +145,100 @@ BENCHMARK(BM_NewspaperTexts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NewsBarRebuild)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// ---- The news screens, frame by frame, on the seed world ----
+
+namespace {
+
+using H = NewsPaperHeadline;
+
+constexpr int kBarFrames = 600;
+constexpr int kCardFrames = 120;
+constexpr int kMonthlyFrames = 60;
+// A ceremony that has not ended by then is stuck: the run stops there.
+constexpr int kCeremonyFrames = 36000;
+
+bool Landscape(const benchmark::State& state) { return state.range(0) != 1; }
+
+// `count` more frames held, counted down.
+std::function<bool()> HoldFor(int count)
+{
+    return [count]() mutable { return count-- > 0; };
+}
+
+// Two pages due the morning after the new career: both papers come up, one after the other.
+void BM_NewspaperFrames(benchmark::State& state)
+{
+    constexpr const char* script = "new-career\nadvance-until Paper Close 200\nsettle\nclick Paper Close\nsettle\n"
+                                   "click Paper Close\nsettle\n";
+    scriptframes::Run(state, script, "trv-newspaper-bench", "advance-until Paper Close 200", Landscape(state),
+                      [](const Script::Step& step) {
+                          if (step.source != "new-career") return;
+                          Newspaper::SetPendingNewspaper(H::FansUnrest, -1, std::nullopt, -1, -1, 1);
+                          Newspaper::SetPendingNewspaper(H::NewBoard, -1, std::nullopt, -1, -1, 1);
+                      });
+}
+
+// The hub after a week of the market, its bar scrolling the moves for ten seconds.
+void BM_HubNewsBarFrames(benchmark::State& state)
+{
+    size_t moves = 0;
+    scriptframes::Run(state, "new-career\nadvance-days 7\nsettle\n", "trv-hub-news-bar-bench", "advance-days 7", Landscape(state),
+                      [&moves](const Script::Step&) { moves = TransferMarket::GetGlobalTransferHistory().size(); },
+                      HoldFor(kBarFrames));
+    state.counters["moves"] = static_cast<double>(moves);
+}
+
+// A league match's result with its three posts growing in, then two seconds of their counters.
+void BM_SocialCardsFrames(benchmark::State& state)
+{
+    constexpr const char* script = "new-career\nadvance-days 50\nadvance-to-match-day\nadvance-until Prematch Panel 2\n"
+                                   "wait-for Prematch Panel\nclick Prematch Continue\nwait-for Team Selection Panel\nsettle\n"
+                                   "click Selection Pop Confirm\nwait-for Todays Fixtures Panel\nsettle\nclick Todays Continue\n"
+                                   "wait-for Squad Preview Panel\nsettle\nclick Preview Begin Match\nwait-for Live Match Panel\n"
+                                   "until-log Full time: click-if Live Skip\nclick Live Skip\nwait-for End Match Panel\nsettle\n";
+    scriptframes::Run(state, script, "trv-social-cards-bench", "click Live Skip", Landscape(state), {}, HoldFor(kCardFrames));
+}
+
+// Every page of the ceremony typed out and turned, to its end.
+void BM_SeasonAwardsFrames(benchmark::State& state)
+{
+    int pages = 0;
+    int framesLeft = kCeremonyFrames;
+    auto turnPages = [&pages, &framesLeft] {
+        if (!PanelManager::Instance) return false;
+        auto* panel = dynamic_cast<SeasonAwardsPanel*>(PanelManager::Instance->GetPanelByKind(ui::ScreenKind::SeasonAwardsPanel));
+        if (!panel || !panel->IsActive() || --framesLeft < 0) return false;
+        if (panel->ButtonsShown() && panel->Awards().awardState != SeasonAwards::AwardState::Outro) {
+            host::GameObject::Find("Awards Next")->GetComponent<host::Button>()->Press();
+            ++pages;
+        }
+        return true;
+    };
+    scriptframes::Run(state, "new-career\nopen Season Awards\n", "trv-season-awards-bench", "new-career", Landscape(state), {},
+                      turnPages);
+    state.counters["pages"] = static_cast<double>(pages);
+}
+
+// The month's cards of the user's country's leagues.
+void BM_MonthlyAwardsFrames(benchmark::State& state)
+{
+    size_t leagues = 0;
+    scriptframes::Run(state, "new-career\nopen Monthly Awards\nsettle\n", "trv-monthly-awards-bench", "new-career", Landscape(state),
+                      [&leagues](const Script::Step& step) {
+                          if (step.source != "new-career") return;
+                          GameController::SendManagerOfTheMonthAndTopScorersEmails(Country::England);
+                          leagues = World::CurrentUser()->monthlyLeagueAwards.size();
+                      },
+                      HoldFor(kMonthlyFrames));
+    state.counters["leagues"] = static_cast<double>(leagues);
+}
+
+} // namespace
+
+// Argument 0 landscape, 1 portrait.
+BENCHMARK(BM_NewspaperFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubNewsBarFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SocialCardsFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeasonAwardsFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthlyAwardsFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
