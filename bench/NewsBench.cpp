@@ -179,14 +179,34 @@ void BM_NewspaperFrames(benchmark::State& state)
                       });
 }
 
-// The hub after a week of the market, its bar scrolling the moves for ten seconds.
+// A busy day of the market between the clubs of the user's league.
+void AddADaysMoves()
+{
+    const Club* mine = World::MyClub();
+    const League* league = mine ? mine->GetCurrentLeague() : nullptr;
+    if (!league) return;
+    const std::vector<Club*> clubs = league->GetLeagueTable();
+    for (int i = 0; i < kMovesPerDay && !clubs.empty(); ++i) {
+        Club* from = clubs[static_cast<size_t>(i) % clubs.size()];
+        Club* to = clubs[static_cast<size_t>(i + 1) % clubs.size()];
+        const std::vector<Player*>& squad = from->_squad._allPlayers;
+        if (squad.empty()) continue;
+        Player* player = squad[static_cast<size_t>(i) / clubs.size() % squad.size()];
+        TransferMarket::AddToGlobalTransferHistory(*player, DateManager::gameDate, from, to, i % 4 == 0 ? -1 : 12345 * i);
+    }
+}
+
+// The hub the day after a busy day of the market, its bar scrolling the moves for ten seconds.
 void BM_HubNewsBarFrames(benchmark::State& state)
 {
     size_t moves = 0;
-    scriptframes::Run(state, "new-career\nadvance-days 7\nsettle\n", "trv-hub-news-bar-bench", "advance-days 7", Landscape(state),
-                      [&moves](const Script::Step&) { moves = TransferMarket::GetGlobalTransferHistory().size(); },
+    scriptframes::Run(state, "new-career\nadvance-days 1\nsettle\n", "trv-hub-news-bar-bench", "advance-days 1", Landscape(state),
+                      [&moves](const Script::Step& step) {
+                          if (step.source == "new-career") AddADaysMoves();
+                          moves = NewsBarNews::GetTransferNews().size();
+                      },
                       HoldFor(kBarFrames));
-    state.counters["moves"] = static_cast<double>(moves);
+    state.counters["bar_strings"] = static_cast<double>(moves);
 }
 
 // A league match's result with its three posts growing in, then two seconds of their counters.
@@ -194,9 +214,9 @@ void BM_SocialCardsFrames(benchmark::State& state)
 {
     constexpr const char* script = "new-career\nadvance-days 50\nadvance-to-match-day\nadvance-until Prematch Panel 2\n"
                                    "wait-for Prematch Panel\nclick Prematch Continue\nwait-for Team Selection Panel\nsettle\n"
-                                   "click Selection Pop Confirm\nwait-for Todays Fixtures Panel\nsettle\nclick Todays Continue\n"
-                                   "wait-for Squad Preview Panel\nsettle\nclick Preview Begin Match\nwait-for Live Match Panel\n"
-                                   "until-log Full time: click-if Live Skip\nclick Live Skip\nwait-for End Match Panel\nsettle\n";
+                                   "click Selection Pop Confirm\nclick-if Todays Continue\nclick-if Preview Begin Match\n"
+                                   "wait-for Live Match Panel\nsettle\nchoose Live Speed Dropdown = Speed: Ultra\n"
+                                   "until-log Full time: click-if Half Time Resume\nclick Live Skip\nwait-for End Match Panel\nsettle\n";
     scriptframes::Run(state, script, "trv-social-cards-bench", "click Live Skip", Landscape(state), {}, HoldFor(kCardFrames));
 }
 
