@@ -166,17 +166,35 @@ std::function<bool()> HoldFor(int count)
     return [count]() mutable { return count-- > 0; };
 }
 
-// Two pages due the morning after the new career: both papers come up, one after the other.
+// Two pages due the morning after the new career: both papers come up, one after the other, each
+// read for a second and put down.
 void BM_NewspaperFrames(benchmark::State& state)
 {
-    constexpr const char* script = "new-career\nadvance-until Paper Close 200\nsettle\nclick Paper Close\nsettle\n"
-                                   "click Paper Close\nsettle\n";
-    scriptframes::Run(state, script, "trv-newspaper-bench", "advance-until Paper Close 200", Landscape(state),
+    constexpr int kReadingFrames = 60;
+    constexpr int kPapers = 2;
+    int closed = 0;
+    int frames = 0;
+    auto readAndClose = [&closed, &frames] {
+        ++frames;
+        if (closed == kPapers) return frames < kReadingFrames;
+        if (frames < kReadingFrames) return true;
+        host::GameObject* close = host::GameObject::Find("Paper Close");
+        // Waiting for the next paper, as long as it takes to read one.
+        if (!close) return frames < 2 * kReadingFrames;
+        close->GetComponent<host::Button>()->Press();
+        ++closed;
+        frames = 0;
+        return true;
+    };
+    scriptframes::Run(state, "new-career\nadvance-until Paper Close 200\n", "trv-newspaper-bench", "advance-until Paper Close 200",
+                      Landscape(state),
                       [](const Script::Step& step) {
                           if (step.source != "new-career") return;
                           Newspaper::SetPendingNewspaper(H::FansUnrest, -1, std::nullopt, -1, -1, 1);
                           Newspaper::SetPendingNewspaper(H::NewBoard, -1, std::nullopt, -1, -1, 1);
-                      });
+                      },
+                      readAndClose);
+    state.counters["papers"] = static_cast<double>(closed);
 }
 
 // A busy day of the market between the clubs of the user's league.
