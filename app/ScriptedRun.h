@@ -53,6 +53,8 @@ public:
     std::function<void(const Script::Step&)> afterStep;
 
     int Frames() const { return m_frames; }
+    // The lines logged while the current step ran (in afterStep: the step just played).
+    const std::vector<std::string>& StepLines() const { return m_lines; }
     // Why the last step failed (empty when none did).
     const std::string& Failure() const { return m_failure; }
     // Notices, pop-ups and mails the advance steps closed or answered by default on the way.

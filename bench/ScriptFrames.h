@@ -35,9 +35,11 @@ inline std::string BenchFolder(const std::string& folderName)
 // A frame that loads a scene is counted without the load (destroying the old scene's objects,
 // building the new one): the load is reported apart, as `scene_load_ms`, the slowest of them.
 // `between` runs after each step, before the clock starts again (what a device would have done
-// between two sessions).
+// between two sessions). After the last step the frames go on, timed, while `holdWhile` (asked
+// before each) holds: a screen watched, or driven a frame at a time, with no step of its own.
 inline void Run(benchmark::State& state, const char* script, const std::string& folderName, const std::string& startAfter,
-                bool landscape, const std::function<void(const Script::Step&)>& between = {})
+                bool landscape, const std::function<void(const Script::Step&)>& between = {},
+                const std::function<bool()>& holdWhile = {})
 {
     host::Log::SetMinimumLevel(host::Log::Level::Error);
     std::string error;
@@ -78,6 +80,8 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
             watching = host::SceneManager::sceneLoaded.Subscribe(loadEnded);
             ++stepsDone;
             last = std::chrono::steady_clock::now();
+            if (stepsDone == steps.size() && holdWhile)
+                while (holdWhile()) run.Frame();
         };
         run.afterFrame = [&] {
             const auto now = std::chrono::steady_clock::now();
@@ -88,9 +92,9 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
             loadedAt.reset();
             if (timing) {
                 frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-                if (frameMs.back() > slowest && stepsDone < steps.size()) {
+                if (frameMs.back() > slowest) {
                     slowest = frameMs.back();
-                    slowestStep = steps[stepsDone].source;
+                    slowestStep = stepsDone < steps.size() ? steps[stepsDone].source : "the held frames";
                 }
             }
             last = now;

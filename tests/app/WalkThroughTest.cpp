@@ -53,6 +53,7 @@
 #include "screens/matchday/FixtureList.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/TodaysFixturesPanel.h"
+#include "screens/media/GrowInCard.h"
 #include "services/Avatar.h"
 #include "services/SupportCode.h"
 #include "host/core/Clock.h"
@@ -724,7 +725,16 @@ protected:
             EXPECT_EQ(TextOf("Press Result"), PMPressConference::ScoreLine(*m_match));
             EXPECT_TRUE(SpeaksFor(*side, TextOf("Press Speaker Name"))) << TextOf("Press Speaker Name");
             EXPECT_FALSE(TextOf("Press Statement").empty());
-        } else if (s == "settle" && m_match && m_match->_played) {
+        } else if (s == "settle" && m_match && m_match->_played && !m_backHome) {
+            // The result's three posts grow in, one after another.
+            EXPECT_TRUE(m_run->RunUntil([] { return Grown("FT Posts 3"); }, 300));
+            EXPECT_TRUE(Grown("FT Posts 1") && Grown("FT Posts 2"));
+        } else if (s == "settle" && host::GameObject::Find("Half Time Panel")) {
+            // The manager's word at the break grows in first.
+            EXPECT_TRUE(m_run->RunUntil([] { return Grown("HT Team Talk 1"); }, 300));
+        } else if (s == "wait-for Home Screen") {
+            m_backHome = m_match != nullptr;
+        } else if (s == "settle" && m_backHome) {
             EXPECT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
             EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0) << "the result is saved";
             EXPECT_EQ(MatchDayPrePressConference::PendingQuestion(), PreConferenceType::None);
@@ -741,15 +751,22 @@ protected:
         return false;
     }
 
+    static bool Grown(const char* part)
+    {
+        const host::GameObject* card = host::GameObject::Find(part);
+        return card && card->GetComponent<GrowInCard>()->CanAdvance();
+    }
+
     Fixture* m_match = nullptr;
     int m_statements = 0;
+    bool m_backHome = false;
 };
 
 TEST_P(PostMatchWalk, ThePressBeforeAndAfterTheMatchLeadToTheHub)
 {
     const bool portrait = GetParam();
     ASSERT_NO_FATAL_FAILURE(PlaySmall("post-match.txt", portrait));
-    ExpectShotsMatchStored({"pre-match-press", "half-time-talk", "post-match-results", "post-match-press"}, portrait);
+    ExpectShotsMatchStored({"pre-match-press", "half-time-talk", "social-cards-league", "post-match-results", "post-match-press"}, portrait);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PostMatchWalk, ::testing::Values(false, true), LayoutName);
@@ -1169,9 +1186,15 @@ protected:
             EXPECT_TRUE(Newspaper::showingHeadline);
             m_filled = MessageCounts::newspapersFilled;
         }
+        for (const std::string& line : m_run->StepLines()) {
+            m_tickerShown = m_tickerShown || line.find("Shown: ticker ") != std::string::npos;
+            m_headlineShown = m_headlineShown || line.find("Shown: headline ") != std::string::npos;
+        }
     }
 
     int64_t m_filled = 0;
+    bool m_tickerShown = false;
+    bool m_headlineShown = false;
 };
 
 TEST_P(NewsWalk, AHeadlineIsReadAndPutDown)
@@ -1179,6 +1202,8 @@ TEST_P(NewsWalk, AHeadlineIsReadAndPutDown)
     const bool portrait = GetParam();
     ASSERT_NO_FATAL_FAILURE(PlaySmall("news.txt", portrait));
     EXPECT_GE(m_filled, 1);
+    EXPECT_TRUE(m_tickerShown) << "the days' ticker items are handed on, each logged";
+    EXPECT_TRUE(m_headlineShown);
     ExpectShotsMatchStored({"newspaper", "season-awards", "season-awards-country"}, portrait);
 }
 

@@ -27,6 +27,7 @@
 #include "ui/hub/NewsBar.h"
 #include "ui/hub/PlaceholderPanel.h"
 #include "ui/hub/TransfersPlaceholder.h"
+#include "ui/trophies/TrophyManager.h"
 #include "ui/club/FinancialSnapshotPanel.h"
 #include "ui/stadium/FansSnapshotPanel.h"
 #include "ui/hub/StaffSquadSnapshotPanel.h"
@@ -644,4 +645,6 @@ void GameHubScene::Build(bool landscape)
     AddGroup(*manager, "WarningPopUp", {WarningsPopUp::Create(root, landscape)});
     for (const auto& [id, panel] : ownGroups)
         if (id != "MainNav") AddGroup(*manager, id.c_str(), {panel});
+    // The award cards, the cabinet and the competition browser show their trophies from it.
+    if (!TrophyManager::Instance) host::GameObject::Create("Trophy Catalogue")->AddComponent<TrophyManager>()->UseDrawnTrophies();
 }
