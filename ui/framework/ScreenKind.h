@@ -87,6 +87,9 @@ enum class ScreenKind {
     LoginPanelEmail,
     CreateAccountPanel,
     CareerOptionsPanel,
+    TransferMarketPanel,
+    TransferMarketShortlistPanel,
+    TransferMarketMainPanel,
     Count
 };
 

@@ -353,12 +353,24 @@ BasePanel* MakeScreen(host::GameObject* parent, bool landscape, const std::strin
     return PlaceholderPanel::Create(parent, landscape, objectName, titleTerm, kind);
 }
 
+bool IsRegistered(ui::ScreenKind kind)
+{
+    return std::any_of(Registered().begin(), Registered().end(),
+                       [kind](const RegisteredScreen& s) { return s.kind == kind && s.group.empty(); });
+}
+
 // The inbox as registered, or its stand-in that answers every waiting mail with its default.
 BasePanel* MakeInbox(host::GameObject* parent, bool landscape)
 {
-    for (const RegisteredScreen& screen : Registered())
-        if (screen.kind == ui::ScreenKind::InboxScreen && screen.group.empty()) return MakeScreen(parent, landscape, "Inbox", "Inbox", screen.kind);
+    if (IsRegistered(ui::ScreenKind::InboxScreen)) return MakeScreen(parent, landscape, "Inbox", "Inbox", ui::ScreenKind::InboxScreen);
     return InboxPlaceholder::Create(parent, landscape);
+}
+
+// The transfer home as registered, or its stand-in with its rows of deals.
+BasePanel* MakeTransfers(host::GameObject* parent, bool landscape)
+{
+    if (IsRegistered(ui::ScreenKind::TransfersPanel)) return MakeScreen(parent, landscape, "Transfers", "Transfers", ui::ScreenKind::TransfersPanel);
+    return TransfersPlaceholder::Create(parent, landscape);
 }
 
 struct Placeholders {
@@ -369,7 +381,7 @@ struct Placeholders {
     BasePanel* club = nullptr;
     BasePanel* finances = nullptr;
     BasePanel* fixtures = nullptr;
-    PlaceholderPanel* transfers = nullptr;
+    BasePanel* transfers = nullptr;
     BasePanel* youth = nullptr;
     BasePanel* resign = nullptr;
     BasePanel* restart = nullptr;
@@ -385,7 +397,7 @@ Placeholders MakePlaceholders(host::GameObject* parent, bool landscape)
     p.club = MakeScreen(parent, landscape, "Board - Club Overview", "Club", ui::ScreenKind::ClubOverviewPanel);
     p.finances = MakeScreen(parent, landscape, "Finances", "Finances", ui::ScreenKind::FinancesPanel);
     p.fixtures = MakeScreen(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
-    p.transfers = TransfersPlaceholder::Create(parent, landscape);
+    p.transfers = MakeTransfers(parent, landscape);
     p.youth = MakeScreen(parent, landscape, "Youth Academy", "Youth", ui::ScreenKind::YouthAcademyPanel);
     p.resign = MakeScreen(parent, landscape, "Resign PopUp", "Resign", ui::ScreenKind::ResignPopUp);
     p.restart = MakeScreen(parent, landscape, "Restart Question", "Restart", ui::ScreenKind::SimpleQuestionPopUp);
