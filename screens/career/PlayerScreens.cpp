@@ -30,7 +30,7 @@ void PlayerScreens::Register()
         return PlayerSearchPanel::Create(parent, landscape);
     });
     TransferMarketMain_Panel::Register();
-    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::TransferMarketMainPanel, [](host::GameObject* parent, bool landscape) {
+    GameHubScene::RegisterScreen(ui::ScreenKind::TransfersPanel, [](host::GameObject* parent, bool landscape) {
         return TransferMarketMain_Panel::Create(parent, landscape);
     });
     TransferMarket_Panel::Register();

@@ -19,7 +19,7 @@ class Text;
 // ways into the market, the shortlist and the name search, and the agent to hire.
 class TransferMarketMain_Panel : public BasePanel {
 public:
-    ui::ScreenKind Kind() const override { return ui::ScreenKind::TransferMarketMainPanel; }
+    ui::ScreenKind Kind() const override { return ui::ScreenKind::TransfersPanel; }
 
     // Raised each time the home is shown.
     static inline host::Event<> OnReturnToTransferMarketHome;

@@ -45,7 +45,6 @@
 #include "model/Utils.h"
 #include "model/World.h"
 #include "screens/career/PlayerInfo_Panel.h"
-#include "ui/framework/WarningPopUpList.h"
 #include "markets/staff/StaffTransferMarket.h"
 #include "model/MailType.h"
 #include "model/Staff.h"
@@ -989,11 +988,10 @@ protected:
     {
         SCOPED_TRACE(step.source);
         const std::string& s = step.source;
-        if (s == "click Approach 0") {
+        if (s == "click Info Approach") {
             TransfersMakeOfferPopUp* popUp = FeePopUp();
             ASSERT_NE(popUp, nullptr);
-            const auto& warnings = WarningPopUpList::Warnings();
-            ASSERT_TRUE(popUp->IsActive()) << (warnings.empty() ? std::string("no warning") : warnings.back().messageText);
+            ASSERT_TRUE(popUp->IsActive()) << "refused: " << TextOf("Warning Text");
             ASSERT_NE(popUp->Talk().player, nullptr);
             m_target = popUp->Talk().player->_pID;
             EXPECT_EQ(TransferMarket::GetNumPlayerBids(*popUp->Talk().player), 0);

@@ -89,7 +89,6 @@ enum class ScreenKind {
     CareerOptionsPanel,
     TransferMarketPanel,
     TransferMarketShortlistPanel,
-    TransferMarketMainPanel,
     Count
 };
 

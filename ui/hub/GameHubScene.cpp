@@ -114,7 +114,7 @@ const std::array<NavEntry, 15> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
                                         {"Nav Club", "Club", "Board - Club Overview"},
                                         {"Nav Finances", "Finances", "Finances"},
                                         {"Nav Fixtures", "FixturesAndTables", "Fixtures"},
-                                        {"Nav Transfers", "Transfers", "Transfers"},
+                                        {"Nav Transfers", "Transfers", "Transfers Home"},
                                         {"Nav Youth", "Youth", "Youth Academy"},
                                         {"Nav Resign", "Resign", "Resign PopUp"},
                                         {"Nav Restart", "Restart", "Restart Question"},
@@ -369,7 +369,7 @@ BasePanel* MakeInbox(host::GameObject* parent, bool landscape)
 // The transfer home as registered, or its stand-in with its rows of deals.
 BasePanel* MakeTransfers(host::GameObject* parent, bool landscape)
 {
-    if (IsRegistered(ui::ScreenKind::TransfersPanel)) return MakeScreen(parent, landscape, "Transfers", "Transfers", ui::ScreenKind::TransfersPanel);
+    if (IsRegistered(ui::ScreenKind::TransfersPanel)) return MakeScreen(parent, landscape, "Transfers Home", "Transfers", ui::ScreenKind::TransfersPanel);
     return TransfersPlaceholder::Create(parent, landscape);
 }
 
@@ -626,10 +626,14 @@ void GameHubScene::Build(bool landscape)
     BindNav(built, home, p, hubManager);
     std::vector<std::pair<std::string, BasePanel*>> ownGroups;
     std::vector<std::pair<int, BasePanel*>> slotted;
+    // The navigation's screens first, so that every pop-up lies above the screen it opens over.
     for (const RegisteredScreen& screen : Registered()) {
         if (screen.slot >= 0) slotted.emplace_back(screen.slot, screen.make(root, landscape));
-        else if (!screen.group.empty()) ownGroups.emplace_back(screen.group, screen.make(root, landscape));
+        else if (screen.group == "MainNav") ownGroups.emplace_back(screen.group, screen.make(root, landscape));
     }
+    for (const RegisteredScreen& screen : Registered())
+        if (screen.slot < 0 && !screen.group.empty() && screen.group != "MainNav")
+            ownGroups.emplace_back(screen.group, screen.make(root, landscape));
     FitTexts(root);
     auto* navLabels = built.Find("Nav Bar")->AddComponent<TextsAlike>();
     for (const NavEntry& nav : kNav) navLabels->texts.push_back(built.Find(nav.part)->GetComponentInChildren<host::Text>(true));
