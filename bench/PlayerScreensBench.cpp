@@ -43,6 +43,8 @@ double Ms(std::chrono::steady_clock::time_point start)
 struct Figures {
     std::vector<double> ms;
     size_t items = 0;
+    // Counted while the world stands: the game's end empties it.
+    size_t players = 0;
 
     void Time(const std::function<void()>& work)
     {
@@ -153,7 +155,9 @@ void RunInHub(benchmark::State& state, bool landscape, const std::function<void(
         figures = Figures();
         ScriptedRun run(steps, ScriptedRun::TheGame(&software, !landscape), &software);
         run.afterStep = [&figures, &work](const Script::Step&) {
-            if (PanelManager::Instance.Get()) work(figures);
+            if (!PanelManager::Instance.Get()) return;
+            figures.players = World::Players().size();
+            work(figures);
         };
         const ScriptedRun::Outcome outcome = run.Run();
         AppScreens::EndGame();
@@ -168,7 +172,7 @@ void RunInHub(benchmark::State& state, bool landscape, const std::function<void(
     }
     double sum = 0;
     for (double ms : figures.ms) sum += ms;
-    state.counters["players"] = static_cast<double>(World::Players().size());
+    state.counters["players"] = static_cast<double>(figures.players);
     state.counters["items"] = static_cast<double>(figures.items);
     state.counters["mean_ms"] = sum / static_cast<double>(figures.ms.size());
     state.counters["slowest_ms"] = *std::max_element(figures.ms.begin(), figures.ms.end());
