@@ -45,6 +45,7 @@
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "screens/career/PlayerInfo_Panel.h"
 #include "markets/staff/StaffTransferMarket.h"
 #include "model/MailType.h"
 #include "model/Staff.h"
@@ -1024,10 +1025,10 @@ protected:
     {
         SCOPED_TRACE(step.source);
         const std::string& s = step.source;
-        if (s == "click Approach 0") {
+        if (s == "click Info Approach") {
             TransfersMakeOfferPopUp* popUp = FeePopUp();
             ASSERT_NE(popUp, nullptr);
-            EXPECT_TRUE(popUp->IsActive());
+            ASSERT_TRUE(popUp->IsActive()) << "refused: " << TextOf("Warning Text");
             ASSERT_NE(popUp->Talk().player, nullptr);
             m_target = popUp->Talk().player->_pID;
             EXPECT_EQ(TransferMarket::GetNumPlayerBids(*popUp->Talk().player), 0);
@@ -1610,3 +1611,44 @@ TEST_P(HubSignInWalk, TheSignInScreensOnlyClose)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, HubSignInWalk, ::testing::Values(false, true), LayoutName);
+
+// The transfer area in each layout: the market's best player shortlisted from his screen is on
+// the shortlist, a search for no one empties the list, and the slot keeps him as the user's pick.
+class PlayerScreensWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        if (step.source == "click Market Row 0") {
+            auto* info = dynamic_cast<PlayerInfo_Panel*>(PanelManager::Instance->GetPanelByKind(ui::ScreenKind::PlayerInfoPanelOther));
+            ASSERT_NE(info, nullptr);
+            ASSERT_NE(info->GetPlayer(), nullptr);
+            m_picked = info->GetPlayer()->_pID;
+        } else if (step.source == "click Info Shortlist") {
+            const Player* picked = World::PlayerByID(m_picked);
+            ASSERT_NE(picked, nullptr);
+            EXPECT_TRUE(TransferMarket::IsShortlisted(*picked));
+            EXPECT_EQ(TransferMarket::GetShortlistedBy(*picked), StaffType::Max);
+        } else if (step.source == "save") {
+            const std::string saved =
+                host::Files::ReadText(DataFolder() + "/" + std::to_string(PrefKeys::LastSave.Get()) + "/PlayerTransfers.txt");
+            const std::string key = "\"" + std::to_string(m_picked) + "\"";
+            const size_t at = saved.find(key);
+            ASSERT_NE(at, std::string::npos) << "the shortlisted player is not in the slot";
+            EXPECT_NE(saved.find("\"listedBy\":10", at), std::string::npos);
+        }
+    }
+
+    int32_t m_picked = -1;
+};
+
+TEST_P(PlayerScreensWalk, AMarketPlayerShortlistedFromHisScreenIsKept)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("player-screens.txt", portrait));
+    ExpectShotsMatchStored({"players-home", "players-name-search", "players-market", "players-info-shortlisted", "players-shortlist",
+                            "players-search-nothing"},
+                           portrait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PlayerScreensWalk, ::testing::Values(false, true), LayoutName);
