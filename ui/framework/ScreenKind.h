@@ -87,6 +87,8 @@ enum class ScreenKind {
     LoginPanelEmail,
     CreateAccountPanel,
     CareerOptionsPanel,
+    BoardOfDirectorsPanel,
+    BudgetIncreasePopUp,
     Count
 };
 
