@@ -6,7 +6,7 @@
 
 void Hints::Start()
 {
-    // Drawn with no widget too, so that the shared source moves on the same way.
+    // Drawn with no widget too, so that the side stream moves on the same way.
     const std::string key = ClubHealth::RandomHintKey();
     if (_hintText) _hintText->SetText(host::Localisation::Get(key));
 }

@@ -153,7 +153,8 @@ TEST_F(LoadingSceneTest, AfterTheLoginNothingIsSavedNorLoaded)
     EXPECT_FALSE(Saved());
 }
 
-// Each passage through the loading screen shows a hint drawn on the seeded source, in both layouts.
+// Each passage through the loading screen shows a hint drawn on the seeded side stream, in both
+// layouts; the game's own stream does not move for it.
 TEST_F(LoadingSceneTest, TheLoadingScreenShowsAHintDrawnOnTheSeededSource)
 {
     for (const bool landscape : {true, false}) {
@@ -162,7 +163,10 @@ TEST_F(LoadingSceneTest, TheLoadingScreenShowsAHintDrawnOnTheSeededSource)
         host::Random::InitState(11);
         const std::string expected = host::Localisation::Get(ClubHealth::RandomHintKey());
         host::Random::InitState(11);
+        const int gameDraw = host::Random::Range(0, 1 << 30);
+        host::Random::InitState(11);
         GoTo(SceneID::PostLogin);
+        EXPECT_EQ(host::Random::Range(0, 1 << 30), gameDraw);
         const host::GameObject* hint = host::GameObject::Find("Loading Hint");
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(hint->GetComponent<host::Text>()->text(), expected);
