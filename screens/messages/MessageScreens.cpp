@@ -102,11 +102,11 @@ void RegisterSmallPopUps()
         return HintsAndTipsPanel::Create(parent, landscape);
     });
     BoardOfDirectorsPanel::Register();
-    GameHubScene::RegisterScreen("MainNav", [](host::GameObject* parent, bool landscape) {
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::BoardOfDirectorsPanel, [](host::GameObject* parent, bool landscape) {
         return BoardOfDirectorsPanel::Create(parent, landscape);
     });
     BudgetIncreasePopUp::Register();
-    GameHubScene::RegisterScreen("BudgetIncreasePopUp", [](host::GameObject* parent, bool landscape) {
+    GameHubScene::RegisterScreen("BudgetIncreasePopUp", ui::ScreenKind::BudgetIncreasePopUp, [](host::GameObject* parent, bool landscape) {
         return BudgetIncreasePopUp::Create(parent, landscape);
     });
     TextEntryPopUp::Register();

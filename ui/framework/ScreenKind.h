@@ -89,6 +89,8 @@ enum class ScreenKind {
     CareerOptionsPanel,
     TransferMarketPanel,
     TransferMarketShortlistPanel,
+    BoardOfDirectorsPanel,
+    BudgetIncreasePopUp,
     Count
 };
 

@@ -5,6 +5,7 @@
 #include "host/core/Localisation.h"
 #include "host/core/SceneManager.h"
 #include "host/ui/Text.h"
+#include "competitions/CompetitionManager.h"
 #include "messages/ShownPopUps.h"
 #include "messages/TickerTapeList.h"
 #include "model/PrefKeys.h"
@@ -407,26 +408,34 @@ TEST_P(SmallPopUpsTest, ASingleNameGoesToItsTargetAndAnnouncesIt)
     EXPECT_FALSE(entry->IsActive());
 }
 
-TEST_P(SmallPopUpsTest, ACompetitionIsRenamedOnlyWhereAScreenListens)
+TEST_P(SmallPopUpsTest, ACompetitionIsRenamedByItsIdOnlyWhereAScreenListens)
 {
     TextEntryPopUp* entry = Make<TextEntryPopUp>();
-    manager->ShowTextEntryPopUp(int32_t{4});
+    const std::string id = CompetitionManager::GetLeagueID(Country::England, 1);
+    const std::string builtIn = CompetitionManager::GetCompetitionName(id);
+    manager->ShowTextEntryPopUp(id);
     host::App::RunFrames(30);
-    EXPECT_EQ(entry->competitionID, "4");
+    EXPECT_EQ(entry->competitionID, id);
     EXPECT_TRUE(entry->singleNameObj->activeSelf());
+    EXPECT_EQ(entry->inputField->text(), builtIn);
     entry->inputField->SetText("Big Cup");
     entry->OnEndEdit();
     host::App::RunFrames(30);
     EXPECT_FALSE(entry->IsActive()) << "dismissed with no one to show the name";
+    EXPECT_EQ(CompetitionManager::GetCompetitionName(id), builtIn);
 
     Announcements renamed(TextEntryPopUp::OnCompetitionNameChanged);
-    manager->ShowTextEntryPopUp(int32_t{4});
+    manager->ShowTextEntryPopUp(id);
     host::App::RunFrames(30);
     entry->inputField->SetText("Big Cup");
     entry->OnEndEdit();
     host::App::RunFrames(30);
     EXPECT_EQ(renamed.count, 1);
     EXPECT_FALSE(entry->IsActive());
+    EXPECT_EQ(CompetitionManager::GetCompetitionName(id), "Big Cup");
+    manager->ShowTextEntryPopUp(id);
+    host::App::RunFrames(30);
+    EXPECT_EQ(entry->inputField->text(), "Big Cup");
 }
 
 // ---- The interview
