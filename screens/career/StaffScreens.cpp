@@ -1,5 +1,6 @@
 #include "screens/career/StaffScreens.h"
 
+#include "screens/career/LoanOffersPanel.h"
 #include "screens/career/MyStaffDataCard.h"
 #include "screens/career/SpecialistTrainingPopUp.h"
 #include "screens/career/StaffSearchDataCard.h"
@@ -22,6 +23,10 @@ void StaffScreens::Register()
     StaffTransferMarket_Panel::Register();
     GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::StaffTransferMarketPanel, [](host::GameObject* parent, bool landscape) {
         return StaffTransferMarket_Panel::Create(parent, landscape);
+    });
+    LoanOffersPanel::Register();
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::LoanOffersPanel, [](host::GameObject* parent, bool landscape) {
+        return LoanOffersPanel::Create(parent, landscape);
     });
     StaffSearchDataCard::Register();
     GameHubScene::RegisterScreen(StaffSearchDataCard::Slot, ui::ScreenKind::StaffSearchDataCard,
