@@ -8,6 +8,7 @@
 #include "ui/framework/ScreenInterfaces.h"
 #include "ui/framework/ScrollList.h"
 #include "ui/hub/ClubBadge.h"
+#include "ui/hub/FitTexts.h"
 
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
@@ -26,6 +27,7 @@
 #include "model/World.h"
 #include "simulation/SquadController.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -43,7 +45,14 @@ Part Line(const std::string& name, host::Vector2 min, host::Vector2 max)
 
 Part SmallButton(const std::string& name, const char* term, host::Vector2 min, host::Vector2 max)
 {
-    return MakePart(PartKind::Button, name, Between(min, max, 2)).Term(term).Sprite("RoundedPanel").Style("ButtonSmall");
+    return ClubScreenParts::Button(name, term, min, max);
+}
+
+std::string PositionName(PlayingPosition position)
+{
+    static constexpr const char* kNames[] = {"GK", "CB", "FB", "CDM", "CM", "WM", "CAM", "WF", "CF"};
+    const auto index = static_cast<size_t>(position);
+    return index < std::size(kNames) ? kNames[index] : "";
 }
 
 ui::ScreenLayout RowLayout(bool landscape)
@@ -113,7 +122,7 @@ void LoanPlayerPart::Fill(const Player& player) const
     SetText(nameText, player._playerName);
     SetText(nationality, Utils::GetNationality(player._countryID));
     SetText(rating, std::to_string(player.GetRoundedOverallRating()));
-    SetText(positionText, Player::GetExactRoleString(player._position));
+    SetText(positionText, PositionName(player._position));
     SetText(fitness, std::to_string(static_cast<int>(player._fitness)) + "%");
 }
 
@@ -268,6 +277,7 @@ void LoanOffersPanel::PopulateLoanList()
         built.Bind("Offer Reject", [entry] { entry->OnReject(); });
         built.Bind("Offer Negotiate", [entry] { entry->OnNegotiate(); });
         entry->SetLoanOffer(offer, this);
+        FitTexts(built.root());
         _playerList->AddItem(built.root());
     }
 }

@@ -96,7 +96,7 @@ StaffTransferMarket_ListItem* StaffTransferMarket_ListItem::Bind(const ui::Built
 
 void StaffTransferMarket_ListItem::UpdateData(IListData* data)
 {
-    if (data) SetStaff(dynamic_cast<Staff*>(data));
+    if (auto* record = dynamic_cast<StaffListRecord*>(data)) SetStaff(record->staff);
 }
 
 void StaffTransferMarket_ListItem::SetStaff(Staff* staff)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/ObjectCloner.h"
+#include "model/IListData.h"
 #include "ui/framework/ManagedScrollItem.h"
 #include "ui/framework/ScreenLayout.h"
 
@@ -20,6 +21,12 @@ class Text;
 namespace ui {
 class BuiltLayout;
 }
+
+// One staff member as the market's list holds him.
+struct StaffListRecord : IListData {
+    explicit StaffListRecord(Staff* shown) : staff(shown) {}
+    Staff* staff = nullptr;
+};
 
 // One candidate of the staff market's list; a press opens his card.
 class StaffTransferMarket_ListItem : public ManagedScrollItem, public host::IReferenceRemap {

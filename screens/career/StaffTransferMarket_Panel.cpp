@@ -170,7 +170,13 @@ void StaffTransferMarket_Panel::FilterWithSearchString()
 
 void StaffTransferMarket_Panel::ShowTargets()
 {
-    if (_targetDisplayList) _targetDisplayList->SetListData(_validTargets);
+    if (_targetDisplayList) {
+        m_records.clear();
+        m_records.reserve(_validTargets.size());
+        m_shown.clear();
+        for (Staff* staff : _validTargets) m_shown.push_back(&m_records.emplace_back(staff));
+        _targetDisplayList->SetListData(m_shown);
+    }
     NameRows();
     ClubScreenParts::SetShown(emptyNotice, _validTargets.empty());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markets/staff/StaffTransferMarket.h"
+#include "screens/career/StaffTransferMarket_ListItem.h"
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/ScreenInterfaces.h"
@@ -59,6 +60,9 @@ private:
     void NameRows();
 
     std::vector<Staff*> _validTargets;
+    // The list's records of _validTargets, made again with each list.
+    std::vector<StaffListRecord> m_records;
+    std::vector<StaffListRecord*> m_shown;
     ClubBadge* m_badge = nullptr;
     ui::BuiltLayout m_layout;
     std::array<host::Event<>::Token, 2> m_tokens{};
