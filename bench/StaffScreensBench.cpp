@@ -1,7 +1,7 @@
 // The staff market's list rebuilt over the seed world (the default filter, "85 +" low to high, a
 // filter matching nothing, a name, every staff member by an empty name), and the staff screens
-// drawn frame by frame in both layouts: the staff screen, the card of each role, the market and a
-// candidate's card.
+// drawn frame by frame in both layouts: the staff screen, the card of each held role (the new
+// career's club has no overseas scout or under-23 manager), the market and a candidate's card.
 #include <benchmark/benchmark.h>
 
 #include "host/core/GameObject.h"
@@ -38,9 +38,14 @@ void BM_StaffMarketListRebuild(benchmark::State& state)
         filter._minRating = 101;
     }
     market->searchString = kind == Rebuild::Name ? "son" : "";
-    for (auto _ : state) {
+    auto rebuild = [market, kind] {
         if (kind == Rebuild::Name || kind == Rebuild::Everyone) market->FilterWithSearchString();
         else market->RefineSearch();
+    };
+    // The first list makes the row pool and paints its faces: that is the screen's first frame.
+    rebuild();
+    for (auto _ : state) {
+        rebuild();
         benchmark::DoNotOptimize(market->ValidTargets().data());
     }
     state.counters["listed"] = static_cast<double>(market->ValidTargets().size());
@@ -76,12 +81,6 @@ click Staff Role 6
 settle
 click Staff Card Back
 click Staff Role 7
-settle
-click Staff Card Back
-click Staff Role 8
-settle
-click Staff Card Back
-click Staff Role 9
 settle
 click Staff Card Back
 click Staff Search
