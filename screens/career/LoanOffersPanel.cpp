@@ -73,21 +73,40 @@ ui::ScreenLayout RowLayout(bool landscape)
     return layout;
 }
 
-ui::ScreenLayout MakeLayout(bool landscape)
+} // namespace
+
+ui::ScreenLayout LoanScreens::Layout(const std::string& layoutName, const std::string& screen, const char* titleTerm, bool landscape)
 {
     const float bar = ClubScreenParts::BarBottom(landscape);
     ui::ScreenLayout layout;
-    layout.name = landscape ? "LoanOffersPanel" : "LoanOffersPanelPort";
-    layout.root = MakePart(PartKind::Image, "Loan Offers", ui::Fill()).Style("Backdrop").Children({
-        ClubScreenParts::TopBar("Loan Offers", "LoanOffers", landscape),
-        MakePart(PartKind::Text, "Loan Offers Club", Between({0.02f, bar - 0.05f}, {0.7f, bar - 0.005f})).Style("Caption"),
-        MakePart(PartKind::Rect, "Loan Offers List", Between({0.01f, 0.01f}, {0.99f, bar - 0.06f})),
+    layout.name = layoutName;
+    layout.root = MakePart(PartKind::Image, screen, ui::Fill()).Style("Backdrop").Children({
+        ClubScreenParts::TopBar(screen, titleTerm, landscape),
+        MakePart(PartKind::Text, screen + " Club", Between({0.02f, bar - 0.05f}, {0.7f, bar - 0.005f})).Style("Caption"),
+        MakePart(PartKind::Rect, screen + " List", Between({0.01f, 0.01f}, {0.99f, bar - 0.06f})),
     });
-    layout.handlers = {"Loan Offers Back"};
+    layout.handlers = {screen + " Back"};
     return layout;
 }
 
-} // namespace
+ScrollList* LoanScreens::MakeList(const ui::BuiltLayout& built, const std::string& screen)
+{
+    host::GameObject* area = built.Find(screen + " List");
+    area->AddComponent<host::Mask>();
+    area->AddComponent<host::ScrollRect>()->SetVertical(true);
+    auto* list = area->AddComponent<ScrollList>();
+    list->m_additionalItemSpacing = 6.0f;
+    return list;
+}
+
+void LoanScreens::ShowClub(host::Text* teamName, ClubBadge* badge)
+{
+    Club* club = World::MyClub();
+    SetText(teamName, club ? club->_clubName : "");
+    if (!badge) return;
+    badge->gameObject()->SetActive(club != nullptr);
+    if (club) badge->SetBadge(club);
+}
 
 std::vector<Part> LoanPlayerPart::Parts(const std::string& row)
 {
@@ -204,8 +223,8 @@ void LoanOfferEntry::OnSelectPlayer() { PlayerInfo_Panel::Open(loanee); }
 
 const ui::ScreenLayout& LoanOffersPanel::Layout(bool landscape)
 {
-    static const ui::ScreenLayout wide = MakeLayout(true);
-    static const ui::ScreenLayout tall = MakeLayout(false);
+    static const ui::ScreenLayout wide = LoanScreens::Layout("LoanOffersPanel", "Loan Offers", "LoanOffers", true);
+    static const ui::ScreenLayout tall = LoanScreens::Layout("LoanOffersPanelPort", "Loan Offers", "LoanOffers", false);
     return landscape ? wide : tall;
 }
 
@@ -224,11 +243,7 @@ LoanOffersPanel* LoanOffersPanel::Create(host::GameObject* parent, bool landscap
     panel->m_landscape = landscape;
     panel->teamName = built.Get<host::Text>("Loan Offers Club");
     panel->_badge = built.Find("Loan Offers Badge")->AddComponent<ClubBadge>();
-    host::GameObject* area = built.Find("Loan Offers List");
-    area->AddComponent<host::Mask>();
-    area->AddComponent<host::ScrollRect>()->SetVertical(true);
-    panel->_playerList = area->AddComponent<ScrollList>();
-    panel->_playerList->m_additionalItemSpacing = 6.0f;
+    panel->_playerList = LoanScreens::MakeList(built, "Loan Offers");
     built.Bind("Loan Offers Back", [panel] { panel->GoToLastPanel(); });
     panel->m_layout = std::move(built);
     root->SetActive(true);
@@ -239,12 +254,7 @@ void LoanOffersPanel::BringIn(bool calledByManager)
 {
     BasePanel::BringIn(calledByManager);
     if (!calledByManager) return;
-    Club* club = World::MyClub();
-    SetText(teamName, club ? club->_clubName : "");
-    if (_badge) {
-        _badge->gameObject()->SetActive(club != nullptr);
-        if (club) _badge->SetBadge(club);
-    }
+    LoanScreens::ShowClub(teamName, _badge);
     PopulateLoanList();
 }
 

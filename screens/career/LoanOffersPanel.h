@@ -32,6 +32,15 @@ struct LoanPlayerPart {
     static std::vector<ui::Part> Parts(const std::string& row);
 };
 
+// What the two loan screens share: the screen around the list, and the list.
+namespace LoanScreens {
+// "<screen> Top Bar", "<screen> Club" and the list "<screen> List".
+ui::ScreenLayout Layout(const std::string& layoutName, const std::string& screen, const char* titleTerm, bool landscape);
+// The screen's list, and its badge and club caption set for the user's club.
+ScrollList* MakeList(const ui::BuiltLayout& built, const std::string& screen);
+void ShowClub(host::Text* teamName, ClubBadge* badge);
+} // namespace LoanScreens
+
 class LoanOffersPanel;
 
 // One club's offer to take one of the user's players on loan.

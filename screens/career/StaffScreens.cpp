@@ -1,6 +1,7 @@
 #include "screens/career/StaffScreens.h"
 
 #include "screens/career/LoanOffersPanel.h"
+#include "screens/career/LoanWatchPanel.h"
 #include "screens/career/MyStaffDataCard.h"
 #include "screens/career/SpecialistTrainingPopUp.h"
 #include "screens/career/StaffSearchDataCard.h"
@@ -28,6 +29,8 @@ void StaffScreens::Register()
     GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::LoanOffersPanel, [](host::GameObject* parent, bool landscape) {
         return LoanOffersPanel::Create(parent, landscape);
     });
+    LoanWatchPanel::Register();
+    GameHubScene::RegisterScreen("MainNav", [](host::GameObject* parent, bool landscape) { return LoanWatchPanel::Create(parent, landscape); });
     StaffSearchDataCard::Register();
     GameHubScene::RegisterScreen(StaffSearchDataCard::Slot, ui::ScreenKind::StaffSearchDataCard,
                                  [](host::GameObject* parent, bool landscape) { return StaffSearchDataCard::Create(parent, landscape); });

@@ -9,9 +9,11 @@
 #include "model/Staff.h"
 #include "model/World.h"
 #include "screens/career/LoanOffersPanel.h"
+#include "screens/career/LoanWatchPanel.h"
 #include "simulation/SquadController.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -63,7 +65,10 @@ protected:
         other->_wage(0);
         MakeScreens();
         panel = LoanOffersPanel::Create(screens->gameObject(), landscape);
-        OpenInOwnGroups(panel);
+        watch = LoanWatchPanel::Create(screens->gameObject(), landscape);
+        OpenInOwnGroups(panel, watch);
+        watch->Dismiss();
+        host::App::RunFrames(30);
     }
 
     void Show()
@@ -77,6 +82,7 @@ protected:
     Player* loanee = nullptr;
     Player* other = nullptr;
     LoanOffersPanel* panel = nullptr;
+    LoanWatchPanel* watch = nullptr;
 };
 
 TEST_P(LoanOffersPanelTest, AStoredOpeningOfferIsShownAndKept)
@@ -130,6 +136,32 @@ TEST_P(LoanOffersPanelTest, NegotiateRejectAndBrokenOffersLeaveTheList)
     host::App::RunFrames(2);
     EXPECT_TRUE(Offers().empty());
     EXPECT_EQ(panel->RowCount(), 0);
+}
+
+// The watch lists his games on loan: 4 games and 200 minutes, and the form of the games he played.
+TEST_P(LoanOffersPanelTest, TheWatchCountsTheGamesOfTheLoan)
+{
+    rivalA->_squadController->Loan(loanee, 500, true, false, 5);
+    rivalB->_squadController->Loan(other, 500, true, false, 5);
+    auto& loans = user().GetLoanPlayerData();
+    ASSERT_EQ(loans.size(), 2u);
+    for (const auto& [minutes, rating] : {std::pair{90, 7.0f}, std::pair{60, 6.5f}, std::pair{50, 8.0f}, std::pair{0, 0.0f}})
+        loans[0].AddMatchStats({minutes, 1, 0, minutes == 90, rating});
+    loans[1].AddMatchStats({0, 0, 0, false, 0.0f});
+    panel->Dismiss();
+    host::App::RunFrames(30);
+    watch->BringIn();
+    host::App::RunFrames(2);
+    ASSERT_EQ(watch->RowCount(), 2);
+    const LoanPlayerInfoEntry* first = watch->Row(0);
+    EXPECT_EQ(first->minutesPlayed->text(), "360/200");
+    EXPECT_EQ(first->goalsScored->text(), "4");
+    EXPECT_EQ(first->starPlayerAwards->text(), "1");
+    EXPECT_EQ(first->averageForm->text(), "7.17");
+    EXPECT_EQ(first->clubName->text(), "Millbrook Rovers");
+    EXPECT_EQ(watch->Row(1)->averageForm->text(), "0") << "games without minutes have no form";
+    host::App::RunFrames(30);
+    ExpectGolden(GoldenDir(), "staff-loan-watch");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, LoanOffersPanelTest, ::testing::Values(false, true),
