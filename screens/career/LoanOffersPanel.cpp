@@ -89,24 +89,36 @@ ui::ScreenLayout LoanScreens::Layout(const std::string& layoutName, const std::s
     return layout;
 }
 
-ScrollList* LoanScreens::MakeList(const ui::BuiltLayout& built, const std::string& screen)
+void LoanListPanel::Attach(ui::BuiltLayout built, const std::string& screen, bool landscape)
 {
+    m_landscape = landscape;
+    teamName = built.Get<host::Text>(screen + " Club");
+    _badge = built.Find(screen + " Badge")->AddComponent<ClubBadge>();
     host::GameObject* area = built.Find(screen + " List");
     area->AddComponent<host::Mask>();
     area->AddComponent<host::ScrollRect>()->SetVertical(true);
-    auto* list = area->AddComponent<ScrollList>();
-    list->m_additionalItemSpacing = 6.0f;
-    return list;
+    _playerList = area->AddComponent<ScrollList>();
+    _playerList->m_additionalItemSpacing = 6.0f;
+    built.Bind(screen + " Back", [this] { GoToLastPanel(); });
+    m_layout = std::move(built);
 }
 
-void LoanScreens::ShowClub(host::Text* teamName, ClubBadge* badge)
+void LoanListPanel::BringIn(bool calledByManager)
 {
+    BasePanel::BringIn(calledByManager);
+    if (!calledByManager) return;
     Club* club = World::MyClub();
     SetText(teamName, club ? club->_clubName : "");
-    if (!badge) return;
-    badge->gameObject()->SetActive(club != nullptr);
-    if (club) badge->SetBadge(club);
+    if (_badge) {
+        _badge->gameObject()->SetActive(club != nullptr);
+        if (club) _badge->SetBadge(club);
+    }
+    PopulateLoanList();
 }
+
+int LoanListPanel::RowCount() const { return _playerList ? _playerList->Count() : 0; }
+
+host::GameObject* LoanListPanel::RowObject(int index) const { return _playerList ? _playerList->GetItem(index) : nullptr; }
 
 std::vector<Part> LoanPlayerPart::Parts(const std::string& row)
 {
@@ -240,22 +252,9 @@ LoanOffersPanel* LoanOffersPanel::Create(host::GameObject* parent, bool landscap
     host::GameObject* root = built.root();
     root->SetActive(false);
     auto* panel = root->AddComponent<LoanOffersPanel>();
-    panel->m_landscape = landscape;
-    panel->teamName = built.Get<host::Text>("Loan Offers Club");
-    panel->_badge = built.Find("Loan Offers Badge")->AddComponent<ClubBadge>();
-    panel->_playerList = LoanScreens::MakeList(built, "Loan Offers");
-    built.Bind("Loan Offers Back", [panel] { panel->GoToLastPanel(); });
-    panel->m_layout = std::move(built);
+    panel->Attach(std::move(built), "Loan Offers", landscape);
     root->SetActive(true);
     return panel;
-}
-
-void LoanOffersPanel::BringIn(bool calledByManager)
-{
-    BasePanel::BringIn(calledByManager);
-    if (!calledByManager) return;
-    LoanScreens::ShowClub(teamName, _badge);
-    PopulateLoanList();
 }
 
 void LoanOffersPanel::PopulateLoanList()
@@ -292,10 +291,8 @@ void LoanOffersPanel::PopulateLoanList()
     }
 }
 
-int LoanOffersPanel::RowCount() const { return _playerList ? _playerList->Count() : 0; }
-
 LoanOfferEntry* LoanOffersPanel::Row(int index) const
 {
-    host::GameObject* row = _playerList ? _playerList->GetItem(index) : nullptr;
+    host::GameObject* row = RowObject(index);
     return row ? row->GetComponent<LoanOfferEntry>() : nullptr;
 }

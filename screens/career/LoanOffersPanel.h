@@ -36,10 +36,32 @@ struct LoanPlayerPart {
 namespace LoanScreens {
 // "<screen> Top Bar", "<screen> Club" and the list "<screen> List".
 ui::ScreenLayout Layout(const std::string& layoutName, const std::string& screen, const char* titleTerm, bool landscape);
-// The screen's list, and its badge and club caption set for the user's club.
-ScrollList* MakeList(const ui::BuiltLayout& built, const std::string& screen);
 void ShowClub(host::Text* teamName, ClubBadge* badge);
 } // namespace LoanScreens
+
+// The frame both loan screens share: the user's club above its list of rows, rebuilt at each
+// bring-in.
+class LoanListPanel : public BasePanel {
+public:
+    ScrollList* _playerList = nullptr;
+    host::Text* teamName = nullptr;
+    ClubBadge* _badge = nullptr;
+
+    using BasePanel::BringIn;
+    void BringIn(bool calledByManager) override;
+    virtual void PopulateLoanList() = 0;
+    int RowCount() const;
+
+protected:
+    // Binds the frame's parts of the screen "<screen>" and keeps the built layout.
+    void Attach(ui::BuiltLayout built, const std::string& screen, bool landscape);
+    host::GameObject* RowObject(int index) const;
+
+    bool m_landscape = true;
+
+private:
+    ui::BuiltLayout m_layout;
+};
 
 class LoanOffersPanel;
 
@@ -77,25 +99,14 @@ public:
 };
 
 // The offers of other clubs for the user's players, with their answers.
-class LoanOffersPanel : public BasePanel {
+class LoanOffersPanel : public LoanListPanel {
 public:
-    ScrollList* _playerList = nullptr;
-    host::Text* teamName = nullptr;
-    ClubBadge* _badge = nullptr;
-
     ui::ScreenKind Kind() const override { return ui::ScreenKind::LoanOffersPanel; }
-    using BasePanel::BringIn;
-    void BringIn(bool calledByManager) override;
     void RefreshPanel() { PopulateLoanList(); }
-    void PopulateLoanList();
-    int RowCount() const;
+    void PopulateLoanList() override;
     LoanOfferEntry* Row(int index) const;
 
     static const ui::ScreenLayout& Layout(bool landscape);
     static void Register();
     static LoanOffersPanel* Create(host::GameObject* parent, bool landscape);
-
-private:
-    ui::BuiltLayout m_layout;
-    bool m_landscape = true;
 };

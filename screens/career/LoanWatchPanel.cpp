@@ -126,22 +126,9 @@ LoanWatchPanel* LoanWatchPanel::Create(host::GameObject* parent, bool landscape)
     host::GameObject* root = built.root();
     root->SetActive(false);
     auto* panel = root->AddComponent<LoanWatchPanel>();
-    panel->m_landscape = landscape;
-    panel->teamName = built.Get<host::Text>("Loan Watch Club");
-    panel->_badge = built.Find("Loan Watch Badge")->AddComponent<ClubBadge>();
-    panel->_playerList = LoanScreens::MakeList(built, "Loan Watch");
-    built.Bind("Loan Watch Back", [panel] { panel->GoToLastPanel(); });
-    panel->m_layout = std::move(built);
+    panel->Attach(std::move(built), "Loan Watch", landscape);
     root->SetActive(true);
     return panel;
-}
-
-void LoanWatchPanel::BringIn(bool calledByManager)
-{
-    BasePanel::BringIn(calledByManager);
-    if (!calledByManager) return;
-    LoanScreens::ShowClub(teamName, _badge);
-    PopulateLoanList();
 }
 
 void LoanWatchPanel::PopulateLoanList()
@@ -176,10 +163,8 @@ void LoanWatchPanel::PopulateLoanList()
     }
 }
 
-int LoanWatchPanel::RowCount() const { return _playerList ? _playerList->Count() : 0; }
-
 LoanPlayerInfoEntry* LoanWatchPanel::Row(int index) const
 {
-    host::GameObject* row = _playerList ? _playerList->GetItem(index) : nullptr;
+    host::GameObject* row = RowObject(index);
     return row ? row->GetComponent<LoanPlayerInfoEntry>() : nullptr;
 }

@@ -22,23 +22,12 @@ public:
 };
 
 // The user's players out on loan.
-class LoanWatchPanel : public BasePanel {
+class LoanWatchPanel : public LoanListPanel {
 public:
-    ScrollList* _playerList = nullptr;
-    host::Text* teamName = nullptr;
-    ClubBadge* _badge = nullptr;
-
-    using BasePanel::BringIn;
-    void BringIn(bool calledByManager) override;
-    void PopulateLoanList();
-    int RowCount() const;
+    void PopulateLoanList() override;
     LoanPlayerInfoEntry* Row(int index) const;
 
     static const ui::ScreenLayout& Layout(bool landscape);
     static void Register();
     static LoanWatchPanel* Create(host::GameObject* parent, bool landscape);
-
-private:
-    ui::BuiltLayout m_layout;
-    bool m_landscape = true;
 };
