@@ -53,7 +53,6 @@ void RegisterMailScreens()
         return MailDisplay_Panel::Create(parent, landscape);
     });
     RegisterStandIn(ui::ScreenKind::PlayerInfoPanel, "Player Info", "PlayerInfo");
-    RegisterStandIn(ui::ScreenKind::StaffSearchDataCard, "Staff Card", "StaffCard");
 }
 
 void RegisterConversationScreens()

@@ -1076,7 +1076,7 @@ protected:
     {
         SCOPED_TRACE(step.source);
         Club* club = GameController::Instance ? GameController::Instance->GetMyClub() : nullptr;
-        if (step.source == "click Approach Staff 0") {
+        if (step.source == "click Card Approach") {
             auto* popUp = dynamic_cast<StaffAgreeCompensationPopUp*>(Panel("StaffAgreeCompensationPopUp PopUp"));
             ASSERT_NE(popUp, nullptr);
             ASSERT_NE(popUp->StaffMember(), nullptr);
@@ -1108,7 +1108,7 @@ TEST_P(StaffMarketWalk, AnApproachAndATerminationAreKeptInTheSlot)
     const bool portrait = GetParam();
     ASSERT_NO_FATAL_FAILURE(PlaySmall("staff-market.txt", portrait));
     EXPECT_EQ(m_saves, 2);
-    ExpectShotsMatchStored({"staff-rows", "staff-screen", "staff-card"}, portrait);
+    ExpectShotsMatchStored({"staff-rows", "staff-candidate", "staff-screen", "staff-card"}, portrait);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StaffMarketWalk, ::testing::Values(false, true), LayoutName);
