@@ -25,7 +25,7 @@ using ui::Between;
 using ui::MakePart;
 using ui::PartKind;
 
-constexpr const char* kActivityButtons[] = {"Open Market", "Open Shortlist", "Open Name Search"};
+constexpr const char* kActivityButtons[] = {"Open Market", "Open Shortlist", "Open Name Search", "Open Loan Offers", "Open Loan Watch"};
 
 // No deals from 7 to 30 June: the season is being closed.
 bool Unavailable(const host::Date& date) { return date.Month() == 6 && date.Day() >= 7; }
@@ -48,6 +48,8 @@ ui::ScreenLayout MakeLayout()
         MakePart(PartKind::Text, "Transfers Fees Paid", Between({0.15f, barTop - 0.2f}, {0.4f, barTop - 0.14f})).Style("Caption"),
         MakePart(PartKind::Text, "Transfers Fees Received Label", Between({0.41f, barTop - 0.2f}, {0.55f, barTop - 0.14f})).Term("FeesReceived").Style("Caption"),
         MakePart(PartKind::Text, "Transfers Fees Received", Between({0.55f, barTop - 0.2f}, {0.8f, barTop - 0.14f})).Style("Caption"),
+        Button(kActivityButtons[3], "TransfersLoanOffers", {0.81f, barTop - 0.2f}, {0.895f, barTop - 0.14f}),
+        Button(kActivityButtons[4], "TransfersLoanWatch", {0.905f, barTop - 0.2f}, {0.99f, barTop - 0.14f}),
         MakePart(PartKind::Rect, "Transfers History", Between({0.01f, 0.02f}, {0.99f, barTop - 0.21f})).Children({
             TransferEntryListItem::MakeTemplate("Transfers History", true),
         }),
@@ -60,12 +62,15 @@ ui::ScreenLayout MakeLayout()
                        {"Transfers Unavailable", Between({0.02f, tallBar - 0.14f}, {0.6f, tallBar - 0.08f})},
                        {"Hire agent", Between({0.62f, tallBar - 0.14f}, {0.98f, tallBar - 0.08f})},
                        {"Transfers Fees Paid Label", Between({0.02f, tallBar - 0.19f}, {0.3f, tallBar - 0.15f})},
-                       {"Transfers Fees Paid", Between({0.3f, tallBar - 0.19f}, {0.98f, tallBar - 0.15f})},
+                       {"Transfers Fees Paid", Between({0.3f, tallBar - 0.19f}, {0.6f, tallBar - 0.15f})},
+                       {kActivityButtons[3], Between({0.62f, tallBar - 0.19f}, {0.98f, tallBar - 0.155f})},
                        {"Transfers Fees Received Label", Between({0.02f, tallBar - 0.23f}, {0.3f, tallBar - 0.19f})},
-                       {"Transfers Fees Received", Between({0.3f, tallBar - 0.23f}, {0.98f, tallBar - 0.19f})},
+                       {"Transfers Fees Received", Between({0.3f, tallBar - 0.23f}, {0.6f, tallBar - 0.19f})},
+                       {kActivityButtons[4], Between({0.62f, tallBar - 0.23f}, {0.98f, tallBar - 0.195f})},
                        {"Transfers History", Between({0.02f, 0.01f}, {0.98f, tallBar - 0.24f})},
                        {"Transfers History Row", ui::ListRow(140.0f)}};
-    layout.handlers = {"Transfers Back", kActivityButtons[0], kActivityButtons[1], kActivityButtons[2], "Hire agent", "Transfers History Row"};
+    layout.handlers = {"Transfers Back",    kActivityButtons[0], kActivityButtons[1], kActivityButtons[2],
+                       kActivityButtons[3], kActivityButtons[4], "Hire agent",        "Transfers History Row"};
     return layout;
 }
 
@@ -102,6 +107,8 @@ TransferMarketMain_Panel* TransferMarketMain_Panel::Create(host::GameObject* par
     built.Bind(kActivityButtons[0], [panel] { panel->OpenMarket(); });
     built.Bind(kActivityButtons[1], [panel] { panel->OpenShortlist(); });
     built.Bind(kActivityButtons[2], [panel] { panel->OpenNameSearch(); });
+    built.Bind(kActivityButtons[3], [panel] { panel->OpenLoanOffers(); });
+    built.Bind(kActivityButtons[4], [panel] { panel->OpenLoanWatch(); });
     built.Bind("Hire agent", [panel] { panel->HireAgent(); });
     panel->m_layout = std::move(built);
     root->SetActive(true);
@@ -156,6 +163,16 @@ void TransferMarketMain_Panel::OpenMarket() { Open(ui::ScreenKind::TransferMarke
 void TransferMarketMain_Panel::OpenShortlist() { Open(ui::ScreenKind::TransferMarketShortlistPanel); }
 
 void TransferMarketMain_Panel::OpenNameSearch() { Open(ui::ScreenKind::PlayerSearchPanel); }
+
+void TransferMarketMain_Panel::OpenLoanOffers() { Open(ui::ScreenKind::LoanOffersPanel); }
+
+// The loan watch has no kind of its own: it is found by its name.
+void TransferMarketMain_Panel::OpenLoanWatch()
+{
+    BasePanel* screen = PanelManager::Instance ? PanelManager::Instance->GetPanelByName("Loan Watch") : nullptr;
+    if (screen) screen->BringIn();
+    else host::Log::Warning("Transfers: no screen to open");
+}
 
 void TransferMarketMain_Panel::HireAgent()
 {

@@ -38,6 +38,8 @@ public:
 
     void OpenMarket();
     void OpenShortlist();
+    void OpenLoanOffers();
+    void OpenLoanWatch();
     void OpenNameSearch();
     void HireAgent();
 
