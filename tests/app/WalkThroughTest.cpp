@@ -567,6 +567,7 @@ TEST_P(ClubScreensWalk, EachScreenOpensFromTheHubAndGoesBack)
     ASSERT_NO_FATAL_FAILURE(PlaySmall("club-screens.txt", portrait));
     for (const char* shot : {"finances", "finance-breakdown", "budgets", "investments", "squad-list", "squad-cards", "squad-info", "player-stats", "club-overview", "academy", "academy-manager", "training-academy"})
         EXPECT_TRUE(host::Files::FileExists(DataFolder() + "/screenshots/" + shot + ".png")) << shot;
+    ExpectShotsMatchStored({"stadium-facilities"}, portrait);
     EXPECT_TRUE(Panel("Home Screen")->IsActive());
 }
 

@@ -58,13 +58,15 @@ ui::ScreenLayout MakeLayout(bool landscape)
                                Row("Commercial Overview Merch Row", "AverageMatchdayMerch", {"Commercial Overview Merch"}),
                                Row("Commercial Overview Weekly Row", "AverageWeeklyCommercial", {"Commercial Overview Weekly"})}),
     };
-    for (Part& button : ClubScreenParts::ButtonRow({{"Set Ticket Price", "SetTicketPrice"}, {"Increase Fanbase", "IncreaseFanbase"}},
+    for (Part& button : ClubScreenParts::ButtonRow({{"Set Ticket Price", "SetTicketPrice"},
+                                                    {"Increase Fanbase", "IncreaseFanbase"},
+                                                    {"Commercial Overview Facilities Button", "StadiumFacilities"}},
                                                    {0.02f, 0.02f}, {0.98f, buttonsTop}))
         children.push_back(std::move(button));
     ui::ScreenLayout layout;
     layout.name = landscape ? "MatchdayRevenuePanel" : "MatchdayRevenuePanelPort";
     layout.root = MakePart(PartKind::Image, "Commercial Overview", ui::Fill()).Style("Backdrop").Children(std::move(children));
-    layout.handlers = {"Commercial Overview Back", "Set Ticket Price", "Increase Fanbase"};
+    layout.handlers = {"Commercial Overview Back", "Set Ticket Price", "Increase Fanbase", "Commercial Overview Facilities Button"};
     return layout;
 }
 
@@ -120,6 +122,7 @@ MatchdayRevenuePanel* MatchdayRevenuePanel::Create(host::GameObject* parent, boo
     built.Bind("Commercial Overview Back", [panel] { panel->Dismiss(); });
     built.Bind("Set Ticket Price", [] { ClubScreenParts::Open("Ticket Price PopUp"); });
     built.Bind("Increase Fanbase", [] { ClubScreenParts::Open("Fanbase Campaigns"); });
+    built.Bind("Commercial Overview Facilities Button", [] { ClubScreenParts::Open("Stadium Facilities"); });
     FitTexts(root);
     root->SetActive(true);
     return panel;
