@@ -378,8 +378,15 @@ public:
     // The messages that open the new season, after `delay` days.
     void ShowNewSeasonMessages(int /*delay*/) {}
     // The daily advisory messages.
-    void CheckDailyMessage() {}
-    void CheckForMonthlyMessages() {}
+    void CheckDailyMessage();
+    // Near a window's end: sells the first surplus or reserve player an immediate buyer takes.
+    void ForceSellPlayer();
+    // The month end's behaviour, fans, dressing-room and praise messages and the budget review.
+    void CheckForMonthlyMessages();
+    // Monday from September to April: an under-23 friendly may be arranged.
+    void CheckForU23Game() {}
+    // The Friday of an arranged under-23 friendly: its result.
+    void CheckForU23Result() {}
     // A new job: the board's sponsorship round and season targets, then the welcome messages
     // (whether the user came from another club, and his contract's years).
     void SetupNewClubMessage(bool hadClubBefore, int contractYears);
@@ -390,11 +397,14 @@ public:
     void CheckManagersTacticsMidSeason() {}
     void TransferWindowOpenCheckManagersThoughts() {}
     void TransferWindowOpenCheckSquad() {}
-    void CheckForBiWeeklyFeedbackMessages(bool /*inTransferWindow*/) {}
+    // Every second Monday: players' and staff's feedback, requests and complaints.
+    void CheckForBiWeeklyFeedbackMessages(bool inTransferWindow);
+    // A weighted pick favouring the worst-behaved; none for an empty list.
+    static Player* GetRandomPoorlyBehavedPlayer(const std::vector<Player*>& players);
     // The players the user fielded in his club's last under-23 match; none until that match is picked.
     std::vector<Player*> GetAllPlayersInU23Match() const { return {}; }
     // The training focus for the next fixture, which may be none.
-    void CheckTrainingFocus(Fixture* /*nextFixture*/) {}
+    void CheckTrainingFocus(Fixture* nextFixture);
 
     // Saved fields, in record order.
     int16_t _clubID = 0;
