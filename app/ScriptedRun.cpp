@@ -362,7 +362,11 @@ void ScriptedRun::PassCloudStartUp(bool load)
 ScriptedRun::Result ScriptedRun::Touch(const std::string& part)
 {
     std::string why;
-    const std::optional<ScreenParts::Target> target = ScreenParts::Touchable(part, why);
+    std::optional<ScreenParts::Target> target = ScreenParts::Touchable(part, why);
+    if (!target && !m_closingPopUps && ScreenParts::Shown(part)) {
+        if (Result closed = CloseArrivedPopUps(); !closed.empty()) return closed;
+        target = ScreenParts::Touchable(part, why);
+    }
     if (!target) return why + " (in " + ActiveScene() + ")";
     const auto* control = ComponentOf<host::Selectable>(target->object);
     if (control && !control->IsInteractable()) return "'" + part + "' does not take touches now";

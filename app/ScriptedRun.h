@@ -125,6 +125,10 @@ private:
                             bool keepAwaited = false);
     // One thing in the way closed or answered; false when nothing was.
     bool ClearTheWay(const std::function<bool()>& done, Result& result);
+    // Pop-ups that arrived after the days stopped (a message due on the next screen) are closed by
+    // their default buttons, as on the way, when they cover what a step touches.
+    Result CloseArrivedPopUps();
+    bool m_closingPopUps = false;
     Result AnswerWaitingMails(const std::function<bool()>& done);
     Result AnswerOnDisplay(MailDisplay_Panel& display);
     // One press of the advance button from the hub at rest, run until the days stop or `done`.

@@ -35,6 +35,7 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Ticker Back", "a conversation"},
     {"Call Hang Up", "a phone call"},
     {"Placeholder Back", "a screen an answer opened"},
+    {"Squad Back", "the squad an answer opened"},
     {"Friendly Back", "the friendly booking"},
     {"Advice Back", "the manager's advice an answer opened"},
     {"Info Back", "a player's card an answer opened"},
@@ -57,6 +58,19 @@ bool HomeShown()
     PanelManager* manager = PanelManager::Instance.Get();
     BasePanel* home = manager ? manager->GetPanelByName("Home Screen") : nullptr;
     return home && home->IsActive();
+}
+
+// The back button of a screen an answer opened over the home screen, when it covers the advance
+// button; none otherwise.
+std::string BackOverAdvance()
+{
+    std::string why;
+    if (!HomeShown() || !ScreenParts::Shown("Advance Button") || ScreenParts::Touchable("Advance Button", why)) return "";
+    const size_t end = why.rfind('\'');
+    const size_t start = end == std::string::npos || end == 0 ? std::string::npos : why.rfind('\'', end - 1);
+    if (start == std::string::npos) return "";
+    const std::string cover = why.substr(start + 1, end - start - 1);
+    return cover.ends_with(" Back") && ScreenParts::Shown(cover) ? cover : "";
 }
 
 bool Advancing() { return GameController::Instance && GameController::Instance->IsAdvancing(); }
@@ -164,6 +178,14 @@ bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
         result = AnswerWaitingMails(done);
         return true;
     }
+    // A screen an answer opened over the home screen covers the advance button.
+    if (const std::string back = BackOverAdvance(); !back.empty()) {
+        host::Log::Info("Back from a screen an answer opened by '" + back + "' in " + ActiveScene());
+        ++m_closedOnTheWay;
+        result = Touch(back);
+        if (result.empty()) result = SettleScreens();
+        return true;
+    }
     if (!HomeShown()) {
         host::Log::Info("Back to the hub's home screen by the back key");
         host::Input::InjectKeyPress(host::KeyCode::Escape);
@@ -173,6 +195,28 @@ bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
         return true;
     }
     return false;
+}
+
+ScriptedRun::Result ScriptedRun::CloseArrivedPopUps()
+{
+    m_closingPopUps = true;
+    Result result;
+    for (int closed = 0; result.empty() && closed < 20; ++closed) {
+        const DefaultButton* button = PopUpInTheWay();
+        if (!button || Advancing()) break;
+        host::Log::Info(std::string("Closed ") + button->what + " that arrived, by '" + button->part + "' in " + ActiveScene());
+        ++m_closedOnTheWay;
+        result = Touch(button->part);
+        if (result.empty()) result = SettleScreens();
+    }
+    if (const std::string back = BackOverAdvance(); result.empty() && !back.empty()) {
+        host::Log::Info("Back from a screen an answer opened by '" + back + "' in " + ActiveScene());
+        ++m_closedOnTheWay;
+        result = Touch(back);
+        if (result.empty()) result = SettleScreens();
+    }
+    m_closingPopUps = false;
+    return result;
 }
 
 // The advance button opens the first waiting mail, as the user meets it. When that is what the
