@@ -130,14 +130,33 @@ ScriptedRun::Result ScriptedRun::AdvanceUntilDone(const std::function<bool()>& d
     return "";
 }
 
+ScriptedRun::Result ScriptedRun::CloseInTheWay(const char* part, const char* what)
+{
+    host::Log::Info(std::string("Closed ") + what + " by '" + part + "' in " + ActiveScene());
+    ++m_closedOnTheWay;
+    Result result = Touch(part);
+    return result.empty() ? SettleScreens() : result;
+}
+
+ScriptedRun::Result ScriptedRun::CloseArrivedPopUps()
+{
+    constexpr int kMostPopUps = 60;
+    for (int closed = 0; IsScene(ActiveScene(), SceneID::Hub) && !Advancing(); ++closed) {
+        const DefaultButton* button = PopUpInTheWay();
+        if (!button) return "";
+        if (closed == kMostPopUps) return "the pop-ups in the hub never ran out";
+        if (Result result = CloseInTheWay(button->part, button->what); !result.empty()) return result;
+    }
+    return "";
+}
+
+ScriptedRun::Result ScriptedRun::ClosePopUps(const Script::Step&) { return CloseArrivedPopUps(); }
+
 bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
 {
     // A pop-up holds the days until it is closed, so it goes first.
     if (const DefaultButton* button = PopUpInTheWay()) {
-        host::Log::Info(std::string("Closed ") + button->what + " by '" + button->part + "' in " + ActiveScene());
-        ++m_closedOnTheWay;
-        result = Touch(button->part);
-        if (result.empty()) result = SettleScreens();
+        result = CloseInTheWay(button->part, button->what);
         return true;
     }
     if (Advancing()) return false;

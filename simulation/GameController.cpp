@@ -163,13 +163,12 @@ void GameController::SetClub(Club* club, bool customClub, bool anyClubMode, bool
     MailManager::ClearMail(true);
     TickerTapeList::ClearAllMessages();
     user.ClearCurrentClubRecords();
-    if (club) {
-        club->SetupNewClubMessage(oldClub != nullptr, contractYears);
-        if (user.HasManagedInAnotherCountry(club->GetCountry()))
-            AchievementManager::UnlockAchievement(Achievement::ManageClubInDifferentCountry);
-    }
+    if (club && user.HasManagedInAnotherCountry(club->GetCountry()))
+        AchievementManager::UnlockAchievement(Achievement::ManageClubInDifferentCountry);
     TransferMarket::ClearTransferHistory();
+    // The old job's message data goes before the new job's welcome, whose headline it holds.
     user.userMessageData.NewClub();
+    if (club) club->SetupNewClubMessage(oldClub != nullptr, contractYears);
     user.ClearLoanOffers();
     user.ClearLoanPlayerData();
     ResetJobState(club);

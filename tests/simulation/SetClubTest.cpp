@@ -113,8 +113,8 @@ TEST_F(SetClubTest, TakingAClubClosesTheOldJobAndOpensTheNewOne)
     EXPECT_EQ(u.winBonus, next->GetWinBonusCalc());
     EXPECT_EQ(u.hitTargetBonus, next->GetHitTargetBonusCalc());
     EXPECT_FALSE(controller->IsMatchDay());
-    // The new board sets its season's targets at once, the old club's gone; the commercial manager
-    // writes on the advertising round.
+    // The new board sets its season's targets at once, the old club's gone; the advertising round
+    // waits for the season's start in June.
     int leagueTargets = 0;
     for (size_t i = 0; i < u.targets.targets.size(); ++i) {
         if (u.targets.targets[i] != TargetsController::TargetType::LeagueTarget) continue;
@@ -124,7 +124,7 @@ TEST_F(SetClubTest, TakingAClubClosesTheOldJobAndOpensTheNewOne)
     EXPECT_EQ(leagueTargets, 1);
     EXPECT_EQ(inbox.MailsOf(MailType::AdvertisingEmailGreat).size() + inbox.MailsOf(MailType::AdvertisingEmailGood).size() +
                   inbox.MailsOf(MailType::AdvertisingEmailBad).size(),
-              1u);
+              0u);
 
     // Nothing of the old job is left in the record.
     EXPECT_EQ(u.ForceManagerToMatchYourPlayStyle, 0);
