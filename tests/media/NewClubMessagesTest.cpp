@@ -30,6 +30,11 @@ protected:
         first = &AddClub(Country::England, 1, 40);
         second = &AddClub(Country::England, 1, 40);
         AddLeague({first, second});
+        // Supporters own both: their boards set a league target and the books'.
+        for (Club* club : {first, second}) {
+            club->_boardType = 1;
+            club->_expectedRank = 1;
+        }
         for (Club* club : {first, second})
             for (int role = 0; role <= static_cast<int>(StaffType::SportsScientist); ++role)
                 AddStaff(*club, static_cast<StaffType>(role), 40);

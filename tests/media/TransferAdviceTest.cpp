@@ -219,7 +219,7 @@ TEST_F(TransferAdviceTest, TheAgentNamesFreeAgentsInJuneAndExpiringContractsInAp
 {
     SquadWithoutKeepers();
     user().currentAgent = 2;
-    club->_clubRating = static_cast<int>(club->GetClubAttractiveness()) - 2;
+    club->_clubRating = 30;
     const float rating = static_cast<float>(static_cast<int>(club->GetClubAttractiveness()));
     // Attracted, rated above the club's rating - 4: a free agent, a keeper whose deal ends in
     // 2022, and the club's own keeper, whose deal ends in 2022 too.
