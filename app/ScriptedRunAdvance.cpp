@@ -25,6 +25,8 @@ namespace {
 struct DefaultButton {
     const char* part;
     const char* what;
+    // The part that tells the pop-up is up, where the button's own name is shared with others.
+    const char* shownBy = nullptr;
 };
 constexpr DefaultButton kDefaultButtons[] = {
     {"Message Okay", "a notice"},
@@ -33,6 +35,7 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Ticker Quit", "a conversation"},
     {"Ticker Action 0", "a conversation"},
     {"Ticker Back", "a conversation"},
+    {"backBtn", "the agents an answer opened", "agentBtns0"},
     {"Call Hang Up", "a phone call"},
     {"Placeholder Back", "a screen an answer opened"},
     {"Friendly Back", "the friendly booking"},
@@ -64,7 +67,7 @@ bool Advancing() { return GameController::Instance && GameController::Instance->
 const DefaultButton* PopUpInTheWay()
 {
     for (const DefaultButton& button : kDefaultButtons)
-        if (ScreenParts::Shown(button.part)) return &button;
+        if (ScreenParts::Shown(button.shownBy ? button.shownBy : button.part)) return &button;
     return nullptr;
 }
 

@@ -166,13 +166,16 @@ void GameController::SetClub(Club* club, bool customClub, bool anyClubMode, bool
     if (club && user.HasManagedInAnotherCountry(club->GetCountry()))
         AchievementManager::UnlockAchievement(Achievement::ManageClubInDifferentCountry);
     TransferMarket::ClearTransferHistory();
-    // The old job's message data goes before the new job's welcome, whose headline it holds.
+    // The old job's message data goes before the new job's welcome, whose headline it holds; the
+    // new club judges the manager before his move is in the papers.
     user.userMessageData.NewClub();
-    if (club) club->SetupNewClubMessage(oldClub != nullptr, contractYears);
     user.ClearLoanOffers();
     user.ClearLoanPlayerData();
     ResetJobState(club);
-    if (club) SettleInAtClub(*club, anyClubMode);
+    if (club) {
+        SettleInAtClub(*club, anyClubMode);
+        club->SetupNewClubMessage(oldClub != nullptr, contractYears);
+    }
     TransferMarket::ClearManagerRequest(false);
 
     if (club) {

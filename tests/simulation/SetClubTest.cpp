@@ -262,10 +262,11 @@ TEST_F(SetClubTest, ANewClubsConfidenceStaysWithinItsBand)
     const Case cases[] = {{30, 90, 45.0f, 45.0f}, {90, 30, 85.0f, 85.0f}, {75, 70, 80.0f, 65.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.userRating - c.clubRating);
-        SetUserRating(c.userRating);
         next->_clubRating = c.clubRating;
-        // Back at the old club first: leaving a club resets its squad's morale.
+        // Back at the old club first: leaving a club resets its squad's morale. The move there
+        // costs reputation, so the rating is set after it.
         controller->SetClub(old, false, false, false);
+        SetUserRating(c.userRating);
         coach._morale = 60.0f;
         player._morale = 60.0f;
         controller->SetClub(next, false, false, false);
