@@ -29,6 +29,7 @@ struct DefaultButton {
 constexpr DefaultButton kDefaultButtons[] = {
     {"Message Okay", "a notice"},
     {"Paper Close", "a newspaper"},
+    {"Awards Skip", "the season's awards"},
     {"OnClaimReward", "a reward"},
     {"Ticker Quit", "a conversation"},
     {"Ticker Action 0", "a conversation"},
@@ -42,11 +43,15 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Warning Okay", "a warning"},
     {"Scene Button", "a scene"},
     {"Prematch Continue", "today's fixture"},
+    {"Todays Continue", "today's fixtures"},
+    {"Press Neutral", "the press's question"},
+    {"Press Skip", "the press's question"},
     {"Selection Pop Confirm", "the line-ups"},
     {"Preview Begin Match", "the squad preview"},
     {"Half Time Resume", "the break"},
     {"Live Skip", "the match"},
     {"End Match Continue", "the result"},
+    {"Press Continue", "the press"},
     {"PM Continue", "the day's results"},
 };
 
@@ -61,11 +66,18 @@ bool HomeShown()
 
 bool Advancing() { return GameController::Instance && GameController::Instance->IsAdvancing(); }
 
+// The first default button a touch reaches; one coming in over another (the press over the day's
+// results) goes before the covered one. Only covered ones shown: the first, whose touch says why.
 const DefaultButton* PopUpInTheWay()
 {
-    for (const DefaultButton& button : kDefaultButtons)
-        if (ScreenParts::Shown(button.part)) return &button;
-    return nullptr;
+    const DefaultButton* covered = nullptr;
+    std::string why;
+    for (const DefaultButton& button : kDefaultButtons) {
+        if (!ScreenParts::Shown(button.part)) continue;
+        if (ScreenParts::Touchable(button.part, why)) return &button;
+        if (!covered) covered = &button;
+    }
+    return covered;
 }
 
 } // namespace
@@ -134,6 +146,17 @@ bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
 {
     // A pop-up holds the days until it is closed, so it goes first.
     if (const DefaultButton* button = PopUpInTheWay()) {
+        std::string why;
+        if (!ScreenParts::Touchable(button->part, why)) {
+            // Covered by a screen still coming in (the press over the day's results): it gets
+            // the frames it needs to show its own way on.
+            RunUntil([&why] {
+                const DefaultButton* next = PopUpInTheWay();
+                return !next || ScreenParts::Touchable(next->part, why);
+            });
+            button = PopUpInTheWay();
+            if (!button) return true;
+        }
         host::Log::Info(std::string("Closed ") + button->what + " by '" + button->part + "' in " + ActiveScene());
         ++m_closedOnTheWay;
         result = Touch(button->part);
@@ -160,16 +183,25 @@ bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
                  ScreenParts::ClickableList();
         return true;
     }
-    if (MailManager::GetFirstMailAwaitingAnswer()) {
+    // A screen over the home screen still typing its words (the season's ceremony) shows its way
+    // on when it is done.
+    const bool advanceShown = ScreenParts::Shown("Advance Button");
+    if (std::string why; HomeShown() && advanceShown && !ScreenParts::Touchable("Advance Button", why)) {
+        if (!RunUntil([&why] { return PopUpInTheWay() || ScreenParts::Touchable("Advance Button", why); })) result = why;
+        return true;
+    }
+    if (advanceShown && MailManager::GetFirstMailAwaitingAnswer()) {
         result = AnswerWaitingMails(done);
         return true;
     }
-    if (!HomeShown()) {
+    // A screen an answer opened (the squad list of the manager's targets) hides the advance button.
+    if (!HomeShown() || !advanceShown) {
         host::Log::Info("Back to the hub's home screen by the back key");
         host::Input::InjectKeyPress(host::KeyCode::Escape);
         Frame();
         result = SettleScreens();
-        if (result.empty() && !HomeShown()) result = "the back key did not bring the home screen back";
+        if (result.empty() && (!HomeShown() || !ScreenParts::Shown("Advance Button")))
+            result = "the back key did not bring the home screen back";
         return true;
     }
     return false;

@@ -92,7 +92,7 @@ void InjuredPlayerBtn::UpdateButton()
         playerAvatar->SetFromSeed(player._avatarID);
         playerAvatar->SetPlayerClothes(1, player.GetKitColor(1), player.GetKitColor(2));
     }
-    if (position) position->SetText(Player::GetExactRoleString(player._position));
+    if (position) position->SetText(host::Localisation::Get(Player::GetExactRoleString(player._position)));
     if (overallRatingCol) overallRatingCol->SetRating(static_cast<int32_t>(std::floor(player._overall)));
     if (positionBackground) positionBackground->SetColor(Utils::GetRoleColour(player._position));
 }

@@ -547,7 +547,7 @@ void PlayerInfo_Panel::FillIdentity(Player& p)
     SetText(_name, p._playerName);
     if (_overallRating) _overallRating->SetRating(p.GetRoundedOverallRating());
     SetTerm(_role, p.GetRoleString());
-    SetText(_position, Player::GetExactRoleString(p._position));
+    SetTerm(_position, Player::GetExactRoleString(p._position));
     SetText(_age, host::Localisation::Get("Aged") + " " + std::to_string(p.GetAge()));
     const bool scholar = m_shownCategory == Category::Scholar;
     const Club* club = scholar ? MyClub() : p.GetClub();
@@ -801,7 +801,7 @@ void PlayerInfo_Panel::SetTrainingString()
     }
     if (const PlayerRetrainingTimer* timer = user->GetPlayerRetrainingTimer(_player->_pID)) {
         const host::Date end = DateManager::gameDate.AddDays(timer->countdown);
-        _retrainingString->SetText(Utils::StringFormat(host::Localisation::Get("TrainingInProgress"), Player::GetExactRoleString(timer->newPos),
+        _retrainingString->SetText(Utils::StringFormat(host::Localisation::Get("TrainingInProgress"), host::Localisation::Get(Player::GetExactRoleString(timer->newPos)),
                                                        ShortDate(end)));
         button->SetInteractable(false);
         return;
@@ -817,7 +817,7 @@ void PlayerInfo_Panel::CheckRetrainingOptions()
     const Player::PotentialPositions options = _player->GetPotentialPositions();
     auto show = [](host::Text* name, host::Text* rating, PlayingPosition position, int value) {
         const bool none = position == PlayingPosition::None;
-        SetText(name, none ? std::string() : Player::GetExactRoleString(position));
+        SetText(name, none ? std::string() : host::Localisation::Get(Player::GetExactRoleString(position)));
         SetText(rating, none ? std::string() : std::to_string(value));
     };
     show(retrainPos1, retrainPos1Rating, options.option1, options.option1Rating);

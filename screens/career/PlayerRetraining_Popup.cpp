@@ -128,7 +128,7 @@ void PlayerRetraining_Popup::ShowOption(int option, PlayingPosition position, in
     Show(card, shown);
     if (!shown) return;
     Player* player = World::PlayerByID(_playerID);
-    SetText(option == 1 ? _posOption1 : _posOption2, Player::GetExactRoleString(position));
+    SetText(option == 1 ? _posOption1 : _posOption2, host::Localisation::Get(Player::GetExactRoleString(position)));
     SetText(option == 1 ? _posRating1 : _posRating2, std::to_string(rating));
     if (player) SetText(option == 1 ? _priceOption1 : _priceOption2, std::to_string(GetRetrainingCost(*player, option)));
     host::Image* back = option == 1 ? _bgOption1 : _bgOption2;

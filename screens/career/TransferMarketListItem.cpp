@@ -135,7 +135,7 @@ void TransferMarketListItem::SetPlayer(Player* player)
     SetText(_targetName, player->_playerName);
     SetText(_targetAge, std::to_string(player->GetAge()));
     if (_targetRating) _targetRating->SetRating(player->GetRoundedOverallRating());
-    SetText(_targetPosition, Player::GetExactRoleString(player->_position));
+    SetText(_targetPosition, host::Localisation::Get(Player::GetExactRoleString(player->_position)));
     SetText(_preferStyle, Utils::GetPlayingStyleString(player->_preferredPlaystyle));
     SetText(_targetRole, host::Localisation::Get(player->GetRoleString()));
     SetText(_targetWage, Utils::GetFormattedCurrency(player->_wage()));

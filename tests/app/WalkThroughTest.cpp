@@ -1653,3 +1653,53 @@ TEST_P(PlayerScreensWalk, AMarketPlayerShortlistedFromHisScreenIsKept)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PlayerScreensWalk, ::testing::Values(false, true), LayoutName);
+
+// A loan offer talked over by phone: the player's own screen offers him, the mail's offers
+// screen rings the club, and the agreement on a first-team player is stopped by the manager.
+class LoanCallWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        if (step.source == "click Info Loan") {
+            auto* info = dynamic_cast<PlayerInfo_Panel*>(PanelManager::Instance->GetPanelByKind(ui::ScreenKind::PlayerInfoPanel));
+            ASSERT_NE(info, nullptr);
+            ASSERT_NE(info->GetPlayer(), nullptr);
+            m_offered = info->GetPlayer()->_pID;
+        }
+    }
+
+    int32_t m_offered = -1;
+};
+
+TEST_P(LoanCallWalk, AFirstTeamPlayerAgreedOnThePhoneIsKeptByTheManager)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("loan-call.txt", portrait));
+    Player* offered = World::PlayerByID(m_offered);
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->_squadStatus, SquadStatus::FirstString);
+    EXPECT_FALSE(offered->IsOnLoan());
+    EXPECT_EQ(offered->GetClub(), GameController::Instance->GetMyClub());
+    EXPECT_TRUE(MailManager::DoesMailForPlayerExist(Mail::MailType::LoanEnquiryPlayerBlocked, offered));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LoanCallWalk, ::testing::Values(false, true), LayoutName);
+
+// The days run through league match days with every default taken, back to the hub each time.
+class LeagueDaysWalk : public WalkThroughTest {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        if (step.source == "new-career") m_start = DateManager::gameDate;
+    }
+
+    host::Date m_start;
+};
+
+TEST_F(LeagueDaysWalk, TheDaysGoOnPastLeagueMatchesAndThePress)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("league-days.txt", false));
+    EXPECT_GE(host::Date::DaysBetween(m_start, DateManager::gameDate), 60);
+    EXPECT_TRUE(Panel("Home Screen")->IsActive());
+}

@@ -51,7 +51,7 @@ TEST_P(PlayerButtonsTest, TheInjuredButtonShowsTheInjuryAndKeepsItForANegativeIn
     EXPECT_EQ(button->playerName->text(), "Tom Keld");
     EXPECT_EQ(button->injury->text(), InjuryData::GetInjuryName(2));
     EXPECT_EQ(button->returnDate->text(), player->GetEstimatedDaysLeftUntilRecoveryString());
-    EXPECT_EQ(button->position->text(), Player::GetExactRoleString(player->_position));
+    EXPECT_EQ(button->position->text(), host::Localisation::Get(Player::GetExactRoleString(player->_position)));
 
     player->_injuryIndex = -1;
     button->UpdateButton();

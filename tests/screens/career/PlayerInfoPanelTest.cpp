@@ -453,6 +453,11 @@ TEST_P(PlayerInfoPanelTest, ABoughtRetrainingStartsItsTimerAndTheScreenSaysSo)
     EXPECT_EQ(timer->countdown, 90);
     EXPECT_EQ(timer->newPos, retraining->op1);
     EXPECT_FALSE(own->Enabled("Info Retrain"));
+    // Positions read as their texts, never as the keys of those texts.
+    const std::string newPosition = Term(Player::GetExactRoleString(timer->newPos).c_str());
+    EXPECT_NE(own->TextOf("Info Retrain").find(newPosition), std::string::npos) << own->TextOf("Info Retrain");
+    EXPECT_EQ(own->TextOf("Info Position"), Term(Player::GetExactRoleString(learner._position).c_str()));
+    EXPECT_NE(own->TextOf("Info Position"), Player::GetExactRoleString(learner._position));
 }
 
 TEST_P(PlayerInfoPanelTest, ARetiringPlayerLeavesTheShortlist)
