@@ -1,5 +1,5 @@
 // The negotiation pop-ups on the seed world: every frame of a new career's talks opened from the
-// transfer lists in each layout (each arrival, typing and button press), and one submission's
+// players' screens in each layout (each arrival, typing and button press), and one submission's
 // verdict and figures in the contract and fee talks, with the heap allocations they make.
 #include "AllocationCount.h"
 #include "ScriptFrames.h"
@@ -22,31 +22,64 @@
 
 namespace {
 
-// Each pop-up brought in from the transfer lists, a button pressed and closed (an agreed fee by a
-// touch on its speech); the contract's intro and the loan's typed out until their buttons show.
+// Each pop-up brought in from the players' screens, a button pressed and closed (an agreed fee by
+// a touch on its speech): from the market the cheapest listed player approached, a loanable one
+// borrowed and a free agent offered terms; the agent from the transfer home; a squad player
+// listed. The contract's intro and the loan's typed out until their buttons show.
 constexpr const char* kTalks = R"(new-career
 advance-days 25
 click Nav Transfers
-click Approach 0
+click Open Market
+wait-for Market Row 0
+click Market Filter
+choose Filter Contract = Transfer Listed
+choose Filter Sort = Low to high
+click Filter Apply
+wait-for Market Row 0
+click Market Row 0
+wait-for Info Approach
+click Info Approach
 click increaseOfferBtn
 click acceptBtn
 click-if avatarText
 click-if backBtn
 settle
-click Renew Player 0
+click Info Back
+click Market Filter
+choose Filter Contract = Loanable
+click Filter Apply
+wait-for Market Row 0
+click Market Row 0
+wait-for Info Loan
+click Info Loan
+wait-for rejectBtn
+click rejectBtn
+settle
+click Info Back
+click Market Filter
+choose Filter Contract = Free agents
+click Filter Apply
+wait-for Market Row 0
+click Market Row 0
+wait-for Info Approach
+click Info Approach
 wait-for increaseWageBtn
 click increaseWageBtn
 click backBtn
 settle
-click List Player 0
-click increaseFeeBtn
+click Info Back
+click Market Back
+click Hire agent
 click backBtn
 settle
-click Loan 0
-wait-for rejectBtn
-click rejectBtn
-settle
-click Hire agent
+click Transfers Back
+wait-for Nav Squad
+click Nav Squad
+wait-for Player Row 0
+click Player Row 0
+wait-for Info Transfer List
+click Info Transfer List
+click increaseFeeBtn
 click backBtn
 settle
 )";

@@ -297,6 +297,11 @@ PlayerInfo_Panel::Category PlayerInfo_Panel::CategoryOf(const Player& player)
     return Category::FreeAgent;
 }
 
+bool PlayerInfo_Panel::IsRetired(const Player& player)
+{
+    return player._clubID >= -4 && player._clubID <= 0 && CategoryOf(player) == Category::Retired;
+}
+
 bool PlayerInfo_Panel::ShownByOwnScreen(Category category)
 {
     return category == Category::Scholar || category == Category::Own || category == Category::LoanedOut;

@@ -35,6 +35,8 @@ public:
     // Who the shown player is to the user.
     enum class Category { Scholar, Own, LoanedOut, FreeAgent, Retired, Other };
     static Category CategoryOf(const Player& player);
+    // CategoryOf(player) == Retired, cheap for the rest: called for every player of the world.
+    static bool IsRetired(const Player& player);
     // The instance for players of that category: the own or the other.
     static bool ShownByOwnScreen(Category category);
     // The indexes of "MainNav" the two instances take.

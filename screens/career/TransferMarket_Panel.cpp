@@ -22,6 +22,8 @@
 #include "ui/hub/HomeScreen_Panel.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -153,13 +155,16 @@ void TransferMarket_Panel::ClearTargets()
     if (_targetDisplayList) _targetDisplayList->ClearList(true);
 }
 
-// Best first for sort order 0, else worst first; equal ratings keep the market's order.
+// Best first for sort order 0, else worst first; equal ratings keep the market's order. The
+// ratings are copied beside their players first: comparing through the pointers reads a
+// scattered record per comparison, most of a rebuild of every player of the world.
 void TransferMarket_Panel::SortByRating(std::vector<Player*>& players, int32_t sortOrder)
 {
-    if (sortOrder == 0)
-        std::stable_sort(players.begin(), players.end(), [](const Player* a, const Player* b) { return a->_overall > b->_overall; });
-    else
-        std::stable_sort(players.begin(), players.end(), [](const Player* a, const Player* b) { return a->_overall < b->_overall; });
+    std::vector<std::pair<float, Player*>> keyed;
+    keyed.reserve(players.size());
+    for (Player* player : players) keyed.emplace_back(sortOrder == 0 ? -player->_overall : player->_overall, player);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) players[i] = keyed[i].second;
 }
 
 // The shortlist's filter writes the same filter: the market takes its own pane's choices first.
@@ -186,8 +191,7 @@ void TransferMarket_Panel::FindPlayersWithSearchString()
     ClearTargets();
     const std::string upper = UpperCase(searchString);
     for (const auto& player : World::Players())
-        if (player && NameContains(player->_playerName, upper) &&
-            PlayerInfo_Panel::CategoryOf(*player) != PlayerInfo_Panel::Category::Retired)
+        if (player && NameContains(player->_playerName, upper) && !PlayerInfo_Panel::IsRetired(*player))
             _validTargets.push_back(player.get());
     SortByRating(_validTargets, 0);
     ShowTargets();

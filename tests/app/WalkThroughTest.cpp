@@ -1018,7 +1018,7 @@ TEST_P(StadiumBusinessWalk, TheGatePriceAndASeatingJobAreKept)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StadiumBusinessWalk, ::testing::Values(false, true), LayoutName);
 
-// A fee bid made from the transfer lists in each layout: the pop-up opens on the first player to
+// A fee bid made from the market in each layout: the pop-up opens on the cheapest listed player to
 // approach, its submission is the market's bid, and the slot gives the same bid back.
 class NegotiationWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
 protected:

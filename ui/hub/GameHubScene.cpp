@@ -26,7 +26,6 @@
 #include "ui/hub/MyClub_QuickDisplay.h"
 #include "ui/hub/NewsBar.h"
 #include "ui/hub/PlaceholderPanel.h"
-#include "ui/hub/TransfersPlaceholder.h"
 #include "ui/trophies/TrophyManager.h"
 #include "ui/club/FinancialSnapshotPanel.h"
 #include "ui/stadium/FansSnapshotPanel.h"
@@ -367,13 +366,6 @@ BasePanel* MakeInbox(host::GameObject* parent, bool landscape)
     return InboxPlaceholder::Create(parent, landscape);
 }
 
-// The transfer home as registered, or its stand-in with its rows of deals.
-BasePanel* MakeTransfers(host::GameObject* parent, bool landscape)
-{
-    if (IsRegistered(ui::ScreenKind::TransfersPanel)) return MakeScreen(parent, landscape, "Transfers Home", "Transfers", ui::ScreenKind::TransfersPanel);
-    return TransfersPlaceholder::Create(parent, landscape);
-}
-
 struct Placeholders {
     BasePanel* inbox = nullptr;
     BasePanel* squad = nullptr;
@@ -398,7 +390,7 @@ Placeholders MakePlaceholders(host::GameObject* parent, bool landscape)
     p.club = MakeScreen(parent, landscape, "Board - Club Overview", "Club", ui::ScreenKind::ClubOverviewPanel);
     p.finances = MakeScreen(parent, landscape, "Finances", "Finances", ui::ScreenKind::FinancesPanel);
     p.fixtures = MakeScreen(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
-    p.transfers = MakeTransfers(parent, landscape);
+    p.transfers = MakeScreen(parent, landscape, "Transfers Home", "Transfers", ui::ScreenKind::TransfersPanel);
     p.youth = MakeScreen(parent, landscape, "Youth Academy", "Youth", ui::ScreenKind::YouthAcademyPanel);
     p.resign = MakeScreen(parent, landscape, "Resign PopUp", "Resign", ui::ScreenKind::ResignPopUp);
     p.restart = MakeScreen(parent, landscape, "Restart Question", "Restart", ui::ScreenKind::SimpleQuestionPopUp);
@@ -579,7 +571,6 @@ void GameHubScene::Register()
     ui::DeclaredScreens::Register(Layout(false));
     for (const NavEntry& nav : kNav) ui::DeclaredScreens::RegisterHubButton(nav.screen, nav.part);
     PlaceholderPanel::Register();
-    TransfersPlaceholder::Register();
     CalendarDisplay::Register();
     for (bool landscape : {true, false})
         host::SceneManager::RegisterScene(SceneName(SceneID::Hub, landscape), [landscape] { Build(landscape); });

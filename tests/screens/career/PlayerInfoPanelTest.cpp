@@ -15,6 +15,11 @@
 #include "screens/career/PotentialReportComponent.h"
 #include "screens/career/ScoutReport.h"
 #include "screens/career/ScoutReportComponent.h"
+#include "screens/markets/LoanAgreement_Popup.h"
+#include "screens/markets/StaffRenewContractPopUp.h"
+#include "screens/markets/StaffTerminateContractPopUp.h"
+#include "screens/markets/TransferListPlayerPopUp.h"
+#include "screens/markets/TransfersMakeOfferPopUp.h"
 #include "services/StoreManager.h"
 #include "simulation/SquadController.h"
 #include "ui/framework/PanelGroup.h"
@@ -51,7 +56,21 @@ protected:
             group.m_panels = {panel};
             manager->m_panelGroups.push_back(group);
         }
+        AddPopUps();
         host::App::Step();
+    }
+
+    // More pop-ups in their groups, before the manager's first frame.
+    virtual void AddPopUps() {}
+
+    template <typename PopUp>
+    PopUp* InGroup(PopUp* popUp)
+    {
+        PanelGroup group;
+        group.m_groupID = PopUp::GroupID;
+        group.m_panels = {popUp};
+        manager->m_panelGroups.push_back(group);
+        return popUp;
     }
 
     void TearDown() override
@@ -476,6 +495,79 @@ TEST_P(PlayerInfoPanelTest, TheScreenAsDrawn)
     host::App::RunFrames(30);
     ExpectGolden(GoldenDir(), "players-info-other");
 }
+
+// The screens with the talks' pop-ups their buttons open.
+class PlayerActionsTest : public PlayerInfoPanelTest {
+protected:
+    void AddPopUps() override
+    {
+        fee = InGroup(TransfersMakeOfferPopUp::Create(screens->gameObject(), landscape));
+        contract = InGroup(StaffRenewContractPopUp::Create(screens->gameObject(), landscape));
+        listing = InGroup(TransferListPlayerPopUp::Create(screens->gameObject(), landscape));
+        termination = InGroup(StaffTerminateContractPopUp::Create(screens->gameObject(), landscape));
+        loan = InGroup(LoanAgreement_Popup::Create(screens->gameObject(), landscape));
+    }
+
+    // The player each pop-up talks about, or null while it is shut.
+    const Player* Subject(BasePanel* popUp)
+    {
+        if (!popUp->IsActive()) return nullptr;
+        if (popUp == fee) return fee->Talk().player;
+        if (popUp == contract) return contract->Talk().player;
+        if (popUp == listing) return listing->Listing().player;
+        if (popUp == termination) return termination->PlayerMember();
+        return loan->Talk().player;
+    }
+
+    TransfersMakeOfferPopUp* fee = nullptr;
+    StaffRenewContractPopUp* contract = nullptr;
+    TransferListPlayerPopUp* listing = nullptr;
+    StaffTerminateContractPopUp* termination = nullptr;
+    LoanAgreement_Popup* loan = nullptr;
+};
+
+// Each button opens its talk on the shown player; the approach of a player whose agent was paid
+// goes straight to the fee or the terms.
+TEST_P(PlayerActionsTest, EachActionOpensItsPopUpOnTheShownPlayer)
+{
+    mine->GetFinanceController()._transferBudget = 50000000;
+    mine->GetFinanceController()._wageBudget = 5000000;
+    struct Case {
+        const char* name;
+        Club* club;
+        void (PlayerInfo_Panel::*press)();
+        BasePanel* popUp;
+    };
+    const Case cases[] = {
+        {"list", mine, &PlayerInfo_Panel::OnClickTransferListPlayer, listing},
+        {"terminate", mine, &PlayerInfo_Panel::OnClickTerminateContract, termination},
+        {"approach for his fee", rivalA, &PlayerInfo_Panel::OnClickMakeApproach, fee},
+        {"offer a free agent terms", nullptr, &PlayerInfo_Panel::OnClickMakeApproach, contract},
+        {"borrow", rivalA, &PlayerInfo_Panel::OnClickLoanPlayer, loan},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player& p = Contracted(c.club);
+        p._contractStart = DateManager::gameDate.AddDays(-200).ToString("M/d/yyyy");
+        p.InitialiseContract();
+        // A countryman: no league rule stands in the way.
+        p._countryID = mine->_countryID;
+        user().paidToApproachPlayerStaff = p._pID;
+        user().paidToApproachIsStaff = false;
+        PlayerInfo_Panel* screen = c.club == mine ? own : other;
+        screen->SetPlayer(&p);
+        (screen->*c.press)();
+        host::App::RunFrames(2);
+        EXPECT_EQ(LastWarning(), "");
+        EXPECT_EQ(Subject(c.popUp), &p);
+        c.popUp->Dismiss();
+        host::App::RunFrames(30);
+        WarningPopUpList::HardReset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PlayerActionsTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PlayerInfoPanelTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });

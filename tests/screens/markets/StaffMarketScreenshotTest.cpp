@@ -10,7 +10,6 @@
 #include "simulation/StaffController.h"
 #include "model/World.h"
 #include "screens/markets/StaffAgreeCompensationPopUp.h"
-#include "ui/hub/TransfersPlaceholder.h"
 #include "screens/markets/StaffTerminateContractPopUp.h"
 #include "ui/framework/NotificationPopUp.h"
 
@@ -65,8 +64,6 @@ protected:
         compensation = InGroup("StaffAgreeCompensationPopUp", StaffAgreeCompensationPopUp::Create(screens->gameObject(), landscape));
         termination = InGroup("StaffTerminateContractPopUp", StaffTerminateContractPopUp::Create(screens->gameObject(), landscape));
         home = InGroup("MainNav", host::RectTransform::CreateObject("Home", screens->gameObject())->gameObject()->AddComponent<BasePanel>());
-        transfers = TransfersPlaceholder::Create(screens->gameObject(), landscape);
-        manager->m_panelGroups.back().m_panels.push_back(transfers);
         termination->homeScreen = home;
         notice = InGroup("NotificationPopUp", ui::NotificationPopUp::Create(screens->gameObject(), landscape));
         host::App::RunFrames(2);
@@ -96,7 +93,6 @@ protected:
     StaffTerminateContractPopUp* termination = nullptr;
     ui::NotificationPopUp* notice = nullptr;
     BasePanel* home = nullptr;
-    BasePanel* transfers = nullptr;
 };
 
 TEST_P(StaffMarketScreenshotTest, ARivalsCoachIsApproachedForHisCompensation)
@@ -134,21 +130,6 @@ TEST_P(StaffMarketScreenshotTest, TheScoutIsLetGoForHisSeverance)
     EXPECT_TRUE(home->IsActive()) << "the hub comes back";
     EXPECT_NE(mine->_allStaff[static_cast<size_t>(StaffType::Scout)], scout);
     EXPECT_NE(MailManager::GetMail(MailType::TerminateContractAgreed), nullptr);
-}
-
-// The placeholder's rows: the user's players; each row opens the pop-up on its own player.
-TEST_P(StaffMarketScreenshotTest, TheRowsOpenThePopUpsOnTheirPeople)
-{
-    AddPlayer(mine)._playerName = "Al Moss";
-    AddPlayer(mine)._playerName = "Bo Lund";
-    transfers->BringIn();
-    host::App::RunFrames(30);
-    EXPECT_EQ(host::GameObject::Find("Terminate Player 2"), nullptr);
-    Press("Terminate Player 1");
-    EXPECT_TRUE(termination->IsActive());
-    ASSERT_NE(termination->PlayerMember(), nullptr);
-    EXPECT_EQ(termination->PlayerMember()->_playerName, "Bo Lund");
-    EXPECT_EQ(termination->StaffMember(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, StaffMarketScreenshotTest, ::testing::Values(false, true),
