@@ -7,6 +7,7 @@
 #include "../support/HostFixture.h"
 #include "../support/GoldenImage.h"
 #include "../support/CloudCalls.h"
+#include "../support/NoClubHub.h"
 
 #include "app/AppScreens.h"
 #include "app/Script.h"
@@ -42,8 +43,6 @@
 #include "model/PrefKeys.h"
 #include "services/Reward.h"
 #include "model/SceneID.h"
-#include "host/core/SceneManager.h"
-#include "messages/TickerTapeList.h"
 #include "ui/framework/PanelManager.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
@@ -631,15 +630,9 @@ protected:
         }
     }
 
-    // As a sacking leaves him, but in the hub of a user without a club.
     void LeaveTheClubWithTwoOffers()
     {
-        GameController& controller = *GameController::Instance;
-        controller._myClub = nullptr;
-        World::SetMyClub(nullptr);
-        World::CurrentUser()->_club = TRVUser::Unemployed;
-        MailManager::ClearMail(true);
-        TickerTapeList::ClearAllMessages();
+        noclubhub::LeaveTheClubForTheHub(!GetParam());
         std::vector<Club*> offering;
         for (const auto& club : DataManager::Instance->Clubs)
             if (club->GetCurrentLeague() && offering.size() < 2) offering.push_back(club.get());
@@ -654,7 +647,6 @@ protected:
             mail.clubID = club->_clubID;
             MailManager::AddMail(mail);
         }
-        host::SceneManager::LoadScene(SceneName(SceneID::Unemployment, !GetParam()));
     }
 
     // The clubs of the offers opened, in order.
