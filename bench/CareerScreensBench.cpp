@@ -90,10 +90,10 @@ constexpr const char* kFoundClub = "click Avatar Editor Confirm\nwait-for Interv
                                    "wait-for Home Screen\nsettle\n";
 
 // The hub of a manager without a club: opened after a new career, its whole table shown and put
-// away, a job picked, and a day advanced.
+// away, and a job picked (a day's advance is the day loop's, timed by its own benchmarks).
 constexpr const char* kNoClubHub = "new-career\nwait-for Unemployment Advance\nsettle\n"
                                    "click Unemployment League Table\nsettle\nclick Unemployment League Table\nsettle\n"
-                                   "click Job Row 0\nsettle\nclick Unemployment Advance\nsettle\n";
+                                   "click Job Row 0\nsettle\n";
 
 void BM_AvatarEditorFrames(benchmark::State& state)
 {
