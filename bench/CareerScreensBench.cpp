@@ -15,6 +15,7 @@
 #include "simulation/JobManager.h"
 #include "simulation/NewCareer.h"
 #include "ScriptFrames.h"
+#include "tests/support/NoClubHub.h"
 #include "SeedWorldStore.h"
 
 namespace {
@@ -88,6 +89,12 @@ constexpr const char* kFoundClub = "click Avatar Editor Confirm\nwait-for Interv
                                    "click Club Creation Next\nsettle\nclick Club Creation Next\nkeep-layout\n"
                                    "wait-for Home Screen\nsettle\n";
 
+// The hub of a manager without a club: opened after a new career, its whole table shown and put
+// away, and a job picked (a day's advance is the day loop's, timed by its own benchmarks).
+constexpr const char* kNoClubHub = "new-career\nwait-for Unemployment Advance\nsettle\n"
+                                   "click Unemployment League Table\nsettle\nclick Unemployment League Table\nsettle\n"
+                                   "click Job Row 0\nsettle\n";
+
 void BM_AvatarEditorFrames(benchmark::State& state)
 {
     scriptframes::Run(state, AfterNames(kAvatarEditor).c_str(), "trv-avatar-editor-bench", "click Avatar Tab Hair", state.range(0) != 1);
@@ -101,9 +108,18 @@ void BM_FoundClubFrames(benchmark::State& state)
     scriptframes::Run(state, AfterNames(kFoundClub).c_str(), "trv-found-club-bench", "click Career Options Found Club", state.range(0) != 1);
 }
 
+void BM_NoClubHubFrames(benchmark::State& state)
+{
+    const bool landscape = state.range(0) != 1;
+    scriptframes::Run(state, kNoClubHub, "trv-no-club-hub-bench", "new-career", landscape, [landscape](const Script::Step& step) {
+        if (step.source == "new-career") noclubhub::LeaveTheClubForTheHub(landscape);
+    });
+}
+
 } // namespace
 
 // Argument 0 landscape, 1 portrait.
 BENCHMARK(BM_AvatarEditorFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JobsScreenFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FoundClubFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoClubHubFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);

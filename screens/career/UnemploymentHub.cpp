@@ -1,6 +1,7 @@
 #include "screens/career/UnemploymentHub.h"
 
 #include "host/core/GameObject.h"
+#include "host/core/Localisation.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/Mask.h"
@@ -18,6 +19,9 @@
 #include "model/TRVUser.h"
 #include "screens/career/JobLists.h"
 #include "screens/career/JobsScreen_Panel.h"
+#include "screens/matchday/LeagueTable_Display.h"
+#include "screens/messages/MailBox_Panel.h"
+#include "screens/messages/MailDisplay_Panel.h"
 #include "screens/media/InterviewPanel.h"
 #include "services/Avatar.h"
 #include "simulation/GameController.h"
@@ -34,6 +38,7 @@
 #include "ui/framework/WarningsPopUp.h"
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/LeagueSnapshotPanel.h"
+#include "ui/hub/NewsBar.h"
 
 #include <algorithm>
 #include <sstream>
@@ -96,7 +101,8 @@ Part LeagueRows(host::Vector2 min, host::Vector2 max)
             MakePart(PartKind::Text, "Unemployment League Points" + n, Between({0.86f, 0}, {1, 1})).Style("Line"),
         }));
     }
-    return MakePart(PartKind::Image, "Unemployment League Table", Between(min, max)).Sprite("RoundedPanel").Style("Card").Children(std::move(rows));
+    // Pressed, it opens the whole table.
+    return MakePart(PartKind::Button, "Unemployment League Table", Between(min, max)).Sprite("RoundedPanel").Style("Card").Children(std::move(rows));
 }
 
 Part TopBar(float bottom, bool landscape)
@@ -133,14 +139,18 @@ ui::ScreenLayout MakeLayout(bool landscape)
     layout.root = MakePart(PartKind::Image, "Unemployment Hub", ui::Fill()).Style("Backdrop").Children({
         TopBar(barBottom, landscape),
         MakePart(PartKind::Rect, "Unemployment Jobs", Between(listMin, listMax)),
+        MakePart(PartKind::Rect, "Unemployment Full Table", Between(listMin, listMax)),
         Pane(paneMin, paneMax),
         LeagueRows(tableMin, tableMax),
+        MakePart(PartKind::Image, "Unemployment News Bar", Between({0.02f, landscape ? 0.02f : 0.015f}, {0.58f, landscape ? 0.09f : 0.065f}))
+            .Style("Paper")
+            .Children({MakePart(PartKind::Text, "Unemployment News Text", Between({0.01f, 0}, {0.99f, 1})).Style("Body")}),
         MakePart(PartKind::Button, "Unemployment See More", Between({0.6f, 0.01f}, {0.98f, landscape ? 0.1f : 0.07f}))
             .Term("JobsSeeMore")
             .Sprite("RoundedPanel")
             .Style("ButtonGold"),
     });
-    layout.handlers = {"Unemployment Mail", "Unemployment Advance", "Unemployment See More"};
+    layout.handlers = {"Unemployment Mail", "Unemployment Advance", "Unemployment League Table", "Unemployment See More"};
     return layout;
 }
 
@@ -160,7 +170,7 @@ std::string Real(float value)
 
 TRVUser* User() { return DataManager::Instance ? DataManager::Instance->CurrentUser.get() : nullptr; }
 
-void Bind(UnemploymentHub& hub, const ui::BuiltLayout& built)
+void Bind(UnemploymentHub& hub, const ui::BuiltLayout& built, bool landscape)
 {
     hub._mailCount = built.Get<host::Text>("Unemployment Mail Count");
     hub._advancementImage = built.Get<host::Image>("Unemployment Advance Icon");
@@ -199,6 +209,13 @@ void Bind(UnemploymentHub& hub, const ui::BuiltLayout& built)
         table->teamPoints.push_back(built.Get<host::Text>("Unemployment League Points" + n));
     }
     hub.leaguePanel = table;
+
+    host::GameObject* holder = built.Find("Unemployment Full Table");
+    holder->AddComponent<host::Mask>();
+    hub._leagueTable = LeagueTable_Display::Create(holder, landscape);
+    hub._leagueTableHolder = holder;
+    holder->SetActive(false);
+    hub.newsBar = NewsBar::Attach(built.Find("Unemployment News Bar"), built.Get<host::Text>("Unemployment News Text"), NewsBar::NewsType::transfers);
 }
 
 } // namespace
@@ -225,11 +242,12 @@ UnemploymentHub* UnemploymentHub::Create(host::GameObject* parent, bool landscap
     hub->m_landscape = landscape;
     // Without a club there is nowhere to go back to.
     hub->m_allowBackOnEsc = false;
-    Bind(*hub, built);
+    Bind(*hub, built, landscape);
     built.Bind("Unemployment Mail", [hub] {
         if (hub->_mailPanel) hub->_mailPanel->BringIn();
     });
     built.Bind("Unemployment Advance", [hub] { hub->AdvancePressed(); });
+    built.Bind("Unemployment League Table", [hub] { hub->ToggleLeagueTable(); });
     built.Bind("Unemployment See More", [hub] { hub->SeeMore_Pressed(); });
     root->SetActive(true);
     return hub;
@@ -242,6 +260,11 @@ void UnemploymentHub::BuildScene(bool landscape)
     UnemploymentHub* hub = Create(root, landscape);
     hub->m_startActive = true;
     ClubOverviewPanel* jobView = ClubOverviewPanel::Create(root, landscape);
+    // Without a club the offers and interviews still come by mail: they must be read and answered.
+    // Built before the strip and the pop-ups, which come in over them.
+    MailBox_Panel* inbox = MailBox_Panel::Create(root, landscape);
+    MailDisplay_Panel* display = MailDisplay_Panel::Create(root, landscape);
+    hub->_mailPanel = inbox;
     CalendarDisplay* strip = CalendarDisplay::Create(root, landscape);
     InterviewPanel* interview = InterviewPanel::Create(root, landscape);
     interview->jobTargetPanel = jobView;
@@ -253,7 +276,7 @@ void UnemploymentHub::BuildScene(bool landscape)
         group.m_panels = std::move(panels);
         manager->m_panelGroups.push_back(group);
     };
-    add("Unemployment", {hub, jobView});
+    add("Unemployment", {hub, jobView, inbox, display});
     add("Calendar", {strip});
     add("InterviewPopUp", {interview});
     add("WarningPopUp", {WarningsPopUp::Create(root, landscape)});
@@ -266,6 +289,7 @@ void UnemploymentHub::Start()
     ClearPreviousJobs();
     PopulateJobsList();
     if (leaguePanel) leaguePanel->RefreshPanel(Country::Max, 0);
+    ShowUsersLeague();
 }
 
 void UnemploymentHub::BringIn(bool calledByManager)
@@ -275,7 +299,33 @@ void UnemploymentHub::BringIn(bool calledByManager)
     RefreshPanel();
     ClearPreviousJobs();
     PopulateJobsList();
-    if (leaguePanel) leaguePanel->RefreshPanel(Country::Max, 0);
+    if (!leaguePanel) return;
+    if (_leagueTable) leaguePanel->RefreshPanel(_leagueTable->GetCountry(), _leagueTable->GetTier());
+    else leaguePanel->RefreshPanel(Country::Max, 0);
+}
+
+// The table starts on the league the snapshot shows: the user's club's, else his preferred
+// country's top league.
+void UnemploymentHub::ShowUsersLeague()
+{
+    if (!_leagueTable) return;
+    const Club* club = GameController::Instance ? GameController::Instance->GetMyClub() : nullptr;
+    const TRVUser* user = User();
+    if (club) {
+        _leagueTable->SetCountry(club->GetCountry());
+        _leagueTable->SetTier(club->GetTier(false));
+    } else if (user) {
+        _leagueTable->SetCountry(user->_prefCountry);
+        _leagueTable->SetTier(1);
+    }
+}
+
+void UnemploymentHub::ToggleLeagueTable()
+{
+    if (!_leagueTableHolder || !jobsParent) return;
+    const bool showTable = !_leagueTableHolder->activeSelf();
+    _leagueTableHolder->SetActive(showTable);
+    jobsParent->SetActive(!showTable);
 }
 
 void UnemploymentHub::OnEnable()
@@ -303,13 +353,16 @@ void UnemploymentHub::OnDisable()
 
 void UnemploymentHub::RefreshPanel()
 {
-    SetAdvancementIcon();
+    // The count too: the hub opens with mails already delivered.
+    MailUpdated();
+    if (newsBar) newsBar->Startup();
     const TRVUser* user = User();
     if (!user) return;
     SetText(_nameText, user->_firstName + " " + user->_lastName);
     if (_avatar) _avatar->SetFromSeed(user->_avatar);
     SetText(_nationalityText, user->_nationality);
-    SetText(_coachingLevelText, user->GetCoachingLevelString());
+    // The level is a term key.
+    SetText(_coachingLevelText, host::Localisation::Get(user->GetCoachingLevelString()));
     const float rating = user->GetRating();
     SetText(_repText, Real(rating));
     if (_repSlider) _repSlider->SetValueWithoutNotify(rating / 100.0f);

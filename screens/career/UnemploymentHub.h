@@ -14,6 +14,8 @@ class Avatar;
 class CalendarDisplay;
 class InterviewPanel;
 class LeagueSnapshotPanel;
+class LeagueTable_Display;
+class NewsBar;
 class ScrollList;
 namespace host {
 class GameObject;
@@ -25,7 +27,8 @@ class ToggleGroup;
 } // namespace host
 
 // The hub of a user without a club: his profile, the open jobs and a few clubs out of his reach,
-// the picked club's details, his league's top rows, the inbox count and the advance button.
+// the picked club's details, his league's top rows (pressed: the whole table in place of the jobs),
+// the news bar, the inbox and the advance button.
 class UnemploymentHub : public BasePanel, public JobsPanel {
 public:
     static constexpr int kLeagueRows = 4;
@@ -34,10 +37,14 @@ public:
     // Configured; the optional ones may be absent.
     host::Text* _mailCount = nullptr;
     BasePanel* _mailPanel = nullptr;
+    NewsBar* newsBar = nullptr;
     CalendarDisplay* _calendarDisplay = nullptr;
     host::Image* _advancementImage = nullptr;
     std::array<std::shared_ptr<host::Sprite>, 3> _advancementIcons;
     LeagueSnapshotPanel* leaguePanel = nullptr;
+    // Its league is the one the snapshot shows whenever the hub comes back in.
+    LeagueTable_Display* _leagueTable = nullptr;
+    host::GameObject* _leagueTableHolder = nullptr;
     host::Text* _nameText = nullptr;
     host::Text* _nationalityText = nullptr;
     host::Text* _repText = nullptr;
@@ -66,6 +73,8 @@ public:
     void AdvanceStopped();
     void AdvanceDay();
     void SeeMore_Pressed();
+    // The whole league table in place of the job list, or the jobs again.
+    void ToggleLeagueTable();
 
     Club* SelectedClub() const { return _selectedClub; }
     const std::vector<JobButton*>& Rows() const { return m_rows; }
@@ -84,6 +93,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowUsersLeague();
     void ShowRows(const std::vector<Club*>& clubs);
 
     Club* _selectedClub = nullptr;

@@ -7,6 +7,7 @@
 #include "../support/HostFixture.h"
 #include "../support/GoldenImage.h"
 #include "../support/CloudCalls.h"
+#include "../support/NoClubHub.h"
 
 #include "app/AppScreens.h"
 #include "app/Script.h"
@@ -42,6 +43,7 @@
 #include "model/PrefKeys.h"
 #include "services/Reward.h"
 #include "model/SceneID.h"
+#include "ui/framework/PanelManager.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
@@ -604,6 +606,66 @@ TEST_P(InboxWalk, TheAdvanceButtonOpensTheWaitingMail)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, InboxWalk, ::testing::Values(false, true), LayoutName);
+
+// A manager without a club in his own hub: the job offers that wait for him open from the advance
+// button, are answered there and lead on to the interview.
+class NoClubMailWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const std::string& s = step.source;
+        if (s == "new-career") LeaveTheClubWithTwoOffers();
+        if (s == "wait-for Mail Letter") {
+            auto* display = dynamic_cast<MailDisplay_Panel*>(PanelManager::Instance->GetMailDisplayPanel());
+            ASSERT_NE(display, nullptr);
+            ASSERT_NE(display->GetMail(), nullptr);
+            EXPECT_EQ(display->GetMail()->_requiresAction, 0) << "an offer waiting for an answer";
+            m_opened.push_back(display->GetMail()->_clubID);
+        }
+        if (s == "click Mail Left") {
+            EXPECT_TRUE(std::none_of(MailManager::MailBox().begin(), MailManager::MailBox().end(),
+                                     [this](const auto& mail) { return mail->_clubID == m_opened.front(); }))
+                << "the declined offer is gone";
+        }
+    }
+
+    void LeaveTheClubWithTwoOffers()
+    {
+        noclubhub::LeaveTheClubForTheHub(!GetParam());
+        std::vector<Club*> offering;
+        for (const auto& club : DataManager::Instance->Clubs)
+            if (club->GetCurrentLeague() && offering.size() < 2) offering.push_back(club.get());
+        ASSERT_EQ(offering.size(), 2u);
+        for (size_t i = 0; i < offering.size(); ++i) {
+            NewMail mail;
+            mail.mailType = i == 0 ? MailType::JobEmail1 : MailType::JobEmail2;
+            const Club* club = offering[i];
+            mail.sender = club->_clubName;
+            mail.expiry = 4;
+            mail.actionFlag = 0;
+            mail.clubID = club->_clubID;
+            MailManager::AddMail(mail);
+        }
+    }
+
+    // The clubs of the offers opened, in order.
+    std::vector<int32_t> m_opened;
+};
+
+TEST_P(NoClubMailWalk, TheOffersAreReadAndAnsweredWithoutAClub)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("no-club-mail.txt", portrait));
+    ExpectShotsMatchStored({"no-club-hub-walk", "no-club-table", "no-club-mail", "no-club-inbox", "no-club-interview"}, portrait);
+    BasePanel* interview = PanelManager::Instance->GetPanelByKind(ui::ScreenKind::InterviewPanel);
+    ASSERT_NE(interview, nullptr);
+    EXPECT_TRUE(interview->IsActive());
+    ASSERT_EQ(m_opened.size(), 2u);
+    EXPECT_NE(m_opened[0], m_opened[1]) << "each offer opened once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NoClubMailWalk, ::testing::Values(false, true), LayoutName);
 
 // A move of the budgets is kept by the save and found again after the game is opened once more.
 class BudgetsWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {

@@ -145,6 +145,24 @@ TEST_F(LoadingSceneTest, EachTargetLoadsItsLayoutsSceneTurnedAndSavedAsTheTableS
     }
 }
 
+// A whole world's save is longer than a frame: it runs over frames behind the loading screen, and
+// the target loads only once it is written.
+TEST_F(LoadingSceneTest, TheSaveRunsOverFramesBeforeTheTargetLoads)
+{
+    Start(true, ScreenOrientation::LandscapeLeft);
+    ChangeScene::GoToScene(SceneID::Hub);
+    int savingFrames = 0;
+    for (int frame = 0; frame < 60 && Current() != "Game Hub"; ++frame) {
+        host::App::RunFrames(1);
+        if (DataManager::Instance->SaveOverFramesRunning()) ++savingFrames;
+        if (Current() == "Game Hub") {
+            EXPECT_TRUE(Saved()) << "loaded before its save was written";
+        }
+    }
+    EXPECT_EQ(Current(), "Game Hub");
+    EXPECT_GT(savingFrames, 1);
+}
+
 TEST_F(LoadingSceneTest, AfterTheLoginNothingIsSavedNorLoaded)
 {
     GoTo(SceneID::PostLogin);

@@ -115,8 +115,14 @@ host::Task LoadingScene::Load()
     if (target == SceneID::MatchDay) PrefKeys::ForceLoss.Set(1);
     if (target != SceneID::PostLogin) {
         // A failed save is warned of (and the warning kept for the next scene); the target still loads.
-        if (DataManager* store = DataManager::Instance) store->TrySaveGame();
+        // Spread over frames behind the loading screen: a whole world's save is longer than a frame.
+        // One already under way was started before this state: it ends at once and a new one starts.
+        if (DataManager* store = DataManager::Instance) {
+            store->FinishSaveOverFrames();
+            store->StartSaveOverFrames();
+        }
         co_await host::NextFrame();
+        while (DataManager::Instance && DataManager::Instance->SaveOverFramesRunning()) co_await host::NextFrame();
     }
 
     host::Screen::SetSleepTimeout(host::Screen::SystemSetting);

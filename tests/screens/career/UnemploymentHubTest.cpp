@@ -6,6 +6,10 @@
 #include "screens/career/JobButton.h"
 #include "screens/career/JobLists.h"
 #include "screens/career/UnemploymentHub.h"
+#include "competitions/CompetitionManager.h"
+#include "competitions/League.h"
+#include "screens/matchday/LeagueTable_Display.h"
+#include "ui/hub/LeagueSnapshotPanel.h"
 #include "simulation/JobManager.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +35,9 @@ protected:
         for (int i = 0; i < 12; ++i) lower.push_back(&AddClub(Country::England, 2, 40 + i));
         AddLeague(top, Country::France, 1);
         AddLeague(lower, Country::England, 2);
+        // Delivered before the hub opens: one read, two unread.
+        for (int i = 0; i < 3; ++i) MailManager::AddMail(MailType::PlayerInjured1, "Physio", 30, 0, -1);
+        MailManager::MailBox().front()->SetRead();
         CreateController();
         JobManager::ClearJobs();
         MakeScreens();
@@ -90,6 +97,40 @@ TEST_F(UnemploymentHubTest, APickedRowFillsThePane)
     EXPECT_EQ(hub->squadRating->text(), std::to_string(row->GetTeam()->GetClubRating()));
     hub->SelectClub(nullptr);
     EXPECT_EQ(hub->pane.club->text(), "");
+}
+
+TEST_F(UnemploymentHubTest, TheHubOpensWithItsUnreadMailsCounted)
+{
+    EXPECT_EQ(hub->_mailCount->text(), "2");
+    MailManager::AddMail(MailType::PlayerInjured1, "Physio", 30, 0, -1);
+    EXPECT_EQ(hub->_mailCount->text(), "3");
+}
+
+// The whole table opens on the league of the snapshot; a league chosen on it is the one the
+// snapshot shows once the hub comes back in.
+TEST_F(UnemploymentHubTest, TheWholeTableTakesThePlaceOfTheJobsAndLeadsTheSnapshot)
+{
+    ASSERT_NE(hub->_leagueTable, nullptr);
+    EXPECT_EQ(hub->_leagueTable->GetCountry(), Country::France);
+    EXPECT_EQ(hub->_leagueTable->GetTier(), 1);
+    EXPECT_FALSE(hub->_leagueTableHolder->activeSelf());
+
+    hub->ToggleLeagueTable();
+    host::App::RunFrames(2);
+    EXPECT_TRUE(hub->_leagueTableHolder->activeSelf());
+    EXPECT_FALSE(hub->jobsParent->activeSelf());
+    const std::vector<Club*> french = CompetitionManager::GetLeague(Country::France, 1)->GetLeagueTable();
+    ASSERT_EQ(hub->_leagueTable->Rows().size(), french.size());
+
+    hub->_leagueTable->SetCountry(Country::England);
+    hub->_leagueTable->SetTier(2);
+    hub->BringIn(true);
+    const std::vector<Club*> english = CompetitionManager::GetLeague(Country::England, 2)->GetLeagueTable();
+    EXPECT_EQ(hub->leaguePanel->teamNames[0]->text(), english[0]->_clubName);
+
+    hub->ToggleLeagueTable();
+    EXPECT_FALSE(hub->_leagueTableHolder->activeSelf());
+    EXPECT_TRUE(hub->jobsParent->activeSelf());
 }
 
 TEST_F(UnemploymentHubTest, AMailAwaitingAnAnswerComesBeforeTheMatchDay)
