@@ -24,6 +24,7 @@
 #include "host/ui/Text.h"
 #include "host/ui/UiSystem.h"
 #include "markets/transfers/TransferMarket.h"
+#include "screens/career/ScoutSearch_Panel.h"
 #include "media/MatchDayPrePressConference.h"
 #include "media/PMPressConference.h"
 #include "messages/MailManager.h"
@@ -1662,6 +1663,8 @@ protected:
         SCOPED_TRACE(step.source);
         if (step.source == "click Open Scouting") {
             EXPECT_GE(TransferMarket::GetMaxScoutSearches(), 2) << "the career's chief scout runs two searches or more";
+            // The scout's answers open the form by its name, before the stand-in of that name.
+            EXPECT_NE(dynamic_cast<ScoutSearch_Panel*>(PanelManager::Instance->GetPanelByName("Transfers Player Search")), nullptr);
         } else if (step.source == "save") {
             ASSERT_NE(World::MyClub(), nullptr);
             const std::string saved =
@@ -1683,7 +1686,7 @@ TEST_P(ScoutingWalk, ASearchStartedFromTheFormIsKeptInTheSlot)
 {
     const bool portrait = GetParam();
     ASSERT_NO_FATAL_FAILURE(PlaySmall("scouting.txt", portrait));
-    ExpectShotsMatchStored({"scouting-slots", "scouting-form", "scouting-started"}, portrait);
+    ExpectShotsMatchStored({"scouting-slots", "scouting-form", "scouting-started", "scouting-speedup"}, portrait);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ScoutingWalk, ::testing::Values(false, true), LayoutName);

@@ -18,6 +18,7 @@
 #include "screens/career/ScoutSearch_Panel.h"
 #include "screens/career/ScoutSpeedupPurchase_Popup.h"
 #include "screens/career/ScoutedPlayersPanel.h"
+#include "screens/services/SettingsPanel.h"
 #include "services/StoreManager.h"
 #include "ui/framework/WarningPopUpList.h"
 
@@ -201,6 +202,11 @@ TEST_P(ScoutScreensTest, TheFormListsTheCountriesWithLeaguesBetweenAnyAndOtherCo
     EXPECT_EQ(form->WageLimit(0), -1);
     host::App::RunFrames(30);
     ExpectGolden(GoldenDir(), "staff-scout-search");
+
+    SettingsPanel::OnChangeLanguageAction.Invoke();
+    EXPECT_TRUE(form->_CountryDD->options().empty()) << "emptied for the new language";
+    form->BringIn(true);
+    EXPECT_EQ(form->_CountryDD->options().size(), form->countryOptions.size());
 }
 
 // Each choice of the form reaches the search the market files, and the scout says when it ends.
