@@ -18,6 +18,7 @@
 #include "screens/career/ScoutSearch_Panel.h"
 #include "screens/career/ScoutSpeedupPurchase_Popup.h"
 #include "screens/career/ScoutedPlayersPanel.h"
+#include "screens/messages/PhysioPopUp.h"
 #include "screens/services/SettingsPanel.h"
 #include "services/StoreManager.h"
 #include "ui/framework/WarningPopUpList.h"
@@ -352,6 +353,28 @@ TEST_P(ScoutScreensTest, TheScoutsCardListsThePlayersStillBeingScouted)
 
     card->SetStaff(mine->GetStaffMember(StaffType::Manager));
     EXPECT_EQ(card->scoutedPlayers->RowCount(), 0) << "cleared when the section goes";
+}
+
+TEST_P(ScoutScreensTest, TheScoutedPlayersButtonNamesHimAndOpensThePhysiosWindowOnHim)
+{
+    Player& player = AddPlayer(rivalA);
+    player._playerName = "Ned Cole";
+    PhysioPopUp* physio = PhysioPopUp::Create(screens->gameObject(), landscape);
+    PanelGroup group;
+    group.m_groupID = "PhysioPopUp";
+    group.m_panels = {physio};
+    manager->m_panelGroups.push_back(group);
+    host::App::Step();
+    ScoutedPlayerBtn* button = ScoutedPlayerBtn::Create(screens->gameObject());
+    button->SetPlayer(&player);
+    EXPECT_EQ(button->playerName->text(), "Ned Cole");
+    button->OnClick();
+    host::App::RunFrames(2);
+    EXPECT_FALSE(physio->IsActive()) << "no target panel: nothing";
+    button->SetTargetPanel(physio);
+    button->OnClick();
+    host::App::RunFrames(2);
+    EXPECT_TRUE(physio->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, ScoutScreensTest, ::testing::Values(false, true),
