@@ -271,6 +271,19 @@ TEST_P(ScoutScreensTest, ABusyScoutStillTakesTheSearchARunningPositionIsRefused)
     EXPECT_EQ(TransferMarket::GetActiveScoutSearchCount(), 2);
 }
 
+// A form made while the career had no club yet gets its options when it is first shown with one.
+TEST_P(ScoutScreensTest, AFormMadeBeforeTheClubIsFilledAtItsBringIn)
+{
+    HireScout(90);
+    World::SetMyClub(nullptr);
+    ScoutSearch_Panel* form = ScoutSearch_Panel::Create(screens->gameObject(), landscape);
+    EXPECT_TRUE(form->posOptions.empty()) << "nothing without a club";
+    World::SetMyClub(mine);
+    OpenInOwnGroups(form);
+    EXPECT_EQ(form->_posDD->options().size(), 9u);
+    EXPECT_EQ(form->_wageDD->options().size(), 5u);
+}
+
 TEST_P(ScoutScreensTest, WithoutAClubTheFormFilesNothing)
 {
     ScoutSearch_Panel* form = OpenForm();
