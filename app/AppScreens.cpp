@@ -26,6 +26,7 @@
 #include "screens/matchday/FriendlyTeamSelect.h"
 #include "screens/matchday/TransferRules.h"
 #include "screens/services/MyProfilePanel.h"
+#include "screens/career/ScoutScreens.h"
 #include "screens/career/StaffScreens.h"
 #include "screens/highlights/HighlightTest_Panel.h"
 #include "screens/services/CreateAvatar_Panel.h"
@@ -171,11 +172,13 @@ void AppScreens::Register()
     MonthlyAwardsPanel::Register();
     CoinScreens::Register();
     PlayerScreens::Register();
+    ScoutScreens::Register();
     RegisterCareerBrowserScreens();
     SettingsScreens::Register();
     // Over the options, whose data editor asks for a sign-in.
     RegisterSignInScreens();
     StaffScreens::RegisterPopUps();
+    ScoutScreens::RegisterPopUps();
     // Last: its notice shows over the pop-ups that end in it.
     RegisterStaffMarketScreens();
 }

@@ -1,5 +1,7 @@
 #include "screens/career/MyStaffDataCard.h"
 
+#include "screens/career/ScoutPanel.h"
+#include "screens/career/ScoutedPlayersPanel.h"
 #include "screens/career/SportsScientistPanel.h"
 #include "screens/career/U23ManagerPanel.h"
 #include "ui/framework/ScrollList.h"
@@ -113,6 +115,17 @@ Part U23Box(const Pane& pane)
     });
 }
 
+// The chief scout's search slots side by side, above the players being scouted.
+Part ScoutBox(const Pane& pane)
+{
+    std::vector<Part> slots;
+    for (int i = 0; i < ScoutPanel::SlotCount; ++i) {
+        const float left = 0.34f * static_cast<float>(i);
+        slots.push_back(ScoutPanel::SlotPart("Card ", i, Between({left, 0}, {left + 0.32f, 1})));
+    }
+    return MakePart(PartKind::Rect, "Staff Scout Box", Between(pane.At(0, 0.58f), pane.At(1, 1.0f))).Children(std::move(slots));
+}
+
 struct RoleButton {
     const char* name;
     const char* term;
@@ -125,7 +138,7 @@ const std::vector<RoleButton> kButtons = {
     {"Staff Training Schedule", "TrainingSchedule", false},
     {"Staff Boost Morale", "BoostSquadMorale", false},
     {"Staff Boost Fitness", "BoostSquadFitness", false},
-    {"Staff Shortlist", "ShortlistedPlayers", false},
+    {"Staff Shortlist", "ShortlistedPlayers", true},
     {"Staff Rehab", "SquadRehab", false},
     {"Staff Finances", "Finances", true},
     {"Staff Promote", "PromoteStaff", true},
@@ -165,8 +178,10 @@ ui::ScreenLayout MakeLayout(bool landscape)
         ListBox("Staff Injuries Box", pane),
         ScientistBox(pane),
         U23Box(pane),
-        ListBox("Staff Scout Box", pane),
-        ListBox("Staff Scouted Box", pane),
+        ScoutBox(pane),
+        MakePart(PartKind::Rect, "Staff Scouted Box", Between(pane.At(0, 0.12f), pane.At(1, 0.56f))).Children({
+            TitledList("Staff Scouted List", "PlayersBeingScouted", 0.0f, 1.0f),
+        }),
         ListBox("Staff Youth Box", pane),
     };
     for (const RoleButton& button : kButtons)
@@ -175,7 +190,10 @@ ui::ScreenLayout MakeLayout(bool landscape)
     layout.name = landscape ? "MyStaffDataCard" : "MyStaffDataCardPort";
     layout.root = MakePart(PartKind::Image, "My Staff Card", ui::Fill()).Style("Backdrop").Children(std::move(children));
     layout.handlers = {"Staff Card Back", "Card Train", "Card Renew", "Card Terminate", "Staff Meet Manager",
-                       "Staff Playing Style", "Staff Finances", "Staff Promote", "Staff Demote"};
+                       "Staff Playing Style", "Staff Finances", "Staff Promote", "Staff Demote", "Staff Shortlist"};
+    for (int i = 0; i < ScoutPanel::SlotCount; ++i)
+        for (const char* button : {"Card Search Slot ", "Card Cancel Search ", "Card Speed Up Search "})
+            layout.handlers.push_back(button + std::to_string(i));
     return layout;
 }
 
@@ -312,7 +330,11 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     u23Panel = u23Players->AddComponent<U23ManagerPanel>();
     u23Panel->_ScrollGrid = MakeU23Grid(built.Find("Staff U23 List"));
     scoutBox = built.Find("Staff Scout Box");
+    for (int i = 0; i < ScoutPanel::SlotCount; ++i) scoutSlots[static_cast<size_t>(i)] = ScoutPanel::BindSlot(built, "Card ", i);
     scoutedPlayersBox = built.Find("Staff Scouted Box");
+    scoutedPlayers = scoutedPlayersBox->AddComponent<ScoutedPlayersPanel>();
+    scoutedPlayers->staffType = StaffType::Scout;
+    scoutedPlayers->scoutedPlayers = MakeList(built.Find("Staff Scouted List"));
     youthPlayers = built.Find("Staff Youth Box");
 
     meetManagerBtn = built.Find("Staff Meet Manager");
@@ -331,6 +353,7 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     built.Bind("Staff Meet Manager", [card] { card->OnMeetManager(); });
     built.Bind("Staff Playing Style", [card] { card->OnSetPlayingStyle(); });
     built.Bind("Staff Finances", [] { ClubScreenParts::Open("Finances"); });
+    built.Bind("Staff Shortlist", [] { ClubScreenParts::Open(ui::ScreenKind::TransferMarketShortlistPanel, "the shortlist"); });
     built.Bind("Staff Promote", [this] { OnPromoteStaffMember(); });
     built.Bind("Staff Demote", [this] { OnDemoteStaffMember(); });
 }
@@ -435,6 +458,7 @@ void MyStaffDataCard::ShowForRole(StaffType role)
         Show(scoutBox, true);
         Show(scoutedPlayersBox, true);
         Show(shortlistedPlayersBtn, true);
+        ScoutPanel::FillSlots(scoutSlots);
         break;
     case StaffType::CommercialManager:
         Show(commercialBox, true);

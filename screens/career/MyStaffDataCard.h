@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "model/StaffType.h"
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/LayoutBuilder.h"
@@ -14,6 +16,8 @@ class StaffDataCardCommercial;
 class StaffDataCardInjuredPlayers;
 class StaffDataCardManagerRecord;
 class StaffDataCardTactical;
+class ScoutedPlayersPanel;
+class SearchDisplay;
 class SportsScientistPanel;
 class U23ManagerPanel;
 namespace host {
@@ -32,6 +36,9 @@ public:
     StaffDataCardManagerRecord* managerRecord = nullptr;
     SportsScientistPanel* scientist = nullptr;
     U23ManagerPanel* u23Panel = nullptr;
+    ScoutedPlayersPanel* scoutedPlayers = nullptr;
+    // The chief scout's searches, shown on the scouts' cards.
+    std::array<SearchDisplay*, 3> scoutSlots{};
     // The club screens' academy list, found below the panel manager when first needed.
     AcademyManager_Panel* academyPanel = nullptr;
 

@@ -25,7 +25,8 @@ using ui::Between;
 using ui::MakePart;
 using ui::PartKind;
 
-constexpr const char* kActivityButtons[] = {"Open Market", "Open Shortlist", "Open Name Search", "Open Loan Offers", "Open Loan Watch"};
+constexpr const char* kActivityButtons[] = {"Open Market", "Open Shortlist", "Open Name Search", "Open Loan Offers", "Open Loan Watch",
+                                             "Open Scouting"};
 
 // No deals from 7 to 30 June: the season is being closed.
 bool Unavailable(const host::Date& date) { return date.Month() == 6 && date.Day() >= 7; }
@@ -37,9 +38,10 @@ ui::ScreenLayout MakeLayout()
     layout.name = "TransferMarketMain_Panel";
     layout.root = MakePart(PartKind::Image, "Transfers Home", ui::Fill()).Style("Backdrop").Children({
         ClubScreenParts::TopBar("Transfers", "Transfers", true),
-        Button(kActivityButtons[0], "Transfer Market", {0.01f, barTop - 0.13f}, {0.2f, barTop - 0.02f}, "ButtonGold"),
-        Button(kActivityButtons[1], "Shortlist", {0.21f, barTop - 0.13f}, {0.4f, barTop - 0.02f}, "ButtonGold"),
-        Button(kActivityButtons[2], "PlayerSearch", {0.41f, barTop - 0.13f}, {0.6f, barTop - 0.02f}, "ButtonGold"),
+        Button(kActivityButtons[0], "Transfer Market", {0.01f, barTop - 0.13f}, {0.15f, barTop - 0.02f}, "ButtonGold"),
+        Button(kActivityButtons[1], "Shortlist", {0.16f, barTop - 0.13f}, {0.3f, barTop - 0.02f}, "ButtonGold"),
+        Button(kActivityButtons[2], "PlayerSearch", {0.31f, barTop - 0.13f}, {0.45f, barTop - 0.02f}, "ButtonGold"),
+        Button(kActivityButtons[5], "Scouting", {0.46f, barTop - 0.13f}, {0.6f, barTop - 0.02f}, "ButtonGold"),
         Button("Hire agent", "TransfersHireAgent", {0.8f, barTop - 0.13f}, {0.99f, barTop - 0.02f}),
         MakePart(PartKind::Text, "Transfers Unavailable", Between({0.61f, barTop - 0.13f}, {0.79f, barTop - 0.02f}))
             .Term("TransfersUnavailable")
@@ -56,9 +58,10 @@ ui::ScreenLayout MakeLayout()
     });
     const float tallBar = ClubScreenParts::BarBottom(false);
     layout.portrait = {{"Transfers Top Bar", Between({0, tallBar}, {1, 1})},
-                       {kActivityButtons[0], Between({0.02f, tallBar - 0.07f}, {0.33f, tallBar - 0.01f})},
-                       {kActivityButtons[1], Between({0.35f, tallBar - 0.07f}, {0.65f, tallBar - 0.01f})},
-                       {kActivityButtons[2], Between({0.67f, tallBar - 0.07f}, {0.98f, tallBar - 0.01f})},
+                       {kActivityButtons[0], Between({0.02f, tallBar - 0.07f}, {0.25f, tallBar - 0.01f})},
+                       {kActivityButtons[1], Between({0.265f, tallBar - 0.07f}, {0.495f, tallBar - 0.01f})},
+                       {kActivityButtons[2], Between({0.51f, tallBar - 0.07f}, {0.74f, tallBar - 0.01f})},
+                       {kActivityButtons[5], Between({0.755f, tallBar - 0.07f}, {0.98f, tallBar - 0.01f})},
                        {"Transfers Unavailable", Between({0.02f, tallBar - 0.14f}, {0.6f, tallBar - 0.08f})},
                        {"Hire agent", Between({0.62f, tallBar - 0.14f}, {0.98f, tallBar - 0.08f})},
                        {"Transfers Fees Paid Label", Between({0.02f, tallBar - 0.19f}, {0.3f, tallBar - 0.15f})},
@@ -70,7 +73,8 @@ ui::ScreenLayout MakeLayout()
                        {"Transfers History", Between({0.02f, 0.01f}, {0.98f, tallBar - 0.24f})},
                        {"Transfers History Row", ui::ListRow(140.0f)}};
     layout.handlers = {"Transfers Back",    kActivityButtons[0], kActivityButtons[1], kActivityButtons[2],
-                       kActivityButtons[3], kActivityButtons[4], "Hire agent",        "Transfers History Row"};
+                       kActivityButtons[3], kActivityButtons[4], kActivityButtons[5], "Hire agent",
+                       "Transfers History Row"};
     return layout;
 }
 
@@ -109,6 +113,7 @@ TransferMarketMain_Panel* TransferMarketMain_Panel::Create(host::GameObject* par
     built.Bind(kActivityButtons[2], [panel] { panel->OpenNameSearch(); });
     built.Bind(kActivityButtons[3], [panel] { panel->OpenLoanOffers(); });
     built.Bind(kActivityButtons[4], [panel] { panel->OpenLoanWatch(); });
+    built.Bind(kActivityButtons[5], [panel] { panel->OpenScouting(); });
     built.Bind("Hire agent", [panel] { panel->HireAgent(); });
     panel->m_layout = std::move(built);
     root->SetActive(true);
@@ -173,6 +178,8 @@ void TransferMarketMain_Panel::OpenLoanWatch()
     if (screen) screen->BringIn();
     else host::Log::Warning("Transfers: no screen to open");
 }
+
+void TransferMarketMain_Panel::OpenScouting() { ClubScreenParts::Open("Transfers Scouting"); }
 
 void TransferMarketMain_Panel::HireAgent()
 {

@@ -40,6 +40,7 @@ public:
     void OpenShortlist();
     void OpenLoanOffers();
     void OpenLoanWatch();
+    void OpenScouting();
     void OpenNameSearch();
     void HireAgent();
 

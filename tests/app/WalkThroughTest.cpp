@@ -25,6 +25,7 @@
 #include "host/ui/Text.h"
 #include "host/ui/UiSystem.h"
 #include "markets/transfers/TransferMarket.h"
+#include "screens/career/ScoutSearch_Panel.h"
 #include "media/MatchDayPrePressConference.h"
 #include "media/PMPressConference.h"
 #include "messages/MailManager.h"
@@ -1765,3 +1766,39 @@ TEST_F(LeagueDaysWalk, TheDaysGoOnPastLeagueMatchesAndThePress)
     EXPECT_GE(host::Date::DaysBetween(m_start, DateManager::gameDate), 60);
     EXPECT_TRUE(Panel("Home Screen")->IsActive());
 }
+
+// A scout search started from the transfer home's scouting, kept in the slot under its position.
+class ScoutingWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        if (step.source == "click Open Scouting") {
+            EXPECT_GE(TransferMarket::GetMaxScoutSearches(), 2) << "the career's chief scout runs two searches or more";
+            // The scout's answers open the form by its name, before the stand-in of that name.
+            EXPECT_NE(dynamic_cast<ScoutSearch_Panel*>(PanelManager::Instance->GetPanelByName("Transfers Player Search")), nullptr);
+        } else if (step.source == "save") {
+            ASSERT_NE(World::MyClub(), nullptr);
+            const std::string saved =
+                host::Files::ReadText(DataFolder() + "/" + std::to_string(PrefKeys::LastSave.Get()) + "/PlayerTransfers.txt");
+            const size_t searches = saved.find("\"_scoutSearches\"");
+            ASSERT_NE(searches, std::string::npos);
+            const size_t at = saved.find("\"CB\"", searches);
+            ASSERT_NE(at, std::string::npos) << "no search under CB";
+            const std::string search = saved.substr(at, saved.find('}', at) - at);
+            for (const std::string& field : {std::string("\"_backupPosition\":3"), std::string("\"_minRating\":75"),
+                                             std::string("\"_targetRating\":84"), std::string("\"_transferNotLoan\":true"),
+                                             "\"_requesteeID\":" + std::to_string(World::MyClub()->_clubID)})
+                EXPECT_NE(search.find(field), std::string::npos) << field << " in " << search;
+        }
+    }
+};
+
+TEST_P(ScoutingWalk, ASearchStartedFromTheFormIsKeptInTheSlot)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("scouting.txt", portrait));
+    ExpectShotsMatchStored({"scouting-slots", "scouting-form", "scouting-started", "scouting-speedup"}, portrait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ScoutingWalk, ::testing::Values(false, true), LayoutName);
