@@ -64,7 +64,7 @@ private:
     void AddWord(int run, const std::string& word)
     {
         const float w = Measure(run, word);
-        if (m_maxWidth > 0 && m_x + w > m_maxWidth && m_hasWord) {
+        if (m_maxWidth > 0 && LineX() + w > m_maxWidth && m_hasWord) {
             Wrap();
         }
         if (m_maxWidth > 0 && w > m_maxWidth) {
@@ -82,7 +82,7 @@ private:
             size_t end = start + CharacterLength(static_cast<unsigned char>(word[start]));  // at least one
             while (end < word.size()) {
                 const size_t next = end + CharacterLength(static_cast<unsigned char>(word[end]));
-                if (m_x + Measure(run, word.substr(start, next - start)) > m_maxWidth) break;
+                if (LineX() + Measure(run, word.substr(start, next - start)) > m_maxWidth) break;
                 end = next;
             }
             end = std::min(end, word.size());
@@ -93,15 +93,26 @@ private:
         }
     }
 
+    // Where the line ends so far. The last piece grows a word at a time and is measured whole
+    // (kerning, rounding) only when asked: measuring it after every word made long lines quadratic.
+    float LineX()
+    {
+        if (m_stale) {
+            TextSegment& seg = m_line.segments.back();
+            seg.width = Measure(seg.run, seg.text);
+            m_x = seg.x + seg.width;
+            m_stale = false;
+        }
+        return m_x;
+    }
+
     void Append(int run, const std::string& s, float width, bool isWord)
     {
         if (!m_line.segments.empty() && m_line.segments.back().run == run) {
-            TextSegment& seg = m_line.segments.back();
-            seg.text += s;
-            seg.width = Measure(run, seg.text);
-            m_x = seg.x + seg.width;
+            m_line.segments.back().text += s;
+            m_stale = true;
         } else {
-            m_line.segments.push_back({s, run, m_x, width});
+            m_line.segments.push_back({s, run, LineX(), width});
             m_x += width;
         }
         if (isWord) m_hasWord = true;
@@ -121,6 +132,7 @@ private:
 
     void FinishLine()
     {
+        LineX();
         // Trailing spaces do not count toward the line's width.
         float width = 0.0f;
         for (TextSegment& seg : m_line.segments) {
@@ -154,6 +166,7 @@ private:
     TextLayoutResult m_result;
     TextLine m_line;
     float m_x = 0.0f;
+    bool m_stale = false;  // the last piece grew since it was measured
     bool m_hasWord = false;
     bool m_wrapped = false;
     int m_consumed = 0;
