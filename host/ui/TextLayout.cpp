@@ -58,20 +58,21 @@ private:
             m_consumed += static_cast<int>(spaces.size());
             return;
         }
-        Append(run, spaces, Measure(run, spaces), false);
+        Append(run, spaces, false);
     }
 
     void AddWord(int run, const std::string& word)
     {
-        const float w = Measure(run, word);
-        if (m_maxWidth > 0 && LineX() + w > m_maxWidth && m_hasWord) {
-            Wrap();
+        // Without wrapping a word needs no width of its own: the piece it joins is measured whole.
+        if (m_maxWidth > 0) {
+            const float w = Measure(run, word);
+            if (LineX() + w > m_maxWidth && m_hasWord) Wrap();
+            if (w > m_maxWidth) {
+                AddBrokenWord(run, word);
+                return;
+            }
         }
-        if (m_maxWidth > 0 && w > m_maxWidth) {
-            AddBrokenWord(run, word);
-            return;
-        }
-        Append(run, word, w, true);
+        Append(run, word, true);
     }
 
     // A word too long for any line goes in pieces of as many characters as fit.
@@ -87,7 +88,7 @@ private:
             }
             end = std::min(end, word.size());
             const std::string piece = word.substr(start, end - start);
-            Append(run, piece, Measure(run, piece), true);
+            Append(run, piece, true);
             start = end;
             if (start < word.size()) Wrap();
         }
@@ -106,15 +107,14 @@ private:
         return m_x;
     }
 
-    void Append(int run, const std::string& s, float width, bool isWord)
+    void Append(int run, const std::string& s, bool isWord)
     {
         if (!m_line.segments.empty() && m_line.segments.back().run == run) {
             m_line.segments.back().text += s;
-            m_stale = true;
         } else {
-            m_line.segments.push_back({s, run, LineX(), width});
-            m_x += width;
+            m_line.segments.push_back({s, run, LineX(), 0.0f});
         }
+        m_stale = true;
         if (isWord) m_hasWord = true;
         const int count = static_cast<int>(Utf8::CharacterCount(s));
         m_line.characters += count;
