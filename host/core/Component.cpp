@@ -2,6 +2,7 @@
 
 #include "host/core/GameObject.h"
 #include "host/core/Log.h"
+#include "host/core/TaskObjects.h"
 #include "host/core/TaskRunner.h"
 
 namespace host {
@@ -50,7 +51,10 @@ TaskHandle Component::StartCoroutine(Task task)
         return TaskHandle(status);
     }
     if (!m_tasks) m_tasks = std::make_unique<TaskRunner>(name());
-    return m_tasks->Start(std::move(task));
+    TaskHandle handle = m_tasks->Start(std::move(task));
+    // The task may have ended, or destroyed its object, before its first wait.
+    if (m_gameObject && m_gameObject->IsAlive() && !m_tasks->IsEmpty()) NoteTaskObject(m_gameObject);
+    return handle;
 }
 
 void Component::StopCoroutine(const TaskHandle& handle)

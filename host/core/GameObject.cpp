@@ -2,6 +2,7 @@
 
 #include "host/core/Log.h"
 #include "host/core/ObjectRef.h"
+#include "host/core/TaskObjects.h"
 #include "host/core/TaskRunner.h"
 #include "host/core/Time.h"
 
@@ -21,6 +22,9 @@ struct DelayedDestroy {
 };
 std::vector<DelayedDestroy> s_delayed;
 bool s_hasEmptySlots = false;
+// Walked in creation order, as every object once was; a destroyed object's entry is nulled.
+std::vector<GameObject*> s_taskObjects;
+bool s_taskObjectsSorted = true;
 
 // A failing hook is logged and the frame goes on.
 template <typename F>
@@ -226,6 +230,8 @@ void GameObject::DestroyNow()
     if (!IsAlive()) return;
     // Hooks may ask again; the first request does the work.
     MarkDestroyed();
+    // Nulled, not erased: a task pass may be walking the list.
+    std::replace(s_taskObjects.begin(), s_taskObjects.end(), this, static_cast<GameObject*>(nullptr));
     for (size_t i = 0; i < m_components.size(); ++i) {
         Component* c = m_components[i].get();
         if (!c || !c->IsAlive()) continue;
@@ -363,12 +369,27 @@ void GameObject::UpdateAll()
     }
 }
 
+void NoteTaskObject(GameObject* object)
+{
+    if (std::find(s_taskObjects.begin(), s_taskObjects.end(), object) != s_taskObjects.end()) return;
+    s_taskObjects.push_back(object);
+    s_taskObjectsSorted = false;
+}
+
 void GameObject::TickAllTasks(int pass)
 {
     TaskRunner::BeginPass();
-    const size_t count = s_objects.size();
+    if (!s_taskObjectsSorted) {
+        std::erase(s_taskObjects, nullptr);
+        std::sort(s_taskObjects.begin(), s_taskObjects.end(),
+                  [](const GameObject* a, const GameObject* b) { return a->m_slot < b->m_slot; });
+        s_taskObjectsSorted = true;
+    }
+    // An object noted during the pass waits for the next one: a task started in a pass never
+    // resumes in it.
+    const size_t count = s_taskObjects.size();
     for (size_t i = 0; i < count; ++i) {
-        GameObject* o = s_objects[i].get();
+        GameObject* o = s_taskObjects[i];
         if (!o || !o->IsAlive()) continue;
         for (size_t j = 0; j < o->m_components.size(); ++j) {
             Component* c = o->m_components[j].get();
@@ -376,6 +397,13 @@ void GameObject::TickAllTasks(int pass)
                 c->m_tasks->Tick(static_cast<TaskRunner::Pass>(pass));
         }
     }
+    // Objects whose tasks have all ended leave the list until they start another.
+    std::erase_if(s_taskObjects, [](const GameObject* o) {
+        if (!o) return true;
+        for (const auto& c : o->m_components)
+            if (c && c->IsAlive() && c->m_tasks && !c->m_tasks->IsEmpty()) return false;
+        return true;
+    });
 }
 
 } // namespace host

@@ -135,10 +135,13 @@ int Text::BestFitSize(const Rect& r)
     int lo = lo0, hi = std::max(m_bestFitMin, m_bestFitMax);
     int best = lo0;
     const float wrap = m_horizontalOverflow == HorizontalWrapMode::Wrap ? r.width : 0.0f;
+    // The last layout that fits is the one drawn: kept, not laid out again for the first frame.
     const auto fits = [&](int size) {
         Cache scratch;
         const TextLayoutResult& layout = LayoutFor(scratch, size, wrap).layout;
-        return layout.height <= r.height + 0.01f && layout.width <= r.width + 0.01f;
+        const bool fit = layout.height <= r.height + 0.01f && layout.width <= r.width + 0.01f;
+        if (fit) m_drawCache = std::move(scratch);
+        return fit;
     };
     // Most texts fit at their largest size: one layout, not a search of five or six sizes, each
     // shaped afresh.

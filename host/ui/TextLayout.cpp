@@ -58,20 +58,21 @@ private:
             m_consumed += static_cast<int>(spaces.size());
             return;
         }
-        Append(run, spaces, Measure(run, spaces), false);
+        Append(run, spaces, false);
     }
 
     void AddWord(int run, const std::string& word)
     {
-        const float w = Measure(run, word);
-        if (m_maxWidth > 0 && m_x + w > m_maxWidth && m_hasWord) {
-            Wrap();
+        // Without wrapping a word needs no width of its own: the piece it joins is measured whole.
+        if (m_maxWidth > 0) {
+            const float w = Measure(run, word);
+            if (LineX() + w > m_maxWidth && m_hasWord) Wrap();
+            if (w > m_maxWidth) {
+                AddBrokenWord(run, word);
+                return;
+            }
         }
-        if (m_maxWidth > 0 && w > m_maxWidth) {
-            AddBrokenWord(run, word);
-            return;
-        }
-        Append(run, word, w, true);
+        Append(run, word, true);
     }
 
     // A word too long for any line goes in pieces of as many characters as fit.
@@ -82,28 +83,38 @@ private:
             size_t end = start + CharacterLength(static_cast<unsigned char>(word[start]));  // at least one
             while (end < word.size()) {
                 const size_t next = end + CharacterLength(static_cast<unsigned char>(word[end]));
-                if (m_x + Measure(run, word.substr(start, next - start)) > m_maxWidth) break;
+                if (LineX() + Measure(run, word.substr(start, next - start)) > m_maxWidth) break;
                 end = next;
             }
             end = std::min(end, word.size());
             const std::string piece = word.substr(start, end - start);
-            Append(run, piece, Measure(run, piece), true);
+            Append(run, piece, true);
             start = end;
             if (start < word.size()) Wrap();
         }
     }
 
-    void Append(int run, const std::string& s, float width, bool isWord)
+    // Where the line ends so far. The last piece grows a word at a time and is measured whole
+    // (kerning, rounding) only when asked: measuring it after every word made long lines quadratic.
+    float LineX()
+    {
+        if (m_stale) {
+            TextSegment& seg = m_line.segments.back();
+            seg.width = Measure(seg.run, seg.text);
+            m_x = seg.x + seg.width;
+            m_stale = false;
+        }
+        return m_x;
+    }
+
+    void Append(int run, const std::string& s, bool isWord)
     {
         if (!m_line.segments.empty() && m_line.segments.back().run == run) {
-            TextSegment& seg = m_line.segments.back();
-            seg.text += s;
-            seg.width = Measure(run, seg.text);
-            m_x = seg.x + seg.width;
+            m_line.segments.back().text += s;
         } else {
-            m_line.segments.push_back({s, run, m_x, width});
-            m_x += width;
+            m_line.segments.push_back({s, run, LineX(), 0.0f});
         }
+        m_stale = true;
         if (isWord) m_hasWord = true;
         const int count = static_cast<int>(Utf8::CharacterCount(s));
         m_line.characters += count;
@@ -121,6 +132,7 @@ private:
 
     void FinishLine()
     {
+        LineX();
         // Trailing spaces do not count toward the line's width.
         float width = 0.0f;
         for (TextSegment& seg : m_line.segments) {
@@ -154,6 +166,7 @@ private:
     TextLayoutResult m_result;
     TextLine m_line;
     float m_x = 0.0f;
+    bool m_stale = false;  // the last piece grew since it was measured
     bool m_hasWord = false;
     bool m_wrapped = false;
     int m_consumed = 0;

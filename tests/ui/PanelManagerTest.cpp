@@ -61,6 +61,9 @@ TEST_F(PanelManagerTest, CachedGettersKeepTheirScreenAndFindItAgainOnceDestroyed
     Bind();
     EXPECT_EQ(manager->GetTickerTapePopUp(), first) << "inactive screens are found";
     EXPECT_EQ(manager->GetTickerTapePopUp(), first);
+    // A screen of another kind, made after the first look-up, is found all the same.
+    auto* later = AddPanel<KindPanel<ui::ScreenKind::MessagePopUp>>("Message");
+    EXPECT_EQ(manager->GetMessagePopUp(), later);
 
     auto* second = AddPanel<KindPanel<ui::ScreenKind::TickerTapePopUp>>("Ticker Again");
     EXPECT_EQ(manager->GetTickerTapePopUp(), first) << "kept while it lives";

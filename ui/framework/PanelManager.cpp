@@ -129,10 +129,26 @@ BasePanel* PanelManager::FindBelow(ui::ScreenKind kind, std::string_view nameCon
     return nullptr;
 }
 
+// The hub holds thousands of objects: one walk indexes the first screen of every kind, so later
+// misses are look-ups. A kind the index lacks, or whose screen has gone, walks again for screens
+// made since.
+BasePanel* PanelManager::IndexedBelow(ui::ScreenKind kind)
+{
+    host::ObjectRef<BasePanel>& first = m_firstBelow[static_cast<size_t>(kind)];
+    if (!first) {
+        for (host::ObjectRef<BasePanel>& ref : m_firstBelow) ref.Reset();
+        for (BasePanel* panel : GetComponentsInChildren<BasePanel>(true)) {
+            host::ObjectRef<BasePanel>& ref = m_firstBelow[static_cast<size_t>(panel->Kind())];
+            if (!ref) ref = panel;
+        }
+    }
+    return first.Get();
+}
+
 BasePanel* PanelManager::Cached(ui::ScreenKind kind, std::string_view missing)
 {
     host::ObjectRef<BasePanel>& slot = m_screens[static_cast<size_t>(kind)];
-    if (!slot) slot = FindBelow(kind);
+    if (!slot) slot = IndexedBelow(kind);
     if (!slot && !missing.empty()) host::Log::Error(missing);
     return slot.Get();
 }

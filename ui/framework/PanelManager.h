@@ -153,6 +153,8 @@ private:
     // The screen of that kind: cached, else found below the manager; logs `missing` when none.
     BasePanel* Cached(ui::ScreenKind kind, std::string_view missing = {});
     BasePanel* FindBelow(ui::ScreenKind kind, std::string_view nameContains = {}) const;
+    // The first screen of that kind below the manager, from an index of one walk.
+    BasePanel* IndexedBelow(ui::ScreenKind kind);
     // The cached screen of that kind cast to the interface the door hands its subject to.
     template <typename Screen>
     Screen* Opener(ui::ScreenKind kind, std::string_view missing)
@@ -169,6 +171,7 @@ private:
     static PanelManager* Current();
 
     std::array<host::ObjectRef<BasePanel>, ui::ScreenKindCount> m_screens;
+    std::array<host::ObjectRef<BasePanel>, ui::ScreenKindCount> m_firstBelow;
     host::ObjectRef<BasePanel> m_squadListPanelEditor;
     host::ObjectRef<BasePanel> m_staffEditorPanel;
     host::ObjectRef<BasePanel> m_clubOverviewPanel;

@@ -264,3 +264,54 @@ TEST_F(TaskTest, TaskCannotStartOnInactiveObject)
     EXPECT_EQ(frames, 0);
     EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 1);
 }
+
+Task LogTwice(std::vector<std::string>* log, std::string name)
+{
+    log->push_back(name);
+    co_await host::NextFrame();
+    log->push_back(name);
+}
+
+// Only objects with tasks are visited each frame; they must still resume in the order the objects
+// were made, whenever their tasks were started, and come back when they start a new one.
+TEST_F(TaskTest, TasksResumeInTheOrderTheirObjectsWereMade)
+{
+    Runner* a = MakeRunner("A");
+    Runner* b = MakeRunner("B");
+    Runner* c = MakeRunner("C");
+    std::vector<std::string> log;
+    c->StartCoroutine(LogTwice(&log, "C"));
+    a->StartCoroutine(LogTwice(&log, "A"));
+    host::App::RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"C", "A", "A", "C"}));
+
+    log.clear();
+    b->StartCoroutine(LogTwice(&log, "B"));
+    a->StartCoroutine(LogTwice(&log, "A"));
+    host::App::RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"B", "A", "A", "B"}));
+}
+
+// A task that destroys a later object, or starts a task on one, in the middle of a frame: the
+// destroyed one's task never runs again, the new one waits for the next frame.
+TEST_F(TaskTest, TaskMayDestroyOrStartTasksOnOtherObjectsMidFrame)
+{
+    Runner* first = MakeRunner("First");
+    Runner* doomed = MakeRunner("Doomed");
+    Runner* late = MakeRunner("Late");
+    int doomedFrames = 0;
+    int lateFrames = 0;
+    doomed->StartCoroutine(CountFrames(&doomedFrames));
+    auto act = [&]() -> Task {
+        co_await host::NextFrame();
+        GameObject::DestroyImmediate(doomed->gameObject());
+        late->StartCoroutine(CountFrames(&lateFrames));
+    };
+    first->StartCoroutine(act());
+    host::App::RunFrames(1);
+    EXPECT_EQ(doomedFrames, 1);
+    EXPECT_EQ(lateFrames, 1);
+    host::App::RunFrames(2);
+    EXPECT_EQ(doomedFrames, 1);
+    EXPECT_EQ(lateFrames, 3);
+}

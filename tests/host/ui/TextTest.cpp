@@ -60,6 +60,38 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBreaksLongWords)
                                                                                   LineText(layout.lines[1]).size()));
 }
 
+// A piece that grows a word at a time is measured whole, as drawn, before anything is placed
+// after it: its width, the next piece's start and the line's width all follow that measure.
+TEST(TextLayoutTest, PiecesAreMeasuredWholeAsTheyGrow)
+{
+    Font& font = *Font::Get();
+    ASSERT_TRUE(font.HasFaces()) << "the DejaVu fonts are needed (fonts-dejavu-core)";
+    TextRun bold;
+    bold.text = "AV Wa To ";
+    bold.size = 20;
+    bold.bold = true;
+    TextRun plain = Plain("Yo Ty AVA LTA Wave  ")[0];
+    TextRun big = Plain("ToYo AW", 26)[0];
+    const std::vector<TextRun> runs = {bold, plain, big};
+    for (const float maxWidth : {0.0f, 180.0f, 90.0f}) {
+        SCOPED_TRACE(maxWidth);
+        const auto layout = TextLayout::Layout(runs, font, maxWidth, 1.0f, 20);
+        for (const host::TextLine& line : layout.lines) {
+            float end = 0;
+            for (const host::TextSegment& seg : line.segments) {
+                const TextRun& run = runs[seg.run];
+                EXPECT_EQ(seg.width, font.Width(seg.text, run.size, run.bold, run.italic)) << seg.text;
+                EXPECT_EQ(seg.x, end) << seg.text;
+                end = seg.x + seg.width;
+            }
+            std::string last = line.segments.back().text;
+            while (!last.empty() && last.back() == ' ') last.pop_back();
+            const TextRun& run = runs[line.segments.back().run];
+            EXPECT_EQ(line.width, line.segments.back().x + font.Width(last, run.size, run.bold, run.italic));
+        }
+    }
+}
+
 // Widths are kept once measured: every size and style keeps its own, and a font whose files were
 // closed under a widget measures as before.
 TEST(TextLayoutTest, KeptWidthsMatchAFreshMeasureForEachSizeAndStyle)
@@ -177,6 +209,12 @@ TEST_F(TextWidgetTest, BestFitTakesTheLargestSizeThatFits)
         if (size > kMin) {
             EXPECT_TRUE(fitsAt(size));
         }
+        // The layout drawn is the one of the size chosen, whichever sizes were tried on the way.
+        const host::TextLayoutResult& drawn = fitted->CurrentLayout();
+        const host::TextLayoutResult& fresh = place(" fresh", size)->CurrentLayout();
+        EXPECT_EQ(drawn.lines.size(), fresh.lines.size());
+        EXPECT_EQ(drawn.width, fresh.width);
+        EXPECT_EQ(drawn.height, fresh.height);
         if (size < kMax) {
             EXPECT_FALSE(fitsAt(size + 1));
         }
