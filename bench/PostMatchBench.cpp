@@ -3,6 +3,7 @@
 // the user's club.
 #include <benchmark/benchmark.h>
 
+#include "ScriptFrames.h"
 #include "SeedWorldStore.h"
 
 #include "competitions/Fixture.h"
@@ -16,6 +17,7 @@
 #include "messages/TickerTapeList.h"
 #include "model/ScreenRequests.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -131,4 +133,74 @@ void BM_PostMatchStatement(benchmark::State& state)
 }
 BENCHMARK(BM_PostMatchStatement)->Unit(benchmark::kMicrosecond);
 
+// A new career's first league match as a user plays it: the reporter's question before it, the
+// match at the fastest speed, the results scene (its save and the hub's load) and both managers'
+// statements.
+constexpr const char* kMatchDay = R"(new-career
+advance-days 50
+advance-to-match-day
+advance-until Prematch Panel 2
+wait-for Prematch Panel
+click Prematch Continue
+wait-for Team Selection Panel
+settle
+click Selection Pop Confirm
+wait-for Todays Fixtures Panel
+settle
+click Todays Continue
+wait-for Squad Preview Panel
+settle
+click Preview Begin Match
+wait-for Press Neutral
+click Press Neutral
+wait-for Live Match Panel
+)";
+
+constexpr const char* kAfterTheMatch = R"(settle
+choose Live Speed Dropdown = Speed: Ultra
+wait-for Half Time Panel
+settle
+click Half Time Resume
+until-log Full time: click-if Half Time Resume
+click Live Skip
+wait-for End Match Panel
+settle
+click End Match Continue
+wait-for PM Continue
+click PM Continue
+wait-for Press Continue
+click Press Continue
+wait-for Press Continue
+click Press Continue
+wait-for Home Screen
+)";
+
+// The same run each time; the reporter always has a question before this match. (The timed runs
+// log errors only, so the script waits for screens rather than log lines.)
+constexpr uint64_t kSeed = 12345;
+
+void AskBeforeTheMatch(const Script::Step& step)
+{
+    if (step.source == "click Todays Continue") MatchDayPrePressConference::SetPendingPreMatchQuestion(PreConferenceType::General2, 0);
+}
+
+// The reporter's question from the preview's button to the live match. Argument 0 landscape, 1 portrait.
+void BM_PreMatchPressFrames(benchmark::State& state)
+{
+    host::Random::InitState(kSeed);
+    scriptframes::Run(state, kMatchDay, "trv-pre-match-press-bench", "click Preview Begin Match", state.range(0) != 1, AskBeforeTheMatch);
+}
+
+// The post-match scene from the final whistle's continue to the hub.
+void BM_PostMatchSceneFrames(benchmark::State& state)
+{
+    const std::string script = std::string(kMatchDay) + kAfterTheMatch;
+    host::Random::InitState(kSeed);
+    scriptframes::Run(state, script.c_str(), "trv-post-match-scene-bench", "click End Match Continue", state.range(0) != 1,
+                      AskBeforeTheMatch);
+}
+
 } // namespace
+
+BENCHMARK(BM_PreMatchPressFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostMatchSceneFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);

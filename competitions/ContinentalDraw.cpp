@@ -104,6 +104,7 @@ void ContinentalDraw::SetClubs(Fixture& fixture, Club* home, Club* away, int32_t
     fixture._homeTeamID = home ? home->_clubID : -1;
     fixture._awayTeamID = away ? away->_clubID : -1;
     fixture._replay = replay;
+    FixtureManager::ClubsNamed();
 }
 
 void ContinentalDraw::LayTie(const std::vector<Fixture*>& fixtures, size_t tie, Club* home, Club* away)

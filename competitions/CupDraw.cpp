@@ -24,6 +24,7 @@ void SetClubs(Fixture& fixture, Club* home, Club* away)
     fixture._awayTeam = away;
     fixture._homeTeamID = home->_clubID;
     fixture._awayTeamID = away->_clubID;
+    FixtureManager::ClubsNamed();
 }
 
 std::vector<Fixture*> RoundFixtures(const std::string& cupID, int32_t roundIndex, bool playedOnly)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "competitions/CompetitionManager.h"
 #include "competitions/FixtureGenerator.h"
@@ -63,6 +64,50 @@ struct ClubHistory {
 };
 
 ClubHistory s_history;
+
+// Each club's fixtures by their places in the store, for the by-club questions that would
+// otherwise walk every fixture. Kept while the store's revision, buffer and size hold and no draw
+// has named clubs in place since (ClubsNamed). A kept place is read live, so a fixture that no
+// longer names the club is passed over, and a place is never a dangling pointer.
+struct ClubIndex {
+    bool kept = false;
+    uint64_t revision = 0;
+    const std::unique_ptr<Fixture>* store = nullptr;
+    size_t storeSize = 0;
+    std::unordered_map<const Club*, std::vector<uint32_t>> places;
+
+    bool StillHolds(uint64_t storeRevision, const FixtureManager::FixtureList& list) const
+    {
+        return kept && revision == storeRevision && store == list.data() && storeSize == list.size();
+    }
+
+    void Rebuild(uint64_t storeRevision, const FixtureManager::FixtureList& list)
+    {
+        // The lists keep their room: a rebuild after each draw allocates little.
+        for (auto& entry : places) entry.second.clear();
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Fixture& f = *list[i];
+            const auto place = static_cast<uint32_t>(i);
+            if (f._homeTeam) places[f._homeTeam].push_back(place);
+            if (f._awayTeam && f._awayTeam != f._homeTeam) places[f._awayTeam].push_back(place);
+        }
+        kept = true;
+        revision = storeRevision;
+        store = list.data();
+        storeSize = list.size();
+    }
+};
+
+ClubIndex s_clubIndex;
+
+// The club's places, renewed first when the store has changed; none for a club without fixtures.
+const std::vector<uint32_t>* PlacesOf(const Club* club, uint64_t revision, const FixtureManager::FixtureList& list)
+{
+    if (!club) return nullptr;
+    if (!s_clubIndex.StillHolds(revision, list)) s_clubIndex.Rebuild(revision, list);
+    const auto entry = s_clubIndex.places.find(club);
+    return entry == s_clubIndex.places.end() ? nullptr : &entry->second;
+}
 
 // Latest first, store order among those of one date.
 void NewestFirst(std::vector<Fixture*>& fixtures)
@@ -170,6 +215,20 @@ void FixtureManager::SortByDate()
 }
 
 template <typename Test>
+std::vector<Fixture*> FixtureManager::SelectForClub(const Club* club, const Test& test)
+{
+    std::vector<Fixture*> result;
+    const std::vector<uint32_t>* places = PlacesOf(club, Revision, AllFixtures);
+    if (!places) return result;
+    for (const uint32_t place : *places) {
+        if (place >= AllFixtures.size()) continue;
+        Fixture* fixture = AllFixtures[place].get();
+        if (fixture->InvolvesClub(club) && test(*fixture)) result.push_back(fixture);
+    }
+    return result;
+}
+
+template <typename Test>
 std::vector<Fixture*> FixtureManager::Select(const Test& test)
 {
     std::vector<Fixture*> result;
@@ -207,8 +266,7 @@ std::vector<Fixture*> FixtureManager::GetFixturesFromDate(const host::Date& date
 
 std::vector<Fixture*> FixtureManager::GetAllFixturesForClub(const Club* club)
 {
-    if (!club) return {};
-    return Select([&](const Fixture& f) { return f.InvolvesClub(club); });
+    return SelectForClub(club, [](const Fixture&) { return true; });
 }
 
 std::vector<Fixture*> FixtureManager::GetAllFixturesForClub(int32_t clubID)
@@ -252,8 +310,7 @@ Fixture* FixtureManager::GetNextFixtureForClubInCompetition(const Club* club, st
 
 std::vector<Fixture*> FixtureManager::GetFixturesForClubFromDate(const Club* club, const host::Date& date, bool played)
 {
-    if (!club) return {};
-    return Select([&](const Fixture& f) { return f.InvolvesClub(club) && f._matchDate >= date && f._played == played; });
+    return SelectForClub(club, [&](const Fixture& f) { return f._matchDate >= date && f._played == played; });
 }
 
 std::vector<Fixture*> FixtureManager::GetFixturesForClubFromDate(int32_t clubID, const host::Date& date, bool played)
@@ -264,8 +321,7 @@ std::vector<Fixture*> FixtureManager::GetFixturesForClubFromDate(int32_t clubID,
 
 std::vector<Fixture*> FixtureManager::GetFixturesForClubForMonth(const Club* club, int month)
 {
-    if (!club) return {};
-    return Select([&](const Fixture& f) { return f.InvolvesClub(club) && f._matchDate.Month() == month; });
+    return SelectForClub(club, [&](const Fixture& f) { return f._matchDate.Month() == month; });
 }
 
 Fixture* FixtureManager::GetFixture(int32_t gameID)
@@ -302,6 +358,8 @@ const std::vector<Fixture*>& FixtureManager::PlayedByClub(int32_t clubID)
     h.storeSize = AllFixtures.size();
     return h.played;
 }
+
+void FixtureManager::ClubsNamed() { s_clubIndex.kept = false; }
 
 void FixtureManager::ResultRecorded(const Fixture& fixture)
 {

@@ -73,12 +73,17 @@ public:
     // history of a club it names is dropped. Needed because a draw can name a club in a fixture
     // after that club's history was gathered.
     static void ResultRecorded(const Fixture& fixture);
+    // Called wherever a draw sets the clubs of a fixture already in the store: the by-club
+    // questions read an index of the clubs' fixtures that only the store's own changes renew.
+    static void ClubsNamed();
 
 private:
     static void SortByDate();
     // Templates, not std::function: these scans run over every fixture several times a match.
     template <typename Test> static std::vector<Fixture*> Select(const Test& test);
     template <typename Test> static std::vector<Fixture*> LastPlayed(const Test& test, int count);
+    // The club's fixtures that pass, in store order, through the by-club index.
+    template <typename Test> static std::vector<Fixture*> SelectForClub(const Club* club, const Test& test);
     static bool InEndOfSeasonMonths();
     // The club's played fixtures, newest first, as LastPlayed finds them.
     static const std::vector<Fixture*>& PlayedByClub(int32_t clubID);

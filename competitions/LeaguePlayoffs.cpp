@@ -22,6 +22,7 @@ void SetClubs(Fixture& fixture, Club* home, Club* away)
     fixture._awayTeam = away;
     fixture._homeTeamID = home ? home->_clubID : -1;
     fixture._awayTeamID = away ? away->_clubID : -1;
+    FixtureManager::ClubsNamed();
 }
 
 void SetTie(Fixture& first, Fixture& second, Club* home, Club* away)

@@ -3,6 +3,7 @@
 #include "competitions/Fixture.h"
 #include "host/core/GameObject.h"
 #include "host/core/Time.h"
+#include "host/ui/Animator.h"
 #include "host/ui/Text.h"
 #include "model/Player.h"
 #include "screens/media/PMResults_Panel.h"
@@ -33,6 +34,7 @@ void PMPressConference_Panel::ConferenceBringIn()
     ShowSpeaker();
     SetText(resultText, m_statement.score);
     StartTickerTape();
+    if (managersName) managersName->SetTrigger("Play");
 }
 
 void PMPressConference_Panel::ShowSpeaker()

@@ -10,6 +10,7 @@
 class Avatar;
 class PMResults_Panel;
 namespace host {
+class Animator;
 class GameObject;
 class Text;
 } // namespace host
@@ -36,6 +37,8 @@ public:
     host::Text* managerName = nullptr;
     host::Text* resultText = nullptr;
     PMResults_Panel* resultsPanel = nullptr;
+    // Takes "Play" as each statement starts: the speaker's name comes in.
+    host::Animator* managersName = nullptr;
     // Shown once the statement is over.
     host::GameObject* continueButton = nullptr;
 

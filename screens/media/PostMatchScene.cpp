@@ -3,6 +3,8 @@
 #include "competitions/Fixture.h"
 #include "host/core/GameObject.h"
 #include "host/core/SceneManager.h"
+#include "host/ui/AnimationClip.h"
+#include "host/ui/Animator.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/RectTransform.h"
@@ -27,6 +29,8 @@
 #include "ui/framework/WarningsPopUp.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hub/NewsBar.h"
+
+#include <memory>
 
 using ui::Between;
 using ui::MakePart;
@@ -59,18 +63,15 @@ ui::ScreenLayout MakeResults()
             FixtureRows::ListPart("PM Results List", {0, 0}, {1, 1}, true),
         }),
         MakePart(PartKind::Rect, "PM Tables", Between({0.51f, 0.21f}, {0.99f, 0.87f})),
-        MakePart(PartKind::Image, "PM News Bar", Between({0.01f, 0.135f}, {0.99f, 0.195f})).Style("Paper").Children({
-            MakePart(PartKind::Text, "PM News Text", Between({0.01f, 0}, {0.99f, 1})).Style("Body"),
-        }),
         MakePart(PartKind::Button, "PM Continue", Between({0.35f, 0.02f}, {0.65f, 0.12f}))
             .Term("Continue")
             .Sprite("RoundedPanel")
             .Style("ButtonGold"),
         MakePart(PartKind::Image, "PM Press", ui::Fill()).Style("Backdrop").Children({
-            MakePart(PartKind::Image, "Press Card", Between({0.05f, 0.16f}, {0.95f, 0.95f})).Sprite("RoundedPanel").Style("Paper").Children({
-                MakePart(PartKind::Rect, "Press Speaker Face", Between({0.03f, 0.45f}, {0.23f, 0.95f})),
-                MakePart(PartKind::Text, "Press Speaker Name", Between({0.02f, 0.33f}, {0.24f, 0.44f})).Style("Body"),
-                MakePart(PartKind::Text, "Press Speaker Role", Between({0.02f, 0.23f}, {0.24f, 0.33f})).Style("Body"),
+            MakePart(PartKind::Image, "Press Card", Between({0.05f, 0.21f}, {0.95f, 0.95f})).Sprite("RoundedPanel").Style("Paper").Children({
+                MakePart(PartKind::Rect, "Press Speaker Face", Between({0.03f, 0.5f}, {0.23f, 0.97f})),
+                MakePart(PartKind::Text, "Press Speaker Name", Between({0.02f, 0.29f}, {0.24f, 0.4f})).Style("Body"),
+                MakePart(PartKind::Text, "Press Speaker Role", Between({0.02f, 0.19f}, {0.24f, 0.29f})).Style("Body"),
                 MakePart(PartKind::Text, "Press Result", Between({0.27f, 0.84f}, {0.98f, 0.97f})).Style("Body"),
                 MakePart(PartKind::Text, "Press Statement", Between({0.27f, 0.05f}, {0.97f, 0.82f})).Style("Body"),
             }),
@@ -78,6 +79,10 @@ ui::ScreenLayout MakeResults()
                 .Term("Continue")
                 .Sprite("RoundedPanel")
                 .Style("ButtonGold"),
+        }),
+        // Over the statements too: today's scores go on scrolling while the managers speak.
+        MakePart(PartKind::Image, "PM News Bar", Between({0.01f, 0.135f}, {0.99f, 0.195f})).Style("Paper").Children({
+            MakePart(PartKind::Text, "PM News Text", Between({0.01f, 0}, {0.99f, 1})).Style("Body"),
         }),
     });
     layout.portrait = {
@@ -89,16 +94,30 @@ ui::ScreenLayout MakeResults()
         {"PM Comp Badge", Between({0.01f, 0.1f}, {0.1f, 0.9f})},
         {"PM League Badge", Between({0.88f, 0.1f}, {0.98f, 0.9f})},
         {"PM Continue", Between({0.25f, 0.015f}, {0.75f, 0.085f})},
-        {"Press Card", Between({0.04f, 0.12f}, {0.96f, 0.96f})},
-        {"Press Speaker Face", Between({0.05f, 0.72f}, {0.4f, 0.97f})},
+        {"Press Card", Between({0.04f, 0.17f}, {0.96f, 0.96f})},
+        {"Press Speaker Face", Between({0.05f, 0.74f}, {0.4f, 0.99f})},
         {"Press Speaker Name", Between({0.42f, 0.86f}, {0.97f, 0.95f})},
         {"Press Speaker Role", Between({0.42f, 0.78f}, {0.97f, 0.86f})},
-        {"Press Result", Between({0.03f, 0.62f}, {0.97f, 0.71f})},
-        {"Press Statement", Between({0.05f, 0.03f}, {0.95f, 0.6f})},
+        {"Press Result", Between({0.03f, 0.6f}, {0.97f, 0.68f})},
+        {"Press Statement", Between({0.05f, 0.03f}, {0.95f, 0.58f})},
         {"Press Continue", Between({0.25f, 0.015f}, {0.75f, 0.085f})},
     };
     layout.handlers = {"PM Continue", "Press Continue"};
     return layout;
+}
+
+// The speaker's name slides in and fades up as each statement starts.
+host::Animator* NameComesIn(host::GameObject* name)
+{
+    name->AddComponent<host::CanvasGroup>();
+    auto comeIn = std::make_shared<host::AnimationClip>();
+    comeIn->name = "Play";
+    comeIn->Add("", host::AnimatedProperty::Alpha, {{0, 0}, {0.35f, 1}}).Add("", host::AnimatedProperty::PositionX, {{0, -40}, {0.35f, 0}});
+    auto* animator = name->AddComponent<host::Animator>();
+    animator->AddState("Idle", nullptr);
+    animator->AddState("Play", comeIn, "Idle");
+    animator->AddTransition("", "Play", "Play");
+    return animator;
 }
 
 // The managers' statements over the results, hidden until continue.
@@ -108,6 +127,7 @@ PMPressConference_Panel* CreatePress(const ui::BuiltLayout& built)
     auto* press = view->AddComponent<PMPressConference_Panel>();
     press->managerAvatar = Avatar::Create(built.Find("Press Speaker Face"), 260.0f);
     press->managerName = built.Get<host::Text>("Press Speaker Name");
+    press->managersName = NameComesIn(built.Find("Press Speaker Name"));
     press->roleOrTeam = built.Get<host::Text>("Press Speaker Role");
     press->resultText = built.Get<host::Text>("Press Result");
     press->managerSpeech = built.Get<host::Text>("Press Statement");

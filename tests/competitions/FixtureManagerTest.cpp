@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "competitions/ContinentalDraw.h"
 #include "competitions/FixtureManager.h"
 #include "competitions/League.h"
 #include "model/BinaryReader.h"
@@ -187,6 +188,37 @@ TEST_F(FixtureStore, DateQueries)
     EXPECT_TRUE(FixtureManager::GetAllFixturesForClub(static_cast<const Club*>(nullptr)).empty());
     EXPECT_EQ(FixtureManager::GetFixture(3)->_dateString, "3/31/2021");
     EXPECT_EQ(FixtureManager::GetFixture(77), nullptr);
+}
+
+// The by-club questions read an index of the clubs' fixtures: it must follow every change of the
+// store, a draw into a fixture already there, and a fixture that no longer names the club.
+TEST_F(FixtureStore, TheByClubQuestionsFollowTheStoreAndTheDraws)
+{
+    DateManager::SetDate(Date(2021, 3, 1));
+    const Club* one = clubs[0].get();
+    const auto march = [one] { return Ids(FixtureManager::GetFixturesForClubForMonth(one, 3)); };
+    Add("E_1", Date(2021, 3, 6), 1, 2);         // 0
+    Fixture* open = Add("UEFA_1", Date(2021, 3, 10), -1, -1); // 1: not drawn yet
+    Add("E_1", Date(2021, 3, 13), 3, 1);        // 2
+    EXPECT_EQ(march(), (std::vector<int32_t>{0, 2}));
+
+    ContinentalDraw::SetClubs(*open, clubs[1].get(), clubs[0].get(), -1);
+    EXPECT_EQ(march(), (std::vector<int32_t>{0, 1, 2})) << "the draw named the club";
+    EXPECT_EQ(Ids(FixtureManager::GetFixturesForClubFromDate(one, Date(2021, 3, 8), false)), (std::vector<int32_t>{1, 2}));
+
+    Add("E_1", Date(2021, 3, 20), 1, 3);        // 3: pushed straight into the store
+    EXPECT_EQ(march(), (std::vector<int32_t>{0, 1, 2, 3}));
+    FixtureManager::AllFixtures[0]->_homeTeam = clubs[2].get();
+    EXPECT_EQ(march(), (std::vector<int32_t>{1, 2, 3})) << "a fixture that no longer names the club";
+
+    // Emptied and refilled to the same size: the new fixtures are read, never the old ones.
+    FixtureManager::HardReset();
+    Add("E_1", Date(2021, 3, 27), 2, 3);
+    Add("E_1", Date(2021, 4, 3), 1, 2);
+    Add("E_1", Date(2021, 3, 31), 2, 1);
+    Add("E_1", Date(2021, 3, 3), 3, 2);
+    EXPECT_EQ(march(), (std::vector<int32_t>{2}));
+    EXPECT_TRUE(FixtureManager::GetFixturesForClubForMonth(nullptr, 3).empty());
 }
 
 TEST_F(FixtureStore, MatchPlayedInLastXDaysIncludesBothEnds)
