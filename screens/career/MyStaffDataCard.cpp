@@ -16,6 +16,7 @@
 #include "screens/markets/StaffTerminateContractPopUp.h"
 #include "screens/matchday/ForceTacticsPopUp.h"
 #include "screens/messages/PhysioPopUp.h"
+#include "screens/services/PurchasePopup.h"
 #include "ui/club/AcademyManager_Panel.h"
 #include "ui/club/ClubScreenParts.h"
 #include "ui/framework/DeclaredScreens.h"
@@ -123,10 +124,10 @@ const std::vector<RoleButton> kButtons = {
     {"Staff Meet Manager", "MeetManager", true},
     {"Staff Playing Style", "SetPlayingStyle", true},
     {"Staff Training Schedule", "TrainingSchedule", false},
-    {"Staff Boost Morale", "BoostSquadMorale", false},
-    {"Staff Boost Fitness", "BoostSquadFitness", false},
-    {"Staff Shortlist", "ShortlistedPlayers", false},
-    {"Staff Rehab", "SquadRehab", false},
+    {"Staff Boost Morale", "BoostSquadMorale", true},
+    {"Staff Boost Fitness", "BoostSquadFitness", true},
+    {"Staff Shortlist", "ShortlistedPlayers", true},
+    {"Staff Rehab", "SquadRehab", true},
     {"Staff Finances", "Finances", true},
     {"Staff Promote", "PromoteStaff", true},
     {"Staff Demote", "DemoteStaff", true},
@@ -175,7 +176,8 @@ ui::ScreenLayout MakeLayout(bool landscape)
     layout.name = landscape ? "MyStaffDataCard" : "MyStaffDataCardPort";
     layout.root = MakePart(PartKind::Image, "My Staff Card", ui::Fill()).Style("Backdrop").Children(std::move(children));
     layout.handlers = {"Staff Card Back", "Card Train", "Card Renew", "Card Terminate", "Staff Meet Manager",
-                       "Staff Playing Style", "Staff Finances", "Staff Promote", "Staff Demote"};
+                       "Staff Playing Style", "Staff Finances", "Staff Promote", "Staff Demote", "Staff Boost Morale",
+                       "Staff Boost Fitness", "Staff Shortlist", "Staff Rehab"};
     return layout;
 }
 
@@ -184,6 +186,13 @@ Panel* FindPanel()
 {
     PanelManager* manager = PanelManager::Instance.Get();
     return manager ? manager->gameObject()->GetComponentInChildren<Panel>(true) : nullptr;
+}
+
+void OpenShortlist()
+{
+    BasePanel* shortlist = PanelManager::Instance ? PanelManager::Instance->GetPanelByKind(ui::ScreenKind::TransferMarketShortlistPanel) : nullptr;
+    if (shortlist) shortlist->BringIn();
+    else host::Log::Warning("No shortlist to open");
 }
 
 void Show(host::GameObject* object, bool shown)
@@ -331,6 +340,11 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     built.Bind("Staff Meet Manager", [card] { card->OnMeetManager(); });
     built.Bind("Staff Playing Style", [card] { card->OnSetPlayingStyle(); });
     built.Bind("Staff Finances", [] { ClubScreenParts::Open("Finances"); });
+    // The camps and the rehabilitation are the club's coin offers; the shortlist is the transfer area's.
+    built.Bind("Staff Boost Morale", [] { PurchasePopup::Offer(StoreManager::PurchaseID::MoraleCamp); });
+    built.Bind("Staff Boost Fitness", [] { PurchasePopup::Offer(StoreManager::PurchaseID::FitnessCamp); });
+    built.Bind("Staff Rehab", [] { PurchasePopup::Offer(StoreManager::PurchaseID::SquadRehabilitation); });
+    built.Bind("Staff Shortlist", [] { OpenShortlist(); });
     built.Bind("Staff Promote", [this] { OnPromoteStaffMember(); });
     built.Bind("Staff Demote", [this] { OnDemoteStaffMember(); });
 }
