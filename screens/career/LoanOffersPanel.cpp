@@ -126,6 +126,12 @@ void LoanListPanel::BringIn(bool calledByManager)
     PopulateLoanList();
 }
 
+void LoanListPanel::Declare(const ui::ScreenLayout& wide, const ui::ScreenLayout& tall)
+{
+    ui::DeclaredScreens::Register(wide);
+    ui::DeclaredScreens::Register(tall);
+}
+
 int LoanListPanel::RowCount() const { return _playerList ? _playerList->Count() : 0; }
 
 host::GameObject* LoanListPanel::RowObject(int index) const { return _playerList ? _playerList->GetItem(index) : nullptr; }
@@ -301,21 +307,11 @@ const ui::ScreenLayout& LoanOffersPanel::Layout(bool landscape)
     return landscape ? wide : tall;
 }
 
-void LoanOffersPanel::Register()
-{
-    ui::DeclaredScreens::Register(Layout(true));
-    ui::DeclaredScreens::Register(Layout(false));
-}
+void LoanOffersPanel::Register() { Declare(Layout(true), Layout(false)); }
 
 LoanOffersPanel* LoanOffersPanel::Create(host::GameObject* parent, bool landscape)
 {
-    ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(landscape), parent, landscape);
-    host::GameObject* root = built.root();
-    root->SetActive(false);
-    auto* panel = root->AddComponent<LoanOffersPanel>();
-    panel->Attach(std::move(built), "Loan Offers", landscape);
-    root->SetActive(true);
-    return panel;
+    return Make<LoanOffersPanel>(parent, Layout(landscape), "Loan Offers", landscape);
 }
 
 void LoanOffersPanel::PopulateLoanList()

@@ -6,6 +6,7 @@
 #include "ui/framework/ScreenInterfaces.h"
 
 #include "host/core/Component.h"
+#include "host/core/GameObject.h"
 
 #include <cstdint>
 #include <string>
@@ -72,6 +73,20 @@ public:
     int RowCount() const;
 
 protected:
+    // The screen "<screen>" built from its layout under `parent`, its panel of type Panel bound.
+    template <typename Panel>
+    static Panel* Make(host::GameObject* parent, const ui::ScreenLayout& layout, const std::string& screen, bool landscape)
+    {
+        ui::BuiltLayout built = ui::LayoutBuilder::Build(layout, parent, landscape);
+        host::GameObject* root = built.root();
+        root->SetActive(false);
+        auto* panel = root->AddComponent<Panel>();
+        panel->Attach(std::move(built), screen, landscape);
+        root->SetActive(true);
+        return panel;
+    }
+    // Both layouts of a screen declared.
+    static void Declare(const ui::ScreenLayout& wide, const ui::ScreenLayout& tall);
     // Binds the frame's parts of the screen "<screen>" and keeps the built layout.
     void Attach(ui::BuiltLayout built, const std::string& screen, bool landscape);
     host::GameObject* RowObject(int index) const;

@@ -2,7 +2,6 @@
 
 #include "screens/career/PlayerInfo_Panel.h"
 #include "ui/club/ClubScreenParts.h"
-#include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/ScrollList.h"
 #include "ui/hub/ClubBadge.h"
 #include "ui/hub/FitTexts.h"
@@ -115,21 +114,11 @@ const ui::ScreenLayout& LoanWatchPanel::Layout(bool landscape)
     return landscape ? wide : tall;
 }
 
-void LoanWatchPanel::Register()
-{
-    ui::DeclaredScreens::Register(Layout(true));
-    ui::DeclaredScreens::Register(Layout(false));
-}
+void LoanWatchPanel::Register() { Declare(Layout(true), Layout(false)); }
 
 LoanWatchPanel* LoanWatchPanel::Create(host::GameObject* parent, bool landscape)
 {
-    ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(landscape), parent, landscape);
-    host::GameObject* root = built.root();
-    root->SetActive(false);
-    auto* panel = root->AddComponent<LoanWatchPanel>();
-    panel->Attach(std::move(built), "Loan Watch", landscape);
-    root->SetActive(true);
-    return panel;
+    return Make<LoanWatchPanel>(parent, Layout(landscape), "Loan Watch", landscape);
 }
 
 void LoanWatchPanel::PopulateLoanList()

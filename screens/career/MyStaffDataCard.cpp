@@ -188,6 +188,12 @@ Panel* FindPanel()
     return manager ? manager->gameObject()->GetComponentInChildren<Panel>(true) : nullptr;
 }
 
+template <typename Panel>
+void FindOnce(Panel*& slot)
+{
+    if (!slot) slot = FindPanel<Panel>();
+}
+
 void OpenShortlist()
 {
     BasePanel* shortlist = PanelManager::Instance ? PanelManager::Instance->GetPanelByKind(ui::ScreenKind::TransferMarketShortlistPanel) : nullptr;
@@ -368,13 +374,14 @@ bool MyStaffDataCard::Open(Staff* staff)
 void MyStaffDataCard::SetStaff(Staff* staff)
 {
     staffMember = staff;
+    // Each is a walk of the whole scene: found once, they live as long as the card.
     if (dataCard) {
-        dataCard->trainingPopUp = FindPanel<StaffTrainingPopUp>();
-        dataCard->renewContractPopUp = FindPanel<StaffRenewContractPopUp>();
-        dataCard->terminateContractPopUp = FindPanel<StaffTerminateContractPopUp>();
-        dataCard->forceTacticsPopUp = FindPanel<ForceTacticsPopUp>();
+        FindOnce(dataCard->trainingPopUp);
+        FindOnce(dataCard->renewContractPopUp);
+        FindOnce(dataCard->terminateContractPopUp);
+        FindOnce(dataCard->forceTacticsPopUp);
     }
-    if (injuries) injuries->physioPanel = FindPanel<PhysioPopUp>();
+    if (injuries) FindOnce(injuries->physioPanel);
     UpdatePanels();
 }
 
