@@ -11,6 +11,7 @@
 #include "model/DateManager.h"
 #include "model/FinanceController.h"
 #include "model/Player.h"
+#include "model/ScreenRequests.h"
 #include "model/Staff.h"
 #include "model/TRVUser.h"
 #include "model/UserMessageData.h"
@@ -353,6 +354,7 @@ bool PhoneCall::Closed()
         Club* caller = CallerClub();
         MailManager::ClearMailForPlayerFromClub(MT::LoanEnquiryPlayer, player, caller);
         if (TRVUser* user = World::CurrentUser(); user && player) user->RemoveLoanOffer(player, caller);
+        ScreenRequests::Post(ScreenRequest::RefreshLoanOffers{});
         break;
     }
     default: break;

@@ -104,6 +104,10 @@ struct ShowPanel {
     bool flag = false;
 };
 
+// The user's loan offers changed under the loan offers screen (a loan made, a loan call over):
+// an open screen rebuilds its rows.
+struct RefreshLoanOffers {};
+
 } // namespace ScreenRequest
 
 using ScreenRequestVariant =
@@ -111,7 +115,7 @@ using ScreenRequestVariant =
                  ScreenRequest::LoadScene, ScreenRequest::Orientation, ScreenRequest::CalendarStripCleared,
                  ScreenRequest::CorruptDataPopup, ScreenRequest::ShowPanel, ScreenRequest::TickerMessage,
                  ScreenRequest::NewspaperPage, ScreenRequest::RatingPrompt, ScreenRequest::Reward,
-                 ScreenRequest::SoundEffect>;
+                 ScreenRequest::SoundEffect, ScreenRequest::RefreshLoanOffers>;
 
 // The screens' side of the channel: it serves the requests and answers what the day loop asks of
 // the screens.

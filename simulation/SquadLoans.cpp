@@ -103,6 +103,7 @@ void SquadController::Loan(Player* loanee, int32_t wagePortion, bool canRecall, 
         if (TRVUser* user = World::CurrentUser()) {
             user->LoanOutPlayer(*loanee);
             user->ClearLoanOffersForPlayer(*loanee);
+            ScreenRequests::Post(ScreenRequest::RefreshLoanOffers{});
         }
     }
     if (_parentClub->IsUsersClub()) {

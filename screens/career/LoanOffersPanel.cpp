@@ -1,10 +1,13 @@
 #include "screens/career/LoanOffersPanel.h"
 
+#include "screens/career/PlayerInfoEntry.h"
 #include "screens/career/PlayerInfo_Panel.h"
+#include "screens/matchday/PlayerMatchMarks.h"
 #include "services/Avatar.h"
 #include "ui/club/ClubScreenParts.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/RatingColour.h"
 #include "ui/framework/ScreenInterfaces.h"
 #include "ui/framework/ScrollList.h"
 #include "ui/hub/ClubBadge.h"
@@ -13,7 +16,9 @@
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
+#include "host/ui/Image.h"
 #include "host/ui/Mask.h"
+#include "host/ui/Slider.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Text.h"
 #include "markets/transfers/TransferMarket.h"
@@ -27,7 +32,6 @@
 #include "model/World.h"
 #include "simulation/SquadController.h"
 
-#include <iterator>
 #include <string>
 
 namespace {
@@ -48,11 +52,17 @@ Part SmallButton(const std::string& name, const char* term, host::Vector2 min, h
     return ClubScreenParts::Button(name, term, min, max);
 }
 
-std::string PositionName(PlayingPosition position)
+// A small lettered mark over a corner of the face.
+Part Mark(const std::string& name, host::Vector2 corner, float dx, const char* letter, const char* style)
 {
-    static constexpr const char* kNames[] = {"GK", "CB", "FB", "CDM", "CM", "WM", "CAM", "WF", "CF"};
-    const auto index = static_cast<size_t>(position);
-    return index < std::size(kNames) ? kNames[index] : "";
+    return MakePart(PartKind::Image, name, ui::At(corner, {dx, 0}, {24, 24})).Style(style).Children({
+        MakePart(PartKind::Text, name + " Letter", ui::Fill()).Fixed(letter).Style("Caption"),
+    });
+}
+
+void SetShown(host::GameObject* object, bool shown)
+{
+    if (object) object->SetActive(shown);
 }
 
 ui::ScreenLayout RowLayout(bool landscape)
@@ -116,20 +126,38 @@ void LoanListPanel::BringIn(bool calledByManager)
     PopulateLoanList();
 }
 
+void LoanListPanel::Declare(const ui::ScreenLayout& wide, const ui::ScreenLayout& tall)
+{
+    ui::DeclaredScreens::Register(wide);
+    ui::DeclaredScreens::Register(tall);
+}
+
 int LoanListPanel::RowCount() const { return _playerList ? _playerList->Count() : 0; }
 
 host::GameObject* LoanListPanel::RowObject(int index) const { return _playerList ? _playerList->GetItem(index) : nullptr; }
 
 std::vector<Part> LoanPlayerPart::Parts(const std::string& row)
 {
-    return {
+    std::vector<Part> parts{
         MakePart(PartKind::Rect, row + " Face", Between({0.005f, 0.05f}, {0.065f, 0.95f})),
-        Line(row + " Rating", {0.07f, 0.5f}, {0.13f, 1}),
-        Line(row + " Position", {0.07f, 0}, {0.13f, 0.5f}),
-        Line(row + " Name", {0.14f, 0.5f}, {0.36f, 1}),
-        Line(row + " Nation", {0.36f, 0.5f}, {0.44f, 1}),
-        Line(row + " Fitness", {0.44f, 0.5f}, {0.5f, 1}),
+        Mark(row + " Injured", {0.005f, 0.95f}, 0, "+", "ButtonBlue"),
+        Mark(row + " Suspended", {0.065f, 0.95f}, -24, "S", "ButtonBlue"),
+        Mark(row + " Listed", {0.005f, 0.05f}, 0, "T", "ButtonBlue"),
+        Mark(row + " Captain", {0.065f, 0.05f}, -24, "C", "Progress"),
+        MakePart(PartKind::Image, row + " Rating", Between({0.07f, 0.52f}, {0.13f, 0.95f})).Sprite("RoundedPanel").Children({
+            MakePart(PartKind::Text, row + " Rating Text", ui::Fill()).Style("Body"),
+        }),
+        MakePart(PartKind::Image, row + " Position Back", Between({0.07f, 0.05f}, {0.13f, 0.48f})).Sprite("RoundedPanel").Children({
+            MakePart(PartKind::Text, row + " Position", ui::Fill()).Style("Body"),
+        }),
+        Line(row + " Name", {0.14f, 0.5f}, {0.3f, 1}),
+        Line(row + " Nation", {0.3f, 0.5f}, {0.37f, 1}),
+        MakePart(PartKind::Slider, row + " Fitness", Between({0.375f, 0.62f}, {0.43f, 0.88f})).Style("Progress"),
     };
+    for (int band = 0; band < 5; ++band)
+        parts.push_back(MakePart(PartKind::Image, row + " Morale Band " + std::to_string(band), Between({0.44f, 0.6f}, {0.465f, 0.9f})));
+    for (const char* trend : {" Morale Up", " Morale Down", " Morale Level"}) parts.push_back(Line(row + trend, {0.47f, 0.5f}, {0.5f, 1}));
+    return parts;
 }
 
 void LoanPlayerPart::Bind(const ui::BuiltLayout& built, const std::string& row)
@@ -137,9 +165,27 @@ void LoanPlayerPart::Bind(const ui::BuiltLayout& built, const std::string& row)
     avatarHolder = built.Find(row + " Face");
     nameText = built.Get<host::Text>(row + " Name");
     nationality = built.Get<host::Text>(row + " Nation");
-    rating = built.Get<host::Text>(row + " Rating");
+    rating = built.Find(row + " Rating")->AddComponent<RatingColour>();
+    rating->rating = built.Get<host::Text>(row + " Rating Text");
+    rating->imageToColour = built.Get<host::Image>(row + " Rating");
     positionText = built.Get<host::Text>(row + " Position");
-    fitness = built.Get<host::Text>(row + " Fitness");
+    positionBackground = built.Get<host::Image>(row + " Position Back");
+    fitnessSlider = built.Get<host::Slider>(row + " Fitness");
+    for (int band = 0; band < 5; ++band) {
+        host::GameObject* object = built.Find(row + " Morale Band " + std::to_string(band));
+        object->GetComponent<host::Image>()->SetColor(PlayerInfoEntry::MoraleBandColour(band));
+        playerMoraleStates.push_back(object);
+    }
+    _moraleUp = built.Find(row + " Morale Up");
+    _moraleDown = built.Find(row + " Morale Down");
+    _moraleLevel = built.Find(row + " Morale Level");
+    built.Get<host::Text>(row + " Morale Up")->SetText("+");
+    built.Get<host::Text>(row + " Morale Down")->SetText("-");
+    built.Get<host::Text>(row + " Morale Level")->SetText("=");
+    injuryIcon = built.Get<host::Image>(row + " Injured");
+    suspended = built.Find(row + " Suspended");
+    transferListed = built.Find(row + " Listed");
+    captain = built.Find(row + " Captain");
 }
 
 void LoanPlayerPart::Fill(const Player& player) const
@@ -152,9 +198,31 @@ void LoanPlayerPart::Fill(const Player& player) const
     }
     SetText(nameText, player._playerName);
     SetText(nationality, Utils::GetNationality(player._countryID));
-    SetText(rating, std::to_string(player.GetRoundedOverallRating()));
-    SetText(positionText, PositionName(player._position));
-    SetText(fitness, std::to_string(static_cast<int>(player._fitness)) + "%");
+    if (rating) rating->SetRating(static_cast<int32_t>(player._overall));
+    SetText(positionText, PlayerMatchMarks::PositionName(player));
+    if (positionBackground) positionBackground->SetColor(Utils::GetRoleColour(player._position));
+    PlayerMatchMarks::ShowFitness(fitnessSlider, player);
+    ShowMorale(player);
+    ShowMarks(player);
+}
+
+void LoanPlayerPart::ShowMorale(const Player& player) const
+{
+    const auto band = static_cast<size_t>(Utils::GetMoraleState(player._morale));
+    if (band < playerMoraleStates.size())
+        for (size_t i = 0; i < playerMoraleStates.size(); ++i) playerMoraleStates[i]->SetActive(i == band);
+    if (!_moraleUp || !_moraleDown || !_moraleLevel) return;
+    _moraleUp->SetActive(player._moraleChange > 0);
+    _moraleDown->SetActive(player._moraleChange < 0);
+    _moraleLevel->SetActive(player._moraleChange == 0);
+}
+
+void LoanPlayerPart::ShowMarks(const Player& player) const
+{
+    if (injuryIcon) injuryIcon->gameObject()->SetActive(player.IsInjured());
+    SetShown(suspended, player.IsSuspended());
+    SetShown(transferListed, player.IsTransferListed());
+    SetShown(captain, player.IsCaptain());
 }
 
 int LoanOfferEntry::MonthsOfLoan(int expiryMonth, int currentMonth)
@@ -198,12 +266,11 @@ void LoanOfferEntry::OnAccept()
     if (!loanee || !offerClub || !offerClub->_squadController) return;
     // The share of the wage he has now: the loan sets his wage to the share.
     const int32_t percent = SharePercent(baseWage, loanee->_wage());
+    // The loan asks the open screen to rebuild, which drops this row: keep what the mail needs.
     Player* player = loanee;
     Club* club = offerClub;
-    LoanOffersPanel* panel = loanOffersPanel;
     club->_squadController->Loan(player, baseWage, true, false, loanExpiryMonth);
     MailManager::AddMail(MailType::LoanPlayerAgreed, "The Board", 14, 0, -2, player, nullptr, club, percent);
-    if (panel) panel->RefreshPanel();
 }
 
 void LoanOfferEntry::OnReject()
@@ -240,21 +307,11 @@ const ui::ScreenLayout& LoanOffersPanel::Layout(bool landscape)
     return landscape ? wide : tall;
 }
 
-void LoanOffersPanel::Register()
-{
-    ui::DeclaredScreens::Register(Layout(true));
-    ui::DeclaredScreens::Register(Layout(false));
-}
+void LoanOffersPanel::Register() { Declare(Layout(true), Layout(false)); }
 
 LoanOffersPanel* LoanOffersPanel::Create(host::GameObject* parent, bool landscape)
 {
-    ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(landscape), parent, landscape);
-    host::GameObject* root = built.root();
-    root->SetActive(false);
-    auto* panel = root->AddComponent<LoanOffersPanel>();
-    panel->Attach(std::move(built), "Loan Offers", landscape);
-    root->SetActive(true);
-    return panel;
+    return Make<LoanOffersPanel>(parent, Layout(landscape), "Loan Offers", landscape);
 }
 
 void LoanOffersPanel::PopulateLoanList()

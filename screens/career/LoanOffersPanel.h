@@ -3,33 +3,53 @@
 #include "model/TRVUser.h"
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/LayoutBuilder.h"
+#include "ui/framework/ScreenInterfaces.h"
 
 #include "host/core/Component.h"
+#include "host/core/GameObject.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Club;
 class ClubBadge;
 class Player;
+class RatingColour;
 class ScrollList;
 namespace host {
+class Image;
+class Slider;
 class Text;
-}
+} // namespace host
 
-// The parts of a loan row that show the player, filled the same way on both loan screens.
+// The parts of a loan row that show the player, filled the same way on both loan screens: face,
+// name, nation, rating, position, fitness, the morale band and its trend, and his status marks.
 struct LoanPlayerPart {
     host::GameObject* avatarHolder = nullptr;
     host::Text* nameText = nullptr;
     host::Text* nationality = nullptr;
-    host::Text* rating = nullptr;
+    RatingColour* rating = nullptr;
     host::Text* positionText = nullptr;
-    host::Text* fitness = nullptr;
+    host::Image* positionBackground = nullptr;
+    host::Slider* fitnessSlider = nullptr;
+    std::vector<host::GameObject*> playerMoraleStates;
+    host::GameObject* _moraleUp = nullptr;
+    host::GameObject* _moraleDown = nullptr;
+    host::GameObject* _moraleLevel = nullptr;
+    host::Image* injuryIcon = nullptr;
+    host::GameObject* suspended = nullptr;
+    host::GameObject* transferListed = nullptr;
+    host::GameObject* captain = nullptr;
 
     void Bind(const ui::BuiltLayout& built, const std::string& row);
     void Fill(const Player& player) const;
     // The row's player parts, named "<row> Face", "<row> Name" and so on, across its top half.
     static std::vector<ui::Part> Parts(const std::string& row);
+
+private:
+    void ShowMorale(const Player& player) const;
+    void ShowMarks(const Player& player) const;
 };
 
 // What the two loan screens share: the screen around the list, and the list.
@@ -53,6 +73,20 @@ public:
     int RowCount() const;
 
 protected:
+    // The screen "<screen>" built from its layout under `parent`, its panel of type Panel bound.
+    template <typename Panel>
+    static Panel* Make(host::GameObject* parent, const ui::ScreenLayout& layout, const std::string& screen, bool landscape)
+    {
+        ui::BuiltLayout built = ui::LayoutBuilder::Build(layout, parent, landscape);
+        host::GameObject* root = built.root();
+        root->SetActive(false);
+        auto* panel = root->AddComponent<Panel>();
+        panel->Attach(std::move(built), screen, landscape);
+        root->SetActive(true);
+        return panel;
+    }
+    // Both layouts of a screen declared.
+    static void Declare(const ui::ScreenLayout& wide, const ui::ScreenLayout& tall);
     // Binds the frame's parts of the screen "<screen>" and keeps the built layout.
     void Attach(ui::BuiltLayout built, const std::string& screen, bool landscape);
     host::GameObject* RowObject(int index) const;
@@ -99,10 +133,10 @@ public:
 };
 
 // The offers of other clubs for the user's players, with their answers.
-class LoanOffersPanel : public LoanListPanel {
+class LoanOffersPanel : public LoanListPanel, public ui::LoanOffersScreen {
 public:
     ui::ScreenKind Kind() const override { return ui::ScreenKind::LoanOffersPanel; }
-    void RefreshPanel() { PopulateLoanList(); }
+    void RefreshPanel() override { PopulateLoanList(); }
     void PopulateLoanList() override;
     LoanOfferEntry* Row(int index) const;
 

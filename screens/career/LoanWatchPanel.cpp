@@ -2,7 +2,6 @@
 
 #include "screens/career/PlayerInfo_Panel.h"
 #include "ui/club/ClubScreenParts.h"
-#include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/ScrollList.h"
 #include "ui/hub/ClubBadge.h"
 #include "ui/hub/FitTexts.h"
@@ -41,7 +40,9 @@ ui::ScreenLayout RowLayout(bool landscape)
                              Line("Watch Row Contract", {0.8f, 0.5f}, {0.99f, 1}), Line("Watch Row Games", {0.14f, 0}, {0.3f, 0.5f}),
                              Line("Watch Row Minutes", {0.3f, 0}, {0.44f, 0.5f}), Line("Watch Row Goals", {0.44f, 0}, {0.54f, 0.5f}),
                              Line("Watch Row Assists", {0.54f, 0}, {0.64f, 0.5f}), Line("Watch Row Stars", {0.64f, 0}, {0.74f, 0.5f}),
-                             Line("Watch Row Form", {0.76f, 0}, {0.9f, 0.5f})})
+                             MakePart(PartKind::Image, "Watch Row Form Back", Between({0.76f, 0.05f}, {0.9f, 0.45f})).Sprite("RoundedPanel").Children({
+                                 MakePart(PartKind::Text, "Watch Row Form", ui::Fill()).Style("Body"),
+                             })})
         parts.push_back(part);
     ui::ScreenLayout layout;
     layout.name = "Watch Row";
@@ -101,8 +102,7 @@ void LoanPlayerInfoEntry::SetLoanInfo(const TRVUser::LoanedPlayerData* loanPlaye
     SetText(starPlayerAwards, std::to_string(record.stars));
     const float average = record.played > 0 ? record.ratingSum / static_cast<float>(record.played) : 0.0f;
     SetText(averageForm, record.played > 0 ? NumberFormat::Format(static_cast<double>(average), "F2") : "0");
-    if (averageForm)
-        if (auto* back = averageForm->gameObject()->GetComponent<host::Image>()) back->SetColor(Player::GetAverageMatchRatingColor(average));
+    if (averageFormBG) averageFormBG->SetColor(Player::GetAverageMatchRatingColor(average));
 }
 
 void LoanPlayerInfoEntry::OnSelectPlayer() { PlayerInfo_Panel::Open(loanPlayer); }
@@ -114,21 +114,11 @@ const ui::ScreenLayout& LoanWatchPanel::Layout(bool landscape)
     return landscape ? wide : tall;
 }
 
-void LoanWatchPanel::Register()
-{
-    ui::DeclaredScreens::Register(Layout(true));
-    ui::DeclaredScreens::Register(Layout(false));
-}
+void LoanWatchPanel::Register() { Declare(Layout(true), Layout(false)); }
 
 LoanWatchPanel* LoanWatchPanel::Create(host::GameObject* parent, bool landscape)
 {
-    ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(landscape), parent, landscape);
-    host::GameObject* root = built.root();
-    root->SetActive(false);
-    auto* panel = root->AddComponent<LoanWatchPanel>();
-    panel->Attach(std::move(built), "Loan Watch", landscape);
-    root->SetActive(true);
-    return panel;
+    return Make<LoanWatchPanel>(parent, Layout(landscape), "Loan Watch", landscape);
 }
 
 void LoanWatchPanel::PopulateLoanList()
@@ -156,6 +146,7 @@ void LoanWatchPanel::PopulateLoanList()
         entry->assists = built.Get<host::Text>("Watch Row Assists");
         entry->starPlayerAwards = built.Get<host::Text>("Watch Row Stars");
         entry->averageForm = built.Get<host::Text>("Watch Row Form");
+        entry->averageFormBG = built.Get<host::Image>("Watch Row Form Back");
         built.Bind("Watch Row", [entry] { entry->OnSelectPlayer(); });
         entry->SetLoanInfo(&data);
         FitTexts(built.root());

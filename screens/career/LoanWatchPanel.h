@@ -10,6 +10,7 @@ public:
     ClubBadge* clubBadge = nullptr;
     host::Text* contractStatus = nullptr;
     host::Text* averageForm = nullptr;
+    host::Image* averageFormBG = nullptr;
     host::Text* lastGamesText = nullptr;
     host::Text* minutesPlayed = nullptr;
     host::Text* goalsScored = nullptr;

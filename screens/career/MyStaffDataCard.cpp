@@ -18,6 +18,7 @@
 #include "screens/markets/StaffTerminateContractPopUp.h"
 #include "screens/matchday/ForceTacticsPopUp.h"
 #include "screens/messages/PhysioPopUp.h"
+#include "screens/services/PurchasePopup.h"
 #include "ui/club/AcademyManager_Panel.h"
 #include "ui/club/ClubScreenParts.h"
 #include "ui/framework/DeclaredScreens.h"
@@ -136,10 +137,10 @@ const std::vector<RoleButton> kButtons = {
     {"Staff Meet Manager", "MeetManager", true},
     {"Staff Playing Style", "SetPlayingStyle", true},
     {"Staff Training Schedule", "TrainingSchedule", false},
-    {"Staff Boost Morale", "BoostSquadMorale", false},
-    {"Staff Boost Fitness", "BoostSquadFitness", false},
+    {"Staff Boost Morale", "BoostSquadMorale", true},
+    {"Staff Boost Fitness", "BoostSquadFitness", true},
     {"Staff Shortlist", "ShortlistedPlayers", true},
-    {"Staff Rehab", "SquadRehab", false},
+    {"Staff Rehab", "SquadRehab", true},
     {"Staff Finances", "Finances", true},
     {"Staff Promote", "PromoteStaff", true},
     {"Staff Demote", "DemoteStaff", true},
@@ -190,7 +191,8 @@ ui::ScreenLayout MakeLayout(bool landscape)
     layout.name = landscape ? "MyStaffDataCard" : "MyStaffDataCardPort";
     layout.root = MakePart(PartKind::Image, "My Staff Card", ui::Fill()).Style("Backdrop").Children(std::move(children));
     layout.handlers = {"Staff Card Back", "Card Train", "Card Renew", "Card Terminate", "Staff Meet Manager",
-                       "Staff Playing Style", "Staff Finances", "Staff Promote", "Staff Demote", "Staff Shortlist"};
+                       "Staff Playing Style", "Staff Finances", "Staff Promote", "Staff Demote", "Staff Boost Morale",
+                       "Staff Boost Fitness", "Staff Shortlist", "Staff Rehab"};
     for (int i = 0; i < ScoutPanel::SlotCount; ++i)
         for (const char* button : {"Card Search Slot ", "Card Cancel Search ", "Card Speed Up Search "})
             layout.handlers.push_back(button + std::to_string(i));
@@ -202,6 +204,19 @@ Panel* FindPanel()
 {
     PanelManager* manager = PanelManager::Instance.Get();
     return manager ? manager->gameObject()->GetComponentInChildren<Panel>(true) : nullptr;
+}
+
+template <typename Panel>
+void FindOnce(Panel*& slot)
+{
+    if (!slot) slot = FindPanel<Panel>();
+}
+
+void OpenShortlist()
+{
+    BasePanel* shortlist = PanelManager::Instance ? PanelManager::Instance->GetPanelByKind(ui::ScreenKind::TransferMarketShortlistPanel) : nullptr;
+    if (shortlist) shortlist->BringIn();
+    else host::Log::Warning("No shortlist to open");
 }
 
 void Show(host::GameObject* object, bool shown)
@@ -353,7 +368,11 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     built.Bind("Staff Meet Manager", [card] { card->OnMeetManager(); });
     built.Bind("Staff Playing Style", [card] { card->OnSetPlayingStyle(); });
     built.Bind("Staff Finances", [] { ClubScreenParts::Open("Finances"); });
-    built.Bind("Staff Shortlist", [] { ClubScreenParts::Open(ui::ScreenKind::TransferMarketShortlistPanel, "the shortlist"); });
+    // The camps and the rehabilitation are the club's coin offers; the shortlist is the transfer area's.
+    built.Bind("Staff Boost Morale", [] { PurchasePopup::Offer(StoreManager::PurchaseID::MoraleCamp); });
+    built.Bind("Staff Boost Fitness", [] { PurchasePopup::Offer(StoreManager::PurchaseID::FitnessCamp); });
+    built.Bind("Staff Rehab", [] { PurchasePopup::Offer(StoreManager::PurchaseID::SquadRehabilitation); });
+    built.Bind("Staff Shortlist", [] { OpenShortlist(); });
     built.Bind("Staff Promote", [this] { OnPromoteStaffMember(); });
     built.Bind("Staff Demote", [this] { OnDemoteStaffMember(); });
 }
@@ -377,13 +396,14 @@ bool MyStaffDataCard::Open(Staff* staff)
 void MyStaffDataCard::SetStaff(Staff* staff)
 {
     staffMember = staff;
+    // Each is a walk of the whole scene: found once, they live as long as the card.
     if (dataCard) {
-        dataCard->trainingPopUp = FindPanel<StaffTrainingPopUp>();
-        dataCard->renewContractPopUp = FindPanel<StaffRenewContractPopUp>();
-        dataCard->terminateContractPopUp = FindPanel<StaffTerminateContractPopUp>();
-        dataCard->forceTacticsPopUp = FindPanel<ForceTacticsPopUp>();
+        FindOnce(dataCard->trainingPopUp);
+        FindOnce(dataCard->renewContractPopUp);
+        FindOnce(dataCard->terminateContractPopUp);
+        FindOnce(dataCard->forceTacticsPopUp);
     }
-    if (injuries) injuries->physioPanel = FindPanel<PhysioPopUp>();
+    if (injuries) FindOnce(injuries->physioPanel);
     UpdatePanels();
 }
 

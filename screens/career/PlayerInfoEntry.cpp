@@ -34,10 +34,6 @@ using ui::PartKind;
 const host::Color kOnLoan(1, 0.85f, 0, 1);
 const host::Color kRow(1, 1, 1, 0.95f);
 const host::Color kHighlight(1, 245.0f / 255.0f, 0, 1);
-// The morale bands, happiest first.
-const host::Color kMoraleBands[] = {host::Color::FromBytes(0x2E, 0x7D, 0x32), host::Color::FromBytes(0x7C, 0xB3, 0x42),
-                                    host::Color::FromBytes(0xF9, 0xA8, 0x25), host::Color::FromBytes(0xEF, 0x6C, 0x00),
-                                    host::Color::FromBytes(0xC6, 0x28, 0x28)};
 
 Part Line(const std::string& name, float left, float right, bool top)
 {
@@ -155,11 +151,20 @@ PlayerInfoEntry* PlayerInfoEntry::Create(host::GameObject* parent, bool landscap
     row->_moraleLevel->GetComponent<host::Text>()->SetText("=");
     for (int band = 0; band < 5; ++band) {
         host::GameObject* object = built.Find("Player Row Morale Band " + std::to_string(band));
-        object->GetComponent<host::Image>()->SetColor(kMoraleBands[band]);
+        object->GetComponent<host::Image>()->SetColor(MoraleBandColour(band));
         row->playerMoraleStates.push_back(object);
     }
     built.Bind("Player Row", [row] { row->Pressed(); });
     return row;
+}
+
+host::Color PlayerInfoEntry::MoraleBandColour(int band)
+{
+    // Happiest first.
+    static const host::Color kBands[] = {host::Color::FromBytes(0x2E, 0x7D, 0x32), host::Color::FromBytes(0x7C, 0xB3, 0x42),
+                                         host::Color::FromBytes(0xF9, 0xA8, 0x25), host::Color::FromBytes(0xEF, 0x6C, 0x00),
+                                         host::Color::FromBytes(0xC6, 0x28, 0x28)};
+    return band >= 0 && band < 5 ? kBands[band] : kBands[2];
 }
 
 host::Color PlayerInfoEntry::ScaleColour(float value)

@@ -85,6 +85,8 @@ public:
     // A row under `parent`, its widgets found and its press bound.
     static PlayerInfoEntry* Create(host::GameObject* parent, bool landscape);
 
+    // The colour of a morale band (Utils::GetMoraleState), happiest first.
+    static host::Color MoraleBandColour(int band);
     // The colour a fitness (0 to 1) or a form is tinted: red low, yellow middle, green high.
     static host::Color ScaleColour(float value);
 

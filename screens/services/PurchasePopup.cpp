@@ -113,6 +113,18 @@ PurchasePopup* PurchasePopup::InScene()
     return manager ? dynamic_cast<PurchasePopup*>(manager->GetPanelByName("Purchase PopUp")) : nullptr;
 }
 
+bool PurchasePopup::Offer(ID purchaseID)
+{
+    PurchasePopup* popUp = InScene();
+    if (!popUp) {
+        host::Log::Error("No offer pop-up in this scene");
+        return false;
+    }
+    popUp->SetPurchaseType(purchaseID);
+    popUp->BringIn();
+    return true;
+}
+
 int PurchasePopup::IconIndex(ID purchaseID)
 {
     for (size_t i = 0; i < kIcons.size(); ++i)

@@ -21,6 +21,8 @@ public:
     static PurchasePopup* InScene();
 
     void SetPurchaseType(StoreManager::PurchaseID purchaseID);
+    // Brings in the scene's offer pop-up showing that offer; false, logged, in a scene without it.
+    static bool Offer(StoreManager::PurchaseID purchaseID);
     // Pays the price shown; short of coins the coins pop-up opens and the offer stays.
     void PurchasePressed();
     // The icon of an offer, -1 for none.

@@ -93,11 +93,10 @@ void PurchasePopup_Button::ShowInvestment(bool showWageCap)
 
 void PurchasePopup_Button::BringInPopup()
 {
-    PurchasePopup* panel = _purchasePanel ? _purchasePanel : PurchasePopup::InScene();
-    if (!panel) {
-        host::Log::Error("No offer pop-up in this scene");
+    if (!_purchasePanel) {
+        PurchasePopup::Offer(PurchaseOf(_purchaseType));
         return;
     }
-    panel->SetPurchaseType(PurchaseOf(_purchaseType));
-    panel->BringIn();
+    _purchasePanel->SetPurchaseType(PurchaseOf(_purchaseType));
+    _purchasePanel->BringIn();
 }

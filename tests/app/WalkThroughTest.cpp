@@ -48,7 +48,10 @@
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "screens/career/LoanOffersPanel.h"
+#include "screens/career/MyStaffDataCard.h"
 #include "screens/career/PlayerInfo_Panel.h"
+#include "screens/career/StaffSearchDataCard.h"
 #include "markets/staff/StaffTransferMarket.h"
 #include "model/MailType.h"
 #include "model/Staff.h"
@@ -1176,6 +1179,80 @@ TEST_P(StaffMarketWalk, AnApproachAndATerminationAreKeptInTheSlot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StaffMarketWalk, ::testing::Values(false, true), LayoutName);
+
+// The staff screens walked through: each role's card holds that role's staff member (a vacant
+// role opens none), an overseas scout is approached, a name matching nobody empties the market, and an
+// accepted loan offer leaves the offers screen at once and is followed on the loan watch.
+class StaffScreensWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        Club* club = World::MyClub();
+        if (StartsWith(step.source, "click Staff Role ")) {
+            const int role = std::stoi(step.source.substr(std::string("click Staff Role ").size()));
+            auto* card = dynamic_cast<MyStaffDataCard*>(Panel("My Staff Card"));
+            ASSERT_NE(card, nullptr);
+            ASSERT_NE(club, nullptr);
+            Staff* holder = club->_allStaff[static_cast<size_t>(role)];
+            const bool real = holder && holder->_staffID != -1;
+            EXPECT_EQ(card->IsActive(), real) << "a vacant role or a stand-in opens no card";
+            if (real) {
+                EXPECT_EQ(card->staffMember, holder);
+            }
+            m_cards += real ? 1 : 0;
+        } else if (step.source == "click Card Approach") {
+            auto* card = dynamic_cast<StaffSearchDataCard*>(PanelManager::Instance->GetPanelByKind(ui::ScreenKind::StaffSearchDataCard));
+            ASSERT_NE(card, nullptr);
+            ASSERT_NE(card->staffMember, nullptr);
+            EXPECT_EQ(card->staffMember->_position, StaffType::OverseasScout);
+            m_approached = card->staffMember->_staffID;
+        } else if (step.source == "click Nav Transfers") {
+            OfferALoan(*club);
+        } else if (step.source == "click Offer Accept") {
+            auto* offers = dynamic_cast<LoanOffersPanel*>(PanelManager::Instance->GetLoanOffersPanel());
+            ASSERT_NE(offers, nullptr);
+            EXPECT_EQ(offers->RowCount(), 0) << "the accepted offer is still on the screen";
+            const Player* loanee = World::PlayerByID(m_loanee);
+            ASSERT_NE(loanee, nullptr);
+            EXPECT_EQ(loanee->GetClub(), m_borrower);
+        } else if (step.source == "save") {
+            const Staff* approached = World::StaffByID(m_approached);
+            ASSERT_NE(approached, nullptr);
+            EXPECT_EQ(club->_allStaff[static_cast<size_t>(StaffType::OverseasScout)], approached) << "signed";
+            EXPECT_TRUE(club->_squadController->IsLoanedOutFromThisClub(World::PlayerByID(m_loanee)));
+        }
+    }
+
+    // Another club's offer for the last of the user's players, its opening wage left to the screen.
+    void OfferALoan(const Club& club)
+    {
+        ASSERT_FALSE(club._squad._allPlayers.empty());
+        const Player* player = club._squad._allPlayers.back();
+        for (int32_t id = 1; !m_borrower && id < 10000; ++id)
+            if (Club* other = World::ClubByID(id); other && other != &club && other->_squadController) m_borrower = other;
+        ASSERT_NE(m_borrower, nullptr);
+        World::CurrentUser()->AddLoanOffer(player, m_borrower, (DateManager::gameDate.Month() + 3) % 12 + 1, 0, 0, 0);
+        m_loanee = player->_pID;
+    }
+
+    int m_cards = 0;
+    int32_t m_approached = -1;
+    int32_t m_loanee = -1;
+    Club* m_borrower = nullptr;
+};
+
+TEST_P(StaffScreensWalk, EveryCardTheMarketAndALoanAreWalked)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("staff-screens.txt", portrait));
+    EXPECT_GE(m_cards, 8) << "the club of this career has its staff";
+    ExpectShotsMatchStored({"staff-main", "staff-card-manager", "staff-card-coach", "staff-card-scientist", "staff-contract-offered", "staff-name-search-empty",
+                            "staff-loan-offer", "staff-loan-watched"},
+                           portrait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StaffScreensWalk, ::testing::Values(false, true), LayoutName);
 
 // A conversation met on the way through the days, answered with its first button.
 class TickerTapeWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {

@@ -107,6 +107,14 @@ bool ServeNotice(PanelManager& manager, const ScreenRequestVariant& request)
     return true;
 }
 
+// Only an open screen rebuilds: a closed one rebuilds as it is brought in.
+void RefreshLoanOffers(PanelManager& manager)
+{
+    BasePanel* panel = manager.GetLoanOffersPanel();
+    auto* screen = dynamic_cast<LoanOffersScreen*>(panel);
+    if (screen && panel->IsActive()) screen->RefreshPanel();
+}
+
 bool PlaySound(const ScreenRequestVariant& request)
 {
     const auto* sound = std::get_if<ScreenRequest::SoundEffect>(&request);
@@ -157,6 +165,7 @@ void PanelRequestServer::Serve(const ScreenRequestVariant& request)
     else if (const auto* call = std::get_if<ScreenRequest::PhoneCall>(&request)) ServeCall(*manager, *call);
     else if (std::holds_alternative<ScreenRequest::NotifiedSave>(request)) PanelManager::DoNotifiedSave();
     else if (const auto* panel = std::get_if<ScreenRequest::ShowPanel>(&request)) ServePanel(*manager, *panel);
+    else if (std::holds_alternative<ScreenRequest::RefreshLoanOffers>(request)) RefreshLoanOffers(*manager);
     else PassOn(request);
 }
 

@@ -34,6 +34,13 @@ public:
     virtual void StartPhoneCall(const ScreenRequest::PhoneCall& call) = 0;
 };
 
+class LoanOffersScreen {
+public:
+    virtual ~LoanOffersScreen() = default;
+    // Rebuilds the rows from the user's offers.
+    virtual void RefreshPanel() = 0;
+};
+
 class AvatarEditorScreen {
 public:
     virtual ~AvatarEditorScreen() = default;

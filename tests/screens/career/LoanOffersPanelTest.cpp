@@ -1,8 +1,10 @@
 #include "ui/DrawnHubWorld.h"
 
 #include "host/core/Localisation.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "messages/MailManager.h"
+#include "messages/PhoneCall.h"
 #include "model/FinanceController.h"
 #include "model/MailType.h"
 #include "model/Player.h"
@@ -136,6 +138,65 @@ TEST_P(LoanOffersPanelTest, NegotiateRejectAndBrokenOffersLeaveTheList)
     host::App::RunFrames(2);
     EXPECT_TRUE(Offers().empty());
     EXPECT_EQ(panel->RowCount(), 0);
+}
+
+// A loan made while the screen is open (an agreed call, a loan of the season) and a loan call that
+// is over both rebuild the open screen from the offers left.
+TEST_P(LoanOffersPanelTest, ALoanOrAnEndedLoanCallRebuildsTheOpenScreen)
+{
+    user().AddLoanOffer(loanee, rivalA, 5, 600, 50, 1000);
+    user().AddLoanOffer(other, rivalA, 5, 600, 50, 1000);
+    user().AddLoanOffer(other, rivalB, 5, 500, 50, 1000);
+    Show();
+    ASSERT_EQ(panel->RowCount(), 3);
+    PhoneCall call;
+    const Staff* boss = rivalA->_allStaff[static_cast<size_t>(StaffType::Manager)];
+    ASSERT_TRUE(call.Start({static_cast<int32_t>(PhoneCall::Type::NegotateLoan), boss->_staffID, loanee->_pID, -1, 5, 600, 50, 1000}));
+    call.HangUp();
+    while (call.Closed()) call.HangUp();
+    host::App::RunFrames(2);
+    ASSERT_EQ(panel->RowCount(), 2) << "the call's offer is gone from the screen";
+    rivalB->_squadController->Loan(other, 500, true, false, 5);
+    host::App::RunFrames(2);
+    EXPECT_EQ(panel->RowCount(), 0) << "every offer for the loaned player is gone from the screen";
+}
+
+// The player part of a row shows his morale band and its trend, his fitness, and a mark for
+// each of injured, suspended, listed and captain; none of them on a player who is none of these.
+TEST_P(LoanOffersPanelTest, ARowMarksTheStateOfItsPlayer)
+{
+    loanee->_overall = 95;
+    loanee->_injuryIndex = 0;
+    loanee->_banDuration = 2;
+    loanee->_transferState = Player::kListed;
+    loanee->_morale = 90;
+    loanee->_moraleChange = 3;
+    loanee->_fitness = 100;
+    other->_overall = 40;
+    other->_morale = 30;
+    other->_moraleChange = -2;
+    other->_fitness = 20;
+    user().AddLoanOffer(loanee, rivalA, 5, 600, 50, 1000);
+    user().AddLoanOffer(other, rivalB, 5, 500, 50, 1000);
+    Show();
+    ASSERT_EQ(panel->RowCount(), 2);
+    struct Case {
+        const LoanPlayerPart& part;
+        bool marked;
+        size_t band;
+        float fitness;
+    };
+    for (const Case& c : {Case{panel->Row(0)->player, true, 0, 1.0f}, Case{panel->Row(1)->player, false, 3, 0.2f}}) {
+        SCOPED_TRACE(c.marked);
+        for (host::GameObject* mark : {c.part.injuryIcon->gameObject(), c.part.suspended, c.part.transferListed, c.part.captain})
+            EXPECT_EQ(mark->activeSelf(), c.marked) << mark->name();
+        for (size_t band = 0; band < c.part.playerMoraleStates.size(); ++band)
+            EXPECT_EQ(c.part.playerMoraleStates[band]->activeSelf(), band == c.band) << band;
+        EXPECT_EQ(c.part._moraleUp->activeSelf(), c.marked);
+        EXPECT_EQ(c.part._moraleDown->activeSelf(), !c.marked);
+        EXPECT_FALSE(c.part._moraleLevel->activeSelf());
+        EXPECT_FLOAT_EQ(c.part.fitnessSlider->value(), c.fitness);
+    }
 }
 
 // The watch lists his games on loan: 4 games and 200 minutes, and the form of the games he played.

@@ -20,6 +20,7 @@
 #include "screens/markets/StaffRenewContractPopUp.h"
 #include "screens/messages/TextEntryPopUp.h"
 #include "screens/services/CreateAvatar_Panel.h"
+#include "screens/services/PurchasePopup.h"
 #include "screens/markets/StaffTerminateContractPopUp.h"
 #include "services/StoreManager.h"
 #include "simulation/SquadController.h"
@@ -66,9 +67,10 @@ protected:
         renew = StaffRenewContractPopUp::Create(screens->gameObject(), true);
         terminate = StaffTerminateContractPopUp::Create(screens->gameObject(), true);
         training = StaffTrainingPopUp::Create(screens->gameObject(), true);
+        offer = PurchasePopup::Create(screens->gameObject(), true);
         screen = Staff_Panel::Create(screens->gameObject(), true);
         for (BasePanel* popUp : {static_cast<BasePanel*>(screen), static_cast<BasePanel*>(card), static_cast<BasePanel*>(renew),
-                                 static_cast<BasePanel*>(terminate), static_cast<BasePanel*>(training)}) {
+                                 static_cast<BasePanel*>(terminate), static_cast<BasePanel*>(training), static_cast<BasePanel*>(offer)}) {
             PanelGroup group;
             group.m_groupID = popUp->gameObject()->name();
             group.m_panels = {popUp};
@@ -136,6 +138,7 @@ protected:
     StaffRenewContractPopUp* renew = nullptr;
     StaffTerminateContractPopUp* terminate = nullptr;
     StaffTrainingPopUp* training = nullptr;
+    PurchasePopup* offer = nullptr;
     Staff_Panel* screen = nullptr;
 };
 
@@ -365,6 +368,36 @@ TEST_F(StaffCardsTest, EachRoleShowsItsBoxesAndButtons)
             EXPECT_EQ(Shown(part), expected) << part;
         }
     }
+}
+
+// The camps open their coin offers; the training schedule has no screen and
+// stays greyed.
+TEST_F(StaffCardsTest, TheRoleButtonsOpenTheirCoinOffers)
+{
+    using ID = StoreManager::PurchaseID;
+    struct Case {
+        StaffType role;
+        const char* button;
+        ID purchase;
+    };
+    for (const Case c : {Case{StaffType::AssistantManager, "Staff Boost Morale", ID::MoraleCamp},
+                         Case{StaffType::SportsScientist, "Staff Boost Fitness", ID::FitnessCamp}}) {
+        SCOPED_TRACE(c.button);
+        Open(&Member(*mine, c.role, 50, "Holder"));
+        host::GameObject* button = host::GameObject::Find(c.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->GetComponent<host::Button>(), nullptr);
+        button->GetComponent<host::Button>()->onClick.Invoke();
+        host::App::RunFrames(2);
+        EXPECT_TRUE(offer->IsActive());
+        EXPECT_EQ(offer->TextOf("_nameText"), StoreManager::GetPurchaseData(c.purchase)._name);
+        offer->Dismiss();
+        host::App::RunFrames(30);
+    }
+    Open(&Member(*mine, StaffType::Coach, 50, "Holder"));
+    host::GameObject* schedule = host::GameObject::Find("Staff Training Schedule");
+    ASSERT_NE(schedule, nullptr);
+    EXPECT_EQ(schedule->GetComponent<host::Button>(), nullptr) << "greyed, no press";
 }
 
 TEST_F(StaffCardsTest, PromotionIsOfferedOnlyUnderACaretakerAndDemotionRestoresTheManager)
