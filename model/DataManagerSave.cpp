@@ -185,7 +185,8 @@ void SaveRun::SavePartStep()
     // up no frame.
     if (const std::string file = part.FileName(); !file.empty()) {
         m_disk.Start([this, file, bytes = std::move(m_slice.bytes)] {
-            host::Files::WriteBytes(m_folder + file, bytes);
+            // The staging folder is flushed once, with the manifest, its last file.
+            host::Files::WriteBytes(m_folder + file, bytes, host::Files::FolderSync::Later);
             m_manifest.files.push_back(SlotManifest::Describe(m_folder, file));
         });
     }
