@@ -1,37 +1,6 @@
 #include "model/BinaryWriter.h"
 
-#include <cstring>
 #include <stdexcept>
-
-void BinaryWriter::WriteInt16(int16_t value)
-{
-    const auto v = static_cast<uint16_t>(value);
-    m_bytes.push_back(static_cast<uint8_t>(v & 0xFF));
-    m_bytes.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void BinaryWriter::WriteInt32(int32_t value)
-{
-    const auto v = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) m_bytes.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
-}
-
-void BinaryWriter::WriteInt64(int64_t value)
-{
-    const auto v = static_cast<uint64_t>(value);
-    for (int i = 0; i < 8; ++i) m_bytes.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
-}
-
-void BinaryWriter::WriteFloat(float value)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    WriteInt32(static_cast<int32_t>(bits));
-}
-
-void BinaryWriter::WriteBool(bool value) { m_bytes.push_back(value ? 1 : 0); }
-
-void BinaryWriter::WriteByte(uint8_t value) { m_bytes.push_back(value); }
 
 void BinaryWriter::WriteString(std::string_view text)
 {

@@ -181,12 +181,13 @@ void SaveRun::SavePartStep()
 {
     SavedPart& part = *m_parts[m_part];
     if (!part.SaveSlice(m_slice)) return;
-    // Written, flushed and read back for the manifest as one job: on a thread of its own it holds
+    // Written, flushed and described for the manifest as one job: on a thread of its own it holds
     // up no frame.
     if (const std::string file = part.FileName(); !file.empty()) {
         m_disk.Start([this, file, bytes = std::move(m_slice.bytes)] {
-            host::Files::WriteBytes(m_folder + file, bytes);
-            m_manifest.files.push_back(SlotManifest::Describe(m_folder, file));
+            // The staging folder is flushed once, with the manifest, its last file.
+            host::Files::WriteBytes(m_folder + file, bytes, host::Files::FolderSync::Later);
+            m_manifest.files.push_back(SlotManifest::Describe(file, bytes));
         });
     }
     m_slice = PartSave{};

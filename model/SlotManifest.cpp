@@ -11,7 +11,11 @@
 
 SlotManifest::Entry SlotManifest::Describe(const std::string& folder, const std::string& name)
 {
-    const std::vector<uint8_t> bytes = host::Files::ReadBytes(folder + name);
+    return Describe(name, host::Files::ReadBytes(folder + name));
+}
+
+SlotManifest::Entry SlotManifest::Describe(const std::string& name, const std::vector<uint8_t>& bytes)
+{
     return Entry{name, bytes.size(), host::Crc32::Of(bytes.data(), bytes.size())};
 }
 

@@ -28,6 +28,9 @@ struct SlotManifest {
 
     // The file as it is on disk now; throws host::FileError when it cannot be read.
     static Entry Describe(const std::string& folder, const std::string& name);
+    // A file by the bytes just written to it: reading them back would only return the same bytes
+    // from the system's cache.
+    static Entry Describe(const std::string& name, const std::vector<uint8_t>& bytes);
     // The manifest of a slot folder; none when the folder has no manifest. A manifest that cannot
     // be read or fails its own checksum throws std::runtime_error: the slot is damaged.
     static std::optional<SlotManifest> Read(const std::string& folder);

@@ -142,17 +142,17 @@ std::string Files::ReadText(const std::string& path)
     return std::string(bytes.begin(), bytes.end());
 }
 
-void Files::WriteBytes(const std::string& path, const std::vector<uint8_t>& data)
+void Files::WriteBytes(const std::string& path, const std::vector<uint8_t>& data, FolderSync sync)
 {
-    WriteAtomically(path, data.data(), data.size());
+    WriteAtomically(path, data.data(), data.size(), sync);
 }
 
 void Files::WriteText(const std::string& path, const std::string& text)
 {
-    WriteAtomically(path, text.data(), text.size());
+    WriteAtomically(path, text.data(), text.size(), FolderSync::Now);
 }
 
-void Files::WriteAtomically(const std::string& path, const void* data, size_t size)
+void Files::WriteAtomically(const std::string& path, const void* data, size_t size, FolderSync sync)
 {
     if (s_writeHook) s_writeHook(path, WriteStage::Open);
     const std::string folder = FolderOf(path);
@@ -181,7 +181,7 @@ void Files::WriteAtomically(const std::string& path, const void* data, size_t si
     if (s_writeHook) s_writeHook(path, WriteStage::BeforeRename);
     if (::rename(temp.path.c_str(), path.c_str()) != 0) throw FileError("Writing", path, ErrnoText());
     temp.renamed = true;
-    SyncFolder(folder);
+    if (sync == FolderSync::Now) SyncFolder(folder);
 }
 
 void Files::Copy(const std::string& from, const std::string& to) { WriteBytes(to, ReadBytes(from)); }
@@ -248,6 +248,8 @@ void Files::RenameFolder(const std::string& from, const std::string& to)
     const std::string target = StripTrailingSeparators(to);
     if (s_writeHook) s_writeHook(target, WriteStage::FolderRename);
     if (FolderExists(target)) throw FileError("Renaming folder to", target, "a folder of that name is in the way");
+    // What was written into the folder with FolderSync::Later is in it before it takes its place.
+    SyncFolder(source);
     if (::rename(source.c_str(), target.c_str()) != 0) throw FileError("Renaming folder", source, ErrnoText());
     SyncFolder(FolderOf(target));
 }

@@ -26,7 +26,11 @@ public:
     static std::vector<uint8_t> ReadBytes(const std::string& path);
     // As UTF-8: a UTF-8 byte-order mark is dropped, a UTF-16 one (either order) decoded.
     static std::string ReadText(const std::string& path);
-    static void WriteBytes(const std::string& path, const std::vector<uint8_t>& data);
+    // Every write goes to a temporary file, flushed, then renamed over the target. With
+    // FolderSync::Later the folder's entry is left for a later flush of the folder (the last write
+    // into it with Now, or a rename of the folder): a staged save flushes its folder once.
+    enum class FolderSync { Now, Later };
+    static void WriteBytes(const std::string& path, const std::vector<uint8_t>& data, FolderSync sync = FolderSync::Now);
     static void WriteText(const std::string& path, const std::string& text);
     static void Copy(const std::string& from, const std::string& to);
     // Returns whether a file was there; a missing file is no error.
@@ -64,7 +68,7 @@ public:
     static void Reset();
 
 private:
-    static void WriteAtomically(const std::string& path, const void* data, size_t size);
+    static void WriteAtomically(const std::string& path, const void* data, size_t size, FolderSync sync);
 };
 
 } // namespace host

@@ -6,18 +6,30 @@
 
 namespace host {
 
-bool VectorPainter::Inside(const std::vector<Vector2>& poly, float x, float y) const
+namespace {
+
+// Where the polygon's edges cross the row at y: a point of the row is inside (even-odd rule) when
+// an odd number of crossings lie to its right. Worked out once per sample row, not per sample.
+void RowCrossings(const std::vector<Vector2>& poly, float y, std::vector<float>& crossings)
 {
-    // Even-odd rule.
-    bool inside = false;
+    crossings.clear();
     const size_t n = poly.size();
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
         const Vector2& a = poly[i];
         const Vector2& b = poly[j];
-        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > y) != (b.y > y)) crossings.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
     }
+}
+
+bool InsideRow(const std::vector<float>& crossings, float x)
+{
+    bool inside = false;
+    for (float c : crossings)
+        if (x < c) inside = !inside;
     return inside;
 }
+
+} // namespace
 
 void VectorPainter::Blend(int x, int y, Color color, float coverage)
 {
@@ -45,14 +57,20 @@ void VectorPainter::FillPolygon(const std::vector<Vector2>& points, Color color)
     const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
     const int y1 = std::min(m_target.Height() - 1, static_cast<int>(std::ceil(maxY)));
     constexpr int kSamples = 4;
+    std::vector<float> shape[kSamples];
+    std::vector<float> clip[kSamples];
     for (int y = y0; y <= y1; ++y) {
+        for (int sy = 0; sy < kSamples; ++sy) {
+            const float py = y + (sy + 0.5f) / kSamples;
+            RowCrossings(points, py, shape[sy]);
+            if (!m_clip.empty()) RowCrossings(m_clip, py, clip[sy]);
+        }
         for (int x = x0; x <= x1; ++x) {
             int hits = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
                     const float px = x + (sx + 0.5f) / kSamples;
-                    const float py = y + (sy + 0.5f) / kSamples;
-                    if (Inside(points, px, py) && (m_clip.empty() || Inside(m_clip, px, py))) ++hits;
+                    if (InsideRow(shape[sy], px) && (m_clip.empty() || InsideRow(clip[sy], px))) ++hits;
                 }
             }
             Blend(x, y, color, static_cast<float>(hits) / (kSamples * kSamples));

@@ -26,7 +26,6 @@ public:
 
 private:
     void Blend(int x, int y, Color color, float coverage);
-    bool Inside(const std::vector<Vector2>& poly, float x, float y) const;
 
     Texture& m_target;
     std::vector<Vector2> m_clip;
