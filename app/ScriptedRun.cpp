@@ -78,6 +78,7 @@ const std::vector<ScriptedRun::Verb>& ScriptedRun::Table()
         {"advance-days", F::Number, &ScriptedRun::AdvanceDays},
         {"advance-to-match-day", F::None, &ScriptedRun::AdvanceToMatchDay},
         {"advance-until", F::PartOptionalNumber, &ScriptedRun::AdvanceUntil},
+        {"close-pop-ups", F::None, &ScriptedRun::ClosePopUps},
         {"open", F::Part, &ScriptedRun::Open},
         {"screenshot", F::FileName, &ScriptedRun::Screenshot},
         {"save", F::None, &ScriptedRun::Save},
@@ -132,11 +133,14 @@ ScriptedRun::Outcome ScriptedRun::Run()
     const Script::Step* current = nullptr;
     try {
         StartGame();
+        const Script::Step* previous = nullptr;
         for (const Script::Step& step : m_steps) {
             current = &step;
             m_previousLines.swap(m_lines);
             m_lines.clear();
-            m_failure = Play(step);
+            if (m_gameRunning && !Awaits(step) && !(previous && Awaits(*previous))) m_failure = CloseArrivedPopUps();
+            if (m_failure.empty()) m_failure = Play(step);
+            previous = &step;
             if (!m_failure.empty()) {
                 host::Log::Error("Step failed at line " + std::to_string(step.line) + " (" + step.source + "): " + m_failure);
                 return Outcome::StepFailed;
@@ -192,6 +196,14 @@ void ScriptedRun::EndGame()
 {
     m_game.end();
     m_gameRunning = false;
+}
+
+// A step that waits for something to come up, or the step after it, finds the pop-ups as they are.
+bool ScriptedRun::Awaits(const Script::Step& step)
+{
+    const ScriptedRun::Verb& verb = Table().at(step.verb);
+    return verb.play == &ScriptedRun::WaitFor || verb.play == &ScriptedRun::WaitLog || verb.play == &ScriptedRun::UntilLog ||
+           verb.play == &ScriptedRun::AdvanceUntil;
 }
 
 ScriptedRun::Result ScriptedRun::Play(const Script::Step& step)

@@ -57,6 +57,8 @@ public:
     const std::string& Failure() const { return m_failure; }
     // Notices, pop-ups and mails the advance steps closed or answered by default on the way.
     int ClosedOnTheWay() const { return m_closedOnTheWay; }
+    // The log lines of the step just played, for a test's afterStep.
+    const std::vector<std::string>& StepLines() const { return m_lines; }
 
     // Steps a frame: the only way the run moves the game on.
     void Frame();
@@ -98,6 +100,9 @@ private:
     Result AdvanceDays(const Script::Step& step);
     Result AdvanceToMatchDay(const Script::Step& step);
     Result AdvanceUntil(const Script::Step& step);
+    static bool Awaits(const Script::Step& step);
+    // The `close-pop-ups` step: what came up is closed now, though the step before waited for it.
+    Result ClosePopUps(const Script::Step& step);
     Result Open(const Script::Step& step);
     // Opens `screen` from the hub, through the screens before it.
     Result OpenScreen(const std::string& screen);
@@ -123,10 +128,13 @@ private:
     // With `keepAwaited`, what the days waited for stays up though it is a pop-up in the way.
     Result AdvanceUntilDone(const std::function<bool()>& done, int days, const std::string& what,
                             bool keepAwaited = false);
+    // The pop-up of that button closed, counted with those closed on the way.
+    Result CloseInTheWay(const char* part, const char* what);
     // One thing in the way closed or answered; false when nothing was.
     bool ClearTheWay(const std::function<bool()>& done, Result& result);
-    // Pop-ups that arrived after the days stopped (a message due on the next screen) are closed by
-    // their default buttons, as on the way, when they cover what a step touches.
+    // The hub's pop-ups that came up since the last step (a new job's welcome, a day's messages, one
+    // due on the next screen) closed by their default buttons, as the user clears them before he goes
+    // on; then a screen an answer opened over the advance button is left by its back button.
     Result CloseArrivedPopUps();
     bool m_closingPopUps = false;
     Result AnswerWaitingMails(const std::function<bool()>& done);

@@ -25,6 +25,8 @@ namespace {
 struct DefaultButton {
     const char* part;
     const char* what;
+    // The part that tells the pop-up is up, where the button's own name is shared with others.
+    const char* shownBy = nullptr;
 };
 constexpr DefaultButton kDefaultButtons[] = {
     {"Message Okay", "a notice"},
@@ -33,6 +35,7 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Ticker Quit", "a conversation"},
     {"Ticker Action 0", "a conversation"},
     {"Ticker Back", "a conversation"},
+    {"backBtn", "the agents an answer opened", "agentBtns0"},
     {"Call Hang Up", "a phone call"},
     {"Placeholder Back", "a screen an answer opened"},
     {"Squad Back", "the squad an answer opened"},
@@ -78,7 +81,7 @@ bool Advancing() { return GameController::Instance && GameController::Instance->
 const DefaultButton* PopUpInTheWay()
 {
     for (const DefaultButton& button : kDefaultButtons)
-        if (ScreenParts::Shown(button.part)) return &button;
+        if (ScreenParts::Shown(button.shownBy ? button.shownBy : button.part)) return &button;
     return nullptr;
 }
 
@@ -144,14 +147,21 @@ ScriptedRun::Result ScriptedRun::AdvanceUntilDone(const std::function<bool()>& d
     return "";
 }
 
+ScriptedRun::Result ScriptedRun::CloseInTheWay(const char* part, const char* what)
+{
+    host::Log::Info(std::string("Closed ") + what + " by '" + part + "' in " + ActiveScene());
+    ++m_closedOnTheWay;
+    Result result = Touch(part);
+    return result.empty() ? SettleScreens() : result;
+}
+
+ScriptedRun::Result ScriptedRun::ClosePopUps(const Script::Step&) { return CloseArrivedPopUps(); }
+
 bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
 {
     // A pop-up holds the days until it is closed, so it goes first.
     if (const DefaultButton* button = PopUpInTheWay()) {
-        host::Log::Info(std::string("Closed ") + button->what + " by '" + button->part + "' in " + ActiveScene());
-        ++m_closedOnTheWay;
-        result = Touch(button->part);
-        if (result.empty()) result = SettleScreens();
+        result = CloseInTheWay(button->part, button->what);
         return true;
     }
     if (Advancing()) return false;
@@ -199,15 +209,14 @@ bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
 
 ScriptedRun::Result ScriptedRun::CloseArrivedPopUps()
 {
+    constexpr int kMostPopUps = 60;
     m_closingPopUps = true;
     Result result;
-    for (int closed = 0; result.empty() && closed < 20; ++closed) {
+    for (int closed = 0; result.empty() && IsScene(ActiveScene(), SceneID::Hub) && !Advancing(); ++closed) {
         const DefaultButton* button = PopUpInTheWay();
-        if (!button || Advancing()) break;
-        host::Log::Info(std::string("Closed ") + button->what + " that arrived, by '" + button->part + "' in " + ActiveScene());
-        ++m_closedOnTheWay;
-        result = Touch(button->part);
-        if (result.empty()) result = SettleScreens();
+        if (!button) break;
+        if (closed == kMostPopUps) result = "the pop-ups in the hub never ran out";
+        else result = CloseInTheWay(button->part, button->what);
     }
     if (const std::string back = BackOverAdvance(); result.empty() && !back.empty()) {
         host::Log::Info("Back from a screen an answer opened by '" + back + "' in " + ActiveScene());

@@ -289,12 +289,6 @@ std::string InjuryName(const Player& player)
 
 std::string RecoveryText(const Player& player) { return player.GetEstimatedDaysLeftUntilRecoveryString(); }
 
-std::string FinancialHealthText(int health)
-{
-    const std::string key = FinanceController::GetFinancialHealthString(health);
-    return key.empty() ? key : MessageTexts::Term(key);
-}
-
 // The cost of campaign P1 for the club; a value outside the campaigns costs nothing.
 int32_t CampaignCost(const Club& club, int32_t campaign)
 {
@@ -456,10 +450,19 @@ std::optional<std::string> Special(const Context& c, bool& handled)
         if (e.panelType == K::ManagerWontAdoptPlaystyle) values = {mine, his};
         return Worded(std::string(KindNames::TickerKindName(e.panelType)), values);
     }
-    case K::BoardTargetsIntro:
+    case K::BoardTargetsIntro: {
         if (!c.myClub) return std::nullopt;
+        const std::string health = c.myClub->GetFinanceController().GetFinancialHealthString();
         return Worded("BoardTargetsIntro", {c.user ? c.user->_firstName : std::string(),
-                                            FinancialHealthText(c.myClub->GetFinanceController()._financialHealth)});
+                                            health.empty() ? health : MessageTexts::Term(health)});
+    }
+    case K::BoardTargetForSlot: {
+        // The target's own wording, as the targets screen shows it; a slot without one says nothing.
+        if (!c.user) return std::nullopt;
+        std::string target = c.user->targets.GetBoardTargetString(e.param1);
+        if (target.empty()) return std::nullopt;
+        return target;
+    }
     case K::AgentRenewal: return Worded("AgentRenewal", {Utils::GetAgentCost(e.agent)});
     case K::AgentBribe: return Worded("PersuadeAgentText", {StoreManager::GetAgentBribeCost(e.agent)});
     case K::ManagerRequestsLuxuryStay:

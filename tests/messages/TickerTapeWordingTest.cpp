@@ -32,6 +32,7 @@ protected:
                 {"ContractOfferAgentImprove", "ContractOfferAgentImprove|{0}|{1}|{2}|{3}"},
                 {"FriendlyGameSelect", "FriendlyGameSelect|{0}"},
                 {"BoardBudgetsSet", "BoardBudgetsSet|{0}|{1}"},
+                {"BoardTargetsIntro", "BoardTargetsIntro|{0}|{1}"},
                 {"ManagerRequestsBonus", "ManagerRequestsBonus|{0}"},
                 {"AgentRenewal", "AgentRenewal|{0}"},
                 {"CampaignConf", "CampaignConf|{0}|{1}"},
@@ -170,6 +171,23 @@ TEST_F(TickerTapeWordingTest, CalendarAndBudgetFillsReadTheSeasonAndTheFinances)
     finance._wageBudget = 1000003;
     finance._transferBudget = 250000;
     EXPECT_EQ(Wording(K::BoardBudgetsSet, manager), "BoardBudgetsSet|\u00a319,230|\u00a3250,000");
+}
+
+TEST_F(TickerTapeWordingTest, TheBoardsTargetsNameTheFinancesAndEachSlotsOwnTarget)
+{
+    TRVUser& user = *World::CurrentUser();
+    user._firstName = "Sam";
+    mine->GetFinanceController()._financialHealth = 4;
+    EXPECT_EQ(Wording(K::BoardTargetsIntro, manager), "BoardTargetsIntro|Sam|HealthWeak");
+
+    using Target = TargetsController::TargetType;
+    user.targets.targets.fill(Target::None);
+    user.targets.targets[1] = Target::WageBill;
+    user.targets.targetValues[1] = 12;
+    const std::string wageBill = user.targets.GetBoardTargetString(1);
+    ASSERT_FALSE(wageBill.empty());
+    EXPECT_EQ(Wording(K::BoardTargetForSlot, manager, 1), wageBill);
+    EXPECT_EQ(Wording(K::BoardTargetForSlot, manager, 0), std::nullopt) << "an empty slot says nothing";
 }
 
 TEST_F(TickerTapeWordingTest, TheBonusRequestNamesTheFinishTheBoardExpects)
