@@ -19,10 +19,11 @@ build build/asan -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_B
 # and a build that cannot see the SDL2 packages.
 ./scripts/check-walls.sh
 PKG_CONFIG_LIBDIR=/nonexistent build build/logic -DCMAKE_BUILD_TYPE=Release -DTRV_LOGIC_ONLY=ON
-# The cloud's worker thread under ThreadSanitizer: only the two test programs that drive it.
+# The cloud's worker thread under ThreadSanitizer: only the test programs that drive it, the
+# start-up's screens among them.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-  -DTRV_TSAN=ON -DTRV_LOGIC_ONLY=ON -DTRV_BUILD_BENCH=OFF >/dev/null
-PKG_CONFIG_LIBDIR=/nonexistent cmake --build build/tsan --parallel "$jobs" --target trv_tests_host_core trv_tests_services
+  -DTRV_TSAN=ON -DTRV_BUILD_BENCH=OFF >/dev/null
+cmake --build build/tsan --parallel "$jobs" --target trv_tests_host_core trv_tests_services trv_tests_cloud_screens
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -33,7 +34,7 @@ echo "== tests (address and undefined-behaviour sanitizers)"
 ctest --test-dir build/asan --output-on-failure --no-tests=error --parallel "$jobs" || status=1
 echo "== tests (thread sanitizer: the cloud and sign-in)"
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure --no-tests=error --parallel "$jobs" \
-  -R '^(FolderCloudTest|Sha256Test|FirebaseManagerTest|FirebaseManagerFiles)\.' || status=1
+  -R '^(FolderCloudTest|Sha256Test|FirebaseManagerTest|FirebaseManagerFiles|CloudScreens)\.' || status=1
 echo "== tests (logic only, no SDL2)"
 ctest --test-dir build/logic --output-on-failure --no-tests=error --parallel "$jobs" || status=1
 exit $status

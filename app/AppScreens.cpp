@@ -165,7 +165,6 @@ void AppScreens::Register()
     GameHubScene::RegisterScreen("StartNewGameWarning", [](host::GameObject* parent, bool landscape) {
         return StartNewGameWarning::Create(parent, landscape);
     });
-    RegisterSignInScreens();
     MessageScreens::Register();
     Newspaper_Panel::Register();
     SeasonAwardsPanel::Register();
@@ -174,6 +173,8 @@ void AppScreens::Register()
     PlayerScreens::Register();
     RegisterCareerBrowserScreens();
     SettingsScreens::Register();
+    // Over the options, whose data editor asks for a sign-in.
+    RegisterSignInScreens();
     StaffScreens::RegisterPopUps();
     // Last: its notice shows over the pop-ups that end in it.
     RegisterStaffMarketScreens();

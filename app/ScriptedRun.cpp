@@ -63,8 +63,10 @@ const std::vector<ScriptedRun::Verb>& ScriptedRun::Table()
     static const std::vector<Verb> table = {
         {"new-career", F::OptionalNumber, &ScriptedRun::NewCareer},
         {"load", F::None, &ScriptedRun::Load},
+        {"start", F::None, &ScriptedRun::Start},
         {"click", F::Part, &ScriptedRun::Click},
         {"click-if", F::Part, &ScriptedRun::ClickIf},
+        {"keep-layout", F::None, &ScriptedRun::KeepLayout},
         {"drag", F::PartToPart, &ScriptedRun::Drag},
         {"type", F::PartEqualsText, &ScriptedRun::Type},
         {"choose", F::PartEqualsOption, &ScriptedRun::Choose},
@@ -209,8 +211,8 @@ bool ScriptedRun::Awaits(const Script::Step& step)
 ScriptedRun::Result ScriptedRun::Play(const Script::Step& step)
 {
     const Verb& verb = Table().at(step.verb);
-    if (!m_gameRunning && verb.play != &ScriptedRun::NewCareer && verb.play != &ScriptedRun::Load)
-        return "the game has quit: only load or new-career start it again";
+    if (!m_gameRunning && verb.play != &ScriptedRun::NewCareer && verb.play != &ScriptedRun::Load && verb.play != &ScriptedRun::Start)
+        return "the game has quit: only load, new-career or start start it again";
     return (this->*verb.play)(step);
 }
 
@@ -320,6 +322,15 @@ ScriptedRun::Result ScriptedRun::Load(const Script::Step&)
     return "";
 }
 
+ScriptedRun::Result ScriptedRun::Start(const Script::Step&)
+{
+    if (!m_gameRunning) StartGame();
+    // The start-up's own screens, which load and new-career pass as a player without an account.
+    if (!RunUntil([] { return ScreenParts::Shown("Login Skip") || ScreenParts::Shown("Start New Game"); }))
+        return "the start-up's screens never came: the scene is " + ActiveScene();
+    return SettleScreens();
+}
+
 ScriptedRun::Result ScriptedRun::Save(const Script::Step&)
 {
     if (!DataManager::Instance || !GameController::Instance) return "there is no career to save";
@@ -394,6 +405,14 @@ ScriptedRun::Result ScriptedRun::ClickIf(const Script::Step& step)
     if (RunUntil([&step] { return ScreenParts::Shown(step.part); }, ClickIfFrames)) return Touch(step.part);
     host::Log::Info("'" + step.part + "' was not shown: not clicked");
     return "";
+}
+
+ScriptedRun::Result ScriptedRun::KeepLayout(const Script::Step& step)
+{
+    Script::Step choice = step;
+    choice.part = DataManager::IsLandscape() ? "Orientation Landscape" : "Orientation Portrait";
+    if (Result waited = WaitFor(choice); !waited.empty()) return waited;
+    return Touch(choice.part);
 }
 
 ScriptedRun::Result ScriptedRun::Drag(const Script::Step& step)

@@ -53,6 +53,8 @@ public:
     std::function<void(const Script::Step&)> afterStep;
 
     int Frames() const { return m_frames; }
+    // The lines logged while the current step ran (in afterStep: the step just played).
+    const std::vector<std::string>& StepLines() const { return m_lines; }
     // Why the last step failed (empty when none did).
     const std::string& Failure() const { return m_failure; }
     // Notices, pop-ups and mails the advance steps closed or answered by default on the way.
@@ -84,8 +86,11 @@ private:
 
     Result NewCareer(const Script::Step& step);
     Result Load(const Script::Step& step);
+    Result Start(const Script::Step& step);
     Result Click(const Script::Step& step);
     Result ClickIf(const Script::Step& step);
+    // On the layout choice of a new career, the button of the layout the run plays in.
+    Result KeepLayout(const Script::Step& step);
     Result Drag(const Script::Step& step);
     Result Type(const Script::Step& step);
     Result Choose(const Script::Step& step);

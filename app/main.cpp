@@ -2,6 +2,7 @@
 #include "app/Script.h"
 #include "app/ScriptedRun.h"
 #include "app/StandInTargets.h"
+#include "app/LeaderboardCard.h"
 #include "app/VideoCard.h"
 #include "host/core/App.h"
 #include "host/core/CommandLine.h"
@@ -104,17 +105,6 @@ int RunScript(std::vector<Script::Step> steps, host::RenderBackend* backend, con
     return status;
 }
 
-// The local account's leaderboard: a card of the user's scores.
-void ShowLeaderboardCard(const host::OfflineGameServices::Scoreboard& scores)
-{
-    PanelManager* manager = PanelManager::Instance.Get();
-    if (!manager) return;
-    std::string lines;
-    for (const auto& [board, score] : scores) lines += (lines.empty() ? "" : "\n") + board + ": " + std::to_string(score);
-    manager->ShowWarning(host::Localisation::Get("Leaderboard"), lines.empty() ? host::Localisation::Get("LeaderboardEmpty") : lines, -1,
-                         false, false);
-}
-
 // The folder cloud of --cloud-dir or TREVALLO_CLOUD_DIR; none: no cloud.
 std::unique_ptr<host::FolderCloud> MakeCloud(const host::CommandLine& options)
 {
@@ -162,7 +152,7 @@ int main(int argc, char** argv)
     host::Log::Info("Data folder: " + host::Files::DataFolder());
     // The game-services account of this data folder, kept outside the save slots.
     host::OfflineGameServices gameServices(host::Files::DataFolder() + "/GameServices.json", options.noGameServices);
-    gameServices.leaderboardCard = ShowLeaderboardCard;
+    gameServices.leaderboardCard = LeaderboardCard::Show;
     host::GameServices::Install(&gameServices);
     std::unique_ptr<host::FolderCloud> cloud = MakeCloud(options);
     if (cloud) {

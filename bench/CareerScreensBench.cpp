@@ -85,7 +85,7 @@ constexpr const char* kFoundClub = "click Avatar Editor Confirm\nwait-for Interv
                                    "wait-for Career Options Found Club\n"
                                    "click Career Options Found Club\nwait-for Club Creation Next\nsettle\n"
                                    "type Club Name = Harbour Rovers\ntype Club Ground = Quay Park\n"
-                                   "click Club Creation Next\nsettle\nclick Club Creation Next\n"
+                                   "click Club Creation Next\nsettle\nclick Club Creation Next\nkeep-layout\n"
                                    "wait-for Home Screen\nsettle\n";
 
 void BM_AvatarEditorFrames(benchmark::State& state)

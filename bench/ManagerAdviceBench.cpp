@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCount.h"
+#include "ScriptFrames.h"
 
 #include "host/core/Log.h"
 #include "messages/ManagerAdvice.h"
@@ -77,3 +78,20 @@ void BM_SquadNeedsAnalysis(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_SquadNeedsAnalysis)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The board screen from the hub's board block and the manager's advice on the squad, each brought
+// in and left, drawn by the software renderer.
+constexpr const char* kAdviceScreens = "new-career\nclick Snapshot Board\nwait-for The Board - Main\nkey escape\n"
+                                       "open Manager Recommendations\nsettle\nkey escape\nsettle\n";
+
+void BM_AdviceScreenFrames(benchmark::State& state)
+{
+    scriptframes::Run(state, kAdviceScreens, "trv-advice-screens-bench", "new-career", state.range(0) != 1);
+}
+
+} // namespace
+
+// Argument 0 landscape, 1 portrait.
+BENCHMARK(BM_AdviceScreenFrames)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);

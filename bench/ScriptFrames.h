@@ -5,6 +5,7 @@
 #include "app/ScriptedRun.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
+#include "host/core/SceneManager.h"
 #include "host/core/Screen.h"
 #include "host/sdl/SdlRenderBackend.h"
 #include "host/ui/UiSystem.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +32,14 @@ inline std::string BenchFolder(const std::string& folderName)
     return std::string(tmp && *tmp ? tmp : "/tmp") + "/" + folderName;
 }
 
+// A frame that loads a scene is counted without the load (destroying the old scene's objects,
+// building the new one): the load is reported apart, as `scene_load_ms`, the slowest of them.
 // `between` runs after each step, before the clock starts again (what a device would have done
-// between two sessions).
+// between two sessions). After the last step the frames go on, timed, while `holdWhile` (asked
+// before each) holds: a screen watched, or driven a frame at a time, with no step of its own.
 inline void Run(benchmark::State& state, const char* script, const std::string& folderName, const std::string& startAfter,
-                bool landscape, const std::function<void(const Script::Step&)>& between = {})
+                bool landscape, const std::function<void(const Script::Step&)>& between = {},
+                const std::function<bool()>& holdWhile = {})
 {
     host::Log::SetMinimumLevel(host::Log::Level::Error);
     std::string error;
@@ -46,6 +52,7 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
     const host::Vector2 reference = host::Screen::ReferenceResolution();
     host::SoftwareRenderBackend software(static_cast<int>(reference.x), static_cast<int>(reference.y));
     std::vector<double> frameMs;
+    double slowestLoadMs = 0;
     // The step whose frame was the slowest, named in the benchmark's label.
     std::string slowestStep;
     for (auto _ : state) {
@@ -58,26 +65,42 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
         size_t stepsDone = 0;
         bool timing = false;
         auto last = std::chrono::steady_clock::now();
+        // When this frame's scene load ended, if it had one.
+        std::optional<std::chrono::steady_clock::time_point> loadedAt;
+        const auto loadEnded = [&loadedAt](const host::Scene&) { loadedAt = std::chrono::steady_clock::now(); };
+        std::optional<uint64_t> watching;
         ScriptedRun run(steps, ScriptedRun::TheGame(&software, !landscape), &software);
         // A step's own work (a new career, a load) is no frame: the clock starts again after each.
         run.afterStep = [&](const Script::Step& step) {
             if (between) between(step);
             if (step.source == startAfter) timing = true;
+            // Subscribed again after each step: starting a game (a new career, a load) forgets
+            // every handler.
+            if (watching) host::SceneManager::sceneLoaded.Unsubscribe(*watching);
+            watching = host::SceneManager::sceneLoaded.Subscribe(loadEnded);
             ++stepsDone;
             last = std::chrono::steady_clock::now();
+            if (stepsDone == steps.size() && holdWhile)
+                while (holdWhile()) run.Frame();
         };
         run.afterFrame = [&] {
             const auto now = std::chrono::steady_clock::now();
+            if (timing && loadedAt) {
+                slowestLoadMs = std::max(slowestLoadMs, std::chrono::duration<double, std::milli>(*loadedAt - last).count());
+                last = *loadedAt;
+            }
+            loadedAt.reset();
             if (timing) {
                 frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-                if (frameMs.back() > slowest && stepsDone < steps.size()) {
+                if (frameMs.back() > slowest) {
                     slowest = frameMs.back();
-                    slowestStep = steps[stepsDone].source;
+                    slowestStep = stepsDone < steps.size() ? steps[stepsDone].source : "the held frames";
                 }
             }
             last = now;
         };
         const ScriptedRun::Outcome outcome = run.Run();
+        if (watching) host::SceneManager::sceneLoaded.Unsubscribe(*watching);
         AppScreens::EndGame();
         host::UiSystem::Reset();
         host::Screen::Reset();
@@ -93,6 +116,7 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
     state.counters["frames"] = static_cast<double>(frameMs.size());
     state.counters["mean_ms"] = frameMs.empty() ? 0 : sum / static_cast<double>(frameMs.size());
     state.counters["slowest_ms"] = frameMs.empty() ? 0 : *std::max_element(frameMs.begin(), frameMs.end());
+    state.counters["scene_load_ms"] = slowestLoadMs;
     state.SetLabel("slowest in: " + slowestStep);
 }
 

@@ -162,4 +162,5 @@ Health ClubHealth::ConfidenceHealth(float confidence)
 
 std::string ClubHealth::HintKey(int number) { return "Hints" + std::to_string(number); }
 
-std::string ClubHealth::RandomHintKey() { return HintKey(host::Random::Range(1, HintCount + 1)); }
+// On the side stream: a hint is a look, and showing one must not move the game's own draws.
+std::string ClubHealth::RandomHintKey() { return HintKey(host::Random::Side().Range(1, HintCount + 1)); }

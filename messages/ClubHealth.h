@@ -37,7 +37,7 @@ public:
     static std::string GetHealthTextKey(Club* club, HintType type, Health health);
     // A confidence of 0 to 100: above 70 good, below 46 poor.
     static Health ConfidenceHealth(float confidence);
-    // "Hints1" to "Hints25" for a draw of 1 to 25 (the draw on the seedable source).
+    // "Hints1" to "Hints25" for a draw of 1 to 25 (on the seeded side stream).
     static std::string HintKey(int number);
     static std::string RandomHintKey();
 

@@ -182,6 +182,9 @@ void DataManager::CloudLoadFailed(const std::string& message)
 
 namespace {
 
+// How many clubs a frame of a cloud load sets up: a few milliseconds of work.
+constexpr size_t kCloudClubsPerFrame = 64;
+
 // What the load shows and marks around a part: the loading screen's term while the part loads,
 // the ready flag the part sets, and whether the load gives the frame back after it (the record
 // files, one a frame).
@@ -262,7 +265,11 @@ host::Task DataManager::LoadData1(bool loadLocal, int saveVersion)
         step = "the repairs after loading";
         AfterLoad::Run(world, CurrentUser.get());
         step = "the clubs' set-up";
-        for (const auto& club : Clubs) club->Initialise(load.newGame);
+        for (size_t i = 0; i < Clubs.size(); ++i) {
+            Clubs[i]->Initialise(load.newGame);
+            // The load and save screen draws its frames through a cloud load: a slice of clubs a frame.
+            if (!loadLocal && (i + 1) % kCloudClubsPerFrame == 0) co_await host::NextFrame();
+        }
         // Every club has its squad: the lenders take their loaned-out players back on their books.
         for (const auto& club : Clubs) club->_squadController->ReregisterLoans();
         // Only now does every player know his club: mails about players without one can go.

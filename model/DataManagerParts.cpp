@@ -8,12 +8,16 @@
 #include "host/core/Date.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
+#include "host/core/Task.h"
 #include "model/DateManager.h"
 #include "model/SaveRun.h"
 #include "model/SavedPart.h"
 #include "model/SavedParts.h"
 
 namespace {
+
+// What a frame of a cloud load reads of a record file: a few milliseconds of work.
+constexpr int kCloudSliceBytes = 64 * 1024;
 
 // The load's own failure: ends the load into recovery like a damaged file.
 class LoadError : public std::runtime_error {
@@ -95,7 +99,18 @@ public:
         co_await DownloadSlotFile(load, FileName(), bytes);
         Downloaded(bytes.has_value());
         if (!bytes) throw LoadError("the cloud save has no such file");
-        Read(*bytes, load);
+        // The load and save screen draws its frames meanwhile: the records are read a slice a frame.
+        List read;
+        int index = 0;
+        int sliceEnd = kCloudSliceBytes;
+        while (index < static_cast<int>(bytes->size())) {
+            index = ReadRecord(*bytes, index, load, read);
+            if (index >= sliceEnd) {
+                sliceEnd = index + kCloudSliceBytes;
+                co_await host::NextFrame();
+            }
+        }
+        Take(std::move(read), load);
     }
 
     bool SaveSlice(PartSave& save) override { return SerializeSlice(Records(), save); }
@@ -119,13 +134,22 @@ private:
         // Read into a list of its own first: a damaged file adds nothing to the world.
         List read;
         int index = 0;
-        while (index < static_cast<int>(data.size())) {
-            auto record = std::make_unique<Record>();
-            const int next = Deserialize(*record, data, index, load.saveVersion);
-            if (next <= index) throw LoadError("a record at byte " + std::to_string(index) + " reads no bytes");
-            index = next;
-            read.push_back(std::move(record));
-        }
+        while (index < static_cast<int>(data.size())) index = ReadRecord(data, index, load, read);
+        Take(std::move(read), load);
+    }
+
+    // Reads the record at `index` into `read`; where the next one starts.
+    int ReadRecord(const std::vector<uint8_t>& data, int index, const PartLoad& load, List& read)
+    {
+        auto record = std::make_unique<Record>();
+        const int next = Deserialize(*record, data, index, load.saveVersion);
+        if (next <= index) throw LoadError("a record at byte " + std::to_string(index) + " reads no bytes");
+        read.push_back(std::move(record));
+        return next;
+    }
+
+    void Take(List read, const PartLoad& load)
+    {
         ThrowOnLostPlace(read);
         Adopt(std::move(read), load);
     }

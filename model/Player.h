@@ -4,6 +4,7 @@
 #include "host/core/Date.h"
 #include "host/core/Event.h"
 #include "model/Country.h"
+#include "model/IListData.h"
 #include "model/PitchCoord.h"
 #include "model/PlayerMatchStats.h"
 #include "model/PlayerRole.h"
@@ -25,7 +26,7 @@ class RecordStream;
 // One footballer of the world: a club's player, a member of the pool of unattached players (club
 // id 5000), one of the user's youth scholars (-20, -10) or a recycled record (-4 to 0). The data
 // store owns every player; the save files refer to _pID.
-class Player {
+class Player : public IListData {
 public:
     // Effects of these match events on the running match rating are set by the match rules.
     enum class MatchRatingEvent : int32_t {

@@ -15,3 +15,11 @@ enum class PlayingPosition : int32_t {
     CF = 8,
     None = 9,
 };
+
+// The value's own name ("CB"); empty for None or a value outside the list.
+inline const char* PlayingPositionName(PlayingPosition position)
+{
+    static constexpr const char* kNames[] = {"GK", "CB", "FB", "CDM", "CM", "WM", "CAM", "WF", "CF"};
+    const int i = static_cast<int>(position);
+    return i >= 0 && i < 9 ? kNames[i] : "";
+}

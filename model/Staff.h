@@ -2,6 +2,7 @@
 
 #include "host/core/Date.h"
 #include "model/FormationID.h"
+#include "model/IListData.h"
 #include "model/SaveVersions.h"
 #include "model/StaffType.h"
 
@@ -17,7 +18,7 @@ class RecordStream;
 // One staff member of the world: the holder of a club post, a member of the pool of unattached
 // staff (club id 5000), a retired record waiting for reuse, a caretaker (id -1) or the user as
 // manager (id -2). The data store owns every staff member; the save files refer to _staffID.
-class Staff {
+class Staff : public IListData {
 public:
     static constexpr int CoachingLevels = 6;
     // Ratings that bound the coaching levels.

@@ -9,6 +9,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace host::raster {
 
 namespace {
@@ -103,6 +107,52 @@ void BlendRow(const uint8_t* texels, const int* columns, uint8_t* dst, int count
     }
 }
 
+#if defined(__SSE2__)
+// x / 255 cut down, exact for any product of two bytes, in each 16-bit lane.
+__m128i Div255(__m128i x)
+{
+    const __m128i one = _mm_set1_epi16(1);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels of BlendRow's blend, widened to 16 bits a byte: the texel tinted and faded by
+// `tint` (red, green, blue, alpha, twice), then over `dst`. A clear texel leaves the pixel and an
+// opaque one replaces it by this same sum, so no pixel needs a branch.
+__m128i BlendPair(__m128i texel, __m128i dst, __m128i tint)
+{
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i shaded = Div255(_mm_mullo_epi16(texel, tint));
+    __m128i alpha = _mm_shufflelo_epi16(shaded, _MM_SHUFFLE(3, 3, 3, 3));
+    alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
+    // The alpha byte blends as a colour of 255: a + keep * old / 255.
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i colour = _mm_or_si128(_mm_andnot_si128(alphaLanes, shaded), _mm_and_si128(alphaLanes, full));
+    const __m128i keep = _mm_sub_epi16(full, alpha);
+    return _mm_add_epi16(Div255(_mm_mullo_epi16(colour, alpha)), Div255(_mm_mullo_epi16(keep, dst)));
+}
+#endif
+
+// BlendRow four pixels at a time where the processor allows; the last few one by one.
+template <bool Tint, bool Fade>
+void BlendRowWide(const uint8_t* texels, const int* columns, uint8_t* dst, int count, SDL_Color c)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tint = _mm_set_epi16(c.a, c.b, c.g, c.r, c.a, c.b, c.g, c.r);
+    for (; i + 4 <= count; i += 4, dst += 16) {
+        uint32_t four[4];
+        for (int k = 0; k < 4; ++k) std::memcpy(&four[k], texels + 4 * columns[i + k], 4);
+        const __m128i texel = _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+        const __m128i low = BlendPair(_mm_unpacklo_epi8(texel, zero), _mm_unpacklo_epi8(old, zero), tint);
+        const __m128i high = BlendPair(_mm_unpackhi_epi8(texel, zero), _mm_unpackhi_epi8(old, zero), tint);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(low, high));
+    }
+#endif
+    BlendRow<Tint, Fade>(texels, columns + i, dst, count - i, c);
+}
+
 template <bool Tint, bool Fade>
 void BlendTexture(SDL_Surface* target, const SDL_Rect& area, SDL_Surface* texture, const std::vector<int>& columns,
                   const std::vector<int>& rows, SDL_Color c)
@@ -110,7 +160,7 @@ void BlendTexture(SDL_Surface* target, const SDL_Rect& area, SDL_Surface* textur
     const auto* texels = static_cast<const uint8_t*>(texture->pixels);
     auto* pixels = static_cast<uint8_t*>(target->pixels) + area.y * target->pitch + 4 * area.x;
     for (int j = 0; j < area.h; ++j, pixels += target->pitch) {
-        BlendRow<Tint, Fade>(texels + rows[static_cast<size_t>(j)] * texture->pitch, columns.data(), pixels, area.w, c);
+        BlendRowWide<Tint, Fade>(texels + rows[static_cast<size_t>(j)] * texture->pitch, columns.data(), pixels, area.w, c);
     }
 }
 

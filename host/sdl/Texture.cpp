@@ -63,11 +63,39 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path)
     return FromSurface(loaded);
 }
 
+namespace {
+
+// What every rendered text comes as: SDL's generic conversion reads each pixel through its format
+// masks, many times slower than moving the bytes; a screen's first frame renders dozens of texts.
+SDL_Surface* FromArgb(SDL_Surface* argb)
+{
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, argb->w, argb->h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!rgba) return nullptr;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        auto* to = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < argb->w; ++x, to += 4) {
+            const uint32_t p = from[x];
+            to[0] = static_cast<uint8_t>(p >> 16);
+            to[1] = static_cast<uint8_t>(p >> 8);
+            to[2] = static_cast<uint8_t>(p);
+            to[3] = static_cast<uint8_t>(p >> 24);
+        }
+    }
+    return rgba;
+}
+
+} // namespace
+
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface)
 {
     if (!surface) return nullptr;
     SDL_Surface* rgba = surface;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface)) {
+        rgba = FromArgb(surface);
+        SDL_FreeSurface(surface);
+        if (!rgba) return nullptr;
+    } else if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
         if (!rgba) return nullptr;

@@ -2,6 +2,7 @@
 
 #include "host/core/Date.h"
 #include "model/Country.h"
+#include "model/IListData.h"
 #include "model/PlayStyle.h"
 #include "model/PlayerSearchRequest.h"
 #include "model/PlayingPosition.h"
@@ -150,7 +151,7 @@ struct ShortlistInfo {
 
 // One completed transfer. The ids (-1 for no club) are what the save keeps; the player's name,
 // face and role are kept as they were at the move.
-struct TransferHistory {
+struct TransferHistory : IListData {
     int32_t playerID = 0;
     Player* player = nullptr;
     host::Date timeStamp;

@@ -20,6 +20,7 @@
 #include "ui/club/ClubScreenParts.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/ScreenInterfaces.h"
 #include "ui/hub/ClubBadge.h"
 #include "ui/hub/FitTexts.h"
 
@@ -345,6 +346,7 @@ bool MyStaffDataCard::Open(Staff* staff)
         return false;
     }
     if (auto* myCard = dynamic_cast<MyStaffDataCard*>(card)) myCard->SetStaff(staff);
+    if (auto* marketCard = dynamic_cast<ui::StaffMarketCardScreen*>(card)) marketCard->SetStaffMember(staff);
     card->BringIn();
     return true;
 }

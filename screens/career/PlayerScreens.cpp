@@ -4,6 +4,9 @@
 #include "screens/career/PlayerRetraining_Popup.h"
 #include "screens/career/PlayerSearchPanel.h"
 #include "screens/career/PotentialReportPopUp.h"
+#include "screens/career/TransferMarketMain_Panel.h"
+#include "screens/career/TransferMarketShortlist_Panel.h"
+#include "screens/career/TransferMarket_Panel.h"
 #include "ui/hub/GameHubScene.h"
 
 void PlayerScreens::Register()
@@ -25,5 +28,17 @@ void PlayerScreens::Register()
     PlayerSearchPanel::Register();
     GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::PlayerSearchPanel, [](host::GameObject* parent, bool landscape) {
         return PlayerSearchPanel::Create(parent, landscape);
+    });
+    TransferMarketMain_Panel::Register();
+    GameHubScene::RegisterScreen(ui::ScreenKind::TransfersPanel, [](host::GameObject* parent, bool landscape) {
+        return TransferMarketMain_Panel::Create(parent, landscape);
+    });
+    TransferMarket_Panel::Register();
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::TransferMarketPanel, [](host::GameObject* parent, bool landscape) {
+        return TransferMarket_Panel::Create(parent, landscape);
+    });
+    TransferMarketShortlist_Panel::Register();
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::TransferMarketShortlistPanel, [](host::GameObject* parent, bool landscape) {
+        return TransferMarketShortlist_Panel::Create(parent, landscape);
     });
 }

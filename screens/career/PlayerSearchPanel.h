@@ -6,6 +6,7 @@
 namespace host {
 class InputField;
 }
+class TransferMarket_Panel;
 
 // The name search of the transfer area: one name, searched for among the players or the staff.
 class PlayerSearchPanel : public BasePanel {
@@ -13,9 +14,12 @@ public:
     ui::ScreenKind Kind() const override { return ui::ScreenKind::PlayerSearchPanel; }
 
     host::InputField* inputField = nullptr;
+    // The player market; found by its kind when not set.
+    TransferMarket_Panel* transferMarketPanel = nullptr;
     // The staff market; found by its kind when not set.
     BasePanel* staffTransferMarketPanel = nullptr;
 
+    void OnSubmitPlayerSearch();
     void OnSubmitStaffSearch();
     void OnBack() { GoToLastPanel(); }
 
@@ -25,6 +29,7 @@ public:
 
 private:
     BasePanel* StaffMarket();
+    TransferMarket_Panel* PlayerMarket();
 
     ui::BuiltLayout m_layout;
 };

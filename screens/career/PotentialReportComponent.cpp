@@ -19,7 +19,7 @@ void ShowArea(RatingColour* widget, float factor, float current)
 
 } // namespace
 
-std::string PotentialReportComponent::ThoughtsTerm(float potential)
+std::string PotentialReportParts::ThoughtsTerm(float potential)
 {
     if (potential > 79) return "PotentialReportHighestLevel";
     if (potential > 71) return "PotentialReportTopLeagues";
@@ -29,12 +29,12 @@ std::string PotentialReportComponent::ThoughtsTerm(float potential)
     return "PotentialReportNonLeague";
 }
 
-float PotentialReportComponent::GrowthFactor(const Player& player)
+float PotentialReportParts::GrowthFactor(const Player& player)
 {
     return player._overall > 0.0f ? player._potential / player._overall : 1.0f;
 }
 
-void PotentialReportComponent::SetPlayer(Player* player)
+void PotentialReportParts::SetPlayer(Player* player)
 {
     if (!player) return;
     Player& p = *player;

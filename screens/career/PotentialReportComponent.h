@@ -12,9 +12,9 @@ class Text;
 } // namespace host
 
 // How good a young player is expected to become: his potential, each area scaled by how much his
-// overall rating is expected to grow, and a line on the level he may reach.
-class PotentialReportComponent : public host::Component {
-public:
+// overall rating is expected to grow, and a line on the level he may reach. A layout carries the
+// report as a plain component or as a panel; both fill these parts alike.
+struct PotentialReportParts {
     RatingColour* _overallCol = nullptr;
     RatingColour* _goalkeepingCol = nullptr;
     RatingColour* _defendingCol = nullptr;
@@ -32,3 +32,5 @@ public:
     // The factor each area grows by; 1 for a player rated 0, whose growth cannot be told.
     static float GrowthFactor(const Player& player);
 };
+
+class PotentialReportComponent : public host::Component, public PotentialReportParts {};

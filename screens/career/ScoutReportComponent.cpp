@@ -23,7 +23,7 @@ void SetTerm(host::Text* text, const std::string& term)
 
 } // namespace
 
-std::string ScoutReportComponent::QualityTerm(int rating, int clubRating)
+std::string ScoutReportParts::QualityTerm(int rating, int clubRating)
 {
     if (rating >= clubRating) return "ScoutReportAddQuality";
     if (rating >= clubRating - 4) return "ScoutReportStrengthen";
@@ -31,7 +31,7 @@ std::string ScoutReportComponent::QualityTerm(int rating, int clubRating)
 }
 
 // Without a manager there is no style to match.
-std::string ScoutReportComponent::StyleTerm(const Player& player, Club& club)
+std::string ScoutReportParts::StyleTerm(const Player& player, Club& club)
 {
     const Staff* manager = club.GetStaffMember(StaffType::Manager);
     if (!manager) return "ScoutReportPlayStyleDifferent";
@@ -40,7 +40,7 @@ std::string ScoutReportComponent::StyleTerm(const Player& player, Club& club)
     return same ? "ScoutReportPlayStyleSame" : "ScoutReportPlayStyleDifferent";
 }
 
-std::string ScoutReportComponent::StatusTerm(const Player& player, const Club& club)
+std::string ScoutReportParts::StatusTerm(const Player& player, const Club& club)
 {
     if (!player.GetClub()) return "ScoutReportPlayerWithoutClub";
     if (player.GetClub() == &club) return "";
@@ -54,7 +54,7 @@ std::string ScoutReportComponent::StatusTerm(const Player& player, const Club& c
     return "";
 }
 
-void ScoutReportComponent::SetPlayer(Player* player)
+void ScoutReportParts::SetPlayer(Player* player)
 {
     Club* club = World::MyClub();
     if (!club) {

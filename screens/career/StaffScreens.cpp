@@ -1,10 +1,13 @@
 #include "screens/career/StaffScreens.h"
 
+#include "screens/career/LoanOffersPanel.h"
+#include "screens/career/LoanWatchPanel.h"
 #include "screens/career/MyStaffDataCard.h"
 #include "screens/career/SpecialistTrainingPopUp.h"
+#include "screens/career/StaffSearchDataCard.h"
 #include "screens/career/StaffTrainingPopUp.h"
+#include "screens/career/StaffTransferMarket_Panel.h"
 #include "screens/career/Staff_Panel.h"
-#include "screens/markets/StaffMarketRows.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/hub/GameHubScene.h"
 
@@ -18,7 +21,19 @@ void StaffScreens::Register()
     MyStaffDataCard::Register();
     GameHubScene::RegisterScreen(MyStaffDataCard::GroupID, ui::ScreenKind::MyStaffDataCard,
                                  [](host::GameObject* parent, bool landscape) { return MyStaffDataCard::Create(parent, landscape); });
-    GameHubScene::RegisterScreen("MainNav", StaffMarketRows::MakeMarketScreen);
+    StaffTransferMarket_Panel::Register();
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::StaffTransferMarketPanel, [](host::GameObject* parent, bool landscape) {
+        return StaffTransferMarket_Panel::Create(parent, landscape);
+    });
+    LoanOffersPanel::Register();
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::LoanOffersPanel, [](host::GameObject* parent, bool landscape) {
+        return LoanOffersPanel::Create(parent, landscape);
+    });
+    LoanWatchPanel::Register();
+    GameHubScene::RegisterScreen("MainNav", [](host::GameObject* parent, bool landscape) { return LoanWatchPanel::Create(parent, landscape); });
+    StaffSearchDataCard::Register();
+    GameHubScene::RegisterScreen(StaffSearchDataCard::Slot, ui::ScreenKind::StaffSearchDataCard,
+                                 [](host::GameObject* parent, bool landscape) { return StaffSearchDataCard::Create(parent, landscape); });
 }
 
 void StaffScreens::RegisterPopUps()

@@ -20,8 +20,7 @@ void CompetitionEntry::SetEntryInfo(const std::string& compID, bool isLeague, Co
 
 void CompetitionEntry::OnEditName()
 {
-    // The pop-up names a competition by its place in the registry's list.
-    if (PanelManager::Instance) PanelManager::Instance->ShowTextEntryPopUp(CompetitionManager::GetCompetitionIndex(m_compID));
+    if (PanelManager::Instance) PanelManager::Instance->ShowTextEntryPopUp(m_compID);
 }
 
 void CompetitionEntry::OnGoToLeague()

@@ -7,14 +7,17 @@
 
 void EndMatchPanel::BringIn(bool calledByManager)
 {
+    // Filled first: a bring-in without a transition completes at once and starts the first card,
+    // which filling would set back to nothing.
+    if (calledByManager && fixture) {
+        facts.Fill(*fixture, false);
+        facts.ShowFinalScore(*fixture);
+        if (Club* mine = World::MyClub())
+            for (SocialMedisTweets* card : {pressTweet, fanTweet, playerTweet})
+                if (card) card->SetTweet(*fixture, *mine);
+        tweetsScaled = 0;
+    }
     BasePanel::BringIn(calledByManager);
-    if (!calledByManager || !fixture) return;
-    facts.Fill(*fixture, false);
-    facts.ShowFinalScore(*fixture);
-    if (Club* mine = World::MyClub())
-        for (SocialMedisTweets* card : {pressTweet, fanTweet, playerTweet})
-            if (card) card->SetTweet(*fixture, *mine);
-    tweetsScaled = 0;
 }
 
 void EndMatchPanel::BringInCompleteEvent()

@@ -9,7 +9,8 @@
 
 void HalfTimePanel::BringIn(bool calledByManager)
 {
-    BasePanel::BringIn(calledByManager);
+    // Filled first: a bring-in without a transition completes at once and starts the first card,
+    // which filling would set back to nothing.
     if (calledByManager && engine) {
         Fixture* today = fixture ? fixture : engine->GetActiveFixture();
         if (today) {
@@ -19,6 +20,7 @@ void HalfTimePanel::BringIn(bool calledByManager)
         }
         tweetsScaled = 0;
     }
+    BasePanel::BringIn(calledByManager);
     if (matchStats) matchStats->PanelBringIn();
 }
 

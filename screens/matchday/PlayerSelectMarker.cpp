@@ -92,8 +92,7 @@ PlayerSelectMarker* PlayerSelectMarker::Create(host::GameObject* parent, const s
 
 const char* PlayerSelectMarker::PositionName(int position)
 {
-    static constexpr const char* kNames[] = {"GK", "CB", "FB", "CDM", "CM", "WM", "CAM", "WF", "CF"};
-    return position >= 0 && position < static_cast<int>(std::size(kNames)) ? kNames[position] : "";
+    return PlayingPositionName(static_cast<PlayingPosition>(position));
 }
 
 void PlayerSelectMarker::SetPlayer(Player* player, TeamSelection_Panel* panel)

@@ -183,7 +183,7 @@ BoardOfDirectorsPanel* BoardOfDirectorsPanel::Create(host::GameObject* parent, b
     built.Bind("Board Back", [panel] { panel->GoToLastPanel(); });
     built.Bind("Board Meet", [panel] { panel->MeetTheBoard(); });
     built.Bind("Board Manager Button", [panel] { panel->OnClickManager(); });
-    built.Bind("Board Budget Button", [] { ClubScreenParts::Open("Budget Increase"); });
+    built.Bind("Board Budget Button", [] { ClubScreenParts::Open(ui::ScreenKind::BudgetIncreasePopUp, "of the budget requests"); });
     FitTexts(root);
     root->SetActive(true);
     return panel;

@@ -55,6 +55,7 @@ public:
     RatingColour* reputationCol = nullptr; // may be absent
     TargetsExpectationsPanel* targetsExpectations = nullptr;
 
+    ui::ScreenKind Kind() const override { return ui::ScreenKind::BoardOfDirectorsPanel; }
     using BasePanel::BringIn;
     void BringIn(bool calledByManager) override;
     void MeetTheBoard();

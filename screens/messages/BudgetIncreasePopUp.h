@@ -19,6 +19,8 @@ public:
     Avatar* boardAvatar = nullptr;
     host::Text* increaseBudgetText = nullptr;
 
+    ui::ScreenKind Kind() const override { return ui::ScreenKind::BudgetIncreasePopUp; }
+
     // Without a club both do nothing and leave the pop-up open.
     void OnRequestWageBudgetIncrease();
     void OnRequestAllBudgetIncrease();

@@ -46,14 +46,6 @@ std::string Row(int i) { return "Mail List Row " + std::to_string(i); }
 std::string Term(const std::string& key) { return host::Localisation::Get(key); }
 std::string Money(int64_t amount) { return Utils::GetFormattedCurrency(amount); }
 
-// The value's own name ("CB").
-std::string PlayingPositionName(PlayingPosition position)
-{
-    static const char* const names[] = {"GK", "CB", "FB", "CDM", "CM", "WM", "CAM", "WF", "CF"};
-    const int i = static_cast<int>(position);
-    return i >= 0 && i < 9 ? names[i] : "";
-}
-
 ui::Part Card()
 {
     std::vector<ui::Part> lines;
@@ -301,7 +293,7 @@ void MailDisplay_Panel::ShowComparison(Player* player)
     for (size_t i = 0; i < candidates.size() && i < kComparisonRows; ++i) {
         const Player* c = candidates[i];
         const int row = static_cast<int>(i) + 1;
-        TalkView::SetText(m_layout, Row(row), PlayingPositionName(c->_position) + "  " + c->_playerName + "  " +
+        TalkView::SetText(m_layout, Row(row), std::string(PlayingPositionName(c->_position)) + "  " + c->_playerName + "  " +
                                                   std::to_string(c->GetRoundedOverallRating()));
         TalkView::Show(m_layout, Row(row), true);
     }
@@ -329,7 +321,7 @@ void MailDisplay_Panel::ShowPlayerList(const std::string& list)
         const Player* p = items[i] ? World::PlayerByID(*items[i]) : nullptr;
         if (!p || (mine && p->GetClub() == mine)) continue;
         const Club* club = p->GetClub();
-        TalkView::SetText(m_layout, Row(static_cast<int>(i)), PlayingPositionName(p->_position) + "  " + p->_playerName +
+        TalkView::SetText(m_layout, Row(static_cast<int>(i)), std::string(PlayingPositionName(p->_position)) + "  " + p->_playerName +
                                                                "  " + (club ? club->_clubName : ""));
         TalkView::Show(m_layout, Row(static_cast<int>(i)), true);
     }

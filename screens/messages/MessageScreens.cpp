@@ -53,7 +53,6 @@ void RegisterMailScreens()
         return MailDisplay_Panel::Create(parent, landscape);
     });
     RegisterStandIn(ui::ScreenKind::PlayerInfoPanel, "Player Info", "PlayerInfo");
-    RegisterStandIn(ui::ScreenKind::StaffSearchDataCard, "Staff Card", "StaffCard");
 }
 
 void RegisterConversationScreens()
@@ -102,11 +101,11 @@ void RegisterSmallPopUps()
         return HintsAndTipsPanel::Create(parent, landscape);
     });
     BoardOfDirectorsPanel::Register();
-    GameHubScene::RegisterScreen("MainNav", [](host::GameObject* parent, bool landscape) {
+    GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::BoardOfDirectorsPanel, [](host::GameObject* parent, bool landscape) {
         return BoardOfDirectorsPanel::Create(parent, landscape);
     });
     BudgetIncreasePopUp::Register();
-    GameHubScene::RegisterScreen("BudgetIncreasePopUp", [](host::GameObject* parent, bool landscape) {
+    GameHubScene::RegisterScreen("BudgetIncreasePopUp", ui::ScreenKind::BudgetIncreasePopUp, [](host::GameObject* parent, bool landscape) {
         return BudgetIncreasePopUp::Create(parent, landscape);
     });
     TextEntryPopUp::Register();

@@ -126,10 +126,10 @@ void TextEntryPopUp::SetPlayer(Staff* staff)
     editStaff = staff;
 }
 
-void TextEntryPopUp::SetCompetition(int32_t compID)
+void TextEntryPopUp::SetCompetition(const std::string& compID)
 {
     ClearTargets();
-    competitionID = std::to_string(compID);
+    competitionID = compID;
 }
 
 void TextEntryPopUp::SetUserName(bool surname)

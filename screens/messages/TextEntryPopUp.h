@@ -41,7 +41,7 @@ public:
     void SetClub(Club* club, bool mainName) override;
     void SetPlayer(Player* player) override;
     void SetPlayer(Staff* staff) override;
-    void SetCompetition(int32_t compID) override;
+    void SetCompetition(const std::string& compID) override;
     void SetUserName(bool surname) override;
     using BasePanel::BringIn;
     void BringIn(bool calledByManager) override;

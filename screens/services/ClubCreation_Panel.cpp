@@ -1,4 +1,5 @@
 #include "screens/services/ClubCreation_Panel.h"
+#include "screens/services/SmallSettingsScreens.h"
 
 #include "screens/services/ColourSliders.h"
 #include "screens/services/KitColorer.h"
@@ -250,6 +251,9 @@ Club* ClubCreation_Panel::Create()
             manager->ShowWarning(host::Localisation::Get("FoundClubTitle"), refusal, 0, false, false);
         return nullptr;
     }
-    if (GameController::Instance) GameController::Instance->SetClub(founded, true, false, false);
+    if (_orientationSelection)
+        _orientationSelection->Offer(founded, true, false);
+    else if (GameController::Instance)
+        GameController::Instance->SetClub(founded, true, false, false);
     return founded;
 }

@@ -8,6 +8,8 @@
 
 class ClubBadge;
 class KitColorer;
+class OrientationSelectPanel;
+
 namespace host {
 class Dropdown;
 class GameObject;
@@ -47,6 +49,8 @@ public:
     ClubFounding::ClubCreationData club;
     int32_t selectedBadge = 0;
     int _currentPage = 1;
+    // Asks the layout after founding and takes the club; none: the club is taken at once.
+    OrientationSelectPanel* _orientationSelection = nullptr;
 
     using BasePanel::BringIn;
     void BringIn(bool calledByManager) override;

@@ -48,7 +48,8 @@ ui::ScreenLayout MakeLayout()
     ui::ScreenLayout layout;
     layout.name = "LoadSaveGamePanel";
     layout.root = MakePart(PartKind::Image, "Load Save Game", ui::Fill()).Style("Backdrop").Children({
-        MakePart(PartKind::Text, "Load Save Title", Between({0.05f, 0.86f}, {0.95f, 0.97f})).Style("Heading"),
+        // Room for two lines: a refused load's reason is long, and a line that does not fit is not drawn.
+        MakePart(PartKind::Text, "Load Save Title", Between({0.05f, 0.82f}, {0.95f, 0.99f})).Style("Title"),
         Slate("Local Save Slate", "LocalSaveSlateTitle", 0.06f, 0.46f),
         Slate("Cloud Save Slate", "CloudSaveSlateTitle", 0.54f, 0.94f),
         Button("Load Local Save", "LoadLocalSave", {0.1f, 0.28f}, {0.42f, 0.39f}, "ButtonGold"),

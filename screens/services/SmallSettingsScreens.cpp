@@ -5,7 +5,10 @@
 #include "host/ui/Dropdown.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
+#include "markets/transfers/TransferMarket.h"
+#include "model/DataManager.h"
 #include "services/CommunityLinks.h"
+#include "simulation/GameController.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 
@@ -75,6 +78,15 @@ ui::ScreenLayout PermissionsLayout(bool landscape)
                 {"OnContinue", "Callback"});
 }
 
+ui::ScreenLayout OrientationLayout(bool landscape)
+{
+    return Card("Orientation", landscape, "OrientationTitle",
+                {MakePart(PartKind::Text, "Orientation Text", Between({0.05f, 0.45f}, {0.95f, 0.8f})).Term("OrientationText").Style("Line"),
+                 Button("Orientation Portrait", "OrientationPortrait", {0.05f, 0.08f}, {0.45f, 0.35f}),
+                 Button("Orientation Landscape", "OrientationLandscape", {0.55f, 0.08f}, {0.95f, 0.35f})},
+                {"Orientation Portrait", "Orientation Landscape"});
+}
+
 template <ui::ScreenLayout (*Make)(bool)>
 const ui::ScreenLayout& Cached(bool landscape)
 {
@@ -96,6 +108,7 @@ void SmallSettingsScreens::Register()
         ui::DeclaredScreens::Register(GraphicsSettingsPanel::Layout(landscape));
         ui::DeclaredScreens::Register(HelpPanel::Layout(landscape));
         ui::DeclaredScreens::Register(AndroidPermissionsPanel::Layout(landscape));
+        ui::DeclaredScreens::Register(OrientationSelectPanel::Layout(landscape));
     }
 }
 
@@ -249,4 +262,43 @@ void AndroidPermissionsPanel::Callback()
 {
     Dismiss();
     if (callback) callback();
+}
+
+// ---- Orientation
+
+const ui::ScreenLayout& OrientationSelectPanel::Layout(bool landscape) { return Cached<OrientationLayout>(landscape); }
+
+OrientationSelectPanel* OrientationSelectPanel::Create(host::GameObject* parent, bool landscape)
+{
+    const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(landscape), parent, landscape);
+    host::GameObject* root = built.root();
+    root->SetActive(false);
+    auto* panel = root->AddComponent<OrientationSelectPanel>();
+    built.Bind("Orientation Portrait", [panel] { panel->Portrait(); });
+    built.Bind("Orientation Landscape", [panel] { panel->LandScape(); });
+    root->SetActive(true);
+    return panel;
+}
+
+void OrientationSelectPanel::Offer(Club* club, bool founded, bool anyClubMode)
+{
+    myClub = club;
+    customClub = founded;
+    anyClub = anyClubMode;
+    BringIn();
+}
+
+void OrientationSelectPanel::Portrait() { Choose(false); }
+void OrientationSelectPanel::LandScape() { Choose(true); }
+
+void OrientationSelectPanel::Choose(bool landscape)
+{
+    // A second press while the hub loads takes nothing twice.
+    Club* club = myClub;
+    if (!club || !GameController::Instance) return;
+    myClub = nullptr;
+    DataManager::SwitchOrientation(landscape);
+    GameController::Instance->SetClub(club, customClub, anyClub, false);
+    TransferMarket::ClearTransferHistory();
+    TransferMarket::ClearGlobalTransferHistory();
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class Club;
+
 namespace host {
 class Dropdown;
 class GameObject;
@@ -73,7 +75,26 @@ public:
     static AndroidPermissionsPanel* Create(host::GameObject* parent, bool landscape);
 };
 
-// The three small screens' layouts.
+// The layout chosen at the start of a career; each button then takes the club it was handed.
+class OrientationSelectPanel : public BasePanel {
+public:
+    Club* myClub = nullptr;
+    bool customClub = false;
+    bool anyClub = false;
+
+    // Hands the screen the club to take and brings it in.
+    void Offer(Club* club, bool founded, bool anyClubMode);
+    void Portrait();
+    void LandScape();
+
+    static const ui::ScreenLayout& Layout(bool landscape);
+    static OrientationSelectPanel* Create(host::GameObject* parent, bool landscape);
+
+private:
+    void Choose(bool landscape);
+};
+
+// The four small screens' layouts.
 class SmallSettingsScreens {
 public:
     static void Register();

@@ -5,6 +5,7 @@
 #include "screens/career/JobsScreen_Panel.h"
 #include "screens/services/ClubCreation_Panel.h"
 #include "screens/services/CreateAvatar_Panel.h"
+#include "screens/services/SmallSettingsScreens.h"
 #include "screens/services/NewGame_Panel.h"
 #include "screens/services/StartScreens.h"
 #include "screens/media/InterviewPanel.h"
@@ -35,6 +36,9 @@ void UserCreationScene::Build(PanelManager& manager, bool landscape)
     // Made last, so that they show over the name entry and the jobs.
     CreateAvatar_Panel* face = CreateAvatar_Panel::Create(parent, landscape);
     InterviewPanel* interview = InterviewPanel::Create(parent, landscape);
+    OrientationSelectPanel* orientation = OrientationSelectPanel::Create(parent, landscape);
+    founding->_orientationSelection = orientation;
+    jobView->_orientationPanel = orientation;
     options->jobsScreen = jobs;
     options->clubCreation = founding;
     interview->careerOptionsPanel = options;
@@ -53,6 +57,9 @@ void UserCreationScene::Build(PanelManager& manager, bool landscape)
     PanelGroup talk;
     talk.m_groupID = "InterviewPopUp";
     talk.m_panels = {interview};
+    PanelGroup layoutChoice;
+    layoutChoice.m_groupID = "OrientationPopUp";
+    layoutChoice.m_panels = {orientation};
     // Before the warnings, which stay on top of these screens.
-    manager.m_panelGroups.insert(manager.m_panelGroups.begin(), {group, editor, talk});
+    manager.m_panelGroups.insert(manager.m_panelGroups.begin(), {group, editor, talk, layoutChoice});
 }

@@ -16,6 +16,7 @@
 #include "competitions/Fixture.h"
 #include "competitions/FixtureManager.h"
 #include "host/core/Files.h"
+#include "host/core/Platform.h"
 #include "host/core/Screen.h"
 #include "host/core/Time.h"
 #include "host/sdl/RenderBackend.h"
@@ -44,6 +45,7 @@
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "screens/career/PlayerInfo_Panel.h"
 #include "markets/staff/StaffTransferMarket.h"
 #include "model/MailType.h"
 #include "model/Staff.h"
@@ -52,6 +54,7 @@
 #include "screens/matchday/FixtureList.h"
 #include "screens/matchday/FixturesResultsDisplay_Panel.h"
 #include "screens/matchday/TodaysFixturesPanel.h"
+#include "screens/media/GrowInCard.h"
 #include "services/Avatar.h"
 #include "services/SupportCode.h"
 #include "host/core/Clock.h"
@@ -62,12 +65,14 @@
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/PanelGroup.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/ScreenKind.h"
 #include "ui/hub/CalendarDisplay.h"
 #include "ui/hub/CalendarEntry.h"
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,7 +153,10 @@ protected:
     ScriptedRun::Outcome Play(const std::string& script, bool portrait, host::RenderBackend& backend)
     {
         m_run = std::make_unique<ScriptedRun>(ReadScript(script), ScriptedRun::TheGame(&backend, portrait), &backend);
-        m_run->afterFrame = [this] { KeepErrors(); };
+        m_run->afterFrame = [this] {
+            KeepErrors();
+            if (m_eachFrame) m_eachFrame();
+        };
         m_run->afterStep = [this](const Script::Step& step) { AfterStep(step); };
         return m_run->Run();
     }
@@ -246,6 +254,8 @@ protected:
 
     std::unique_ptr<host::SoftwareRenderBackend> m_backend;
     std::unique_ptr<ScriptedRun> m_run;
+    // Called after each frame of the run, after the error check.
+    std::function<void()> m_eachFrame;
     std::vector<std::string> m_errors;
     int m_errorCount = 0;
 };
@@ -273,7 +283,10 @@ protected:
             EXPECT_GE(m_daysSeen, 1) << "the strip never started the days";
             EXPECT_FALSE(GameController::Instance->IsAdvancing());
             ExpectHubAtRest(true);
-            m_run->afterFrame = [this] { KeepErrors(); };
+            m_run->afterFrame = [this] {
+            KeepErrors();
+            if (m_eachFrame) m_eachFrame();
+        };
         } else if (s == "wait-for PM Continue") {
             // The button shows once the result is saved and the hub is loaded.
             EXPECT_TRUE(IsScene(ActiveScene(), SceneID::PostMatch));
@@ -554,6 +567,7 @@ TEST_P(ClubScreensWalk, EachScreenOpensFromTheHubAndGoesBack)
     ASSERT_NO_FATAL_FAILURE(PlaySmall("club-screens.txt", portrait));
     for (const char* shot : {"finances", "finance-breakdown", "budgets", "investments", "squad-list", "squad-cards", "squad-info", "player-stats", "club-overview", "academy", "academy-manager", "training-academy"})
         EXPECT_TRUE(host::Files::FileExists(DataFolder() + "/screenshots/" + shot + ".png")) << shot;
+    ExpectShotsMatchStored({"stadium-facilities"}, portrait);
     EXPECT_TRUE(Panel("Home Screen")->IsActive());
 }
 
@@ -708,12 +722,21 @@ protected:
         } else if (s == "wait-for PM Continue") {
             ASSERT_TRUE(m_match->_played);
         } else if (s == "wait-for Press Continue") {
-            // The home manager speaks first, then the away manager.
+            // The home side speaks first, then the away side: its manager, or a winner's player.
             Club* side = m_statements++ == 0 ? m_match->_homeTeam : m_match->_awayTeam;
             EXPECT_EQ(TextOf("Press Result"), PMPressConference::ScoreLine(*m_match));
-            EXPECT_EQ(TextOf("Press Speaker Name"), side->GetStaffMember(StaffType::Manager)->_name);
+            EXPECT_TRUE(SpeaksFor(*side, TextOf("Press Speaker Name"))) << TextOf("Press Speaker Name");
             EXPECT_FALSE(TextOf("Press Statement").empty());
-        } else if (s == "settle" && m_match && m_match->_played) {
+        } else if (s == "settle" && m_match && m_match->_played && !m_backHome) {
+            // The result's three posts grow in, one after another.
+            EXPECT_TRUE(m_run->RunUntil([] { return Grown("FT Posts 3"); }, 300));
+            EXPECT_TRUE(Grown("FT Posts 1") && Grown("FT Posts 2"));
+        } else if (s == "settle" && host::GameObject::Find("Half Time Panel")) {
+            // The manager's word at the break grows in first.
+            EXPECT_TRUE(m_run->RunUntil([] { return Grown("HT Team Talk 1"); }, 300));
+        } else if (s == "wait-for Home Screen") {
+            m_backHome = m_match != nullptr;
+        } else if (s == "settle" && m_backHome) {
             EXPECT_TRUE(IsScene(ActiveScene(), SceneID::Hub));
             EXPECT_EQ(PrefKeys::ForceLoss.Get(), 0) << "the result is saved";
             EXPECT_EQ(MatchDayPrePressConference::PendingQuestion(), PreConferenceType::None);
@@ -721,15 +744,31 @@ protected:
         }
     }
 
+    static bool SpeaksFor(Club& side, const std::string& name)
+    {
+        const Staff* manager = side.GetStaffMember(StaffType::Manager);
+        if (manager && manager->_name == name) return true;
+        for (const Player* player : side._squad._allPlayers)
+            if (player->_playerName == name) return true;
+        return false;
+    }
+
+    static bool Grown(const char* part)
+    {
+        const host::GameObject* card = host::GameObject::Find(part);
+        return card && card->GetComponent<GrowInCard>()->CanAdvance();
+    }
+
     Fixture* m_match = nullptr;
     int m_statements = 0;
+    bool m_backHome = false;
 };
 
 TEST_P(PostMatchWalk, ThePressBeforeAndAfterTheMatchLeadToTheHub)
 {
     const bool portrait = GetParam();
     ASSERT_NO_FATAL_FAILURE(PlaySmall("post-match.txt", portrait));
-    ExpectShotsMatchStored({"pre-match-press", "half-time-talk", "post-match-results", "post-match-press"}, portrait);
+    ExpectShotsMatchStored({"pre-match-press", "half-time-talk", "social-cards-league", "post-match-results", "post-match-press"}, portrait);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PostMatchWalk, ::testing::Values(false, true), LayoutName);
@@ -987,10 +1026,10 @@ protected:
     {
         SCOPED_TRACE(step.source);
         const std::string& s = step.source;
-        if (s == "click Approach 0") {
+        if (s == "click Info Approach") {
             TransfersMakeOfferPopUp* popUp = FeePopUp();
             ASSERT_NE(popUp, nullptr);
-            EXPECT_TRUE(popUp->IsActive());
+            ASSERT_TRUE(popUp->IsActive()) << "refused: " << TextOf("Warning Text");
             ASSERT_NE(popUp->Talk().player, nullptr);
             m_target = popUp->Talk().player->_pID;
             EXPECT_EQ(TransferMarket::GetNumPlayerBids(*popUp->Talk().player), 0);
@@ -1038,7 +1077,7 @@ protected:
     {
         SCOPED_TRACE(step.source);
         Club* club = GameController::Instance ? GameController::Instance->GetMyClub() : nullptr;
-        if (step.source == "click Approach Staff 0") {
+        if (step.source == "click Card Approach") {
             auto* popUp = dynamic_cast<StaffAgreeCompensationPopUp*>(Panel("StaffAgreeCompensationPopUp PopUp"));
             ASSERT_NE(popUp, nullptr);
             ASSERT_NE(popUp->StaffMember(), nullptr);
@@ -1070,7 +1109,7 @@ TEST_P(StaffMarketWalk, AnApproachAndATerminationAreKeptInTheSlot)
     const bool portrait = GetParam();
     ASSERT_NO_FATAL_FAILURE(PlaySmall("staff-market.txt", portrait));
     EXPECT_EQ(m_saves, 2);
-    ExpectShotsMatchStored({"staff-rows", "staff-screen", "staff-card"}, portrait);
+    ExpectShotsMatchStored({"staff-rows", "staff-candidate", "staff-screen", "staff-card"}, portrait);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StaffMarketWalk, ::testing::Values(false, true), LayoutName);
@@ -1185,9 +1224,15 @@ protected:
             EXPECT_TRUE(Newspaper::showingHeadline);
             m_filled = MessageCounts::newspapersFilled;
         }
+        for (const std::string& line : m_run->StepLines()) {
+            m_tickerShown = m_tickerShown || line.find("Shown: ticker ") != std::string::npos;
+            m_headlineShown = m_headlineShown || line.find("Shown: headline ") != std::string::npos;
+        }
     }
 
     int64_t m_filled = 0;
+    bool m_tickerShown = false;
+    bool m_headlineShown = false;
 };
 
 TEST_P(NewsWalk, AHeadlineIsReadAndPutDown)
@@ -1195,6 +1240,8 @@ TEST_P(NewsWalk, AHeadlineIsReadAndPutDown)
     const bool portrait = GetParam();
     ASSERT_NO_FATAL_FAILURE(PlaySmall("news.txt", portrait));
     EXPECT_GE(m_filled, 1);
+    EXPECT_TRUE(m_tickerShown) << "the days' ticker items are handed on, each logged";
+    EXPECT_TRUE(m_headlineShown);
     ExpectShotsMatchStored({"newspaper", "season-awards", "season-awards-country"}, portrait);
 }
 
@@ -1425,3 +1472,220 @@ TEST_P(NamePackWalk, ARefusedPackChangesNothingAndASoundOneIsSaved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NamePackWalk, ::testing::Values(false, true), LayoutName);
+
+// The cloud save as a player with two devices uses it: device A saves a career, makes an account
+// at the start and copies the career up; a fresh device B signs in by e-mail and loads it; then,
+// the cloud copy damaged, A's cloud load is refused and its own save loads.
+class CloudWalk : public WalkThroughTest {
+protected:
+    // The slates show the device's dates of the saves: a fixed day keeps the pictures.
+    void SetUp() override
+    {
+        WalkThroughTest::SetUp();
+        host::Clock::SetNowSource([] { return host::LocalDateTime{{2021, 3, 4}, 12, 0, 0}; });
+    }
+
+    void TearDown() override
+    {
+        host::Clock::SetNowSource(nullptr);
+        UseNoCloud();
+        dynamic_cast<host::OfflinePlatform&>(host::Platform::Current()).SetNetworkReachable(false);
+        WalkThroughTest::TearDown();
+    }
+
+    // The game as the device with this data folder starts it with --cloud-dir: its own session
+    // and slots, the one cloud folder. Each frame waits for what the cloud was asked, so the run
+    // does not depend on how fast its worker is scheduled.
+    void PlayOnDevice(const std::string& script, const std::string& folder)
+    {
+        UseNoCloud();
+        host::Files::SetDataFolder(folder);
+        m_cloud = std::make_unique<host::FolderCloud>(CloudFolder(), folder, 0);
+        host::CloudService::Install(m_cloud.get());
+        dynamic_cast<host::OfflinePlatform&>(host::Platform::Current()).SetNetworkReachable(true);
+        m_eachFrame = [this] { m_cloud->WaitIdle(); };
+        PlaySmall(script, false);
+    }
+
+    void UseNoCloud()
+    {
+        if (m_cloud) m_cloud->WaitIdle();
+        host::CloudService::Install(nullptr);
+        m_cloud.reset();
+        m_eachFrame = nullptr;
+    }
+
+    std::string CloudFolder() const { return DataFolder() + "/cloud"; }
+    std::string DeviceB() const { return DataFolder() + "/device-b"; }
+
+    // Every file of the device's save slots, by path.
+    std::map<std::string, std::string> SlotFiles() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(host::Files::DataFolder())) {
+            const std::string slot = std::filesystem::relative(entry.path(), host::Files::DataFolder()).begin()->string();
+            if (entry.is_regular_file() && slot.find_first_not_of("0123456789") == std::string::npos)
+                files[entry.path().string()] = host::Files::ReadText(entry.path().string());
+        }
+        return files;
+    }
+
+    // Flips one byte of a file of the cloud copy.
+    void DamageCloudCopy(const std::string& name)
+    {
+        for (const auto& user : std::filesystem::directory_iterator(m_cloudUsers)) {
+            const std::string path = (user.path() / name).string();
+            std::string bytes = host::Files::ReadText(path);
+            ASSERT_FALSE(bytes.empty()) << path;
+            bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5A);
+            host::Files::WriteText(path, bytes);
+        }
+    }
+
+    struct Left {
+        Career career;
+        int32_t coins = -1;
+    };
+
+    static Left Now()
+    {
+        Left now;
+        now.career = CareerNow();
+        if (const TRVUser* user = World::CurrentUser()) now.coins = user->GetCoinBalance();
+        return now;
+    }
+
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const std::string& s = step.source;
+        if (s == "save") {
+            m_saved = Now();
+        } else if (s == "expect-scene Game Hub") {
+            m_loaded.push_back(Now());
+        } else if (s == "click Load Cloud Save" && m_expectRefusal) {
+            m_slotsBefore = SlotFiles();
+        } else if (s == "settle" && !m_slotsBefore.empty() && m_refusedTitle.empty()) {
+            m_refusedTitle = TextOf("Load Save Title");
+            EXPECT_EQ(SlotFiles(), m_slotsBefore) << "the refused load changed a local slot";
+        }
+    }
+
+    std::unique_ptr<host::FolderCloud> m_cloud;
+    std::string m_cloudUsers;
+    bool m_expectRefusal = false;
+    Left m_saved;
+    std::vector<Left> m_loaded;
+    std::map<std::string, std::string> m_slotsBefore;
+    std::string m_refusedTitle;
+};
+
+TEST_F(CloudWalk, ACareerCopiedUpLoadsOnAnotherDeviceAndADamagedCopyIsRefused)
+{
+    m_cloudUsers = CloudFolder() + "/storage/user";
+    ASSERT_NO_FATAL_FAILURE(PlayOnDevice("cloud-copy-up.txt", DataFolder()));
+    ASSERT_EQ(m_loaded.size(), 1u);
+    ExpectShotsMatchStored({"cloud-login", "cloud-email-error", "cloud-account-error"}, false);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder()))
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(host::Files::ReadText(entry.path().string()).find("secret-1"), std::string::npos) << entry.path();
+        }
+
+    host::Files::CreateFolder(DeviceB());
+    ASSERT_NO_FATAL_FAILURE(PlayOnDevice("cloud-load.txt", DeviceB()));
+    ASSERT_EQ(m_loaded.size(), 2u);
+    const Left& found = m_loaded.back();
+    EXPECT_EQ(found.career.clubID, m_saved.career.clubID);
+    EXPECT_EQ(found.career.date, m_saved.career.date);
+    EXPECT_EQ(found.coins, m_saved.coins);
+    ExpectHubAtRest(true);
+    AppScreens::EndGame();
+
+    ASSERT_NO_FATAL_FAILURE(DamageCloudCopy("PlayerBinary.trv"));
+    m_expectRefusal = true;
+    ASSERT_NO_FATAL_FAILURE(PlayOnDevice("cloud-damaged.txt", DataFolder()));
+    EXPECT_FALSE(m_slotsBefore.empty());
+    EXPECT_NE(m_refusedTitle.find("PlayerBinary.trv"), std::string::npos) << m_refusedTitle;
+    ASSERT_EQ(m_loaded.size(), 3u);
+    EXPECT_EQ(m_loaded.back().career.clubID, m_saved.career.clubID);
+    EXPECT_EQ(m_loaded.back().career.date, m_saved.career.date);
+    ExpectShotsMatchStored({"cloud-load-refused"}, false);
+}
+
+// The sign-in screens opened from the hub's options (the data editor needs the cloud), in both
+// layouts: signed in there, they only close.
+class HubSignInWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override
+    {
+        if (m_cloud) m_cloud->WaitIdle();
+        host::CloudService::Install(nullptr);
+        m_cloud.reset();
+        WalkThroughTest::TearDown();
+    }
+
+    void AfterStep(const Script::Step&) override {}
+
+    std::unique_ptr<host::FolderCloud> m_cloud;
+};
+
+TEST_P(HubSignInWalk, TheSignInScreensOnlyClose)
+{
+    m_cloud = std::make_unique<host::FolderCloud>(DataFolder() + "/cloud", DataFolder(), 0);
+    host::CloudService::Install(m_cloud.get());
+    m_eachFrame = [this] { m_cloud->WaitIdle(); };
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("cloud-hub-sign-in.txt", GetParam()));
+    EXPECT_FALSE(m_cloud->CurrentUserID().empty()) << "signed in";
+    EXPECT_TRUE(InScene(SceneID::Hub, !GetParam()));
+    PanelManager* manager = PanelManager::Instance.Get();
+    ASSERT_NE(manager, nullptr);
+    for (const ui::ScreenKind kind : {ui::ScreenKind::LoginPanel, ui::ScreenKind::LoginPanelEmail, ui::ScreenKind::CreateAccountPanel}) {
+        BasePanel* panel = manager->GetPanelByKind(kind);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->IsActive()) << panel->gameObject()->name();
+    }
+    ExpectShotsMatchStored({"hub-login", "hub-login-email-error", "hub-create-account"}, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HubSignInWalk, ::testing::Values(false, true), LayoutName);
+
+// The transfer area in each layout: the market's best player shortlisted from his screen is on
+// the shortlist, a search for no one empties the list, and the slot keeps him as the user's pick.
+class PlayerScreensWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        if (step.source == "click Market Row 0") {
+            auto* info = dynamic_cast<PlayerInfo_Panel*>(PanelManager::Instance->GetPanelByKind(ui::ScreenKind::PlayerInfoPanelOther));
+            ASSERT_NE(info, nullptr);
+            ASSERT_NE(info->GetPlayer(), nullptr);
+            m_picked = info->GetPlayer()->_pID;
+        } else if (step.source == "click Info Shortlist") {
+            const Player* picked = World::PlayerByID(m_picked);
+            ASSERT_NE(picked, nullptr);
+            EXPECT_TRUE(TransferMarket::IsShortlisted(*picked));
+            EXPECT_EQ(TransferMarket::GetShortlistedBy(*picked), StaffType::Max);
+        } else if (step.source == "save") {
+            const std::string saved =
+                host::Files::ReadText(DataFolder() + "/" + std::to_string(PrefKeys::LastSave.Get()) + "/PlayerTransfers.txt");
+            const std::string key = "\"" + std::to_string(m_picked) + "\"";
+            const size_t at = saved.find(key);
+            ASSERT_NE(at, std::string::npos) << "the shortlisted player is not in the slot";
+            EXPECT_NE(saved.find("\"listedBy\":10", at), std::string::npos);
+        }
+    }
+
+    int32_t m_picked = -1;
+};
+
+TEST_P(PlayerScreensWalk, AMarketPlayerShortlistedFromHisScreenIsKept)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("player-screens.txt", portrait));
+    ExpectShotsMatchStored({"players-home", "players-name-search", "players-market", "players-info-shortlisted", "players-shortlist",
+                            "players-search-nothing"},
+                           portrait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PlayerScreensWalk, ::testing::Values(false, true), LayoutName);

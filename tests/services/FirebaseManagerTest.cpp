@@ -195,8 +195,16 @@ TEST_F(FirebaseManagerTest, DownloadsSetTheTitleAndHonourTheCap)
     Reports reports;
     Upload(reports);
 
+    {
+        // Pending until the answer comes: asked of a cloud too slow to have answered yet (its
+        // destruction drops the question).
+        host::FolderCloud slow(DataFolder() + "/cloud", DataFolder(), 60000);
+        host::CloudService::Install(&slow);
+        manager->FireBaseDownLoadFromCloud("UserBinary.trv", FirebaseManager::FileType::SaveGame);
+        EXPECT_TRUE(manager->CloudResultsPending());
+        host::CloudService::Install(cloud.get());
+    }
     manager->FireBaseDownLoadFromCloud("UserBinary.trv", FirebaseManager::FileType::SaveGame);
-    EXPECT_TRUE(manager->CloudResultsPending());
     cloud->WaitIdle();
     EXPECT_FALSE(manager->CloudResultsPending());
     ASSERT_TRUE(manager->GetCloudBinary());

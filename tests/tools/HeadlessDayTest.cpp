@@ -1,4 +1,5 @@
 #include "model/DataManager.h"
+#include "model/ScreenRequests.h"
 #include "model/Player.h"
 #include "model/TRVUser.h"
 #include "support/TestOutput.h"
@@ -67,6 +68,32 @@ TEST(HeadlessDayTest, ADayAdvanceAgesLoanOffersAndRetraining)
     EXPECT_FALSE(figures.failed) << figures.failure;
     EXPECT_EQ(figures.daysAdvanced, 1);
     EXPECT_TRUE(checked);
+}
+
+// Every warning handed to the screens counts, beyond what the channel's recording holds, and the
+// recording still has the latest.
+TEST(HeadlessDayTest, EveryWarningOfTheRunIsCounted)
+{
+    HeadlessRunner::Options options;
+    // A folder of its own: ctest runs the tests side by side.
+    options.dataFolder = FreshFolder() + "-warnings";
+    options.fresh = true;
+    options.days = 1;
+    options.seasons = 0;
+    constexpr int64_t posted = static_cast<int64_t>(ScreenRequests::MaxRecorded) + 5;
+    bool recorded = false;
+    options.started = [&] {
+        for (int64_t i = 0; i < posted; ++i) ScreenRequests::Post(ScreenRequest::Warning{"Title", "Text " + std::to_string(i)});
+    };
+    options.finished = [&] {
+        const auto kept = ScreenRequests::RecordedOf<ScreenRequest::Warning>();
+        recorded = !kept.empty();
+    };
+    const HeadlessRunner::Figures figures = HeadlessRunner(options).Run();
+    EXPECT_FALSE(figures.failed) << figures.failure;
+    EXPECT_GE(figures.warnings, posted);
+    EXPECT_TRUE(recorded);
+    EXPECT_NE(figures.Line().find(" warnings=" + std::to_string(figures.warnings)), std::string::npos);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -193,6 +194,13 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
     for (int kind : {185, 66}) EXPECT_GE(TickerKindCount(figures.kindsLine, kind), 2) << kind << " in " << figures.kindsLine;
     EXPECT_GE(figures.playStyleChanges, 1);
 
+    // On each 1 June the manager names what his squad needs: three positions at least when the
+    // user has a club (the analysis tops its list up), none without one.
+    const std::regex advice("advice season=(2020|2021) roles=((GK|CB|FB|CDM|CM|WM|CAM|WF|CF)(,(GK|CB|FB|CDM|CM|WM|CAM|WF|CF)){2,})?");
+    ASSERT_EQ(figures.adviceLines.size(), 2u);
+    for (const std::string& line : figures.adviceLines) EXPECT_TRUE(std::regex_match(line, advice)) << line;
+    EXPECT_NE(figures.adviceLines[0].find("season=2020"), std::string::npos);
+
     // One seed, one result.
     const HeadlessRunner::Figures again = RunPastTwoTurnovers();
     EXPECT_EQ(again.playStyleChanges, figures.playStyleChanges);
@@ -206,6 +214,8 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
     ASSERT_EQ(again.competitionSeasons.size(), figures.competitionSeasons.size());
     for (size_t i = 0; i < figures.competitionSeasons.size(); ++i)
         EXPECT_EQ(again.competitionSeasons[i].Line(), figures.competitionSeasons[i].Line());
+    EXPECT_EQ(again.adviceLines, figures.adviceLines);
+    EXPECT_EQ(again.warnings, figures.warnings);
 }
 
 // Two seasons of every club's money: no damage, no club at the balance's limit, every health the

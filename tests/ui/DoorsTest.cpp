@@ -180,7 +180,7 @@ TEST_F(DoorsTest, OpenersWithoutTheirScreenLogTheirText)
         {[c](PanelManager& m) { m.ShowTextEntryPopUp(c, true); }, "TextEntry popup does not exist"},
         {[this](PanelManager& m) { m.ShowTextEntryPopUp(&player); }, "TextEntry popup does not exist"},
         {[this](PanelManager& m) { m.ShowTextEntryPopUp(&staff); }, "TextEntry popup does not exist"},
-        {[](PanelManager& m) { m.ShowTextEntryPopUp(int32_t{4}); }, "TextEntry popup does not exist"},
+        {[](PanelManager& m) { m.ShowTextEntryPopUp(std::string("E_1")); }, "TextEntry popup does not exist"},
         {[](PanelManager& m) { m.ShowTextEntryPopUp(true); }, "TextEntry popup does not exist"},
         {[this](PanelManager& m) { m.ShowAvatarEditorPopUp(&player); }, "Avatar editor popup does not exist"},
         {[this](PanelManager& m) { m.ShowAvatarEditorPopUp(&staff); }, "Avatar editor popup does not exist"},
@@ -225,8 +225,8 @@ TEST_F(DoorsTest, OpenersHandTheirSubjectAndBringTheScreenIn)
     manager->ShowTextEntryPopUp(&club, false);
     EXPECT_EQ(text->given, "ground name");
     EXPECT_EQ(popUps.ActivePanel(), text);
-    manager->ShowTextEntryPopUp(int32_t{12});
-    EXPECT_EQ(text->given, "competition 12");
+    manager->ShowTextEntryPopUp(std::string("UEFA_1"));
+    EXPECT_EQ(text->given, "competition UEFA_1");
 
     manager->ShowAvatarEditorPopUp(&player);
     manager->ShowAvatarEditorPopUp();

@@ -320,7 +320,7 @@ TEST_F(HubTest, TheNavigationOpensEachPlaceholderAndBackReturnsHome)
     };
     for (const Case c : {Case{"Nav Inbox", "Inbox"}, Case{"Nav Squad", "Team Main"}, Case{"Nav Staff", "Staff Main"},
                          Case{"Nav Jobs", "Jobs"}, Case{"Nav Club", "Board - Club Overview"}, Case{"Nav Finances", "Finances"},
-                         Case{"Nav Fixtures", "Fixtures"}, Case{"Nav Transfers", "Transfers"}, Case{"Nav Youth", "Youth Academy"},
+                         Case{"Nav Fixtures", "Fixtures"}, Case{"Nav Transfers", "Transfers Home"}, Case{"Nav Youth", "Youth Academy"},
                          Case{"Squad Shortcut", "Team Main"}}) {
         SCOPED_TRACE(c.button);
         Press(c.button);

@@ -9,6 +9,9 @@
 #include "host/ui/Button.h"
 #include "host/ui/InputField.h"
 #include "host/ui/Text.h"
+#include "host/core/Localisation.h"
+#include "host/core/Random.h"
+#include "messages/ClubHealth.h"
 #include "model/Club.h"
 #include "host/core/Files.h"
 #include "host/core/Screen.h"
@@ -148,6 +151,27 @@ TEST_F(LoadingSceneTest, AfterTheLoginNothingIsSavedNorLoaded)
     host::App::RunFrames(60);
     EXPECT_EQ(Current(), "Loading");
     EXPECT_FALSE(Saved());
+}
+
+// Each passage through the loading screen shows a hint drawn on the seeded side stream, in both
+// layouts; the game's own stream does not move for it.
+TEST_F(LoadingSceneTest, TheLoadingScreenShowsAHintDrawnOnTheSeededSource)
+{
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        Start(landscape, landscape ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+        host::Random::InitState(11);
+        const std::string expected = host::Localisation::Get(ClubHealth::RandomHintKey());
+        host::Random::InitState(11);
+        const int gameDraw = host::Random::Range(0, 1 << 30);
+        host::Random::InitState(11);
+        GoTo(SceneID::PostLogin);
+        EXPECT_EQ(host::Random::Range(0, 1 << 30), gameDraw);
+        const host::GameObject* hint = host::GameObject::Find("Loading Hint");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->GetComponent<host::Text>()->text(), expected);
+        EXPECT_FALSE(expected.empty());
+    }
 }
 
 TEST_F(LoadingSceneTest, TheLayoutButtonSavesAndReloadsTheHubInPortrait)

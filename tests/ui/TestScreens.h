@@ -19,7 +19,7 @@ public:
     void SetClub(Club*, bool mainName) override { given = mainName ? "club name" : "ground name"; }
     void SetPlayer(Player*) override { given = "player"; }
     void SetPlayer(Staff*) override { given = "staff"; }
-    void SetCompetition(int32_t compID) override { given = "competition " + std::to_string(compID); }
+    void SetCompetition(const std::string& compID) override { given = "competition " + compID; }
     void SetUserName(bool surname) override { given = surname ? "surname" : "first name"; }
 };
 

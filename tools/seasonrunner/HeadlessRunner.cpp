@@ -115,8 +115,8 @@ std::string HeadlessRunner::Figures::Line() const
                   "press=%lld press_answers=%lld newspapers=%lld newspaper_empty=%lld newsbar_days=%lld "
                   "newsbar_results=%lld social_matches=%lld social_press=%lld social_fans=%lld social_players=%lld "
                   "rewards=%lld rewards_claimed=%lld coins_granted=%lld achievements=%lld postmatch=%lld "
-                  "user_competitive=%lld competition_msgs=%lld press_post=%lld press_post_empty=%lld playstyle_changes=%lld "
-                  "u23_friendlies=%lld%s%s",
+                  "user_competitive=%lld competition_msgs=%lld press_post=%lld press_post_empty=%lld warnings=%lld "
+                  "playstyle_changes=%lld u23_friendlies=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
@@ -138,7 +138,8 @@ std::string HeadlessRunner::Figures::Line() const
                   static_cast<long long>(achievements), static_cast<long long>(postMatch),
                   static_cast<long long>(userCompetitive), static_cast<long long>(competitionMsgs),
                   static_cast<long long>(pressPost), static_cast<long long>(pressPostEmpty),
-                  static_cast<long long>(playStyleChanges), static_cast<long long>(u23Friendlies), failed ? " failed=" : "",
+                  static_cast<long long>(warnings), static_cast<long long>(playStyleChanges),
+                  static_cast<long long>(u23Friendlies), failed ? " failed=" : "",
                   failure.c_str());
     return line;
 }
@@ -270,6 +271,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     GameController& controller = *GameController::Instance;
     ScriptedRewards rewards;
     ScriptedAwards awards;
+    SeasonAdvice advice;
     if (m_options.started) m_options.started();
 
     SeasonCareer career;
@@ -299,6 +301,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
         }
         squads.DateChanged(DateManager::gameDate);
         market.DateChanged(DateManager::gameDate);
+        advice.DateChanged(DateManager::gameDate);
         if (IsSeasonEnd(DateManager::gameDate)) {
             report.BeforeTurnover(DateManager::gameDate.Year() - 1);
             finance.SeasonEnd(DateManager::gameDate.Year() - 1);
@@ -391,6 +394,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.tickerAnswerLines = m_ticker.GetTally().Lines();
     figures.rewards = rewards.GetTally();
     figures.awardLines = awards.Lines();
+    figures.warnings = static_cast<int64_t>(advice.Warnings().size());
+    figures.adviceLines = advice.Lines();
     figures.achievements = CompletedAchievements();
     if (!GameController::IsTransferWindowOpen()) figures.marketFaults = SeasonMarket::CheckOutsideWindow();
 

@@ -10,6 +10,7 @@
 #include "ScriptedMail.h"
 #include "ScriptedTicker.h"
 #include "ScriptedAwards.h"
+#include "SeasonAdvice.h"
 #include "ScriptedRewards.h"
 #include "SeasonCareer.h"
 #include "SeasonMarket.h"
@@ -149,6 +150,9 @@ public:
         ScriptedRewards::Tally rewards;
         // One line per awards ceremony.
         std::vector<std::string> awardLines;
+        // The warnings handed to the screens; one line of the manager's squad analysis per 1 June.
+        int64_t warnings = 0;
+        std::vector<std::string> adviceLines;
         int64_t achievements = 0;
         // The market's faults found after the last day, outside a window.
         std::vector<std::string> marketFaults;

@@ -99,6 +99,7 @@ int main(int argc, char** argv)
     for (const std::string& line : figures.tickerAnswerLines) std::printf("%s\n", line.c_str());
     for (const std::string& line : figures.rewards.Lines()) std::printf("%s\n", line.c_str());
     for (const std::string& line : figures.awardLines) std::printf("%s\n", line.c_str());
+    for (const std::string& line : figures.adviceLines) std::printf("%s\n", line.c_str());
     for (const std::string& fault : figures.marketFaults) std::printf("market fault: %s\n", fault.c_str());
     for (const std::string& fault : figures.squadFaults) std::printf("squad fault: %s\n", fault.c_str());
     for (const SeasonMorale::Season& season : figures.moraleSeasons) std::printf("%s\n", season.Line().c_str());

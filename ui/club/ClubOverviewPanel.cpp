@@ -14,7 +14,6 @@
 #include "model/FinanceController.h"
 #include "model/NumberFormat.h"
 #include "model/Player.h"
-#include "model/SceneID.h"
 #include "model/Staff.h"
 #include "model/StaffType.h"
 #include "model/TRVUser.h"
@@ -22,13 +21,13 @@
 #include "model/World.h"
 #include "screens/services/ClubCreation_Panel.h"
 #include "screens/services/KitColorer.h"
+#include "screens/services/SmallSettingsScreens.h"
 #include "screens/services/KitEditor.h"
 #include "services/Avatar.h"
 #include "simulation/GameController.h"
 #include "simulation/SquadController.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/club/ClubScreenParts.h"
-#include "ui/framework/ChangeScene.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
@@ -261,7 +260,7 @@ ClubOverviewPanel* ClubOverviewPanel::Create(host::GameObject* parent, bool land
 
     built.Bind("Overview Back", [panel] { panel->OnGoToLastPanel(); });
     built.Bind("Overview League Table", [panel] { panel->OnViewLeagueTable(); });
-    built.Bind("Overview Fanbase Button", [] { ChangeScene::GoToScene(SceneID::Stadium); });
+    built.Bind("Overview Fanbase Button", [] { ClubScreenParts::Open("Fanbase Campaigns"); });
     built.Bind(kJobButtons[0], [panel] { panel->ApplyPressed(); });
     built.Bind(kJobButtons[1], [panel] { panel->OnViewStaff(); });
     built.Bind(kJobButtons[2], [panel] { panel->OnViewSquad(); });
@@ -470,7 +469,7 @@ void ClubOverviewPanel::ApplyPressed()
         return;
     }
     if (interviewType == kAnyClubInterview) {
-        GameController::Instance->SetClub(shown, false, true, false);
+        TakeJob(shown, true);
         return;
     }
     TRVUser* user = World::CurrentUser();
@@ -478,7 +477,15 @@ void ClubOverviewPanel::ApplyPressed()
         host::Log::Warning("The coaching badges do not reach " + shown->_clubName);
         return;
     }
-    GameController::Instance->SetClub(shown, false, false, false);
+    TakeJob(shown, false);
+}
+
+void ClubOverviewPanel::TakeJob(Club* shown, bool anyClubMode)
+{
+    if (_orientationPanel)
+        _orientationPanel->Offer(shown, false, anyClubMode);
+    else
+        GameController::Instance->SetClub(shown, false, anyClubMode, false);
 }
 
 void ClubOverviewPanel::OnViewLeagueTable()

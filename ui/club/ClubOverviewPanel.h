@@ -11,6 +11,7 @@ class Avatar;
 class Club;
 class ClubBadge;
 class KitColorer;
+class OrientationSelectPanel;
 class RatingColour;
 namespace host {
 class GameObject;
@@ -90,6 +91,8 @@ public:
     int32_t showClubJobID = -1;
     Club* club = nullptr;
     int32_t interviewType = 0;
+    // Asks the layout before a new career's first job is taken; none: the job is taken at once.
+    OrientationSelectPanel* _orientationPanel = nullptr;
     Club* clubEditor = nullptr;
 
     ui::ScreenKind Kind() const override { return ui::ScreenKind::ClubOverviewPanel; }
@@ -134,6 +137,7 @@ private:
     void FillJob(Club& shown);
     void ShowKits(const Club& shown);
     void ShowButtons();
+    void TakeJob(Club* shown, bool anyClubMode);
 
     uint64_t m_returnHome = 0;
     uint64_t m_kitChanged = 0;

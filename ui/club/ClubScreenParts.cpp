@@ -113,14 +113,26 @@ void SetShown(host::GameObject* object, bool shown)
 
 Club* MyClub() { return GameController::Instance ? GameController::Instance->GetMyClub() : nullptr; }
 
-void Open(const std::string& objectName)
+namespace {
+void BringInFound(BasePanel* panel, const std::string& what)
 {
-    BasePanel* panel = PanelManager::Instance ? PanelManager::Instance->GetPanelByName(objectName) : nullptr;
     if (!panel) {
-        host::Log::Warning("No screen named " + objectName + " to open");
+        host::Log::Warning("No screen " + what + " to open");
         return;
     }
     panel->BringIn();
+}
+} // namespace
+
+void Open(const std::string& objectName)
+{
+    BringInFound(PanelManager::Instance ? PanelManager::Instance->GetPanelByName(objectName) : nullptr,
+                 "named " + objectName);
+}
+
+void Open(ui::ScreenKind kind, const std::string& what)
+{
+    BringInFound(PanelManager::Instance ? PanelManager::Instance->GetPanelByKind(kind) : nullptr, what);
 }
 
 } // namespace ClubScreenParts

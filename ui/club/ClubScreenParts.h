@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Vector2.h"
+#include "ui/framework/ScreenKind.h"
 #include "ui/framework/ScreenLayout.h"
 
 #include <cstdint>
@@ -54,5 +55,7 @@ Club* MyClub();
 
 // Brings in the screen of that object name below the panel manager; logged when there is none.
 void Open(const std::string& objectName);
+// The same for the screen of that kind; `what` names it in the log.
+void Open(ui::ScreenKind kind, const std::string& what);
 
 } // namespace ClubScreenParts

@@ -5,8 +5,10 @@
 #include "host/core/SceneManager.h"
 #include "host/core/Screen.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Text.h"
 #include "model/DataManager.h"
 #include "model/PrefKeys.h"
+#include "screens/messages/Hints.h"
 #include "simulation/GameController.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
@@ -27,9 +29,11 @@ ui::ScreenLayout MakeLayout()
         ui::MakePart(PartKind::Image, "Backdrop", Fill()).Style("Backdrop"),
         ui::MakePart(PartKind::Image, "Badge", At({0.5f, 0.5f}, {0, 80}, {320, 320})).Sprite("GameBadge").Style("Badge"),
         ui::MakePart(PartKind::Text, "Loading Text", At({0.5f, 0.5f}, {0, -170}, {1000, 160})).Term("Loading").Style("Heading"),
+        ui::MakePart(PartKind::Text, "Loading Hint", At({0.5f, 0.0f}, {0, 130}, {1500, 160})).Style("Body"),
     });
     layout.portrait = {{"Badge", At({0.5f, 0.5f}, {0, 160}, {480, 480})},
-                       {"Loading Text", At({0.5f, 0.5f}, {0, -200}, {1000, 160})}};
+                       {"Loading Text", At({0.5f, 0.5f}, {0, -200}, {1000, 160})},
+                       {"Loading Hint", At({0.5f, 0.0f}, {0, 260}, {940, 300})}};
     return layout;
 }
 
@@ -76,7 +80,9 @@ void LoadingScene::Build()
 {
     const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(), nullptr, DataManager::IsLandscape());
     built.root()->AddComponent<host::Canvas>();
-    host::GameObject::Create("Loading")->AddComponent<LoadingScene>();
+    host::GameObject* loading = host::GameObject::Create("Loading");
+    loading->AddComponent<LoadingScene>();
+    loading->AddComponent<Hints>()->_hintText = built.Get<host::Text>("Loading Hint");
 }
 
 void LoadingScene::TurnScreenForPortrait(SceneID target)

@@ -123,7 +123,10 @@ public:
     void ShowTextEntryPopUp(Club* editClub, bool mainName);
     void ShowTextEntryPopUp(Player* editPlayer);
     void ShowTextEntryPopUp(Staff* editStaff);
-    void ShowTextEntryPopUp(int32_t competitionID);
+    // A competition by its text id ("E_1").
+    void ShowTextEntryPopUp(const std::string& competitionID);
+    // A bare literal would otherwise convert to the surname flag.
+    void ShowTextEntryPopUp(const char* competitionID) = delete;
     void ShowTextEntryPopUp(bool surname);
     void ShowAvatarEditorPopUp(Player* player);
     void ShowAvatarEditorPopUp(Staff* staff);

@@ -99,7 +99,7 @@ void PanelManager::ShowTextEntryPopUp(Staff* editStaff)
                               [&](ui::TextEntryScreen& s) { s.SetPlayer(editStaff); });
 }
 
-void PanelManager::ShowTextEntryPopUp(int32_t competitionID)
+void PanelManager::ShowTextEntryPopUp(const std::string& competitionID)
 {
     Open<ui::TextEntryScreen>(ui::ScreenKind::TextEntryPopUp, TextEntryMissing,
                               [&](ui::TextEntryScreen& s) { s.SetCompetition(competitionID); });

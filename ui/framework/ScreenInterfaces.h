@@ -23,7 +23,7 @@ public:
     virtual void SetClub(Club* club, bool mainName) = 0;
     virtual void SetPlayer(Player* player) = 0;
     virtual void SetPlayer(Staff* staff) = 0;
-    virtual void SetCompetition(int32_t compID) = 0;
+    virtual void SetCompetition(const std::string& compID) = 0;
     virtual void SetUserName(bool surname) = 0;
 };
 

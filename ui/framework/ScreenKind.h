@@ -87,6 +87,10 @@ enum class ScreenKind {
     LoginPanelEmail,
     CreateAccountPanel,
     CareerOptionsPanel,
+    TransferMarketPanel,
+    TransferMarketShortlistPanel,
+    BoardOfDirectorsPanel,
+    BudgetIncreasePopUp,
     Count
 };
 

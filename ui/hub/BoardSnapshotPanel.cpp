@@ -1,6 +1,5 @@
 #include "ui/hub/BoardSnapshotPanel.h"
 
-#include "screens/messages/BoardOfDirectorsPanel.h"
 #include "screens/messages/HintsAndTipsPanel.h"
 #include "ui/club/ClubScreenParts.h"
 #include "ui/club/ConfidenceRows.h"
@@ -29,7 +28,7 @@ BoardSnapshotPanel* BoardSnapshotPanel::Attach(const ui::BuiltLayout& built)
     block->BoardConfidenceManagerImg = built.Get<host::Image>("Snapshot Board Manager Image");
     block->BoardAvatar = built.Find("Snapshot Board Face");
     // Until the club's screens lead there, the block itself opens the board screen.
-    object->AddComponent<host::Button>()->onClick.Subscribe([] { ClubScreenParts::Open(BoardOfDirectorsPanel::ScreenName); });
+    object->AddComponent<host::Button>()->onClick.Subscribe([] { ClubScreenParts::Open(ui::ScreenKind::BoardOfDirectorsPanel, "of the board"); });
     return block;
 }
 

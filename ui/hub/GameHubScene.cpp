@@ -27,6 +27,7 @@
 #include "ui/hub/NewsBar.h"
 #include "ui/hub/PlaceholderPanel.h"
 #include "ui/hub/TransfersPlaceholder.h"
+#include "ui/trophies/TrophyManager.h"
 #include "ui/club/FinancialSnapshotPanel.h"
 #include "ui/stadium/FansSnapshotPanel.h"
 #include "ui/hub/StaffSquadSnapshotPanel.h"
@@ -114,7 +115,7 @@ const std::array<NavEntry, 15> kNav = {{{"Nav Inbox", "Inbox", "Inbox"},
                                         {"Nav Club", "Club", "Board - Club Overview"},
                                         {"Nav Finances", "Finances", "Finances"},
                                         {"Nav Fixtures", "FixturesAndTables", "Fixtures"},
-                                        {"Nav Transfers", "Transfers", "Transfers"},
+                                        {"Nav Transfers", "Transfers", "Transfers Home"},
                                         {"Nav Youth", "Youth", "Youth Academy"},
                                         {"Nav Resign", "Resign", "Resign PopUp"},
                                         {"Nav Restart", "Restart", "Restart Question"},
@@ -353,12 +354,24 @@ BasePanel* MakeScreen(host::GameObject* parent, bool landscape, const std::strin
     return PlaceholderPanel::Create(parent, landscape, objectName, titleTerm, kind);
 }
 
+bool IsRegistered(ui::ScreenKind kind)
+{
+    return std::any_of(Registered().begin(), Registered().end(),
+                       [kind](const RegisteredScreen& s) { return s.kind == kind && s.group.empty(); });
+}
+
 // The inbox as registered, or its stand-in that answers every waiting mail with its default.
 BasePanel* MakeInbox(host::GameObject* parent, bool landscape)
 {
-    for (const RegisteredScreen& screen : Registered())
-        if (screen.kind == ui::ScreenKind::InboxScreen && screen.group.empty()) return MakeScreen(parent, landscape, "Inbox", "Inbox", screen.kind);
+    if (IsRegistered(ui::ScreenKind::InboxScreen)) return MakeScreen(parent, landscape, "Inbox", "Inbox", ui::ScreenKind::InboxScreen);
     return InboxPlaceholder::Create(parent, landscape);
+}
+
+// The transfer home as registered, or its stand-in with its rows of deals.
+BasePanel* MakeTransfers(host::GameObject* parent, bool landscape)
+{
+    if (IsRegistered(ui::ScreenKind::TransfersPanel)) return MakeScreen(parent, landscape, "Transfers Home", "Transfers", ui::ScreenKind::TransfersPanel);
+    return TransfersPlaceholder::Create(parent, landscape);
 }
 
 struct Placeholders {
@@ -369,7 +382,7 @@ struct Placeholders {
     BasePanel* club = nullptr;
     BasePanel* finances = nullptr;
     BasePanel* fixtures = nullptr;
-    PlaceholderPanel* transfers = nullptr;
+    BasePanel* transfers = nullptr;
     BasePanel* youth = nullptr;
     BasePanel* resign = nullptr;
     BasePanel* restart = nullptr;
@@ -385,7 +398,7 @@ Placeholders MakePlaceholders(host::GameObject* parent, bool landscape)
     p.club = MakeScreen(parent, landscape, "Board - Club Overview", "Club", ui::ScreenKind::ClubOverviewPanel);
     p.finances = MakeScreen(parent, landscape, "Finances", "Finances", ui::ScreenKind::FinancesPanel);
     p.fixtures = MakeScreen(parent, landscape, "Fixtures", "FixturesAndTables", ui::ScreenKind::FixturesResultsPanel);
-    p.transfers = TransfersPlaceholder::Create(parent, landscape);
+    p.transfers = MakeTransfers(parent, landscape);
     p.youth = MakeScreen(parent, landscape, "Youth Academy", "Youth", ui::ScreenKind::YouthAcademyPanel);
     p.resign = MakeScreen(parent, landscape, "Resign PopUp", "Resign", ui::ScreenKind::ResignPopUp);
     p.restart = MakeScreen(parent, landscape, "Restart Question", "Restart", ui::ScreenKind::SimpleQuestionPopUp);
@@ -614,10 +627,14 @@ void GameHubScene::Build(bool landscape)
     BindNav(built, home, p, hubManager);
     std::vector<std::pair<std::string, BasePanel*>> ownGroups;
     std::vector<std::pair<int, BasePanel*>> slotted;
+    // The navigation's screens first, so that every pop-up lies above the screen it opens over.
     for (const RegisteredScreen& screen : Registered()) {
         if (screen.slot >= 0) slotted.emplace_back(screen.slot, screen.make(root, landscape));
-        else if (!screen.group.empty()) ownGroups.emplace_back(screen.group, screen.make(root, landscape));
+        else if (screen.group == "MainNav") ownGroups.emplace_back(screen.group, screen.make(root, landscape));
     }
+    for (const RegisteredScreen& screen : Registered())
+        if (screen.slot < 0 && !screen.group.empty() && screen.group != "MainNav")
+            ownGroups.emplace_back(screen.group, screen.make(root, landscape));
     FitTexts(root);
     auto* navLabels = built.Find("Nav Bar")->AddComponent<TextsAlike>();
     for (const NavEntry& nav : kNav) navLabels->texts.push_back(built.Find(nav.part)->GetComponentInChildren<host::Text>(true));
@@ -644,4 +661,6 @@ void GameHubScene::Build(bool landscape)
     AddGroup(*manager, "WarningPopUp", {WarningsPopUp::Create(root, landscape)});
     for (const auto& [id, panel] : ownGroups)
         if (id != "MainNav") AddGroup(*manager, id.c_str(), {panel});
+    // The award cards, the cabinet and the competition browser show their trophies from it.
+    if (!TrophyManager::Instance) host::GameObject::Create("Trophy Catalogue")->AddComponent<TrophyManager>()->UseDrawnTrophies();
 }

@@ -32,11 +32,25 @@ NewsBar* NewsBar::Attach(host::GameObject* barObject, host::Text* text, NewsType
     text->SetAlignment(host::TextAnchor::MiddleLeft);
     text->SetHorizontalOverflow(host::Text::HorizontalWrapMode::Overflow);
     const float width = barObject->GetComponent<host::RectTransform>()->rect().width;
-    constexpr float kGap = 80.0f;
     bar->startPos = width;
-    bar->exitPos = width - kGap;
+    bar->exitPos = width - kEntryGap;
+    bar->followBarWidth = true;
+    bar->m_barWidth = width;
     slot->SetAnchoredPosition({width, 0});
     return bar;
+}
+
+void NewsBar::FollowBarWidth()
+{
+    const float width = gameObject()->GetComponent<host::RectTransform>()->rect().width;
+    if (width == m_barWidth || !startPos) return;
+    // The strings already placed move with the entry point, keeping their spacing.
+    const float shift = width - *startPos;
+    m_barWidth = width;
+    startPos = width;
+    exitPos = width - kEntryGap;
+    for (host::Text* slot : textFields)
+        if (host::RectTransform* rect = RectOf(slot)) PlaceAt(slot, rect->anchoredPosition().x + shift);
 }
 
 bool NewsBar::Initialise()
@@ -110,6 +124,7 @@ void NewsBar::Scroll(float step)
 
 void NewsBar::Update()
 {
+    if (followBarWidth) FollowBarWidth();
     m_pendingTime += host::Time::deltaTime;
     while (m_pendingTime >= kFixedStep) {
         Scroll(kFixedStep);

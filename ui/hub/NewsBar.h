@@ -21,6 +21,8 @@ public:
     static constexpr int kSlots = 4;
     // The scrolling moves in steps of this length, whatever the frame rate.
     static constexpr float kFixedStep = 0.02f;
+    // How far a string's trailing edge passes the entry point before the next one enters.
+    static constexpr float kEntryGap = 80.0f;
 
     // Configured: the slot the others copy, where a string enters, and the point the newest
     // string's trailing edge must pass before the next one enters (x positions in the bar).
@@ -29,6 +31,9 @@ public:
     std::optional<float> startPos;
     std::optional<float> exitPos;
     NewsType newsType = NewsType::transfers;
+    // Attached bars take both positions from the bar's width, which is known only once the
+    // screen is laid out.
+    bool followBarWidth = false;
 
     std::array<host::Text*, kSlots> textFields{};
     int32_t lastUsedSlot = -1;
@@ -53,6 +58,8 @@ protected:
 
 private:
     bool Initialise();
+    void FollowBarWidth();
     float m_pendingTime = 0.0f;
+    float m_barWidth = -1.0f;
     bool m_reportedBroken = false;
 };

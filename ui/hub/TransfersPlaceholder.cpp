@@ -207,7 +207,7 @@ TransfersPlaceholder* TransfersPlaceholder::Create(host::GameObject* parent, boo
     agent->SetName("Hire agent");
     agent->GetComponentInChildren<host::Text>()->SetText(host::Localisation::Get("TransfersHireAgent"));
     built.Bind("Placeholder Answer", [panel] { panel->HireAgent(); });
-    Configure(panel, std::move(built), "Transfers", "Transfers", ui::ScreenKind::TransfersPanel);
+    Configure(panel, std::move(built), "Transfers Home", "Transfers", ui::ScreenKind::TransfersPanel);
     panel->ShowAnswer(true);
     return panel;
 }

@@ -9,6 +9,7 @@
 #include "ui/stadium/SetTicketPricePopUp.h"
 #include "ui/stadium/SponsorshipContractPopUp.h"
 #include "ui/stadium/StadiumAdvertisingPanel.h"
+#include "ui/stadium/StadiumFacilities_Panel.h"
 #include "ui/stadium/UpgradesPanel.h"
 
 namespace CommercialScreens {
@@ -21,6 +22,7 @@ void Register()
     CommercialSponsorshipPanel::Register();
     FanbaseCampaignsPanel::Register();
     UpgradesPanel::Register();
+    StadiumFacilities_Panel::Register();
     GameHubScene::RegisterScreen("Upgrades", [](host::GameObject* parent, bool landscape) { return UpgradesPanel::Create(parent, landscape); });
     GameHubScene::RegisterScreen("FanbaseCampaigns", [](host::GameObject* parent, bool landscape) {
         return FanbaseCampaignsPanel::Create(parent, landscape);
@@ -36,6 +38,10 @@ void Register()
     GameHubScene::RegisterScreen("CommercialOverview", [](host::GameObject* parent, bool landscape) {
         return MatchdayRevenuePanel::Create(parent, landscape);
     });
+    // The hub holds no upgrade pop-up: upgrades start in the stadium scene.
+    GameHubScene::RegisterScreen("StadiumFacilities", [](host::GameObject* parent, bool landscape) {
+        return StadiumFacilities_Panel::Create(parent, landscape, nullptr);
+    });
     GameHubScene::RegisterScreen("TicketPricePopUp", [](host::GameObject* parent, bool landscape) {
         return SetTicketPricePopUp::Create(parent, landscape);
     });
@@ -45,6 +51,7 @@ void Register()
     ui::DeclaredScreens::RegisterScreenButton("Fanbase Campaigns", "Finances", "Finances Campaigns Button");
     ui::DeclaredScreens::RegisterScreenButton("Upgrades", "Finances", "Finances Upgrades Button");
     ui::DeclaredScreens::RegisterScreenButton("Ticket Price PopUp", "Commercial Overview", "Set Ticket Price");
+    ui::DeclaredScreens::RegisterScreenButton("Stadium Facilities", "Commercial Overview", "Commercial Overview Facilities Button");
 }
 
 } // namespace CommercialScreens

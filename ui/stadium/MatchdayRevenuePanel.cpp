@@ -1,5 +1,7 @@
 #include "ui/stadium/MatchdayRevenuePanel.h"
 
+#include "services/Avatar.h"
+
 #include "host/core/GameObject.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
@@ -42,7 +44,10 @@ ui::ScreenLayout MakeLayout(bool landscape)
                                Row("Commercial Overview Fanbase Row", "Fanbase", {"Commercial Overview Fanbase"}),
                                Row("Commercial Overview Confidence Row", "FansConfidence", {"Commercial Overview Confidence"}),
                                Row("Commercial Overview Facilities Row", "StadiumFacilitiesLevel", {"Commercial Overview Facilities"}),
-                               MakePart(PartKind::Rect, "Commercial Overview Kit", ui::Between({0, 0}, {1, 1}))}),
+                               MakePart(PartKind::Rect, "Commercial Overview Kit Row", ui::Between({0, 0}, {1, 1})).Children({
+                                   MakePart(PartKind::Rect, "Commercial Overview Kit", ui::Between({0, 0}, {0.5f, 1})),
+                                   MakePart(PartKind::Rect, "Commercial Overview Fan", ui::Between({0.5f, 0}, {1, 1})),
+                               })}),
         ClubScreenParts::Card("Commercial Overview Gate", gateMin, gateMax,
                               {Row("Commercial Overview Demand Row", "TicketDemand", {"Commercial Overview Demand"}),
                                Row("Commercial Overview Capacity Row", "Capacity", {"Commercial Overview Capacity"}),
@@ -53,13 +58,15 @@ ui::ScreenLayout MakeLayout(bool landscape)
                                Row("Commercial Overview Merch Row", "AverageMatchdayMerch", {"Commercial Overview Merch"}),
                                Row("Commercial Overview Weekly Row", "AverageWeeklyCommercial", {"Commercial Overview Weekly"})}),
     };
-    for (Part& button : ClubScreenParts::ButtonRow({{"Set Ticket Price", "SetTicketPrice"}, {"Increase Fanbase", "IncreaseFanbase"}},
+    for (Part& button : ClubScreenParts::ButtonRow({{"Set Ticket Price", "SetTicketPrice"},
+                                                    {"Increase Fanbase", "IncreaseFanbase"},
+                                                    {"Commercial Overview Facilities Button", "StadiumFacilities"}},
                                                    {0.02f, 0.02f}, {0.98f, buttonsTop}))
         children.push_back(std::move(button));
     ui::ScreenLayout layout;
     layout.name = landscape ? "MatchdayRevenuePanel" : "MatchdayRevenuePanelPort";
     layout.root = MakePart(PartKind::Image, "Commercial Overview", ui::Fill()).Style("Backdrop").Children(std::move(children));
-    layout.handlers = {"Commercial Overview Back", "Set Ticket Price", "Increase Fanbase"};
+    layout.handlers = {"Commercial Overview Back", "Set Ticket Price", "Increase Fanbase", "Commercial Overview Facilities Button"};
     return layout;
 }
 
@@ -106,6 +113,7 @@ MatchdayRevenuePanel* MatchdayRevenuePanel::Create(host::GameObject* parent, boo
     panel->fansConfidenceText = built.Get<host::Text>("Commercial Overview Confidence");
     panel->fansConfidenceCol = built.Find("Commercial Overview Confidence")->AddComponent<RatingColour>();
     panel->fansConfidenceCol->rating = panel->fansConfidenceText;
+    panel->fansAvatar = Avatar::Create(built.Find("Commercial Overview Fan"), 60.0f);
     panel->averageWeeklyCommercialRevenue = built.Get<host::Text>("Commercial Overview Weekly");
     panel->averageMatchdayMerchRevenue = built.Get<host::Text>("Commercial Overview Merch");
     panel->stadiumFacilitiesLevel = built.Get<host::Text>("Commercial Overview Facilities");
@@ -114,6 +122,7 @@ MatchdayRevenuePanel* MatchdayRevenuePanel::Create(host::GameObject* parent, boo
     built.Bind("Commercial Overview Back", [panel] { panel->Dismiss(); });
     built.Bind("Set Ticket Price", [] { ClubScreenParts::Open("Ticket Price PopUp"); });
     built.Bind("Increase Fanbase", [] { ClubScreenParts::Open("Fanbase Campaigns"); });
+    built.Bind("Commercial Overview Facilities Button", [] { ClubScreenParts::Open("Stadium Facilities"); });
     FitTexts(root);
     root->SetActive(true);
     return panel;
@@ -158,5 +167,11 @@ void MatchdayRevenuePanel::Fill()
     const float confidence = user ? user->userMoraleData.FansConfidenceInManager() : 0.0f;
     SetText(fansConfidenceText, NumberFormat::Shortest(confidence));
     if (fansConfidenceCol) fansConfidenceCol->UpdateColour(static_cast<int32_t>(confidence));
+    // A fan in the club's shirt; the face is the club's own, the same on every visit.
+    if (fansAvatar) {
+        fansAvatar->SetFromSeed(club->_clubID);
+        const host::Color shirt = Utils::HexToColor(club->_color1);
+        fansAvatar->SetPlayerClothes(1, shirt, shirt);
+    }
     SetText(stadiumFacilitiesLevel, std::to_string(club->_facilitiesLevel));
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class Avatar;
 class ClubBadge;
 class KitColorer;
 class RatingColour;
@@ -30,6 +31,7 @@ public:
     host::Text* averageGateRecipts = nullptr;
     host::Text* fansConfidenceText = nullptr;
     RatingColour* fansConfidenceCol = nullptr;
+    Avatar* fansAvatar = nullptr;
     host::Text* averageWeeklyCommercialRevenue = nullptr;
     host::Text* averageMatchdayMerchRevenue = nullptr;
     host::Text* stadiumFacilitiesLevel = nullptr;

@@ -2,11 +2,13 @@
 
 #include "host/core/Color.h"
 #include "ui/framework/BasePanel.h"
+#include "ui/framework/ScreenLayout.h"
 
 #include <vector>
 
 namespace host {
 class Button;
+class GameObject;
 class Image;
 class Text;
 } // namespace host
@@ -15,7 +17,7 @@ class Club;
 class FacilitiesUpgradePopUp;
 
 // A summary of the stadium facilities (ground, capacity, funds, rating, upgrade cost, match-day
-// revenue per head) with their upgrade button.
+// revenue per head) with their upgrade button, headed by the grounds' snapshot.
 class StadiumFacilities_Panel : public BasePanel {
 public:
     host::Text* location = nullptr;
@@ -37,4 +39,9 @@ public:
     // level, with no facilities job running.
     void OnUpgradeFacilities();
     bool CanUpgradeFacilities() const;
+
+    static const ui::ScreenLayout& Layout(bool landscape);
+    static void Register();
+    // Without an upgrade pop-up (the hub has none) the upgrade button stays hidden.
+    static StadiumFacilities_Panel* Create(host::GameObject* parent, bool landscape, FacilitiesUpgradePopUp* popUp);
 };

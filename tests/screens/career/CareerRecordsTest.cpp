@@ -13,6 +13,7 @@
 #include "screens/career/TrophyCabinetPanel.h"
 #include "screens/messages/TextEntryPopUp.h"
 #include "screens/services/MyProfilePanel.h"
+#include "screens/services/UserName.h"
 #include "ui/framework/LayoutBuilder.h"
 
 #include <gtest/gtest.h>
@@ -299,6 +300,31 @@ TEST_F(CareerRecordsTest, TheProfileWithAndWithoutAClub)
 }
 
 // The profile is a screen of the hub's own, found by the staff screen's button the first time.
+// The full name shows when the text starts and again after a rename, while it is shown only.
+TEST_F(CareerRecordsTest, TheUserNameFollowsARenameWhileShown)
+{
+    user()._firstName = "Ada";
+    user()._lastName = "Lowe";
+    host::GameObject* object = host::GameObject::Create("Manager Name");
+    host::Text* text = object->AddComponent<host::Text>();
+    object->AddComponent<UserName>();
+    host::App::Step();
+    EXPECT_EQ(text->text(), "Ada Lowe");
+    user()._firstName = "Ann";
+    TextEntryPopUp::OnYourNameChanged.Invoke();
+    EXPECT_EQ(text->text(), "Ann Lowe");
+    object->SetActive(false);
+    user()._lastName = "Other";
+    TextEntryPopUp::OnYourNameChanged.Invoke();
+    object->SetActive(true);
+    EXPECT_EQ(text->text(), "Ann Lowe") << "a rename while hidden shows at the next one";
+    TextEntryPopUp::OnYourNameChanged.Invoke();
+    EXPECT_EQ(text->text(), "Ann Other");
+    host::Object::Destroy(object);
+    host::App::Step();
+    TextEntryPopUp::OnYourNameChanged.Invoke();
+}
+
 TEST_F(CareerRecordsTest, TheStaffScreensProfileButtonOpensTheProfile)
 {
     SetMyClub(*current);

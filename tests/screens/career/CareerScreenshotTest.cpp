@@ -2,7 +2,16 @@
 #include "screens/matchday/PlayedFixture.h"
 
 #include "model/TRVUser.h"
+#include "screens/career/CareerOptionsPanel.h"
+#include "screens/career/CareerStatsPanel.h"
 #include "screens/career/RecordsPanel.h"
+#include "screens/matchday/CompetitionDisplay_Panel.h"
+#include "screens/matchday/TransferRules.h"
+#include "competitions/CompetitionManager.h"
+#include "host/ui/Dropdown.h"
+#include "ui/hub/FitTexts.h"
+#include "host/ui/Text.h"
+#include "model/Utils.h"
 #include "screens/career/UnemploymentHub.h"
 #include "simulation/JobManager.h"
 #include "screens/matchday/KnockoutDisplay.h"
@@ -93,6 +102,61 @@ TEST_P(CareerScreenshotTest, TheProfileWithoutAClub)
     user()._playerClubRecords = {Spell(*rivalA, 20, 34)};
     OpenDrawn(MyProfilePanel::Create(screens->gameObject(), landscape));
     Expect("profile-no-club");
+}
+
+// The career's spells, newest first, as the profile's history list shows them.
+TEST_P(CareerScreenshotTest, TheCareerHistory)
+{
+    TRVUserClubRecord first = Spell(*rivalA, 20, 34);
+    first._startDate = "7/1/2019";
+    first._endDate = "6/30/2021";
+    user()._playerClubRecords = {first};
+    user()._currentClubRecords = Spell(*mine, 6, 10);
+    user()._currentClubRecords->_startDate = "7/1/2021";
+    ui::ScreenLayout layout;
+    layout.name = "HistoryShot";
+    layout.root = ui::MakePart(ui::PartKind::Image, "History Backdrop", ui::Fill()).Style("Backdrop").Children({
+        CareerStatsPanel::MakeList("History", ui::Between({0.05f, 0.05f}, {0.95f, 0.95f}), landscape),
+    });
+    const ui::BuiltLayout built = ui::LayoutBuilder::Build(layout, screens->gameObject(), landscape);
+    CareerStatsPanel* history = CareerStatsPanel::Bind(built, "History");
+    FitTexts(built.root());
+    history->PopulateHistory();
+    host::App::RunFrames(30);
+    ASSERT_EQ(history->Shown().size(), 2u);
+    Expect("career-history");
+}
+
+// The career options of a user in a job, and the continental groups with a competition's rules
+// from the browser.
+TEST_P(CareerScreenshotTest, TheCareerOptions)
+{
+    OpenDrawn(CareerOptionsPanel::Create(screens->gameObject(), landscape));
+    Expect("career-options");
+}
+
+TEST_P(CareerScreenshotTest, TheContinentalGroupsAndTheTransferRules)
+{
+    CompetitionManager::InitialiseCups();
+    CompetitionDisplay_Panel* browser = CompetitionDisplay_Panel::Create(screens->gameObject(), landscape, "Competitions");
+    TransferRules* rules = TransferRules::Create(screens->gameObject(), landscape);
+    browser->transferRules = rules;
+    OpenInOwnGroups(browser, rules);
+    rules->Dismiss();
+    host::App::RunFrames(30);
+    browser->_countryDropdown->SetValue(static_cast<int>(browser->CountryReference().size()));
+    host::App::RunFrames(2);
+    ASSERT_TRUE(browser->_clGroupsHolder->activeSelf());
+    Expect("competitions-groups");
+
+    Club& madrid = AddClub(Country::Spain, 1);
+    AddBuiltInLeague(Country::Spain, 1, {&madrid, &AddClub(Country::Spain, 1)});
+    ASSERT_TRUE(rules->SetCompetition(CompetitionManager::GetLeagueID(Country::Spain, 1), TransferRules::CompetitionInfoType::TransferRules));
+    rules->BringIn();
+    host::App::RunFrames(30);
+    ASSERT_TRUE(rules->IsActive());
+    EXPECT_EQ(rules->leagueRulesText->text(), Utils::GetLeagueForeignPolicyString(Country::Spain, 1));
+    Expect("transfer-rules");
 }
 
 TEST_P(CareerScreenshotTest, TheHubOfAUserWithoutAClub)

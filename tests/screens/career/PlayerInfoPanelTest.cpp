@@ -1,6 +1,7 @@
 #include "ui/DrawnHubWorld.h"
 
 #include "host/core/App.h"
+#include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
 #include "host/ui/Text.h"
 #include "markets/transfers/TransferMarket.h"
@@ -10,7 +11,9 @@
 #include "model/World.h"
 #include "screens/career/PlayerInfo_Panel.h"
 #include "screens/career/PlayerRetraining_Popup.h"
+#include "screens/career/PotentialReport.h"
 #include "screens/career/PotentialReportComponent.h"
+#include "screens/career/ScoutReport.h"
 #include "screens/career/ScoutReportComponent.h"
 #include "services/StoreManager.h"
 #include "simulation/SquadController.h"
@@ -333,6 +336,35 @@ TEST(ScoutReportTest, TheQualityAPlayerAddsToAClubRated70)
     EXPECT_EQ(ScoutReportComponent::QualityTerm(70, 70), "ScoutReportAddQuality");
     EXPECT_EQ(ScoutReportComponent::QualityTerm(66, 70), "ScoutReportStrengthen");
     EXPECT_EQ(ScoutReportComponent::QualityTerm(65, 70), "ScoutReportWontImprove");
+}
+
+// A layout may carry either twin of each report: both read the same for the same player.
+TEST_P(PlayerInfoPanelTest, EachReportsPanelTwinReadsAsItsComponent)
+{
+    Player& p = Contracted(rivalA);
+    p._potential = 75.0f;
+    host::GameObject* root = screens->gameObject();
+    auto text = [root](const char* name) { return host::GameObject::Create(name, root)->AddComponent<host::Text>(); };
+    auto* potentialPanel = host::GameObject::Create("Potential Panel", root)->AddComponent<PotentialReport>();
+    auto* potentialComponent = host::GameObject::Create("Potential Component", root)->AddComponent<PotentialReportComponent>();
+    auto* scoutPanel = host::GameObject::Create("Scout Panel", root)->AddComponent<ScoutReport>();
+    auto* scoutComponent = host::GameObject::Create("Scout Component", root)->AddComponent<ScoutReportComponent>();
+    for (PotentialReportParts* parts : {static_cast<PotentialReportParts*>(potentialPanel), static_cast<PotentialReportParts*>(potentialComponent)}) {
+        parts->_thoughts = text("Thoughts");
+        parts->SetPlayer(&p);
+    }
+    for (ScoutReportParts* parts : {static_cast<ScoutReportParts*>(scoutPanel), static_cast<ScoutReportParts*>(scoutComponent)}) {
+        parts->headScoutQualityText = text("Quality");
+        parts->headScoutStatusText = text("Status");
+        parts->attractedToYourClubText = text("Attracted");
+        parts->SetPlayer(&p);
+    }
+    EXPECT_EQ(potentialPanel->_thoughts->text(), Term("PotentialReportTopLeagues"));
+    EXPECT_EQ(potentialPanel->_thoughts->text(), potentialComponent->_thoughts->text());
+    EXPECT_FALSE(scoutPanel->headScoutQualityText->text().empty());
+    EXPECT_EQ(scoutPanel->headScoutQualityText->text(), scoutComponent->headScoutQualityText->text());
+    EXPECT_EQ(scoutPanel->headScoutStatusText->text(), scoutComponent->headScoutStatusText->text());
+    EXPECT_EQ(scoutPanel->attractedToYourClubText->text(), scoutComponent->attractedToYourClubText->text());
 }
 
 // ---- Retraining

@@ -10,7 +10,6 @@
 #include "simulation/StaffController.h"
 #include "model/World.h"
 #include "screens/markets/StaffAgreeCompensationPopUp.h"
-#include "screens/markets/StaffMarketRows.h"
 #include "ui/hub/TransfersPlaceholder.h"
 #include "screens/markets/StaffTerminateContractPopUp.h"
 #include "ui/framework/NotificationPopUp.h"
@@ -66,9 +65,7 @@ protected:
         compensation = InGroup("StaffAgreeCompensationPopUp", StaffAgreeCompensationPopUp::Create(screens->gameObject(), landscape));
         termination = InGroup("StaffTerminateContractPopUp", StaffTerminateContractPopUp::Create(screens->gameObject(), landscape));
         home = InGroup("MainNav", host::RectTransform::CreateObject("Home", screens->gameObject())->gameObject()->AddComponent<BasePanel>());
-        staffScreen = StaffMarketRows::MakeMarketScreen(screens->gameObject(), landscape);
         transfers = TransfersPlaceholder::Create(screens->gameObject(), landscape);
-        manager->m_panelGroups.back().m_panels.push_back(staffScreen);
         manager->m_panelGroups.back().m_panels.push_back(transfers);
         termination->homeScreen = home;
         notice = InGroup("NotificationPopUp", ui::NotificationPopUp::Create(screens->gameObject(), landscape));
@@ -99,7 +96,6 @@ protected:
     StaffTerminateContractPopUp* termination = nullptr;
     ui::NotificationPopUp* notice = nullptr;
     BasePanel* home = nullptr;
-    BasePanel* staffScreen = nullptr;
     BasePanel* transfers = nullptr;
 };
 
@@ -140,24 +136,11 @@ TEST_P(StaffMarketScreenshotTest, TheScoutIsLetGoForHisSeverance)
     EXPECT_NE(MailManager::GetMail(MailType::TerminateContractAgreed), nullptr);
 }
 
-// The placeholders' rows: the staff the user may approach, his players; each row opens its pop-up
-// on its own person.
+// The placeholder's rows: the user's players; each row opens the pop-up on its own player.
 TEST_P(StaffMarketScreenshotTest, TheRowsOpenThePopUpsOnTheirPeople)
 {
-    Staff& physio = AddStaff(*rivalB, StaffType::Physiotherapist, 20);
-    physio._name = "Kit Vale";
-    physio.SetClub(rivalB);
     AddPlayer(mine)._playerName = "Al Moss";
     AddPlayer(mine)._playerName = "Bo Lund";
-    staffScreen->BringIn();
-    host::App::RunFrames(30);
-    ASSERT_NE(host::GameObject::Find("Approach Staff 0"), nullptr);
-    EXPECT_EQ(host::GameObject::Find("Approach Staff 1"), nullptr) << "the coach is not drawn to the user's club";
-    Press("Approach Staff 0");
-    EXPECT_TRUE(compensation->IsActive());
-    EXPECT_EQ(compensation->StaffMember(), &physio);
-    Press("Compensation Cancel");
-
     transfers->BringIn();
     host::App::RunFrames(30);
     EXPECT_EQ(host::GameObject::Find("Terminate Player 2"), nullptr);

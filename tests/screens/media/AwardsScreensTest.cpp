@@ -121,8 +121,8 @@ TEST_P(AwardsScreensTest, TheScreensMatchTheirStoredImages)
     BuildHub();
     coach->_name = "R.Castell";
     coach->_currentClub = mine;
-    // The scene's trophy catalogue, drawn.
-    host::GameObject::Create("Trophies")->AddComponent<TrophyManager>()->UseDrawnTrophies(64);
+    // The cards draw their trophies from the hub's own catalogue.
+    ASSERT_TRUE(TrophyManager::Instance);
     const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "golden";
     StartCeremony();
     golden::ExpectMatchesGolden(backend, folder, std::string("season-awards-intro-") + layout + ".png");

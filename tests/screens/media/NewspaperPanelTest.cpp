@@ -12,6 +12,8 @@
 #include "screens/media/Newspaper_Panel.h"
 
 #include <filesystem>
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -52,9 +54,38 @@ protected:
         host::App::RunFrames(30);
     }
 
-    static void Post(H kind, int32_t p1 = -1) { Newspaper::SetPendingNewspaper(kind, p1, std::nullopt, -1, -1, 1); }
+    static void Post(H kind, int32_t p1 = -1, std::optional<std::string> text = std::nullopt)
+    {
+        Newspaper::SetPendingNewspaper(kind, p1, std::move(text), -1, -1, 1);
+    }
+
+    // The software renderer at the layout's phone size, the clock at a fixed morning.
+    void DrawInSoftware()
+    {
+        backend = std::make_unique<host::SoftwareRenderBackend>(landscape ? 960 : 540, landscape ? 540 : 960);
+        ASSERT_TRUE(backend->IsValid());
+        host::UiSystem::Install(backend.get());
+        host::Clock::SetNowSource([] { return host::LocalDateTime{{2021, 3, 4}, 9, 30, 0}; });
+    }
+
+    void ExpectShot(const std::string& name) const
+    {
+        golden::ExpectMatchesGolden(*backend, std::filesystem::path(__FILE__).parent_path() / "golden",
+                                    name + (landscape ? "-landscape" : "-portrait") + ".png");
+    }
+
+    void TearDown() override
+    {
+        if (backend) {
+            host::UiSystem::Uninstall();
+            host::TextTextureCache::Clear();
+            host::ProceduralArt::Clear();
+        }
+        QueuedHubWorld::TearDown();
+    }
 
     std::vector<Newspaper_Panel*> papers;
+    std::unique_ptr<host::SoftwareRenderBackend> backend;
 };
 
 TEST_P(NewspaperPanelTest, TwoPapersADayOnTheOtherPaperAndTheThirdTheNextDay)
@@ -103,10 +134,7 @@ TEST_P(NewspaperPanelTest, ASharedPageHidesItsButtonsAndKeepsTheEffectForClose)
 
 TEST_P(NewspaperPanelTest, ThePageMatchesItsStoredImage)
 {
-    host::SoftwareRenderBackend backend(landscape ? 960 : 540, landscape ? 540 : 960);
-    ASSERT_TRUE(backend.IsValid());
-    host::UiSystem::Install(&backend);
-    host::Clock::SetNowSource([] { return host::LocalDateTime{{2021, 3, 4}, 9, 30, 0}; });
+    DrawInSoftware();
     mine->_clubName = "Harbour Town";
     coach->_name = "R.Castell";
     coach->_avatarID = 123456789;
@@ -115,11 +143,50 @@ TEST_P(NewspaperPanelTest, ThePageMatchesItsStoredImage)
     Post(H::ManagerAdmitsRelegationFears);
     AdvanceUntilStopped();
     ASSERT_NE(Up(), nullptr);
-    golden::ExpectMatchesGolden(backend, std::filesystem::path(__FILE__).parent_path() / "golden",
-                                std::string("newspaper-manager-") + (landscape ? "landscape" : "portrait") + ".png");
-    host::UiSystem::Uninstall();
-    host::TextTextureCache::Clear();
-    host::ProceduralArt::Clear();
+    ExpectShot("newspaper-manager");
+}
+
+// The face's other sources (the user, the board, a player in his club's kit) and a page that keeps
+// its picture; each pair is due the same day, so its second page comes up on the other paper.
+TEST_P(NewspaperPanelTest, EachPictureRuleOnEitherPaperMatchesItsStoredImage)
+{
+    struct PictureCase {
+        const char* shot;
+        H kind;
+        int32_t p1;
+    };
+    DrawInSoftware();
+    mine->_clubName = "Harbour Town";
+    coach->_name = "R.Castell";
+    coach->_avatarID = 123456789;
+    World::CurrentUser()->_avatar = 246813579;
+    rivalA->_clubName = "Quayside Albion";
+    Player& sold = AddPlayer(rivalA);
+    sold._playerName = "J.Marlow";
+    sold._avatarID = 975318642;
+    BuildHub();
+    host::Random::InitState(7);
+    const std::pair<PictureCase, PictureCase> days[] = {
+        {{"newspaper-user", H::FansWantYouSacked, -1}, {"newspaper-board", H::NewBoard, -1}},
+        {{"newspaper-player-kit", H::PlayerSold, sold._pID}, {"newspaper-unchanged", H::GoodCupResult, rivalA->_clubID}},
+    };
+    std::set<std::string> papersUsed;
+    for (const auto& [first, second] : days) {
+        for (const PictureCase& c : {first, second}) Post(c.kind, c.p1, league->_compID);
+        AdvanceUntilStopped();
+        const Newspaper_Panel* before = nullptr;
+        for (const PictureCase& c : {first, second}) {
+            SCOPED_TRACE(c.shot);
+            Newspaper_Panel* paper = Up();
+            ASSERT_NE(paper, nullptr);
+            EXPECT_NE(paper, before);
+            before = paper;
+            papersUsed.insert(paper->gameObject()->name());
+            ExpectShot(c.shot);
+            Press("Paper Close");
+        }
+    }
+    EXPECT_EQ(papersUsed, (std::set<std::string>{"Newspaper Broadsheet", "Newspaper Tabloid"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NewspaperPanelTest, ::testing::Values(false, true),

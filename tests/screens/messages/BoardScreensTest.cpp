@@ -2,6 +2,7 @@
 
 #include "host/core/App.h"
 #include "host/core/GameObject.h"
+#include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
 #include "messages/MailManager.h"
@@ -12,6 +13,7 @@
 #include "model/World.h"
 #include "screens/messages/BoardOfDirectorsPanel.h"
 #include "screens/messages/BudgetIncreasePopUp.h"
+#include "screens/messages/MessageScreens.h"
 #include "ui/framework/RatingColour.h"
 #include "ui/hub/BoardSnapshotPanel.h"
 #include "ui/hub/GameHubScene.h"
@@ -98,6 +100,26 @@ TEST_P(BoardScreensTest, AMoodStateBeyondTheMarksLeavesThemAsTheyAre)
     for (host::GameObject* state : board->staffMoraleStates) EXPECT_TRUE(Shown(state));
     EXPECT_TRUE(Shown(board->moodDownImg));
     EXPECT_FALSE(Shown(board->moodLevelImg));
+}
+
+// The share of transfer fees the board lets the user reinvest, by the club's financial health, as a
+// whole percentage cut down (a health outside the table reinvests everything).
+TEST_P(BoardScreensTest, TheReinvestedShareFollowsTheFinancialHealthInWholePercent)
+{
+    BoardOfDirectorsPanel* board = Make<BoardOfDirectorsPanel>();
+    const struct {
+        int health;
+        const char* percent;
+    } cases[] = {{1, "60"}, {2, "40"}, {3, "30"}, {4, "10"}, {5, "0"}, {0, "100"}, {6, "100"}};
+    for (const auto& c : cases) {
+        mine->GetFinanceController()._financialHealth = c.health;
+        board->BringIn();
+        host::App::RunFrames(2);
+        EXPECT_EQ(board->transferFeeText->text(), "The board lets you reinvest " + std::string(c.percent) + "% of transfer fees received.")
+            << c.health;
+        board->Dismiss();
+        host::App::RunFrames(30);
+    }
 }
 
 TEST_P(BoardScreensTest, WithoutAClubNothingIsFilledAndNoBudgetIsAskedFor)
@@ -203,6 +225,30 @@ TEST_P(BoardBlockTest, TheBlockHidesTheConfidenceInTheUserInTheManagerRole)
     EXPECT_EQ(Figure("Snapshot Board Manager"), "80");
     EXPECT_EQ(manager->color(), good);
     ExpectGolden(GoldenDir(), "board-block-manager");
+}
+
+// The block and the board's funds button reach their screens by kind, whatever their objects are named.
+TEST_P(BoardBlockTest, TheBlockOpensTheBoardAndItsFundsButtonTheBudgetRequests)
+{
+    MessageScreens::Register();
+    struct Cleared {
+        ~Cleared() { GameHubScene::ClearScreens(); }
+    } cleared;
+    ASSERT_NE(BuildHub(), nullptr);
+    PanelManager& panels = *PanelManager::Instance;
+    BasePanel* board = panels.GetPanelByKind(ui::ScreenKind::BoardOfDirectorsPanel);
+    BasePanel* budget = panels.GetPanelByKind(ui::ScreenKind::BudgetIncreasePopUp);
+    ASSERT_NE(dynamic_cast<BoardOfDirectorsPanel*>(board), nullptr);
+    ASSERT_NE(dynamic_cast<BudgetIncreasePopUp*>(budget), nullptr);
+    board->gameObject()->SetName("Renamed Board");
+    budget->gameObject()->SetName("Renamed Budget");
+
+    Part("Snapshot Board")->GetComponent<host::Button>()->Press();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(board->IsActive());
+    Part("Board Budget Button")->GetComponent<host::Button>()->Press();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(budget->IsActive());
 }
 
 const auto kLayouts = ::testing::Values(false, true);

@@ -5,6 +5,7 @@
 #include "host/core/Localisation.h"
 #include "host/core/SceneManager.h"
 #include "host/ui/Text.h"
+#include "competitions/CompetitionManager.h"
 #include "messages/ShownPopUps.h"
 #include "messages/TickerTapeList.h"
 #include "model/PrefKeys.h"
@@ -24,6 +25,7 @@
 #include "host/ui/InputField.h"
 #include "ui/framework/WarningPopUpList.h"
 #include "ui/framework/WarningsPopUp.h"
+#include "app/LeaderboardCard.h"
 #include "services/Avatar.h"
 #include "ui/framework/NotificationPopUp.h"
 
@@ -138,6 +140,22 @@ TEST_P(SmallPopUpsTest, AWarningsFaceAndButtons)
     host::App::RunFrames(30);
     EXPECT_TRUE(popUp->warningAvatar->gameObject()->activeSelf());
     EXPECT_EQ(popUp->warningAvatar->GetSeed(), seed);
+}
+
+// The local account's leaderboard is a card of the user's scores; without one it says so.
+TEST_P(SmallPopUpsTest, TheLeaderboardCardListsTheScores)
+{
+    WarningsPopUp* popUp = MakeWarnings();
+    LeaderboardCard::Show({{"Managerial Rating", 4120}, {"Trophies Won", 3}});
+    host::App::RunFrames(30);
+    EXPECT_EQ(popUp->titleText->text(), host::Localisation::Get("Leaderboard"));
+    EXPECT_EQ(popUp->bodyText->text(), "Managerial Rating: 4120\nTrophies Won: 3");
+    ExpectGolden(GoldenDir(), "leaderboard-scores");
+    popUp->OnDismiss();
+    host::App::RunFrames(30);
+    LeaderboardCard::Show({});
+    host::App::RunFrames(30);
+    EXPECT_EQ(popUp->bodyText->text(), host::Localisation::Get("LeaderboardEmpty"));
 }
 
 TEST_P(SmallPopUpsTest, TheBribeAsksTheAgentAndLeavesTheQueueWaiting)
@@ -390,26 +408,34 @@ TEST_P(SmallPopUpsTest, ASingleNameGoesToItsTargetAndAnnouncesIt)
     EXPECT_FALSE(entry->IsActive());
 }
 
-TEST_P(SmallPopUpsTest, ACompetitionIsRenamedOnlyWhereAScreenListens)
+TEST_P(SmallPopUpsTest, ACompetitionIsRenamedByItsIdOnlyWhereAScreenListens)
 {
     TextEntryPopUp* entry = Make<TextEntryPopUp>();
-    manager->ShowTextEntryPopUp(int32_t{4});
+    const std::string id = CompetitionManager::GetLeagueID(Country::England, 1);
+    const std::string builtIn = CompetitionManager::GetCompetitionName(id);
+    manager->ShowTextEntryPopUp(id);
     host::App::RunFrames(30);
-    EXPECT_EQ(entry->competitionID, "4");
+    EXPECT_EQ(entry->competitionID, id);
     EXPECT_TRUE(entry->singleNameObj->activeSelf());
+    EXPECT_EQ(entry->inputField->text(), builtIn);
     entry->inputField->SetText("Big Cup");
     entry->OnEndEdit();
     host::App::RunFrames(30);
     EXPECT_FALSE(entry->IsActive()) << "dismissed with no one to show the name";
+    EXPECT_EQ(CompetitionManager::GetCompetitionName(id), builtIn);
 
     Announcements renamed(TextEntryPopUp::OnCompetitionNameChanged);
-    manager->ShowTextEntryPopUp(int32_t{4});
+    manager->ShowTextEntryPopUp(id);
     host::App::RunFrames(30);
     entry->inputField->SetText("Big Cup");
     entry->OnEndEdit();
     host::App::RunFrames(30);
     EXPECT_EQ(renamed.count, 1);
     EXPECT_FALSE(entry->IsActive());
+    EXPECT_EQ(CompetitionManager::GetCompetitionName(id), "Big Cup");
+    manager->ShowTextEntryPopUp(id);
+    host::App::RunFrames(30);
+    EXPECT_EQ(entry->inputField->text(), "Big Cup");
 }
 
 // ---- The interview

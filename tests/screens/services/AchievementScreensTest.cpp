@@ -138,6 +138,7 @@ TEST_P(BadgeRewardPopUpTest, EachKindShowsItsOwnGroup)
     EXPECT_TRUE(popUp->Shows("badgeAward"));
     EXPECT_FALSE(popUp->Shows("trophyAward"));
     EXPECT_EQ(popUp->TextOf("badgeName"), Staff::GetCoachingStringForLevel(3));
+    ExpectGolden(GoldenDir(), "reward-badge");
     EXPECT_TRUE(BadgeAchievementRewardPopUp::IsShowingMsg());
     popUp->OnClaimReward();
     EXPECT_FALSE(BadgeAchievementRewardPopUp::IsShowingMsg());
@@ -148,11 +149,17 @@ TEST_P(BadgeRewardPopUpTest, EachKindShowsItsOwnGroup)
     EXPECT_FALSE(popUp->Shows("coinAward"));
     EXPECT_EQ(popUp->TextOf("tacticalAwardAmount"), "Tactical +2");
     EXPECT_EQ(popUp->TextOf("title"), AchievementManager::GetAchievementWonString(A::WinE1));
-    ExpectGolden(GoldenDir(), "reward-achievement");
+    ExpectGolden(GoldenDir(), "reward-achievement-tactical");
+
+    Show(RewardType::Achievement, static_cast<int32_t>(A::MeetTarget), "");
+    EXPECT_TRUE(popUp->Shows("coinAward"));
+    EXPECT_FALSE(popUp->Shows("tacticalAward"));
+    ExpectGolden(GoldenDir(), "reward-achievement-coins");
 
     Show(RewardType::Trophy, 5, "UEFA_2");
     EXPECT_TRUE(popUp->Shows("trophyAward"));
     EXPECT_EQ(popUp->TextOf("trophyName"), CompetitionManager::GetCompetitionName("UEFA_2"));
+    ExpectGolden(GoldenDir(), "reward-trophy");
 
     Show(RewardType::Trophy, 5, "NO_SUCH_CUP");
     EXPECT_EQ(popUp->TextOf("trophyName"), CompetitionManager::GetCompetitionName("UEFA_2")) << "nothing more filled";

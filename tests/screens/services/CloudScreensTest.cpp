@@ -1,4 +1,4 @@
-#include "ui/HubWorld.h"
+#include "ui/DrawnHubWorld.h"
 
 #include "host/core/FolderCloud.h"
 #include "host/core/Input.h"
@@ -25,15 +25,17 @@
 namespace {
 
 using host::Files;
+std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
 using State = LoadSaveGamePanel::LoadSaveState;
 
 // The start-up scene's screens in one group over a folder cloud that answers at once, and a local
 // save in slot 1.
-class CloudScreens : public HubWorld {
+class CloudScreens : public DrawnHubWorld {
 protected:
     void SetUp() override
     {
-        HubWorld::SetUp();
+        DrawnHubWorld::SetUp();
+        if (Drawn()) DrawScreen({{2021, 3, 4}, 9, 30, 0});
         MakeScreens();
         LoginPanel::automaticSignInRun = false;
         LoginPanel::showError = LoginPanel::LoginErrorType::None;
@@ -62,8 +64,11 @@ protected:
         host::CloudService::Install(nullptr);
         cloud.reset();
         Device().SetNetworkReachable(false);
-        HubWorld::TearDown();
+        DrawnHubWorld::TearDown();
     }
+
+    // Drawn by the software renderer (the pictures' tests).
+    virtual bool Drawn() const { return false; }
 
     static host::OfflinePlatform& Device() { return dynamic_cast<host::OfflinePlatform&>(host::Platform::Current()); }
 
@@ -438,5 +443,69 @@ TEST_F(CloudScreens, SigningInByEmail)
     EXPECT_EQ(email->inputEmail->text(), "ann@example.org");
     EXPECT_EQ(email->State(), LoginPanelEmail::LoginState::idle);
 }
+
+// --- The pictures (the start-up scene is landscape only).
+
+class CloudScreensDrawn : public CloudScreens {
+protected:
+    bool Drawn() const override { return true; }
+
+    // A cloud that takes a minute to answer: what is asked of it stays under way while the
+    // screen is drawn (its destruction drops it).
+    void UseSlowCloud()
+    {
+        cloud->WaitIdle();
+        host::CloudService::Install(nullptr);
+        slow = std::make_unique<host::FolderCloud>(CloudFolder(), DataFolder(), 60000);
+        host::CloudService::Install(slow.get());
+    }
+
+    void TearDown() override
+    {
+        host::CloudService::Install(nullptr);
+        slow.reset();
+        host::CloudService::Install(cloud.get());
+        CloudScreens::TearDown();
+    }
+
+    void Expect(const std::string& shot) { ExpectGolden(GoldenDir(), "cloud-" + shot); }
+
+    std::unique_ptr<host::FolderCloud> slow;
+};
+
+TEST_P(CloudScreensDrawn, TheScreenOfEachState)
+{
+    ASSERT_TRUE(cloudcalls::CreateAccount(*cloud, "ann@example.org", "secret-1").Done());
+    WriteLocalSave();
+    Fill();
+    Expect("local-only");
+    UploadAndWait();
+    Fill();
+    ASSERT_TRUE(Shown(loadSave->cloudGameSlate));
+    Expect("both-slates");
+
+    UseSlowCloud();
+    loadSave->OnSaveLocalSaveToCloud();
+    host::App::RunFrames(static_cast<int>(1.2f / host::Time::deltaTime));
+    ASSERT_EQ(loadSave->CurrentState(), State::uploading);
+    Expect("uploading");
+}
+
+TEST_P(CloudScreensDrawn, LoadingWithADownloadTitle)
+{
+    ASSERT_TRUE(cloudcalls::CreateAccount(*cloud, "ann@example.org", "secret-1").Done());
+    WriteLocalSave();
+    UploadAndWait();
+    Fill();
+    UseSlowCloud();
+    loadSave->OnLoadCloudSave();
+    host::App::RunFrames(2);
+    LoadSaveGamePanelStatics::overrideTitleMsg.Set("Downloaded - PlayerBinary");
+    host::App::RunFrames(1);
+    ASSERT_EQ(loadSave->CurrentState(), State::loading);
+    Expect("loading");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CloudScreensDrawn, ::testing::Values(false), [](const auto&) { return "Landscape"; });
 
 } // namespace

@@ -79,7 +79,7 @@ TEST_P(CoinPopUpsTest, ShortOfCoinsLeadsToTheFreeCoins)
     ASSERT_TRUE(coins->IsActive());
     EXPECT_EQ(coins->TextOf("titleText"), host::Localisation::Get("NOTENOUGHCOINS"));
     EXPECT_TRUE(coins->NotEnoughCoins());
-    ExpectGolden(GoldenDir(), "purchase-coins-short");
+    ExpectGolden(GoldenDir(), "coins-popup-short");
 
     coins->OnFreeCoins();
     host::App::RunFrames(30);
@@ -154,7 +154,7 @@ TEST_P(CoinPopUpsTest, NotEnoughFundsAsksTheBoardOnlyWhileBudgetsCanRise)
         host::App::RunFrames(30);
         ASSERT_EQ(funds->CanRequest(), c.asks);
         EXPECT_EQ(host::GameObject::Find("boardRequestButton")->GetComponent<host::Button>()->interactable(), c.asks);
-        if (c.asks) ExpectGolden(GoldenDir(), "not-enough-funds");
+        if (c.asks) ExpectGolden(GoldenDir(), "funds-popup");
         funds->OnRequestFundsFromBoard();
         host::App::RunFrames(30);
         EXPECT_FALSE(funds->IsActive());

@@ -75,7 +75,7 @@ TEST_P(PurchasePopupTest, ABoughtCampIsPaidAtItsPriceAndItsStaffSaySo)
     EXPECT_EQ(popUp->TextOf("_nameText"), host::Localisation::Get("PurchaseFitnessCampName"));
     EXPECT_EQ(popUp->TextOf("_costText"), std::to_string(price));
     EXPECT_TRUE(popUp->Shows("_icon"));
-    ExpectGolden(GoldenDir(), "purchase-offer");
+    ExpectGolden(GoldenDir(), "purchase-popup-camp");
 
     popUp->PurchasePressed();
     host::App::RunFrames(30);
@@ -110,13 +110,28 @@ TEST_P(PurchasePopupTest, ShortOfCoinsTheOfferStaysAndTheCoinsPopUpOpens)
     EXPECT_TRUE(Said().empty());
 }
 
+// The manager's away trip is offered with his face; no other offer shows one.
+TEST_P(PurchasePopupTest, TheAwayTripShowsTheManagersFace)
+{
+    popUp->SetPurchaseType(ID::ManagerAwayTrip);
+    popUp->BringIn();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(popUp->Shows("Purchase Face"));
+    ExpectGolden(GoldenDir(), "purchase-popup-away-trip");
+}
+
 // An investment's offer says what it adds; its button shows the wage-cap boost for the big three
 // and the price for the others.
 TEST_P(PurchasePopupTest, InvestmentsShowWhatTheyAdd)
 {
     popUp->SetPurchaseType(ID::LocalInvestment);
+    popUp->BringIn();
+    host::App::RunFrames(30);
     EXPECT_NE(popUp->TextOf("_infoText"), "");
     EXPECT_FALSE(popUp->Shows("Purchase Face"));
+    ExpectGolden(GoldenDir(), "purchase-popup-investment");
+    popUp->Dismiss();
+    host::App::RunFrames(30);
 
     struct Case { PurchasePopup_Button::PopupTypes type; bool wageCap; };
     for (const Case& c : {Case{PurchasePopup_Button::PopupTypes::BillionaireInvestment, true},

@@ -10,7 +10,9 @@
 #include "host/ui/InputField.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
+#include "markets/transfers/TransferMarket.h"
 #include "messages/MailManager.h"
+#include "model/DataManager.h"
 #include "messages/ShownPopUps.h"
 #include "model/PrefKeys.h"
 #include "model/TRVUser.h"
@@ -356,6 +358,33 @@ TEST_P(SettingsScreens, PermissionsRunTheCallbackOnEitherButton)
     permissions->OnContinue();
     permissions->Callback();
     EXPECT_EQ(called, 2);
+}
+
+// Either layout button stores the layout, takes the club the screen was handed and starts the
+// career with empty transfer histories; a second press takes nothing again.
+TEST_P(SettingsScreens, TheLayoutChoiceTakesTheHandedClub)
+{
+    CreateController();
+    Player& moved = AddPlayer(rivalA);
+    TransferMarket::AddToTransferHistory(moved, {2026, 7, 20}, rivalA, rivalB, 1000);
+    TransferMarket::AddToGlobalTransferHistory(moved, {2026, 7, 20}, rivalA, rivalB, 1000);
+    OrientationSelectPanel* choice = Open<OrientationSelectPanel>();
+    choice->Dismiss();
+    host::App::RunFrames(30);
+    choice->Offer(rivalB, false, true);
+    host::App::RunFrames(30);
+    ASSERT_TRUE(choice->IsActive());
+    ExpectGolden(GoldenDir(), "orientation");
+
+    if (landscape) choice->LandScape(); else choice->Portrait();
+    EXPECT_EQ(PrefKeys::Orientation.Get(), landscape ? 0 : 1);
+    EXPECT_EQ(DataManager::IsLandscape(), landscape);
+    EXPECT_EQ(GameController::Instance->GetMyClub(), rivalB);
+    EXPECT_TRUE(user().playingAnyClubMode);
+    EXPECT_TRUE(TransferMarket::GetTransferHistory().empty());
+    EXPECT_TRUE(TransferMarket::GetGlobalTransferHistory().empty());
+    choice->Portrait();
+    EXPECT_EQ(DataManager::IsLandscape(), landscape) << "nothing handed, nothing done";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SettingsScreens, ::testing::Values(false, true),

@@ -10,6 +10,9 @@
 #include "model/TargetsController.h"
 #include "ui/club/ClubOverviewPanel.h"
 #include "ui/club/TargetsExpectationsPanel.h"
+#include "ui/stadium/FanbaseCampaignsPanel.h"
+#include "host/ui/Button.h"
+#include "host/core/GameObject.h"
 
 #include <string>
 
@@ -148,6 +151,30 @@ TEST_F(ClubOverviewTest, TheLeagueTableButtonShowsFromOctoberToApril)
         Reopen();
         EXPECT_EQ(panel->leagueTableBtn->activeSelf(), c.shown);
     }
+}
+
+// The overview in a scene that holds the fan-base campaigns too.
+class ClubOverviewWithCampaignsTest : public ClubOverviewTest {
+protected:
+    void SetUp() override
+    {
+        ClubScreensWorld::SetUp();
+        panel = ClubOverviewPanel::Create(screens->gameObject(), true);
+        campaigns = FanbaseCampaignsPanel::Create(screens->gameObject(), true);
+        OpenInOwnGroups(panel, campaigns);
+    }
+    FanbaseCampaignsPanel* campaigns = nullptr;
+};
+
+// The fan-base button leads to the campaigns that grow it.
+TEST_F(ClubOverviewWithCampaignsTest, TheFanbaseButtonOpensTheCampaigns)
+{
+    campaigns->Dismiss();
+    host::App::RunFrames(30);
+    Reopen();
+    host::GameObject::Find("Overview Fanbase Button")->GetComponent<host::Button>()->Press();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(campaigns->IsActive());
 }
 
 TEST_F(ClubOverviewTest, TheEditorsKitHandlerIsLeftOnDismissal)

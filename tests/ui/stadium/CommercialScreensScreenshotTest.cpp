@@ -1,5 +1,6 @@
 #include "../DrawnHubWorld.h"
 
+#include "host/ui/Button.h"
 #include "model/FinanceController.h"
 #include "model/SponsorshipType.h"
 #include "ui/stadium/CommercialScreens.h"
@@ -9,6 +10,7 @@
 #include "ui/stadium/SetTicketPricePopUp.h"
 #include "ui/stadium/SponsorshipContractPopUp.h"
 #include "ui/stadium/StadiumAdvertisingPanel.h"
+#include "ui/stadium/StadiumFacilities_Panel.h"
 #include "ui/stadium/UpgradesPanel.h"
 #include "ui/hub/GameHubScene.h"
 
@@ -109,6 +111,15 @@ TEST_P(CommercialScreensScreenshotTest, TheUpgrades)
     MakeScreens();
     OpenDrawn(UpgradesPanel::Create(screens->gameObject(), landscape));
     Expect("upgrades", "season");
+}
+
+// The grounds' summary as the hub shows it: without an upgrade pop-up there is no upgrade button.
+TEST_P(CommercialScreensScreenshotTest, TheFacilitiesSummary)
+{
+    MakeScreens();
+    StadiumFacilities_Panel* panel = OpenDrawn(StadiumFacilities_Panel::Create(screens->gameObject(), landscape, nullptr));
+    EXPECT_FALSE(panel->upgradeButton->gameObject()->activeInHierarchy());
+    Expect("facilities-snapshot", "season");
 }
 
 // The hub's fans block, from the hub as the user sees it.

@@ -12,6 +12,7 @@
 #include "ui/stadium/StadiumUpgrade_Popup.h"
 #include "ui/stadium/SeatingWindow.h"
 #include "ui/stadium/Stadium_Panel.h"
+#include "ui/stadium/AcademyWindow.h"
 
 #include <memory>
 #include <string>
@@ -104,6 +105,22 @@ TEST_P(StadiumScreenshotTest, EachWindowMatchesItsStoredImage)
         Settle();
         ExpectMatchesGolden(std::string("stadium-window-") + name);
     }
+}
+
+// A window blocked by the stadium's tier, and one previewing its next level on the ground.
+TEST_P(StadiumScreenshotTest, ABlockedWindowAndAPreview)
+{
+    club->_facilitiesLevel = 3;
+    ASSERT_NE(Build(), nullptr);
+    panel->NextTarget();
+    Settle();
+    ExpectMatchesGolden("facility-windows-blocked");
+    panel->NextTarget();
+    Settle();
+    panel->_youthDisplay->PreviewPressed();
+    Settle();
+    ASSERT_TRUE(panel->IsPreviewActive());
+    ExpectMatchesGolden("facility-windows-preview");
 }
 
 TEST_P(StadiumScreenshotTest, WorksUnderWayShowTheirProgress)
