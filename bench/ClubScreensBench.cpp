@@ -103,32 +103,14 @@ struct SquadFrames {
 
 void RunSquadListFrames(benchmark::State& state, bool landscape)
 {
-    host::Log::SetMinimumLevel(host::Log::Level::Error);
-    std::string error;
-    const std::vector<Script::Step> steps = Script::Parse("new-career\n", "trv-squad-list-bench", ScriptedRun::Verbs(), error);
-    host::Screen::SetOrientation(landscape ? host::ScreenOrientation::LandscapeLeft : host::ScreenOrientation::Portrait);
-    const host::Vector2 reference = host::Screen::ReferenceResolution();
-    host::SoftwareRenderBackend software(static_cast<int>(reference.x), static_cast<int>(reference.y));
     SquadFrames frames;
-    for (auto _ : state) {
-        const std::string folder = scriptframes::BenchFolder("trv-squad-list-bench");
-        host::Files::DeleteFolder(folder);
-        host::Files::CreateFolder(folder);
-        host::Files::SetDataFolder(folder);
+    // The script's one step: a new career, then the work on it.
+    const auto afterStep = [&frames](const Script::Step&) {
         frames = SquadFrames();
-        ScriptedRun run(steps, ScriptedRun::TheGame(&software, !landscape), &software);
-        run.afterStep = [&frames](const Script::Step&) { frames.Run(); };
-        const ScriptedRun::Outcome outcome = run.Run();
-        AppScreens::EndGame();
-        host::UiSystem::Reset();
-        host::Screen::Reset();
-        CalendarDisplay::ClearActive();
-        host::Files::DeleteFolder(folder);
-        if (outcome != ScriptedRun::Outcome::Done || frames.frameMs.empty()) {
-            state.SkipWithError(outcome != ScriptedRun::Outcome::Done ? run.Failure().c_str() : "no squad list to time");
-            return;
-        }
-    }
+        frames.Run();
+    };
+    const auto missing = [&frames]() -> const char* { return frames.frameMs.empty() ? "no squad list to time" : nullptr; };
+    if (!scriptframes::PlayNewCareers(state, "trv-squad-list-bench", landscape, afterStep, missing)) return;
     double sum = 0;
     for (double ms : frames.frameMs) sum += ms;
     state.counters["frames"] = static_cast<double>(frames.frameMs.size());

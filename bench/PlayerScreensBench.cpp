@@ -140,36 +140,16 @@ void TimeShortlist(Figures& f)
 
 void RunInHub(benchmark::State& state, bool landscape, const std::function<void(Figures&)>& work)
 {
-    host::Log::SetMinimumLevel(host::Log::Level::Error);
-    std::string error;
-    const std::vector<Script::Step> steps = Script::Parse("new-career\n", "trv-player-screens-bench", ScriptedRun::Verbs(), error);
-    host::Screen::SetOrientation(landscape ? host::ScreenOrientation::LandscapeLeft : host::ScreenOrientation::Portrait);
-    const host::Vector2 reference = host::Screen::ReferenceResolution();
-    host::SoftwareRenderBackend software(static_cast<int>(reference.x), static_cast<int>(reference.y));
     Figures figures;
-    for (auto _ : state) {
-        const std::string folder = scriptframes::BenchFolder("trv-player-screens-bench");
-        host::Files::DeleteFolder(folder);
-        host::Files::CreateFolder(folder);
-        host::Files::SetDataFolder(folder);
+    // The script's one step: a new career, then the work on it.
+    const auto afterStep = [&figures, &work](const Script::Step&) {
         figures = Figures();
-        ScriptedRun run(steps, ScriptedRun::TheGame(&software, !landscape), &software);
-        run.afterStep = [&figures, &work](const Script::Step&) {
-            if (!PanelManager::Instance.Get()) return;
-            figures.players = World::Players().size();
-            work(figures);
-        };
-        const ScriptedRun::Outcome outcome = run.Run();
-        AppScreens::EndGame();
-        host::UiSystem::Reset();
-        host::Screen::Reset();
-        CalendarDisplay::ClearActive();
-        host::Files::DeleteFolder(folder);
-        if (outcome != ScriptedRun::Outcome::Done || figures.ms.empty()) {
-            state.SkipWithError(outcome != ScriptedRun::Outcome::Done ? run.Failure().c_str() : "nothing timed");
-            return;
-        }
-    }
+        if (!PanelManager::Instance.Get()) return;
+        figures.players = World::Players().size();
+        work(figures);
+    };
+    const auto missing = [&figures]() -> const char* { return figures.ms.empty() ? "nothing timed" : nullptr; };
+    if (!scriptframes::PlayNewCareers(state, "trv-player-screens-bench", landscape, afterStep, missing)) return;
     double sum = 0;
     for (double ms : figures.ms) sum += ms;
     state.counters["players"] = static_cast<double>(figures.players);

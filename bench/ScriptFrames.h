@@ -32,6 +32,41 @@ inline std::string BenchFolder(const std::string& folderName)
     return std::string(tmp && *tmp ? tmp : "/tmp") + "/" + folderName;
 }
 
+// A new career started once per iteration on a fresh data folder named `folderName`, drawn by the
+// software renderer at the layout's reference size, `afterStep` called after each of its steps.
+// After every run `missing` may name what it failed to time. False, with the state skipped, when a
+// run failed or timed nothing.
+inline bool PlayNewCareers(benchmark::State& state, const std::string& folderName, bool landscape,
+                           const std::function<void(const Script::Step&)>& afterStep, const std::function<const char*()>& missing)
+{
+    host::Log::SetMinimumLevel(host::Log::Level::Error);
+    std::string error;
+    const std::vector<Script::Step> steps = Script::Parse("new-career\n", folderName, ScriptedRun::Verbs(), error);
+    host::Screen::SetOrientation(landscape ? host::ScreenOrientation::LandscapeLeft : host::ScreenOrientation::Portrait);
+    const host::Vector2 reference = host::Screen::ReferenceResolution();
+    host::SoftwareRenderBackend software(static_cast<int>(reference.x), static_cast<int>(reference.y));
+    for (auto _ : state) {
+        const std::string folder = BenchFolder(folderName);
+        host::Files::DeleteFolder(folder);
+        host::Files::CreateFolder(folder);
+        host::Files::SetDataFolder(folder);
+        ScriptedRun run(steps, ScriptedRun::TheGame(&software, !landscape), &software);
+        run.afterStep = afterStep;
+        const ScriptedRun::Outcome outcome = run.Run();
+        AppScreens::EndGame();
+        host::UiSystem::Reset();
+        host::Screen::Reset();
+        CalendarDisplay::ClearActive();
+        host::Files::DeleteFolder(folder);
+        const char* why = outcome != ScriptedRun::Outcome::Done ? run.Failure().c_str() : missing();
+        if (why) {
+            state.SkipWithError(why);
+            return false;
+        }
+    }
+    return true;
+}
+
 // A frame that loads a scene is counted without the load (destroying the old scene's objects,
 // building the new one): the load is reported apart, as `scene_load_ms`, the slowest of them.
 // `between` runs after each step, before the clock starts again (what a device would have done
