@@ -59,8 +59,6 @@ public:
     const std::string& Failure() const { return m_failure; }
     // Notices, pop-ups and mails the advance steps closed or answered by default on the way.
     int ClosedOnTheWay() const { return m_closedOnTheWay; }
-    // The log lines of the step just played, for a test's afterStep.
-    const std::vector<std::string>& StepLines() const { return m_lines; }
 
     // Steps a frame: the only way the run moves the game on.
     void Frame();
