@@ -6,6 +6,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
+#include "messages/TickerTapeList.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "ui/hub/CalendarEntry.h"
@@ -163,12 +164,14 @@ TEST_F(CalendarStripTest, OnTheUsersMatchDayTheStripPlaysNoStepAndLeaves)
 
 TEST_F(CalendarStripTest, PastTheLengthOfTheRingCellsAreRecycledAndStayEdgeToEdge)
 {
-    // A vacant manager's post would bring the board's warning, and the 31 July hint its pop-up:
-    // either stops the days.
-    AddStaff(*mine, StaffType::Manager, 70);
+    // A vacant manager's post would bring the board's warning, the 31 July hint, the new job's
+    // welcome (due over the next days) and a low-spirited manager their pop-ups: each stops the days.
+    AddStaff(*mine, StaffType::Manager, 70)._morale = 100.0f;
     const host::Date start = today.AddDays(4);
     DateManager::SetDate(start);
+    days.clear();
     MakeStrip();
+    TickerTapeList::ClearAllMessages();
     strip->BringIn();
     const int n = static_cast<int>(strip->_entries.size());
     const int k = n + 3;
