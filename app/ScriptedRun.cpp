@@ -140,7 +140,7 @@ ScriptedRun::Outcome ScriptedRun::Run()
             current = &step;
             m_previousLines.swap(m_lines);
             m_lines.clear();
-            if (m_gameRunning && !Awaits(step) && !(previous && Awaits(*previous))) m_failure = CloseArrivedPopUps();
+            if (m_gameRunning && !Awaits(step) && !(previous && Awaits(*previous))) m_failure = CloseArrivedPopUps(false);
             if (m_failure.empty()) m_failure = Play(step);
             previous = &step;
             if (!m_failure.empty()) {
@@ -387,7 +387,7 @@ ScriptedRun::Result ScriptedRun::Touch(const std::string& part)
     std::string why;
     std::optional<ScreenParts::Target> target = ScreenParts::Touchable(part, why);
     if (!target && !m_closingPopUps && ScreenParts::Shown(part)) {
-        if (Result closed = CloseArrivedPopUps(); !closed.empty()) return closed;
+        if (Result closed = CloseArrivedPopUps(true); !closed.empty()) return closed;
         target = ScreenParts::Touchable(part, why);
     }
     if (!target) return why + " (in " + ActiveScene() + ")";

@@ -137,8 +137,9 @@ private:
     bool ClearTheWay(const std::function<bool()>& done, Result& result);
     // The hub's pop-ups that came up since the last step (a new job's welcome, a day's messages, one
     // due on the next screen) closed by their default buttons, as the user clears them before he goes
-    // on; then a screen an answer opened over the advance button is left by its back button.
-    Result CloseArrivedPopUps();
+    // on. With `screenOverAdvance` (a step's part is covered), a screen an answer opened over the
+    // advance button is left by its back button too; before a step it may be the script's own.
+    Result CloseArrivedPopUps(bool screenOverAdvance);
     bool m_closingPopUps = false;
     Result AnswerWaitingMails(const std::function<bool()>& done);
     Result AnswerOnDisplay(MailDisplay_Panel& display);

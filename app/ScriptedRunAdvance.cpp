@@ -27,6 +27,8 @@ struct DefaultButton {
     const char* what;
     // The part that tells the pop-up is up, where the button's own name is shared with others.
     const char* shownBy = nullptr;
+    // A screen in the hub, which a script may have opened itself: left up between steps.
+    bool screen = false;
 };
 constexpr DefaultButton kDefaultButtons[] = {
     {"Message Okay", "a notice"},
@@ -35,14 +37,14 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Ticker Quit", "a conversation"},
     {"Ticker Action 0", "a conversation"},
     {"Ticker Back", "a conversation"},
-    {"backBtn", "the agents an answer opened", "agentBtns0"},
+    {"backBtn", "the agents an answer opened", "agentBtns0", true},
     {"Call Hang Up", "a phone call"},
-    {"Placeholder Back", "a screen an answer opened"},
-    {"Squad Back", "the squad an answer opened"},
-    {"Friendly Back", "the friendly booking"},
-    {"Advice Back", "the manager's advice an answer opened"},
-    {"Info Back", "a player's card an answer opened"},
-    {"Staff Card Back", "a staff card an answer opened"},
+    {"Placeholder Back", "a screen an answer opened", nullptr, true},
+    {"Squad Back", "the squad an answer opened", nullptr, true},
+    {"Friendly Back", "the friendly booking", nullptr, true},
+    {"Advice Back", "the manager's advice an answer opened", nullptr, true},
+    {"Info Back", "a player's card an answer opened", nullptr, true},
+    {"Staff Card Back", "a staff card an answer opened", nullptr, true},
     {"Warning Okay", "a warning"},
     {"Scene Button", "a scene"},
     {"Prematch Continue", "today's fixture"},
@@ -78,10 +80,10 @@ std::string BackOverAdvance()
 
 bool Advancing() { return GameController::Instance && GameController::Instance->IsAdvancing(); }
 
-const DefaultButton* PopUpInTheWay()
+const DefaultButton* PopUpInTheWay(bool screens = true)
 {
     for (const DefaultButton& button : kDefaultButtons)
-        if (ScreenParts::Shown(button.shownBy ? button.shownBy : button.part)) return &button;
+        if ((screens || !button.screen) && ScreenParts::Shown(button.shownBy ? button.shownBy : button.part)) return &button;
     return nullptr;
 }
 
@@ -155,7 +157,7 @@ ScriptedRun::Result ScriptedRun::CloseInTheWay(const char* part, const char* wha
     return result.empty() ? SettleScreens() : result;
 }
 
-ScriptedRun::Result ScriptedRun::ClosePopUps(const Script::Step&) { return CloseArrivedPopUps(); }
+ScriptedRun::Result ScriptedRun::ClosePopUps(const Script::Step&) { return CloseArrivedPopUps(false); }
 
 bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
 {
@@ -207,18 +209,18 @@ bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
     return false;
 }
 
-ScriptedRun::Result ScriptedRun::CloseArrivedPopUps()
+ScriptedRun::Result ScriptedRun::CloseArrivedPopUps(bool screenOverAdvance)
 {
     constexpr int kMostPopUps = 60;
     m_closingPopUps = true;
     Result result;
     for (int closed = 0; result.empty() && IsScene(ActiveScene(), SceneID::Hub) && !Advancing(); ++closed) {
-        const DefaultButton* button = PopUpInTheWay();
+        const DefaultButton* button = PopUpInTheWay(screenOverAdvance);
         if (!button) break;
         if (closed == kMostPopUps) result = "the pop-ups in the hub never ran out";
         else result = CloseInTheWay(button->part, button->what);
     }
-    if (const std::string back = BackOverAdvance(); result.empty() && !back.empty()) {
+    if (const std::string back = screenOverAdvance ? BackOverAdvance() : ""; result.empty() && !back.empty()) {
         host::Log::Info("Back from a screen an answer opened by '" + back + "' in " + ActiveScene());
         ++m_closedOnTheWay;
         result = Touch(back);
@@ -245,13 +247,15 @@ ScriptedRun::Result ScriptedRun::AnswerWaitingMails(const std::function<bool()>&
         }
     }
     MailManager::ReadMail();
-    // Back through the screens the answers opened: the mail, the inbox, a card.
-    for (int presses = 0; !HomeShown() && presses < 4; ++presses) {
+    // Back through the screens the answers opened: the mail, the inbox, a card. A pop-up that came
+    // up on the way is closed by the caller first.
+    for (int presses = 0; !HomeShown() && !PopUpInTheWay(false) && presses < 4; ++presses) {
         host::Input::InjectKeyPress(host::KeyCode::Escape);
         Frame();
         if (Result settled = SettleScreens(); !settled.empty()) return settled;
     }
-    return HomeShown() ? "" : "the back key did not bring the home screen back from the mail";
+    if (HomeShown() || PopUpInTheWay(false)) return "";
+    return "the back key did not bring the home screen back from the mail; clickable: " + ScreenParts::ClickableList();
 }
 
 // Each waiting mail opened on the mail display and answered by its default button, as the

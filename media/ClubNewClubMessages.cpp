@@ -135,7 +135,9 @@ void Club::SetupNewClubMessage(bool hadClubBefore, int contractYears)
 
     if (month == 6 && DateManager::gameDate.Day() >= 6) {
         FixtureManager::SendFixtureEmails();
-        SendTVMoneyEmail();
+        // Without a league the TV-money round dismisses the user: the welcome must not.
+        if (_currentLeague) SendTVMoneyEmail();
+        else host::Log::Warning("A new job at a club without a league: no TV-money mail");
         GetFinanceController().StartSeasonSponsorship();
         Utils::ResetAllAgentsConfidenceInYou();
     }
