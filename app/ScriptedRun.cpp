@@ -228,7 +228,8 @@ ScriptedRun::Result ScriptedRun::SettleScreens()
         quiet = AtRest() ? quiet + 1 : 0;
         return quiet > 3;
     });
-    return settled ? "" : "the screens are still busy in " + ActiveScene() + " after " + std::to_string(GiveUpFrames) + " frames";
+    return settled ? "" : "the screens are still busy in " + ActiveScene() + " after " + std::to_string(GiveUpFrames) +
+                              " frames; clickable: " + ScreenParts::ClickableList();
 }
 
 ScriptedRun::Result ScriptedRun::Settle(const Script::Step&) { return SettleScreens(); }
@@ -346,9 +347,11 @@ ScriptedRun::Result ScriptedRun::Save(const Script::Step&)
 
 ScriptedRun::Result ScriptedRun::Quit(const Script::Step&)
 {
-    // Each press goes back a screen; the hub's closes the game.
+    // Each press goes back a screen; the hub's closes the game. The match day has none to press
+    // (a press there may land in a replay that holds the screens).
     m_quitting = true;
-    for (int press = 0; press < 10 && !host::App::IsQuitting(); ++press) {
+    const bool inMatch = IsScene(ActiveScene(), SceneID::MatchDay);
+    for (int press = 0; !inMatch && press < 10 && !host::App::IsQuitting(); ++press) {
         if (Result settled = SettleScreens(); !settled.empty()) return settled;
         host::Input::InjectKeyPress(host::KeyCode::Escape);
         RunUntil([] { return host::App::IsQuitting(); }, 10);
