@@ -353,6 +353,8 @@ ScriptedRun::Result ScriptedRun::Quit(const Script::Step&)
     const bool inMatch = IsScene(ActiveScene(), SceneID::MatchDay);
     for (int press = 0; !inMatch && press < 10 && !host::App::IsQuitting(); ++press) {
         if (Result settled = SettleScreens(); !settled.empty()) return settled;
+        // Messages come up as the home screen comes back; the back key does not close them.
+        if (Result closed = CloseArrivedPopUps(false); !closed.empty()) return closed;
         host::Input::InjectKeyPress(host::KeyCode::Escape);
         RunUntil([] { return host::App::IsQuitting(); }, 10);
     }
