@@ -135,14 +135,16 @@ ScriptedRun::Outcome ScriptedRun::Run()
     const Script::Step* current = nullptr;
     try {
         StartGame();
-        const Script::Step* previous = nullptr;
+        // What a step waited for stays up, through screenshots of it, until the script acts.
+        bool waited = false;
         for (const Script::Step& step : m_steps) {
             current = &step;
             m_previousLines.swap(m_lines);
             m_lines.clear();
-            if (m_gameRunning && !Awaits(step) && !(previous && Awaits(*previous))) m_failure = CloseArrivedPopUps(false);
+            if (m_gameRunning && !Awaits(step) && !waited) m_failure = CloseArrivedPopUps(false);
             if (m_failure.empty()) m_failure = Play(step);
-            previous = &step;
+            if (Awaits(step)) waited = true;
+            else if (Table().at(step.verb).play != &ScriptedRun::Screenshot) waited = false;
             if (!m_failure.empty()) {
                 host::Log::Error("Step failed at line " + std::to_string(step.line) + " (" + step.source + "): " + m_failure);
                 return Outcome::StepFailed;
@@ -228,8 +230,7 @@ ScriptedRun::Result ScriptedRun::SettleScreens()
         quiet = AtRest() ? quiet + 1 : 0;
         return quiet > 3;
     });
-    return settled ? "" : "the screens are still busy in " + ActiveScene() + " after " + std::to_string(GiveUpFrames) +
-                              " frames; clickable: " + ScreenParts::ClickableList();
+    return settled ? "" : "the screens are still busy in " + ActiveScene() + " after " + std::to_string(GiveUpFrames) + " frames";
 }
 
 ScriptedRun::Result ScriptedRun::Settle(const Script::Step&) { return SettleScreens(); }
@@ -392,7 +393,7 @@ ScriptedRun::Result ScriptedRun::Touch(const std::string& part)
     std::string why;
     std::optional<ScreenParts::Target> target = ScreenParts::Touchable(part, why);
     if (!target && !m_closingPopUps && ScreenParts::Shown(part)) {
-        if (Result closed = CloseArrivedPopUps(true); !closed.empty()) return closed;
+        if (Result closed = CloseArrivedPopUps(true, part); !closed.empty()) return closed;
         target = ScreenParts::Touchable(part, why);
     }
     if (!target) return why + " (in " + ActiveScene() + ")";

@@ -139,7 +139,8 @@ private:
     // due on the next screen) closed by their default buttons, as the user clears them before he goes
     // on. With `screenOverAdvance` (a step's part is covered), a screen an answer opened over the
     // advance button is left by its back button too; before a step it may be the script's own.
-    Result CloseArrivedPopUps(bool screenOverAdvance);
+    // Closing stops once `wanted` (when given) takes touches.
+    Result CloseArrivedPopUps(bool screenOverAdvance, const std::string& wanted = "");
     bool m_closingPopUps = false;
     Result AnswerWaitingMails(const std::function<bool()>& done);
     Result AnswerOnDisplay(MailDisplay_Panel& display);

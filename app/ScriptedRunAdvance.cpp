@@ -209,13 +209,16 @@ bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
     return false;
 }
 
-ScriptedRun::Result ScriptedRun::CloseArrivedPopUps(bool screenOverAdvance)
+ScriptedRun::Result ScriptedRun::CloseArrivedPopUps(bool screenOverAdvance, const std::string& wanted)
 {
     constexpr int kMostPopUps = 60;
     m_closingPopUps = true;
     Result result;
     for (int closed = 0; result.empty() && IsScene(ActiveScene(), SceneID::Hub) && !Advancing(); ++closed) {
-        const DefaultButton* button = PopUpInTheWay(screenOverAdvance);
+        std::string why;
+        if (!wanted.empty() && ScreenParts::Touchable(wanted, why)) break;
+        // A screen that came up as a pop-up was answered is the answer's, not the script's.
+        const DefaultButton* button = PopUpInTheWay(screenOverAdvance || closed > 0);
         if (!button) break;
         if (closed == kMostPopUps) result = "the pop-ups in the hub never ran out";
         else result = CloseInTheWay(button->part, button->what);

@@ -134,6 +134,20 @@ TEST_F(NewClubMessagesTest, TheMonthDecidesBetweenTargetsNowAndLateTargets)
     }
 }
 
+// The season's TV-money round dismisses a user whose club has no league; a June welcome to such a
+// club must not end the job it begins.
+TEST_F(NewClubMessagesTest, AJuneJobAtAClubWithoutALeagueKeepsTheUser)
+{
+    DateManager::SetDate({2021, 6, 10});
+    Club& outside = AddClub(Country::England, 1, 40);
+    for (int role = 0; role <= static_cast<int>(StaffType::SportsScientist); ++role)
+        AddStaff(outside, static_cast<StaffType>(role), 40);
+    Take(outside);
+    EXPECT_EQ(World::MyClub(), &outside);
+    EXPECT_FALSE(user().firedFromJob);
+    EXPECT_TRUE(Queued(Type::BoardTargetsIntro));
+}
+
 TEST_F(NewClubMessagesTest, AMoveNamesTheClubLeftAndCostsReputation)
 {
     Take(*first);
