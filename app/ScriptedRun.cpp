@@ -80,6 +80,7 @@ const std::vector<ScriptedRun::Verb>& ScriptedRun::Table()
         {"advance-days", F::Number, &ScriptedRun::AdvanceDays},
         {"advance-to-match-day", F::None, &ScriptedRun::AdvanceToMatchDay},
         {"advance-until", F::PartOptionalNumber, &ScriptedRun::AdvanceUntil},
+        {"close-pop-ups", F::None, &ScriptedRun::ClosePopUps},
         {"open", F::Part, &ScriptedRun::Open},
         {"screenshot", F::FileName, &ScriptedRun::Screenshot},
         {"save", F::None, &ScriptedRun::Save},
@@ -134,11 +135,16 @@ ScriptedRun::Outcome ScriptedRun::Run()
     const Script::Step* current = nullptr;
     try {
         StartGame();
+        // What a step waited for stays up, through screenshots of it, until the script acts.
+        bool waited = false;
         for (const Script::Step& step : m_steps) {
             current = &step;
             m_previousLines.swap(m_lines);
             m_lines.clear();
-            m_failure = Play(step);
+            if (m_gameRunning && !Awaits(step) && !waited) m_failure = CloseArrivedPopUps(false);
+            if (m_failure.empty()) m_failure = Play(step);
+            if (Awaits(step)) waited = true;
+            else if (Table().at(step.verb).play != &ScriptedRun::Screenshot) waited = false;
             if (!m_failure.empty()) {
                 host::Log::Error("Step failed at line " + std::to_string(step.line) + " (" + step.source + "): " + m_failure);
                 return Outcome::StepFailed;
@@ -194,6 +200,14 @@ void ScriptedRun::EndGame()
 {
     m_game.end();
     m_gameRunning = false;
+}
+
+// A step that waits for something to come up, or the step after it, finds the pop-ups as they are.
+bool ScriptedRun::Awaits(const Script::Step& step)
+{
+    const ScriptedRun::Verb& verb = Table().at(step.verb);
+    return verb.play == &ScriptedRun::WaitFor || verb.play == &ScriptedRun::WaitLog || verb.play == &ScriptedRun::UntilLog ||
+           verb.play == &ScriptedRun::AdvanceUntil;
 }
 
 ScriptedRun::Result ScriptedRun::Play(const Script::Step& step)
@@ -334,10 +348,14 @@ ScriptedRun::Result ScriptedRun::Save(const Script::Step&)
 
 ScriptedRun::Result ScriptedRun::Quit(const Script::Step&)
 {
-    // Each press goes back a screen; the hub's closes the game.
+    // Each press goes back a screen; the hub's closes the game. The match day has none to press
+    // (a press there may land in a replay that holds the screens).
     m_quitting = true;
-    for (int press = 0; press < 10 && !host::App::IsQuitting(); ++press) {
+    const bool inMatch = IsScene(ActiveScene(), SceneID::MatchDay);
+    for (int press = 0; !inMatch && press < 10 && !host::App::IsQuitting(); ++press) {
         if (Result settled = SettleScreens(); !settled.empty()) return settled;
+        // Messages come up as the home screen comes back; the back key does not close them.
+        if (Result closed = CloseArrivedPopUps(false); !closed.empty()) return closed;
         host::Input::InjectKeyPress(host::KeyCode::Escape);
         RunUntil([] { return host::App::IsQuitting(); }, 10);
     }
@@ -373,7 +391,11 @@ void ScriptedRun::PassCloudStartUp(bool load)
 ScriptedRun::Result ScriptedRun::Touch(const std::string& part)
 {
     std::string why;
-    const std::optional<ScreenParts::Target> target = ScreenParts::Touchable(part, why);
+    std::optional<ScreenParts::Target> target = ScreenParts::Touchable(part, why);
+    if (!target && !m_closingPopUps && ScreenParts::Shown(part)) {
+        if (Result closed = CloseArrivedPopUps(true, part); !closed.empty()) return closed;
+        target = ScreenParts::Touchable(part, why);
+    }
     if (!target) return why + " (in " + ActiveScene() + ")";
     const auto* control = ComponentOf<host::Selectable>(target->object);
     if (control && !control->IsInteractable()) return "'" + part + "' does not take touches now";

@@ -103,6 +103,9 @@ private:
     Result AdvanceDays(const Script::Step& step);
     Result AdvanceToMatchDay(const Script::Step& step);
     Result AdvanceUntil(const Script::Step& step);
+    static bool Awaits(const Script::Step& step);
+    // The `close-pop-ups` step: what came up is closed now, though the step before waited for it.
+    Result ClosePopUps(const Script::Step& step);
     Result Open(const Script::Step& step);
     // Opens `screen` from the hub, through the screens before it.
     Result OpenScreen(const std::string& screen);
@@ -128,8 +131,17 @@ private:
     // With `keepAwaited`, what the days waited for stays up though it is a pop-up in the way.
     Result AdvanceUntilDone(const std::function<bool()>& done, int days, const std::string& what,
                             bool keepAwaited = false);
+    // The pop-up of that button closed, counted with those closed on the way.
+    Result CloseInTheWay(const char* part, const char* what);
     // One thing in the way closed or answered; false when nothing was.
     bool ClearTheWay(const std::function<bool()>& done, Result& result);
+    // The hub's pop-ups that came up since the last step (a new job's welcome, a day's messages, one
+    // due on the next screen) closed by their default buttons, as the user clears them before he goes
+    // on. With `screenOverAdvance` (a step's part is covered), a screen an answer opened over the
+    // advance button is left by its back button too; before a step it may be the script's own.
+    // Closing stops once `wanted` (when given) takes touches.
+    Result CloseArrivedPopUps(bool screenOverAdvance, const std::string& wanted = "");
+    bool m_closingPopUps = false;
     Result AnswerWaitingMails(const std::function<bool()>& done);
     Result AnswerOnDisplay(MailDisplay_Panel& display);
     // One press of the advance button from the hub at rest, run until the days stop or `done`.

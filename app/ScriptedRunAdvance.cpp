@@ -25,6 +25,10 @@ namespace {
 struct DefaultButton {
     const char* part;
     const char* what;
+    // The part that tells the pop-up is up, where the button's own name is shared with others.
+    const char* shownBy = nullptr;
+    // A screen in the hub, which a script may have opened itself: left up between steps.
+    bool screen = false;
 };
 constexpr DefaultButton kDefaultButtons[] = {
     {"Message Okay", "a notice"},
@@ -34,12 +38,14 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Ticker Quit", "a conversation"},
     {"Ticker Action 0", "a conversation"},
     {"Ticker Back", "a conversation"},
+    {"backBtn", "the agents an answer opened", "agentBtns0", true},
     {"Call Hang Up", "a phone call"},
-    {"Placeholder Back", "a screen an answer opened"},
-    {"Friendly Back", "the friendly booking"},
-    {"Advice Back", "the manager's advice an answer opened"},
-    {"Info Back", "a player's card an answer opened"},
-    {"Staff Card Back", "a staff card an answer opened"},
+    {"Placeholder Back", "a screen an answer opened", nullptr, true},
+    {"Squad Back", "the squad an answer opened", nullptr, true},
+    {"Friendly Back", "the friendly booking", nullptr, true},
+    {"Advice Back", "the manager's advice an answer opened", nullptr, true},
+    {"Info Back", "a player's card an answer opened", nullptr, true},
+    {"Staff Card Back", "a staff card an answer opened", nullptr, true},
     {"Warning Okay", "a warning"},
     {"Scene Button", "a scene"},
     {"Prematch Continue", "today's fixture"},
@@ -64,16 +70,29 @@ bool HomeShown()
     return home && home->IsActive();
 }
 
+// The back button of a screen an answer opened over the home screen, when it covers the advance
+// button; none otherwise.
+std::string BackOverAdvance()
+{
+    std::string why;
+    if (!HomeShown() || !ScreenParts::Shown("Advance Button") || ScreenParts::Touchable("Advance Button", why)) return "";
+    const size_t end = why.rfind('\'');
+    const size_t start = end == std::string::npos || end == 0 ? std::string::npos : why.rfind('\'', end - 1);
+    if (start == std::string::npos) return "";
+    const std::string cover = why.substr(start + 1, end - start - 1);
+    return cover.ends_with(" Back") && ScreenParts::Shown(cover) ? cover : "";
+}
+
 bool Advancing() { return GameController::Instance && GameController::Instance->IsAdvancing(); }
 
 // The first default button a touch reaches; one coming in over another (the press over the day's
 // results) goes before the covered one. Only covered ones shown: the first, whose touch says why.
-const DefaultButton* PopUpInTheWay()
+const DefaultButton* PopUpInTheWay(bool screens = true)
 {
     const DefaultButton* covered = nullptr;
     std::string why;
     for (const DefaultButton& button : kDefaultButtons) {
-        if (!ScreenParts::Shown(button.part)) continue;
+        if ((!screens && button.screen) || !ScreenParts::Shown(button.shownBy ? button.shownBy : button.part)) continue;
         if (ScreenParts::Touchable(button.part, why)) return &button;
         if (!covered) covered = &button;
     }
@@ -142,6 +161,16 @@ ScriptedRun::Result ScriptedRun::AdvanceUntilDone(const std::function<bool()>& d
     return "";
 }
 
+ScriptedRun::Result ScriptedRun::CloseInTheWay(const char* part, const char* what)
+{
+    host::Log::Info(std::string("Closed ") + what + " by '" + part + "' in " + ActiveScene());
+    ++m_closedOnTheWay;
+    Result result = Touch(part);
+    return result.empty() ? SettleScreens() : result;
+}
+
+ScriptedRun::Result ScriptedRun::ClosePopUps(const Script::Step&) { return CloseArrivedPopUps(false); }
+
 bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
 {
     // A pop-up holds the days until it is closed, so it goes first.
@@ -157,10 +186,7 @@ bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
             button = PopUpInTheWay();
             if (!button) return true;
         }
-        host::Log::Info(std::string("Closed ") + button->what + " by '" + button->part + "' in " + ActiveScene());
-        ++m_closedOnTheWay;
-        result = Touch(button->part);
-        if (result.empty()) result = SettleScreens();
+        result = CloseInTheWay(button->part, button->what);
         return true;
     }
     if (Advancing()) return false;
@@ -181,6 +207,11 @@ bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
     if (!IsScene(ActiveScene(), SceneID::Hub)) {
         result = "the days stopped in " + ActiveScene() + ", which has no way back to the hub; clickable: " +
                  ScreenParts::ClickableList();
+        return true;
+    }
+    // A screen an answer opened over the home screen covers the advance button.
+    if (const std::string back = BackOverAdvance(); !back.empty()) {
+        result = CloseInTheWay(back.c_str(), "a screen an answer opened");
         return true;
     }
     // A screen over the home screen still typing its words (the season's ceremony) shows its way
@@ -207,6 +238,26 @@ bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
     return false;
 }
 
+ScriptedRun::Result ScriptedRun::CloseArrivedPopUps(bool screenOverAdvance, const std::string& wanted)
+{
+    constexpr int kMostPopUps = 60;
+    m_closingPopUps = true;
+    Result result;
+    for (int closed = 0; result.empty() && IsScene(ActiveScene(), SceneID::Hub) && !Advancing(); ++closed) {
+        std::string why;
+        if (!wanted.empty() && ScreenParts::Touchable(wanted, why)) break;
+        // A screen that came up as a pop-up was answered is the answer's, not the script's.
+        const DefaultButton* button = PopUpInTheWay(screenOverAdvance || closed > 0);
+        if (!button) break;
+        if (closed == kMostPopUps) result = "the pop-ups in the hub never ran out";
+        else result = CloseInTheWay(button->part, button->what);
+    }
+    if (const std::string back = screenOverAdvance ? BackOverAdvance() : ""; result.empty() && !back.empty())
+        result = CloseInTheWay(back.c_str(), "a screen an answer opened");
+    m_closingPopUps = false;
+    return result;
+}
+
 // The advance button opens the first waiting mail, as the user meets it. When that is what the
 // script waits for, it stays open; else every waiting mail takes its default answer.
 ScriptedRun::Result ScriptedRun::AnswerWaitingMails(const std::function<bool()>& done)
@@ -224,13 +275,15 @@ ScriptedRun::Result ScriptedRun::AnswerWaitingMails(const std::function<bool()>&
         }
     }
     MailManager::ReadMail();
-    // Back through the screens the answers opened: the mail, the inbox, a card.
-    for (int presses = 0; !HomeShown() && presses < 4; ++presses) {
+    // Back through the screens the answers opened: the mail, the inbox, a card. A pop-up that came
+    // up on the way is closed by the caller first.
+    for (int presses = 0; !HomeShown() && !PopUpInTheWay(false) && presses < 4; ++presses) {
         host::Input::InjectKeyPress(host::KeyCode::Escape);
         Frame();
         if (Result settled = SettleScreens(); !settled.empty()) return settled;
     }
-    return HomeShown() ? "" : "the back key did not bring the home screen back from the mail";
+    if (HomeShown() || PopUpInTheWay(false)) return "";
+    return "the back key did not bring the home screen back from the mail; clickable: " + ScreenParts::ClickableList();
 }
 
 // Each waiting mail opened on the mail display and answered by its default button, as the

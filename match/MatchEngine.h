@@ -228,6 +228,9 @@ public:
     void ShootoutDecision();
     // The fixture's gate and merchandise income for the home club, then the away club.
     void BookFixtureRevenue();
+    // A score drawn from the two clubs' ratings alone, the squads untouched: the favourite scores up
+    // to 5 and the other up to 2, unless the draw upsets it.
+    static void DrawStatisticalScore(Fixture& fixture);
 
 private:
     // The user's morale, records and reputation after his match.

@@ -423,6 +423,18 @@ bool MatchEngine::QuickSimFixture(Fixture& fixture, bool forceLoss)
     return true;
 }
 
+void MatchEngine::DrawStatisticalScore(Fixture& fixture)
+{
+    const int hr = fixture._homeTeam->GetClubRating();
+    const int ar = fixture._awayTeam->GetClubRating();
+    const bool homeStronger = ar < hr;
+    const bool upset = host::Random::Range(0, std::abs(hr - ar) + 6) < 3;
+    const bool homeFavoured = homeStronger != upset;
+    fixture._homeScore = static_cast<uint8_t>(host::Random::Range(0, homeFavoured ? 6 : 3));
+    fixture._awayScore = static_cast<uint8_t>(host::Random::Range(0, homeFavoured ? 3 : 6));
+    if (CompetitionManager::GoToExtraTime(fixture)) ++(host::Random::Range(0, 2) == 0 ? fixture._homeScore : fixture._awayScore);
+}
+
 int MatchEngine::DebugSkipSim(Fixture& fixture)
 {
     Club& home = *fixture._homeTeam;
@@ -433,15 +445,7 @@ int MatchEngine::DebugSkipSim(Fixture& fixture)
     share = std::clamp(share, 0, 100);
     const int passes = host::Random::Range(725, 850);
 
-    const int hr = home.GetClubRating();
-    const int ar = away.GetClubRating();
-    const bool homeStronger = ar < hr;
-    const bool upset = host::Random::Range(0, std::abs(hr - ar) + 6) < 3;
-    // The favourite scores up to 5 and the other up to 2, unless the draw upsets it.
-    const bool homeFavoured = homeStronger != upset;
-    fixture._homeScore = static_cast<uint8_t>(host::Random::Range(0, homeFavoured ? 6 : 3));
-    fixture._awayScore = static_cast<uint8_t>(host::Random::Range(0, homeFavoured ? 3 : 6));
-    if (CompetitionManager::GoToExtraTime(fixture)) ++(host::Random::Range(0, 2) == 0 ? fixture._homeScore : fixture._awayScore);
+    DrawStatisticalScore(fixture);
 
     const int lead = fixture._homeScore - fixture._awayScore;
     const auto rate = [](const MatchSquad& squad, int sideLead) {

@@ -17,6 +17,9 @@ struct MessageCounts {
     // The club's reactions to the user's matches, and of those the competitions' own.
     static inline int64_t postMatchChecks = 0;
     static inline int64_t competitionChecks = 0;
+    // Players of any club who took their coach's playing style; under-23 friendlies played.
+    static inline int64_t playStyleChanges = 0;
+    static inline int64_t u23Friendlies = 0;
     // Postings counted by their type or kind number: mails, ticker messages, headlines.
     using Kinds = std::map<int32_t, int64_t>;
     static inline Kinds mailTypes;
@@ -43,6 +46,8 @@ struct MessageCounts {
         newspapersEmpty = 0;
         postMatchChecks = 0;
         competitionChecks = 0;
+        playStyleChanges = 0;
+        u23Friendlies = 0;
         mailTypes.clear();
         tickerKinds.clear();
         headlineKinds.clear();

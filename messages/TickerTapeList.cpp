@@ -265,10 +265,15 @@ bool TickerTapeList::ShowNextStep()
     // only offer it once more.
     const TickerTapePanelType kind = entry->panelType;
     if (ShownPopUps::ShowMessage(*entry)) {
-        host::Log::Info("Shown: ticker " + std::string(KindNames::TickerKindName(kind)));
+        NoteShown(kind);
         RemoveEntry(entry);
     }
     return false;
+}
+
+void TickerTapeList::NoteShown(TickerTapeEntry::TickerTapePanelType kind)
+{
+    host::Log::Info("Shown: ticker " + std::string(KindNames::TickerKindName(kind)));
 }
 
 void TickerTapeList::Initialise()

@@ -46,6 +46,8 @@ public:
     // The ticker tape's row of the calendar's daily updates; once per program.
     static void RegisterDaySteps();
     static void ShowNextMessage();
+    // The "Shown:" log line of a message the pop-up took, a new speaker's or one shown in place.
+    static void NoteShown(TickerTapeEntry::TickerTapePanelType kind);
 
     static void Initialise();
     static void HardReset();

@@ -7,6 +7,7 @@
 #include "messages/TickerTapeEntry.h"
 
 #include "competitions/CompetitionManager.h"
+#include "host/core/Mathf.h"
 #include "competitions/Fixture.h"
 #include "competitions/FixtureGenerator.h"
 #include "competitions/FixtureManager.h"
@@ -17,6 +18,7 @@
 #include "model/InjuryData.h"
 #include "model/Player.h"
 #include "model/Staff.h"
+#include "model/StaffDataCardTrainingIntensity.h"
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
@@ -36,7 +38,7 @@ enum class Fill {
     PlayerName1, PlayerInjury1, PlayerRecovery1, PlayerPosition1, StaffName1, StaffName2, StaffRole1, ClubName1,
     ClubName2, Num1, Num2, Num3, Money1, Money2, Money3, Style1, Position1, Position2, UserFirstName, UserFormalName,
     UserStyle, EntryStaffStyle, EntryStaffRole, MyClubStyle, MyClubExpectedFinish, MyManagerName, MyAssistantName,
-    MyCoachName, Formation1, Mentality2, Tactic3, Two,
+    MyCoachName, Formation1, Mentality2, Tactic3, Two, GatePrice, TicketPrice1, Intensity1, EntryStaffQualification,
 };
 
 // When a row has nothing to say.
@@ -183,6 +185,9 @@ const std::vector<Row>& Rows()
         {K::PlayerTrainedNewPos, "PlayerTrainedNewPos", nullptr, Variant::Plain, {PlayerName1, PlayerPosition1}, Player1},
         {K::SpecialistTrainingCommence, "SpecialistTrainingCommence", nullptr, Variant::Plain, {PlayerName1, Position2}, Player1},
         {K::PlayerInjuredTraining, "PlayerInjuredTraining", nullptr, Variant::Plain, {PlayerName1, PlayerInjury1, PlayerRecovery1}, Player1},
+        {K::LowerPricesRequest, "LowerPricesRequest", nullptr, Variant::Plain, {GatePrice, TicketPrice1}},
+        {K::CoachTrainingInfo, "CoachTrainingInfo", nullptr, Variant::Plain, {Intensity1}},
+        {K::StaffWantsTraining, "StaffWantsTraining", nullptr, Variant::Plain, {EntryStaffQualification, Num1}, EntryStaff},
         {K::AgentAdviceClubToGoodWithAgent, "AgentAdviceClubToGoodWithAgent", nullptr, Variant::Plain, {UserFormalName}},
         {K::AgentAdviceClubToGoodNoAgent, "AgentAdviceClubToGoodNoAgent", nullptr, Variant::Plain, {UserFormalName}},
         {K::AgentAdviceSackingWithAgent, "AgentAdviceSackingWithAgent", nullptr, Variant::Plain, {UserFormalName}},
@@ -284,12 +289,6 @@ std::string InjuryName(const Player& player)
 
 std::string RecoveryText(const Player& player) { return player.GetEstimatedDaysLeftUntilRecoveryString(); }
 
-std::string FinancialHealthText(int health)
-{
-    const std::string key = FinanceController::GetFinancialHealthString(health);
-    return key.empty() ? key : MessageTexts::Term(key);
-}
-
 // The cost of campaign P1 for the club; a value outside the campaigns costs nothing.
 int32_t CampaignCost(const Club& club, int32_t campaign)
 {
@@ -319,6 +318,12 @@ std::string StaffName(const Staff* staff) { return staff ? staff->_name : std::s
 std::string HolderName(const Club* club, StaffType role)
 {
     return club ? StaffName(const_cast<Club*>(club)->GetStaffMember(role)) : std::string();
+}
+
+// What a ticket costs at that gate price, in whole units.
+std::string TicketPrice(int32_t gatePrice)
+{
+    return Utils::GetFormattedCurrency(host::Mathf::RoundToInt(FinanceController::GetActualTicketPrice(gatePrice)));
 }
 
 FormatArg Value(Fill fill, const Context& c)
@@ -359,6 +364,11 @@ FormatArg Value(Fill fill, const Context& c)
     case Mentality2: return Utils::GetMentalityString(e.param2);
     case Tactic3: return Utils::GetTacticString(e.param3);
     case Two: return 2;
+    case GatePrice: return c.user ? TicketPrice(c.user->gatePrice) : std::string();
+    case TicketPrice1: return TicketPrice(e.param1);
+    case Intensity1: return MessageTexts::Term(StaffDataCardTrainingIntensity::GetTrainingINtensityString(e.param1));
+    case EntryStaffQualification:
+        return e.CachedStaff() ? MessageTexts::Term(Staff::GetNextQualification(*e.CachedStaff())) : std::string();
     }
     return std::string();
 }
@@ -440,10 +450,19 @@ std::optional<std::string> Special(const Context& c, bool& handled)
         if (e.panelType == K::ManagerWontAdoptPlaystyle) values = {mine, his};
         return Worded(std::string(KindNames::TickerKindName(e.panelType)), values);
     }
-    case K::BoardTargetsIntro:
+    case K::BoardTargetsIntro: {
         if (!c.myClub) return std::nullopt;
+        const std::string health = c.myClub->GetFinanceController().GetFinancialHealthString();
         return Worded("BoardTargetsIntro", {c.user ? c.user->_firstName : std::string(),
-                                            FinancialHealthText(c.myClub->GetFinanceController()._financialHealth)});
+                                            health.empty() ? health : MessageTexts::Term(health)});
+    }
+    case K::BoardTargetForSlot: {
+        // The target's own wording, as the targets screen shows it; a slot without one says nothing.
+        if (!c.user) return std::nullopt;
+        std::string target = c.user->targets.GetBoardTargetString(e.param1);
+        if (target.empty()) return std::nullopt;
+        return target;
+    }
     case K::AgentRenewal: return Worded("AgentRenewal", {Utils::GetAgentCost(e.agent)});
     case K::AgentBribe: return Worded("PersuadeAgentText", {StoreManager::GetAgentBribeCost(e.agent)});
     case K::ManagerRequestsLuxuryStay:

@@ -194,6 +194,8 @@ private:
     int CurrentLeagueTeamCount() const;
     // Lowers a stored stadium level above 35 (only a damaged file holds one) to 35.
     void LowerStadiumLevel() { _stadiumLevel = std::min(_stadiumLevel, maxStadiumLevel); }
+    // A new board's money: invest, leave the budgets, or cut them, by its draw b.
+    void NewBoardBudgets(int b);
 
 public:
     // The club the user founded.
@@ -373,28 +375,52 @@ public:
     void CheckManagerTargetsAtHalfway();
 
     // ---- Advisory messages of the user's club.
-    // Monday: players whose style differs from the coach's.
-    void CheckPlayerPlayStylesAgainstCoach() {}
-    // The messages that open the new season, after `delay` days.
-    void ShowNewSeasonMessages(int /*delay*/) {}
+    // Monday: first-team players long enough under the coach take his playing style.
+    void CheckPlayerPlayStylesAgainstCoach();
+    // The board's season-start messages (targets, budgets, an agent, the manager's contract).
+    void ShowNewSeasonMessages(int delay);
     // The daily advisory messages.
-    void CheckDailyMessage() {}
-    void CheckForMonthlyMessages() {}
-    // A new job: the board's sponsorship round and season targets, then the welcome messages
-    // (whether the user came from another club, and his contract's years).
+    void CheckDailyMessage();
+    // Near a window's end: sells the first surplus or reserve player an immediate buyer takes.
+    void ForceSellPlayer();
+    // The month end's behaviour, fans, dressing-room and praise messages and the budget review.
+    void CheckForMonthlyMessages();
+    // A new job: the appointment headline, the staff's and the board's welcome, the season's
+    // targets unless it is late in the season (whether the user came from another club, and his
+    // contract's years).
     void SetupNewClubMessage(bool hadClubBefore, int contractYears);
-    void CheckAgentRecommendations(const host::Date& /*today*/) {}
-    // A takeover: the club gets a new board.
-    void SetupNewBoard() {}
-    void CheckManagersTacticsStartOfSeason() {}
-    void CheckManagersTacticsMidSeason() {}
-    void TransferWindowOpenCheckManagersThoughts() {}
-    void TransferWindowOpenCheckSquad() {}
-    void CheckForBiWeeklyFeedbackMessages(bool /*inTransferWindow*/) {}
-    // The players the user fielded in his club's last under-23 match; none until that match is picked.
-    std::vector<Player*> GetAllPlayersInU23Match() const { return {}; }
+    // June, April and December month ends: the user's agent mails players for the needed positions.
+    void CheckAgentRecommendations(const host::Date& today);
+    // A takeover: the club gets a new board, which keeps or dismisses the user.
+    void SetupNewBoard();
+    void CheckManagersTacticsStartOfSeason();
+    void CheckManagersTacticsMidSeason();
+    // 30 June: the manager's transfer targets for the positions the squad needs.
+    void TransferWindowOpenCheckManagersThoughts();
+    // The winter window: surplus players on short contracts are listed and their release asked for.
+    void TransferWindowOpenCheckSquad();
+    // The players' ids joined by ","; the first playerLimit of them (all for 0 or less) shortlisted
+    // and scouted as asked.
+    static std::string GetPlayersStringFromPlayerList(const std::vector<Player*>& allPotentialCandidates,
+                                                      bool shortlistPlayers, bool soutReportPlayers, int playerLimit);
+    // Every second Monday: players' and staff's feedback, requests and complaints.
+    void CheckForBiWeeklyFeedbackMessages(bool inTransferWindow);
+    // A weighted pick favouring the worst-behaved; none for an empty list.
+    static Player* GetRandomPoorlyBehavedPlayer(const std::vector<Player*>& players);
+    // ---- The under-23 side's weekly friendly.
+    bool CanPlayU23GameThisWeek();
+    // Monday: arranges this week's friendly, or none.
+    void CheckForU23Game();
+    Club* SelectU23OpponentAndSendMail();
+    // Up to three young reserves short of match sharpness.
+    std::vector<Player*> GetFirstTeamPlayersInU23Match() const;
+    std::string GetFirstTeamPlayersInU23MatchString() const;
+    // The prospects, the approved reserves and the scholars; may be empty.
+    std::vector<Player*> GetAllPlayersInU23Match() const;
+    // Friday: the arranged friendly is played and its result mailed.
+    void CheckForU23Result();
     // The training focus for the next fixture, which may be none.
-    void CheckTrainingFocus(Fixture* /*nextFixture*/) {}
+    void CheckTrainingFocus(Fixture* nextFixture);
 
     // Saved fields, in record order.
     int16_t _clubID = 0;

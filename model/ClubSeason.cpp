@@ -153,11 +153,3 @@ int Club::GetNextLowestExpectedRank() const
 }
 
 std::string Club::GetPositionString(int pos) { return std::to_string(pos) + host::Localisation::Get(OrdinalTerm(pos)); }
-
-// The welcome headline and messages come with the club's advisory messages; the board's set-up of
-// the season cannot wait for them, or a new manager's first season has no targets.
-void Club::SetupNewClubMessage(bool /*hadClubBefore*/, int /*contractYears*/)
-{
-    GetFinanceController().StartSeasonSponsorship();
-    if (TRVUser* user = World::CurrentUser()) user->targets.SetupSeasonTargets();
-}

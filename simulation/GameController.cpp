@@ -163,17 +163,19 @@ void GameController::SetClub(Club* club, bool customClub, bool anyClubMode, bool
     MailManager::ClearMail(true);
     TickerTapeList::ClearAllMessages();
     user.ClearCurrentClubRecords();
-    if (club) {
-        club->SetupNewClubMessage(oldClub != nullptr, contractYears);
-        if (user.HasManagedInAnotherCountry(club->GetCountry()))
-            AchievementManager::UnlockAchievement(Achievement::ManageClubInDifferentCountry);
-    }
+    if (club && user.HasManagedInAnotherCountry(club->GetCountry()))
+        AchievementManager::UnlockAchievement(Achievement::ManageClubInDifferentCountry);
     TransferMarket::ClearTransferHistory();
+    // The old job's message data goes before the new job's welcome, whose headline it holds; the
+    // new club judges the manager before his move is in the papers.
     user.userMessageData.NewClub();
     user.ClearLoanOffers();
     user.ClearLoanPlayerData();
     ResetJobState(club);
-    if (club) SettleInAtClub(*club, anyClubMode);
+    if (club) {
+        SettleInAtClub(*club, anyClubMode);
+        club->SetupNewClubMessage(oldClub != nullptr, contractYears);
+    }
     TransferMarket::ClearManagerRequest(false);
 
     if (club) {

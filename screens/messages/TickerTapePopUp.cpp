@@ -149,6 +149,7 @@ bool TickerTapePopUp::ShowMessageFromSameAvatar(TickerTapeEntry& entry)
     std::optional<std::string> text = entry.GetMessage();
     if (!text) return false;
     Present(entry, std::move(*text), false);
+    TickerTapeList::NoteShown(entry.panelType);
     TickerTapeList::RemoveEntry(&entry);
     return true;
 }

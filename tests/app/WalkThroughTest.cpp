@@ -1318,6 +1318,42 @@ TEST_P(SmallPopUpsWalk, TheAchievementsListOpensFromTheHubAndGoesBack)
     EXPECT_TRUE(Panel("Home Screen")->IsActive());
 }
 
+// A new career's first days: the board's welcome and targets, the appointment headline and the
+// manager's introduction come up in turn and are closed on the way.
+class NewClubMessagesWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step&) override
+    {
+        for (const std::string& line : m_run->StepLines())
+            if (line.rfind("Shown: ", 0) == 0) m_shown.push_back(line.substr(7));
+    }
+
+    // Where the first of those shown comes, or -1.
+    int Place(const std::string& shown) const
+    {
+        const auto found = std::find(m_shown.begin(), m_shown.end(), shown);
+        return found == m_shown.end() ? -1 : static_cast<int>(found - m_shown.begin());
+    }
+
+    std::vector<std::string> m_shown;
+};
+
+TEST_P(NewClubMessagesWalk, TheWelcomeComesInOrderAndIsClosedOnTheWay)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("new-club-messages.txt", GetParam()));
+    const std::vector<int> board = {Place("ticker BoardWelcome"), Place("ticker BoardTargetsIntro"),
+                                    Place("ticker BoardBudgetsSet"), Place("ticker BoardWelcome1")};
+    for (int place : board) EXPECT_GE(place, 0) << ::testing::PrintToString(m_shown);
+    EXPECT_TRUE(std::is_sorted(board.begin(), board.end())) << ::testing::PrintToString(m_shown);
+    const int headline = std::max(Place("headline 1"), Place("headline 52"));
+    EXPECT_GE(headline, 0) << ::testing::PrintToString(m_shown);
+    const int manager = std::max(Place("ticker ManagerIntroduction"), Place("ticker ManagerQuestionsYourAbility"));
+    EXPECT_GT(manager, headline) << ::testing::PrintToString(m_shown);
+    EXPECT_GT(m_run->ClosedOnTheWay(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NewClubMessagesWalk, ::testing::Values(false, true), LayoutName);
+
 // A headline met on the way through the days, read and put down.
 class NewsWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
 protected:

@@ -3,6 +3,8 @@
 #include "competitions/FixtureGenerator.h"
 #include "messages/MessageTexts.h"
 #include "model/FinanceController.h"
+#include "model/InjuryData.h"
+#include "model/StaffDataCardTrainingIntensity.h"
 #include "services/StoreManager.h"
 
 #include <map>
@@ -30,10 +32,16 @@ protected:
                 {"ContractOfferAgentImprove", "ContractOfferAgentImprove|{0}|{1}|{2}|{3}"},
                 {"FriendlyGameSelect", "FriendlyGameSelect|{0}"},
                 {"BoardBudgetsSet", "BoardBudgetsSet|{0}|{1}"},
+                {"BoardTargetsIntro", "BoardTargetsIntro|{0}|{1}"},
                 {"ManagerRequestsBonus", "ManagerRequestsBonus|{0}"},
                 {"AgentRenewal", "AgentRenewal|{0}"},
                 {"CampaignConf", "CampaignConf|{0}|{1}"},
                 {"EMCampaignConf", "EMCampaignConf|{0}|{1}"},
+                {"LowerPricesRequest", "LowerPricesRequest|{0}|{1}"},
+                {"CoachTrainingInfo", "CoachTrainingInfo|{0}"},
+                {"StaffWantsTraining", "StaffWantsTraining|{0}|{1}"},
+                {"SportsScientistPlayerFitnessboostrequest", "SportsScientistPlayerFitnessboostrequest|{0}|{1}"},
+                {"PlayerInjuredTraining", "PlayerInjuredTraining|{0}|{1}|{2}"},
             };
             auto it = withFills.find(key);
             return it == withFills.end() ? key : it->second;
@@ -165,6 +173,23 @@ TEST_F(TickerTapeWordingTest, CalendarAndBudgetFillsReadTheSeasonAndTheFinances)
     EXPECT_EQ(Wording(K::BoardBudgetsSet, manager), "BoardBudgetsSet|\u00a319,230|\u00a3250,000");
 }
 
+TEST_F(TickerTapeWordingTest, TheBoardsTargetsNameTheFinancesAndEachSlotsOwnTarget)
+{
+    TRVUser& user = *World::CurrentUser();
+    user._firstName = "Sam";
+    mine->GetFinanceController()._financialHealth = 4;
+    EXPECT_EQ(Wording(K::BoardTargetsIntro, manager), "BoardTargetsIntro|Sam|HealthWeak");
+
+    using Target = TargetsController::TargetType;
+    user.targets.targets.fill(Target::None);
+    user.targets.targets[1] = Target::WageBill;
+    user.targets.targetValues[1] = 12;
+    const std::string wageBill = user.targets.GetBoardTargetString(1);
+    ASSERT_FALSE(wageBill.empty());
+    EXPECT_EQ(Wording(K::BoardTargetForSlot, manager, 1), wageBill);
+    EXPECT_EQ(Wording(K::BoardTargetForSlot, manager, 0), std::nullopt) << "an empty slot says nothing";
+}
+
 TEST_F(TickerTapeWordingTest, TheBonusRequestNamesTheFinishTheBoardExpects)
 {
     for (ExpectedFinish finish : {ExpectedFinish::Win, ExpectedFinish::AvoidRelegation, ExpectedFinish::Playoffs}) {
@@ -189,6 +214,26 @@ TEST_F(TickerTapeWordingTest, QuotedPricesAreTheStoresAndTheCampaigns)
     EXPECT_EQ(Wording(K::EMCampaignConf, manager, 2),
               "EMCampaignConf|EmergingMarketsCampaign|" +
                   std::to_string(StoreManager::GetBasePrice(StoreManager::PurchaseID::EmergingMarketsCampaign)));
+}
+
+TEST_F(TickerTapeWordingTest, TheClubsAdviceNamesPricesIntensitiesCoursesAndInjuries)
+{
+    // A club with no fanbase charges the base price of 18 at a gate price of 100.
+    user().gatePrice = 100;
+    EXPECT_EQ(Wording(K::LowerPricesRequest, manager, 80), "LowerPricesRequest|\u00a318|\u00a314");
+    EXPECT_EQ(Wording(K::CoachTrainingInfo, manager, StaffDataCardTrainingIntensity::VeryIntense),
+              "CoachTrainingInfo|VeryIntense");
+    manager->_rating = 10;
+    EXPECT_EQ(Wording(K::StaffWantsTraining, manager, 40), "StaffWantsTraining|" + Staff::GetNextQualification(*manager) + "|40");
+    EXPECT_EQ(Wording(K::StaffWantsTraining, nullptr, 40), std::nullopt);
+    EXPECT_EQ(Wording(K::SportsScientistPlayerFitnessboostrequest, manager, player->_pID),
+              "SportsScientistPlayerFitnessboostrequest|Player 1|" +
+                  std::to_string(StoreManager::GetBasePrice(StoreManager::PurchaseID::PlayerFitnessProgram)));
+    player->_injuryIndex = 0;
+    player->_fitness = 40.0f;
+    EXPECT_EQ(Wording(K::PlayerInjuredTraining, manager, player->_pID),
+              "PlayerInjuredTraining|Player 1|" + InjuryData::GetInjuryName(0) + "|" +
+                  player->GetEstimatedDaysLeftUntilRecoveryString());
 }
 
 } // namespace

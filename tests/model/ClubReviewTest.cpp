@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace {
@@ -89,7 +91,18 @@ protected:
         club._leagueRank = static_cast<int8_t>(score >= 6 ? 12 : 13);
         SetUserRating(50 + 5 * (score - base));
     }
-    std::vector<QueuedTicker> Tickers() { return QueuedTickers(); }
+    // The queue without the board's season-start messages, which follow the review's own.
+    std::vector<QueuedTicker> Tickers()
+    {
+        using K = TickerTapePanelType;
+        static const std::vector<int32_t> seasonStart = {static_cast<int32_t>(K::BoardTargetsIntro), static_cast<int32_t>(K::BoardTargetSet),
+                                                         static_cast<int32_t>(K::BoardTargetForSlot), static_cast<int32_t>(K::BoardBudgetsSet),
+                                                         static_cast<int32_t>(K::AgentOffer)};
+        std::vector<QueuedTicker> own;
+        for (const QueuedTicker& t : QueuedTickers())
+            if (std::find(seasonStart.begin(), seasonStart.end(), t.panelType) == seasonStart.end()) own.push_back(t);
+        return own;
+    }
     std::vector<int32_t> TickerTypes()
     {
         std::vector<int32_t> types;

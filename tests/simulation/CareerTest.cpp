@@ -99,15 +99,16 @@ TEST_F(CareerTest, SackedInDecemberTheManagerTakesHisNextClub)
     EXPECT_EQ(firstYears, 8);
     EXPECT_EQ(secondYears, 8);
 
-    // Nothing of the old job waits for him, only the new commercial manager's word on the
-    // advertising round; the vacancies were drawn again for the new one.
+    // Nothing of the old job waits for him: the mails are at most the new commercial manager's
+    // word on the advertising round, the ticker tape the new board's welcome; the vacancies were
+    // drawn again for the new one.
     for (const PostedMail& mail : inbox.Mails()) {
         const auto type = static_cast<MailType>(mail.mailType);
         EXPECT_TRUE(type == MailType::AdvertisingEmailGreat || type == MailType::AdvertisingEmailGood ||
                     type == MailType::AdvertisingEmailBad)
             << mail.mailType;
     }
-    EXPECT_TRUE(inbox.NoTickers());
+    EXPECT_FALSE(TickerMessagesOfKind(TickerTapePanelType::BoardWelcome).empty());
     EXPECT_GT(log.Count("JobsUpdated"), 0);
     for (const auto& job : JobManager::GetJobs()) {
         ASSERT_TRUE(job);

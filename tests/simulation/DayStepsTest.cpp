@@ -113,6 +113,11 @@ TEST_F(DayStepsTest, EachDateRunsItsSteps)
         // A vacant post's search counts on across the cases: its warning would halt a later day.
         StaffTransferMarket::HardReset();
         if (!GameController::Instance) CreateController();
+        // The new job's sponsorship round mails offers on random days, and a mail halts the
+        // season end's moves at the end of its day.
+        FinanceController& books = store.Clubs[0]->GetFinanceController();
+        books._remainingStadiumAdvertisingOffers = books._remainingStadiumNamingRightsOffers = 0;
+        books._remainingStadiumScoreboardPartnerOffers = books._remainingStadiumDigitalPartnerOffers = 0;
         RunOneDay(c.date);
         LogServices();
         for (const std::string& step : c.runs) EXPECT_GT(log.Count(step), 0) << step;

@@ -113,8 +113,8 @@ TEST_F(SetClubTest, TakingAClubClosesTheOldJobAndOpensTheNewOne)
     EXPECT_EQ(u.winBonus, next->GetWinBonusCalc());
     EXPECT_EQ(u.hitTargetBonus, next->GetHitTargetBonusCalc());
     EXPECT_FALSE(controller->IsMatchDay());
-    // The new board sets its season's targets at once, the old club's gone; the commercial manager
-    // writes on the advertising round.
+    // The new board sets its season's targets at once, the old club's gone; the advertising round
+    // waits for the season's start in June.
     int leagueTargets = 0;
     for (size_t i = 0; i < u.targets.targets.size(); ++i) {
         if (u.targets.targets[i] != TargetsController::TargetType::LeagueTarget) continue;
@@ -124,7 +124,7 @@ TEST_F(SetClubTest, TakingAClubClosesTheOldJobAndOpensTheNewOne)
     EXPECT_EQ(leagueTargets, 1);
     EXPECT_EQ(inbox.MailsOf(MailType::AdvertisingEmailGreat).size() + inbox.MailsOf(MailType::AdvertisingEmailGood).size() +
                   inbox.MailsOf(MailType::AdvertisingEmailBad).size(),
-              1u);
+              0u);
 
     // Nothing of the old job is left in the record.
     EXPECT_EQ(u.ForceManagerToMatchYourPlayStyle, 0);
@@ -262,10 +262,11 @@ TEST_F(SetClubTest, ANewClubsConfidenceStaysWithinItsBand)
     const Case cases[] = {{30, 90, 45.0f, 45.0f}, {90, 30, 85.0f, 85.0f}, {75, 70, 80.0f, 65.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.userRating - c.clubRating);
-        SetUserRating(c.userRating);
         next->_clubRating = c.clubRating;
-        // Back at the old club first: leaving a club resets its squad's morale.
+        // Back at the old club first: leaving a club resets its squad's morale. The move there
+        // costs reputation, so the rating is set after it.
         controller->SetClub(old, false, false, false);
+        SetUserRating(c.userRating);
         coach._morale = 60.0f;
         player._morale = 60.0f;
         controller->SetClub(next, false, false, false);

@@ -149,7 +149,9 @@ TEST(HeadlessMailTest, TickerMessagesAreAnsweredAndFreeTheScheduler)
     HeadlessRunner::Options options;
     options.dataFolder = TestOutputRoot() + "/headless-ticker";
     options.fresh = true;
-    options.days = 1;
+    // The new job's welcome comes first: the message is up at the end of the first day and
+    // answered before the second.
+    options.days = 2;
     options.seasons = 0;
     bool pending = true;
     bool showing = true;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <regex>
@@ -24,6 +25,21 @@ HeadlessRunner::Figures RunPastTwoTurnovers()
     options.days = 733; // two seasons, and two days past the 2022 turnover
     options.seed = 7;
     return HeadlessRunner(options).Run();
+}
+
+// How often a ticker kind was queued, read from the figures' "kinds" line.
+int64_t TickerKindCount(const std::string& kindsLine, int kind)
+{
+    const size_t list = kindsLine.find("ticker_kinds=");
+    if (list == std::string::npos) return 0;
+    const std::string entries = kindsLine.substr(list + 13, kindsLine.find(' ', list) - list - 13);
+    const std::string key = std::to_string(kind) + ":";
+    for (size_t at = 0; at < entries.size();) {
+        const size_t end = std::min(entries.find(',', at), entries.size());
+        if (entries.compare(at, key.size(), key) == 0) return std::stoll(entries.substr(at + key.size(), end - at - key.size()));
+        at = end + 1;
+    }
+    return 0;
 }
 
 // Two seasons of the seed world: every league fixture generated on its league's dates is played,
@@ -173,6 +189,11 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
     EXPECT_EQ(seasons[2020].superCups, 7);
     EXPECT_EQ(seasons[2021].superCups, 11);
 
+    // The board opens each season with its targets and budgets; players come round to their
+    // coaches' styles.
+    for (int kind : {185, 66}) EXPECT_GE(TickerKindCount(figures.kindsLine, kind), 2) << kind << " in " << figures.kindsLine;
+    EXPECT_GE(figures.playStyleChanges, 1);
+
     // On each 1 June the manager names what his squad needs: three positions at least when the
     // user has a club (the analysis tops its list up), none without one.
     const std::regex advice("advice season=(2020|2021) roles=((GK|CB|FB|CDM|CM|WM|CAM|WF|CF)(,(GK|CB|FB|CDM|CM|WM|CAM|WF|CF)){2,})?");
@@ -182,6 +203,8 @@ TEST(HeadlessSeasonTest, TwoSeasonsPlayEveryLeagueFixtureAndTurnOverCleanly)
 
     // One seed, one result.
     const HeadlessRunner::Figures again = RunPastTwoTurnovers();
+    EXPECT_EQ(again.playStyleChanges, figures.playStyleChanges);
+    EXPECT_EQ(again.u23Friendlies, figures.u23Friendlies);
     ASSERT_EQ(again.leagueSeasons.size(), figures.leagueSeasons.size());
     for (size_t i = 0; i < figures.leagueSeasons.size(); ++i)
         EXPECT_EQ(again.leagueSeasons[i].Line(), figures.leagueSeasons[i].Line());

@@ -44,7 +44,8 @@ TEST(ScriptedUserTest, TakesTheFirstJobUnlessTheRunKeepsHimUnemployed)
     HeadlessRunner::Figures figures = HeadlessRunner(options).Run();
     EXPECT_FALSE(figures.failed) << figures.failure;
     EXPECT_TRUE(employed);
-    EXPECT_EQ(figures.jobsTaken, 1);
+    // The new board's targets may be answered by resigning: he then takes the next job.
+    EXPECT_GE(figures.jobsTaken, 1);
 
     options = FewDays("scripted-user-unemployed", 60);
     options.unemployed = true;

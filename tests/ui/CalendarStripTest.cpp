@@ -6,6 +6,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
+#include "messages/TickerTapeList.h"
 #include "model/PrefKeys.h"
 #include "model/SceneID.h"
 #include "ui/hub/CalendarEntry.h"
@@ -163,9 +164,14 @@ TEST_F(CalendarStripTest, OnTheUsersMatchDayTheStripPlaysNoStepAndLeaves)
 
 TEST_F(CalendarStripTest, PastTheLengthOfTheRingCellsAreRecycledAndStayEdgeToEdge)
 {
-    // A vacant manager's post would bring the board's warning, which stops the days.
-    AddStaff(*mine, StaffType::Manager, 70);
+    // A vacant manager's post would bring the board's warning, the 31 July hint, the new job's
+    // welcome (due over the next days) and a low-spirited manager their pop-ups: each stops the days.
+    AddStaff(*mine, StaffType::Manager, 70)._morale = 100.0f;
+    const host::Date start = today.AddDays(4);
+    DateManager::SetDate(start);
+    days.clear();
     MakeStrip();
+    TickerTapeList::ClearAllMessages();
     strip->BringIn();
     const int n = static_cast<int>(strip->_entries.size());
     const int k = n + 3;
@@ -173,14 +179,14 @@ TEST_F(CalendarStripTest, PastTheLengthOfTheRingCellsAreRecycledAndStayEdgeToEdg
     GameController::Instance->HaltAdvance();
     ASSERT_TRUE(RunUntilLeft());
     EXPECT_EQ(strip->ActiveIndex(), (1 + k) % n);
-    EXPECT_EQ(strip->_entries[strip->ActiveIndex()]->_date, today.AddDays(k));
+    EXPECT_EQ(strip->_entries[strip->ActiveIndex()]->_date, start.AddDays(k));
     const std::vector<CalendarEntry*> cells = CellsLeftToRight();
     for (size_t i = 1; i < cells.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(cells[i]->GetPosition().x, cells[i - 1]->GetPosition().x + cells[i - 1]->GetSize().x, 0.01f);
         EXPECT_EQ(cells[i]->_date, cells[i - 1]->_date.AddDays(1));
     }
-    EXPECT_EQ(cells[0]->_date, today.AddDays(k - 1)) << "yesterday on the left";
+    EXPECT_EQ(cells[0]->_date, start.AddDays(k - 1)) << "yesterday on the left";
     EXPECT_NEAR(cells[1]->GetPosition().x, strip->SelectedWidth() - strip->SelectedWidth() + strip->StandardWidth(), 0.01f)
         << "today's cell sits one ordinary width in";
     EXPECT_EQ(strip->_monthText->text(), "August 2020");

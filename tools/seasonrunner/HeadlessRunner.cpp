@@ -115,7 +115,8 @@ std::string HeadlessRunner::Figures::Line() const
                   "press=%lld press_answers=%lld newspapers=%lld newspaper_empty=%lld newsbar_days=%lld "
                   "newsbar_results=%lld social_matches=%lld social_press=%lld social_fans=%lld social_players=%lld "
                   "rewards=%lld rewards_claimed=%lld coins_granted=%lld achievements=%lld postmatch=%lld "
-                  "user_competitive=%lld competition_msgs=%lld press_post=%lld press_post_empty=%lld warnings=%lld%s%s",
+                  "user_competitive=%lld competition_msgs=%lld press_post=%lld press_post_empty=%lld warnings=%lld "
+                  "playstyle_changes=%lld u23_friendlies=%lld%s%s",
                   gameDate.c_str(), static_cast<long long>(daysAdvanced), static_cast<long long>(seasonsCompleted),
                   static_cast<long long>(fixturesPlayed), static_cast<long long>(saves), wallSeconds, advanceSeconds,
                   SecondsPerDay() * 1000.0, SecondsPerDay() * 365.0, slowestDaySeconds * 1000.0,
@@ -137,7 +138,8 @@ std::string HeadlessRunner::Figures::Line() const
                   static_cast<long long>(achievements), static_cast<long long>(postMatch),
                   static_cast<long long>(userCompetitive), static_cast<long long>(competitionMsgs),
                   static_cast<long long>(pressPost), static_cast<long long>(pressPostEmpty),
-                  static_cast<long long>(warnings), failed ? " failed=" : "",
+                  static_cast<long long>(warnings), static_cast<long long>(playStyleChanges),
+                  static_cast<long long>(u23Friendlies), failed ? " failed=" : "",
                   failure.c_str());
     return line;
 }
@@ -411,6 +413,8 @@ HeadlessRunner::Figures HeadlessRunner::Run()
     figures.newspaperEmpty = MessageCounts::newspapersEmpty;
     figures.postMatch = MessageCounts::postMatchChecks;
     figures.competitionMsgs = MessageCounts::competitionChecks;
+    figures.playStyleChanges = MessageCounts::playStyleChanges;
+    figures.u23Friendlies = MessageCounts::u23Friendlies;
     figures.kindsLine = "kinds mail_types=" + MessageCounts::KindsLine(MessageCounts::mailTypes) +
                         " ticker_kinds=" + MessageCounts::KindsLine(MessageCounts::tickerKinds) +
                         " headline_kinds=" + MessageCounts::KindsLine(MessageCounts::headlineKinds);

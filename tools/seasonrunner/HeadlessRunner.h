@@ -96,6 +96,9 @@ public:
         int64_t competitionMsgs = 0;
         int64_t pressPost = 0;
         int64_t pressPostEmpty = 0;
+        // Players of any club who took their coach's style; the user's under-23 friendlies.
+        int64_t playStyleChanges = 0;
+        int64_t u23Friendlies = 0;
         // "kinds mail_types=T:N,... ticker_kinds=... headline_kinds=...": postings by kind.
         std::string kindsLine;
         bool failed = false;
