@@ -46,7 +46,10 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Advice Back", "the manager's advice an answer opened", nullptr, true},
     {"Info Back", "a player's card an answer opened", nullptr, true},
     {"Staff Card Back", "a staff card an answer opened", nullptr, true},
+    {"Transfers Player Search Back", "the scout search an answer opened", nullptr, true},
     {"Warning Okay", "a warning"},
+    {"OnDismissFeeback", "the rating question"},
+    {"OnDislikeApp", "the rating question"},
     {"Scene Button", "a scene"},
     {"Prematch Continue", "today's fixture"},
     {"Todays Continue", "today's fixtures"},
@@ -82,6 +85,8 @@ std::string BackOverAdvance()
     const std::string cover = why.substr(start + 1, end - start - 1);
     return cover.ends_with(" Back") && ScreenParts::Shown(cover) ? cover : "";
 }
+
+bool SaveNoticeShown() { return PanelManager::NotifiedSavePending() || ScreenParts::Shown("Notification PopUp"); }
 
 bool Advancing() { return GameController::Instance && GameController::Instance->IsAdvancing(); }
 
@@ -173,6 +178,12 @@ ScriptedRun::Result ScriptedRun::ClosePopUps(const Script::Step&) { return Close
 
 bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
 {
+    // A save an answer started shows its notice until the save has ended, and the notice then
+    // goes by itself.
+    if (SaveNoticeShown()) {
+        if (!RunUntil([] { return !SaveNoticeShown(); })) result = "the save's notice never went in " + ActiveScene();
+        return true;
+    }
     // A pop-up holds the days until it is closed, so it goes first.
     if (const DefaultButton* button = PopUpInTheWay()) {
         std::string why;
@@ -216,23 +227,21 @@ bool ScriptedRun::ClearTheWay(const std::function<bool()>& done, Result& result)
     }
     // A screen over the home screen still typing its words (the season's ceremony) shows its way
     // on when it is done.
-    const bool advanceShown = ScreenParts::Shown("Advance Button");
-    if (std::string why; HomeShown() && advanceShown && !ScreenParts::Touchable("Advance Button", why)) {
+    if (std::string why; HomeShown() && ScreenParts::Shown("Advance Button") && !ScreenParts::Touchable("Advance Button", why)) {
         if (!RunUntil([&why] { return PopUpInTheWay() || ScreenParts::Touchable("Advance Button", why); })) result = why;
         return true;
     }
-    if (advanceShown && MailManager::GetFirstMailAwaitingAnswer()) {
+    if (MailManager::GetFirstMailAwaitingAnswer()) {
         result = AnswerWaitingMails(done);
         return true;
     }
-    // A screen an answer opened (the squad list of the manager's targets) hides the advance button.
-    if (!HomeShown() || !advanceShown) {
+    if (!HomeShown()) {
         host::Log::Info("Back to the hub's home screen by the back key");
         host::Input::InjectKeyPress(host::KeyCode::Escape);
         Frame();
         result = SettleScreens();
-        if (result.empty() && (!HomeShown() || !ScreenParts::Shown("Advance Button")))
-            result = "the back key did not bring the home screen back";
+        if (result.empty() && !HomeShown())
+            result = "the back key did not bring the home screen back; clickable: " + ScreenParts::ClickableList();
         return true;
     }
     return false;

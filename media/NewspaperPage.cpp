@@ -7,6 +7,7 @@
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "host/core/Utf8.h"
 #include "markets/staff/StaffTransferMarket.h"
 #include "messages/MessageCounts.h"
 #include "messages/Newspaper.h"
@@ -271,11 +272,7 @@ Value NameOf(const Staff* staff) { return staff ? Value(staff->_name) : std::nul
 
 Staff* ManagerOf(Club* club) { return club ? club->GetStaffMember(StaffType::Manager) : nullptr; }
 
-std::string Upper(std::string text)
-{
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
+std::string Upper(const std::string& text) { return host::Utf8::ToUpper(text); }
 
 // The winner of a fixture by goals, then penalties; level on both, the away side.
 Club* WinnerOf(const Fixture& fixture)

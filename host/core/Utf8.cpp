@@ -86,4 +86,37 @@ void Utf8::Append(std::string& out, char32_t cp)
     }
 }
 
+namespace {
+
+// The capital of a Latin letter; the letter itself when it has none.
+char32_t LatinCapital(char32_t c)
+{
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    // à..þ except ÷; ÿ's capital lies in Extended-A.
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    if (c == 0xFF) return 0x178;
+    // Extended-A pairs a capital with its small letter, capital first, except where the
+    // pairs start on an odd code point (Ĺ..ň and Ź..ž); ı and ſ stand alone.
+    const bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    const bool evenPairs = (c >= 0x100 && c <= 0x137 && c != 0x131) || (c >= 0x14A && c <= 0x177);
+    if (oddPairs && c % 2 == 0) return c - 1;
+    if (evenPairs && c % 2 == 1) return c - 1;
+    return c;
+}
+
+} // namespace
+
+std::string Utf8::ToUpper(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const CodePoint point = DecodeNext(text, at);
+        if (point.valid) Append(out, LatinCapital(point.value));
+        else out.append(text.substr(at, point.length));
+        at += point.length;
+    }
+    return out;
+}
+
 } // namespace host

@@ -34,6 +34,9 @@ public:
     static std::size_t CharacterStart(std::string_view text, std::size_t at);
     // Appends the code point's bytes; a surrogate half or a value above U+10FFFF gives U+FFFD.
     static void Append(std::string& out, char32_t codePoint);
+    // The text in capitals: ASCII and the accented Latin letters (Latin-1 and Latin Extended-A)
+    // that have a capital; everything else, broken bytes too, is kept as it is.
+    static std::string ToUpper(std::string_view text);
 };
 
 } // namespace host

@@ -3,6 +3,7 @@
 #include "competitions/CompetitionManager.h"
 #include "competitions/Fixture.h"
 #include "host/core/Localisation.h"
+#include "host/core/Utf8.h"
 #include "host/ui/Text.h"
 #include "match/MatchEngine.h"
 #include "model/MatchStats.h"
@@ -53,11 +54,7 @@ void SetText(host::Text* text, const std::string& value)
     if (text) text->SetText(value);
 }
 
-std::string Upper(std::string text)
-{
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
+std::string Upper(const std::string& text) { return host::Utf8::ToUpper(text); }
 
 } // namespace
 

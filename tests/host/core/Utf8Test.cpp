@@ -129,3 +129,21 @@ TEST(Utf8, CountsAndCutsAtCharacterBoundaries)
     for (const Case& c : cases) EXPECT_EQ(Utf8::CharacterStart(text, c.at), c.start) << c.at;
     EXPECT_EQ(Utf8::CharacterStart("\x80\x80", 1), 0u);  // never below the first byte
 }
+
+TEST(Utf8, CapitalisesLatinLettersAndKeepsEverythingElse)
+{
+    const struct {
+        const char* text;
+        const char* upper;
+    } cases[] = {
+        {"Fontières", "FONTIÈRES"},
+        {"Atlético Torém", "ATLÉTICO TORÉM"},
+        {"São João", "SÃO JOÃO"},
+        {"Łódź", "ŁÓDŹ"},          // an odd pair (ź) and an even one (ł)
+        {"Kasımpaşa", "KASıMPAŞA"},  // dotless ı has no capital of its own here
+        {"straße ÿ", "STRAßE Ÿ"},    // ß stays; ÿ's capital is in Extended-A
+        {"÷ £1,000 ø", "÷ £1,000 Ø"},
+        {"bad \xC3 byte", "BAD \xC3 BYTE"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8::ToUpper(c.text), c.upper) << c.text;
+}
