@@ -207,6 +207,39 @@ TEST_F(OffersTest, AContractedPlayerGoesForTheBestBidThatMeetsHisMinimum)
     EXPECT_TRUE(TransferMarket::s_activeOffers.empty());
 }
 
+TEST_F(OffersTest, AClubKeepsItsLastGoalkeeperOfItsOwn)
+{
+    struct Case {
+        const char* what;
+        bool listed;
+        int otherKeepers; // 0 none, 1 his own, 2 one on loan from elsewhere
+        bool sold;
+    };
+    for (const Case& c : {Case{"last keeper", false, 0, false}, Case{"last keeper listed", true, 0, false},
+                          Case{"a borrowed keeper beside him", false, 2, false},
+                          Case{"another keeper of the club's", false, 1, true}}) {
+        EmptyMessageQueues();
+        TransferMarket::HardReset();
+        Club& seller = Other(1);
+        Club& buyer = Other(3);
+        seller._clubRating = 75;
+        buyer._clubRating = 30;
+        for (Player* p : seller._squad._allPlayers)
+            if (p->_position == PlayingPosition::GK) p->_position = PlayingPosition::CM;
+        for (int i = 0; i < 4; ++i) MakePlayer(&seller, PlayingPosition::CB, 60, 26);
+        Player& keeper = MakePlayer(&seller, PlayingPosition::GK, 60, 30);
+        if (c.otherKeepers > 0) {
+            Player& other = MakePlayer(&seller, PlayingPosition::GK, 55, 27);
+            if (c.otherKeepers == 2) other._transferState = 3;
+        }
+        if (c.listed) keeper.TransferListPlayer(keeper.GetMinTransferFee(true));
+        ASSERT_GT(keeper.GetBaseValueToClub(&buyer), keeper.GetMinTransferFee(false)) << c.what;
+        TransferMarket::MakeOffer(keeper, Offer(buyer, 2000));
+        TransferMarket::ProcessOffers(false);
+        EXPECT_EQ(keeper.GetClub(), c.sold ? &buyer : &seller) << c.what;
+    }
+}
+
 TEST_F(OffersTest, TheUserHearsHowHisOfferEnded)
 {
     struct Case {
