@@ -23,6 +23,16 @@ protected:
     }
     Player& TheirPlayer(size_t club = 1) { return *Other(club)._squad._allPlayers.front(); }
 
+    // A new case of a table: queues and market emptied, the seller Other(1) at `sellerRating`, the
+    // buyer Other(3) a weak club that values players highly.
+    void NewCase(int sellerRating)
+    {
+        EmptyMessageQueues();
+        TransferMarket::HardReset();
+        Other(1)._clubRating = sellerRating;
+        Other(3)._clubRating = 30;
+    }
+
     static size_t Mails(MailType type) { return MailsOf(type).size(); }
     static size_t Tickers(TickerTapePanelType kind) { return TickersOf(kind).size(); }
 };
@@ -218,12 +228,9 @@ TEST_F(OffersTest, AClubKeepsItsLastGoalkeeperOfItsOwn)
     for (const Case& c : {Case{"last keeper", false, 0, false}, Case{"last keeper listed", true, 0, false},
                           Case{"a borrowed keeper beside him", false, 2, false},
                           Case{"another keeper of the club's", false, 1, true}}) {
-        EmptyMessageQueues();
-        TransferMarket::HardReset();
+        NewCase(75);
         Club& seller = Other(1);
         Club& buyer = Other(3);
-        seller._clubRating = 75;
-        buyer._clubRating = 30;
         for (Player* p : seller._squad._allPlayers)
             if (p->_position == PlayingPosition::GK) p->_position = PlayingPosition::CM;
         for (int i = 0; i < 4; ++i) MakePlayer(&seller, PlayingPosition::CB, 60, 26);
@@ -250,12 +257,9 @@ TEST_F(OffersTest, TheUserHearsHowHisOfferEnded)
     for (const Case& c : {Case{"contracted", 0, MailType::TransferRejectedOutBid},
                           Case{"listed", 1, MailType::ContractRejectedOutBid},
                           Case{"free agent", 2, MailType::ContractRejectedOutBid}}) {
-        EmptyMessageQueues();
-        TransferMarket::HardReset();
+        NewCase(85);
         Club& seller = Other(1);
         Club& winner = Other(3);
-        seller._clubRating = 85;
-        winner._clubRating = 30;
         Player& player = c.kind == 2 ? MakePlayer(nullptr, PlayingPosition::CM, 60, 30)
                                      : MakePlayer(&seller, PlayingPosition::CM, 60, 30);
         if (c.kind == 1) player.TransferListPlayer(player.GetMinTransferFee(true));
