@@ -155,6 +155,15 @@ int OwnPlayers(const Club& club)
     return static_cast<int>(std::count_if(players.begin(), players.end(), [](const Player* p) { return p && !p->IsOnLoan(); }));
 }
 
+// A keeper of the club's own besides `player`: one borrowed goes back at the end of his loan.
+bool HasOtherKeeper(const Club& club, const Player& player)
+{
+    const auto& players = club._squadController->GetPlayers();
+    return std::any_of(players.begin(), players.end(), [&](const Player* p) {
+        return p && p != &player && !p->IsOnLoan() && p->_position == PlayingPosition::GK;
+    });
+}
+
 bool IsFiled(const PlayerSearchRequestPtr& request)
 {
     const auto list = TransferMarket::s_searchRequests.find(request->_position);
@@ -197,7 +206,9 @@ void Resolve(Player& player, const PlayerOfferList& list)
 
     // Offers for several of a club's players are settled together: the last ones may not leave it
     // short of a match squad of its own once its borrowed players go back.
-    if (oldClub && OwnPlayers(*oldClub) <= kSellerSquadFloor) {
+    // Nor may they take its last goalkeeper: no side can be fielded without one.
+    const bool lastKeeper = player._position == PlayingPosition::GK && oldClub && !HasOtherKeeper(*oldClub, player);
+    if (lastKeeper || (oldClub && OwnPlayers(*oldClub) <= kSellerSquadFloor)) {
         Inform(oldClub, nullptr, player, ours, nullptr, listed);
         return;
     }

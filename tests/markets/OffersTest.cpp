@@ -23,6 +23,16 @@ protected:
     }
     Player& TheirPlayer(size_t club = 1) { return *Other(club)._squad._allPlayers.front(); }
 
+    // A new case of a table: queues and market emptied, the seller Other(1) at `sellerRating`, the
+    // buyer Other(3) a weak club that values players highly.
+    void NewCase(int sellerRating)
+    {
+        EmptyMessageQueues();
+        TransferMarket::HardReset();
+        Other(1)._clubRating = sellerRating;
+        Other(3)._clubRating = 30;
+    }
+
     static size_t Mails(MailType type) { return MailsOf(type).size(); }
     static size_t Tickers(TickerTapePanelType kind) { return TickersOf(kind).size(); }
 };
@@ -207,6 +217,36 @@ TEST_F(OffersTest, AContractedPlayerGoesForTheBestBidThatMeetsHisMinimum)
     EXPECT_TRUE(TransferMarket::s_activeOffers.empty());
 }
 
+TEST_F(OffersTest, AClubKeepsItsLastGoalkeeperOfItsOwn)
+{
+    struct Case {
+        const char* what;
+        bool listed;
+        int otherKeepers; // 0 none, 1 his own, 2 one on loan from elsewhere
+        bool sold;
+    };
+    for (const Case& c : {Case{"last keeper", false, 0, false}, Case{"last keeper listed", true, 0, false},
+                          Case{"a borrowed keeper beside him", false, 2, false},
+                          Case{"another keeper of the club's", false, 1, true}}) {
+        NewCase(75);
+        Club& seller = Other(1);
+        Club& buyer = Other(3);
+        for (Player* p : seller._squad._allPlayers)
+            if (p->_position == PlayingPosition::GK) p->_position = PlayingPosition::CM;
+        for (int i = 0; i < 4; ++i) MakePlayer(&seller, PlayingPosition::CB, 60, 26);
+        Player& keeper = MakePlayer(&seller, PlayingPosition::GK, 60, 30);
+        if (c.otherKeepers > 0) {
+            Player& other = MakePlayer(&seller, PlayingPosition::GK, 55, 27);
+            if (c.otherKeepers == 2) other._transferState = 3;
+        }
+        if (c.listed) keeper.TransferListPlayer(keeper.GetMinTransferFee(true));
+        ASSERT_GT(keeper.GetBaseValueToClub(&buyer), keeper.GetMinTransferFee(false)) << c.what;
+        TransferMarket::MakeOffer(keeper, Offer(buyer, 2000));
+        TransferMarket::ProcessOffers(false);
+        EXPECT_EQ(keeper.GetClub(), c.sold ? &buyer : &seller) << c.what;
+    }
+}
+
 TEST_F(OffersTest, TheUserHearsHowHisOfferEnded)
 {
     struct Case {
@@ -217,12 +257,9 @@ TEST_F(OffersTest, TheUserHearsHowHisOfferEnded)
     for (const Case& c : {Case{"contracted", 0, MailType::TransferRejectedOutBid},
                           Case{"listed", 1, MailType::ContractRejectedOutBid},
                           Case{"free agent", 2, MailType::ContractRejectedOutBid}}) {
-        EmptyMessageQueues();
-        TransferMarket::HardReset();
+        NewCase(85);
         Club& seller = Other(1);
         Club& winner = Other(3);
-        seller._clubRating = 85;
-        winner._clubRating = 30;
         Player& player = c.kind == 2 ? MakePlayer(nullptr, PlayingPosition::CM, 60, 30)
                                      : MakePlayer(&seller, PlayingPosition::CM, 60, 30);
         if (c.kind == 1) player.TransferListPlayer(player.GetMinTransferFee(true));
