@@ -25,6 +25,34 @@ bool SameColor(const uint8_t a[4], const uint8_t b[4]) { return a[0] == b[0] && 
 
 SDL_Color ColorOf(const Corner& c) { return {c.color[0], c.color[1], c.color[2], c.color[3]}; }
 
+// `std::ceil` cast to int, without the library call, for values well inside int's range.
+int CeilToInt(float v)
+{
+    const int whole = static_cast<int>(v);
+    return whole + (static_cast<float>(whole) < v ? 1 : 0);
+}
+
+// One pixel value into `count` pixels, four at a time where it can.
+void FillPixels(uint32_t* out, int count, uint32_t pixel)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), four);
+#endif
+    for (; i < count; ++i) out[i] = pixel;
+}
+
+// A triangle's edge that is not level: its first corner, its run to the second, its rows.
+struct TriangleEdge {
+    float x = 0.0f;
+    float y = 0.0f;
+    float dx = 0.0f;
+    float dy = 0.0f;
+    float lo = 0.0f;
+    float hi = 0.0f;
+};
+
 // One side of an upright rectangle: its pixels [lo, hi) and the texels at its two edges.
 struct Span {
     int lo = 0;
@@ -473,32 +501,39 @@ bool DrawFlatTriangle(SDL_Surface* target, const SDL_Rect& clip, const Corner& a
     SDL_Rect visible;
     if (!SDL_IntersectRect(&clip, &surface, &visible)) return true;
     const Corner* p[3] = {&a, &b, &c};
+    // The edges that are not level, each kept from its first corner in the order given, so that
+    // a row's crossing is worked out by the same sum whichever triangle shares the edge.
+    TriangleEdge edges[3];
+    int edgeCount = 0;
+    for (int e = 0; e < 3; ++e) {
+        const Corner& s0 = *p[e];
+        const Corner& s1 = *p[(e + 1) % 3];
+        if (s0.y == s1.y) continue;
+        edges[edgeCount++] = {s0.x, s0.y, s1.x - s0.x, s1.y - s0.y, std::min(s0.y, s1.y), std::max(s0.y, s1.y)};
+    }
     const float top = std::min({a.y, b.y, c.y});
     const float bottom = std::max({a.y, b.y, c.y});
-    const int firstRow = std::max(visible.y, static_cast<int>(std::ceil(top - 0.5f)));
-    const int endRow = std::min(visible.y + visible.h, static_cast<int>(std::ceil(bottom - 0.5f)));
+    const int firstRow = std::max(visible.y, CeilToInt(top - 0.5f));
+    const int endRow = std::min(visible.y + visible.h, CeilToInt(bottom - 0.5f));
     const uint32_t pixel = SDL_MapRGBA(target->format, a.color[0], a.color[1], a.color[2], a.color[3]);
     for (int row = firstRow; row < endRow; ++row) {
         const float yc = static_cast<float>(row) + 0.5f;
-        // The two edges that span this row's centre line, each from its top end down.
+        // The two edges that span this row's centre line.
         float cross[2];
         int found = 0;
-        for (int e = 0; e < 3 && found < 2; ++e) {
-            const Corner& s0 = *p[e];
-            const Corner& s1 = *p[(e + 1) % 3];
-            const float lo = std::min(s0.y, s1.y);
-            const float hi = std::max(s0.y, s1.y);
-            if (lo == hi || yc < lo || yc >= hi) continue;
-            cross[found++] = s0.x + (yc - s0.y) * (s1.x - s0.x) / (s1.y - s0.y);
+        for (int e = 0; e < edgeCount && found < 2; ++e) {
+            const TriangleEdge& edge = edges[e];
+            if (yc < edge.lo || yc >= edge.hi) continue;
+            cross[found++] = edge.x + (yc - edge.y) * edge.dx / edge.dy;
         }
         if (found < 2) continue;
         const float left = std::min(cross[0], cross[1]);
         const float right = std::max(cross[0], cross[1]);
-        const int x0 = std::max(visible.x, static_cast<int>(std::ceil(left - 0.5f)));
-        const int x1 = std::min(visible.x + visible.w, static_cast<int>(std::ceil(right - 0.5f)));
+        const int x0 = std::max(visible.x, CeilToInt(left - 0.5f));
+        const int x1 = std::min(visible.x + visible.w, CeilToInt(right - 0.5f));
         if (x0 >= x1) continue;
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + row * target->pitch) + x0;
-        std::fill(out, out + (x1 - x0), pixel);
+        FillPixels(out, x1 - x0, pixel);
     }
     return true;
 }
