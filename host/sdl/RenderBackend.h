@@ -33,6 +33,9 @@ public:
     // Begins a frame that clears and redraws only `area` (whole pixels, y downward), keeping the
     // rest of the last frame.
     virtual void BeginFrameIn(Color clear, const Rect& area) { (void)area; BeginFrame(clear); }
+    // Begins a frame that redraws only `area`, whose first piece paints every pixel of it: no
+    // clear is needed there.
+    virtual void BeginCoveredFrameIn(const Rect& area) { SetClip(area); }
     // Triangles as index triples into `vertices`; no texture draws plain colour.
     virtual void DrawTriangles(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices,
                                const Texture* texture) = 0;

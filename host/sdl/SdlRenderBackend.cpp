@@ -72,6 +72,13 @@ void SdlRenderBackend::BeginFrame(Color clear)
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
+void SdlRenderBackend::BeginCoveredFrameIn(const Rect& area)
+{
+    if (!m_renderer) return;
+    DropDeadTextures();
+    SetClip(area);
+}
+
 void SdlRenderBackend::BeginFrameIn(Color clear, const Rect& area)
 {
     if (!m_renderer) return;

@@ -19,6 +19,7 @@ public:
 
     void BeginFrame(Color clear) override;
     void BeginFrameIn(Color clear, const Rect& area) override;
+    void BeginCoveredFrameIn(const Rect& area) override;
     void DrawTriangles(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices,
                        const Texture* texture) override;
     void SetClip(const std::optional<Rect>& clip) override;

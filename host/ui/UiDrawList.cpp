@@ -318,7 +318,7 @@ int UiDrawList::Redraw(Color clear, const Rect& area)
             m_backend->BeginFrameIn(clear, part);
             sent += Send(part, 0);
         }
-        m_backend->BeginFrameIn(clear, inside);
+        m_backend->BeginCoveredFrameIn(inside);
         return sent + Send(inside, k);
     }
     m_backend->BeginFrameIn(clear, area);
