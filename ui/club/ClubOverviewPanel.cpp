@@ -126,6 +126,7 @@ ui::ScreenLayout MakeLayout(bool landscape)
     const float buttonsTop = landscape ? 0.1f : 0.075f;
     std::vector<std::pair<std::string, const char*>> buttons{{"Overview League Table", "OverviewLeagueTable"},
                                                              {"Overview Fanbase Button", "OverviewIncreaseFanbase"},
+                                                             {"Overview Facilities Button", "OverviewStadiumFacilities"},
                                                              {kJobButtons[0], "OverviewApply"},
                                                              {kJobButtons[1], "OverviewViewStaff"},
                                                              {kJobButtons[2], "OverviewViewSquad"}};
@@ -139,7 +140,7 @@ ui::ScreenLayout MakeLayout(bool landscape)
     ui::ScreenLayout layout;
     layout.name = landscape ? "ClubOverviewPanel" : "ClubOverviewPanelPort";
     layout.root = MakePart(PartKind::Image, "Board - Club Overview", ui::Fill()).Style("Backdrop").Children(std::move(children));
-    layout.handlers = {"Overview Back", "Overview League Table", "Overview Fanbase Button"};
+    layout.handlers = {"Overview Back", "Overview League Table", "Overview Fanbase Button", "Overview Facilities Button"};
     for (const char* button : kJobButtons) layout.handlers.push_back(button);
     for (const char* button : kEditorButtons) layout.handlers.push_back(button);
     return layout;
@@ -255,12 +256,14 @@ ClubOverviewPanel* ClubOverviewPanel::Create(host::GameObject* parent, bool land
     panel->leagueTableBtn = built.Find("Overview League Table");
     panel->increaseFanbaseBtn = built.Find("Overview Fanbase Button");
     panel->gameBtns = {panel->leagueTableBtn, panel->increaseFanbaseBtn};
+    panel->facilitiesBtn = built.Find("Overview Facilities Button");
     for (const char* button : kJobButtons) panel->jobBtns.push_back(built.Find(button));
     for (const char* button : kEditorButtons) panel->editorBtns.push_back(built.Find(button));
 
     built.Bind("Overview Back", [panel] { panel->OnGoToLastPanel(); });
     built.Bind("Overview League Table", [panel] { panel->OnViewLeagueTable(); });
     built.Bind("Overview Fanbase Button", [] { ClubScreenParts::Open("Fanbase Campaigns"); });
+    built.Bind("Overview Facilities Button", [] { ClubScreenParts::Open("Stadium Facilities"); });
     built.Bind(kJobButtons[0], [panel] { panel->ApplyPressed(); });
     built.Bind(kJobButtons[1], [panel] { panel->OnViewStaff(); });
     built.Bind(kJobButtons[2], [panel] { panel->OnViewSquad(); });
@@ -457,6 +460,8 @@ void ClubOverviewPanel::ShowButtons()
         for (host::GameObject* button : editorBtns) button->SetActive(editing);
     }
     for (host::GameObject* button : jobBtns) button->SetActive(!editing && showClubJobID != -1);
+    // The ground's summary and its upgrades are the user's own club's only.
+    if (facilitiesBtn) facilitiesBtn->SetActive(!editing && showClubJobID == -1);
 }
 
 void ClubOverviewPanel::ApplyPressed()

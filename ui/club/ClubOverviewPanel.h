@@ -84,6 +84,8 @@ public:
     host::GameObject* leagueTableBtn = nullptr;
     host::GameObject* increaseFanbaseBtn = nullptr;
     std::vector<host::GameObject*> gameBtns;
+    // Opens the stadium facilities summary from the ground's card; the user's own club only.
+    host::GameObject* facilitiesBtn = nullptr;
     std::vector<host::GameObject*> editorBtns;
     // The job's buttons: apply, view staff, view squad; shown for a job's club only.
     std::vector<host::GameObject*> jobBtns;

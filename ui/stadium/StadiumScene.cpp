@@ -99,7 +99,10 @@ ui::ScreenLayout MakeUpgradePopUpLayout()
             MakePart(PartKind::Text, "Upgrade Description", At({0.5f, 1}, {0, -200}, {1000, 110})).Style("Body"),
             MakePart(PartKind::Rect, "Upgrade Costs", At({0.5f, 0.5f}, {0, -40}, {1000, 180})).Children({
                 MakePart(PartKind::Text, "Upgrade Development", At({0.5f, 1}, {0, 0}, {1000, 70})).Style("Body"),
-                MakePart(PartKind::Text, "Upgrade Coin Cost", At({0.5f, 0}, {0, 40}, {1000, 70})).Style("Body"),
+                // The coin price is written in white (red when short), so it sits on a dark badge.
+                MakePart(PartKind::Image, "Upgrade Coin Badge", At({0.5f, 0}, {0, 40}, {320, 70})).Sprite("RoundedPanel").Style("TitleBar").Children({
+                    MakePart(PartKind::Text, "Upgrade Coin Cost", Fill()).Style("Body"),
+                }),
             }),
             MakePart(PartKind::Rect, "Expedite Costs", At({0.5f, 0.5f}, {0, -40}, {1000, 180})).Children({
                 MakePart(PartKind::Text, "Expedite Cost", At({0.5f, 0.5f}, {0, 0}, {1000, 70})).Style("Body"),

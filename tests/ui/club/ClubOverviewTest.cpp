@@ -11,6 +11,7 @@
 #include "ui/club/ClubOverviewPanel.h"
 #include "ui/club/TargetsExpectationsPanel.h"
 #include "ui/stadium/FanbaseCampaignsPanel.h"
+#include "ui/stadium/StadiumFacilities_Panel.h"
 #include "host/ui/Button.h"
 #include "host/core/GameObject.h"
 
@@ -49,24 +50,29 @@ TEST_F(ClubOverviewTest, TheThreeUsesChooseTheirClubAndButtons)
     EXPECT_EQ(panel->club, mine);
     for (host::GameObject* button : panel->jobBtns) EXPECT_FALSE(button->activeSelf());
     for (host::GameObject* button : panel->editorBtns) EXPECT_FALSE(button->activeSelf());
+    ASSERT_NE(panel->facilitiesBtn, nullptr);
+    EXPECT_TRUE(panel->facilitiesBtn->activeSelf());
 
     panel->SetClubEditor(rivalA);
     Reopen();
     EXPECT_EQ(panel->club, rivalA);
     for (host::GameObject* button : panel->editorBtns) EXPECT_TRUE(button->activeSelf());
     for (host::GameObject* button : panel->gameBtns) EXPECT_FALSE(button->activeSelf());
+    EXPECT_FALSE(panel->facilitiesBtn->activeSelf()) << "another club's grounds are not the user's to upgrade";
 
     panel->OnLeaveEditor();
     panel->ShowClubJobID(rivalB->_clubID, 0);
     Reopen();
     EXPECT_EQ(panel->club, rivalB);
     for (host::GameObject* button : panel->jobBtns) EXPECT_TRUE(button->activeSelf());
+    EXPECT_FALSE(panel->facilitiesBtn->activeSelf());
 
     // The board's door ends the job's view.
     panel->SetClubEditor(mine);
     Reopen();
     EXPECT_EQ(panel->club, mine);
     EXPECT_EQ(panel->clubEditor, nullptr);
+    EXPECT_TRUE(panel->facilitiesBtn->activeSelf());
 }
 
 TEST_F(ClubOverviewTest, AJobOfNoClubIsLoggedAndKeepsTheScreen)
@@ -175,6 +181,31 @@ TEST_F(ClubOverviewWithCampaignsTest, TheFanbaseButtonOpensTheCampaigns)
     host::GameObject::Find("Overview Fanbase Button")->GetComponent<host::Button>()->Press();
     host::App::RunFrames(30);
     EXPECT_TRUE(campaigns->IsActive());
+}
+
+class ClubOverviewWithFacilitiesTest : public ClubScreensWorld {
+protected:
+    void SetUp() override
+    {
+        ClubScreensWorld::SetUp();
+        panel = ClubOverviewPanel::Create(screens->gameObject(), true);
+        facilities = StadiumFacilities_Panel::Create(screens->gameObject(), true, nullptr);
+        OpenInOwnGroups(panel, facilities);
+    }
+    ClubOverviewPanel* panel = nullptr;
+    StadiumFacilities_Panel* facilities = nullptr;
+};
+
+// The ground's card leads to the facilities' summary with its upgrades.
+TEST_F(ClubOverviewWithFacilitiesTest, TheFacilitiesButtonOpensTheGroundsSummary)
+{
+    facilities->Dismiss();
+    host::App::RunFrames(30);
+    panel->BringIn(true);
+    host::App::RunFrames(2);
+    host::GameObject::Find("Overview Facilities Button")->GetComponent<host::Button>()->Press();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(facilities->IsActive());
 }
 
 TEST_F(ClubOverviewTest, TheEditorsKitHandlerIsLeftOnDismissal)
