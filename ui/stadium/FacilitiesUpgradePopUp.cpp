@@ -222,7 +222,13 @@ void FacilitiesUpgradePopUp::CoinPurchasePressed()
 {
     Club* club = World::MyClub();
     TRVUser* user = World::CurrentUser();
-    if (_isExpedite || !club || !user) return;
+    // A speed-up is paid in coins only: the coin button pays it as the money button does, rather
+    // than doing nothing under its price.
+    if (_isExpedite) {
+        FinancePurchasePress();
+        return;
+    }
+    if (!club || !user) return;
     if (!user->CanAfford(_coinCost)) {
         OpenCoinStore();
         return;

@@ -236,6 +236,17 @@ TEST_F(StadiumUpgradesTest, ASpeedUpIsPaidInCoinsOnce)
     EXPECT_EQ(user().GetCoinBalance(), 250) << "a job is sped up once";
 }
 
+// The speed-up shows both pay buttons; the one marked with coins pays it too.
+TEST_F(StadiumUpgradesTest, TheCoinButtonPaysASpeedUp)
+{
+    RunningJob(T::medical, 20);
+    SetCoins(1000);
+    panel->OnExpedite(T::medical);
+    popUp->CoinPurchasePressed();
+    EXPECT_TRUE(user().constructionJobs.back()._expedited);
+    EXPECT_EQ(user().GetCoinBalance(), 250);
+}
+
 TEST_F(StadiumUpgradesTest, TheSeatingWindowsSpeedUpFollowsAStadiumJob)
 {
     RunningJob(T::seating, 30);
