@@ -57,6 +57,15 @@ ui::Part Line(const std::string& name, float y, const char* term = "")
     return MakePart(PartKind::Text, name, At({0.5f, 1}, {0, y}, {600, 60})).Term(term).Style("Body");
 }
 
+// A figure with what it is on its left: "Build time    392 days".
+ui::Part LabelledLine(const std::string& name, float y, const char* term)
+{
+    return MakePart(PartKind::Rect, name + " Line", At({0.5f, 1}, {0, y}, {900, 60})).Children({
+        MakePart(PartKind::Text, name + " Label", Between({0, 0}, {0.6f, 1})).Term(term).Style("Body"),
+        MakePart(PartKind::Text, name, Between({0.6f, 0}, {1, 1})).Style("Body"),
+    });
+}
+
 ui::ScreenLayout MakePanelLayout()
 {
     ui::ScreenLayout layout;
@@ -132,10 +141,10 @@ ui::ScreenLayout MakeStadiumUpgradeLayout()
             Line("Stadium Starting Capacity", -180),
             Line("Stadium Max Capacity Label", -240, "MaxCapacityLabel"),
             Line("Stadium Max Capacity", -300),
-            Line("Stadium Build Time", -370),
-            Line("Stadium Price", -430),
-            Line("Stadium Ticket Demand", -490),
-            Line("Stadium Fanbase Increase", -550),
+            LabelledLine("Stadium Build Time", -370, "StadiumBuildTimeLabel"),
+            LabelledLine("Stadium Price", -430, "StadiumCoinPriceLabel"),
+            LabelledLine("Stadium Ticket Demand", -490, "StadiumTicketDemandLabel"),
+            LabelledLine("Stadium Fanbase Increase", -550, "StadiumFanbaseGainLabel"),
             MakePart(PartKind::HorizontalGroup, "Stadium Upgrade Buttons", At({0.5f, 0}, {0, 30}, {1040, 100})).Spacing(16).Children({
                 Button("Stadium Tier Previous", "BuildingPrevious", "ButtonBlue"),
                 Button("Stadium Tier Next", "BuildingNext", "ButtonBlue"),
