@@ -24,10 +24,12 @@ std::vector<Player*> EndGameStats_Panel::PlayedFor(const Club& club)
 void EndGameStats_Panel::ShowColumn(const std::vector<HTPlayerDisplay*>& rows, const Club* club, const Player* star) const
 {
     const std::vector<Player*> played = club ? PlayedFor(*club) : std::vector<Player*>();
+    // Those after the eleven came on from the bench.
+    const size_t starters = club ? club->_squad._lastStartingEleven.size() : 0;
     for (size_t k = 0; k < rows.size(); ++k) {
         if (!rows[k]) continue;
         Player* player = k < played.size() ? played[k] : nullptr;
-        rows[k]->SetPlayer(player, player && player == star);
+        rows[k]->SetPlayer(player, player && player == star, k >= starters);
     }
 }
 

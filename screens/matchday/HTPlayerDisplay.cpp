@@ -26,7 +26,7 @@ const host::Color kWentOff{0.85f, 0.1f, 0.1f, 1.0f};
 
 } // namespace
 
-void HTPlayerDisplay::SetPlayer(Player* player, bool starPlayer)
+void HTPlayerDisplay::SetPlayer(Player* player, bool starPlayer, bool cameOn)
 {
     _player = player;
     if (!player) {
@@ -38,7 +38,7 @@ void HTPlayerDisplay::SetPlayer(Player* player, bool starPlayer)
         PlayerMatchMarks::Dress(*_playerAvatar, *player, player->GetKitStyle(), player->GetKitColor(1), player->GetKitColor(2));
     }
     if (_visuals) _visuals->SetActive(true);
-    ShowIcons(*player);
+    ShowIcons(*player, cameOn);
     SetText(_playerName, player->_playerName);
     SetText(_position, PlayerMatchMarks::PositionName(*player));
     const int rating = player->GetRoundedOverallRating();
@@ -51,7 +51,7 @@ void HTPlayerDisplay::SetPlayer(Player* player, bool starPlayer)
     Show(starPlayerIcon, starPlayer);
 }
 
-void HTPlayerDisplay::ShowIcons(const Player& player)
+void HTPlayerDisplay::ShowIcons(const Player& player, bool cameOn)
 {
     const PlayerMatchStats& match = player._lastMatchStats;
     Show(_bookingIcon, match._yellowCards == 1);
@@ -60,7 +60,6 @@ void HTPlayerDisplay::ShowIcons(const Player& player)
     if (_subIcon) {
         // Brought on and later taken off shows as taken off.
         const bool wentOff = match._endTime >= 0;
-        const bool cameOn = match._startTime > 0;
         Show(_subIcon, wentOff || cameOn);
         _subIcon->SetColor(wentOff ? kWentOff : kCameOn);
     }

@@ -18,7 +18,9 @@ class Text;
 // goals, assist and substitution, his rating and fitness. Any widget may be absent.
 class HTPlayerDisplay : public host::Component {
 public:
-    void SetPlayer(Player* player, bool starPlayer);
+    // `cameOn`: he started on the bench and came on, at whatever time (a kick-off change comes on
+    // at 0:00, the starters' own time).
+    void SetPlayer(Player* player, bool starPlayer, bool cameOn);
     Player* GetPlayer() const { return _player; }
 
     host::Text* _playerName = nullptr;
@@ -40,7 +42,7 @@ public:
     host::Slider* _fitnessSlider = nullptr;
 
 private:
-    void ShowIcons(const Player& player);
+    void ShowIcons(const Player& player, bool cameOn);
 
     Player* _player = nullptr;
 };

@@ -28,7 +28,9 @@
 #include "screens/matchday/MatchEventRows.h"
 #include "screens/matchday/MatchSounds.h"
 #include "screens/matchday/PitchDisplay_Card.h"
+#include "screens/matchday/MatchSummaryScreen.h"
 #include "screens/matchday/PlayerRecordsScreen.h"
+#include "screens/matchday/PostMatchSummary_Panel.h"
 #include "screens/matchday/PitchDisplay_Sub.h"
 #include "screens/media/HalfTimeMsg.h"
 #include "screens/media/SocialMedisTweets.h"
@@ -283,74 +285,122 @@ ui::ScreenLayout MakeChanges()
     return layout;
 }
 
-// A message card of the break or result screen: a face, the sender and a line.
-ui::Part MessageCard(const std::string& name, float x)
+// Inside the parent, `left`, `top`, `right` and `bottom` in from its sides.
+ui::Placement Inset(float left, float top, float right, float bottom)
 {
-    return MakePart(PartKind::Image, name, At({x, 0.5f}, {0, 0}, {320, 80})).Sprite("RoundedPanel").Style("Paper").Children({
-        MakePart(PartKind::Rect, name + " Face", At({0, 0.5f}, {6, 0}, {64, 64})),
-        Label(name + " From", At({0.5f, 1}, {36, -2}, {236, 34}), "Caption"),
-        Label(name + " Line", At({0.5f, 0}, {36, 2}, {236, 40}), "Caption"),
+    return ui::Placement{{0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) / 2, (bottom - top) / 2}, {-(left + right), -(top + bottom)}};
+}
+
+// A face is taller than wide and its clothes hang below its box: one this narrow, raised, stays
+// inside the smallest card.
+constexpr float kCardFace = 64.0f;
+constexpr float kCardFaceRaise = 14.0f;
+
+// A message card of the break or result screen: a face, the sender and a line of two rows, dark
+// on the light card; the texts stretch with the card.
+ui::Part MessageCard(const std::string& name, ui::Placement place)
+{
+    const float textLeft = kCardFace + 40;
+    return MakePart(PartKind::Image, name, place).Sprite("RoundedPanel").Style("Paper").Children({
+        MakePart(PartKind::Rect, name + " Face", At({0, 0.5f}, {20, kCardFaceRaise}, {kCardFace, kCardFace})),
+        Label(name + " From", ui::Placement{{0, 1}, {1, 1}, {0.5f, 1}, {(textLeft - 16) / 2, -8}, {-(textLeft + 16), 36}}, "Line"),
+        Label(name + " Line", Inset(textLeft, 48, 16, 8), "Line"),
     });
 }
 
-// A row of three message cards named `prefix` 1 to 3.
-ui::Part MessageRow(const std::string& name, float y)
+// Card k (0 to 2) of a column of three, from the top of the column.
+ui::Placement StackedCard(int k, float width, float height)
 {
-    return MakePart(PartKind::Rect, name, At({0.5f, 0}, {0, y}, {1000, 80})).Children({
-        MessageCard(name + " 1", 0.17f),
-        MessageCard(name + " 2", 0.5f),
-        MessageCard(name + " 3", 0.83f),
-    });
+    return At({0.5f, 1}, {0, -static_cast<float>(k) * (height + 12)}, {width, height});
 }
 
-// The facts block of the break and result screens, its parts named `prefix`.
-std::vector<ui::Part> Facts(const std::string& p)
+// Three message cards named `name` 1 to 3, each placed by `card`.
+ui::Part MessageCards(const std::string& name, ui::Placement place, const std::function<ui::Placement(int)>& card)
 {
-    return {
+    std::vector<ui::Part> cards;
+    for (int k = 0; k < 3; ++k) cards.push_back(MessageCard(name + " " + std::to_string(k + 1), card(k)));
+    return MakePart(PartKind::Rect, name, place).Children(cards);
+}
+
+const char* const kFactLines[] = {" Competition", " Round", " Venue", " Attendance", " Date"};
+
+// The facts block of the break and result screens, its parts named `p`: badges, scores and names
+// across the top, then the match's lines, each placed by `line`.
+std::vector<ui::Part> Facts(const std::string& p, const std::function<ui::Placement(int)>& line)
+{
+    std::vector<ui::Part> parts = {
         MakePart(PartKind::Image, p + " Home Badge", At({0.25f, 1}, {0, -40}, {140, 140})),
         MakePart(PartKind::Image, p + " Away Badge", At({0.75f, 1}, {0, -40}, {140, 140})),
         Label(p + " Home Name", At({0.25f, 1}, {0, -190}, {480, 70}), "Title"),
         Label(p + " Away Name", At({0.75f, 1}, {0, -190}, {480, 70}), "Title"),
         Label(p + " Home Score", At({0.42f, 1}, {0, -60}, {120, 100}), "Title"),
         Label(p + " Away Score", At({0.58f, 1}, {0, -60}, {120, 100}), "Title"),
-        Label(p + " Competition", At({0.5f, 1}, {0, -260}, {1000, 44}), "Caption"),
-        Label(p + " Round", At({0.5f, 1}, {0, -304}, {1000, 44}), "Caption"),
-        Label(p + " Venue", At({0.5f, 1}, {0, -348}, {1000, 44}), "Caption"),
-        Label(p + " Attendance", At({0.5f, 1}, {0, -392}, {1000, 44}), "Caption"),
-        Label(p + " Date", At({0.5f, 1}, {0, -436}, {1000, 44}), "Caption"),
     };
+    for (int k = 0; k < 5; ++k) parts.push_back(Label(p + kFactLines[k], line(k), "Caption"));
+    return parts;
 }
+
+// Portrait is too narrow for the names side by side: a scoreboard, each side's badge, name and
+// score on a row of its own, the match's lines under it.
+std::vector<ui::PartOverride> PortraitFacts(const std::string& p)
+{
+    std::vector<ui::PartOverride> moved = {
+        {p + " Home Badge", At({0, 1}, {40, -30}, {120, 120})},
+        {p + " Home Name", At({0, 1}, {190, -55}, {660, 70})},
+        {p + " Home Score", At({1, 1}, {-40, -40}, {120, 100})},
+        {p + " Away Badge", At({0, 1}, {40, -170}, {120, 120})},
+        {p + " Away Name", At({0, 1}, {190, -195}, {660, 70})},
+        {p + " Away Score", At({1, 1}, {-40, -180}, {120, 100})},
+    };
+    for (int k = 0; k < 5; ++k) moved.push_back({p + kFactLines[k], At({0.5f, 1}, {0, -320 - 44.0f * k}, {960, 44})});
+    return moved;
+}
+
+ui::Placement FactLineCentred(int k) { return At({0.5f, 1}, {0, -260 - 44.0f * k}, {1000, 44}); }
 
 ui::ScreenLayout MakeHalfTime()
 {
-    std::vector<ui::Part> card = Facts("HT");
-    card.push_back(MessageRow("HT Team Talk", 560));
-    card.push_back(StatsBlock("HT Stats", At({0.5f, 0}, {0, 150}, {660, 400})));
+    // Landscape: the match's lines and the staff's words on the left, the figures on the right.
+    std::vector<ui::Part> card = Facts("HT", [](int k) { return At({0, 1}, {40, -270 - 42.0f * k}, {680, 42}); });
+    const auto talkCard = [](int k) { return StackedCard(k, 680, 120); };
+    card.push_back(MessageCards("HT Team Talk", At({0, 1}, {40, -490}, {680, 384}), talkCard));
+    card.push_back(StatsBlock("HT Stats", At({1, 1}, {-40, -270}, {680, 560})));
     card.push_back(Gold("Half Time Resume", "HalfTimeResume", At({0.5f, 0}, {0, 30}, {520, 110})));
     ui::ScreenLayout layout;
     layout.name = "Half Time Panel";
     layout.root = MakePart(PartKind::Image, "Half Time Panel", Fill()).Style("Backdrop").Children({
         MakePart(PartKind::Image, "HT Card", At({0.5f, 0.5f}, {0, 0}, {1500, 1040})).Sprite("RoundedPanel").Style("TitleBar").Children(card),
     });
-    layout.portrait = {{"HT Card", At({0.5f, 0.5f}, {0, 0}, {1040, 1500})}};
+    layout.portrait = PortraitFacts("HT");
+    layout.portrait.push_back({"HT Card", At({0.5f, 0.5f}, {0, 0}, {1040, 1800})});
+    layout.portrait.push_back({"HT Team Talk", At({0.5f, 1}, {0, -560}, {960, 384})});
+    for (int k = 0; k < 3; ++k) layout.portrait.push_back({"HT Team Talk " + std::to_string(k + 1), StackedCard(k, 960, 120)});
+    layout.portrait.push_back({"HT Stats", At({0.5f, 1}, {0, -960}, {960, 560})});
     layout.handlers = {"Half Time Resume"};
     return layout;
 }
 
 ui::ScreenLayout MakeEndMatch()
 {
-    std::vector<ui::Part> card = Facts("FT");
-    card.push_back(Label("FT Title", At({0.5f, 0}, {0, 300}, {1000, 80}), "Title").Term("FullTime"));
-    card.push_back(MessageRow("FT Posts", 170));
-    card.push_back(Gold("End Match Continue", "Continue", At({0.5f, 0}, {150, 30}, {420, 110})));
-    card.push_back(Gold("End Match Players", "MatchPlayers", At({0.5f, 0}, {-300, 30}, {300, 110})));
+    std::vector<ui::Part> card = Facts("FT", FactLineCentred);
+    card.push_back(Label("FT Title", At({0.5f, 0}, {0, 310}, {1000, 70}), "Title").Term("FullTime"));
+    const auto postAcross = [](int k) { return At({0.5f, 0.5f}, {490.0f * static_cast<float>(k - 1), 0}, {460, 140}); };
+    card.push_back(MessageCards("FT Posts", At({0.5f, 0}, {0, 160}, {1440, 140}), postAcross));
+    card.push_back(Gold("End Match Players", "MatchPlayers", At({0.5f, 0}, {-340, 30}, {300, 110})));
+    card.push_back(Gold("End Match Summary", "MatchSummary", At({0.5f, 0}, {0, 30}, {300, 110})));
+    card.push_back(Gold("End Match Continue", "Continue", At({0.5f, 0}, {340, 30}, {300, 110})));
     ui::ScreenLayout layout;
     layout.name = "End Match Panel";
     layout.root = MakePart(PartKind::Image, "End Match Panel", Fill()).Style("Backdrop").Children({
         MakePart(PartKind::Image, "FT Card", At({0.5f, 0.5f}, {0, 0}, {1500, 900})).Sprite("RoundedPanel").Style("TitleBar").Children(card),
     });
-    layout.portrait = {{"FT Card", At({0.5f, 0.5f}, {0, 0}, {1040, 1300})}};
-    layout.handlers = {"End Match Continue", "End Match Players"};
+    // Portrait: the three posts one under the other.
+    layout.portrait = PortraitFacts("FT");
+    layout.portrait.push_back({"FT Card", At({0.5f, 0.5f}, {0, 0}, {1040, 1500})});
+    layout.portrait.push_back({"FT Title", At({0.5f, 1}, {0, -560}, {960, 70})});
+    layout.portrait.push_back({"FT Posts", At({0.5f, 1}, {0, -650}, {960, 480})});
+    for (int k = 0; k < 3; ++k) layout.portrait.push_back({"FT Posts " + std::to_string(k + 1), StackedCard(k, 960, 150)});
+    layout.handlers = {"End Match Continue", "End Match Players", "End Match Summary"};
     return layout;
 }
 
@@ -378,7 +428,9 @@ template <typename Card>
 Card* BindCard(const ui::BuiltLayout& built, const std::string& name)
 {
     auto* card = built.Find(name)->AddComponent<Card>();
-    card->fromAvatar = Avatar::Create(built.Find(name + " Face"), 64.0f);
+    card->fromAvatar = Avatar::Create(built.Find(name + " Face"), kCardFace);
+    // No face until a card is given one.
+    card->fromAvatar->gameObject()->SetActive(false);
     card->fromName = built.Get<host::Text>(name + " From");
     card->tweet = built.Get<host::Text>(name + " Line");
     return card;
@@ -635,7 +687,7 @@ HalfTimePanel* MakeHalfTimePanel(host::GameObject* root, bool landscape, ActiveM
     return halfTime;
 }
 
-EndMatchPanel* MakeEndMatchPanel(host::GameObject* root, bool landscape, BasePanel* records)
+EndMatchPanel* MakeEndMatchPanel(host::GameObject* root, bool landscape, const LiveMatchScreens::Panels& panels)
 {
     const ui::BuiltLayout built = ui::LayoutBuilder::Build(LiveMatchScreens::EndMatchLayout(), root, landscape);
     auto* end = built.root()->AddComponent<EndMatchPanel>();
@@ -646,7 +698,12 @@ EndMatchPanel* MakeEndMatchPanel(host::GameObject* root, bool landscape, BasePan
     end->playerTweet = BindCard<SocialMedisTweets>(built, "FT Posts 3");
     end->playerTweet->tweetType = SocialMedisTweets::TweetType::player;
     BindButton(built, "End Match Continue", [end] { end->Continue(); });
-    BindButton(built, "End Match Players", [records] { records->BringIn(); });
+    BindButton(built, "End Match Players", [records = panels.records] { records->BringIn(); });
+    // The figures come from the engine, which lives on with the live screen until the scene goes.
+    BindButton(built, "End Match Summary", [summary = panels.summary, live = panels.live] {
+        summary->engine = live->GetEngine();
+        summary->BringIn();
+    });
     return end;
 }
 
@@ -682,6 +739,7 @@ void LiveMatchScreens::Register()
         ui::DeclaredScreens::Register(*layout);
     ForceTacticsPopUp::Register();
     PlayerRecordsScreen::Register();
+    MatchSummaryScreen::Register();
 }
 
 LiveMatchScreens::Panels LiveMatchScreens::Create(host::GameObject* root, bool landscape)
@@ -691,7 +749,8 @@ LiveMatchScreens::Panels LiveMatchScreens::Create(host::GameObject* root, bool l
     panels.changes = MakeChangesPanel(root, landscape);
     panels.halfTime = MakeHalfTimePanel(root, landscape, panels.live);
     panels.records = PlayerRecordsScreen::Create(root, landscape);
-    panels.endMatch = MakeEndMatchPanel(root, landscape, panels.records);
+    panels.summary = MatchSummaryScreen::Create(root, landscape);
+    panels.endMatch = MakeEndMatchPanel(root, landscape, panels);
     panels.live->_changesPanel = panels.changes;
     panels.live->_halfTimePanel = panels.halfTime;
     panels.live->endMatchPanel = panels.endMatch;

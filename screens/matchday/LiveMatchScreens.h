@@ -8,12 +8,13 @@ class EndGameStats_Panel;
 class EndMatchPanel;
 class HalfTimePanel;
 class MatchChangesPanel;
+class PostMatchSummary_Panel;
 namespace host {
 class GameObject;
 }
 
 // The screens of the live match, declared for both layouts: the match itself, the changes, the
-// break and the result.
+// break, the result and the players' records and figures it leads to.
 class LiveMatchScreens {
 public:
     struct Panels {
@@ -22,6 +23,7 @@ public:
         HalfTimePanel* halfTime = nullptr;
         EndMatchPanel* endMatch = nullptr;
         EndGameStats_Panel* records = nullptr;
+        PostMatchSummary_Panel* summary = nullptr;
     };
 
     static const ui::ScreenLayout& LiveLayout();

@@ -19,6 +19,7 @@
 #include "screens/matchday/MatchDay_Controller.h"
 #include "screens/matchday/PlayerDropZone.h"
 #include "screens/matchday/PlayerInfoView.h"
+#include "screens/matchday/PostMatchSummary_Panel.h"
 #include "screens/matchday/PrematchPanel.h"
 #include "screens/matchday/SquadPreviewPanel.h"
 #include "screens/media/MatchDayPrePressConference_Panel.h"
@@ -477,7 +478,7 @@ void MatchDayScene::Build(bool landscape)
     home->preMatchPress = press;
     home->pressConference = &press->conference;
     press->activeMatchPanel = live;
-    manager->AddPanelGroup("MatchDay", {prematch, selection, home, live, todays, match.changes, match.halfTime, match.endMatch, match.records, press});
+    manager->AddPanelGroup("MatchDay", {prematch, selection, home, live, todays, match.changes, match.halfTime, match.endMatch, match.records, match.summary, press});
     manager->AddPanelGroup("WarningPopUp", {WarningsPopUp::Create(root, landscape)});
 
     auto* controller = root->AddComponent<MatchDay_Controller>();

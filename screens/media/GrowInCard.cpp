@@ -10,7 +10,10 @@
 
 void GrowInCard::Fill(const std::string& from, const std::string& line, int32_t avatarSeed)
 {
-    if (fromAvatar && avatarSeed != -1) fromAvatar->SetFromSeed(avatarSeed);
+    if (fromAvatar && avatarSeed != -1) {
+        fromAvatar->SetFromSeed(avatarSeed);
+        fromAvatar->gameObject()->SetActive(true);
+    }
     if (fromName) fromName->SetText(from);
     if (tweet) tweet->SetText(line);
     scale = 0.0f;

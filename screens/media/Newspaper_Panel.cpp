@@ -91,7 +91,8 @@ ui::ScreenLayout MakeLayout(const char* name, bool tabloid)
             Label(kSubText, At({0, 1}, {340, -320}, {1400, 90})),
             Label(kQuote, At({0, 1}, {340, -420}, {1400, 130})),
             MakePart(PartKind::Rect, "Paper League", At({0, 0}, {60, 40}, {640, 240})).Children(LeagueRows()),
-            MakePart(PartKind::Rect, "Paper Interview Face", At({0, 0}, {780, 90}, {130, 130})),
+            // The face's clothes hang below its box: the name goes under them.
+            MakePart(PartKind::Rect, "Paper Interview Face", At({0, 0}, {780, 150}, {130, 130})),
             Label(kInterviewName, At({0, 0}, {720, 40}, {250, 40})),
             MakePart(PartKind::Rect, kShareArea, At({1, 0}, {-40, 140}, {640, 150})).Children({
                 Label(kShareText, At({0.5f, 1}, {0, -5}, {620, 50})),
@@ -114,7 +115,7 @@ ui::ScreenLayout MakeLayout(const char* name, bool tabloid)
         {kQuote, At({0.5f, 1}, {0, -660}, {960, 200})},
         {"Paper League", At({0.5f, 1}, {0, -890}, {900, 240})},
         {"Paper Interview Face", At({0, 0}, {60, 420}, {150, 150})},
-        {kInterviewName, At({0, 0}, {20, 370}, {300, 40})},
+        {kInterviewName, At({0, 0}, {0, 320}, {270, 40})},
         {kShareArea, At({1, 0}, {-40, 400}, {640, 150})},
         {kClose, At({0.5f, 0}, {0, 120}, {400, 100})},
     };

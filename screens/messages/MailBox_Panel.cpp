@@ -35,11 +35,16 @@ const host::Color kRead = host::Color::FromBytes(0xB0, 0xB4, 0xBC);
 const host::Color kRow = host::Color::White();
 const host::Color kSelected = host::Color::FromBytes(0xFF, 0xF1, 0xC8);
 
+constexpr float kFaceWidth = 60.0f;
+constexpr float kFaceRaise = 13.0f;
+
 ui::Part RowTemplate()
 {
     const ui::Placement place = ui::ListRow(116.0f);
     return MakePart(PartKind::Button, "Mail Row", place).Sprite("RoundedPanel").Style("Card").Children({
-        MakePart(PartKind::Rect, "Mail Row Face", At({0, 0.5f}, {15, 0}, {90, 90})),
+        // A face is taller than wide and its clothes hang below its box: one this narrow, raised,
+        // stays inside the row.
+        MakePart(PartKind::Rect, "Mail Row Face", At({0, 0.5f}, {30, kFaceRaise}, {kFaceWidth, kFaceWidth})),
         Label("Mail Row Sender", Between({0.08f, 0.5f}, {0.62f, 0.95f}), "Line"),
         Label("Mail Row Header", Between({0.08f, 0.05f}, {0.85f, 0.5f}), "Line"),
         Label("Mail Row Date", Between({0.64f, 0.5f}, {0.9f, 0.95f}), "Line"),
@@ -65,9 +70,10 @@ ui::ScreenLayout MakeLayout()
     });
     layout.portrait = {{"Inbox Card", At({0.5f, 0.5f}, {0, 0}, {1020, 1800})},
                        {"Mail List", Between({0.03f, 0.08f}, {0.97f, 0.94f})},
-                       {"Mail Row Sender", Between({0.14f, 0.5f}, {0.6f, 0.95f})},
+                       {"Mail Row Sender", Between({0.14f, 0.5f}, {0.52f, 0.95f})},
                        {"Mail Row Header", Between({0.14f, 0.05f}, {0.8f, 0.5f})},
-                       {"Mail Row Date", Between({0.6f, 0.5f}, {0.84f, 0.95f})}};
+                       // A long date ends before the read mark.
+                       {"Mail Row Date", Between({0.53f, 0.5f}, {0.86f, 0.95f})}};
     layout.handlers = {"Inbox Back", "Mail Row"};
     return layout;
 }
@@ -134,7 +140,7 @@ void EmailEntry::SetMail(Mail* mail)
     }
     _headerText->SetText(header);
     if (_avatarHolder) {
-        if (!avatar) avatar = Avatar::Create(_avatarHolder, 90.0f);
+        if (!avatar) avatar = Avatar::Create(_avatarHolder, kFaceWidth);
         avatar->SetFromSeed(mail->GetAvatar());
     }
     _dateText->SetText(mail->_sendDate);

@@ -770,7 +770,8 @@ TEST_P(LeagueMatchDayWalk, TheLineUpsLeadThroughTodaysFixturesToThePreview)
 INSTANTIATE_TEST_SUITE_P(Layouts, LeagueMatchDayWalk, ::testing::Values(false, true), LayoutName);
 
 // A league match with the press in each layout: a question left for the conference, the answer,
-// the staff's words at the break, the saved result and both managers' statements before the hub.
+// the staff's words at the break, the match's figures, the saved result and both managers'
+// statements before the hub.
 class PostMatchWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
 protected:
     void AfterStep(const Script::Step& step) override
@@ -785,6 +786,9 @@ protected:
             MatchDayPrePressConference::SetPendingPreMatchQuestion(PreConferenceType::PressConfQ2, -1);
         } else if (s == "wait-for Press Neutral") {
             EXPECT_FALSE(TextOf("Press Speech").empty());
+        } else if (s == "wait-for Post Match Summary Panel") {
+            EXPECT_EQ(TextOf("Summary Away Score"), std::to_string(m_match->_awayScore - m_match->_awayPenalties));
+            EXPECT_FALSE(TextOf("Summary Row 2 Home").empty()) << "the figures read from the engine";
         } else if (s == "wait-for PM Continue") {
             ASSERT_TRUE(m_match->_played);
         } else if (s == "wait-for Press Continue") {
@@ -834,7 +838,7 @@ TEST_P(PostMatchWalk, ThePressBeforeAndAfterTheMatchLeadToTheHub)
 {
     const bool portrait = GetParam();
     ASSERT_NO_FATAL_FAILURE(PlaySmall("post-match.txt", portrait));
-    ExpectShotsMatchStored({"pre-match-press", "half-time-talk", "social-cards-league", "post-match-results", "post-match-press"}, portrait);
+    ExpectShotsMatchStored({"pre-match-press", "half-time-talk", "social-cards-league", "match-summary", "post-match-results", "post-match-press"}, portrait);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PostMatchWalk, ::testing::Values(false, true), LayoutName);

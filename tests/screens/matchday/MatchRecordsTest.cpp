@@ -89,16 +89,17 @@ TEST_F(MatchRecordsTest, ARowShowsTheMatchsBookingsGoalsAndSubstitution)
     struct Case {
         const char* what;
         int yellows, reds, start, end, assists, goals;
-        bool booking, redCard, sub;
+        bool cameOn, booking, redCard, sub;
         host::Color subColour;
     };
     const Case cases[] = {
-        {"a starter played through", 0, 0, 0, -1, 0, 0, false, false, false, green},
-        {"one yellow card", 1, 0, 0, -1, 0, 0, true, false, false, green},
-        {"two yellows and the red", 2, 1, 0, 700, 0, 0, false, true, true, red},
-        {"came on", 0, 0, 3000, -1, 1, 2, false, false, true, green},
-        {"came on and went off again", 0, 0, 3000, 5000, 0, 0, false, false, true, red},
-        {"taken off", 0, 0, 0, 4000, 0, 5, false, false, true, red},
+        {"a starter played through", 0, 0, 0, -1, 0, 0, false, false, false, false, green},
+        {"one yellow card", 1, 0, 0, -1, 0, 0, false, true, false, false, green},
+        {"two yellows and the red", 2, 1, 0, 700, 0, 0, false, false, true, true, red},
+        {"came on", 0, 0, 3000, -1, 1, 2, true, false, false, true, green},
+        {"came on at kick-off", 0, 0, 0, -1, 0, 0, true, false, false, true, green},
+        {"came on and went off again", 0, 0, 3000, 5000, 0, 0, true, false, false, true, red},
+        {"taken off", 0, 0, 0, 4000, 0, 5, false, false, false, true, red},
     };
     HTPlayerDisplay* row = Row("Row");
     Player& player = *home.slot(4);
@@ -110,7 +111,7 @@ TEST_F(MatchRecordsTest, ARowShowsTheMatchsBookingsGoalsAndSubstitution)
         player._lastMatchStats._endTime = static_cast<int16_t>(c.end);
         player._lastMatchStats._assists = static_cast<uint16_t>(c.assists);
         player._lastMatchStats._goals = static_cast<uint8_t>(c.goals);
-        row->SetPlayer(&player, false);
+        row->SetPlayer(&player, false, c.cameOn);
         EXPECT_EQ(Shown(row->_bookingIcon), c.booking);
         EXPECT_EQ(Shown(row->_redcardIcon), c.redCard);
         EXPECT_EQ(Shown(row->_subIcon), c.sub);
@@ -121,10 +122,10 @@ TEST_F(MatchRecordsTest, ARowShowsTheMatchsBookingsGoalsAndSubstitution)
         for (int k = 0; k < 3; ++k) EXPECT_EQ(Shown(row->_goalIcons[k]), k < c.goals) << k;
     }
     player._matchRating[0] = 745;
-    row->SetPlayer(&player, true);
+    row->SetPlayer(&player, true, false);
     EXPECT_EQ(row->_matchRating->text(), "7.5");
     EXPECT_TRUE(Shown(row->starPlayerIcon));
-    row->SetPlayer(nullptr, false);
+    row->SetPlayer(nullptr, false, false);
     EXPECT_FALSE(row->_visuals->activeSelf());
 }
 
@@ -149,6 +150,18 @@ TEST_F(MatchRecordsTest, TheRecordsShowThoseWhoPlayedInOneColumnPageByPageOrSide
     EXPECT_EQ(Names(single->_homePlayers), theirs);
     EXPECT_TRUE(Shown(single->_homePlayers[1]->starPlayerIcon));
     EXPECT_FALSE(Shown(single->_homePlayers[0]->starPlayerIcon));
+
+    EXPECT_FALSE(Shown(single->_homePlayers[1]->_subIcon)) << "a starter";
+    EXPECT_TRUE(Shown(single->_homePlayers[2]->_subIcon)) << "the substitute";
+
+    // A change made before kick-off comes on at 0:00, the starters' own time.
+    home.squad()._reserves[0]->_lastMatchStats._startTime = 0;
+    single->page = 1;
+    single->BringIn(true);
+    ASSERT_EQ(Names(single->_homePlayers), ours);
+    EXPECT_TRUE(Shown(single->_homePlayers[2]->_subIcon)) << "came on at kick-off";
+    EXPECT_EQ(single->_homePlayers[2]->_subIcon->color(), host::Color(0.1f, 0.7f, 0.2f, 1.0f));
+    EXPECT_FALSE(Shown(single->_homePlayers[0]->_subIcon));
 
     auto* both = host::GameObject::Create("Both")->AddComponent<EndGameStats_Panel>();
     both->_homePlayers = Column("Home", 4);
