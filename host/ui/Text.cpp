@@ -136,10 +136,12 @@ int Text::BestFitSize(const Rect& r)
     int best = lo0;
     const float wrap = m_horizontalOverflow == HorizontalWrapMode::Wrap ? r.width : 0.0f;
     // The last layout that fits is the one drawn: kept, not laid out again for the first frame.
+    // A word broken in two does not fit: the text shrinks first, and breaks a word only at the
+    // smallest size, where nothing fits.
     const auto fits = [&](int size) {
         Cache scratch;
         const TextLayoutResult& layout = LayoutFor(scratch, size, wrap).layout;
-        const bool fit = layout.height <= r.height + 0.01f && layout.width <= r.width + 0.01f;
+        const bool fit = !layout.brokeWord && layout.height <= r.height + 0.01f && layout.width <= r.width + 0.01f;
         if (fit) m_drawCache = std::move(scratch);
         return fit;
     };

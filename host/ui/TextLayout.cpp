@@ -90,7 +90,10 @@ private:
             const std::string piece = word.substr(start, end - start);
             Append(run, piece, true);
             start = end;
-            if (start < word.size()) Wrap();
+            if (start < word.size()) {
+                m_result.brokeWord = true;
+                Wrap();
+            }
         }
     }
 

@@ -32,6 +32,8 @@ struct TextLayoutResult {
     std::vector<TextLine> lines;
     float width = 0.0f;   // the widest line
     float height = 0.0f;  // all lines
+    // A word wider than a whole line had to be broken between characters.
+    bool brokeWord = false;
     // Code points on the lines whose bottom lies within `height` (what a box of that height shows).
     int CharactersWithin(float height) const;
     // How many characters from the start of the input those lines hold: the index of the first

@@ -7,6 +7,7 @@
 #include "ui/avatars/CompetitionBadge.h"
 #include "ui/framework/ManagedScrollList.h"
 #include "ui/hub/ClubBadge.h"
+#include "ui/hub/FitTexts.h"
 
 #include <array>
 #include <vector>
@@ -98,6 +99,8 @@ ManagedScrollList* MakeList(const ui::BuiltLayout& built, const std::string& nam
     row->_awayBadge = built.Find(RowPart(name, "Away Badge"))->AddComponent<ClubBadge>();
     row->_fixtureHolder = built.Find(RowPart(name, "Match"));
     row->_dividerHolder = built.Find(RowPart(name, "Heading"));
+    // Dates and club names vary in length: they shrink to their columns rather than lose a word.
+    FitTexts(templ);
     templ->SetActive(false);
 
     return ManagedScrollList::MakeVertical(built.Find(name), row, 8);

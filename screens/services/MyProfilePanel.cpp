@@ -444,8 +444,6 @@ ProfileSmall* ProfileSmall::Bind(const ui::BuiltLayout& built, const std::string
     if (!object) return nullptr;
     auto* card = object->AddComponent<ProfileSmall>();
     card->_nameText = built.Get<host::Text>(name + " Name");
-    // "N.Manager" is one word: it shrinks to the card rather than break in two.
-    card->_nameText->SetHorizontalOverflow(host::Text::HorizontalWrapMode::Overflow);
     card->_avatar = Avatar::Create(built.Find(name + " Face"), 40.0f);
     card->_ratingTextCol = MakeRating(built, name + " Rating");
     card->_ratingText = card->_ratingTextCol->rating;

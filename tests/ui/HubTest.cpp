@@ -642,3 +642,20 @@ TEST_F(HubTest, TheNavigationLabelsShareOneSizeAndTheAdvanceLabelKeepsItsOwn)
     }
     host::Screen::Reset();
 }
+
+// A number has no space to wrap at: the coins and the unread count shrink to one line of their
+// boxes rather than break between digits.
+TEST_F(HubTest, TheCoinsAndMailCountShrinkToOneLine)
+{
+    user()._coins = 1234567890;
+    BuildHub(true);
+    host::GameObject::Find("Hub Mail Count")->GetComponent<host::Text>()->SetText("1234567890");
+    for (const char* number : {"Hub Coins", "Hub Mail Count"}) {
+        SCOPED_TRACE(number);
+        auto* text = host::GameObject::Find(number)->GetComponent<host::Text>();
+        const host::TextLayoutResult& layout = text->CurrentLayout();
+        EXPECT_EQ(layout.lines.size(), 1u);
+        EXPECT_FALSE(layout.brokeWord);
+        EXPECT_LT(text->DrawnFontSize(), text->fontSize());
+    }
+}

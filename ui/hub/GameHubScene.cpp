@@ -627,9 +627,6 @@ void GameHubScene::Build(bool landscape)
         if (screen.slot < 0 && !screen.group.empty() && screen.group != "MainNav")
             ownGroups.emplace_back(screen.group, screen.make(root, landscape));
     FitTexts(root);
-    // A number shrinks to its box rather than break across two lines ("30,0" over "00").
-    for (const char* number : {"Hub Coins", "Hub Mail Count"})
-        built.Get<host::Text>(number)->SetHorizontalOverflow(host::Text::HorizontalWrapMode::Overflow);
     auto* navLabels = built.Find("Nav Bar")->AddComponent<TextsAlike>();
     for (const NavEntry& nav : kNav) navLabels->texts.push_back(built.Find(nav.part)->GetComponentInChildren<host::Text>(true));
     navLabels->Fit();

@@ -1,5 +1,6 @@
 #include "support/UiFixture.h"
 
+#include "host/core/Utf8.h"
 #include "host/sdl/Font.h"
 #include "host/sdl/SdlRenderBackend.h"
 #include "host/sdl/TextTextureCache.h"
@@ -44,6 +45,7 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBreaksLongWords)
     EXPECT_EQ(LineText(layout.lines[1]), "Rovers");
     EXPECT_NEAR(layout.lines[0].width, 2 * word + space, 1.0f);  // trailing space not counted
     EXPECT_NEAR(layout.height, 2 * font.LineHeight(20), 0.01f);
+    EXPECT_FALSE(layout.brokeWord);
 
     // New lines always break; an empty line keeps its height.
     layout = TextLayout::Layout(Plain("a\n\nb"), font, 0, 1.0f, 20);
@@ -56,6 +58,7 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBreaksLongWords)
     std::string joined;
     for (const auto& line : layout.lines) joined += LineText(line);
     EXPECT_EQ(joined, "Supercalifragilistic");
+    EXPECT_TRUE(layout.brokeWord);
     EXPECT_EQ(layout.CharactersWithin(font.LineHeight(20) * 2), static_cast<int>(LineText(layout.lines[0]).size() +
                                                                                   LineText(layout.lines[1]).size()));
 }
@@ -217,6 +220,76 @@ TEST_F(TextWidgetTest, BestFitTakesTheLargestSizeThatFits)
         EXPECT_EQ(drawn.height, fresh.height);
         if (size < kMax) {
             EXPECT_FALSE(fitsAt(size + 1));
+        }
+    }
+}
+
+// Best fit shrinks a text before it breaks a word: a word is broken between characters only
+// when it does not fit its box even at the smallest size.
+TEST_F(TextWidgetTest, BestFitShrinksBeforeBreakingAWord)
+{
+    Font& font = *Font::Get();
+    ASSERT_TRUE(font.HasFaces()) << "the DejaVu fonts are needed (fonts-dejavu-core)";
+    constexpr int kMin = 14, kMax = 40;
+    const auto wide = [&](const char* s, int size) { return font.Width(s, size, false, false) + 1; };
+    const float tall = 6 * font.LineHeight(kMax);  // room for many lines: only the width limits
+    struct Case {
+        const char* text;
+        float width, height;
+        int expected;  // 0: some size between the limits
+        size_t lines;  // 0: more than one
+        bool broken;
+    };
+    const Case cases[] = {
+        {"Transferlisted", wide("Transferlisted", 24), tall, 0, 1, false},
+        {"Associação", wide("Associação", 24), tall, 0, 1, false},
+        {"8/8/20", wide("8/8/20", 30), tall, 0, 1, false},
+        {"Associaçãoassociaçãoassociação", wide("Asso", kMin), tall, kMin, 0, true},
+        {"Associação Torinha", wide("Associação", kMax), 2 * font.LineHeight(kMax) + 1, kMax, 2, false},
+        {"GK", 300, 200, kMax, 1, false},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string name = "Word " + std::to_string(row++);
+        const auto place = [&](const std::string& suffix) {
+            Text* text = Box((name + suffix).c_str(), nullptr, 0, 0, c.width, c.height)->gameObject()->AddComponent<Text>();
+            text->SetText(c.text);
+            text->SetFontSize(kMax);
+            text->SetResizeTextMinSize(kMin);
+            text->SetResizeTextMaxSize(kMax);
+            text->SetResizeTextForBestFit(true);
+            return text;
+        };
+        Text* text = place("");
+        const int size = text->DrawnFontSize();
+        if (c.expected) {
+            EXPECT_EQ(size, c.expected);
+        } else {
+            EXPECT_TRUE(size > kMin && size < kMax) << size;
+        }
+        const host::TextLayoutResult& layout = text->CurrentLayout();
+        EXPECT_EQ(layout.brokeWord, c.broken);
+        if (c.lines) {
+            EXPECT_EQ(layout.lines.size(), c.lines);
+        } else {
+            EXPECT_GT(layout.lines.size(), 1u);
+        }
+        // Pieces of a broken word hold whole letters, each counted once.
+        std::string joined;
+        for (const host::TextLine& line : layout.lines) {
+            const std::string shown = LineText(line);
+            EXPECT_TRUE(host::Utf8::IsValid(shown)) << shown;
+            EXPECT_EQ(line.characters, static_cast<int>(host::Utf8::CharacterCount(shown))) << shown;
+            joined += shown;
+        }
+        EXPECT_EQ(joined, c.text);
+        // The size is the largest that keeps the words whole: one more breaks one.
+        if (!c.expected) {
+            Text* larger = place(" larger");
+            larger->SetResizeTextForBestFit(false);
+            larger->SetFontSize(size + 1);
+            EXPECT_TRUE(larger->CurrentLayout().brokeWord);
         }
     }
 }
