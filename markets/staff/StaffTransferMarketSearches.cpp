@@ -336,7 +336,10 @@ struct SearchWalk {
     }
     void Take(size_t place)
     {
-        request._applicants.emplace_back(pool.entries[place].staff);
+        // From the pool's own copy of the id: the record itself is read only when the offer is made.
+        StaffKeyPair& applicant = request._applicants.emplace_back();
+        applicant._staff = pool.entries[place].staff;
+        applicant._staffID = pool.entries[place].staffID;
         Drop(place);
         ++count;
     }
