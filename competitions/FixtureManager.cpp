@@ -75,6 +75,8 @@ struct ClubIndex {
     const std::unique_ptr<Fixture>* store = nullptr;
     size_t storeSize = 0;
     std::unordered_map<const Club*, std::vector<uint32_t>> places;
+    // The same by the clubs' ids, which the id questions read (a draw's open slot is -1).
+    std::unordered_map<int32_t, std::vector<uint32_t>> placesByID;
 
     bool StillHolds(uint64_t storeRevision, const FixtureManager::FixtureList& list) const
     {
@@ -85,11 +87,14 @@ struct ClubIndex {
     {
         // The lists keep their room: a rebuild after each draw allocates little.
         for (auto& entry : places) entry.second.clear();
+        for (auto& entry : placesByID) entry.second.clear();
         for (size_t i = 0; i < list.size(); ++i) {
             const Fixture& f = *list[i];
             const auto place = static_cast<uint32_t>(i);
             if (f._homeTeam) places[f._homeTeam].push_back(place);
             if (f._awayTeam && f._awayTeam != f._homeTeam) places[f._awayTeam].push_back(place);
+            placesByID[f._homeTeamID].push_back(place);
+            if (f._awayTeamID != f._homeTeamID) placesByID[f._awayTeamID].push_back(place);
         }
         kept = true;
         revision = storeRevision;
@@ -107,6 +112,13 @@ const std::vector<uint32_t>* PlacesOf(const Club* club, uint64_t revision, const
     if (!s_clubIndex.StillHolds(revision, list)) s_clubIndex.Rebuild(revision, list);
     const auto entry = s_clubIndex.places.find(club);
     return entry == s_clubIndex.places.end() ? nullptr : &entry->second;
+}
+
+const std::vector<uint32_t>* PlacesOf(int32_t clubID, uint64_t revision, const FixtureManager::FixtureList& list)
+{
+    if (!s_clubIndex.StillHolds(revision, list)) s_clubIndex.Rebuild(revision, list);
+    const auto entry = s_clubIndex.placesByID.find(clubID);
+    return entry == s_clubIndex.placesByID.end() ? nullptr : &entry->second;
 }
 
 // Latest first, store order among those of one date.
@@ -214,17 +226,26 @@ void FixtureManager::SortByDate()
                      [](const auto& a, const auto& b) { return a->_matchDate < b->_matchDate; });
 }
 
-template <typename Test>
-std::vector<Fixture*> FixtureManager::SelectForClub(const Club* club, const Test& test)
+template <typename Key, typename Visit>
+void FixtureManager::VisitClub(Key club, const Visit& visit)
 {
-    std::vector<Fixture*> result;
     const std::vector<uint32_t>* places = PlacesOf(club, Revision, AllFixtures);
-    if (!places) return result;
+    if (!places) return;
     for (const uint32_t place : *places) {
         if (place >= AllFixtures.size()) continue;
         Fixture* fixture = AllFixtures[place].get();
-        if (fixture->InvolvesClub(club) && test(*fixture)) result.push_back(fixture);
+        if (fixture->InvolvesClub(club) && !visit(*fixture)) return;
     }
+}
+
+template <typename Key, typename Test>
+std::vector<Fixture*> FixtureManager::SelectForClub(Key club, const Test& test)
+{
+    std::vector<Fixture*> result;
+    VisitClub(club, [&](Fixture& f) {
+        if (test(f)) result.push_back(&f);
+        return true;
+    });
     return result;
 }
 
@@ -271,41 +292,43 @@ std::vector<Fixture*> FixtureManager::GetAllFixturesForClub(const Club* club)
 
 std::vector<Fixture*> FixtureManager::GetAllFixturesForClub(int32_t clubID)
 {
-    return Select([&](const Fixture& f) { return f.InvolvesClub(clubID); });
+    return SelectForClub(clubID, [](const Fixture&) { return true; });
 }
 
 std::vector<Fixture*> FixtureManager::GetAllFixturesForClubInCompetition(int32_t clubID, std::string_view competitionID)
 {
-    return Select([&](const Fixture& f) { return f.InvolvesClub(clubID) && f._compID == competitionID; });
+    return SelectForClub(clubID, [&](const Fixture& f) { return f._compID == competitionID; });
 }
 
 Fixture* FixtureManager::GetNextFixtureForClub(const Club* club)
 {
-    if (!club) return nullptr;
     const host::Date today = Today();
     Fixture* next = nullptr;
-    for (const auto& fixture : AllFixtures) {
-        const Fixture& f = *fixture;
-        if (!f.InvolvesClub(club) || f._played || f._matchDate < today) continue;
-        if (!next || f._matchDate < next->_matchDate) next = fixture.get();
-    }
+    VisitClub(club, [&](Fixture& f) {
+        if (!f._played && !(f._matchDate < today) && (!next || f._matchDate < next->_matchDate)) next = &f;
+        return true;
+    });
     return next;
 }
 
 Fixture* FixtureManager::GetNextFixtureForClub(int32_t clubID)
 {
-    for (const auto& fixture : AllFixtures)
-        if (fixture->InvolvesClub(clubID) && !fixture->_played) return fixture.get();
-    return nullptr;
+    Fixture* next = nullptr;
+    VisitClub(clubID, [&](Fixture& f) {
+        if (!f._played) next = &f;
+        return next == nullptr;
+    });
+    return next;
 }
 
 Fixture* FixtureManager::GetNextFixtureForClubInCompetition(const Club* club, std::string_view competitionID)
 {
-    if (!club) return nullptr;
-    for (const auto& fixture : AllFixtures)
-        if (fixture->InvolvesClub(club) && !fixture->_played && fixture->_compID == competitionID)
-            return fixture.get();
-    return nullptr;
+    Fixture* next = nullptr;
+    VisitClub(club, [&](Fixture& f) {
+        if (!f._played && f._compID == competitionID) next = &f;
+        return next == nullptr;
+    });
+    return next;
 }
 
 std::vector<Fixture*> FixtureManager::GetFixturesForClubFromDate(const Club* club, const host::Date& date, bool played)
@@ -315,8 +338,7 @@ std::vector<Fixture*> FixtureManager::GetFixturesForClubFromDate(const Club* clu
 
 std::vector<Fixture*> FixtureManager::GetFixturesForClubFromDate(int32_t clubID, const host::Date& date, bool played)
 {
-    return Select(
-        [&](const Fixture& f) { return f.InvolvesClub(clubID) && f._matchDate >= date && f._played == played; });
+    return SelectForClub(clubID, [&](const Fixture& f) { return f._matchDate >= date && f._played == played; });
 }
 
 std::vector<Fixture*> FixtureManager::GetFixturesForClubForMonth(const Club* club, int month)
@@ -345,6 +367,8 @@ const std::vector<Fixture*>& FixtureManager::PlayedByClub(int32_t clubID)
     if (h.StillHolds(clubID, Revision, AllFixtures)) return h.played;
     h.seen.clear();
     h.played.clear();
+    // The whole store, not the index: a fixture may name the club only later, with its result
+    // recorded (ResultRecorded), and no draw's renewal in between.
     for (const auto& fixture : AllFixtures) {
         if (!fixture->InvolvesClub(clubID)) continue;
         h.seen.emplace_back(fixture.get(), FactsOf(*fixture));
@@ -390,16 +414,25 @@ bool FixtureManager::AnyRemainingSeasonFixturesInCompetition(std::string_view co
 bool FixtureManager::AnyRemainingSeasonFixturesForClub(int32_t clubID)
 {
     if (!InEndOfSeasonMonths()) return true;
-    return !GetFixturesForClubFromDate(clubID, Today(), false).empty();
+    const host::Date today = Today();
+    bool any = false;
+    VisitClub(clubID, [&](const Fixture& f) {
+        any = f._matchDate >= today && !f._played;
+        return !any;
+    });
+    return any;
 }
 
 bool FixtureManager::MatchPlayedInLastXDaysForClub(int days, int32_t clubID)
 {
     const host::Date today = Today();
-    return std::any_of(AllFixtures.begin(), AllFixtures.end(), [&](const auto& f) {
-        const int daysAgo = host::Date::DaysBetween(f->_matchDate, today);
-        return f->InvolvesClub(clubID) && daysAgo >= 0 && daysAgo <= days;
+    bool any = false;
+    VisitClub(clubID, [&](const Fixture& f) {
+        const int daysAgo = host::Date::DaysBetween(f._matchDate, today);
+        any = daysAgo >= 0 && daysAgo <= days;
+        return !any;
     });
+    return any;
 }
 
 std::vector<Fixture*> FixtureManager::GetAllFixturesForMonth(int month, int year)

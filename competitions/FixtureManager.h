@@ -13,10 +13,10 @@
 class Club;
 
 // The store of every fixture of the current season. It owns the fixtures; queries return new
-// lists of plain pointers into the store (GetAllFixtures is the store's own list). Every query
-// walks the whole list: the list is public and its fixtures are changed in place by the draws and
-// the matches, so an index could go stale (GetLastXFixturesForClub keeps its answer only under
-// checks of its own).
+// lists of plain pointers into the store (GetAllFixtures is the store's own list). The by-club
+// questions read an index of the clubs' fixtures that the store's own changes and the draws
+// (ClubsNamed) renew; the others walk the whole list (GetLastXFixturesForClub keeps its answer
+// only under checks of its own).
 class FixtureManager {
 public:
     using FixtureList = std::vector<std::unique_ptr<Fixture>>;
@@ -82,8 +82,11 @@ private:
     // Templates, not std::function: these scans run over every fixture several times a match.
     template <typename Test> static std::vector<Fixture*> Select(const Test& test);
     template <typename Test> static std::vector<Fixture*> LastPlayed(const Test& test, int count);
-    // The club's fixtures that pass, in store order, through the by-club index.
-    template <typename Test> static std::vector<Fixture*> SelectForClub(const Club* club, const Test& test);
+    // The club's fixtures (a club or its id) in store order, through the by-club index, until
+    // `visit` returns false.
+    template <typename Key, typename Visit> static void VisitClub(Key club, const Visit& visit);
+    // The club's fixtures that pass, in store order.
+    template <typename Key, typename Test> static std::vector<Fixture*> SelectForClub(Key club, const Test& test);
     static bool InEndOfSeasonMonths();
     // The club's played fixtures, newest first, as LastPlayed finds them.
     static const std::vector<Fixture*>& PlayedByClub(int32_t clubID);

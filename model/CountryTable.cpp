@@ -264,11 +264,21 @@ const std::vector<Country>& CountryTable::Values()
 
 std::string_view CountryTable::Name(Country country)
 {
-    std::string_view found;
-    // A shared number names the country rather than its marker; 0 and 910 have only their own name.
-    for (const auto& e : kEntries)
-        if (e.value == country) found = e.name;
-    return found;
+    // By number, built once: every record's nationality asks. A shared number names the country
+    // rather than its marker (the later entry); 0 and 910 have only their own name.
+    static const std::vector<std::string_view> byNumber = [] {
+        std::vector<std::string_view> names;
+        for (const auto& e : kEntries) {
+            const int value = static_cast<int>(e.value);
+            if (value < 0) continue;
+            if (static_cast<size_t>(value) >= names.size()) names.resize(static_cast<size_t>(value) + 1);
+            names[static_cast<size_t>(value)] = e.name;
+        }
+        return names;
+    }();
+    const int value = static_cast<int>(country);
+    if (value < 0 || static_cast<size_t>(value) >= byNumber.size()) return {};
+    return byNumber[static_cast<size_t>(value)];
 }
 
 bool CountryTable::IsCountry(Country country)

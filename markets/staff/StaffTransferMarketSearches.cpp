@@ -289,18 +289,21 @@ struct SearchPools {
         return nationalities.emplace_back(country, Utils::GetNationality(country)).second;
     }
 
-    void Fill()
+    // The pools of the roles marked `due`; the others are left empty.
+    void Fill(const std::array<bool, StaffTransferMarket::RoleCount>& due)
     {
         nationalities.clear();
         for (RolePool& pool : byRole) pool.entries.clear();
         for (const auto& staff : World::StaffList()) {
             const auto role = static_cast<size_t>(staff->_position);
-            if (role >= byRole.size() || staff->_clubID <= 0 || !Hireable(*staff)) continue;
+            if (role >= byRole.size() || !due[role] || staff->_clubID <= 0 || !Hireable(*staff)) continue;
             if (InPool(*staff) || staff->GetTimeInJob() > kDaysInJobBeforeApplying)
                 byRole[role].entries.push_back({staff->_rating, InPool(*staff), staff->_staffID, staff->_lastClub,
                                                 NationalityKey(staff->_nationality), staff.get()});
         }
-        for (RolePool& pool : byRole) {
+        for (size_t role = 0; role < byRole.size(); ++role) {
+            if (!due[role]) continue;
+            RolePool& pool = byRole[role];
             pool.Index();
             for (size_t i = 0; i < pool.entries.size(); ++i)
                 if (static_cast<size_t>(pool.entries[i].staffID) < placeOf.size())
@@ -333,7 +336,10 @@ struct SearchWalk {
     }
     void Take(size_t place)
     {
-        request._applicants.emplace_back(pool.entries[place].staff);
+        // From the pool's own copy of the id: the record itself is read only when the offer is made.
+        StaffKeyPair& applicant = request._applicants.emplace_back();
+        applicant._staff = pool.entries[place].staff;
+        applicant._staffID = pool.entries[place].staffID;
         Drop(place);
         ++count;
     }
@@ -455,12 +461,32 @@ StaffTransferMarket::RequestPtr StaffTransferMarket::DoesRequestExistForClub(con
     return nullptr;
 }
 
+namespace {
+
+// Whether the pass lets this request search: the test of ProcessSearches, before its counts rise.
+bool SearchesThisPass(const StaffSearchRequest& request, const Club* myClub)
+{
+    return request._requestee && request._requestee != myClub && request._stage != TransferStage::AwaitingDeletion &&
+           request._active && request._searchDuration + 1 > kPassesBeforeSearch;
+}
+
+} // namespace
+
 void StaffTransferMarket::ProcessSearches()
 {
     // Kept between passes: a pass is a hot step of every other day.
     static SearchPools pools;
-    pools.Fill();
     const Club* myClub = World::MyClub();
+    // Most passes search in few roles, or none: only those roles' pools are gathered.
+    std::array<bool, RoleCount> due{};
+    for (size_t role = 0; role < RoleCount; ++role)
+        if (s_roleListMade[role])
+            for (const RequestPtr& request : SearchRequests[role])
+                if (SearchesThisPass(*request, myClub)) {
+                    due[role] = true;
+                    break;
+                }
+    pools.Fill(due);
     for (size_t role = 0; role < RoleCount; ++role) {
         if (!s_roleListMade[role]) continue;
         RoleList& list = SearchRequests[role];

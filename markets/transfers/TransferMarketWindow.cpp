@@ -323,6 +323,16 @@ void TakeListed(const PlayerSearchRequest& r, const SigningRule& rule, const Poo
     }
 }
 
+constexpr size_t kPrefetchAhead = 8;
+
+// The parts of a player's record that the poaching tests and his value read.
+void Prefetch(const Player& player)
+{
+    __builtin_prefetch(&player._countryID);
+    __builtin_prefetch(&player._listedValue);
+    __builtin_prefetch(&player._dob);
+}
+
 // Of a player within the request's band, settled at a club that can spare him when the step began.
 // One sold since is not for sale.
 bool WorthPoaching(Player& player, const PlayerSearchRequest& r, const SigningRule& rule)
@@ -342,8 +352,12 @@ void TakePoachable(const PlayerSearchRequest& r, const SigningRule& rule, Pools&
         return;
     found.best = std::max(found.best, r._minRating);
     Players poached;
-    for (Player* player : pools.poachable.Between(found.best, r._targetRating, r._maxPrice, club._clubID))
-        if (WorthPoaching(*player, r, rule)) poached.push_back(player);
+    const Players between = pools.poachable.Between(found.best, r._targetRating, r._maxPrice, club._clubID);
+    for (size_t i = 0; i < between.size(); ++i) {
+        // The band's records lie far apart: ask for those a few ahead while this one is tested.
+        if (i + kPrefetchAhead < between.size()) Prefetch(*between[i + kPrefetchAhead]);
+        if (WorthPoaching(*between[i], r, rule)) poached.push_back(between[i]);
+    }
     if (!poached.empty()) found.candidates = std::move(poached);
 }
 

@@ -197,6 +197,7 @@ TEST_F(FixtureStore, TheByClubQuestionsFollowTheStoreAndTheDraws)
     DateManager::SetDate(Date(2021, 3, 1));
     const Club* one = clubs[0].get();
     const auto march = [one] { return Ids(FixtureManager::GetFixturesForClubForMonth(one, 3)); };
+    const auto byID = [] { return Ids(FixtureManager::GetAllFixturesForClub(1)); };
     Add("E_1", Date(2021, 3, 6), 1, 2);         // 0
     Fixture* open = Add("UEFA_1", Date(2021, 3, 10), -1, -1); // 1: not drawn yet
     Add("E_1", Date(2021, 3, 13), 3, 1);        // 2
@@ -204,12 +205,17 @@ TEST_F(FixtureStore, TheByClubQuestionsFollowTheStoreAndTheDraws)
 
     ContinentalDraw::SetClubs(*open, clubs[1].get(), clubs[0].get(), -1);
     EXPECT_EQ(march(), (std::vector<int32_t>{0, 1, 2})) << "the draw named the club";
+    EXPECT_EQ(byID(), (std::vector<int32_t>{0, 1, 2})) << "the draw named the club's id";
     EXPECT_EQ(Ids(FixtureManager::GetFixturesForClubFromDate(one, Date(2021, 3, 8), false)), (std::vector<int32_t>{1, 2}));
 
     Add("E_1", Date(2021, 3, 20), 1, 3);        // 3: pushed straight into the store
     EXPECT_EQ(march(), (std::vector<int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(byID(), (std::vector<int32_t>{0, 1, 2, 3}));
     FixtureManager::AllFixtures[0]->_homeTeam = clubs[2].get();
+    FixtureManager::AllFixtures[0]->_homeTeamID = 3;
     EXPECT_EQ(march(), (std::vector<int32_t>{1, 2, 3})) << "a fixture that no longer names the club";
+    EXPECT_EQ(byID(), (std::vector<int32_t>{1, 2, 3})) << "a fixture that no longer names the club's id";
+    EXPECT_EQ(FixtureManager::GetNextFixtureForClub(1)->_gameID, 1);
 
     // Emptied and refilled to the same size: the new fixtures are read, never the old ones.
     FixtureManager::HardReset();
@@ -218,6 +224,8 @@ TEST_F(FixtureStore, TheByClubQuestionsFollowTheStoreAndTheDraws)
     Add("E_1", Date(2021, 3, 31), 2, 1);
     Add("E_1", Date(2021, 3, 3), 3, 2);
     EXPECT_EQ(march(), (std::vector<int32_t>{2}));
+    EXPECT_EQ(byID(), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(FixtureManager::GetNextFixtureForClub(1)->_gameID, 1);
     EXPECT_TRUE(FixtureManager::GetFixturesForClubForMonth(nullptr, 3).empty());
 }
 

@@ -62,6 +62,8 @@ TEST(Country, TableHoldsEveryNameOnceInDeclarationOrder)
     EXPECT_EQ(CountryTable::Name(Country::SouthAmerica), "SouthAmerica");
     EXPECT_EQ(CountryTable::Name(Country::Max), "Max");
     EXPECT_EQ(CountryTable::Name(static_cast<Country>(150)), "");
+    EXPECT_EQ(CountryTable::Name(static_cast<Country>(-3)), "");
+    EXPECT_EQ(CountryTable::Name(static_cast<Country>(5000)), "");
     EXPECT_FALSE(CountryTable::IsCountry(Country::SouthAmerica));
     EXPECT_FALSE(CountryTable::IsCountry(Country::Max));
     EXPECT_FALSE(CountryTable::IsCountry(static_cast<Country>(150)));
