@@ -100,6 +100,18 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const
     return offset;
 }
 
+Vector2 ScrollRect::WithinReach(Vector2 position) const
+{
+    const Vector2 offset = CalculateOffset(position - m_content->anchoredPosition());
+    position += offset;
+    if (m_movementType == MovementType::Elastic) {
+        const Vector2 viewSize = ViewBounds().Size();
+        if (offset.x != 0) position.x -= RubberDelta(offset.x, viewSize.x);
+        if (offset.y != 0) position.y -= RubberDelta(offset.y, viewSize.y);
+    }
+    return position;
+}
+
 float ScrollRect::RubberDelta(float overStretching, float viewSize)
 {
     if (viewSize <= 0) return 0.0f;
@@ -177,15 +189,7 @@ void ScrollRect::OnDrag(PointerEventData& e)
     if (!m_dragging || !isActiveAndEnabled() || !content) return;
     Vector2 local;
     if (!PointerToViewport(e.position, local)) return;
-    Vector2 position = m_contentStartPosition + (local - m_pointerStartLocal);
-    const Vector2 offset = CalculateOffset(position - content->anchoredPosition());
-    position += offset;
-    if (m_movementType == MovementType::Elastic) {
-        const Vector2 viewSize = ViewBounds().Size();
-        if (offset.x != 0) position.x -= RubberDelta(offset.x, viewSize.x);
-        if (offset.y != 0) position.y -= RubberDelta(offset.y, viewSize.y);
-    }
-    SetContentAnchoredPosition(position);
+    SetContentAnchoredPosition(WithinReach(m_contentStartPosition + (local - m_pointerStartLocal)));
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { m_dragging = false; }
@@ -208,8 +212,9 @@ void ScrollRect::OnScroll(PointerEventData& e)
     Vector2 position = content->anchoredPosition();
     position.x += delta.x * scrollSensitivity;
     position.y -= delta.y * scrollSensitivity;
-    if (m_movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
-    SetContentAnchoredPosition(position);
+    // Past an end a wheel stretches the band as a drag does: one long turn would otherwise carry
+    // the whole list out of view.
+    SetContentAnchoredPosition(WithinReach(position));
     m_velocity = {};
 }
 

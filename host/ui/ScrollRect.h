@@ -79,6 +79,9 @@ private:
     Bounds ViewBounds() const;
     Bounds ContentBounds() const;
     Vector2 CalculateOffset(Vector2 delta) const;
+    // Where a move to `position` may take the content: inside its bounds when clamped, only
+    // part of the way past them (the rubber band) when elastic.
+    Vector2 WithinReach(Vector2 position) const;
     void SetNormalizedPositionAxis(float value, int axis);
     static float RubberDelta(float overStretching, float viewSize);
     bool PointerToViewport(Vector2 screen, Vector2& local) const;

@@ -2,6 +2,7 @@
 
 #include "host/core/GameObject.h"
 #include "host/core/Input.h"
+#include "host/core/Localisation.h"
 #include "host/ui/Text.h"
 #include "model/DataManager.h"
 #include "model/TRVUser.h"
@@ -148,7 +149,7 @@ void CareerOptionsPanel::OnBadgeChanged()
 {
     const TRVUser* user = User();
     if (!user) return;
-    if (currentBadgeName) currentBadgeName->SetText(user->GetCoachingLevelString());
+    if (currentBadgeName) currentBadgeName->SetText(host::Localisation::Get(user->GetCoachingLevelString()));
     const float rating = user->GetRating();
     if (playerRating) {
         std::ostringstream text;

@@ -357,6 +357,7 @@ PlayerInfo_Panel* PlayerInfo_Panel::Create(host::GameObject* parent, bool landsc
     host::GameObject* root = built.root();
     root->SetActive(false);
     auto* panel = root->AddComponent<PlayerInfo_Panel>(ownPlayers ? ui::ScreenKind::PlayerInfoPanel : ui::ScreenKind::PlayerInfoPanelOther);
+    ClubScreenParts::ShowUserClubBadge(built, "Info");
     auto text = [&built](const char* part) { return built.Get<host::Text>(part); };
     auto button = [&built](const char* part) { return built.Get<host::Button>(part); };
     panel->_avatar = Avatar::Create(built.Find("Info Face"), 100.0f);

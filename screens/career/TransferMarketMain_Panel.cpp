@@ -101,6 +101,7 @@ TransferMarketMain_Panel* TransferMarketMain_Panel::Create(host::GameObject* par
     host::GameObject* root = built.root();
     root->SetActive(false);
     auto* panel = root->AddComponent<TransferMarketMain_Panel>();
+    ClubScreenParts::ShowUserClubBadge(built, "Transfers");
     panel->feesPaid = built.Get<host::Text>("Transfers Fees Paid");
     panel->feesRecieved = built.Get<host::Text>("Transfers Fees Received");
     panel->_unavailableDisplay = built.Find("Transfers Unavailable");

@@ -68,6 +68,7 @@ TransferMarketShortlist_Panel* TransferMarketShortlist_Panel::Create(host::GameO
     host::GameObject* root = built.root();
     root->SetActive(false);
     auto* panel = root->AddComponent<TransferMarketShortlist_Panel>();
+    ClubScreenParts::ShowUserClubBadge(built, "Shortlist");
     panel->transferFunds = built.Get<host::Text>("Shortlist Funds");
     panel->wageBudgetAvailable = built.Get<host::Text>("Shortlist Wage Budget");
     panel->m_emptyNotice = built.Find("Shortlist Empty Notice");

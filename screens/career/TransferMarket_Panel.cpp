@@ -84,6 +84,7 @@ TransferMarket_Panel* TransferMarket_Panel::Create(host::GameObject* parent, boo
     host::GameObject* root = built.root();
     root->SetActive(false);
     auto* panel = root->AddComponent<TransferMarket_Panel>();
+    ClubScreenParts::ShowUserClubBadge(built, "Market");
     panel->wageBudget = built.Get<host::Text>("Market Wage Budget");
     panel->transferFunds = built.Get<host::Text>("Market Funds");
     panel->titleText = built.Get<host::Text>("Market Title");

@@ -70,6 +70,7 @@ HintsAndTipsPanel* HintsAndTipsPanel::Create(host::GameObject* parent, bool land
     ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(), parent, landscape);
     built.root()->SetActive(false);
     auto* panel = built.root()->AddComponent<HintsAndTipsPanel>();
+    ClubScreenParts::ShowUserClubBadge(built, "Hints");
     built.Bind("Hints Back", [panel] { panel->Dismiss(); });
     for (size_t i = 0; i < Areas; ++i) {
         panel->ratingImage[i] = built.Get<host::Image>(Row(i) + " Mark");

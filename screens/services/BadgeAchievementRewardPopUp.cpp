@@ -8,6 +8,7 @@
 
 #include "competitions/CompetitionManager.h"
 #include "competitions/League.h"
+#include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
@@ -135,7 +136,7 @@ void BadgeAchievementRewardPopUp::FillBadge(const Reward& reward)
 {
     ShowOnly("badgeAward");
     TalkView::SetText(m_layout, "title", "");
-    TalkView::SetText(m_layout, "badgeName", Staff::GetCoachingStringForLevel(reward.extraRewardInfo));
+    TalkView::SetText(m_layout, "badgeName", host::Localisation::Get(Staff::GetCoachingStringForLevel(reward.extraRewardInfo)));
 }
 
 void BadgeAchievementRewardPopUp::FillTrophy(const Reward& reward)

@@ -232,6 +232,7 @@ EditorImport* EditorImport::Create(host::GameObject* parent, bool landscape)
     host::GameObject* root = built.root();
     root->SetActive(false);
     auto* panel = root->AddComponent<EditorImport>();
+    ClubScreenParts::ShowUserClubBadge(built, "Editor Import");
     panel->landscape = landscape;
     panel->dataSets = EditorMain::MakeList(built.Find("dataSets"));
     built.Bind("Editor Import Back", [panel] { panel->GoToLastPanel(); });

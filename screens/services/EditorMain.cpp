@@ -193,6 +193,7 @@ EditorMain* EditorMain::Create(host::GameObject* parent, bool landscape)
     host::GameObject* root = built.root();
     root->SetActive(false);
     auto* panel = root->AddComponent<EditorMain>();
+    ClubScreenParts::ShowUserClubBadge(built, "Data Editor");
     host::GameObject* list = built.Find("competitionList");
     panel->competitionDisplay = list->AddComponent<CompetitionDisplayEditor>();
     panel->competitionDisplay->landscape = landscape;

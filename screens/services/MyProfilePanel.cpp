@@ -295,7 +295,7 @@ void MyProfilePanel::UpdateYourProfile()
 
 void MyProfilePanel::UpdateText()
 {
-    if (const TRVUser* user = User()) Write(_coachingLevelText, user->GetCoachingLevelString());
+    if (const TRVUser* user = User()) Write(_coachingLevelText, host::Localisation::Get(user->GetCoachingLevelString()));
 }
 
 void MyProfilePanel::BringIn(bool calledByManager)

@@ -68,6 +68,7 @@ AcademyManager_Panel* AcademyManager_Panel::Create(host::GameObject* parent, boo
     host::GameObject* root = built.root();
     root->SetActive(false);
     auto* panel = root->AddComponent<AcademyManager_Panel>();
+    ClubScreenParts::ShowUserClubBadge(built, "Academy");
     host::RectTransform* grid = host::RectTransform::CreateObject("Academy Grid", built.Find("Academy Prospects"));
     grid->SetAnchors({0, 1}, {0, 1});
     grid->SetPivot({0, 1});

@@ -10,6 +10,7 @@
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/RatingColour.h"
+#include "ui/hub/ClubBadge.h"
 
 namespace ClubScreenParts {
 
@@ -28,6 +29,36 @@ Part TopBar(const std::string& screen, const char* titleTerm, bool landscape)
         MakePart(PartKind::Text, screen + " Title", Between({badgeRight + 0.02f, 0}, {0.78f, 1})).Term(titleTerm).Style("Title"),
         Button(screen + " Back", "Back", {0.8f, 0.12f}, {0.99f, 0.88f}),
     });
+}
+
+namespace {
+
+// Sits on the top bar, not on the badge, so that it still hears the screen come in while the
+// badge is hidden.
+class UserClubBadge : public host::Component {
+public:
+    ClubBadge* badge = nullptr;
+
+    void Refresh()
+    {
+        if (!badge) return;
+        const Club* club = MyClub();
+        if (club) badge->SetBadge(club);
+        badge->gameObject()->SetActive(club != nullptr);
+    }
+
+protected:
+    void OnEnable() override { Refresh(); }
+};
+
+} // namespace
+
+void ShowUserClubBadge(const ui::BuiltLayout& built, const std::string& screen)
+{
+    host::GameObject* badgeObject = built.Find(screen + " Badge");
+    auto* refresher = built.Find(screen + " Top Bar")->AddComponent<UserClubBadge>();
+    refresher->badge = badgeObject->AddComponent<ClubBadge>();
+    refresher->Refresh();
 }
 
 Part Row(const std::string& name, const char* labelTerm, const std::vector<std::string>& cells)

@@ -27,6 +27,9 @@ float BarBottom(bool landscape);
 // "<screen> Top Bar" with "<screen> Badge", "<screen> Title" (titled by `titleTerm`) and the
 // button "<screen> Back".
 ui::Part TopBar(const std::string& screen, const char* titleTerm, bool landscape);
+// For a screen that always shows the user's club: its top bar's badge shows that club each time
+// the screen comes in, and is hidden while the user has no club.
+void ShowUserClubBadge(const ui::BuiltLayout& built, const std::string& screen);
 // A label on the left and one text per cell to its right, the cells named as given (an empty
 // name leaves its column blank).
 ui::Part Row(const std::string& name, const char* labelTerm, const std::vector<std::string>& cells);

@@ -85,6 +85,7 @@ TrainingGroundYouth_Panel* TrainingGroundYouth_Panel::Create(host::GameObject* p
     host::GameObject* root = built.root();
     root->SetActive(false);
     auto* panel = root->AddComponent<TrainingGroundYouth_Panel>();
+    ClubScreenParts::ShowUserClubBadge(built, "Training");
     panel->trainingGroundLevel = built.Get<host::Text>("Training Ground Level");
     panel->tgRatingText = built.Get<host::Text>("Training Ground Rating");
     panel->tgUpgradeText = built.Get<host::Text>("Training Ground Upgrade");

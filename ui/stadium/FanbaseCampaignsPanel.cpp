@@ -113,6 +113,7 @@ FanbaseCampaignsPanel* FanbaseCampaignsPanel::Create(host::GameObject* parent, b
     host::GameObject* root = built.root();
     root->SetActive(false);
     auto* panel = root->AddComponent<FanbaseCampaignsPanel>();
+    ClubScreenParts::ShowUserClubBadge(built, "Fanbase Campaigns");
     panel->currentFanbase = built.Get<host::Text>("Fanbase Campaigns Current");
     panel->lastMonthsFanbase = built.Get<host::Text>("Fanbase Campaigns Last Month");
     panel->upArrow = built.Find("Fanbase Campaigns Up");

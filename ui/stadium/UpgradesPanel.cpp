@@ -109,6 +109,7 @@ UpgradesPanel* UpgradesPanel::Create(host::GameObject* parent, bool landscape)
     host::GameObject* root = built.root();
     root->SetActive(false);
     auto* panel = root->AddComponent<UpgradesPanel>();
+    ClubScreenParts::ShowUserClubBadge(built, "Upgrades");
     panel->squadRehabButton = built.Get<host::Button>("Upgrades Squad Rehab");
     panel->investmentButton = built.Get<host::Button>("Upgrades Investment");
     built.Bind("Upgrades Squad Rehab", [panel] { panel->OnSquadRehabilitation(); });

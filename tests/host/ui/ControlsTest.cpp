@@ -11,6 +11,8 @@
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 
+#include <cmath>
+
 using host::RectTransform;
 using host::Vector2;
 
@@ -277,6 +279,38 @@ TEST_F(ScrollRectTest, ElasticSpringsBackAndInertiaCoasts)
     EXPECT_EQ(scroll->velocity(), Vector2{});
     EXPECT_GE(content->anchoredPosition().y, -0.5f);
     EXPECT_LE(content->anchoredPosition().y, 600.5f);
+}
+
+// A long wheel turn past either end stretches the band only part of a view, as a drag does, and
+// the list springs back; a turn inside the bounds moves by the turn.
+TEST_F(ScrollRectTest, AWheelPastAnEndStretchesLikeADragAndSpringsBack)
+{
+    struct Case {
+        const char* what;
+        float start, turn, rest;
+        bool pastAnEnd;
+    };
+    const Case cases[] = {
+        {"past the top", 0, 60, 0, true},
+        {"past the bottom", 600, -60, 600, true},
+        {"inside", 300, -2, 300 + 2 * 40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        content->SetAnchoredPosition({0, c.start});
+        host::App::RunFrames(2);
+        host::Input::InjectScroll({200, 300}, {0, c.turn});
+        host::App::Step();
+        const float past = std::fabs(content->anchoredPosition().y - c.rest);
+        if (!c.pastAnEnd) {
+            EXPECT_NEAR(past, 0, 0.5f);
+            continue;
+        }
+        EXPECT_GT(past, 50.0f);
+        EXPECT_LT(past, 400.0f) << "part of the list stays in the 400-high view";
+        host::App::RunFrames(60);
+        EXPECT_NEAR(content->anchoredPosition().y, c.rest, 0.5f);
+    }
 }
 
 TEST_F(ScrollRectTest, WheelAndButtonsInsideTheList)

@@ -8,6 +8,7 @@
 #include "screens/matchday/CompetitionDisplay_Panel.h"
 #include "screens/matchday/TransferRules.h"
 #include "competitions/CompetitionManager.h"
+#include "host/core/Localisation.h"
 #include "host/ui/Dropdown.h"
 #include "ui/hub/FitTexts.h"
 #include "host/ui/Text.h"
@@ -133,6 +134,27 @@ TEST_P(CareerScreenshotTest, TheCareerOptions)
 {
     OpenDrawn(CareerOptionsPanel::Create(screens->gameObject(), landscape));
     Expect("career-options");
+}
+
+// Both screens that show the user's coaching level write its name, never its term.
+TEST_P(CareerScreenshotTest, TheCoachingLevelShowsByItsName)
+{
+    user().managerialRating = 3;
+    const std::string term = user().GetCoachingLevelString();
+    const std::string name = host::Localisation::Get(term);
+    ASSERT_NE(name, term);
+    BasePanel* profile = MyProfilePanel::Create(screens->gameObject(), landscape);
+    BasePanel* options = CareerOptionsPanel::Create(screens->gameObject(), landscape);
+    OpenInOwnGroups(profile, options);
+    for (BasePanel* screen : {profile, options}) {
+        SCOPED_TRACE(screen->gameObject()->name());
+        bool named = false;
+        for (const host::Text* text : screen->gameObject()->GetComponentsInChildren<host::Text>(true)) {
+            EXPECT_EQ(text->text().find("CoachingQualification"), std::string::npos) << text->text();
+            named = named || text->text() == name;
+        }
+        EXPECT_TRUE(named);
+    }
 }
 
 TEST_P(CareerScreenshotTest, TheContinentalGroupsAndTheTransferRules)

@@ -566,6 +566,45 @@ TEST_P(PlayerActionsTest, EachActionOpensItsPopUpOnTheShownPlayer)
     }
 }
 
+// Three offers turned down and pulled: at the fourth approach his club's commercial manager
+// refuses to talk, and no fee talk opens.
+TEST_P(PlayerActionsTest, AfterThreeBidsHisClubTakesNoMoreOffers)
+{
+    mine->GetFinanceController()._transferBudget = 50000000;
+    mine->GetFinanceController()._wageBudget = 5000000;
+    Staff& commercial = AddStaff(*rivalA, StaffType::CommercialManager, 60);
+    commercial._avatarID = 4321;
+    Player& p = Contracted(rivalA);
+    p._countryID = mine->_countryID;
+    user().paidToApproachPlayerStaff = p._pID;
+    user().paidToApproachIsStaff = false;
+    other->SetPlayer(&p);
+    for (int bid = 1; bid <= 3; ++bid) {
+        SCOPED_TRACE(bid);
+        other->OnClickMakeApproach();
+        host::App::RunFrames(2);
+        ASSERT_EQ(Subject(fee), &p);
+        FeeTalk& talk = fee->Talk();
+        talk.minimumFee = 400000;
+        talk.offer = 300000;
+        talk.OnAccept();
+        ASSERT_EQ(talk.currentState, FeeTalk::TransferOfferState::improveOffer);
+        talk.OnBack();
+        host::App::RunFrames(30);
+        ASSERT_EQ(Subject(fee), nullptr);
+        EXPECT_EQ(TransferMarket::GetNumPlayerBids(p), bid);
+        EXPECT_EQ(LastWarning(), "");
+    }
+    other->OnClickMakeApproach();
+    host::App::RunFrames(2);
+    EXPECT_EQ(Subject(fee), nullptr);
+    ASSERT_FALSE(WarningPopUpList::Warnings().empty());
+    EXPECT_EQ(LastWarning(), Term("NotAcceptingOffersForPlayerNow"));
+    EXPECT_EQ(WarningPopUpList::Warnings().back().titleText, rivalA->_clubName);
+    EXPECT_EQ(WarningPopUpList::Warnings().back().avatarSeed, 4321);
+    EXPECT_EQ(TransferMarket::GetNumPlayerBids(p), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, PlayerActionsTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
 

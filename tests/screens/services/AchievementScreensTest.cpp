@@ -137,7 +137,7 @@ TEST_P(BadgeRewardPopUpTest, EachKindShowsItsOwnGroup)
     Show(RewardType::Badge, 3, "");
     EXPECT_TRUE(popUp->Shows("badgeAward"));
     EXPECT_FALSE(popUp->Shows("trophyAward"));
-    EXPECT_EQ(popUp->TextOf("badgeName"), Staff::GetCoachingStringForLevel(3));
+    EXPECT_EQ(popUp->TextOf("badgeName"), "Senior Coaching Badge") << "the level's name, not its term";
     ExpectGolden(GoldenDir(), "reward-badge");
     EXPECT_TRUE(BadgeAchievementRewardPopUp::IsShowingMsg());
     popUp->OnClaimReward();

@@ -1,6 +1,10 @@
 #include "ClubScreensWorld.h"
 
+#include "host/core/App.h"
+#include "host/core/Input.h"
 #include "host/core/Log.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/ScrollRect.h"
 #include "host/ui/Image.h"
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/Text.h"
@@ -12,6 +16,7 @@
 #include "ui/club/SquadDisplay_Panel.h"
 #include "ui/club/SquadInfoPanel.h"
 #include "ui/club/SquadList_Panel.h"
+#include "ui/framework/ScrollList.h"
 #include "ui/hub/PlaceholderPanel.h"
 
 #include <string>
@@ -294,4 +299,23 @@ TEST_F(SquadScreensTest, TheClubInfoShowsTheListedClubsColours)
     EXPECT_EQ(Text(info->clubName), rivalB->_clubName);
     for (host::Image* shirt : info->clubShirts) EXPECT_EQ(shirt->color(), Utils::HexToColor("1D3557"));
     for (host::Text* number : info->clubShirtsText) EXPECT_EQ(number->color(), Utils::HexToColor("F1FAEE"));
+}
+
+// A long wheel turn past the end of the list keeps its last rows in view and springs back to
+// the end.
+TEST_F(SquadScreensTest, AWheelTurnPastTheEndOfTheListSpringsBack)
+{
+    for (int i = 0; i < 12; ++i) Add(mine, PlayingPosition::CM, 60);
+    SquadList_Panel* panel = OpenList(mine);
+    auto* scroll = panel->_playerList->GetComponent<host::ScrollRect>();
+    host::RectTransform* content = scroll->content();
+    const host::Rect view = host::RectTransform::Of(panel->_playerList->gameObject())->WorldRect();
+    const float end = content->rect().height - view.height;
+    ASSERT_GT(end, 0.0f);
+    host::Input::InjectScroll({view.x + view.width / 2, view.y + view.height / 2}, {0, -60});
+    host::App::Step();
+    EXPECT_GT(content->anchoredPosition().y, end);
+    EXPECT_LT(content->anchoredPosition().y, end + view.height) << "the last rows stay in view";
+    host::App::RunFrames(60);
+    EXPECT_NEAR(content->anchoredPosition().y, end, 0.5f);
 }
