@@ -50,6 +50,9 @@ public:
 
     // Tests hook their checks here: after each frame the run plays, after each step that passed.
     std::function<void()> afterFrame;
+    // Just before each frame, after the run's own look at the screens (benchmarks start their
+    // clock here).
+    std::function<void()> beforeFrame;
     std::function<void(const Script::Step&)> afterStep;
 
     int Frames() const { return m_frames; }

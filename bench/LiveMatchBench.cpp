@@ -5,6 +5,7 @@
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
 #include "host/core/Log.h"
+#include "host/core/Random.h"
 #include "host/core/Screen.h"
 #include "host/sdl/RenderBackend.h"
 #include "host/sdl/SdlRenderBackend.h"
@@ -20,10 +21,11 @@
 
 namespace {
 
-// The seed world's first match day up to the kick-off of the user's match.
+// The seed world's first match day up to the kick-off of the user's match. Mails of the morning
+// may come first: the days go on with their default answers to the match.
 constexpr const char* kToKickOff = R"(new-career
 advance-to-match-day
-click Advance Button
+advance-until Prematch Panel 2
 wait-for Prematch Panel
 click Prematch Continue
 wait-for Team Selection Panel
@@ -95,6 +97,8 @@ void RunLive(benchmark::State& state, bool portrait, bool drawn, Measure measure
         host::Files::DeleteFolder(folder);
         host::Files::CreateFolder(folder);
         host::Files::SetDataFolder(folder);
+        // Seeded as the walks are, so a run repeats whichever benchmarks ran before it.
+        host::Random::InitState(12345);
         frameMs.clear();
         ScriptedRun run(steps, ScriptedRun::TheGame(backend, portrait), backend);
         bool timing = false;

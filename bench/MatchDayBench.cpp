@@ -101,10 +101,11 @@ void RunTeamSelectionFrames(benchmark::State& state, bool portrait)
             if (step.source == kTimedFrom) timing = true;
             last = std::chrono::steady_clock::now();
         };
+        // The run's own searches of the screens between frames are no part of a frame.
+        run.beforeFrame = [&] { last = std::chrono::steady_clock::now(); };
         run.afterFrame = [&] {
             const auto now = std::chrono::steady_clock::now();
             if (timing) frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-            last = now;
         };
         const bool done = run.Run() == ScriptedRun::Outcome::Done;
         EndRun();

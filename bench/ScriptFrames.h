@@ -118,6 +118,8 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
             if (stepsDone == steps.size() && holdWhile)
                 while (holdWhile()) run.Frame();
         };
+        // The run's own searches of the screens between frames are no part of a frame.
+        run.beforeFrame = [&] { last = std::chrono::steady_clock::now(); };
         run.afterFrame = [&] {
             const auto now = std::chrono::steady_clock::now();
             if (timing && loadedAt) {

@@ -140,10 +140,27 @@ void Texture::SetPixels32(const std::vector<Color32>& pixels)
                    std::to_string(pixels.size()) + " pixels");
         return;
     }
-    for (int y = 0; y < m_height; ++y) {
-        auto* row = static_cast<uint8_t*>(m_surface->pixels) + (m_height - 1 - y) * m_surface->pitch;
-        std::memcpy(row, &pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width)], static_cast<size_t>(m_width) * 4);
+    SetPixelRows32(0, m_height, pixels.data());
+}
+
+void Texture::SetPixelRows32(int first, int rows, const Color32* pixels)
+{
+    if (!m_surface) return;
+    for (int i = std::max(0, -first); i < rows && first + i < m_height; ++i) {
+        auto* row = static_cast<uint8_t*>(m_surface->pixels) + (m_height - 1 - (first + i)) * m_surface->pitch;
+        std::memcpy(row, pixels + static_cast<size_t>(i) * static_cast<size_t>(m_width), static_cast<size_t>(m_width) * 4);
     }
+}
+
+std::shared_ptr<Texture> Texture::Copy() const
+{
+    if (!m_surface) return std::make_shared<Texture>(m_width, m_height);
+    SDL_Surface* copy = SDL_DuplicateSurface(m_surface);
+    if (!copy) {
+        Log::Error("A texture of " + std::to_string(m_width) + "x" + std::to_string(m_height) + " cannot be copied: " + SDL_GetError());
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(copy));
 }
 
 bool Texture::SavePng(const std::string& path) const
@@ -155,8 +172,12 @@ bool Texture::SavePng(const std::string& path) const
 
 void Texture::Fill(Color c)
 {
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x) SetPixel(x, y, c);
+    // Converted once: a new texture is filled whole, and a page is a million pixels.
+    const uint8_t bytes[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    for (int y = 0; m_surface && y < m_height; ++y) {
+        auto* row = static_cast<uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
+        for (int x = 0; x < m_width; ++x) std::memcpy(row + x * 4, bytes, 4);
+    }
     MarkChanged();
 }
 

@@ -41,6 +41,10 @@ public:
     std::vector<Color32> GetPixels32() const;
     // Width x height pixels in that order; a buffer of another size changes nothing (logged).
     void SetPixels32(const std::vector<Color32>& pixels);
+    // `rows` whole rows in that order from row `first` on; rows outside the image are left out.
+    void SetPixelRows32(int first, int rows, const Color32* pixels);
+    // A texture of its own with the same pixels.
+    std::shared_ptr<Texture> Copy() const;
     // As a PNG file; false when it cannot be written (logged).
     bool SavePng(const std::string& path) const;
     void MarkChanged() { ++m_version; }

@@ -207,9 +207,9 @@ Panel* FindPanel()
 }
 
 template <typename Panel>
-void FindOnce(Panel*& slot)
+void TakeIfFirst(Panel*& slot, BasePanel* panel)
 {
-    if (!slot) slot = FindPanel<Panel>();
+    if (!slot) slot = dynamic_cast<Panel*>(panel);
 }
 
 void OpenShortlist()
@@ -396,15 +396,28 @@ bool MyStaffDataCard::Open(Staff* staff)
 void MyStaffDataCard::SetStaff(Staff* staff)
 {
     staffMember = staff;
-    // Each is a walk of the whole scene: found once, they live as long as the card.
-    if (dataCard) {
-        FindOnce(dataCard->trainingPopUp);
-        FindOnce(dataCard->renewContractPopUp);
-        FindOnce(dataCard->terminateContractPopUp);
-        FindOnce(dataCard->forceTacticsPopUp);
-    }
-    if (injuries) FindOnce(injuries->physioPanel);
+    FindPopUps();
     UpdatePanels();
+}
+
+void MyStaffDataCard::FindPopUps()
+{
+    const bool found = (!dataCard || (dataCard->trainingPopUp && dataCard->renewContractPopUp && dataCard->terminateContractPopUp &&
+                                      dataCard->forceTacticsPopUp)) &&
+                       (!injuries || injuries->physioPanel);
+    PanelManager* manager = PanelManager::Instance.Get();
+    if (found || !manager) return;
+    // One walk of the whole scene for all of them, the first of each kind taken; they live as
+    // long as the card.
+    for (BasePanel* panel : manager->gameObject()->GetComponentsInChildren<BasePanel>(true)) {
+        if (dataCard) {
+            TakeIfFirst(dataCard->trainingPopUp, panel);
+            TakeIfFirst(dataCard->renewContractPopUp, panel);
+            TakeIfFirst(dataCard->terminateContractPopUp, panel);
+            TakeIfFirst(dataCard->forceTacticsPopUp, panel);
+        }
+        if (injuries) TakeIfFirst(injuries->physioPanel, panel);
+    }
 }
 
 StaffType MyStaffDataCard::GetStaffType() const { return staffMember ? staffMember->_position : StaffType::Manager; }

@@ -90,6 +90,8 @@ public:
 
 private:
     void HideEverything();
+    // The pop-ups the card's buttons open, while any is still unknown.
+    void FindPopUps();
     void ShowForRole(StaffType role);
     void ShowAcademy();
     void Bind(const ui::BuiltLayout& built);

@@ -99,7 +99,21 @@ host::Color32 Colourizer::Colourize_Pixel(host::Color32 pixel, const std::vector
 std::vector<host::Color32> Colourizer::Colourize_Image(const host::Texture& pSrc, const std::vector<TColourizer>& pColourizers)
 {
     std::vector<host::Color32> pixels = pSrc.GetPixels32();
-    for (host::Color32& pixel : pixels) pixel = Colourize_Pixel(pixel, pColourizers);
+    // Artwork has few colours among its many pixels: each one's result is remembered in a small
+    // table by its value (a clash only works it out again).
+    constexpr size_t kSlots = 4096;
+    struct Slot {
+        host::Color32 in, out;
+        bool filled = false;
+    };
+    std::vector<Slot> seen(kSlots);
+    for (host::Color32& pixel : pixels) {
+        const uint32_t key = static_cast<uint32_t>(pixel.r) | static_cast<uint32_t>(pixel.g) << 8 |
+                             static_cast<uint32_t>(pixel.b) << 16 | static_cast<uint32_t>(pixel.a) << 24;
+        Slot& slot = seen[(key * 2654435761u) >> 20];
+        if (!slot.filled || slot.in != pixel) slot = {pixel, Colourize_Pixel(pixel, pColourizers), true};
+        pixel = slot.out;
+    }
     return pixels;
 }
 

@@ -7,6 +7,7 @@
 #include "host/sdl/Texture.h"
 #include "host/ui/OrthoCamera.h"
 #include "model/Player.h"
+#include "screens/highlights/TSpritePage.h"
 #include "screens/highlights/ZBLVisual.h"
 #include "screens/matchday/MatchKit.h"
 #include "screens/matchday/TeamSelection_Panel.h"
@@ -333,8 +334,17 @@ void HighlightViewer::OnDisable()
     Release();
 }
 
+void HighlightViewer::KeepArt()
+{
+    if (m_keepsArt) return;
+    TSpritePage::KeepSources(ZBLVisual::ArtNames());
+    m_keepsArt = true;
+}
+
 void HighlightViewer::OnDestroy()
 {
+    if (m_keepsArt) TSpritePage::DropSources();
+    m_keepsArt = false;
     if (tZBLVisual) tZBLVisual->Destroy();
     tZBLVisual.reset();
     callback = nullptr;

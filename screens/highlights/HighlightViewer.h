@@ -56,6 +56,9 @@ public:
     static std::shared_ptr<host::Sprite> OffsideFlagSprite();
 
     void Initialise(MatchEngine* matchEngine);
+    // The scene's art decoded now and kept until the viewer goes, so that Initialise at kick-off
+    // does not decode it in the match's first frame.
+    void KeepArt();
     void UpdateTeamKits(int homeTeam, const MatchKit& kit);
     void UpdatePlayerVisuals(int team, const std::array<Player*, MatchSquad::SlotCount>& players);
     bool ShowShotHighlight(const Completion& completionCallback, bool attackingTeam, MatchEngine::MatchEvent eventType,
@@ -87,6 +90,7 @@ public:
     int32_t requests = 0;
 
 private:
+    bool m_keepsArt = false;
     // Input locked and the engine paused; the completion kept.
     void Hold(const Completion& completionCallback);
     // Input and engine released; the completion called once.

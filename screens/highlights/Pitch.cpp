@@ -72,6 +72,13 @@ void Pitch::Create(int iLayer, int weather, int epitch, host::Color32 homePrimar
     ColourStands(pStadiumSP, homePrimary);
 }
 
+std::vector<std::string> Pitch::ArtNames()
+{
+    std::vector<std::string> names{"ZBL/Grass_SquarePhotSnow2", "ZBL/Grass_SquarePhotoB44", "ZBL/SNOW2", "ZBL/LINE", "ZBL/STAD/Image"};
+    for (int pattern = 0; pattern < static_cast<int>(ZBLData::EPitch::Count); ++pattern) names.push_back(ZBLData::PitchFilename(pattern));
+    return names;
+}
+
 void Pitch::Destroy()
 {
     pStadiumSP = TSpritePage();

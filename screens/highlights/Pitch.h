@@ -13,6 +13,8 @@ public:
     static constexpr int StadiumElementsNeeded = 9;
 
     static void Create(int iLayer, int weather, int epitch, host::Color32 homePrimary);
+    // Every packed image Create may read, whatever the weather and pattern.
+    static std::vector<std::string> ArtNames();
     static void Destroy();
 
     static inline TSpritePage pStadiumSP;

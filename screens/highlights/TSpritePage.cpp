@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -54,13 +55,57 @@ int CountIn(const std::vector<uint8_t>& bytes, const std::string& name)
     return count;
 }
 
+// The decoded images kept, by path, while anyone holds them.
+struct KeptSources {
+    int holders = 0;
+    std::unordered_map<std::string, std::shared_ptr<const host::Texture>> images;
+};
+
+KeptSources& Kept()
+{
+    static KeptSources kept;
+    return kept;
+}
+
+std::string PackedPath(const std::string& name) { return host::Files::PackedFolder() + "/" + name + ".png"; }
+
+std::shared_ptr<host::Texture> Decode(const std::string& path, const std::string& name)
+{
+    std::shared_ptr<host::Texture> texture = host::Texture::Load(path);
+    if (!texture) host::Log::Error("The image " + name + " is missing");
+    return texture;
+}
+
 } // namespace
+
+std::shared_ptr<const host::Texture> TSpritePage::SourceTexture(const std::string& name)
+{
+    const std::string path = PackedPath(name);
+    KeptSources& kept = Kept();
+    if (kept.holders == 0) return Decode(path, name);
+    if (auto it = kept.images.find(path); it != kept.images.end()) return it->second;
+    std::shared_ptr<const host::Texture> image = Decode(path, name);
+    if (image) kept.images.emplace(path, image);
+    return image;
+}
 
 std::shared_ptr<host::Texture> TSpritePage::LoadTexture(const std::string& name)
 {
-    std::shared_ptr<host::Texture> texture = host::Texture::Load(host::Files::PackedFolder() + "/" + name + ".png");
-    if (!texture) host::Log::Error("The image " + name + " is missing");
-    return texture;
+    if (Kept().holders == 0) return Decode(PackedPath(name), name);
+    std::shared_ptr<const host::Texture> source = SourceTexture(name);
+    return source ? source->Copy() : nullptr;
+}
+
+void TSpritePage::KeepSources(const std::vector<std::string>& names)
+{
+    ++Kept().holders;
+    for (const std::string& name : names) SourceTexture(name);
+}
+
+void TSpritePage::DropSources()
+{
+    KeptSources& kept = Kept();
+    if (kept.holders > 0 && --kept.holders == 0) kept.images.clear();
 }
 
 TSpritePage TSpritePage::Load(const std::string& sFilename, int iOverrideCapacity, bool copytexture)
@@ -118,15 +163,9 @@ int TSpritePage::LoadTo(const std::string& name, int iEleBase, float fYOffset, c
         return 0;
     }
     const int offset = static_cast<int>(fYOffset);
-    std::vector<host::Color32> pixels = tex->GetPixels32();
     // The image's top row lands `offset` rows below the page's top; rows past the page's
     // bottom are left out.
-    for (int i = 0; i < height; ++i) {
-        const int row = pageHeight - offset - height + i;
-        if (row < 0 || row >= pageHeight) continue;
-        std::copy_n(cs.begin() + static_cast<ptrdiff_t>(i) * width, width, pixels.begin() + static_cast<ptrdiff_t>(row) * width);
-    }
-    tex->SetPixels32(pixels);
+    tex->SetPixelRows32(pageHeight - offset - height, height, cs.data());
     tex->MarkChanged();
     return ReadElements(name, iEleBase, fYOffset / static_cast<float>(pageHeight));
 }

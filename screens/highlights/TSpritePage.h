@@ -27,8 +27,14 @@ public:
     // An empty element outside the filled ones (logged).
     const SpritePageElement& GetElement(int i) const;
 
-    // The packed image "name.png"; none when missing (logged).
+    // The packed image "name.png", its own copy to change; none when missing (logged).
     static std::shared_ptr<host::Texture> LoadTexture(const std::string& name);
+    // The same image, only to be read: shared while the sources are kept.
+    static std::shared_ptr<const host::Texture> SourceTexture(const std::string& name);
+    // From KeepSources to its DropSources each packed image is decoded once, these at once: a
+    // match's scene builds its highlight art again at kick-off, so its build decodes it ahead.
+    static void KeepSources(const std::vector<std::string>& names);
+    static void DropSources();
 
     std::shared_ptr<host::Texture> tex;
     std::vector<SpritePageElement> pEles;

@@ -69,7 +69,7 @@ void ZBLVisual::SetPitch(int p)
 int ZBLVisual::AddLayer(const std::string& sName, int ivOffset)
 {
     const int first = pSpritePage.iElementCount;
-    std::shared_ptr<host::Texture> image = TSpritePage::LoadTexture(sName + "/Image");
+    std::shared_ptr<const host::Texture> image = TSpritePage::SourceTexture(sName + "/Image");
     if (image)
         pSpritePage.iElementCount +=
             pSpritePage.LoadTo(sName, first, static_cast<float>(ivOffset), image->GetPixels32(), image->Height());
@@ -80,7 +80,7 @@ int ZBLVisual::AddKit(const Team& pT, int ivOffset)
 {
     const int first = pSpritePage.iElementCount;
     const std::string& name = ZBLData::KitFilename(pT.eKitStyle);
-    std::shared_ptr<host::Texture> image = TSpritePage::LoadTexture(name + "/Image");
+    std::shared_ptr<const host::Texture> image = TSpritePage::SourceTexture(name + "/Image");
     if (!image) return first;
     std::vector<Colourizer::TColourizer> list;
     for (int c = 0; c < ZBLData::EKitColours::Count; ++c) list.push_back({kKitHues[c], 3, pT.cCols[static_cast<size_t>(c)], nullptr});
@@ -106,6 +106,14 @@ void ZBLVisual::Load()
     PlayersInitVisual();
     if (weather == ZBLData::EWeather::Snow) Snow_Init();
     else if (weather == ZBLData::EWeather::Rain) Rain_Init();
+}
+
+std::vector<std::string> ZBLVisual::ArtNames()
+{
+    std::vector<std::string> names = Pitch::ArtNames();
+    for (const char* page : {"ZBL/INGAME", "ZBL/KITS/HAIR", "ZBL/KITS/HAIRLONG", "ZBL/KITS/SKIN"}) names.push_back(std::string(page) + "/Image");
+    for (int kit = 0; kit < ZBLData::KitCount; ++kit) names.push_back(ZBLData::KitFilename(kit) + "/Image");
+    return names;
 }
 
 void ZBLVisual::PlayersInitVisual()

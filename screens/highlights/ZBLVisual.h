@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The top-down scene a highlight clip is drawn in: the pitch and stadium, both goals, 22 players
 // in the two kits, the ball, the weather, and a camera that follows the ball. It plays a clip at
@@ -90,6 +91,8 @@ public:
     void SetWeather(int w);
     void SetPitch(int p);
     void Load();
+    // Every packed image Load may read, whatever the kits, weather and pitch.
+    static std::vector<std::string> ArtNames();
     void PlayerSetVisual(int team, int iPlayer, host::Color32 hair, host::Color32 skin, int style);
 
     void SetCamera(host::OrthoCamera* camera);

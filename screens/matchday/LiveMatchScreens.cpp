@@ -618,6 +618,7 @@ ActiveMatch_Panel* MakeLivePanel(host::GameObject* root, bool landscape)
     live->_gameSpeedBtn = built.Get<host::Button>("Live Speed");
     live->_highlightsBtn = built.Get<host::Button>("Live Highlights");
     live->hlViewer = built.root()->AddComponent<HighlightViewer>();
+    live->hlViewer->KeepArt();
     BindHighlightView(built, live->hlViewer);
     BindRows(built, live);
     BindShootout(built, live);

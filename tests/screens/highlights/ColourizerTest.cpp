@@ -106,4 +106,30 @@ TEST(Colourizer, AnElementWalksDownFromItsCornerAndStopsAtTheImagesEdge)
     EXPECT_EQ(tex.GetPixels32()[5], (Color32{255, 0, 0, 255}));
 }
 
+TEST(Colourizer, AWholeImageIsRecolouredAsItsPixelsAreOneByOne)
+{
+    // Runs of one colour and thousands of scattered ones (more than the image's table of worked
+    // out colours holds), some transparent, some greys, under two markers.
+    constexpr int kSide = 128;
+    host::Texture tex(kSide, kSide);
+    std::vector<Color32> pixels(kSide * kSide);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const auto n = static_cast<uint32_t>(i < 2000 ? i / 100 : i * 2654435761u);
+        pixels[i] = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
+                     static_cast<uint8_t>(i % 7 == 0 ? 0 : 255)};
+    }
+    for (size_t i = 0; i < 100; ++i) pixels[3000 + i] = {90, 90, 90, 255};
+    tex.SetPixels32(pixels);
+    const std::vector<TColourizer> list{{0, 20, {0, 0, 255, 255}, nullptr}, {85, 20, {255, 255, 0, 200}, nullptr}};
+    const std::vector<Color32> recoloured = Colourizer::Colourize_Image(tex, list);
+    ASSERT_EQ(recoloured.size(), pixels.size());
+    size_t wrong = 0, changed = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        wrong += recoloured[i] != Colourizer::Colourize_Pixel(pixels[i], list);
+        changed += recoloured[i] != pixels[i];
+    }
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_GT(changed, pixels.size() / 10);
+}
+
 } // namespace

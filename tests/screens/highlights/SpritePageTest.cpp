@@ -75,4 +75,34 @@ TEST_F(SpritePageTest, PastesOfAnotherWidthAndElementsPastTheCapacityAreRefused)
     EXPECT_FALSE(missing.tex);
 }
 
+TEST_F(SpritePageTest, KeptImagesAreDecodedOnceAndEachLoadIsACopyOfItsOwn)
+{
+    PackedArt art("sprite-page-kept");
+    art.Image("ART/Image", 4, 4, {10, 20, 30, 255});
+    TSpritePage::KeepSources({"ART/Image"});
+    // Written anew once kept: what was decoded then is what is read.
+    art.Image("ART/Image", 4, 4, {99, 0, 0, 255});
+    const std::shared_ptr<const host::Texture> source = TSpritePage::SourceTexture("ART/Image");
+    const auto redOf = [](const auto& texture) { return texture ? texture->GetPixels32()[5].r : -1; };
+    EXPECT_EQ(redOf(source), 10);
+    EXPECT_EQ(TSpritePage::SourceTexture("ART/Image"), source);
+    // A load is changed without touching the kept image.
+    const std::shared_ptr<host::Texture> own = TSpritePage::LoadTexture("ART/Image");
+    EXPECT_EQ(redOf(own), 10);
+    if (own) own->SetPixels32(std::vector<host::Color32>(16, {1, 1, 1, 255}));
+    EXPECT_EQ(redOf(source), 10);
+    EXPECT_EQ(redOf(TSpritePage::LoadTexture("ART/Image")), 10);
+    // Kept while any holder is left; then read from the file again.
+    TSpritePage::KeepSources({});
+    TSpritePage::DropSources();
+    EXPECT_EQ(TSpritePage::SourceTexture("ART/Image"), source);
+    TSpritePage::DropSources();
+    EXPECT_EQ(redOf(TSpritePage::SourceTexture("ART/Image")), 99);
+    // An image missing while kept is logged each time it is asked for, never kept as nothing.
+    TSpritePage::KeepSources({"NONE/Image"});
+    EXPECT_EQ(TSpritePage::SourceTexture("NONE/Image"), nullptr);
+    TSpritePage::DropSources();
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), 2);
+}
+
 } // namespace
