@@ -174,6 +174,7 @@ void ScriptedRun::Frame()
 {
     if (m_frameLimit >= 0 && m_frames >= m_frameLimit) throw FrameLimitReached{};
     ++m_frames;
+    if (beforeFrame) beforeFrame();
     host::App::Step();
     if (afterFrame) afterFrame();
     if (host::App::IsQuitting() && !m_quitting) throw GameClosing{};

@@ -49,6 +49,9 @@ public:
     static int ExitStatus(Outcome outcome);
 
     // Tests hook their checks here: after each frame the run plays, after each step that passed.
+    // Before each frame: benchmarks start the frame's clock there, after the script has found
+    // the part it touches.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
     std::function<void(const Script::Step&)> afterStep;
 
