@@ -98,7 +98,10 @@ std::optional<ScreenParts::Target> ScreenParts::Touchable(std::string_view name,
 
 bool ScreenParts::Shown(std::string_view name)
 {
-    return !Named(name).empty() || !Labelled(name).empty() || DrawnButton(name);
+    // One pass, ended at the first part found: scripts ask this of every pop-up before each step.
+    for (host::GameObject* object : host::GameObject::FindAllActive())
+        if ((object->name() == name || (ControlOf(object) && LabelOf(object) == name)) && HasSize(object)) return true;
+    return DrawnButton(name) != nullptr;
 }
 
 std::vector<std::string> ScreenParts::ClickableNames()

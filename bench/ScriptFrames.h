@@ -67,8 +67,11 @@ inline bool PlayNewCareers(benchmark::State& state, const std::string& folderNam
     return true;
 }
 
-// A frame that loads a scene is counted without the load (destroying the old scene's objects,
-// building the new one): the load is reported apart, as `scene_load_ms`, the slowest of them.
+// A frame is the game's own step, from its start to its end: the script's search for the part
+// it touches before it (a walk over every object, which no device makes) is left out, and
+// reported apart with the frame after it as `slowest_with_script_ms`. A frame that loads a scene
+// is counted without the load (destroying the old scene's objects, building the new one): the
+// load is reported apart, as `scene_load_ms`, the slowest of them.
 // `between` runs after each step, before the clock starts again (what a device would have done
 // between two sessions). After the last step the frames go on, timed, while `holdWhile` (asked
 // before each) holds: a screen watched, or driven a frame at a time, with no step of its own.
@@ -88,6 +91,7 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
     host::SoftwareRenderBackend software(static_cast<int>(reference.x), static_cast<int>(reference.y));
     std::vector<double> frameMs;
     double slowestLoadMs = 0;
+    double slowestWithScriptMs = 0;
     // The step whose frame was the slowest, named in the benchmark's label.
     std::string slowestStep;
     for (auto _ : state) {
@@ -100,6 +104,7 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
         size_t stepsDone = 0;
         bool timing = false;
         auto last = std::chrono::steady_clock::now();
+        auto frameStart = last;
         // When this frame's scene load ended, if it had one.
         std::optional<std::chrono::steady_clock::time_point> loadedAt;
         const auto loadEnded = [&loadedAt](const host::Scene&) { loadedAt = std::chrono::steady_clock::now(); };
@@ -119,16 +124,20 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
                 while (holdWhile()) run.Frame();
         };
         // The run's own searches of the screens between frames are no part of a frame.
-        run.beforeFrame = [&] { last = std::chrono::steady_clock::now(); };
+        run.beforeFrame = [&] { frameStart = std::chrono::steady_clock::now(); };
         run.afterFrame = [&] {
             const auto now = std::chrono::steady_clock::now();
+            const auto ms = [](auto span) { return std::chrono::duration<double, std::milli>(span).count(); };
+            double scriptMs = ms(frameStart - last);
             if (timing && loadedAt) {
-                slowestLoadMs = std::max(slowestLoadMs, std::chrono::duration<double, std::milli>(*loadedAt - last).count());
-                last = *loadedAt;
+                slowestLoadMs = std::max(slowestLoadMs, ms(*loadedAt - frameStart));
+                frameStart = *loadedAt;
+                scriptMs = 0;
             }
             loadedAt.reset();
             if (timing) {
-                frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+                frameMs.push_back(ms(now - frameStart));
+                slowestWithScriptMs = std::max(slowestWithScriptMs, scriptMs + frameMs.back());
                 if (frameMs.back() > slowest) {
                     slowest = frameMs.back();
                     slowestStep = stepsDone < steps.size() ? steps[stepsDone].source : "the held frames";
@@ -154,6 +163,7 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
     state.counters["mean_ms"] = frameMs.empty() ? 0 : sum / static_cast<double>(frameMs.size());
     state.counters["slowest_ms"] = frameMs.empty() ? 0 : *std::max_element(frameMs.begin(), frameMs.end());
     state.counters["scene_load_ms"] = slowestLoadMs;
+    state.counters["slowest_with_script_ms"] = slowestWithScriptMs;
     state.SetLabel("slowest in: " + slowestStep);
 }
 

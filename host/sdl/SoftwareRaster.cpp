@@ -168,9 +168,19 @@ void BlendRowWide(const uint8_t* texels, const int* columns, uint8_t* dst, int c
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i tint = _mm_set_epi16(c.a, c.b, c.g, c.r, c.a, c.b, c.g, c.r);
+    // A text's texture is mostly clear and a panel's mostly opaque: four clear texels leave the
+    // pixels, four opaque ones untinted replace them, both as the sum would.
+    const uint32_t alphaBits = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0xff000000u : 0x000000ffu;
     for (; i + 4 <= count; i += 4, dst += 16) {
         uint32_t four[4];
         for (int k = 0; k < 4; ++k) std::memcpy(&four[k], texels + 4 * columns[i + k], 4);
+        if (((four[0] | four[1] | four[2] | four[3]) & alphaBits) == 0) continue;
+        if constexpr (!Tint && !Fade) {
+            if ((four[0] & four[1] & four[2] & four[3] & alphaBits) == alphaBits) {
+                std::memcpy(dst, four, sizeof four);
+                continue;
+            }
+        }
         const __m128i texel = _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
         const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
         const __m128i low = BlendPair(_mm_unpacklo_epi8(texel, zero), _mm_unpacklo_epi8(old, zero), tint);

@@ -181,6 +181,35 @@ void Texture::Fill(Color c)
     MarkChanged();
 }
 
+bool Texture::OpaqueIn(int x0, int y0, int x1, int y1) const
+{
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, m_width);
+    y1 = std::min(y1, m_height);
+    if (!m_surface || m_surface->format->format != SDL_PIXELFORMAT_RGBA32 || x1 <= x0 || y1 <= y0) return false;
+    if (m_opaqueVersion != m_version) {
+        m_opaqueAnswers.clear();
+        m_opaqueVersion = m_version;
+    }
+    for (const OpaqueAnswer& a : m_opaqueAnswers)
+        if (a.x0 == x0 && a.y0 == y0 && a.x1 == x1 && a.y1 == y1) return a.opaque;
+    bool opaque = true;
+    for (int y = y0; y < y1 && opaque; ++y) {
+        const auto* alpha = static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch + 4 * x0 + 3;
+        for (int x = x0; x < x1; ++x, alpha += 4)
+            if (*alpha != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    // A few panels ask each frame; a screen that asks of many boxes starts the list again.
+    constexpr size_t kMostAnswers = 16;
+    if (m_opaqueAnswers.size() == kMostAnswers) m_opaqueAnswers.clear();
+    m_opaqueAnswers.push_back({x0, y0, x1, y1, opaque});
+    return opaque;
+}
+
 bool Texture::IsAlive(uint64_t id) { return Alive().count(id) != 0; }
 
 int Texture::AliveCount() { return static_cast<int>(Alive().size()); }

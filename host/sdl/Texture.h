@@ -48,6 +48,10 @@ public:
     // As a PNG file; false when it cannot be written (logged).
     bool SavePng(const std::string& path) const;
     void MarkChanged() { ++m_version; }
+    // Whether every texel of columns [x0, x1) and rows [y0, y1) (row 0 at the top, clamped to the
+    // image) is fully opaque. Answers are remembered until the next MarkChanged: a renderer asks
+    // it of the same panels every frame.
+    bool OpaqueIn(int x0, int y0, int x1, int y1) const;
 
     // Whether the texture with that id still exists (renderers drop uploads of dead ones).
     static bool IsAlive(uint64_t id);
@@ -61,6 +65,12 @@ private:
     int m_height = 0;
     uint64_t m_id = 0;
     uint32_t m_version = 0;
+    struct OpaqueAnswer {
+        int x0, y0, x1, y1;
+        bool opaque;
+    };
+    mutable std::vector<OpaqueAnswer> m_opaqueAnswers;
+    mutable uint32_t m_opaqueVersion = 0;
 };
 
 } // namespace host

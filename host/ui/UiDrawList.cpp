@@ -274,10 +274,11 @@ int UiDrawList::Send(const std::optional<Rect>& area, size_t first)
     return calls;
 }
 
-// The pixels a piece surely paints over whatever was there: an opaque plain rectangle, upright.
+// The pixels a piece surely paints over whatever was there, if its texels (asked apart, see
+// TexelsOpaque) are opaque: a rectangle of one opaque colour, upright.
 Rect UiDrawList::Cover(const Piece& piece) const
 {
-    if (piece.texture || piece.vertexCount != 4 || piece.indexCount != 6) return {};
+    if (piece.vertexCount != 4 || piece.indexCount != 6) return {};
     const RenderVertex* v = &m_frame.vertices[piece.firstVertex];
     const int* i = &m_frame.indices[piece.firstIndex];
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
@@ -301,13 +302,32 @@ Rect UiDrawList::Cover(const Piece& piece) const
     return piece.clip ? Rect::Intersect(inside, SurelyInside(*piece.clip)) : inside;
 }
 
+// Whether every texel a textured piece can read is opaque, so that its pixels hide what lies
+// below as a plain one's do; the box is a texel wider each way for the rasteriser's rounding.
+bool UiDrawList::TexelsOpaque(const Piece& piece) const
+{
+    if (!piece.texture) return true;
+    const RenderVertex* v = &m_frame.vertices[piece.firstVertex];
+    Vector2 lo = v[0].uv;
+    Vector2 hi = lo;
+    for (size_t k = 1; k < piece.vertexCount; ++k) {
+        lo = {std::min(lo.x, v[k].uv.x), std::min(lo.y, v[k].uv.y)};
+        hi = {std::max(hi.x, v[k].uv.x), std::max(hi.y, v[k].uv.y)};
+    }
+    const auto w = static_cast<float>(piece.texture->Width());
+    const auto h = static_cast<float>(piece.texture->Height());
+    if (lo.x < 0 || lo.y < 0 || hi.x > 1 || hi.y > 1) return false;
+    return piece.texture->OpaqueIn(static_cast<int>(std::floor(lo.x * w)) - 1, static_cast<int>(std::floor(lo.y * h)) - 1,
+                                   static_cast<int>(std::ceil(hi.x * w)) + 1, static_cast<int>(std::ceil(hi.y * h)) + 1);
+}
+
 // Redraws `area`. Inside the last opaque rectangle that covers most of it nothing drawn earlier
 // shows, so there only the pieces from that one on are sent; the rim around it gets them all.
 int UiDrawList::Redraw(Color clear, const Rect& area)
 {
     for (size_t k = m_frame.pieces.size(); k-- > 0;) {
         const Rect inside = Rect::Intersect(Cover(m_frame.pieces[k]), area);
-        if (2 * inside.width * inside.height < area.width * area.height) continue;
+        if (2 * inside.width * inside.height < area.width * area.height || !TexelsOpaque(m_frame.pieces[k])) continue;
         int sent = 0;
         const Rect rim[4] = {Rect::MinMax({area.x, area.y}, {area.xMax(), inside.y}),
                              Rect::MinMax({area.x, inside.yMax()}, {area.xMax(), area.yMax()}),

@@ -88,6 +88,7 @@ private:
     // Sends the pieces from `first` on over `area` (all without one) in batches; returns the calls.
     int Send(const std::optional<Rect>& area, size_t first);
     Rect Cover(const Piece& piece) const;
+    bool TexelsOpaque(const Piece& piece) const;
     int Redraw(Color clear, const Rect& area);
     void SendBatch(const Piece& first, const std::optional<Rect>& area);
 

@@ -86,6 +86,19 @@ std::shared_ptr<host::Texture> Checker(int size)
     return texture;
 }
 
+// Opaque inside, a clear ring of one texel around: a panel's picture with see-through edges.
+std::shared_ptr<host::Texture> Framed(int size)
+{
+    auto texture = std::make_shared<host::Texture>(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const bool ring = x == 0 || y == 0 || x == size - 1 || y == size - 1;
+            texture->SetPixel(x, y, Color(0.2f + 0.1f * static_cast<float>(x % 3), 0.5f, 0.7f, ring ? 0.0f : 1.0f));
+        }
+    texture->MarkChanged();
+    return texture;
+}
+
 } // namespace
 
 // Frame after frame on a renderer that keeps its image, each frame must look exactly as a whole
@@ -138,6 +151,7 @@ TEST(PartialRedrawTest, EveryFrameLooksAsIfWhollyRedrawn)
 TEST(PartialRedrawTest, ARandomWalkOfFramesLooksAsIfWhollyRedrawn)
 {
     const auto checker = Checker(5);
+    const auto framed = Framed(8);
     host::Random::InitState(2026);
     auto draw = [&] {
         const auto any = [](float lo, float hi) { return host::Random::Range(lo, hi); };
@@ -147,6 +161,9 @@ TEST(PartialRedrawTest, ARandomWalkOfFramesLooksAsIfWhollyRedrawn)
         if (any(0, 1) < 0.3f) d.uv = Rect{any(0, 0.5f), any(0, 0.5f), any(0.1f, 0.5f), any(0.1f, 0.5f)};
         if (any(0, 1) < 0.3f) {  // opaque and plain: what lies under it need not be drawn again
             d.texture = nullptr;
+            d.color.a = 1;
+        } else if (any(0, 1) < 0.3f) {  // opaque texels where the uv stays inside the ring
+            d.texture = framed.get();
             d.color.a = 1;
         }
         if (any(0, 1) < 0.3f)
@@ -208,5 +225,41 @@ TEST(PartialRedrawTest, ChangedAreasNeverOverlap)
             for (int i = 0; i < areas.count; ++i) held = held || Rect::Intersect(areas.rects[i], r) == r;
             EXPECT_TRUE(held) << r.x << "," << r.y;
         }
+    }
+}
+
+// Below a textured panel whose texels are all opaque, as below a plain one, nothing drawn earlier
+// is sent again when only something under it changed; a panel that shows any texel of its clear
+// ring, or is tinted see-through, leaves what lies below to be drawn. Each frame looks as if
+// wholly redrawn.
+TEST(PartialRedrawTest, AnOpaqueTexturedPanelHidesWhatLiesBelow)
+{
+    const auto framed = Framed(16);
+    const struct {
+        const char* panel;
+        Rect uv;
+        float alpha;
+        int sent;
+    } cases[] = {
+        {"opaque texels", {2 / 16.0f, 2 / 16.0f, 12 / 16.0f, 12 / 16.0f}, 1, 1},
+        {"the clear ring shows", {0, 0, 1, 1}, 1, 2},
+        {"tinted see-through", {2 / 16.0f, 2 / 16.0f, 12 / 16.0f, 12 / 16.0f}, 0.98f, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        Scene scene;
+        Draw panel = Quad(framed.get(), {8, 6, 144, 108}, Color(1, 1, 1, c.alpha));
+        panel.uv = c.uv;
+        scene.draws = {Quad(nullptr, {0, 0, 160, 120}, Color(0.3f, 0.3f, 0.3f, 1)),
+                       Quad(nullptr, {40, 40, 20, 20}, Color(1, 0, 0, 0.5f)), panel};
+        host::SoftwareRenderBackend kept(kWidth, kHeight);
+        host::UiDrawList list(kept);
+        Present(list, kept, scene);
+        scene.draws[1].color = Color(0, 1, 0, 0.5f);
+        list.Restart(kept);
+        for (const Draw& d : scene.draws) list.AddQuad(d.texture, d.corners, d.uv, d.color);
+        EXPECT_EQ(list.Present(scene.clear), c.sent);
+        kept.EndFrame();
+        EXPECT_EQ(DifferencesFromWholeRedraw(kept, scene), 0);
     }
 }

@@ -41,6 +41,20 @@ std::shared_ptr<host::Texture> RandomTexture(bool opaque = false)
     return texture;
 }
 
+// Mostly clear, with short runs of ink, as a rendered text is.
+std::shared_ptr<host::Texture> TextLikeTexture()
+{
+    auto texture = std::make_shared<host::Texture>(host::Random::Range(8, 40), host::Random::Range(2, 20));
+    for (int y = 0; y < texture->Height(); ++y)
+        for (int x = 0; x < texture->Width(); ++x) {
+            const bool ink = (x / 3 + y) % 5 == 0;
+            const float a = ink ? (x % 2 ? 1.0f : host::Random::Value()) : 0.0f;
+            texture->SetPixel(x, y, Color(host::Random::Value(), host::Random::Value(), host::Random::Value(), a));
+        }
+    texture->MarkChanged();
+    return texture;
+}
+
 Color RandomColor()
 {
     switch (host::Random::Range(0, 4)) {
@@ -154,6 +168,8 @@ TEST(SoftwareRasterTest, DrawsEveryPixelAsTheSdlRendererDoes)
     host::Random::InitState(7);
     std::vector<std::shared_ptr<host::Texture>> textures;
     for (int i = 0; i < 6; ++i) textures.push_back(RandomTexture());
+    textures.push_back(RandomTexture(true));
+    textures.push_back(TextLikeTexture());
     BothBackends both;
     for (int frame = 0; frame < 200; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
