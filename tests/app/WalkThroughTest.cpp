@@ -42,6 +42,7 @@
 #include "model/MatchStats.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
+#include "services/RateAppManager.h"
 #include "services/Reward.h"
 #include "model/SceneID.h"
 #include "ui/framework/PanelManager.h"
@@ -1281,6 +1282,38 @@ TEST_P(TickerTapeWalk, TheFirstConversationIsAnswered)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TickerTapeWalk, ::testing::Values(false, true), LayoutName);
+
+// The rating question waiting when the days run on (as the season's review leaves it): the
+// advance refuses it, the feedback question follows and is declined, and it is not asked again.
+class RatingQuestionWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        if (step.source == "new-career") {
+            m_start = DateManager::gameDate;
+            RateAppManager::ratingPending = true;
+        }
+        for (const std::string& line : m_run->StepLines())
+            if (line.rfind("Closed the rating question by '", 0) == 0) m_closedBy.push_back(line.substr(31, line.find('\'', 31) - 31));
+    }
+
+    host::Date m_start;
+    std::vector<std::string> m_closedBy;
+};
+
+TEST_P(RatingQuestionWalk, ARefusedQuestionLeavesAndTheDaysGoOn)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("rating-question.txt", GetParam()));
+    EXPECT_EQ(m_closedBy, (std::vector<std::string>{"OnDislikeApp", "OnDismissFeeback"}));
+    EXPECT_EQ(DateManager::gameDate, m_start.AddDays(3));
+    BasePanel* popUp = PanelManager::Instance->GetRateAppPopUp();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_FALSE(popUp->gameObject()->activeSelf());
+    EXPECT_FALSE(RateAppManager::IsRatingPending());
+    EXPECT_FALSE(ShownPopUps::showingRatingPopUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, RatingQuestionWalk, ::testing::Values(false, true), LayoutName);
 
 // The hub's small pop-ups of a new career, each opened and left by the back key.
 class SmallPopUpsWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
