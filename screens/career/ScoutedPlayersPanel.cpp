@@ -149,23 +149,7 @@ ScoutedPlayerBtn* ScoutedPlayerBtn::Create(host::GameObject* parent)
     return button;
 }
 
-void ScoutedPlayerBtn::SetPlayer(Player* player)
-{
-    scoutedPlayer = player;
-    UpdateButton();
-}
-
-void ScoutedPlayerBtn::OnEnable()
-{
-    if (scoutedPlayer) UpdateButton();
-}
-
 void ScoutedPlayerBtn::UpdateButton()
 {
     if (scoutedPlayer) SetText(playerName, scoutedPlayer->_playerName);
-}
-
-void ScoutedPlayerBtn::OnClick()
-{
-    if (targetPanel) targetPanel->ShowInjuredPlayer(scoutedPlayer);
 }
