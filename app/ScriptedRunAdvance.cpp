@@ -51,6 +51,7 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"OnDismissFeeback", "the rating question"},
     {"OnDislikeApp", "the rating question"},
     {"Scene Button", "a scene"},
+    {"Stadium Home", "the stadium an answer opened"},
     {"Prematch Continue", "today's fixture"},
     {"Todays Continue", "today's fixtures"},
     {"Press Neutral", "the press's question"},

@@ -31,6 +31,7 @@
 #include "messages/MailManager.h"
 #include "messages/ShownPopUps.h"
 #include "messages/TickerAnswers.h"
+#include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/BinaryWriter.h"
 #include "competitions/CompetitionManager.h"
@@ -1314,6 +1315,36 @@ TEST_P(RatingQuestionWalk, ARefusedQuestionLeavesAndTheDaysGoOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RatingQuestionWalk, ::testing::Values(false, true), LayoutName);
+
+// An answer that opens the stadium scene on the way through the days: the advance goes back to the
+// hub by the stadium's home button and runs on.
+class StadiumAnswerWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        if (step.source == "new-career") {
+            m_start = DateManager::gameDate;
+            TickerTapeList::NewMessage(GameController::Instance->GetMyClub(), TickerTapeEntry::TickerTapePanelType::BoardUpgradeAdvice,
+                                       std::nullopt, std::string("SeeFacilities"), 0);
+        }
+        for (const std::string& line : m_run->StepLines())
+            if (line.rfind("Closed the stadium an answer opened by 'Stadium Home'", 0) == 0) ++m_stadiumLeft;
+    }
+
+    host::Date m_start;
+    int m_stadiumLeft = 0;
+};
+
+TEST_P(StadiumAnswerWalk, TheStadiumAnAnswerOpenedIsLeftForTheHub)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("stadium-answer.txt", portrait));
+    EXPECT_EQ(m_stadiumLeft, 1);
+    EXPECT_TRUE(InScene(SceneID::Hub, !portrait)) << ActiveScene();
+    EXPECT_EQ(DateManager::gameDate, m_start.AddDays(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StadiumAnswerWalk, ::testing::Values(false, true), LayoutName);
 
 // The hub's small pop-ups of a new career, each opened and left by the back key.
 class SmallPopUpsWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
