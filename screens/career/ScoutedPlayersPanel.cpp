@@ -1,7 +1,6 @@
 #include "screens/career/ScoutedPlayersPanel.h"
 
 #include "screens/career/PlayerInfo_Panel.h"
-#include "screens/messages/PhysioPopUp.h"
 #include "services/Avatar.h"
 #include "ui/club/ClubScreenParts.h"
 #include "ui/framework/LayoutBuilder.h"

@@ -3,9 +3,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
-#include "host/ui/Button.h"
 #include "host/ui/Image.h"
-#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "markets/transfers/TransferMarket.h"
 #include "model/Club.h"
@@ -19,7 +17,6 @@
 #include "ui/club/ClubScreenParts.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/RatingColour.h"
-#include "ui/hub/ClubBadge.h"
 
 namespace {
 
