@@ -42,6 +42,7 @@ constexpr DefaultButton kDefaultButtons[] = {
     {"Call Hang Up", "a phone call"},
     {"Placeholder Back", "a screen an answer opened", nullptr, true},
     {"Squad Back", "the squad an answer opened", nullptr, true},
+    {"Youth Back", "the youth academy an answer opened", nullptr, true},
     {"Friendly Back", "the friendly booking", nullptr, true},
     {"Advice Back", "the manager's advice an answer opened", nullptr, true},
     {"Info Back", "a player's card an answer opened", nullptr, true},

@@ -1316,35 +1316,46 @@ TEST_P(RatingQuestionWalk, ARefusedQuestionLeavesAndTheDaysGoOn)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RatingQuestionWalk, ::testing::Values(false, true), LayoutName);
 
-// An answer that opens the stadium scene on the way through the days: the advance goes back to the
-// hub by the stadium's home button and runs on.
-class StadiumAnswerWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+// Answers that open a screen or a scene on the way through the days (the board's upgrade advice
+// the stadium, the youth intake the academy, after the friendly booking): the advance leaves each
+// by its own way back, whatever the home screen under it, and runs on in the hub.
+class AnswerScreensWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
 protected:
     void AfterStep(const Script::Step& step) override
     {
         if (step.source == "new-career") {
             m_start = DateManager::gameDate;
-            TickerTapeList::NewMessage(GameController::Instance->GetMyClub(), TickerTapeEntry::TickerTapePanelType::BoardUpgradeAdvice,
-                                       std::nullopt, std::string("SeeFacilities"), 0);
+            Club* club = GameController::Instance->GetMyClub();
+            TickerTapeList::NewMessage(club, TickerTapeEntry::TickerTapePanelType::BoardUpgradeAdvice, std::nullopt,
+                                       std::string("SeeFacilities"), 0);
+            TickerTapeList::NewMessage(club, TickerTapeEntry::TickerTapePanelType::FriendlyGameSelect, std::nullopt,
+                                       std::string("ButtonOkay"), 0);
+            TickerTapeList::NewMessage(club->GetStaffMember(StaffType::AcademyManager), TickerTapeEntry::TickerTapePanelType::YouthIntake,
+                                       std::string("ButtonOkay"), std::string("Youth Academy"), 0);
         }
         for (const std::string& line : m_run->StepLines())
-            if (line.rfind("Closed the stadium an answer opened by 'Stadium Home'", 0) == 0) ++m_stadiumLeft;
+            if (line.rfind("Closed the ", 0) == 0 && line.find("an answer opened") != std::string::npos) m_left.push_back(line);
+    }
+
+    bool Left(const std::string& by) const
+    {
+        return std::any_of(m_left.begin(), m_left.end(), [&by](const std::string& line) { return line.find("'" + by + "'") != std::string::npos; });
     }
 
     host::Date m_start;
-    int m_stadiumLeft = 0;
+    std::vector<std::string> m_left;
 };
 
-TEST_P(StadiumAnswerWalk, TheStadiumAnAnswerOpenedIsLeftForTheHub)
+TEST_P(AnswerScreensWalk, EachScreenAnAnswerOpenedIsLeftForTheHub)
 {
     const bool portrait = GetParam();
-    ASSERT_NO_FATAL_FAILURE(PlaySmall("stadium-answer.txt", portrait));
-    EXPECT_EQ(m_stadiumLeft, 1);
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("answer-screens.txt", portrait));
+    for (const char* by : {"Stadium Home", "Youth Back"}) EXPECT_TRUE(Left(by)) << by << ": " << ::testing::PrintToString(m_left);
     EXPECT_TRUE(InScene(SceneID::Hub, !portrait)) << ActiveScene();
     EXPECT_EQ(DateManager::gameDate, m_start.AddDays(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, StadiumAnswerWalk, ::testing::Values(false, true), LayoutName);
+INSTANTIATE_TEST_SUITE_P(Layouts, AnswerScreensWalk, ::testing::Values(false, true), LayoutName);
 
 // The hub's small pop-ups of a new career, each opened and left by the back key.
 class SmallPopUpsWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
