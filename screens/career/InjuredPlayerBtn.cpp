@@ -69,17 +69,6 @@ InjuredPlayerBtn* InjuredPlayerBtn::Create(host::GameObject* parent)
     return button;
 }
 
-void InjuredPlayerBtn::SetPlayer(Player* player)
-{
-    injuredPlayer = player;
-    if (injuredPlayer) UpdateButton();
-}
-
-void InjuredPlayerBtn::OnEnable()
-{
-    if (injuredPlayer) UpdateButton();
-}
-
 void InjuredPlayerBtn::UpdateButton()
 {
     if (!injuredPlayer) return;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "host/core/Component.h"
+#include "screens/career/PhysioPlayerButton.h"
 #include "ui/framework/ScreenLayout.h"
 
 class Avatar;
-class PhysioPopUp;
-class Player;
 class RatingColour;
 namespace host {
 class GameObject;
@@ -15,27 +13,23 @@ class Text;
 
 // An injured player's button in a staff card: face, rating, position, injury and return date. A
 // press opens the physio's window on him, unless the club's medical centre already rehabilitates.
-class InjuredPlayerBtn : public host::Component {
+class InjuredPlayerBtn : public PhysioPlayerButton {
 public:
     // The medical level from which injuries are treated by the centre itself.
     static constexpr int kRehabMedicalLevel = 5;
 
-    host::Text* playerName = nullptr;
-    host::Text* injury = nullptr;
-    host::Text* returnDate = nullptr;
     host::Text* position = nullptr;
     Avatar* playerAvatar = nullptr;
     RatingColour* overallRatingCol = nullptr;
     host::Image* positionBackground = nullptr;
-    PhysioPopUp* targetPanel = nullptr;
     Player* injuredPlayer = nullptr;
 
-    void SetPlayer(Player* player);
-    void SetTargetPanel(PhysioPopUp* panel) { targetPanel = panel; }
-    void UpdateButton();
-    void OnClick();
-    void OnEnable() override;
+    void UpdateButton() override;
+    void OnClick() override;
 
     static const ui::ScreenLayout& Layout();
     static InjuredPlayerBtn* Create(host::GameObject* parent);
+
+protected:
+    Player*& ShownPlayer() override { return injuredPlayer; }
 };

@@ -1,9 +1,9 @@
 #include "screens/career/ScoutSpeedupPurchase_Popup.h"
 
+#include "screens/career/CoinOfferCard.h"
 #include "services/Avatar.h"
 #include "services/StoreManager.h"
 #include "ui/club/ClubScreenParts.h"
-#include "ui/framework/CardLayout.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
@@ -25,9 +25,11 @@ using ui::Between;
 using ui::MakePart;
 using ui::PartKind;
 
+constexpr CoinOfferCard::Names kOffer{"Speed Up Cost", "Speed Up Buy", "Speed Up Close"};
+
 ui::ScreenLayout MakeLayout()
 {
-    ui::ScreenLayout layout = ui::CardLayout(
+    return CoinOfferCard::Layout(
         "ScoutSpeedupPurchase_Popup", ScoutSpeedupPurchase_Popup::ScreenName, "Speed Up Card",
         {
             MakePart(PartKind::Text, "Speed Up Title", Between({0.03f, 0.8f}, {0.97f, 0.97f})).Term("QuickSearch").Style("Body"),
@@ -36,9 +38,8 @@ ui::ScreenLayout MakeLayout()
             MakePart(PartKind::Text, "Speed Up Cost", Between({0.27f, 0.3f}, {0.97f, 0.5f})).Style("Body"),
             ClubScreenParts::Button("Speed Up Buy", "Buy", {0.03f, 0.04f}, {0.48f, 0.27f}, "ButtonGold"),
             ClubScreenParts::Button("Speed Up Close", "Back", {0.52f, 0.04f}, {0.97f, 0.27f}),
-        });
-    layout.handlers = {"Speed Up Buy", "Speed Up Close"};
-    return layout;
+        },
+        kOffer);
 }
 
 } // namespace
@@ -56,10 +57,8 @@ ScoutSpeedupPurchase_Popup* ScoutSpeedupPurchase_Popup::Create(host::GameObject*
     const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(), parent, landscape);
     auto* popUp = built.root()->AddComponent<ScoutSpeedupPurchase_Popup>();
     popUp->_scoutAvatar = Avatar::Create(built.Find("Speed Up Face"), 90.0f);
-    popUp->_costText = built.Get<host::Text>("Speed Up Cost");
+    popUp->_costText = CoinOfferCard::Bind(built, kOffer, popUp, [popUp] { popUp->PurchasePressed(); });
     FitTexts(built.root());
-    built.Bind("Speed Up Buy", [popUp] { popUp->PurchasePressed(); });
-    built.Bind("Speed Up Close", [popUp] { popUp->Dismiss(); });
     return popUp;
 }
 

@@ -1,7 +1,6 @@
 #include "screens/career/ScoutedPlayersPanel.h"
 
 #include "screens/career/PlayerInfo_Panel.h"
-#include "screens/messages/PhysioPopUp.h"
 #include "services/Avatar.h"
 #include "ui/club/ClubScreenParts.h"
 #include "ui/framework/LayoutBuilder.h"
@@ -149,23 +148,7 @@ ScoutedPlayerBtn* ScoutedPlayerBtn::Create(host::GameObject* parent)
     return button;
 }
 
-void ScoutedPlayerBtn::SetPlayer(Player* player)
-{
-    scoutedPlayer = player;
-    UpdateButton();
-}
-
-void ScoutedPlayerBtn::OnEnable()
-{
-    if (scoutedPlayer) UpdateButton();
-}
-
 void ScoutedPlayerBtn::UpdateButton()
 {
     if (scoutedPlayer) SetText(playerName, scoutedPlayer->_playerName);
-}
-
-void ScoutedPlayerBtn::OnClick()
-{
-    if (targetPanel) targetPanel->ShowInjuredPlayer(scoutedPlayer);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "screens/career/PhysioPlayerButton.h"
 #include "screens/career/StaffDataCardExtraBase.h"
 #include "ui/framework/ScreenLayout.h"
 
 #include "host/core/Component.h"
 
 class Avatar;
-class PhysioPopUp;
 class Player;
 class RatingColour;
 class ScoutedPlayersPanel;
@@ -56,20 +56,15 @@ protected:
 };
 
 // A small button naming a player, opening the physio's window on him.
-class ScoutedPlayerBtn : public host::Component {
+class ScoutedPlayerBtn : public PhysioPlayerButton {
 public:
-    host::Text* playerName = nullptr;
-    host::Text* injury = nullptr;
-    host::Text* returnDate = nullptr;
-    PhysioPopUp* targetPanel = nullptr;
     Player* scoutedPlayer = nullptr;
 
-    void SetPlayer(Player* player);
-    void SetTargetPanel(PhysioPopUp* panel) { targetPanel = panel; }
-    void UpdateButton();
-    void OnClick();
-    void OnEnable() override;
+    void UpdateButton() override;
 
     static const ui::ScreenLayout& Layout();
     static ScoutedPlayerBtn* Create(host::GameObject* parent);
+
+protected:
+    Player*& ShownPlayer() override { return scoutedPlayer; }
 };

@@ -1,6 +1,6 @@
 #include "screens/career/SpecialistTrainingPopUp.h"
 
-#include "ui/framework/CardLayout.h"
+#include "screens/career/CoinOfferCard.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 
@@ -10,16 +10,17 @@
 #include "model/Utils.h"
 #include "services/StoreManager.h"
 
-
 namespace {
 
 using ui::Between;
 using ui::MakePart;
 using ui::PartKind;
 
+constexpr CoinOfferCard::Names kOffer{"Specialist Cost", "Specialist Accept", "Specialist Close"};
+
 ui::ScreenLayout MakeLayout()
 {
-    ui::ScreenLayout layout = ui::CardLayout(
+    return CoinOfferCard::Layout(
         "SpecialistTrainingPopUp", "Specialist Training", "Specialist Card",
         {
             MakePart(PartKind::Text, "Specialist Title", Between({0.03f, 0.78f}, {0.97f, 0.97f})).Term("SpecialistTraining").Style("Title"),
@@ -27,9 +28,8 @@ ui::ScreenLayout MakeLayout()
             MakePart(PartKind::Text, "Specialist Cost", Between({0.4f, 0.28f}, {0.7f, 0.42f})).Style("Title"),
             MakePart(PartKind::Button, "Specialist Accept", Between({0.03f, 0.04f}, {0.48f, 0.24f}, 2)).Term("Accept").Sprite("RoundedPanel").Style("ButtonGold"),
             MakePart(PartKind::Button, "Specialist Close", Between({0.52f, 0.04f}, {0.97f, 0.24f}, 2)).Term("Back").Sprite("RoundedPanel").Style("ButtonBlue"),
-        });
-    layout.handlers = {"Specialist Accept", "Specialist Close"};
-    return layout;
+        },
+        kOffer);
 }
 
 } // namespace
@@ -46,9 +46,7 @@ SpecialistTrainingPopUp* SpecialistTrainingPopUp::Create(host::GameObject* paren
 {
     const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(), parent, landscape);
     auto* popUp = built.root()->AddComponent<SpecialistTrainingPopUp>();
-    popUp->coinCost = built.Get<host::Text>("Specialist Cost");
-    built.Bind("Specialist Accept", [popUp] { popUp->OnAccept(); });
-    built.Bind("Specialist Close", [popUp] { popUp->Dismiss(); });
+    popUp->coinCost = CoinOfferCard::Bind(built, kOffer, popUp, [popUp] { popUp->OnAccept(); });
     return popUp;
 }
 

@@ -1,7 +1,7 @@
 #include "screens/career/StaffTrainingPopUp.h"
 
+#include "screens/career/CoinOfferCard.h"
 #include "screens/career/StaffDataCard.h"
-#include "ui/framework/CardLayout.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/PanelManager.h"
 
@@ -25,26 +25,29 @@ using ui::MakePart;
 using ui::PartKind;
 using Panel = TickerTapeEntry::TickerTapePanelType;
 
+constexpr CoinOfferCard::Names kOffer{"Training Cost", "Training Buy", "Training Close"};
+
 ui::ScreenLayout MakeLayout()
 {
-    return ui::CardLayout("StaffTrainingPopUp", "Staff Training", "Training Card",
-                          {
-                              MakePart(PartKind::Text, "Training Title", Between({0.03f, 0.8f}, {0.97f, 0.97f})).Style("Title"),
-                              MakePart(PartKind::Image, "Training Coaching Badge", Between({0.03f, 0.45f}, {0.15f, 0.78f})).Sprite("IconStar"),
-                              MakePart(PartKind::Image, "Training Physio Badge", Between({0.03f, 0.45f}, {0.15f, 0.78f})).Sprite("IconClose"),
-                              MakePart(PartKind::Image, "Training Commercial Badge", Between({0.03f, 0.45f}, {0.15f, 0.78f})).Sprite("IconHome"),
-                              MakePart(PartKind::Text, "Training Course", Between({0.17f, 0.62f}, {0.97f, 0.78f})).Style("Body"),
-                              MakePart(PartKind::Text, "Training Body", Between({0.17f, 0.32f}, {0.97f, 0.62f})).Style("Body"),
-                              MakePart(PartKind::Text, "Training Cost", Between({0.03f, 0.04f}, {0.3f, 0.28f})).Style("Title"),
-                              MakePart(PartKind::Button, "Training Buy", Between({0.34f, 0.04f}, {0.64f, 0.28f}, 2))
-                                  .Term("Training Buy")
-                                  .Sprite("RoundedPanel")
-                                  .Style("ButtonGold"),
-                              MakePart(PartKind::Button, "Training Close", Between({0.67f, 0.04f}, {0.97f, 0.28f}, 2))
-                                  .Term("Back")
-                                  .Sprite("RoundedPanel")
-                                  .Style("ButtonBlue"),
-                          });
+    return CoinOfferCard::Layout("StaffTrainingPopUp", "Staff Training", "Training Card",
+                                 {
+                                     MakePart(PartKind::Text, "Training Title", Between({0.03f, 0.8f}, {0.97f, 0.97f})).Style("Title"),
+                                     MakePart(PartKind::Image, "Training Coaching Badge", Between({0.03f, 0.45f}, {0.15f, 0.78f})).Sprite("IconStar"),
+                                     MakePart(PartKind::Image, "Training Physio Badge", Between({0.03f, 0.45f}, {0.15f, 0.78f})).Sprite("IconClose"),
+                                     MakePart(PartKind::Image, "Training Commercial Badge", Between({0.03f, 0.45f}, {0.15f, 0.78f})).Sprite("IconHome"),
+                                     MakePart(PartKind::Text, "Training Course", Between({0.17f, 0.62f}, {0.97f, 0.78f})).Style("Body"),
+                                     MakePart(PartKind::Text, "Training Body", Between({0.17f, 0.32f}, {0.97f, 0.62f})).Style("Body"),
+                                     MakePart(PartKind::Text, "Training Cost", Between({0.03f, 0.04f}, {0.3f, 0.28f})).Style("Title"),
+                                     MakePart(PartKind::Button, "Training Buy", Between({0.34f, 0.04f}, {0.64f, 0.28f}, 2))
+                                         .Term("Training Buy")
+                                         .Sprite("RoundedPanel")
+                                         .Style("ButtonGold"),
+                                     MakePart(PartKind::Button, "Training Close", Between({0.67f, 0.04f}, {0.97f, 0.28f}, 2))
+                                         .Term("Back")
+                                         .Sprite("RoundedPanel")
+                                         .Style("ButtonBlue"),
+                                 },
+                                 kOffer);
 }
 
 struct Course {
@@ -68,11 +71,7 @@ void SetText(host::Text* text, const std::string& value)
 
 const ui::ScreenLayout& StaffTrainingPopUp::Layout()
 {
-    static const ui::ScreenLayout layout = [] {
-        ui::ScreenLayout made = MakeLayout();
-        made.handlers = {"Training Buy", "Training Close"};
-        return made;
-    }();
+    static const ui::ScreenLayout layout = MakeLayout();
     return layout;
 }
 
@@ -85,12 +84,10 @@ StaffTrainingPopUp* StaffTrainingPopUp::Create(host::GameObject* parent, bool la
     popUp->titleText = built.Get<host::Text>("Training Title");
     popUp->courseName = built.Get<host::Text>("Training Course");
     popUp->bodyText = built.Get<host::Text>("Training Body");
-    popUp->cost = built.Get<host::Text>("Training Cost");
+    popUp->cost = CoinOfferCard::Bind(built, kOffer, popUp, [popUp] { popUp->PurchasePressed(); });
     popUp->CoachingBadge = built.Find("Training Coaching Badge");
     popUp->PhysioBadge = built.Find("Training Physio Badge");
     popUp->commercialBadge = built.Find("Training Commercial Badge");
-    built.Bind("Training Buy", [popUp] { popUp->PurchasePressed(); });
-    built.Bind("Training Close", [popUp] { popUp->Dismiss(); });
     return popUp;
 }
 

@@ -7,14 +7,11 @@
 #include "ui/framework/PanelGroup.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/RatingColour.h"
-#include "ui/hub/ClubBadge.h"
 
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
-#include "host/ui/Button.h"
 #include "host/ui/Image.h"
-#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "model/Club.h"
 #include "model/FormationManager.h"
@@ -30,13 +27,6 @@ using ui::Between;
 using ui::MakePart;
 using ui::Part;
 using ui::PartKind;
-
-std::string RowPart(const std::string& list, const char* part) { return list + " Row " + part; }
-
-Part Line(const std::string& name, host::Vector2 min, host::Vector2 max)
-{
-    return MakePart(PartKind::Text, name, Between(min, max)).Style("Line");
-}
 
 bool IsCoachingRole(StaffType role)
 {
@@ -72,22 +62,15 @@ StaffTransferMarket_ListItem* StaffTransferMarket_ListItem::Bind(const ui::Built
     auto text = [&](const char* name) { return built.Get<host::Text>(RowPart(list, name)); };
     host::GameObject* templ = built.Find(list + " Row");
     auto* row = templ->AddComponent<StaffTransferMarket_ListItem>();
-    row->_rect = host::RectTransform::Of(templ);
-    row->_avatarHolder = built.Find(RowPart(list, "Face"));
-    row->_targetName = text("Name");
-    row->_targetAge = text("Age");
-    row->_targetRole = text("Role");
-    row->_targetClub = text("Club");
+    row->BindShared(built, list);
     row->_contractStatus = text("Status");
     row->_prefstyle = text("Style");
     row->_prefform = text("Formation");
     row->wage = text("Wage");
-    row->_contractExp = text("Contract");
     row->_targetRating = text("Rating Text");
     row->_targetRatingCol = built.Find(RowPart(list, "Rating"))->AddComponent<RatingColour>();
     row->_targetRatingCol->rating = row->_targetRating;
     row->_targetRatingCol->imageToColour = built.Get<host::Image>(RowPart(list, "Rating"));
-    row->_badge = built.Find(RowPart(list, "Badge"))->AddComponent<ClubBadge>();
     row->attractedToYourClubImg = built.Find(RowPart(list, "Attracted"));
     for (host::Text* t : {row->_targetName, row->_targetClub}) t->SetHorizontalOverflow(host::Text::HorizontalWrapMode::Overflow);
     templ->SetActive(false);
@@ -103,30 +86,18 @@ void StaffTransferMarket_ListItem::SetStaff(Staff* staff)
 {
     if (!staff) return;
     _staff = staff;
-    if (!m_bound) {
-        if (auto* button = GetComponent<host::Button>()) button->onClick.Subscribe([this] { Pressed(); });
-        m_bound = true;
-    }
-    if (_avatarHolder) {
-        if (!_avatar) _avatar = Avatar::Create(_avatarHolder, 60.0f);
-        _avatar->SetFromSeed(staff->_avatarID);
-    }
+    if (Avatar* face = PrepareFace()) face->SetFromSeed(staff->_avatarID);
     SetText(_targetName, staff->_name);
     SetText(_targetAge, std::to_string(staff->GetAge()));
     SetText(_targetRating, std::to_string(staff->_rating));
     if (_targetRatingCol) _targetRatingCol->SetRating(staff->_rating);
     SetText(_targetRole, Utils::GetRoleString(staff->_position));
     SetText(_contractStatus, host::Localisation::Get(staff->GetContractStatusString()));
-    const Club* club = staff->GetClub();
-    if (_badge) {
-        _badge->gameObject()->SetActive(club != nullptr);
-        if (club) _badge->SetBadge(club);
-    }
+    ShowClub(staff->GetClub());
     const bool coaching = IsCoachingRole(staff->_position);
     SetText(_prefstyle, coaching ? Utils::GetPlayingStyleString(staff->_preferredPlaystyle()) : "");
     SetText(_prefform, coaching ? FormationManager::GetFormationString(staff->_preferredFormation) : "");
     SetText(_contractExp, staff->GetContractExpiryYearString());
-    SetText(_targetClub, club ? club->_clubName : host::Localisation::Get("FreeAgent"));
     SetText(wage, Utils::GetFormattedCurrency(staff->_wage()));
     Club* mine = World::MyClub();
     ClubScreenParts::SetShown(attractedToYourClubImg, mine && staff->IsStaffMemberAtractedToClub(mine));
@@ -148,25 +119,14 @@ void StaffTransferMarket_ListItem::Pressed()
     card->BringIn();
 }
 
-void StaffTransferMarket_ListItem::Destroy() { host::Object::Destroy(gameObject()); }
-
 void StaffTransferMarket_ListItem::RemapReferences(const host::ReferenceMap& map)
 {
-    _avatarHolder = map.Map(_avatarHolder);
-    _targetName = map.Map(_targetName);
+    RemapShared(map);
     _targetRating = map.Map(_targetRating);
     _targetRatingCol = map.Map(_targetRatingCol);
-    _targetAge = map.Map(_targetAge);
-    _targetRole = map.Map(_targetRole);
-    _badge = map.Map(_badge);
-    _targetClub = map.Map(_targetClub);
     _prefstyle = map.Map(_prefstyle);
     _prefform = map.Map(_prefform);
     wage = map.Map(wage);
-    _contractExp = map.Map(_contractExp);
     _contractStatus = map.Map(_contractStatus);
     attractedToYourClubImg = map.Map(attractedToYourClubImg);
-    _rect = map.Map(_rect);
-    _avatar = nullptr;
-    m_bound = false;
 }

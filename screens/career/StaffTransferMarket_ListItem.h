@@ -1,8 +1,7 @@
 #pragma once
 
-#include "host/core/ObjectCloner.h"
 #include "model/IListData.h"
-#include "ui/framework/ManagedScrollItem.h"
+#include "screens/career/MarketListRow.h"
 #include "ui/framework/ScreenLayout.h"
 
 #include <memory>
@@ -29,33 +28,23 @@ struct StaffListRecord : IListData {
 };
 
 // One candidate of the staff market's list; a press opens his card.
-class StaffTransferMarket_ListItem : public ManagedScrollItem, public host::IReferenceRemap {
+class StaffTransferMarket_ListItem : public MarketListRow {
 public:
-    // Configured; the rating, its colour, the badge, the expiry and the attraction mark optional.
-    host::GameObject* _avatarHolder = nullptr;
-    host::Text* _targetName = nullptr;
+    // Configured; the rating, its colour and the attraction mark optional.
     host::Text* _targetRating = nullptr;
     RatingColour* _targetRatingCol = nullptr;
-    host::Text* _targetAge = nullptr;
-    host::Text* _targetRole = nullptr;
-    ClubBadge* _badge = nullptr;
-    host::Text* _targetClub = nullptr;
     host::Text* _prefstyle = nullptr;
     host::Text* _prefform = nullptr;
     host::Text* wage = nullptr;
-    host::Text* _contractExp = nullptr;
     host::Text* _contractStatus = nullptr;
     host::GameObject* attractedToYourClubImg = nullptr;
-    host::RectTransform* _rect = nullptr;
     // Kept for the scene's wiring; the press finds the card in its hub slot.
     BasePanel* goToStaffDataCard = nullptr;
 
-    host::RectTransform* GetRect() override { return _rect; }
     void UpdateData(IListData* data) override;
-    void Destroy() override;
 
     void SetStaff(Staff* staff);
-    void Pressed();
+    void Pressed() override;
     void SetStaffDataCard(Staff* /*staff*/, BasePanel* card) { goToStaffDataCard = card; }
     Staff* Shown() const { return _staff; }
 
@@ -68,6 +57,4 @@ public:
 
 private:
     Staff* _staff = nullptr;
-    Avatar* _avatar = nullptr;
-    bool m_bound = false;
 };

@@ -3,9 +3,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
-#include "host/ui/Button.h"
 #include "host/ui/Image.h"
-#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "markets/transfers/TransferMarket.h"
 #include "model/Club.h"
@@ -19,7 +17,6 @@
 #include "ui/club/ClubScreenParts.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/RatingColour.h"
-#include "ui/hub/ClubBadge.h"
 
 namespace {
 
@@ -32,13 +29,6 @@ using ui::PartKind;
 
 const host::Color kOff{1, 1, 1, 0.15f};
 const host::Color kOn{1, 1, 1, 1};
-
-std::string RowPart(const std::string& list, const char* part) { return list + " Row " + part; }
-
-Part Line(const std::string& name, host::Vector2 min, host::Vector2 max)
-{
-    return MakePart(PartKind::Text, name, Between(min, max)).Style("Line");
-}
 
 void Tint(host::Image* image, bool on)
 {
@@ -82,17 +72,11 @@ TransferMarketListItem* TransferMarketListItem::Bind(const ui::BuiltLayout& buil
     auto text = [&](const char* name) { return built.Get<host::Text>(RowPart(list, name)); };
     host::GameObject* templ = built.Find(list + " Row");
     auto* row = templ->AddComponent<TransferMarketListItem>();
-    row->_rect = host::RectTransform::Of(templ);
-    row->_avatarHolder = built.Find(RowPart(list, "Face"));
-    row->_targetName = text("Name");
-    row->_targetAge = text("Age");
-    row->_targetRole = text("Role");
-    row->_targetClub = text("Club");
+    row->BindShared(built, list);
     row->_targetCountry = text("Nation");
     row->_preferStyle = text("Style");
     row->_targetWage = text("Wage");
     row->_targetValue = text("Value");
-    row->_contractExp = text("Contract");
     row->_targetPosition = text("Position");
     row->_shortlistedText = text("Shortlisted");
     row->_shortlistedAvatarHolder = built.Find(RowPart(list, "Shortlisted Face"));
@@ -100,7 +84,6 @@ TransferMarketListItem* TransferMarketListItem::Bind(const ui::BuiltLayout& buil
     row->_targetRating = built.Find(RowPart(list, "Rating"))->AddComponent<RatingColour>();
     row->_targetRating->rating = text("Rating Text");
     row->_targetRating->imageToColour = built.Get<host::Image>(RowPart(list, "Rating"));
-    row->_badge = built.Find(RowPart(list, "Badge"))->AddComponent<ClubBadge>();
     row->attractedToYourClubImg = built.Get<host::Image>(RowPart(list, "Attracted"));
     row->loanableImg = built.Get<host::Image>(RowPart(list, "Loanable"));
     row->injured = built.Find(RowPart(list, "Injured"));
@@ -123,14 +106,9 @@ void TransferMarketListItem::SetPlayer(Player* player)
         return;
     }
     _player = player;
-    if (!m_bound) {
-        if (auto* button = GetComponent<host::Button>()) button->onClick.Subscribe([this] { Pressed(); });
-        m_bound = true;
-    }
-    if (_avatarHolder) {
-        if (!_avatar) _avatar = Avatar::Create(_avatarHolder, 60.0f);
-        _avatar->SetFromSeed(player->_avatarID);
-        _avatar->SetPlayerClothes(1, player->GetKitColor(1), player->GetKitColor(2));
+    if (Avatar* face = PrepareFace()) {
+        face->SetFromSeed(player->_avatarID);
+        face->SetPlayerClothes(1, player->GetKitColor(1), player->GetKitColor(2));
     }
     SetText(_targetName, player->_playerName);
     SetText(_targetAge, std::to_string(player->GetAge()));
@@ -140,12 +118,7 @@ void TransferMarketListItem::SetPlayer(Player* player)
     SetText(_targetRole, host::Localisation::Get(player->GetRoleString()));
     SetText(_targetWage, Utils::GetFormattedCurrency(player->_wage()));
     SetText(_targetCountry, Utils::GetNationality(player->_countryID));
-    const Club* club = player->GetClub();
-    if (_badge) {
-        _badge->gameObject()->SetActive(club != nullptr);
-        if (club) _badge->SetBadge(club);
-    }
-    SetText(_targetClub, club ? club->_clubName : host::Localisation::Get("FreeAgent"));
+    ShowClub(player->GetClub());
     Club* myClub = World::MyClub();
     Tint(attractedToYourClubImg, myClub && player->IsPlayerAttractedToClub(myClub));
     Tint(loanableImg, myClub && player->IsPlayerLoanableByClub(myClub, true));
@@ -184,32 +157,21 @@ void TransferMarketListItem::ShowShortlisted(const Player& player)
 
 void TransferMarketListItem::Pressed() { PlayerInfo_Panel::Open(_player); }
 
-void TransferMarketListItem::Destroy() { host::Object::Destroy(gameObject()); }
-
 void TransferMarketListItem::RemapReferences(const host::ReferenceMap& map)
 {
-    _avatarHolder = map.Map(_avatarHolder);
-    _targetName = map.Map(_targetName);
-    _targetAge = map.Map(_targetAge);
+    RemapShared(map);
     _targetWage = map.Map(_targetWage);
     _targetPosition = map.Map(_targetPosition);
-    _targetRole = map.Map(_targetRole);
-    _targetClub = map.Map(_targetClub);
     _targetValue = map.Map(_targetValue);
     _targetCountry = map.Map(_targetCountry);
-    _contractExp = map.Map(_contractExp);
     _preferStyle = map.Map(_preferStyle);
     _shortlistedText = map.Map(_shortlistedText);
     _targetRating = map.Map(_targetRating);
-    _badge = map.Map(_badge);
     attractedToYourClubImg = map.Map(attractedToYourClubImg);
     loanableImg = map.Map(loanableImg);
     positionBackground = map.Map(positionBackground);
     _shortlistedAvatarHolder = map.Map(_shortlistedAvatarHolder);
     injured = map.Map(injured);
     suspended = map.Map(suspended);
-    _rect = map.Map(_rect);
-    _avatar = nullptr;
     _shortlistedAvatar = nullptr;
-    m_bound = false;
 }

@@ -3,7 +3,6 @@
 #include "host/core/GameObject.h"
 #include "host/ui/Text.h"
 #include "model/Player.h"
-#include "screens/messages/PhysioPopUp.h"
 #include "ui/framework/LayoutBuilder.h"
 
 namespace {
@@ -45,24 +44,8 @@ YouthPlayerBtn* YouthPlayerBtn::Create(host::GameObject* parent)
     return button;
 }
 
-void YouthPlayerBtn::SetPlayer(Player* player)
-{
-    youthPlayer = player;
-    if (youthPlayer) UpdateButton();
-}
-
-void YouthPlayerBtn::OnEnable()
-{
-    if (youthPlayer) UpdateButton();
-}
-
 // Only the name: the injury and return texts belong to the card around the button.
 void YouthPlayerBtn::UpdateButton()
 {
     if (playerName && youthPlayer) playerName->SetText(youthPlayer->_playerName);
-}
-
-void YouthPlayerBtn::OnClick()
-{
-    if (targetPanel) targetPanel->ShowInjuredPlayer(youthPlayer);
 }

@@ -31,6 +31,7 @@
 #include "messages/MailManager.h"
 #include "messages/ShownPopUps.h"
 #include "messages/TickerAnswers.h"
+#include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/BinaryWriter.h"
 #include "competitions/CompetitionManager.h"
@@ -42,6 +43,7 @@
 #include "model/MatchStats.h"
 #include "model/Player.h"
 #include "model/PrefKeys.h"
+#include "services/RateAppManager.h"
 #include "services/Reward.h"
 #include "model/SceneID.h"
 #include "ui/framework/PanelManager.h"
@@ -1285,6 +1287,79 @@ TEST_P(TickerTapeWalk, TheFirstConversationIsAnswered)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TickerTapeWalk, ::testing::Values(false, true), LayoutName);
+
+// The rating question waiting when the days run on (as the season's review leaves it): the
+// advance refuses it, the feedback question follows and is declined, and it is not asked again.
+class RatingQuestionWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        if (step.source == "new-career") {
+            m_start = DateManager::gameDate;
+            RateAppManager::ratingPending = true;
+        }
+        for (const std::string& line : m_run->StepLines())
+            if (line.rfind("Closed the rating question by '", 0) == 0) m_closedBy.push_back(line.substr(31, line.find('\'', 31) - 31));
+    }
+
+    host::Date m_start;
+    std::vector<std::string> m_closedBy;
+};
+
+TEST_P(RatingQuestionWalk, ARefusedQuestionLeavesAndTheDaysGoOn)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("rating-question.txt", GetParam()));
+    EXPECT_EQ(m_closedBy, (std::vector<std::string>{"OnDislikeApp", "OnDismissFeeback"}));
+    EXPECT_EQ(DateManager::gameDate, m_start.AddDays(3));
+    BasePanel* popUp = PanelManager::Instance->GetRateAppPopUp();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_FALSE(popUp->gameObject()->activeSelf());
+    EXPECT_FALSE(RateAppManager::IsRatingPending());
+    EXPECT_FALSE(ShownPopUps::showingRatingPopUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, RatingQuestionWalk, ::testing::Values(false, true), LayoutName);
+
+// Answers that open a screen or a scene on the way through the days (the board's upgrade advice
+// the stadium, the youth intake the academy, after the friendly booking): the advance leaves each
+// by its own way back, whatever the home screen under it, and runs on in the hub.
+class AnswerScreensWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        if (step.source == "new-career") {
+            m_start = DateManager::gameDate;
+            Club* club = GameController::Instance->GetMyClub();
+            TickerTapeList::NewMessage(club, TickerTapeEntry::TickerTapePanelType::BoardUpgradeAdvice, std::nullopt,
+                                       std::string("SeeFacilities"), 0);
+            TickerTapeList::NewMessage(club, TickerTapeEntry::TickerTapePanelType::FriendlyGameSelect, std::nullopt,
+                                       std::string("ButtonOkay"), 0);
+            TickerTapeList::NewMessage(club->GetStaffMember(StaffType::AcademyManager), TickerTapeEntry::TickerTapePanelType::YouthIntake,
+                                       std::string("ButtonOkay"), std::string("Youth Academy"), 0);
+        }
+        for (const std::string& line : m_run->StepLines())
+            if (line.rfind("Closed the ", 0) == 0 && line.find("an answer opened") != std::string::npos) m_left.push_back(line);
+    }
+
+    bool Left(const std::string& by) const
+    {
+        return std::any_of(m_left.begin(), m_left.end(), [&by](const std::string& line) { return line.find("'" + by + "'") != std::string::npos; });
+    }
+
+    host::Date m_start;
+    std::vector<std::string> m_left;
+};
+
+TEST_P(AnswerScreensWalk, EachScreenAnAnswerOpenedIsLeftForTheHub)
+{
+    const bool portrait = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("answer-screens.txt", portrait));
+    for (const char* by : {"Stadium Home", "Youth Back"}) EXPECT_TRUE(Left(by)) << by << ": " << ::testing::PrintToString(m_left);
+    EXPECT_TRUE(InScene(SceneID::Hub, !portrait)) << ActiveScene();
+    EXPECT_EQ(DateManager::gameDate, m_start.AddDays(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, AnswerScreensWalk, ::testing::Values(false, true), LayoutName);
 
 // The hub's small pop-ups of a new career, each opened and left by the back key.
 class SmallPopUpsWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {

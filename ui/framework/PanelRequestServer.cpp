@@ -83,13 +83,14 @@ bool ServeReward(PanelManager& manager, const ScreenRequestVariant& request)
     return true;
 }
 
-// The rating question to the scene's rating pop-up.
+// The rating question to the scene's rating pop-up, through its group: its ways out hide it there,
+// and a pop-up its group never showed would stay on the screen, asking again and again.
 bool ServeRating(PanelManager& manager, const ScreenRequestVariant& request)
 {
     if (!std::holds_alternative<ScreenRequest::RatingPrompt>(request)) return false;
     BasePanel* popUp = manager.GetRateAppPopUp();
     if (!popUp) return false;
-    popUp->BringIn(true);
+    popUp->BringIn();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "host/core/App.h"
 #include "host/core/Files.h"
 #include "host/core/GameObject.h"
+#include "host/core/Input.h"
 #include "host/core/GameServices.h"
 #include "host/core/Localisation.h"
 #include "host/core/Prefs.h"
@@ -29,6 +30,7 @@
 #include "ui/framework/SoundManager.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -247,6 +249,38 @@ TEST_P(RatingPopUp, AsksOnceAndTheFeedbackViewFollowsADislike)
     popUp->OnDismissFeeback();
     host::App::RunFrames(30);
     EXPECT_FALSE(RateAppManager::IsShowingRatingPopUp());
+    EXPECT_FALSE(popUp->gameObject()->activeSelf()) << "the refused question leaves the screen";
+    EXPECT_FALSE(popUp->IsActive());
+}
+
+// The scheduler's question goes through the pop-up's group, so that each way out of it (a like,
+// the feedback, a refusal, the back key) takes it off the screen, and the next question starts
+// again on the rating view.
+TEST_P(RatingPopUp, EachWayOutClosesItAndTheNextQuestionStartsAfresh)
+{
+    struct Way {
+        const char* name;
+        std::function<void(RateAppPopUp&)> leave;
+    };
+    const std::vector<Way> ways{
+        {"like", [](RateAppPopUp& p) { p.OnLikeApp(); }},
+        {"feedback", [](RateAppPopUp& p) { p.OnDislikeApp(); p.OnSendFeedback(); }},
+        {"refusal", [](RateAppPopUp& p) { p.OnDislikeApp(); p.OnDismissFeeback(); }},
+        {"back key", [](RateAppPopUp&) { host::Input::InjectKeyPress(host::KeyCode::Escape); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        RateAppManager::ratingPending = true;
+        RateAppManager::DoRateOurApp();
+        host::App::RunFrames(30);
+        ASSERT_TRUE(popUp->gameObject()->activeSelf());
+        EXPECT_TRUE(popUp->ratingDlg->activeSelf());
+        EXPECT_FALSE(popUp->lowRatingDlg->activeSelf());
+        way.leave(*popUp);
+        host::App::RunFrames(30);
+        EXPECT_FALSE(popUp->gameObject()->activeSelf());
+        EXPECT_FALSE(RateAppManager::IsShowingRatingPopUp());
+    }
 }
 
 // Gone with its scene while asking: the scheduler must not wait for it for ever.
