@@ -41,6 +41,8 @@ public:
     }
     ~ClubMessagesWorld()
     {
+        // Left set, the next benchmark's game would hold back every conversation.
+        ShownPopUps::tickerTapeShowingMsg = false;
         ScreenRequests::SetServer(nullptr);
         seedworldstore::Finish(folder);
     }
