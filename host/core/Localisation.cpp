@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sys/stat.h>
 #include <unordered_map>
 
 namespace host {
@@ -15,20 +16,44 @@ using Table = std::unordered_map<std::string, std::string>;
 
 const std::string kFallbackLanguage = "en-US";
 
+// What a language file was when it was parsed: a file written again (a new inode with our atomic
+// writes, or a new size or time) is parsed again.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t modifiedNs = 0;
+    int64_t changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+struct ParsedFile {
+    FileStamp stamp;
+    Table table;
+};
+
+const Table kNoTexts;
+
 std::string s_language = kFallbackLanguage;
-Table s_current;
-Table s_fallback;
+// Each language file parsed once, by path: switching language reads no file that did not change.
+std::unordered_map<std::string, ParsedFile> s_parsed;
+const Table* s_current = &kNoTexts;
+const Table* s_fallback = &kNoTexts;
 bool s_loaded = false;
 std::set<std::string> s_reportedMissing;
 
-Table LoadTable(const std::string& code)
+bool StampOf(const std::string& path, FileStamp& stamp)
 {
-    Table table;
-    const std::string name = "lang/" + code + ".json";
-    if (!Files::PackedExists(name)) {
-        Log::Warning("There are no texts for language '" + code + "'.");
-        return table;
-    }
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    stamp = {st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
+    return true;
+}
+
+// False, reported, when the file is damaged.
+bool ParseTable(const std::string& name, const std::string& code, Table& table)
+{
     try {
         std::vector<uint8_t> bytes = Files::ReadPacked(name);
         const nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end());
@@ -36,27 +61,49 @@ Table LoadTable(const std::string& code)
         for (const auto& [key, text] : doc.items()) {
             if (text.is_string()) table.emplace(key, text.get<std::string>());
         }
+        return true;
     } catch (const std::exception& e) {
         Log::Error("The texts of language '" + code + "' could not be read: " + e.what());
+        return false;
     }
-    return table;
+}
+
+const Table& LoadTable(const std::string& code)
+{
+    const std::string name = "lang/" + code + ".json";
+    const std::string path = Files::PackedFolder() + "/" + name;
+    FileStamp stamp;
+    if (!StampOf(path, stamp)) {
+        Log::Warning("There are no texts for language '" + code + "'.");
+        return kNoTexts;
+    }
+    ParsedFile& parsed = s_parsed[path];
+    if (parsed.stamp == stamp) return parsed.table;
+    parsed.table.clear();
+    if (!ParseTable(name, code, parsed.table)) {
+        // Not kept: a damaged file is read, and reported, again on each load.
+        s_parsed.erase(path);
+        return kNoTexts;
+    }
+    parsed.stamp = stamp;
+    return parsed.table;
 }
 
 void EnsureLoaded()
 {
     if (s_loaded) return;
     s_loaded = true;
-    s_fallback = LoadTable(kFallbackLanguage);
-    s_current = s_language == kFallbackLanguage ? Table() : LoadTable(s_language);
+    s_fallback = &LoadTable(kFallbackLanguage);
+    s_current = s_language == kFallbackLanguage ? &kNoTexts : &LoadTable(s_language);
 }
 
 const std::string* Lookup(const std::string& termKey)
 {
     EnsureLoaded();
-    auto it = s_current.find(termKey);
-    if (it != s_current.end()) return &it->second;
-    it = s_fallback.find(termKey);
-    if (it != s_fallback.end()) return &it->second;
+    auto it = s_current->find(termKey);
+    if (it != s_current->end()) return &it->second;
+    it = s_fallback->find(termKey);
+    if (it != s_fallback->end()) return &it->second;
     return nullptr;
 }
 
@@ -124,8 +171,9 @@ std::string Localisation::DeviceRegion()
 void Localisation::Reset()
 {
     s_language = kFallbackLanguage;
-    s_current.clear();
-    s_fallback.clear();
+    s_current = &kNoTexts;
+    s_fallback = &kNoTexts;
+    s_parsed.clear();
     s_loaded = false;
     s_reportedMissing.clear();
 }

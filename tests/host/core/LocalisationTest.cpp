@@ -46,6 +46,41 @@ TEST_F(LocalisationTest, FallsBackToEnglishThenToTheKey)
     }
 }
 
+// Switching back to a language already read gives the file's texts as they are now on disk.
+TEST_F(LocalisationTest, LanguageFileWrittenAgainIsReadAgain)
+{
+    const std::string lang = Files::PackedFolder() + "/lang/";
+    Localisation::SetLanguage("fr-FR");
+    ASSERT_EQ(Localisation::Get("Hello"), "Bonjour");
+    // The same size at once after: only the file's identity tells it apart.
+    Files::WriteText(lang + "fr-FR.json", R"({"Hello":"Salut!!"})");
+    Files::WriteText(lang + "en-US.json", R"({"Only English":"Other English"})");
+    Localisation::SetLanguage("en-US");
+    EXPECT_EQ(Localisation::Get("Only English"), "Other English");
+    Localisation::SetLanguage("fr-FR");
+    EXPECT_EQ(Localisation::Get("Hello"), "Salut!!");
+
+    // A damaged file is reported on each read, then read again once mended.
+    Files::WriteText(lang + "fr-FR.json", R"({"Hello":)");
+    for (int read = 1; read <= 2; ++read) {
+        Localisation::SetLanguage("en-US");
+        Localisation::SetLanguage("fr-FR");
+        EXPECT_EQ(Localisation::Get("Only English"), "Other English");
+        EXPECT_EQ(Localisation::Get("Hello"), "Hello");
+        EXPECT_EQ(host::Log::Count(host::Log::Level::Error), read);
+    }
+    Files::WriteText(lang + "fr-FR.json", R"({"Hello":"Bonjour"})");
+    Localisation::SetLanguage("en-US");
+    Localisation::SetLanguage("fr-FR");
+    EXPECT_EQ(Localisation::Get("Hello"), "Bonjour");
+
+    // A file removed is no longer there to give texts.
+    Files::Delete(lang + "fr-FR.json");
+    Localisation::SetLanguage("en-US");
+    Localisation::SetLanguage("fr-FR");
+    EXPECT_EQ(Localisation::Get("Hello"), "Hello");
+}
+
 TEST_F(LocalisationTest, MissingKeyIsReportedOnce)
 {
     Localisation::Get("Missing");
