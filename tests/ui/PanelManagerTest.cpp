@@ -61,9 +61,20 @@ TEST_F(PanelManagerTest, CachedGettersKeepTheirScreenAndFindItAgainOnceDestroyed
     Bind();
     EXPECT_EQ(manager->GetTickerTapePopUp(), first) << "inactive screens are found";
     EXPECT_EQ(manager->GetTickerTapePopUp(), first);
-    // A screen of another kind, made after the first look-up, is found all the same.
+    // A kind missed before is found once its screen is made, built or copied.
+    EXPECT_EQ(manager->GetMessagePopUp(), nullptr);
+    EXPECT_EQ(manager->GetMessagePopUp(), nullptr);
     auto* later = AddPanel<KindPanel<ui::ScreenKind::MessagePopUp>>("Message");
     EXPECT_EQ(manager->GetMessagePopUp(), later);
+    struct Rewards : KindPanel<ui::ScreenKind::RewardsPopUp> {
+        std::unique_ptr<host::Component> Clone() const override { return std::make_unique<Rewards>(*this); }
+    };
+    auto* original = AddPanel<Rewards>("Rewards", 0.0f, host::GameObject::Create("Outside"));
+    EXPECT_EQ(manager->GetRewardsPopUp(), nullptr) << "not below the manager";
+    host::GameObject* copy = host::GameObject::Instantiate(*original->gameObject(), manager->gameObject());
+    host::Object::DestroyImmediate(original->gameObject());
+    ASSERT_NE(manager->GetRewardsPopUp(), nullptr) << "the copy is found";
+    EXPECT_EQ(manager->GetRewardsPopUp()->gameObject(), copy);
 
     auto* second = AddPanel<KindPanel<ui::ScreenKind::TickerTapePopUp>>("Ticker Again");
     EXPECT_EQ(manager->GetTickerTapePopUp(), first) << "kept while it lives";
@@ -128,7 +139,7 @@ TEST_F(PanelManagerTest, SquadAndStaffScreensAreFoundOnTheirNamedPanels)
     EXPECT_EQ(manager->GetSquadListEditorPanel(), editor);
 }
 
-TEST_F(PanelManagerTest, NewspapersAreSearchedOnEveryCallInactiveOnesIncluded)
+TEST_F(PanelManagerTest, NewspapersFollowScreensMadeAndDestroyedInactiveOnesIncluded)
 {
     auto* paper = AddPanel<KindPanel<ui::ScreenKind::Newspaper>>("Paper");
     paper->gameObject()->SetActive(false);
@@ -136,6 +147,8 @@ TEST_F(PanelManagerTest, NewspapersAreSearchedOnEveryCallInactiveOnesIncluded)
     EXPECT_EQ(manager->GetNewsPapers(), (std::vector<BasePanel*>{paper}));
     auto* second = AddPanel<KindPanel<ui::ScreenKind::Newspaper>>("Paper 2");
     EXPECT_EQ(manager->GetNewsPapers(), (std::vector<BasePanel*>{paper, second}));
+    host::Object::DestroyImmediate(paper->gameObject());
+    EXPECT_EQ(manager->GetNewsPapers(), (std::vector<BasePanel*>{second}));
 }
 
 TEST_F(PanelManagerTest, HomeNavigationDoorsReachTheHomeScreen)

@@ -6,6 +6,7 @@
 #include "host/core/Component.h"
 #include "host/core/Event.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace host {
@@ -48,6 +49,9 @@ public:
     bool IsActive() const { return m_bActive; }
     bool HasParentGroup() const { return m_parentGroup != nullptr; }
     void GoToLastPanel();
+    // How many screens were ever made, copies included: a search that found no screen of a kind
+    // holds until this changes.
+    static uint64_t MadeCount() { return s_made; }
 
 protected:
     void Awake() override;
@@ -59,6 +63,14 @@ protected:
     virtual void OnBackKeyInPopUp() { Dismiss(); }
 
 private:
+    // Counts every screen made, whether built or copied.
+    struct MadeMark {
+        MadeMark() { ++s_made; }
+        MadeMark(const MadeMark&) { ++s_made; }
+        MadeMark& operator=(const MadeMark&) = default;
+    };
+    static inline uint64_t s_made = 0;
+
     TransitionManager* Transitions();
     // Locks input and plays the placement, then `complete` (at once without animations).
     void Animate(TransitionPlacement placement, void (BasePanel::*complete)());
@@ -70,4 +82,5 @@ private:
     bool m_bActive = false;
     host::Canvas* m_canvas = nullptr;
     TransitionManager* m_transitionManager = nullptr;
+    MadeMark m_made;
 };

@@ -130,18 +130,21 @@ BasePanel* PanelManager::FindBelow(ui::ScreenKind kind, std::string_view nameCon
 }
 
 // The hub holds thousands of objects: one walk indexes the first screen of every kind, so later
-// misses are look-ups. A kind the index lacks, or whose screen has gone, walks again for screens
-// made since.
+// misses are look-ups. A kind whose screen has gone walks again; a kind the walk found none of
+// walks again only once a screen has been made since (the pop-up checks ask every frame).
 BasePanel* PanelManager::IndexedBelow(ui::ScreenKind kind)
 {
-    host::ObjectRef<BasePanel>& first = m_firstBelow[static_cast<size_t>(kind)];
-    if (!first) {
-        for (host::ObjectRef<BasePanel>& ref : m_firstBelow) ref.Reset();
-        for (BasePanel* panel : GetComponentsInChildren<BasePanel>(true)) {
-            host::ObjectRef<BasePanel>& ref = m_firstBelow[static_cast<size_t>(panel->Kind())];
-            if (!ref) ref = panel;
-        }
+    const size_t k = static_cast<size_t>(kind);
+    host::ObjectRef<BasePanel>& first = m_firstBelow[k];
+    if (first) return first.Get();
+    if (m_absentBelow[k] && m_indexedAt == BasePanel::MadeCount()) return nullptr;
+    for (host::ObjectRef<BasePanel>& ref : m_firstBelow) ref.Reset();
+    for (BasePanel* panel : GetComponentsInChildren<BasePanel>(true)) {
+        host::ObjectRef<BasePanel>& ref = m_firstBelow[static_cast<size_t>(panel->Kind())];
+        if (!ref) ref = panel;
     }
+    for (size_t i = 0; i < m_firstBelow.size(); ++i) m_absentBelow[i] = !m_firstBelow[i];
+    m_indexedAt = BasePanel::MadeCount();
     return first.Get();
 }
 
@@ -187,12 +190,20 @@ BasePanel* PanelManager::GetSquadListEditorPanel()
     return m_squadListPanelEditor.Get();
 }
 
-std::vector<BasePanel*> PanelManager::GetNewsPapers() const
+const std::vector<BasePanel*>& PanelManager::GetNewsPapers()
 {
-    std::vector<BasePanel*> papers;
-    for (BasePanel* panel : GetComponentsInChildren<BasePanel>(true))
-        if (panel->Kind() == ui::ScreenKind::Newspaper) papers.push_back(panel);
-    return papers;
+    const bool allLive = std::all_of(m_paperRefs.begin(), m_paperRefs.end(),
+                                     [](const host::ObjectRef<BasePanel>& ref) { return static_cast<bool>(ref); });
+    if (allLive && m_papersAt == BasePanel::MadeCount()) return m_papers;
+    m_paperRefs.clear();
+    m_papers.clear();
+    for (BasePanel* panel : GetComponentsInChildren<BasePanel>(true)) {
+        if (panel->Kind() != ui::ScreenKind::Newspaper) continue;
+        m_paperRefs.emplace_back(panel);
+        m_papers.push_back(panel);
+    }
+    m_papersAt = BasePanel::MadeCount();
+    return m_papers;
 }
 
 void PanelManager::EnableNavButtons(bool enable)

@@ -84,8 +84,9 @@ public:
     BasePanel* GetStaffPanel();
     // The squad screen on the 37th panel of "MainNav"; logged and none without one.
     BasePanel* GetSquadListEditorPanel();
-    // Every newspaper below the manager, searched on each call.
-    std::vector<BasePanel*> GetNewsPapers() const;
+    // Every newspaper below the manager, inactive ones included; searched again only once a
+    // screen was made or one of them destroyed.
+    const std::vector<BasePanel*>& GetNewsPapers();
 
     // Notices, through the notice pop-up.
     static void DoNotifiedSave();
@@ -172,6 +173,12 @@ private:
 
     std::array<host::ObjectRef<BasePanel>, ui::ScreenKindCount> m_screens;
     std::array<host::ObjectRef<BasePanel>, ui::ScreenKindCount> m_firstBelow;
+    // Kinds the last walk found no screen of, and the screen count it was taken at.
+    std::array<bool, ui::ScreenKindCount> m_absentBelow{};
+    uint64_t m_indexedAt = UINT64_MAX;
+    std::vector<host::ObjectRef<BasePanel>> m_paperRefs;
+    std::vector<BasePanel*> m_papers;
+    uint64_t m_papersAt = UINT64_MAX;
     host::ObjectRef<BasePanel> m_squadListPanelEditor;
     host::ObjectRef<BasePanel> m_staffEditorPanel;
     host::ObjectRef<BasePanel> m_clubOverviewPanel;

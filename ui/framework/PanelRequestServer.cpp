@@ -63,7 +63,7 @@ bool ServePaper(PanelManager& manager, const ScreenRequestVariant& request)
 {
     const auto* page = std::get_if<ScreenRequest::NewspaperPage>(&request);
     if (!page) return false;
-    const std::vector<BasePanel*> papers = manager.GetNewsPapers();
+    const std::vector<BasePanel*>& papers = manager.GetNewsPapers();
     if (page->paper < 0 || static_cast<size_t>(page->paper) >= papers.size()) return false;
     auto* paper = dynamic_cast<Newspaper_Panel*>(papers[static_cast<size_t>(page->paper)]);
     return paper && paper->ShowPage();
