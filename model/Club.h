@@ -280,6 +280,15 @@ public:
     };
     ForeignCounts GetForeignCounts() const;
     Utils::ForeignPlayerPolicy CanClubSignPlayer(Player& player, const ForeignCounts& counts) const;
+    // What the rule reads of a player, taken once where he is weighed for many clubs on one day.
+    struct SigningFacts {
+        Country countryID = Country::SouthAmerica;
+        bool eu = false;
+        // Only read where the league asks for one.
+        bool workPermit = false;
+    };
+    static SigningFacts GetSigningFacts(Player& player);
+    Utils::ForeignPlayerPolicy CanClubSignPlayer(const SigningFacts& player, const ForeignCounts& counts) const;
 
     // ---- The ground: 35 stadium levels, 7 stadium tiers of 5 seating tiers, facility levels to 6.
     // The tier, upgrade and rating members first lower a stored level above 35.

@@ -187,20 +187,35 @@ Utils::ForeignPlayerPolicy Club::CanClubSignPlayer(Player& player) const
 
 Utils::ForeignPlayerPolicy Club::CanClubSignPlayer(Player& player, const ForeignCounts& counts) const
 {
+    SigningFacts facts{player._countryID, Utils::IsEUPlayer(player), false};
+    // The permit is worked out only where the league asks for one.
+    if (!facts.eu && Utils::GetLeagueForeignPolicy(_countryID, _tier) == Utils::ForeignPlayerPolicy::WorkPermit)
+        facts.workPermit = Utils::WillPlayerBeGrantedWorkPermit(player);
+    return CanClubSignPlayer(facts, counts);
+}
+
+Club::SigningFacts Club::GetSigningFacts(Player& player)
+{
+    const bool eu = Utils::IsEUPlayer(player);
+    return {player._countryID, eu, !eu && Utils::WillPlayerBeGrantedWorkPermit(player)};
+}
+
+Utils::ForeignPlayerPolicy Club::CanClubSignPlayer(const SigningFacts& player, const ForeignCounts& counts) const
+{
     using Policy = Utils::ForeignPlayerPolicy;
     const Policy policy = Utils::GetLeagueForeignPolicy(_countryID, _tier);
-    const bool national = player._countryID == _countryID;
+    const bool national = player.countryID == _countryID;
     bool allowed = true;
     switch (policy) {
     case Policy::WorkPermit:
-        allowed = Utils::IsEUPlayer(player) || Utils::WillPlayerBeGrantedWorkPermit(player);
+        allowed = player.eu || player.workPermit;
         break;
     case Policy::Min12NationalPlayers:
         allowed = national || counts.national >= 12;
         break;
     case Policy::Max6NonEU:
     case Policy::Max8NonEU:
-        allowed = Utils::IsEUPlayer(player) || counts.nonEU < (policy == Policy::Max6NonEU ? 6 : 8);
+        allowed = player.eu || counts.nonEU < (policy == Policy::Max6NonEU ? 6 : 8);
         break;
     case Policy::Max6Foreign:
     case Policy::Max8Foreign:

@@ -212,10 +212,14 @@ public:
     int32_t GetCurrentWage() const { return IsOnLoan() ? _listedValue : _wages; }
 
     bool IsStarPlayer();
+    // The star rule for a rounded overall rating at his club.
+    static bool IsStarRating(int rounded, Club& club);
     int32_t GetGenericPlayerValuation();
     int32_t GetMinTransferFee(bool listed);
     int32_t GetMinFeeThatTheClubWillAccept();
     int32_t GetBaseValueToClub(Club* club);
+    // The same from what it reads of him: for one player valued for many clubs on one day.
+    static int32_t BaseValueToClub(double overall, double potential, int ageForRules, bool star, Club& club);
     void UpdateValue();
     void ClearValue() { _listedValue = 0; }
     double GetMinimumWage();

@@ -65,9 +65,10 @@ bool Player::IsStarPlayer()
 {
     if (_currentClub == nullptr) return false;
     SettledStatus(*this, *_currentClub);
-    const int rounded = GetRoundedOverallRating();
-    return rounded > 84 || rounded >= _currentClub->GetClubRating() + 5;
+    return IsStarRating(GetRoundedOverallRating(), *_currentClub);
 }
+
+bool Player::IsStarRating(int rounded, Club& club) { return rounded > 84 || rounded >= club.GetClubRating() + 5; }
 
 int32_t Player::GetGenericPlayerValuation()
 {
@@ -126,9 +127,14 @@ int32_t Player::GetMinFeeThatTheClubWillAccept()
 int32_t Player::GetBaseValueToClub(Club* club)
 {
     if (club == nullptr) return 0;
-    const double O = _overall, P = _potential, CR = ClubRating(*club), W = ValuationWage(*club);
-    const double top = std::max(O - 84, 1.0) / 6 + (IsStarPlayer() ? 2 : 0);
-    const int age = GetAgeForRules();
+    const bool star = IsStarPlayer();
+    return BaseValueToClub(_overall, _potential, GetAgeForRules(), star, *club);
+}
+
+int32_t Player::BaseValueToClub(double O, double P, int age, bool star, Club& club)
+{
+    const double CR = ClubRating(club), W = ValuationWage(club);
+    const double top = std::max(O - 84, 1.0) / 6 + (star ? 2 : 0);
     const double r = (O + P) / 2;
     if (age <= 20) {
         const double e = std::max((r - CR) * 0.04, -0.96);

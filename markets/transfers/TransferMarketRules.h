@@ -25,6 +25,10 @@ public:
     {
         return m_club.CanClubSignPlayer(player, m_counts) == Utils::ForeignPlayerPolicy::NoRestriction;
     }
+    bool Allows(const Club::SigningFacts& player) const
+    {
+        return m_club.CanClubSignPlayer(player, m_counts) == Utils::ForeignPlayerPolicy::NoRestriction;
+    }
 
 private:
     const Club& m_club;

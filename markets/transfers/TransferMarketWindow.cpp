@@ -56,6 +56,34 @@ double Measure(const Player& player, bool u23)
 
 bool ClubCanSpare(const Club& seller) { return seller._squadController->GetPlayerCount() > kSellerSquadFloor; }
 
+bool NotFromClub(const Player& player, const Club& club);
+
+// What a club's rule and his base value to it read of a poachable player: none of it changes
+// during a step while he stays at his club.
+struct ValueFacts {
+    Club* seller = nullptr;
+    Club::SigningFacts signing;
+    int32_t listedValue = 0;
+    double overall = 0;
+    double potential = 0;
+    int age = 1;
+    int rounded = 0;
+    // A player still without a squad status is valued on himself: that assesses his club's squad.
+    bool assessed = false;
+};
+
+ValueFacts TakeValueFacts(Player& player)
+{
+    return {player.GetClub(),
+            Club::GetSigningFacts(player),
+            player.GetListedValue(),
+            player._overall,
+            player._potential,
+            player.GetAgeForRules(),
+            player.GetRoundedOverallRating(),
+            player._squadStatus != SquadStatus::None};
+}
+
 // A poachable player with what a search's walk tests of him, read in one visit to his record.
 struct Poachable {
     Player* player = nullptr;
@@ -65,20 +93,30 @@ struct Poachable {
     int32_t club = 0;
     int32_t last = 0;
     bool settled = false;
+    ValueFacts facts;
 };
 using PoachableList = std::vector<Poachable>;
 
 Poachable Describe(Player& player, bool u23)
 {
     return {&player,          player.GetClub(),  Measure(player, u23), player.GetListedValue(),
-            player._clubID,   player._lastClubID, player.GetTimeInJob() > kSettledDays};
+            player._clubID,   player._lastClubID, player.GetTimeInJob() > kSettledDays, TakeValueFacts(player)};
 }
 
-// Whether a seller can spare a player, worked out once per club in a request's walk: no squad
-// changes while it runs.
+// Of a player within the request's band, settled at a club that can spare him when the step began.
+// One sold since is not for sale.
+bool WorthPoaching(Player& player, const PlayerSearchRequest& r, const SigningRule& rule)
+{
+    Club& club = *r._requestee;
+    if (player.GetListedValue() >= r._maxPrice) return false;
+    if (!NotFromClub(player, club) || player.IsTransferLocked()) return false;
+    return rule.Allows(player) && player.GetListedValue() < player.GetBaseValueToClub(&club);
+}
+
+// Whether a seller can spare a player, worked out once per club until a squad changes.
 class SellerRoom {
 public:
-    void NewWalk() { ++m_walk; }
+    void SquadsChanged() { ++m_walk; }
     bool CanSpare(const Club& seller)
     {
         if (seller._clubID < 0) return ClubCanSpare(seller);
@@ -94,12 +132,12 @@ public:
 
 private:
     struct Entry {
-        // Walk 0 is never current: the first walk is 1.
+        // Walk 0 is never current.
         uint32_t walk = 0;
         bool spare = false;
     };
     std::vector<Entry> m_entries;
-    uint32_t m_walk = 0;
+    uint32_t m_walk = 1;
 };
 
 // The poachable players of a position in pool order. Their measure, listed value and clubs are
@@ -108,38 +146,38 @@ private:
 class PoachablePool {
 public:
     PoachablePool() = default;
-    explicit PoachablePool(const PoachableList& list) : m_gone(list.size(), 0)
+    explicit PoachablePool(const PoachableList& list) : m_facts(list.size()), m_gone(list.size(), 0)
     {
         const size_t count = list.size();
         m_players.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             const Poachable& entry = list[i];
             m_players.push_back(entry.player);
+            m_facts[i] = entry.facts;
             m_buckets[Bucket(entry.measure)].push_back({entry.seller, entry.measure, entry.value, entry.club,
                                                          entry.last, static_cast<uint32_t>(i), entry.settled});
         }
+        // Cheapest first within a whole measure: a walk stops at the first one above its price.
+        for (std::vector<Slot>& bucket : m_buckets)
+            std::sort(bucket.begin(), bucket.end(), [](const Slot& a, const Slot& b) { return a.value < b.value; });
         m_hits.resize((count + 63) / 64);
     }
 
-    // The players still in the pool with a measure above `low` and below `high` and a listed value
-    // below `price`, in pool order, leaving out the searching club's own and former players, those
-    // too new at their club and those whose club cannot spare a player. A player sold during the
-    // step is new at his club and not for sale: his tests on himself refuse him.
-    Players Between(double low, double high, int32_t price, int32_t clubID)
+    // The players still in the pool with a measure above `low` and below the request's target and a
+    // listed value below its price, in pool order, who are worth poaching for it: not the searching
+    // club's own or former players, settled at a club that can spare a player, allowed by the club's
+    // rule and listed below their base value to it. Nobody in the pool moves during a step: a player
+    // sold meanwhile is taken out of it.
+    Players Poach(double low, const PlayerSearchRequest& r, const SigningRule& rule)
     {
-        std::fill(m_hits.begin(), m_hits.end(), 0);
-        m_room.NewWalk();
-        for (size_t bucket = Bucket(low); bucket <= Bucket(high); ++bucket)
-            for (const Slot& slot : m_buckets[bucket]) {
-                if (slot.measure <= low || slot.measure >= high || slot.value >= price) continue;
-                if (slot.club == clubID || slot.last == clubID || !slot.settled || m_gone[slot.index]) continue;
-                if (!slot.seller || !m_room.CanSpare(*slot.seller)) continue;
-                m_hits[slot.index / 64] |= uint64_t{1} << (slot.index % 64);
-            }
+        Club& club = *r._requestee;
+        MarkBetween(low, r._targetRating, r._maxPrice, club._clubID);
         Players found;
         for (size_t word = 0; word < m_hits.size(); ++word)
-            for (uint64_t bits = m_hits[word]; bits != 0; bits &= bits - 1)
-                found.push_back(m_players[word * 64 + static_cast<size_t>(std::countr_zero(bits))]);
+            for (uint64_t bits = m_hits[word]; bits != 0; bits &= bits - 1) {
+                const size_t index = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+                if (IsWorth(index, r, rule)) found.push_back(m_players[index]);
+            }
         return found;
     }
 
@@ -152,6 +190,9 @@ public:
         return found;
     }
 
+    // A player moved: his clubs' squads are counted again.
+    void SquadsChanged() { m_room.SquadsChanged(); }
+
     void Remove(const Player* player)
     {
         const auto it = std::find(m_players.begin(), m_players.end(), player);
@@ -159,6 +200,29 @@ public:
     }
 
 private:
+    void MarkBetween(double low, double high, int32_t price, int32_t clubID)
+    {
+        std::fill(m_hits.begin(), m_hits.end(), 0);
+        for (size_t bucket = Bucket(low); bucket <= Bucket(high); ++bucket)
+            for (const Slot& slot : m_buckets[bucket]) {
+                if (slot.value >= price) break;
+                if (slot.measure <= low || slot.measure >= high) continue;
+                if (slot.club == clubID || slot.last == clubID || !slot.settled || m_gone[slot.index]) continue;
+                if (!slot.seller || !m_room.CanSpare(*slot.seller)) continue;
+                m_hits[slot.index / 64] |= uint64_t{1} << (slot.index % 64);
+            }
+    }
+
+    bool IsWorth(size_t index, const PlayerSearchRequest& r, const SigningRule& rule)
+    {
+        const ValueFacts& facts = m_facts[index];
+        if (!facts.assessed) return WorthPoaching(*m_players[index], r, rule);
+        if (!rule.Allows(facts.signing)) return false;
+        const bool star = Player::IsStarRating(facts.rounded, *facts.seller);
+        const int32_t base = Player::BaseValueToClub(facts.overall, facts.potential, facts.age, star, *r._requestee);
+        return facts.listedValue < base;
+    }
+
     // What the walk tests of one player, kept together in his bucket.
     struct Slot {
         const Club* seller = nullptr;
@@ -177,6 +241,7 @@ private:
     }
 
     Players m_players;
+    std::vector<ValueFacts> m_facts;
     std::vector<uint8_t> m_gone;
     std::array<std::vector<Slot>, kBuckets> m_buckets;
     std::vector<uint64_t> m_hits;
@@ -323,26 +388,6 @@ void TakeListed(const PlayerSearchRequest& r, const SigningRule& rule, const Poo
     }
 }
 
-constexpr size_t kPrefetchAhead = 8;
-
-// The parts of a player's record that the poaching tests and his value read.
-void Prefetch(const Player& player)
-{
-    __builtin_prefetch(&player._countryID);
-    __builtin_prefetch(&player._listedValue);
-    __builtin_prefetch(&player._dob);
-}
-
-// Of a player within the request's band, settled at a club that can spare him when the step began.
-// One sold since is not for sale.
-bool WorthPoaching(Player& player, const PlayerSearchRequest& r, const SigningRule& rule)
-{
-    Club& club = *r._requestee;
-    if (player.GetListedValue() >= r._maxPrice) return false;
-    if (!NotFromClub(player, club) || player.IsTransferLocked()) return false;
-    return rule.Allows(player) && player.GetListedValue() < player.GetBaseValueToClub(&club);
-}
-
 void TakePoachable(const PlayerSearchRequest& r, const SigningRule& rule, Pools& pools, Found& found)
 {
     Club& club = *r._requestee;
@@ -351,20 +396,15 @@ void TakePoachable(const PlayerSearchRequest& r, const SigningRule& rule, Pools&
         1.1 * found.candidates.front()->GetBaseValueToClub(&club) >= static_cast<double>(r._maxPrice))
         return;
     found.best = std::max(found.best, r._minRating);
-    Players poached;
-    const Players between = pools.poachable.Between(found.best, r._targetRating, r._maxPrice, club._clubID);
-    for (size_t i = 0; i < between.size(); ++i) {
-        // The band's records lie far apart: ask for those a few ahead while this one is tested.
-        if (i + kPrefetchAhead < between.size()) Prefetch(*between[i + kPrefetchAhead]);
-        if (WorthPoaching(*between[i], r, rule)) poached.push_back(between[i]);
-    }
+    Players poached = pools.poachable.Poach(found.best, r, rule);
     if (!poached.empty()) found.candidates = std::move(poached);
 }
 
-void Bid(const PlayerSearchRequestPtr& r, const Players& candidates, bool u23)
+void Bid(const PlayerSearchRequestPtr& r, const Players& candidates, bool u23, Pools& pools)
 {
     Club& club = *r->_requestee;
     Player& player = *candidates[static_cast<size_t>(host::Random::Range(0, static_cast<int>(candidates.size())))];
+    const Club* before = player.GetClub();
     if (Measure(player, u23) < club.GetClubRating() - kLowBidGap) host::Log::Error("Club bidding for low player");
     PlayerTransferOffer offer;
     offer._linkedRequest = r;
@@ -373,6 +413,11 @@ void Bid(const PlayerSearchRequestPtr& r, const Players& candidates, bool u23)
     offer._clubID = club._clubID;
     offer._wageAmount = player.GetWageEstimateForClub(&club);
     TransferMarket::MakeOffer(player, offer);
+    // A club forced to sell lets him go at once: he is no longer at the club the pool describes.
+    if (player.GetClub() != before) {
+        pools.poachable.Remove(&player);
+        pools.poachable.SquadsChanged();
+    }
     r->_active = false;
 }
 
@@ -423,12 +468,14 @@ bool IsLoanCandidate(Player& player, const PlayerSearchRequest& r, const Signing
     return !TransferMarket::s_activeOffers.contains(player._pID) && rule.Allows(player);
 }
 
+// Before he is loaned out: he moves, and two squads change.
 void RemoveFromPools(Pools& pools, Player* player)
 {
     if (player->IsTransferListed())
         std::erase_if(pools.listed, [player](const Entry& entry) { return entry.player == player; });
     else
         pools.poachable.Remove(player);
+    pools.poachable.SquadsChanged();
 }
 
 void RemoveIfStillFiled(const PlayerSearchRequestPtr& r)
@@ -538,7 +585,7 @@ void SearchOne(const PlayerSearchRequestPtr& r, Pools& pools, bool u23)
     else if (r->_requestee->IsUsersClub())
         Recommend(r, std::move(found.candidates));
     else
-        Bid(r, found.candidates, u23);
+        Bid(r, found.candidates, u23, pools);
 }
 
 size_t RequestCount(PlayingPosition key)

@@ -167,6 +167,36 @@ TEST_F(WindowCycleTest, ASearchWithoutCandidatesBorrowsOnSteps6To9MovesAt10AndGo
     EXPECT_EQ(TransferMarket::s_searchRequests.find(PlayingPosition::CM)->second.size(), 0u);
 }
 
+TEST_F(WindowCycleTest, ASellerThatLendsAPlayerInAStepIsCountedAgainBeforeTheNextSearchPoaches)
+{
+    constexpr int32_t kPrice = 1'000'000'000;
+    Club& seller = Other(2);
+    seller._squad._allPlayers.resize(16);
+    // Only a loan can bring these two to the borrower: the first is listed above its price, the
+    // second is weighed (so his club is counted) but listed above his worth to it.
+    Player& young = MakePlayer(&seller, PlayingPosition::CF, 72.0f, 19);
+    young.TransferListPlayer(2'000'000'000);
+    Player& decoy = MakePlayer(&seller, PlayingPosition::CF, 73.0f, 19);
+    decoy._listedValue = kPrice - 1;
+    Player& target = MakePlayer(&seller, PlayingPosition::CF, 80.0f);
+    target._listedValue = 0;
+    ASSERT_EQ(seller._squadController->GetPlayerCount(), 19);
+
+    for (const bool borrowing : {false, true}) {
+        TransferMarket::s_activeOffers.clear();
+        // Filed first, searched last.
+        const PlayerSearchRequestPtr poacher = File(Other(1), PlayingPosition::CF, 78, 82, kPrice);
+        const PlayerSearchRequestPtr borrower = File(Other(3), PlayingPosition::CF, 71, 74, kPrice);
+        borrower->_searchDuration = borrowing ? 5 : 0;
+        Step(2);
+        EXPECT_EQ(seller._squadController->GetPlayerCount(), borrowing ? 18 : 19);
+        EXPECT_EQ(TransferMarket::s_activeOffers.contains(target._pID), !borrowing)
+            << (borrowing ? "a seller down to its floor spares nobody" : "poached while the seller can spare him");
+        TransferMarket::RemoveSearchRequest(poacher);
+        TransferMarket::RemoveSearchRequest(borrower);
+    }
+}
+
 TEST_F(WindowCycleTest, APlayerWithAWageTooSmallToStepIsNotBorrowed)
 {
     Club& seller = Other(2);
