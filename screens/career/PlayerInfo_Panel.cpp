@@ -863,6 +863,14 @@ void PlayerInfo_Panel::Dismiss()
 void PlayerInfo_Panel::Update()
 {
     BasePanel::Update();
+    if (m_talkShown) {
+        // Its group may bring it in a frame later: it counts as gone only after it was shown.
+        if (m_talkShown->IsActive()) m_talkSeen = true;
+        else if (m_talkSeen) {
+            m_talkShown = nullptr;
+            RefreshPanelInfo();
+        }
+    }
     TRVUser* user = World::CurrentUser();
     if (!_player || !user || !user->SetupPaidForBid || user->paidToApproachIsStaff) return;
     if (user->paidToApproachPlayerStaff != _player->_pID || !IsActive()) return;

@@ -605,6 +605,53 @@ TEST_P(PlayerActionsTest, AfterThreeBidsHisClubTakesNoMoreOffers)
     EXPECT_EQ(TransferMarket::GetNumPlayerBids(p), 3);
 }
 
+// What the talk settled shows on the screen behind it once it has gone: an agreed fee turns the
+// approach into a contract offer, a listed player's button takes him off the list again.
+TEST_P(PlayerActionsTest, TheButtonsShowTheTalksOutcomeOnceItHasGone)
+{
+    mine->GetFinanceController()._transferBudget = 50000000;
+    Player& theirs = Contracted(rivalA);
+    theirs._countryID = mine->_countryID;
+    // Weaker than the club: he is keen to come.
+    theirs._overall = 30.0f;
+    user().paidToApproachPlayerStaff = theirs._pID;
+    user().paidToApproachIsStaff = false;
+    other->SetPlayer(&theirs);
+    other->BringIn();
+    host::App::RunFrames(30);
+    other->OnClickMakeApproach();
+    host::App::RunFrames(2);
+    ASSERT_EQ(Subject(fee), &theirs);
+    FeeTalk& talk = fee->Talk();
+    talk.offer = talk.minimumFee;
+    talk.OnAccept();
+    ASSERT_EQ(talk.currentState, FeeTalk::TransferOfferState::feeAgreed);
+    ASSERT_TRUE(TransferMarket::HasHadBidAccepted(theirs));
+    EXPECT_EQ(other->TextOf("Info Approach"), Term("Make Approach")) << "still talking";
+    talk.OnClickThrough();
+    host::App::RunFrames(30);
+    ASSERT_EQ(Subject(fee), nullptr);
+    EXPECT_EQ(other->TextOf("Info Approach"), Term("Offer Contract"));
+
+    Player& ours = Contracted(mine);
+    ours._contractStart = DateManager::gameDate.AddDays(-200).ToString("M/d/yyyy");
+    ours.InitialiseContract();
+    own->SetPlayer(&ours);
+    own->BringIn();
+    host::App::RunFrames(30);
+    own->OnClickTransferListPlayer();
+    host::App::RunFrames(2);
+    ASSERT_EQ(Subject(listing), &ours);
+    // A squad big enough for the board to let one go.
+    while (mine->_squad._allPlayers.size() < 19) Contracted(mine);
+    listing->Listing().OnAccept();
+    ASSERT_TRUE(ours.IsTransferListed());
+    listing->Dismiss();
+    host::App::RunFrames(30);
+    ASSERT_EQ(Subject(listing), nullptr);
+    EXPECT_EQ(own->TextOf("Info Transfer List"), Term("RemoveFromTransferList"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, PlayerActionsTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
 
