@@ -868,7 +868,8 @@ void PlayerInfo_Panel::Update()
         if (m_talkShown->IsActive()) m_talkSeen = true;
         else if (m_talkSeen) {
             m_talkShown = nullptr;
-            RefreshPanelInfo();
+            // A loan agreed moves him to another instance of this screen; else the buttons change.
+            if (StillAsShown()) RefreshPanelInfo();
         }
     }
     TRVUser* user = World::CurrentUser();

@@ -650,6 +650,27 @@ TEST_P(PlayerActionsTest, TheButtonsShowTheTalksOutcomeOnceItHasGone)
     host::App::RunFrames(30);
     ASSERT_EQ(Subject(listing), nullptr);
     EXPECT_EQ(own->TextOf("Info Transfer List"), Term("RemoveFromTransferList"));
+    own->Dismiss();
+    host::App::RunFrames(30);
+
+    // Borrowed: he is one of ours now, shown by the screen for our own players.
+    mine->GetFinanceController()._wageBudget = 5000000;
+    Player& loanee = Contracted(rivalA);
+    loanee._countryID = mine->_countryID;
+    other->SetPlayer(&loanee);
+    other->BringIn();
+    host::App::RunFrames(30);
+    other->OnClickLoanPlayer();
+    host::App::RunFrames(2);
+    ASSERT_EQ(Subject(loan), &loanee);
+    loan->Talk().SetState(LoanTalk::LoanNegState::showOffers);
+    loan->Talk().OnAcceptOption2();
+    ASSERT_TRUE(loanee.IsOnLoan());
+    loan->Dismiss();
+    host::App::RunFrames(30);
+    ASSERT_EQ(Subject(loan), nullptr);
+    EXPECT_TRUE(own->IsActive());
+    EXPECT_TRUE(own->Shown("Info Loan Status"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PlayerActionsTest, ::testing::Values(false, true),
