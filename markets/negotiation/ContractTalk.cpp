@@ -290,6 +290,8 @@ ContractTalk::Costs ContractTalk::GetCosts() const
 
 host::Date ContractTalk::GetExpiryDate() const
 {
+    // Once agreed the contract is already signed: adding the term again would show it twice.
+    if (currentState == State::feeAgreed && (staff || player)) return staff ? staff->GetContractExpiry() : player->GetContractExpiry();
     if (IsRenewal()) {
         const host::Date& end = staff ? staff->GetContractExpiry() : player->GetContractExpiry();
         return end.AddYears(term);

@@ -199,10 +199,17 @@ void PlayerInfo_Panel::ApproachFreeAgent(bool keen)
     ShowTooManyBidsWarningPlayer();
 }
 
+void PlayerInfo_Panel::BringInTalk(BasePanel& popUp)
+{
+    m_talkShown = &popUp;
+    m_talkSeen = false;
+    popUp.BringIn();
+}
+
 void PlayerInfo_Panel::OnClickMakeOffer()
 {
     if (!_player) return;
-    if (auto* popUp = FindPopUp<TransfersMakeOfferPopUp>(); popUp && popUp->SetPlayer(_player, -1)) popUp->BringIn();
+    if (auto* popUp = FindPopUp<TransfersMakeOfferPopUp>(); popUp && popUp->SetPlayer(_player, -1)) BringInTalk(*popUp);
 }
 
 // ---- Contracts
@@ -224,7 +231,7 @@ void PlayerInfo_Panel::OpenContractTalks()
             return AgentWarning("ThanksForInterestClientLeaveEndOfDeal", false, false);
         if (p.GetRemainingContractMonths() > 18) return AgentWarning("ThanksForInterestFewYearsLeft", false, false);
     }
-    if (auto* popUp = FindPopUp<StaffRenewContractPopUp>(); popUp && popUp->SetPlayer(_player, 0)) popUp->BringIn();
+    if (auto* popUp = FindPopUp<StaffRenewContractPopUp>(); popUp && popUp->SetPlayer(_player, 0)) BringInTalk(*popUp);
 }
 
 void PlayerInfo_Panel::OnClickTerminateContract()
@@ -252,7 +259,7 @@ void PlayerInfo_Panel::OnClickTransferListPlayer()
         mail.playerID = p._pID;
         MailManager::AddMail(mail);
     } else if (auto* popUp = FindPopUp<TransferListPlayerPopUp>(); popUp && popUp->SetPlayer(&p, -1)) {
-        popUp->BringIn();
+        BringInTalk(*popUp);
     }
     RefreshPanelInfo();
 }
@@ -266,7 +273,7 @@ void PlayerInfo_Panel::OnClickLoanPlayer()
     if (RefusedByBoard() || RefusedByLeague()) return;
     if (_player->IsOnLoan()) return ShowTooManyBidsWarningPlayer();
     if (club->_squadController->CanLoan()) {
-        if (auto* popUp = FindPopUp<LoanAgreement_Popup>(); popUp && popUp->SetPlayer(_player)) popUp->BringIn();
+        if (auto* popUp = FindPopUp<LoanAgreement_Popup>(); popUp && popUp->SetPlayer(_player)) BringInTalk(*popUp);
         return;
     }
     Club* theirs = _player->GetClub();

@@ -863,6 +863,15 @@ void PlayerInfo_Panel::Dismiss()
 void PlayerInfo_Panel::Update()
 {
     BasePanel::Update();
+    if (m_talkShown) {
+        // Its group may bring it in a frame later: it counts as gone only after it was shown.
+        if (m_talkShown->IsActive()) m_talkSeen = true;
+        else if (m_talkSeen) {
+            m_talkShown = nullptr;
+            // A loan agreed moves him to another instance of this screen; else the buttons change.
+            if (StillAsShown()) RefreshPanelInfo();
+        }
+    }
     TRVUser* user = World::CurrentUser();
     if (!_player || !user || !user->SetupPaidForBid || user->paidToApproachIsStaff) return;
     if (user->paidToApproachPlayerStaff != _player->_pID || !IsActive()) return;

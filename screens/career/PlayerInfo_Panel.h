@@ -143,6 +143,7 @@ public:
     void SetPlayer(Player* p) override;
     Player* GetPlayer() const { return _player; }
     void RefreshPanelInfo();
+    void BringInTalk(BasePanel& popUp);
     void UpdateButtons();
     void UpdateLoanButton();
     void UpdateYouthSeniorBoxes();
@@ -227,4 +228,8 @@ private:
     std::vector<uint64_t> m_retrainTokens;
     std::optional<uint64_t> m_scoutToken;
     ui::BuiltLayout m_layout;
+    // The negotiation pop-up brought in from here: its outcome (a fee agreed, a listing) changes
+    // this screen's buttons, so they are refreshed once it has gone.
+    BasePanel* m_talkShown = nullptr;
+    bool m_talkSeen = false;
 };

@@ -12,17 +12,26 @@ namespace {
 using TalkView::Label;
 using ui::At;
 
+constexpr const char* kFields[] = {"WageContribution", "LoanExpiry", "RecallOption", "OptionToBuy"};
+// Each value beside its caption: the figures alone do not say which is the wage and which the recall.
+constexpr const char* kCaptions[] = {"LoanWageCaption", "LoanExpiryCaption", "LoanRecallCaption", "LoanBuyCaption"};
+
+std::string CaptionPart(const std::string& field) { return field + "Caption"; }
+
 // One option's column: its wage, expiry, recall and buy, and the button that takes it.
 void AddOption(std::vector<ui::Part>& parts, std::vector<ui::PartOverride>& portrait, int number, float x, float y)
 {
     const std::string prefix = "opt" + std::to_string(number);
-    const char* fields[] = {"WageContribution", "LoanExpiry", "RecallOption", "OptionToBuy"};
     for (int i = 0; i < 4; ++i) {
-        parts.push_back(Label(prefix + fields[i], At({0.5f, 0.5f}, {x, -40.0f - 60.0f * i}, {640, 56})));
-        portrait.push_back({prefix + fields[i], At({0.5f, 0.5f}, {0, y - 60.0f * i}, {900, 56})});
+        const std::string field = prefix + kFields[i];
+        parts.push_back(Label(CaptionPart(field), At({0.5f, 0.5f}, {x - 180, -10.0f - 60.0f * i}, {400, 56})).Term(kCaptions[i]));
+        parts.push_back(Label(field, At({0.5f, 0.5f}, {x + 190, -10.0f - 60.0f * i}, {300, 56})));
+        portrait.push_back({CaptionPart(field), At({0.5f, 0.5f}, {-220, y - 60.0f * i}, {440, 56})});
+        portrait.push_back({field, At({0.5f, 0.5f}, {220, y - 60.0f * i}, {440, 56})});
     }
     const std::string button = "option" + std::to_string(number);
-    parts.push_back(TalkView::Press(button, At({0.5f, 0.5f}, {x, -300}, {420, 90}), "LoanOption" + std::to_string(number)));
+    // Above the reject button, with room between them.
+    parts.push_back(TalkView::Press(button, At({0.5f, 0.5f}, {x, -265}, {420, 90}), "LoanOption" + std::to_string(number)));
     portrait.push_back({button, At({0.5f, 0.5f}, {0, y - 250}, {420, 90})});
 }
 
@@ -52,8 +61,10 @@ std::string YesNo(bool yes) { return host::Localisation::Get(yes ? "BtnYes" : "B
 void ShowOption(const ui::BuiltLayout& view, int number, const LoanTalk::Option& option)
 {
     const std::string prefix = "opt" + std::to_string(number);
-    for (const char* field : {"WageContribution", "LoanExpiry", "RecallOption", "OptionToBuy"})
+    for (const char* field : kFields) {
         TalkView::Show(view, prefix + field, option.offered);
+        TalkView::Show(view, CaptionPart(prefix + field), option.offered);
+    }
     TalkView::Show(view, "option" + std::to_string(number), option.offered);
     if (!option.offered) return;
     TalkView::SetText(view, prefix + "WageContribution", Utils::GetFormattedCurrency(option.wage));

@@ -28,9 +28,9 @@ constexpr std::array<const char*, 5> kMoraleIcons = {"morale0", "morale1", "mora
 void AddAdjuster(std::vector<ui::Part>& parts, const std::string& value, const std::string& down, const std::string& up,
                  float x, float y)
 {
-    parts.push_back(Label(value, At({0.5f, 0}, {x, y}, {300, 70})));
-    parts.push_back(TalkView::Adjust(down, At({0.5f, 0}, {x - 210, y}, {100, 80}), false));
-    parts.push_back(TalkView::Adjust(up, At({0.5f, 0}, {x + 210, y}, {100, 80}), true));
+    parts.push_back(Label(value, At({0.5f, 0}, {x, y}, {280, 70})));
+    parts.push_back(TalkView::Adjust(down, At({0.5f, 0}, {x - 200, y}, {100, 80}), false));
+    parts.push_back(TalkView::Adjust(up, At({0.5f, 0}, {x + 200, y}, {100, 80}), true));
 }
 
 ui::ScreenLayout MakeLayout()
@@ -45,16 +45,18 @@ ui::ScreenLayout MakeLayout()
         Label("avatarText", At({0.5f, 0.5f}, {90, 110}, {1220, 170})),
         Label("availableWage", At({0.5f, 0.5f}, {-380, -10}, {700, 50})),
         Label("signingFeeFunds", At({0.5f, 0.5f}, {380, -10}, {700, 50})),
-        Label("annualWage", At({0.5f, 0}, {-500, 340}, {480, 50})),
-        Label("agentsFee", At({0.5f, 0}, {0, 340}, {480, 50})),
-        Label("year1Cost", At({0.5f, 0}, {500, 340}, {480, 50})),
-        Label("signingFee", At({0.5f, 0}, {-500, 290}, {480, 50})),
-        Label("totalContractCost", At({0.5f, 0}, {0, 290}, {480, 50})),
-        Label("contractExpiryText", At({0.5f, 0}, {500, 290}, {480, 50})),
+        Label("annualWage", At({0.5f, 0}, {-560, 340}, {400, 50})),
+        Label("agentsFee", At({0.5f, 0}, {-120, 340}, {400, 50})),
+        Label("year1Cost", At({0.5f, 0}, {440, 340}, {680, 50})),
+        Label("signingFee", At({0.5f, 0}, {-560, 290}, {400, 50})),
+        Label("totalContractCost", At({0.5f, 0}, {-120, 290}, {400, 50})),
+        // The widest: the expiry's words and its date on one line.
+        Label("contractExpiryText", At({0.5f, 0}, {440, 290}, {680, 50})),
     };
-    AddAdjuster(parts, "wageOffer", "decreaseWageBtn", "increaseWageBtn", -500, 180);
+    // The three adjusters far enough apart that one's plus never covers the next one's minus.
+    AddAdjuster(parts, "wageOffer", "decreaseWageBtn", "increaseWageBtn", -520, 180);
     AddAdjuster(parts, "signingFeeOffer", "decreaseSigningFeeBtn", "increaseSigningFeeBtn", 0, 180);
-    AddAdjuster(parts, "termOffer", "decreaseTermBtn", "increaseTermBtn", 500, 180);
+    AddAdjuster(parts, "termOffer", "decreaseTermBtn", "increaseTermBtn", 520, 180);
     for (size_t i = 0; i < kMoraleIcons.size(); ++i)
         parts.push_back(ui::MakePart(ui::PartKind::Image, kMoraleIcons[i], At({1, 1}, {-80, -60}, {60, 60}))
                             .Style(i < 2 ? "ButtonGold" : i < 3 ? "ButtonBlue" : "Scrim"));
@@ -65,17 +67,18 @@ ui::ScreenLayout MakeLayout()
         {"memberName", At({0.5f, 1}, {0, -130}, {940, 60})},
         {"avatarName", At({0.5f, 1}, {0, -190}, {940, 60})},
         {"memberDetailsText1", At({0.5f, 1}, {0, -260}, {940, 60})},
-        {"memberDetailsText2", At({0.5f, 1}, {0, -320}, {940, 60})},
-        {"avatar", At({0.5f, 0.5f}, {0, 270}, {110, 150})},
-        {"avatarText", At({0.5f, 0.5f}, {0, 120}, {940, 140})},
-        {"availableWage", At({0.5f, 0.5f}, {0, 20}, {940, 50})},
-        {"signingFeeFunds", At({0.5f, 0.5f}, {0, -40}, {940, 50})},
-        {"annualWage", At({0.5f, 0}, {-240, 560}, {460, 50})},
-        {"agentsFee", At({0.5f, 0}, {240, 560}, {460, 50})},
-        {"year1Cost", At({0.5f, 0}, {-240, 500}, {460, 50})},
-        {"signingFee", At({0.5f, 0}, {240, 500}, {460, 50})},
-        {"totalContractCost", At({0.5f, 0}, {-240, 440}, {460, 50})},
-        {"contractExpiryText", At({0.5f, 0}, {240, 440}, {460, 50})},
+        {"memberDetailsText2", At({0.5f, 1}, {0, -345}, {940, 110})},
+        // The face below the board's two-line recommendation, the speech below the face.
+        {"avatar", At({0.5f, 0.5f}, {0, 235}, {100, 130})},
+        {"avatarText", At({0.5f, 0.5f}, {0, 105}, {940, 130})},
+        {"availableWage", At({0.5f, 0.5f}, {0, 15}, {940, 50})},
+        {"signingFeeFunds", At({0.5f, 0.5f}, {0, -45}, {940, 50})},
+        {"annualWage", At({0.5f, 0}, {-240, 620}, {460, 50})},
+        {"agentsFee", At({0.5f, 0}, {240, 620}, {460, 50})},
+        {"year1Cost", At({0.5f, 0}, {-240, 560}, {460, 50})},
+        {"signingFee", At({0.5f, 0}, {240, 560}, {460, 50})},
+        {"totalContractCost", At({0.5f, 0}, {0, 500}, {940, 50})},
+        {"contractExpiryText", At({0.5f, 0}, {0, 440}, {940, 50})},
         {"wageOffer", At({0.5f, 0}, {0, 360}, {300, 70})},
         {"decreaseWageBtn", At({0.5f, 0}, {-260, 360}, {100, 80})},
         {"increaseWageBtn", At({0.5f, 0}, {260, 360}, {100, 80})},

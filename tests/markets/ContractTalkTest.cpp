@@ -414,6 +414,7 @@ TEST_F(ContractTalkTest, ARenewalAtTheSameWagePassesTheBoardWithinTheLimitAndExt
     talk.OnAccept();
     ASSERT_EQ(talk.currentState, State::feeAgreed);
     EXPECT_EQ(player.GetContractExpiry(), end.AddYears(2));
+    EXPECT_EQ(talk.GetExpiryDate(), end.AddYears(2)) << "the signed end, not the term added once more";
     ASSERT_EQ(MailsOf(MailType::ContractRenewalAccepted).size(), 1u);
     EXPECT_EQ(MailsOf(MailType::ContractRenewalAccepted).front().value1, 2);
     const std::vector<NewspaperData>* pending = Newspaper::Pending(false);

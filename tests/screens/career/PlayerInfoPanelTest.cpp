@@ -605,6 +605,66 @@ TEST_P(PlayerActionsTest, AfterThreeBidsHisClubTakesNoMoreOffers)
     EXPECT_EQ(TransferMarket::GetNumPlayerBids(p), 3);
 }
 
+// What the talk settled shows on the screen behind it once it has gone: an agreed fee turns the
+// approach into a contract offer, a listed player's button takes him off the list again, and a
+// borrowed player is shown as one of ours.
+TEST_P(PlayerActionsTest, TheButtonsShowTheTalksOutcomeOnceItHasGone)
+{
+    mine->GetFinanceController()._transferBudget = 50000000;
+    mine->GetFinanceController()._wageBudget = 5000000;
+    // The screen in front, its button pressed: the pop-up it opens talks about the player.
+    auto press = [this](PlayerInfo_Panel* screen, Player& p, void (PlayerInfo_Panel::*button)(), BasePanel* popUp) {
+        screen->SetPlayer(&p);
+        screen->BringIn();
+        host::App::RunFrames(30);
+        (screen->*button)();
+        host::App::RunFrames(2);
+        return Subject(popUp) == &p;
+    };
+    auto closed = [this](BasePanel* popUp) {
+        popUp->Dismiss();
+        host::App::RunFrames(30);
+        return Subject(popUp) == nullptr;
+    };
+
+    Player& theirs = Contracted(rivalA);
+    theirs._countryID = mine->_countryID;
+    // Weaker than the club: he is keen to come.
+    theirs._overall = 30.0f;
+    user().paidToApproachPlayerStaff = theirs._pID;
+    user().paidToApproachIsStaff = false;
+    ASSERT_TRUE(press(other, theirs, &PlayerInfo_Panel::OnClickMakeApproach, fee));
+    FeeTalk& talk = fee->Talk();
+    talk.offer = talk.minimumFee;
+    talk.OnAccept();
+    ASSERT_TRUE(TransferMarket::HasHadBidAccepted(theirs));
+    EXPECT_EQ(other->TextOf("Info Approach"), Term("Make Approach")) << "still talking";
+    ASSERT_TRUE(closed(fee));
+    EXPECT_EQ(other->TextOf("Info Approach"), Term("Offer Contract"));
+
+    Player& ours = Contracted(mine);
+    ours._contractStart = DateManager::gameDate.AddDays(-200).ToString("M/d/yyyy");
+    ours.InitialiseContract();
+    // A squad big enough for the board to let one go.
+    while (mine->_squad._allPlayers.size() < 19) Contracted(mine);
+    ASSERT_TRUE(press(own, ours, &PlayerInfo_Panel::OnClickTransferListPlayer, listing));
+    listing->Listing().OnAccept();
+    ASSERT_TRUE(ours.IsTransferListed());
+    ASSERT_TRUE(closed(listing));
+    EXPECT_EQ(own->TextOf("Info Transfer List"), Term("RemoveFromTransferList"));
+    own->Dismiss();
+
+    Player& loanee = Contracted(rivalA);
+    loanee._countryID = mine->_countryID;
+    ASSERT_TRUE(press(other, loanee, &PlayerInfo_Panel::OnClickLoanPlayer, loan));
+    loan->Talk().SetState(LoanTalk::LoanNegState::showOffers);
+    loan->Talk().OnAcceptOption2();
+    ASSERT_TRUE(loanee.IsOnLoan());
+    ASSERT_TRUE(closed(loan));
+    EXPECT_TRUE(own->IsActive());
+    EXPECT_TRUE(own->Shown("Info Loan Status"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, PlayerActionsTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
 
