@@ -31,6 +31,7 @@
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/ScreenInterfaces.h"
 #include "ui/framework/RatingColour.h"
 #include "ui/hub/ClubBadge.h"
 #include "ui/hub/FitTexts.h"
@@ -468,9 +469,17 @@ void ClubOverviewPanel::ApplyPressed()
 {
     Club* shown = club;
     if (!shown || !GameController::Instance) return;
+    PanelManager* manager = PanelManager::Instance.Get();
     if (MyClub()) {
-        // Resigning to take the job is the resignation screen's, which the hub does not have yet.
-        host::Log::Warning("No resignation screen to apply for " + shown->_clubName);
+        // The resignation takes the job, once the user may leave his own.
+        BasePanel* panel = manager ? manager->GetPanelByKind(ui::ScreenKind::ResignPopUp) : nullptr;
+        auto* resign = dynamic_cast<ui::ResignScreen*>(panel);
+        if (!resign) {
+            host::Log::Warning("No resignation screen to apply for " + shown->_clubName);
+            return;
+        }
+        resign->SetResignToJoinClub(shown);
+        panel->BringIn();
         return;
     }
     if (interviewType == kAnyClubInterview) {
@@ -479,7 +488,9 @@ void ClubOverviewPanel::ApplyPressed()
     }
     TRVUser* user = World::CurrentUser();
     if (!user || !user->CanApplyForJob(shown)) {
-        host::Log::Warning("The coaching badges do not reach " + shown->_clubName);
+        BasePanel* panel = manager ? manager->GetPanelByKind(ui::ScreenKind::InterviewPanel) : nullptr;
+        if (auto* interview = dynamic_cast<ui::InterviewScreen*>(panel)) interview->BringInBadgeWarning(shown);
+        else host::Log::Warning("The coaching badges do not reach " + shown->_clubName);
         return;
     }
     TakeJob(shown, false);
