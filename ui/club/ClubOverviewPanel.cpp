@@ -28,6 +28,7 @@
 #include "simulation/SquadController.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/club/ClubScreenParts.h"
+#include "ui/club/FinanceFigures.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
@@ -383,7 +384,7 @@ void ClubOverviewPanel::FillBoardAndMoney(Club& shown)
     SetText(boardStyle, shown.GetBoardStyleString());
     const FinanceController& books = shown.GetFinanceController();
     if (financialHealth) {
-        financialHealth->SetText(books.GetFinancialHealthString());
+        financialHealth->SetText(FinanceFigures::HealthText(books));
         financialHealth->SetColor(FinanceController::GetFinancialHealthStringColour(books._financialHealth));
     }
     SetMoney(bankBalance, books._balance);

@@ -1,5 +1,6 @@
 #include "ClubScreensWorld.h"
 
+#include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/ui/Text.h"
 #include "model/Player.h"
@@ -174,6 +175,14 @@ TEST_F(ClubOverviewTest, TheAnyClubModeOffersNoWageButTheTargetBonus)
     EXPECT_EQ(Text(panel->winBonus), "0");
     EXPECT_EQ(Text(panel->drawBonus), "0");
     EXPECT_EQ(Text(panel->hitTargetBonus), std::to_string(rivalA->GetHitTargetBonusCalc()));
+}
+
+TEST_F(ClubOverviewTest, TheFinancialHealthIsWordedNotItsKey)
+{
+    mine->GetFinanceController()._financialHealth = 3;
+    Reopen();
+    EXPECT_EQ(Text(panel->financialHealth), host::Localisation::Get("HealthOkay"));
+    EXPECT_NE(Text(panel->financialHealth), "HealthOkay");
 }
 
 TEST_F(ClubOverviewTest, ExpectationsAgainstTheRank)
