@@ -1401,6 +1401,15 @@ TEST_P(SmallPopUpsWalk, AJobAppliedForWithAClubNeedsTheResignation)
     EXPECT_NE(resign->resignToJoinClub, mine);
 }
 
+// The soft restart from the hub: the game starts again after it (the start-up scene came back
+// and stayed on its splash) and carries the coins left after paying a fifth of 30,000.
+TEST_P(SmallPopUpsWalk, TheSoftRestartStartsANewCareerWithTheCoinsLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("soft-restart.txt", GetParam()));
+    EXPECT_TRUE(IsScene(ActiveScene(), SceneID::UserCreation));
+    EXPECT_EQ(PrefKeys::BackedUpCoins.Get(-1), 24000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, SmallPopUpsWalk, ::testing::Values(false, true), LayoutName);
 
 // The achievements of a new career: every row listed, none completed, and back to the hub.
