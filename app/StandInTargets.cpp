@@ -44,6 +44,21 @@ using ui::PartKind;
 
 namespace {
 
+// After a restart the start-up scene comes again, but the data store's start-up (the cloud check
+// that brings in the sign-in or the load and save screen) ran once and is over: without this the
+// splash stayed for good. The load and save screen starts the new career as it would have.
+class NewCareerAfterRestart : public host::Component {
+public:
+    LoadSaveGamePanel* loadSave = nullptr;
+
+protected:
+    void Update() override
+    {
+        if (!LoadSaveGamePanelStatics::forceRestart || !loadSave || !loadSave->HasParentGroup() || loadSave->IsActive()) return;
+        loadSave->BringIn();
+    }
+};
+
 // A card on the backdrop: a title, a note, a line for a result and one button.
 ui::ScreenLayout CardLayout(const char* name, const char* noteTerm, const char* buttonTerm)
 {
@@ -148,6 +163,7 @@ void StandInTargets::BuildStartupScreens()
     loadSave->newGameWarning = warning;
     manager->AddPanelGroup("Startup", {signIn.login, signIn.email, signIn.account, loadSave});
     manager->AddPanelGroup("StartNewGameWarning", {warning});
+    root->AddComponent<NewCareerAfterRestart>()->loadSave = loadSave;
     if (DataManager* store = DataManager::Instance) {
         store->loginPanel = signIn.login;
         store->loadSaveGamePanel = loadSave;

@@ -145,13 +145,20 @@ Health ClubHealth::DynamicHealth(float room)
 }
 
 // The dressing room's own bands, finer than its health.
+ClubHealth::RoomBand ClubHealth::DressingRoomBand(float room)
+{
+    if (room >= 65.0f) return RoomBand::Positive;
+    if (room >= 55.0f) return RoomBand::Supportive;
+    if (room >= 45.0f) return RoomBand::Divided;
+    if (room >= 35.0f) return RoomBand::Negative;
+    return RoomBand::Disruptive;
+}
+
 const char* ClubHealth::DynamicTextKey(float room)
 {
-    if (room >= 65.0f) return "HintsDynamicPositive";
-    if (room >= 55.0f) return "HintsDynamicSupportive";
-    if (room >= 45.0f) return "HintsDynamicDivided";
-    if (room >= 35.0f) return "HintsDynamicNegative";
-    return "HintsDynamicDisruptive";
+    static constexpr std::array<const char*, 5> keys = {"HintsDynamicPositive", "HintsDynamicSupportive", "HintsDynamicDivided",
+                                                        "HintsDynamicNegative", "HintsDynamicDisruptive"};
+    return keys[static_cast<size_t>(DressingRoomBand(room))];
 }
 
 Health ClubHealth::ConfidenceHealth(float confidence)

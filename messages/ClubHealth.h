@@ -45,6 +45,9 @@ public:
     // dressing-room rating (its health and its own finer advice).
     static Health ProfitLossHealth(int32_t perFan, int tier);
     static Health DynamicHealth(float room);
+    // 0 the best band to 4 the worst; the hints and the manager's report word each band.
+    enum class RoomBand { Positive, Supportive, Divided, Negative, Disruptive };
+    static RoomBand DressingRoomBand(float room);
     static const char* DynamicTextKey(float room);
 
 private:

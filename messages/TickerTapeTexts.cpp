@@ -1,6 +1,7 @@
 // The wording of the ticker-tape kinds: one row per kind that says more than the plain term of its
 // own name, with its term key (or the manager-role or agent variant), its fills and when it has
 // nothing to say.
+#include "messages/ClubHealth.h"
 #include "messages/KindNames.h"
 #include "messages/ManagerAdvice.h"
 #include "messages/MessageTexts.h"
@@ -22,6 +23,7 @@
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "simulation/SquadController.h"
 #include "markets/transfers/TransferMarket.h"
 #include "services/StoreManager.h"
 
@@ -395,6 +397,14 @@ std::optional<std::string> Special(const Context& c, bool& handled)
                                                                           : ManagerAdvice::GetManagersThoughts2();
         if (thoughts.empty()) return std::nullopt;
         return thoughts;
+    }
+    case K::ManagersThoughts3: {
+        if (!c.myClub || !c.myClub->_squadController) return std::nullopt;
+        static constexpr std::array<const char*, 5> keys = {"DressingRoomPositiveManager", "DressingRoomSupportiveManager",
+                                                            "DressingRoomDividedManager", "DressingRoomNegativeManager",
+                                                            "DressingRoomDisruptiveManager"};
+        const ClubHealth::RoomBand band = ClubHealth::DressingRoomBand(c.myClub->_squadController->GetDressingRoomRating());
+        return Worded(keys[static_cast<size_t>(band)], {}, true);
     }
     case K::PlayerLikesManagerStyle:
         if (managerRole) return Worded("PlayerLikesManagerStyleManager", {});

@@ -577,15 +577,16 @@ void JobsScreen_Panel::SeeMore_Pressed()
 {
     if (!_selectedClub || !GameController::Instance) return;
     PanelManager* manager = PanelManager::Instance.Get();
-    if (MyClub()) {
-        if (manager)
-            manager->ShowWarning(host::Localisation::Get("The Board"), host::Localisation::Get("JobsResignFirst"), 0, false, false);
-        return;
-    }
     if (auto* interview = manager ? dynamic_cast<ui::InterviewScreen*>(manager->GetPanelByKind(ui::ScreenKind::InterviewPanel)) : nullptr) {
         constexpr int32_t kStandard = 0;
         constexpr int32_t kAnyClub = 8;
         interview->StartInterview(_selectedClub, gameMode == GameMode::AnyClub ? kAnyClub : kStandard, 0);
+        return;
+    }
+    // Without the interview the way on signs at once, which a user with a club may not.
+    if (MyClub()) {
+        if (manager)
+            manager->ShowWarning(host::Localisation::Get("The Board"), host::Localisation::Get("JobsResignFirst"), 0, false, false);
         return;
     }
     TRVUser* user = User();

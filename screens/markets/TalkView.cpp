@@ -64,7 +64,8 @@ void SetCaption(const ui::BuiltLayout& built, std::string_view button, const std
     if (!object) return;
     object->SetActive(!termKey.empty());
     if (termKey.empty()) return;
-    if (auto* caption = object->GetComponentInChildren<host::Text>()) caption->SetText(host::Localisation::Get(termKey));
+    // A screen still hidden gets its captions too, before it comes in.
+    if (auto* caption = object->GetComponentInChildren<host::Text>(true)) caption->SetText(host::Localisation::Get(termKey));
 }
 
 void Show(const ui::BuiltLayout& built, std::string_view part, bool shown)

@@ -43,7 +43,7 @@ ui::ScreenLayout MakeLayout()
             }),
     });
     layout.portrait = {{"Interview Card", At({0.5f, 0.5f}, {0, 0}, {1000, 1200})},
-                       {"Interview Face", At({0.5f, 1}, {0, -180}, {260, 260})},
+                       {"Interview Face", At({0.5f, 1}, {0, -130}, {260, 260})},
                        {"Interview Text", At({0.5f, 0.5f}, {0, -40}, {900, 620})}};
     layout.handlers = {"Interview Back", "Interview Next"};
     return layout;
@@ -65,7 +65,7 @@ InterviewPanel* InterviewPanel::Create(host::GameObject* parent, bool landscape)
     auto* panel = built.root()->AddComponent<InterviewPanel>();
     built.Bind("Interview Back", [panel] { panel->OnDecline(); });
     built.Bind("Interview Next", [panel] { panel->OnAccept(); });
-    panel->avatar = Avatar::Create(built.Find("Interview Face"), 260.0f);
+    panel->avatar = Avatar::Create(built.Find("Interview Face"), 190.0f);
     panel->messageText = built.Get<host::Text>("Interview Text");
     panel->messageText->SetSupportRichText(true);
     panel->actionBtns = {built.Find("Interview Back"), built.Find("Interview Next")};

@@ -44,9 +44,9 @@ ui::ScreenLayout MakeLayout()
             }),
     });
     layout.portrait = {{"Resign Card", At({0.5f, 0.5f}, {0, 0}, {1000, 900})},
-                       {"Resign Face", At({0.5f, 1}, {0, -180}, {240, 240})},
-                       {"Can Resign Text", At({0.5f, 0.5f}, {0, -60}, {900, 300})},
-                       {"Cant Resign Text", At({0.5f, 0.5f}, {0, -60}, {900, 300})}};
+                       {"Resign Face", At({0.5f, 1}, {0, -120}, {240, 240})},
+                       {"Can Resign Text", At({0.5f, 0.5f}, {0, -95}, {900, 300})},
+                       {"Cant Resign Text", At({0.5f, 0.5f}, {0, -95}, {900, 300})}};
     layout.handlers = {"Resign Confirm", "Resign Cancel", "Resign Okay"};
     return layout;
 }
@@ -77,7 +77,7 @@ ResignPopup* ResignPopup::Create(host::GameObject* parent, bool landscape)
     popUp->cantResignText = built.Get<host::Text>("Cant Resign Text");
     popUp->CanResignBtns = {built.Find("Resign Confirm"), built.Find("Resign Cancel")};
     popUp->CantResignBtns = {built.Find("Resign Okay")};
-    popUp->avatar = Avatar::Create(built.Find("Resign Face"), 240.0f);
+    popUp->avatar = Avatar::Create(built.Find("Resign Face"), 170.0f);
     popUp->m_layout = std::move(built);
     return popUp;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/LayoutBuilder.h"
+#include "ui/framework/ScreenInterfaces.h"
 
 #include <vector>
 
@@ -17,7 +18,7 @@ struct ScreenLayout;
 
 // Leaving the current club, for none or for the club whose job the user applied for; only after
 // 90 days in the job.
-class ResignPopup : public BasePanel {
+class ResignPopup : public BasePanel, public ui::ResignScreen {
 public:
     ui::ScreenKind Kind() const override { return ui::ScreenKind::ResignPopUp; }
 
@@ -25,7 +26,7 @@ public:
     static void Register();
     static ResignPopup* Create(host::GameObject* parent, bool landscape);
 
-    void SetResignToJoinClub(Club* targetClub) { resignToJoinClub = targetClub; }
+    void SetResignToJoinClub(Club* targetClub) override { resignToJoinClub = targetClub; }
     using BasePanel::BringIn;
     void BringIn(bool calledByManager) override;
     void ResignPressed();

@@ -41,8 +41,8 @@ ui::ScreenLayout MakeLayout()
             }),
     });
     layout.portrait = {{"Budget Increase Card", At({0.5f, 0.5f}, {0, 0}, {1000, 900})},
-                       {"Budget Increase Face", At({0.5f, 1}, {0, -180}, {240, 240})},
-                       {"Budget Increase Text", At({0.5f, 0.5f}, {0, -60}, {900, 300})},
+                       {"Budget Increase Face", At({0.5f, 1}, {0, -120}, {240, 240})},
+                       {"Budget Increase Text", At({0.5f, 0.5f}, {0, -95}, {900, 300})},
                        {"Budget Increase Wages", At({0.5f, 0}, {-250, 150}, {440, 100})},
                        {"Budget Increase All", At({0.5f, 0}, {250, 150}, {440, 100})},
                        {"Budget Increase Back", At({0.5f, 0}, {0, 30}, {440, 100})}};
@@ -64,7 +64,9 @@ BudgetIncreasePopUp* BudgetIncreasePopUp::Create(host::GameObject* parent, bool 
 {
     const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(), parent, landscape);
     auto* popUp = built.root()->AddComponent<BudgetIncreasePopUp>();
-    popUp->boardAvatar = Avatar::Create(built.Find("Budget Increase Face"), 240.0f);
+    popUp->boardAvatar = Avatar::Create(built.Find("Budget Increase Face"), 170.0f);
+    // The face is part of the screen: the board member of the club the hub was built for.
+    if (const Club* club = World::MyClub()) popUp->boardAvatar->SetFromSeed(Avatar::GetSeedForBoard(club));
     popUp->increaseBudgetText = built.Get<host::Text>("Budget Increase Text");
     built.Bind("Budget Increase Wages", [popUp] { popUp->OnRequestWageBudgetIncrease(); });
     built.Bind("Budget Increase All", [popUp] { popUp->OnRequestAllBudgetIncrease(); });

@@ -45,7 +45,10 @@ ui::ScreenLayout MakeLayout()
     layout.name = ManagerAdvice_Panel::ScreenName;
     layout.root = MakePart(PartKind::Image, ManagerAdvice_Panel::ScreenName, ui::Fill()).Style("Backdrop").Children({
         ClubScreenParts::TopBar("Advice", "ManagersAdvTitle", true),
-        MakePart(PartKind::Image, "Advice Pitch", Between({0.02f, 0.36f}, {0.41f, 0.8f})).Style("Pitch"),
+        // The slots lie inside the grass by half a row, so the keeper and the forwards stay on it.
+        MakePart(PartKind::Image, "Advice Pitch", Between({0.02f, 0.31f}, {0.41f, 0.895f})).Style("Pitch").Children({
+            MakePart(PartKind::Rect, "Advice Pitch Slots", Between({0, 0.13f}, {1, 0.87f})),
+        }),
         MakePart(PartKind::Rect, "Advice Manager Face", Between({0.44f, 0.66f}, {0.53f, 0.88f})),
         MakePart(PartKind::Text, "Advice Manager Name", Between({0.55f, 0.78f}, {0.98f, 0.88f})).Style("Title"),
         MakePart(PartKind::Text, "Advice Formation", Between({0.55f, 0.68f}, {0.98f, 0.77f})).Style("Caption"),
@@ -62,7 +65,7 @@ ui::ScreenLayout MakeLayout()
                        {"Advice Report", Between({0.5f, 0.825f}, {0.98f, 0.87f})},
                        {"Advice Thoughts 1", Between({0.02f, 0.75f}, {0.98f, 0.815f})},
                        {"Advice Thoughts 2", Between({0.02f, 0.685f}, {0.98f, 0.75f})},
-                       {"Advice Pitch", Between({0.06f, 0.34f}, {0.94f, 0.63f})}};
+                       {"Advice Pitch", Between({0.06f, 0.29f}, {0.94f, 0.67f})}};
     layout.handlers = {"Advice Back", "Advice Report"};
     return layout;
 }
@@ -96,7 +99,7 @@ ManagerAdvice_Panel* ManagerAdvice_Panel::Create(host::GameObject* parent, bool 
     built.Get<host::Text>("Advice Title")->SetResizeTextForBestFit(true);
     panel->formation = built.Get<host::Text>("Advice Formation");
     panel->clubBadge = built.Find("Advice Badge")->AddComponent<ClubBadge>();
-    panel->_pitchDisplay = built.Get<host::RectTransform>("Advice Pitch");
+    panel->_pitchDisplay = built.Get<host::RectTransform>("Advice Pitch Slots");
     panel->_reservesContainer = built.Get<host::RectTransform>("Advice Reserves Rows");
     panel->_surplusContainer = built.Get<host::RectTransform>("Advice Surplus Rows");
     for (const char* viewport : {"Advice Reserves", "Advice Surplus"}) built.Find(viewport)->AddComponent<host::Mask>();

@@ -12,6 +12,7 @@
 #include "app/AppScreens.h"
 #include "app/Script.h"
 #include "app/ScriptedRun.h"
+#include "screens/media/ResignPopup.h"
 #include "screens/messages/MailBox_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
 #include "competitions/Fixture.h"
@@ -1384,6 +1385,29 @@ TEST_P(SmallPopUpsWalk, TheBoardResignationRestartAndAdviceOpenAndCloseAndTheHea
     EXPECT_FALSE(Panel("Restart Question")->IsActive());
     EXPECT_FALSE(Panel("Manager Recommendations")->IsActive());
     EXPECT_TRUE(Panel("Hints And Tips")->IsActive());
+}
+
+// Applying for a job with a club goes through the interview to the resignation, armed with the
+// club of the job; on the first day it is refused and the user keeps his club.
+TEST_P(SmallPopUpsWalk, AJobAppliedForWithAClubNeedsTheResignation)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("apply-for-job.txt", GetParam()));
+    auto* resign = dynamic_cast<ResignPopup*>(Panel("Resign PopUp"));
+    ASSERT_NE(resign, nullptr);
+    EXPECT_TRUE(resign->IsActive());
+    Club* mine = GameController::Instance->GetMyClub();
+    ASSERT_NE(mine, nullptr);
+    EXPECT_NE(resign->resignToJoinClub, nullptr);
+    EXPECT_NE(resign->resignToJoinClub, mine);
+}
+
+// The soft restart from the hub: the game starts again after it (the start-up scene came back
+// and stayed on its splash) and carries the coins left after paying a fifth of 30,000.
+TEST_P(SmallPopUpsWalk, TheSoftRestartStartsANewCareerWithTheCoinsLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaySmall("soft-restart.txt", GetParam()));
+    EXPECT_TRUE(IsScene(ActiveScene(), SceneID::UserCreation));
+    EXPECT_EQ(PrefKeys::BackedUpCoins.Get(-1), 24000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SmallPopUpsWalk, ::testing::Values(false, true), LayoutName);

@@ -121,6 +121,32 @@ TEST_F(TickerTapeWordingTest, EachKindGivesItsKeyOrNothingByTheStateOfTheGame)
     }
 }
 
+// The last line of the manager's report words the dressing room as it stands; a squad of one
+// personality at morale 70 rates exactly that personality.
+TEST_F(TickerTapeWordingTest, TheReportsDressingRoomLineFollowsTheRoomsRating)
+{
+    std::vector<Player*> squad;
+    for (int i = 0; i < 3; ++i) {
+        squad.push_back(&AddPlayer(mine));
+        mine->_squad._allPlayers.push_back(squad.back());
+    }
+    const struct {
+        float personality;
+        const char* key;
+    } cases[] = {{70, "DressingRoomPositiveManager"}, {55, "DressingRoomSupportiveManager"}, {54, "DressingRoomDividedManager"},
+                 {40, "DressingRoomNegativeManager"}, {30, "DressingRoomDisruptiveManager"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.personality);
+        for (Player* p : squad) {
+            p->_personality = c.personality;
+            p->_morale = 70;
+        }
+        EXPECT_EQ(Wording(K::ManagersThoughts3, manager), c.key);
+    }
+    World::SetMyClub(nullptr);
+    EXPECT_EQ(Wording(K::ManagersThoughts3, manager), std::nullopt);
+}
+
 TEST_F(TickerTapeWordingTest, TheWordingIsTheOneInForceWhenShown)
 {
     TickerTapeEntry entry;

@@ -28,9 +28,11 @@
 #include "simulation/SquadController.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/club/ClubScreenParts.h"
+#include "ui/club/FinanceFigures.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/ScreenInterfaces.h"
 #include "ui/framework/RatingColour.h"
 #include "ui/hub/ClubBadge.h"
 #include "ui/hub/FitTexts.h"
@@ -382,7 +384,7 @@ void ClubOverviewPanel::FillBoardAndMoney(Club& shown)
     SetText(boardStyle, shown.GetBoardStyleString());
     const FinanceController& books = shown.GetFinanceController();
     if (financialHealth) {
-        financialHealth->SetText(books.GetFinancialHealthString());
+        financialHealth->SetText(FinanceFigures::HealthText(books));
         financialHealth->SetColor(FinanceController::GetFinancialHealthStringColour(books._financialHealth));
     }
     SetMoney(bankBalance, books._balance);
@@ -468,9 +470,17 @@ void ClubOverviewPanel::ApplyPressed()
 {
     Club* shown = club;
     if (!shown || !GameController::Instance) return;
+    PanelManager* manager = PanelManager::Instance.Get();
     if (MyClub()) {
-        // Resigning to take the job is the resignation screen's, which the hub does not have yet.
-        host::Log::Warning("No resignation screen to apply for " + shown->_clubName);
+        // The resignation takes the job, once the user may leave his own.
+        BasePanel* panel = manager ? manager->GetPanelByKind(ui::ScreenKind::ResignPopUp) : nullptr;
+        auto* resign = dynamic_cast<ui::ResignScreen*>(panel);
+        if (!resign) {
+            host::Log::Warning("No resignation screen to apply for " + shown->_clubName);
+            return;
+        }
+        resign->SetResignToJoinClub(shown);
+        panel->BringIn();
         return;
     }
     if (interviewType == kAnyClubInterview) {
@@ -479,7 +489,9 @@ void ClubOverviewPanel::ApplyPressed()
     }
     TRVUser* user = World::CurrentUser();
     if (!user || !user->CanApplyForJob(shown)) {
-        host::Log::Warning("The coaching badges do not reach " + shown->_clubName);
+        BasePanel* panel = manager ? manager->GetPanelByKind(ui::ScreenKind::InterviewPanel) : nullptr;
+        if (auto* interview = dynamic_cast<ui::InterviewScreen*>(panel)) interview->BringInBadgeWarning(shown);
+        else host::Log::Warning("The coaching badges do not reach " + shown->_clubName);
         return;
     }
     TakeJob(shown, false);

@@ -34,8 +34,9 @@ ui::ScreenLayout MakeLayout(bool landscape)
         const std::string name = "Target " + std::to_string(i);
         rows.push_back(MakePart(PartKind::Rect, name, Between({0, 0}, {1, 1})).Children({
             MakePart(PartKind::Text, name + " Type", Between({0.02f, 0.5f}, {0.78f, 1})).Style("Line"),
-            MakePart(PartKind::Text, name + " Expectation", Between({0.02f, 0}, {0.45f, 0.5f})).Style("Line"),
-            MakePart(PartKind::Text, name + " Current", Between({0.45f, 0}, {0.78f, 0.5f})).Style("Line"),
+            // A gap between the two, so a long expectation never runs into the value.
+            MakePart(PartKind::Text, name + " Expectation", Between({0.02f, 0}, {0.44f, 0.5f})).Style("Line"),
+            MakePart(PartKind::Text, name + " Current", Between({0.48f, 0}, {0.78f, 0.5f})).Style("Line"),
             Mark(name + " On", "TargetOnTarget", "Pitch"),
             Mark(name + " Level", "TargetLevel", "Progress"),
             Mark(name + " Below", "TargetBelowTarget", "ButtonBlue"),

@@ -176,6 +176,14 @@ public:
     virtual void BringInBadgeWarning(Club* club) = 0;
 };
 
+// The resignation pop-up (ResignPopup).
+class ResignScreen {
+public:
+    virtual ~ResignScreen() = default;
+    // The club whose job a resignation goes on to take; none for a plain resignation.
+    virtual void SetResignToJoinClub(Club* targetClub) = 0;
+};
+
 // The ticker-tape pop-up (TickerTapePopUp).
 class TickerTapeScreen {
 public:

@@ -14,6 +14,7 @@
 #include "screens/messages/BoardOfDirectorsPanel.h"
 #include "screens/messages/BudgetIncreasePopUp.h"
 #include "screens/messages/MessageScreens.h"
+#include "services/Avatar.h"
 #include "ui/framework/RatingColour.h"
 #include "ui/hub/BoardSnapshotPanel.h"
 #include "ui/hub/GameHubScene.h"
@@ -163,6 +164,8 @@ TEST_P(BoardScreensTest, MeetingTheBoardQueuesItsOpeningWithTheQuitButton)
 TEST_P(BoardScreensTest, EachBudgetRequestIsAnsweredByMail)
 {
     BudgetIncreasePopUp* budget = Make<BudgetIncreasePopUp>();
+    // The board member who hears the request is the club's own, as on the board screen.
+    EXPECT_EQ(budget->boardAvatar->Seed(), Avatar::GetSeedForBoard(mine));
     // As a loaded club's books know their club.
     mine->GetFinanceController()._parentClub = mine;
     const struct {

@@ -203,6 +203,21 @@ TEST_P(MailScreensTest, TheLetterFrameAndButtons)
     EXPECT_EQ(display->GetMail(), &scout);
 }
 
+// The inbox fills the display before bringing it in: the captions must be the new mail's, not
+// those of the mail shown last.
+TEST_P(MailScreensTest, AMailSetWhileTheDisplayIsHiddenGetsItsOwnCaptions)
+{
+    ShowMail(Post(MT::ScoutPlayerRecommend, theirPlayer, nullptr, nullptr));
+    BringInInbox();
+    ASSERT_FALSE(display->gameObject()->activeInHierarchy());
+    display->SetMail(&Post(MT::WageBudgetIncreaseRequest, nullptr, nullptr, mine, 100, std::nullopt, 200, 0));
+    display->BringIn();
+    host::App::RunFrames(30);
+    auto caption = [this](const char* button) { return display->Parts().Find(button)->GetComponentInChildren<host::Text>()->text(); };
+    EXPECT_EQ(caption("Mail Left"), host::Localisation::Get("Decline"));
+    EXPECT_EQ(caption("Mail Right"), host::Localisation::Get("PROCEED"));
+}
+
 TEST_P(MailScreensTest, PullingOutOfAContractTalkClearsTheBidAndGoesBackToTheInbox)
 {
     TransferMarket::PlayerTransferBidMade(*theirPlayer, 900000, true, true);

@@ -1,5 +1,6 @@
 #include "ClubScreensWorld.h"
 
+#include "host/core/Localisation.h"
 #include "host/core/Log.h"
 #include "host/ui/Text.h"
 #include "model/Player.h"
@@ -8,6 +9,9 @@
 #include "screens/services/KitEditor.h"
 #include "model/TRVUser.h"
 #include "model/TargetsController.h"
+#include "screens/media/InterviewPanel.h"
+#include "screens/media/ResignPopup.h"
+#include "simulation/GameController.h"
 #include "ui/club/ClubOverviewPanel.h"
 #include "ui/club/TargetsExpectationsPanel.h"
 #include "ui/stadium/FanbaseCampaignsPanel.h"
@@ -75,6 +79,51 @@ TEST_F(ClubOverviewTest, TheThreeUsesChooseTheirClubAndButtons)
     EXPECT_TRUE(panel->facilitiesBtn->activeSelf());
 }
 
+// The job view's apply button with the two screens it may open, all in groups from the start.
+class ClubOverviewApplyTest : public ClubScreensWorld {
+protected:
+    void SetUp() override
+    {
+        ClubScreensWorld::SetUp();
+        panel = ClubOverviewPanel::Create(screens->gameObject(), true);
+        resign = ResignPopup::Create(screens->gameObject(), true);
+        interview = InterviewPanel::Create(screens->gameObject(), true);
+        OpenInOwnGroups(panel, resign, interview);
+        resign->Dismiss();
+        interview->Dismiss();
+        host::App::RunFrames(30);
+    }
+
+    ClubOverviewPanel* panel = nullptr;
+    ResignPopup* resign = nullptr;
+    InterviewPanel* interview = nullptr;
+};
+
+// In a job, the resignation armed with the club to join; out of one and short of the club's
+// rating, the board's badge check.
+TEST_F(ClubOverviewApplyTest, ApplyingGoesThroughTheResignationOrTheBadgeCheck)
+{
+    panel->ShowClubJobID(rivalB->_clubID, 0);
+    panel->BringIn(true);
+    host::App::RunFrames(2);
+    panel->ApplyPressed();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(resign->IsActive());
+    EXPECT_EQ(resign->resignToJoinClub, rivalB);
+    EXPECT_EQ(GameController::Instance->GetMyClub(), mine) << "the resignation decides, not the button";
+    resign->OnDismiss();
+    host::App::RunFrames(30);
+
+    GameController::Instance->_myClub = nullptr;
+    rivalB->_clubRating = 99;
+    panel->ApplyPressed();
+    host::App::RunFrames(30);
+    EXPECT_FALSE(resign->IsActive());
+    EXPECT_TRUE(interview->IsActive());
+    EXPECT_EQ(interview->currentState, Interview::State::checkTier);
+    EXPECT_EQ(GameController::Instance->GetMyClub(), nullptr);
+}
+
 TEST_F(ClubOverviewTest, AJobOfNoClubIsLoggedAndKeepsTheScreen)
 {
     const std::string name = Text(panel->clubName);
@@ -126,6 +175,14 @@ TEST_F(ClubOverviewTest, TheAnyClubModeOffersNoWageButTheTargetBonus)
     EXPECT_EQ(Text(panel->winBonus), "0");
     EXPECT_EQ(Text(panel->drawBonus), "0");
     EXPECT_EQ(Text(panel->hitTargetBonus), std::to_string(rivalA->GetHitTargetBonusCalc()));
+}
+
+TEST_F(ClubOverviewTest, TheFinancialHealthIsWordedNotItsKey)
+{
+    mine->GetFinanceController()._financialHealth = 3;
+    Reopen();
+    EXPECT_EQ(Text(panel->financialHealth), host::Localisation::Get("HealthOkay"));
+    EXPECT_NE(Text(panel->financialHealth), "HealthOkay");
 }
 
 TEST_F(ClubOverviewTest, ExpectationsAgainstTheRank)
