@@ -222,6 +222,7 @@ void AppScreens::StartGame(host::RenderBackend* backend, bool portrait)
         DataManager::Landscape = false;
     }
     host::UiSystem::Install(backend);
+    host::UiSystem::WarmTextAhead(true);
     host::App::SetInputHook([] {
         if (s_stopRequested) host::App::Quit();
         host::UiSystem::InputStep();

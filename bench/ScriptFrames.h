@@ -9,6 +9,7 @@
 #include "host/core/Screen.h"
 #include "host/sdl/SdlRenderBackend.h"
 #include "host/ui/UiSystem.h"
+#include "model/SaveRun.h"
 #include "ui/hub/CalendarDisplay.h"
 
 #include <benchmark/benchmark.h>
@@ -71,7 +72,9 @@ inline bool PlayNewCareers(benchmark::State& state, const std::string& folderNam
 // it touches before it (a walk over every object, which no device makes) is left out, and
 // reported apart with the frame after it as `slowest_with_script_ms`. A frame that loads a scene
 // is counted without the load (destroying the old scene's objects, building the new one): the
-// load is reported apart, as `scene_load_ms`, the slowest of them.
+// load is reported apart, as `scene_load_ms`, the slowest of them. So is a save's wait for its
+// disk, which only the simulated clock makes (on the wall's clock a busy disk is left for the next
+// frame): `disk_wait_ms`, the longest a frame waited.
 // `between` runs after each step, before the clock starts again (what a device would have done
 // between two sessions). After the last step the frames go on, timed, while `holdWhile` (asked
 // before each) holds: a screen watched, or driven a frame at a time, with no step of its own.
@@ -92,6 +95,7 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
     std::vector<double> frameMs;
     double slowestLoadMs = 0;
     double slowestWithScriptMs = 0;
+    double slowestDiskWaitMs = 0;
     // The step whose frame was the slowest, named in the benchmark's label.
     std::string slowestStep;
     for (auto _ : state) {
@@ -105,9 +109,14 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
         bool timing = false;
         auto last = std::chrono::steady_clock::now();
         auto frameStart = last;
+        double waitedAtStart = 0;
         // When this frame's scene load ended, if it had one.
         std::optional<std::chrono::steady_clock::time_point> loadedAt;
-        const auto loadEnded = [&loadedAt](const host::Scene&) { loadedAt = std::chrono::steady_clock::now(); };
+        const auto loadEnded = [&loadedAt, &waitedAtStart](const host::Scene&) {
+            loadedAt = std::chrono::steady_clock::now();
+            // A wait during the load is the load's.
+            waitedAtStart = SaveDisk::SecondsWaited();
+        };
         std::optional<uint64_t> watching;
         ScriptedRun run(steps, ScriptedRun::TheGame(&software, !landscape), &software);
         // A step's own work (a new career, a load) is no frame: the clock starts again after each.
@@ -124,7 +133,10 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
                 while (holdWhile()) run.Frame();
         };
         // The run's own searches of the screens between frames are no part of a frame.
-        run.beforeFrame = [&] { frameStart = std::chrono::steady_clock::now(); };
+        run.beforeFrame = [&] {
+            frameStart = std::chrono::steady_clock::now();
+            waitedAtStart = SaveDisk::SecondsWaited();
+        };
         run.afterFrame = [&] {
             const auto now = std::chrono::steady_clock::now();
             const auto ms = [](auto span) { return std::chrono::duration<double, std::milli>(span).count(); };
@@ -136,7 +148,9 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
             }
             loadedAt.reset();
             if (timing) {
-                frameMs.push_back(ms(now - frameStart));
+                const double diskWaitMs = (SaveDisk::SecondsWaited() - waitedAtStart) * 1e3;
+                slowestDiskWaitMs = std::max(slowestDiskWaitMs, diskWaitMs);
+                frameMs.push_back(ms(now - frameStart) - diskWaitMs);
                 slowestWithScriptMs = std::max(slowestWithScriptMs, scriptMs + frameMs.back());
                 if (frameMs.back() > slowest) {
                     slowest = frameMs.back();
@@ -163,6 +177,7 @@ inline void Run(benchmark::State& state, const char* script, const std::string& 
     state.counters["mean_ms"] = frameMs.empty() ? 0 : sum / static_cast<double>(frameMs.size());
     state.counters["slowest_ms"] = frameMs.empty() ? 0 : *std::max_element(frameMs.begin(), frameMs.end());
     state.counters["scene_load_ms"] = slowestLoadMs;
+    state.counters["disk_wait_ms"] = slowestDiskWaitMs;
     state.counters["slowest_with_script_ms"] = slowestWithScriptMs;
     state.SetLabel("slowest in: " + slowestStep);
 }

@@ -12,6 +12,7 @@
 #include "model/SaveRun.h"
 #include "model/SaveOutcome.h"
 
+#include <chrono>
 #include <utility>
 #include "model/SavedParts.h"
 #include "model/ScreenRequests.h"
@@ -86,11 +87,17 @@ void SaveDisk::Start(std::function<void()> job)
 bool SaveDisk::Idle(bool wait)
 {
     std::unique_lock lock(m_mutex);
-    if (wait) m_changed.wait(lock, [this] { return !m_busy; });
+    if (wait && m_busy) {
+        const auto start = std::chrono::steady_clock::now();
+        m_changed.wait(lock, [this] { return !m_busy; });
+        s_secondsWaited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     if (m_busy) return false;
     if (m_error) std::rethrow_exception(std::exchange(m_error, nullptr));
     return true;
 }
+
+double SaveDisk::SecondsWaited() { return s_secondsWaited; }
 
 void SaveDisk::Work()
 {

@@ -32,6 +32,9 @@ public:
     // Whether no job is in hand any more, waiting for it when wait is set; the error of a job
     // that failed is raised here, once.
     bool Idle(bool wait);
+    // Seconds callers of Idle have spent waiting for jobs, since the start: a save on the
+    // simulated clock waits for its disk every step, which a frame on the wall's clock never does.
+    static double SecondsWaited();
 
 private:
     void Work();
@@ -43,6 +46,7 @@ private:
     bool m_stop = false;
     std::exception_ptr m_error;
     std::thread m_thread;
+    static inline double s_secondsWaited = 0.0;
 };
 
 // One save of the game into the next slot, done a step at a time: the checks and the slot's mark,

@@ -81,6 +81,7 @@ void Font::CloseFaces()
     // Only once no face reads them any more.
     m_files.clear();
     m_widths.clear();
+    m_warmPiece = 0;
 }
 
 // A face reads its file while it is open; every size of one file shares one copy in memory, so a
@@ -161,6 +162,43 @@ float Font::MeasureWidth(std::string_view utf8, int size, bool bold, bool italic
     m_measured.assign(utf8);
     if (TTF_SizeUTF8(face, m_measured.c_str(), &w, &h) != 0) return estimate();
     return static_cast<float>(w);
+}
+
+namespace {
+
+// The printable ASCII glyphs, loaded in pieces small enough to fit a frame's spare time.
+constexpr int kWarmPiecesPerFace = 5;
+constexpr int kWarmPieceLength = 19;  // 95 printable characters / 5
+
+const std::string& WarmGlyphs()
+{
+    static const std::string glyphs = [] {
+        std::string all;
+        for (char c = ' '; c <= '~'; ++c) all += c;
+        return all;
+    }();
+    return glyphs;
+}
+
+} // namespace
+
+bool Font::WarmUp(const std::function<bool()>& more)
+{
+    constexpr int kFaces = (kWarmLargest - kWarmSmallest + 1) * 2;
+    constexpr int kPieces = kFaces * kWarmPiecesPerFace;
+    std::string piece;
+    while (m_warmPiece < kPieces && more()) {
+        const int face = m_warmPiece / kWarmPiecesPerFace;
+        const int share = m_warmPiece % kWarmPiecesPerFace;
+        ++m_warmPiece;
+        TTF_Font* ttf = Face(kWarmSmallest + face / 2, face % 2 == 1, false);
+        if (!ttf) continue;
+        // Drawing them loads what measuring needs as well (the shaper's advances, the metrics)
+        // and the glyphs' images.
+        piece.assign(WarmGlyphs(), static_cast<size_t>(share * kWarmPieceLength), kWarmPieceLength);
+        SDL_FreeSurface(TTF_RenderUTF8_Blended(ttf, piece.c_str(), SDL_Color{255, 255, 255, 255}));
+    }
+    return m_warmPiece >= kPieces;
 }
 
 float Font::LineHeight(int size, bool bold, bool italic)

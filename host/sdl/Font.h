@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,15 @@ public:
     // The opened face, or null when the file cannot be used.
     _TTF_Font* Face(int pixelSize, bool bold, bool italic);
 
+    // The first time a glyph of a size is measured or drawn, FreeType hints it: a screen's first
+    // frame paid for every size its best fit tries. This loads the printable ASCII glyphs of the
+    // regular and bold faces the texts use ahead, a few glyphs at a time while `more()` holds
+    // (the frame has time to spare). True once all are loaded; nothing drawn changes.
+    bool WarmUp(const std::function<bool()>& more);
+    // The sizes loaded ahead.
+    static constexpr int kWarmSmallest = 10;
+    static constexpr int kWarmLargest = 40;
+
 private:
     static constexpr size_t kMaxWidths = 8192;
 
@@ -58,6 +68,8 @@ private:
     std::string m_widthKey;
     std::string m_measured;
     bool m_warned = false;
+    // The next piece WarmUp loads: a face (size and weight) and a share of the glyphs.
+    int m_warmPiece = 0;
 };
 
 } // namespace host

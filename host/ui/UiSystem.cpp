@@ -3,6 +3,7 @@
 #include "host/core/App.h"
 #include "host/core/Input.h"
 #include "host/core/Screen.h"
+#include "host/sdl/Font.h"
 #include "host/sdl/RenderBackend.h"
 #include "host/sdl/TextTextureCache.h"
 #include "host/ui/Canvas.h"
@@ -20,6 +21,10 @@ namespace {
 RenderBackend* s_backend = nullptr;
 int s_drawCalls = 0;
 bool s_wasPortrait = false;
+bool s_warmText = false;
+
+// A frame that has used less than this may load glyphs ahead until it has.
+constexpr double kWarmTextUntilSeconds = 0.004;
 
 void FollowBackendSize()
 {
@@ -71,7 +76,10 @@ void UiSystem::RenderStep()
         ImmediateGui::EndFrame();
         TextTextureCache::EndFrame();
     }
+    if (s_warmText && Font::Get()->WarmUp([] { return App::FrameSecondsUsed() < kWarmTextUntilSeconds; })) s_warmText = false;
 }
+
+void UiSystem::WarmTextAhead(bool on) { s_warmText = on; }
 
 void UiSystem::Reset()
 {
@@ -80,6 +88,7 @@ void UiSystem::Reset()
     TextTextureCache::Clear();
     RectSizeNotice::Reset();
     s_drawCalls = 0;
+    s_warmText = false;
 }
 
 int UiSystem::LastDrawCalls() { return s_drawCalls; }

@@ -17,7 +17,11 @@ public:
     static void InputStep();
     static void RenderStep();
 
-    // Input, touch state and the text cache back to their start (tests).
+    // At the end of each frame that has time to spare, the default font's glyphs are loaded
+    // ahead (the game turns it on; tests that count or time a frame's text work keep it off).
+    static void WarmTextAhead(bool on);
+
+    // Input, touch state and the text cache back to their start (tests); no text warmed ahead.
     static void Reset();
     // Draw calls of the last frame drawn.
     static int LastDrawCalls();

@@ -724,6 +724,27 @@ TEST_F(DataStore, ASaveOverFramesDoesItsDiskWorkOffTheMainThread)
     EXPECT_EQ(Store().CurrentUser->_coins, 500);
 }
 
+// The time a caller spends waiting for the disk's job is counted (the frame benchmarks leave it
+// out: only the simulated clock waits); a look that does not wait counts nothing.
+TEST(SaveDiskTest, CountsOnlyTheTimeACallerWaited)
+{
+    SaveDisk disk(true);
+    std::atomic<bool> release = false;
+    disk.Start([&] {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    });
+    const double before = SaveDisk::SecondsWaited();
+    EXPECT_FALSE(disk.Idle(false));
+    EXPECT_EQ(SaveDisk::SecondsWaited(), before);
+    release = true;
+    EXPECT_TRUE(disk.Idle(true));
+    EXPECT_GE(SaveDisk::SecondsWaited() - before, 0.025);
+    const double waited = SaveDisk::SecondsWaited();
+    EXPECT_TRUE(disk.Idle(true));
+    EXPECT_EQ(SaveDisk::SecondsWaited(), waited) << "nothing in hand, nothing waited for";
+}
+
 // A restart empties the slots while a save over frames is still writing on its own thread: what
 // that save writes must not come back into the emptied slots.
 TEST_F(DataStore, ARestartDuringASaveOverFramesLeavesItsSlotsEmpty)

@@ -8,6 +8,8 @@
 #include "host/ui/Text.h"
 #include "host/ui/TextLayout.h"
 
+#include <SDL_ttf.h>
+
 using host::Font;
 using host::Text;
 using host::TextLayout;
@@ -124,6 +126,69 @@ TEST(TextLayoutTest, KeptWidthsMatchAFreshMeasureForEachSizeAndStyle)
     expectFreshWidths();
     EXPECT_GT(font->LineHeight(20), 0.0f);
     EXPECT_GT(font->Ascent(20), 0.0f);
+}
+
+namespace {
+
+// A rendering's pixels, to compare two faces' drawings of one text.
+std::vector<uint8_t> Rendered(Font& font, const char* text, int size, bool bold)
+{
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font.Face(size, bold, false), text, SDL_Color{255, 255, 255, 255});
+    if (!surface) return {};
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        pixels.insert(pixels.end(), row, row + surface->w * 4);
+    }
+    pixels.push_back(static_cast<uint8_t>(surface->w));
+    SDL_FreeSurface(surface);
+    return pixels;
+}
+
+} // namespace
+
+// Glyphs loaded ahead change nothing a text measures or draws, inside the sizes loaded ahead, at
+// their edges and outside them, in plain and accented text.
+TEST(FontWarmUpTest, WarmedFacesMeasureAndDrawAsColdOnes)
+{
+    Font cold("DejaVuSans");
+    ASSERT_TRUE(cold.HasFaces()) << "the DejaVu fonts are needed (fonts-dejavu-core)";
+    Font warm("DejaVuSans");
+    while (!warm.WarmUp([] { return true; })) {
+    }
+    struct Case {
+        const char* text;
+        int size;
+        bool bold;
+    };
+    const Case cases[] = {{"Harbour Rovers 2 - 0 City", Font::kWarmSmallest, false}, {"WAVE AVAToday, 17:45", 14, true},
+                          {"Quay Park (12,500)", 27, false},                       {"Sáb 07 · Müller", 20, true},
+                          {"Harbour Rovers", Font::kWarmLargest, true},             {"Harbour Rovers", Font::kWarmLargest + 1, false},
+                          {"Ligue 1", Font::kWarmSmallest - 1, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(warm.Width(c.text, c.size, c.bold, false), cold.Width(c.text, c.size, c.bold, false)) << c.text << " at " << c.size;
+        EXPECT_EQ(warm.LineHeight(c.size, c.bold), cold.LineHeight(c.size, c.bold)) << c.size;
+        EXPECT_EQ(Rendered(warm, c.text, c.size, c.bold), Rendered(cold, c.text, c.size, c.bold)) << c.text << " at " << c.size;
+    }
+}
+
+// Each piece is loaded only while the frame has time to spare: none when it has none, and the
+// work goes on where it stopped, to its end.
+TEST(FontWarmUpTest, LoadsOnlyWhileAskedAndGoesOnWhereItStopped)
+{
+    Font font("DejaVuSans");
+    ASSERT_TRUE(font.HasFaces()) << "the DejaVu fonts are needed (fonts-dejavu-core)";
+    int asked = 0;
+    EXPECT_FALSE(font.WarmUp([&] { return ++asked, false; }));
+    EXPECT_EQ(asked, 1);
+    int frames = 0;
+    int left = 0;
+    const auto threePieces = [&] { return left-- > 0; };
+    for (left = 3; !font.WarmUp(threePieces); left = 3) ++frames;
+    // Every size in regular and bold, in more pieces than three a face.
+    const int faces = (Font::kWarmLargest - Font::kWarmSmallest + 1) * 2;
+    EXPECT_GT(frames, faces);
+    EXPECT_TRUE(font.WarmUp([] { return false; }));
 }
 
 class TextWidgetTest : public UiFixture {};
