@@ -13,6 +13,9 @@
 #include "screens/career/StaffDataCardInjuredPlayers.h"
 #include "screens/career/StaffDataCardManagerRecord.h"
 #include "screens/career/StaffDataCardTactical.h"
+#include "screens/career/StaffDataCardTrainingFocus.h"
+#include "screens/career/StaffDataCardTrainingInfo.h"
+#include "screens/career/StaffDataCardTrainingIntensity.h"
 #include "screens/career/StaffTrainingPopUp.h"
 #include "screens/markets/StaffRenewContractPopUp.h"
 #include "screens/markets/StaffTerminateContractPopUp.h"
@@ -29,12 +32,18 @@
 
 #include "host/core/GameObject.h"
 #include "host/core/Log.h"
+#include "host/ui/Image.h"
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
+#include "host/ui/Toggle.h"
+#include "host/ui/ToggleGroup.h"
 #include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/Staff.h"
+#include "model/StaffDataCardTrainingFocus.h"
+#include "model/StaffDataCardTrainingIntensity.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
 #include "simulation/SquadController.h"
@@ -127,6 +136,55 @@ Part ScoutBox(const Pane& pane)
     return MakePart(PartKind::Rect, "Staff Scout Box", Between(pane.At(0, 0.58f), pane.At(1, 1.0f))).Children(std::move(slots));
 }
 
+const char* const kFocusTerms[] = {"Defending", "Possession", "Attacking", "Finishing"};
+const char* const kIntensityTerms[] = {"VeryIntense", "Balanced", "Relaxed"};
+
+// A heading and one toggle per choice side by side, on a light strip so the boxes show.
+Part ToggleRow(const std::string& name, const char* title, const char* const* terms, int count, float bottom, float top)
+{
+    std::vector<Part> toggles;
+    const float width = 1.0f / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        const float left = width * static_cast<float>(i);
+        toggles.push_back(MakePart(PartKind::Toggle, name + " " + std::to_string(i), Between({left, 0}, {left + width, 1}, 4))
+                              .Term(terms[i])
+                              .Style("Line"));
+    }
+    const float middle = bottom + (top - bottom) * 0.5f;
+    return MakePart(PartKind::Rect, name + " Area", Between({0.02f, bottom}, {0.98f, top})).Children({
+        MakePart(PartKind::Text, name + " Title", Between({0, (middle - bottom) / (top - bottom)}, {1, 1})).Term(title).Style("Body"),
+        MakePart(PartKind::Image, name, Between({0, 0}, {1, (middle - bottom) / (top - bottom)})).Sprite("RoundedPanel").Style("Paper").Children(std::move(toggles)),
+    });
+}
+
+// A label and a bar from 0 to 100 %.
+Part BarRow(const std::string& name, const char* label, float bottom, float top)
+{
+    return MakePart(PartKind::Rect, name + " Row", Between({0.02f, bottom}, {0.98f, top})).Children({
+        MakePart(PartKind::Text, name + " Label", Between({0, 0}, {0.45f, 1})).Term(label).Style("Body"),
+        MakePart(PartKind::Slider, name, Between({0.47f, 0.25f}, {1, 0.75f})).Style("Progress"),
+    });
+}
+
+// The coach's training: the squad's focus and intensity, with its injuries, sharpness and
+// condition; it takes the place of his tactics while shown.
+Part TrainingBox(const Pane& pane)
+{
+    return MakePart(PartKind::Image, "Staff Training Box", Between(pane.At(0, 0.12f), pane.At(1, 1.0f), 2))
+        .Sprite("RoundedPanel")
+        .Style("Card")
+        .Children({
+            ToggleRow("Staff Focus", "TrainingFocus", kFocusTerms, 4, 0.68f, 0.98f),
+            ToggleRow("Staff Intensity", "TrainingIntensity", kIntensityTerms, 3, 0.37f, 0.67f),
+            MakePart(PartKind::Rect, "Staff Training Injured Row", Between({0.02f, 0.25f}, {0.98f, 0.36f})).Children({
+                MakePart(PartKind::Text, "Staff Training Injured Label", Between({0, 0}, {0.45f, 1})).Term("TrainingInjured").Style("Body"),
+                MakePart(PartKind::Text, "Staff Training Injured", Between({0.47f, 0}, {1, 1})).Style("Body"),
+            }),
+            BarRow("Staff Training Sharpness", "TrainingSharpness", 0.13f, 0.24f),
+            BarRow("Staff Training Condition", "TrainingCondition", 0.02f, 0.12f),
+        });
+}
+
 struct RoleButton {
     const char* name;
     const char* term;
@@ -136,7 +194,7 @@ struct RoleButton {
 const std::vector<RoleButton> kButtons = {
     {"Staff Meet Manager", "MeetManager", true},
     {"Staff Playing Style", "SetPlayingStyle", true},
-    {"Staff Training Schedule", "TrainingSchedule", false},
+    {"Staff Training Schedule", "TrainingSchedule", true},
     {"Staff Boost Morale", "BoostSquadMorale", true},
     {"Staff Boost Fitness", "BoostSquadFitness", true},
     {"Staff Shortlist", "ShortlistedPlayers", true},
@@ -184,6 +242,7 @@ ui::ScreenLayout MakeLayout(bool landscape)
             TitledList("Staff Scouted List", "PlayersBeingScouted", 0.0f, 1.0f),
         }),
         ListBox("Staff Youth Box", pane),
+        TrainingBox(pane),
     };
     for (const RoleButton& button : kButtons)
         children.push_back(ActionButton(button.name, button.term, pane, SecondSlot(button.name), button.pressable));
@@ -192,7 +251,7 @@ ui::ScreenLayout MakeLayout(bool landscape)
     layout.root = MakePart(PartKind::Image, "My Staff Card", ui::Fill()).Style("Backdrop").Children(std::move(children));
     layout.handlers = {"Staff Card Back", "Card Train", "Card Renew", "Card Terminate", "Staff Meet Manager",
                        "Staff Playing Style", "Staff Finances", "Staff Promote", "Staff Demote", "Staff Boost Morale",
-                       "Staff Boost Fitness", "Staff Shortlist", "Staff Rehab"};
+                       "Staff Boost Fitness", "Staff Shortlist", "Staff Rehab", "Staff Training Schedule"};
     for (int i = 0; i < ScoutPanel::SlotCount; ++i)
         for (const char* button : {"Card Search Slot ", "Card Cancel Search ", "Card Speed Up Search "})
             layout.handlers.push_back(button + std::to_string(i));
@@ -264,6 +323,24 @@ host::GridLayoutGroup* MakeU23Grid(host::GameObject* area)
     layout->constraint = host::GridLayoutGroup::Constraint::FixedRowCount;
     layout->constraintCount = 2;
     return layout;
+}
+
+// The toggles named `name` 0, 1, ..., one of them on at a time.
+std::vector<host::Toggle*> GroupedToggles(const ui::BuiltLayout& built, const std::string& name, int count)
+{
+    auto* group = built.Find(name)->AddComponent<host::ToggleGroup>();
+    std::vector<host::Toggle*> toggles;
+    for (int i = 0; i < count; ++i) {
+        auto* toggle = built.Get<host::Toggle>(name + " " + std::to_string(i));
+        toggle->SetGroup(group);
+        // The whole choice takes the touch, its words as well as its box.
+        host::RectTransform* area = host::RectTransform::CreateObject(toggle->gameObject()->name() + " Area", toggle->gameObject());
+        area->SetAnchors({0, 0}, {1, 1});
+        area->SetSizeDelta({0, 0});
+        area->gameObject()->AddComponent<host::Image>()->SetColor(host::Color(0, 0, 0, 0));
+        toggles.push_back(toggle);
+    }
+    return toggles;
 }
 
 template <typename Section>
@@ -351,6 +428,15 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     scoutedPlayers->staffType = StaffType::Scout;
     scoutedPlayers->scoutedPlayers = MakeList(built.Find("Staff Scouted List"));
     youthPlayers = built.Find("Staff Youth Box");
+    trainingBox = built.Find("Staff Training Box");
+    built.Find("Staff Focus")->AddComponent<ui::StaffDataCardTrainingFocus>()->Attach(
+        GroupedToggles(built, "Staff Focus", StaffDataCardTrainingFocus::Max));
+    built.Find("Staff Intensity")->AddComponent<ui::StaffDataCardTrainingIntensity>()->Attach(
+        GroupedToggles(built, "Staff Intensity", StaffDataCardTrainingIntensity::Max));
+    auto* info = trainingBox->AddComponent<StaffDataCardTrainingInfo>();
+    info->injuredPlayers = built.Get<host::Text>("Staff Training Injured");
+    info->sharpness = built.Get<host::Slider>("Staff Training Sharpness");
+    info->condition = built.Get<host::Slider>("Staff Training Condition");
 
     meetManagerBtn = built.Find("Staff Meet Manager");
     setPlayingStyleBtn = built.Find("Staff Playing Style");
@@ -368,6 +454,7 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     built.Bind("Staff Meet Manager", [card] { card->OnMeetManager(); });
     built.Bind("Staff Playing Style", [card] { card->OnSetPlayingStyle(); });
     built.Bind("Staff Finances", [] { ClubScreenParts::Open("Finances"); });
+    built.Bind("Staff Training Schedule", [this] { ShowTraining(!trainingBox->activeSelf()); });
     // The camps and the rehabilitation are the club's coin offers; the shortlist is the transfer area's.
     built.Bind("Staff Boost Morale", [] { PurchasePopup::Offer(StoreManager::PurchaseID::MoraleCamp); });
     built.Bind("Staff Boost Fitness", [] { PurchasePopup::Offer(StoreManager::PurchaseID::FitnessCamp); });
@@ -434,8 +521,15 @@ void MyStaffDataCard::HideEverything()
          {tacticalBox, injuriesBox, sportsScientistBox, scoutBox, commercialBox, managersStats, extraInfo, youthPlayers,
           u23Players, coachAssistantBox, managerRecordBox, scoutedPlayersBox, meetManagerBtn, setPlayingStyleBtn,
           trainingScheduleBtn, boostSquadMoraleBtn, boostSquadFitnessBtn, shortlistedPlayersBtn, squadRehabBtn,
-          financesBtn, promoteStaffBtn, demoteStaffBtn})
+          financesBtn, promoteStaffBtn, demoteStaffBtn, trainingBox})
         Show(object, false);
+}
+
+void MyStaffDataCard::ShowTraining(bool shown)
+{
+    // The training sections fill themselves as their box comes in.
+    for (host::GameObject* box : {tacticalBox, extraInfo, coachAssistantBox}) Show(box, !shown);
+    Show(trainingBox, shown);
 }
 
 void MyStaffDataCard::UpdatePanels()

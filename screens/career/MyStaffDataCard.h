@@ -55,6 +55,8 @@ public:
     host::GameObject* coachAssistantBox = nullptr;
     host::GameObject* managerRecordBox = nullptr;
     host::GameObject* scoutedPlayersBox = nullptr;
+    // The coach's training focus, intensity and the squad's fitness, opened by his schedule button.
+    host::GameObject* trainingBox = nullptr;
 
     // Buttons.
     host::GameObject* meetManagerBtn = nullptr;
@@ -93,6 +95,8 @@ private:
     // The pop-ups the card's buttons open, while any is still unknown.
     void FindPopUps();
     void ShowForRole(StaffType role);
+    // The coach's training in place of his tactics, or back.
+    void ShowTraining(bool shown);
     void ShowAcademy();
     void Bind(const ui::BuiltLayout& built);
 

@@ -357,7 +357,8 @@ TEST_F(StaffCardsTest, EachRoleShowsItsBoxesAndButtons)
         "Staff Tactical Box", "Staff Record Box", "Staff Extra Info Box", "Staff Coach Assistant Box", "Staff Injuries Box",
         "Staff Youth Box", "Staff Scout Box", "Staff Scouted Box", "Staff Commercial Box", "Staff Scientist Box",
         "Staff Meet Manager", "Staff Boost Morale", "Staff Training Schedule", "Staff Playing Style", "Staff Shortlist",
-        "Staff Finances", "Staff Boost Fitness", "Staff U23 Box", "Staff Promote", "Staff Demote", "Staff Rehab"};
+        "Staff Finances", "Staff Boost Fitness", "Staff U23 Box", "Staff Promote", "Staff Demote", "Staff Rehab",
+        "Staff Training Box"};
     card->BringIn();
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.role));
@@ -370,8 +371,7 @@ TEST_F(StaffCardsTest, EachRoleShowsItsBoxesAndButtons)
     }
 }
 
-// The camps open their coin offers; the training schedule has no screen and
-// stays greyed.
+// The camps open their coin offers.
 TEST_F(StaffCardsTest, TheRoleButtonsOpenTheirCoinOffers)
 {
     using ID = StoreManager::PurchaseID;
@@ -394,10 +394,42 @@ TEST_F(StaffCardsTest, TheRoleButtonsOpenTheirCoinOffers)
         offer->Dismiss();
         host::App::RunFrames(30);
     }
+}
+
+// The coach's schedule shows the squad's training in place of his tactics and back again; the
+// toggles show the stored choices and store the user's.
+TEST_F(StaffCardsTest, TheCoachsScheduleShowsTheTrainingInPlaceOfHisTactics)
+{
+    user().TrainingFocus = StaffDataCardTrainingFocus::Attacking;
+    user().trainingIntensity = StaffDataCardTrainingIntensity::Relaxed;
     Open(&Member(*mine, StaffType::Coach, 50, "Holder"));
-    host::GameObject* schedule = host::GameObject::Find("Staff Training Schedule");
-    ASSERT_NE(schedule, nullptr);
-    EXPECT_EQ(schedule->GetComponent<host::Button>(), nullptr) << "greyed, no press";
+    auto press = [] { host::GameObject::Find("Staff Training Schedule")->GetComponent<host::Button>()->onClick.Invoke(); };
+    auto toggle = [](const std::string& name) { return host::GameObject::Find(name)->GetComponent<host::Toggle>(); };
+    const std::vector<const char*> tactics = {"Staff Tactical Box", "Staff Extra Info Box", "Staff Coach Assistant Box"};
+    EXPECT_FALSE(Shown("Staff Training Box"));
+
+    press();
+    EXPECT_TRUE(Shown("Staff Training Box"));
+    for (const char* box : tactics) EXPECT_FALSE(Shown(box)) << box;
+    for (int i = 0; i < StaffDataCardTrainingFocus::Max; ++i)
+        EXPECT_EQ(toggle("Staff Focus " + std::to_string(i))->isOn(), i == StaffDataCardTrainingFocus::Attacking) << i;
+    for (int i = 0; i < StaffDataCardTrainingIntensity::Max; ++i)
+        EXPECT_EQ(toggle("Staff Intensity " + std::to_string(i))->isOn(), i == StaffDataCardTrainingIntensity::Relaxed) << i;
+    EXPECT_EQ(host::GameObject::Find("Staff Training Injured")->GetComponent<host::Text>()->text(),
+              std::to_string(mine->_squadController->GetNumInjuredPlayers()));
+
+    toggle("Staff Focus 0")->SetIsOn(true);
+    EXPECT_EQ(user().TrainingFocus, StaffDataCardTrainingFocus::Defending);
+    EXPECT_FALSE(toggle("Staff Focus 2")->isOn()) << "one focus at a time";
+    toggle("Staff Intensity 1")->SetIsOn(true);
+    EXPECT_EQ(user().trainingIntensity, StaffDataCardTrainingIntensity::Balanced);
+
+    press();
+    EXPECT_FALSE(Shown("Staff Training Box"));
+    for (const char* box : tactics) EXPECT_TRUE(Shown(box)) << box;
+    press();
+    card->SetStaff(boss);
+    EXPECT_FALSE(Shown("Staff Training Box")) << "another card opens on its own sections";
 }
 
 TEST_F(StaffCardsTest, PromotionIsOfferedOnlyUnderACaretakerAndDemotionRestoresTheManager)
