@@ -117,11 +117,11 @@ Part ScientistBox(const Pane& pane)
     });
 }
 
-// The under-23 squad, below the tactics.
-Part U23Box(const Pane& pane)
+// A titled list of prospects below the tactics: the under-23 squad or the academy's scholars.
+Part ProspectBox(const std::string& name, const std::string& list, const char* title, const Pane& pane)
 {
-    return MakePart(PartKind::Rect, "Staff U23 Box", Between(pane.At(0, 0.12f), pane.At(1, 0.56f))).Children({
-        TitledList("Staff U23 List", "U23Players", 0.0f, 1.0f),
+    return MakePart(PartKind::Rect, name, Between(pane.At(0, 0.12f), pane.At(1, 0.56f))).Children({
+        TitledList(list, title, 0.0f, 1.0f),
     });
 }
 
@@ -236,12 +236,12 @@ ui::ScreenLayout MakeLayout(bool landscape)
              {"Staff Commercial Extra", nullptr}}),
         ListBox("Staff Injuries Box", pane),
         ScientistBox(pane),
-        U23Box(pane),
+        ProspectBox("Staff U23 Box", "Staff U23 List", "U23Players", pane),
         ScoutBox(pane),
         MakePart(PartKind::Rect, "Staff Scouted Box", Between(pane.At(0, 0.12f), pane.At(1, 0.56f))).Children({
             TitledList("Staff Scouted List", "PlayersBeingScouted", 0.0f, 1.0f),
         }),
-        ListBox("Staff Youth Box", pane),
+        ProspectBox("Staff Youth Box", "Staff Youth List", "AcademyManagerProspects", pane),
         TrainingBox(pane),
     };
     for (const RoleButton& button : kButtons)
@@ -256,13 +256,6 @@ ui::ScreenLayout MakeLayout(bool landscape)
         for (const char* button : {"Card Search Slot ", "Card Cancel Search ", "Card Speed Up Search "})
             layout.handlers.push_back(button + std::to_string(i));
     return layout;
-}
-
-template <typename Panel>
-Panel* FindPanel()
-{
-    PanelManager* manager = PanelManager::Instance.Get();
-    return manager ? manager->gameObject()->GetComponentInChildren<Panel>(true) : nullptr;
 }
 
 template <typename Panel>
@@ -310,9 +303,9 @@ ScrollList* MakeList(host::GameObject* area)
 }
 
 // Prospects in two rows, growing to the right.
-host::GridLayoutGroup* MakeU23Grid(host::GameObject* area)
+host::GridLayoutGroup* MakeProspectGrid(host::GameObject* area)
 {
-    host::RectTransform* grid = host::RectTransform::CreateObject("Staff U23 Grid", area);
+    host::RectTransform* grid = host::RectTransform::CreateObject(area->name() + " Grid", area);
     grid->SetAnchors({0, 0}, {0, 1});
     grid->SetPivot({0, 1});
     grid->SetOffsetMin({8, 0});
@@ -341,6 +334,24 @@ std::vector<host::Toggle*> GroupedToggles(const ui::BuiltLayout& built, const st
         toggles.push_back(toggle);
     }
     return toggles;
+}
+
+// The academy's scholars as its own screen lays them out, two rows of at most four, made
+// smaller to fit the box.
+host::GridLayoutGroup* MakeAcademyGrid(host::GameObject* area)
+{
+    host::RectTransform* grid = host::RectTransform::CreateObject("Staff Youth Grid", area);
+    grid->SetAnchors({0, 1}, {0, 1});
+    grid->SetPivot({0, 1});
+    grid->SetAnchoredPosition({8, 0});
+    grid->SetSizeDelta({0, 500});
+    grid->SetLocalScale({0.65f, 0.65f});
+    auto* layout = grid->gameObject()->AddComponent<host::GridLayoutGroup>();
+    layout->cellSize = {200, 240};
+    layout->spacing = {16, 16};
+    layout->constraint = host::GridLayoutGroup::Constraint::FixedRowCount;
+    layout->constraintCount = 2;
+    return layout;
 }
 
 template <typename Section>
@@ -420,7 +431,7 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     scientist->_lowSharpnessScrollList = MakeList(built.Find("Staff Low Sharpness"));
     u23Players = built.Find("Staff U23 Box");
     u23Panel = u23Players->AddComponent<U23ManagerPanel>();
-    u23Panel->_ScrollGrid = MakeU23Grid(built.Find("Staff U23 List"));
+    u23Panel->_ScrollGrid = MakeProspectGrid(built.Find("Staff U23 List"));
     scoutBox = built.Find("Staff Scout Box");
     for (int i = 0; i < ScoutPanel::SlotCount; ++i) scoutSlots[static_cast<size_t>(i)] = ScoutPanel::BindSlot(built, "Card ", i);
     scoutedPlayersBox = built.Find("Staff Scouted Box");
@@ -428,6 +439,9 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     scoutedPlayers->staffType = StaffType::Scout;
     scoutedPlayers->scoutedPlayers = MakeList(built.Find("Staff Scouted List"));
     youthPlayers = built.Find("Staff Youth Box");
+    // The academy manager's own list of scholars, filled as his card opens.
+    academyPanel = youthPlayers->AddComponent<AcademyManager_Panel>();
+    academyPanel->_ScrollGrid = MakeAcademyGrid(built.Find("Staff Youth List"));
     trainingBox = built.Find("Staff Training Box");
     built.Find("Staff Focus")->AddComponent<ui::StaffDataCardTrainingFocus>()->Attach(
         GroupedToggles(built, "Staff Focus", StaffDataCardTrainingFocus::Max));
@@ -609,7 +623,6 @@ void MyStaffDataCard::ShowForRole(StaffType role)
 
 void MyStaffDataCard::ShowAcademy()
 {
-    if (!academyPanel) academyPanel = FindPanel<AcademyManager_Panel>();
     if (academyPanel) academyPanel->SetUp();
 }
 

@@ -39,7 +39,7 @@ public:
     ScoutedPlayersPanel* scoutedPlayers = nullptr;
     // The chief scout's searches, shown on the scouts' cards.
     std::array<SearchDisplay*, 3> scoutSlots{};
-    // The club screens' academy list, found below the panel manager when first needed.
+    // The academy's scholars, listed in the youth players' box.
     AcademyManager_Panel* academyPanel = nullptr;
 
     // Boxes.

@@ -1255,7 +1255,7 @@ TEST_P(StaffScreensWalk, EveryCardTheMarketAndALoanAreWalked)
     const bool portrait = GetParam();
     ASSERT_NO_FATAL_FAILURE(PlaySmall("staff-screens.txt", portrait));
     EXPECT_GE(m_cards, 8) << "the club of this career has its staff";
-    ExpectShotsMatchStored({"staff-main", "staff-card-manager", "staff-card-coach", "staff-training-schedule", "staff-card-scientist", "staff-contract-offered", "staff-name-search-empty",
+    ExpectShotsMatchStored({"staff-main", "staff-card-manager", "staff-card-coach", "staff-training-schedule", "staff-card-academy", "staff-card-scientist", "staff-contract-offered", "staff-name-search-empty",
                             "staff-loan-offer", "staff-loan-watched"},
                            portrait);
 }

@@ -10,8 +10,10 @@
 #include "model/StaffDataCardTrainingFocus.h"
 #include "model/StaffDataCardTrainingIntensity.h"
 #include "screens/career/MyStaffDataCard.h"
+#include "ui/club/AcademyManager_Panel.h"
 #include "screens/career/StaffDataCard.h"
 #include "screens/career/InjuredPlayerBtn.h"
+#include "screens/career/ProspectListEntry.h"
 #include "screens/career/StaffDataCardInjuredPlayers.h"
 #include "screens/career/StaffDataCardTrainingFocus.h"
 #include "screens/career/StaffDataCardTrainingIntensity.h"
@@ -24,6 +26,7 @@
 #include "screens/markets/StaffTerminateContractPopUp.h"
 #include "services/StoreManager.h"
 #include "simulation/SquadController.h"
+#include "simulation/YouthManager.h"
 #include "ui/framework/WarningPopUpList.h"
 
 #include <string>
@@ -369,6 +372,24 @@ TEST_F(StaffCardsTest, EachRoleShowsItsBoxesAndButtons)
             EXPECT_EQ(Shown(part), expected) << part;
         }
     }
+}
+
+// The academy manager's card lists the scholars in its own box.
+TEST_F(StaffCardsTest, TheAcademyManagersCardShowsTheScholars)
+{
+    YouthManager::secondYearScholars.fill(nullptr);
+    YouthManager::secondYearScholars[0] = &AddPlayer(mine);
+    YouthManager::secondYearScholars[1] = &AddPlayer(mine);
+    Open(&Member(*mine, StaffType::AcademyManager, 50, "Holder"));
+    ASSERT_NE(card->academyPanel, nullptr);
+    ASSERT_EQ(card->academyPanel->rows.size(), 2u);
+    for (const ProspectListEntry* row : card->academyPanel->rows) {
+        EXPECT_TRUE(row->gameObject()->activeInHierarchy()) << "drawn on the card";
+        const host::GameObject* above = row->gameObject();
+        while (above && above->name() != "Staff Youth Box") above = above->parent();
+        EXPECT_NE(above, nullptr) << "inside the youth players' box";
+    }
+    YouthManager::secondYearScholars.fill(nullptr);
 }
 
 // The camps open their coin offers.
