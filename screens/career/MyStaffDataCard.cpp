@@ -302,7 +302,18 @@ ScrollList* MakeList(host::GameObject* area)
     return list;
 }
 
-// Prospects in two rows, growing to the right.
+// Cells of `cell` in two rows on `grid`, growing to the right.
+host::GridLayoutGroup* TwoRows(host::RectTransform* grid, host::Vector2 cell, host::Vector2 spacing)
+{
+    auto* layout = grid->gameObject()->AddComponent<host::GridLayoutGroup>();
+    layout->cellSize = cell;
+    layout->spacing = spacing;
+    layout->constraint = host::GridLayoutGroup::Constraint::FixedRowCount;
+    layout->constraintCount = 2;
+    return layout;
+}
+
+// The under-23 prospects, the height of `area`.
 host::GridLayoutGroup* MakeProspectGrid(host::GameObject* area)
 {
     host::RectTransform* grid = host::RectTransform::CreateObject(area->name() + " Grid", area);
@@ -310,12 +321,7 @@ host::GridLayoutGroup* MakeProspectGrid(host::GameObject* area)
     grid->SetPivot({0, 1});
     grid->SetOffsetMin({8, 0});
     grid->SetOffsetMax({8, 0});
-    auto* layout = grid->gameObject()->AddComponent<host::GridLayoutGroup>();
-    layout->cellSize = {250, 110};
-    layout->spacing = {10, 10};
-    layout->constraint = host::GridLayoutGroup::Constraint::FixedRowCount;
-    layout->constraintCount = 2;
-    return layout;
+    return TwoRows(grid, {250, 110}, {10, 10});
 }
 
 // The toggles named `name` 0, 1, ..., one of them on at a time.
@@ -346,12 +352,7 @@ host::GridLayoutGroup* MakeAcademyGrid(host::GameObject* area)
     grid->SetAnchoredPosition({8, 0});
     grid->SetSizeDelta({0, 500});
     grid->SetLocalScale({0.65f, 0.65f});
-    auto* layout = grid->gameObject()->AddComponent<host::GridLayoutGroup>();
-    layout->cellSize = {200, 240};
-    layout->spacing = {16, 16};
-    layout->constraint = host::GridLayoutGroup::Constraint::FixedRowCount;
-    layout->constraintCount = 2;
-    return layout;
+    return TwoRows(grid, {200, 240}, {16, 16});
 }
 
 template <typename Section>
