@@ -7,6 +7,18 @@
 
 namespace CoinOfferCard {
 
+ui::Part Title(const char* name, ui::Placement where)
+{
+    return ui::MakePart(ui::PartKind::Text, name, where).Style("Body");
+}
+
+ui::Part Price(const char* name, ui::Placement where)
+{
+    return ui::MakePart(ui::PartKind::Image, std::string(name) + " Badge", where).Sprite("RoundedPanel").Style("TitleBar").Children({
+        ui::MakePart(ui::PartKind::Text, name, ui::Fill()).Style("Badge"),
+    });
+}
+
 ui::ScreenLayout Layout(std::string name, std::string rootName, std::string cardName, std::vector<ui::Part> contents,
                         const Names& names)
 {

@@ -22,6 +22,11 @@ struct Names {
     const char* close;
 };
 
+// The offer's title, written dark on the light card.
+ui::Part Title(const char* name, ui::Placement where);
+// The coin price, written white on a dark badge.
+ui::Part Price(const char* name, ui::Placement where);
+
 // The card with `contents` (which hold the named parts) on the dimmed screen.
 ui::ScreenLayout Layout(std::string name, std::string rootName, std::string cardName, std::vector<ui::Part> contents,
                         const Names& names);

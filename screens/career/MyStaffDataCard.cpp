@@ -13,6 +13,9 @@
 #include "screens/career/StaffDataCardInjuredPlayers.h"
 #include "screens/career/StaffDataCardManagerRecord.h"
 #include "screens/career/StaffDataCardTactical.h"
+#include "screens/career/StaffDataCardTrainingFocus.h"
+#include "screens/career/StaffDataCardTrainingInfo.h"
+#include "screens/career/StaffDataCardTrainingIntensity.h"
 #include "screens/career/StaffTrainingPopUp.h"
 #include "screens/markets/StaffRenewContractPopUp.h"
 #include "screens/markets/StaffTerminateContractPopUp.h"
@@ -29,12 +32,18 @@
 
 #include "host/core/GameObject.h"
 #include "host/core/Log.h"
+#include "host/ui/Image.h"
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
+#include "host/ui/Toggle.h"
+#include "host/ui/ToggleGroup.h"
 #include "messages/TickerTapeList.h"
 #include "model/Club.h"
 #include "model/Staff.h"
+#include "model/StaffDataCardTrainingFocus.h"
+#include "model/StaffDataCardTrainingIntensity.h"
 #include "model/TRVUser.h"
 #include "model/World.h"
 #include "simulation/SquadController.h"
@@ -108,11 +117,11 @@ Part ScientistBox(const Pane& pane)
     });
 }
 
-// The under-23 squad, below the tactics.
-Part U23Box(const Pane& pane)
+// A titled list of prospects below the tactics: the under-23 squad or the academy's scholars.
+Part ProspectBox(const std::string& name, const std::string& list, const char* title, const Pane& pane)
 {
-    return MakePart(PartKind::Rect, "Staff U23 Box", Between(pane.At(0, 0.12f), pane.At(1, 0.56f))).Children({
-        TitledList("Staff U23 List", "U23Players", 0.0f, 1.0f),
+    return MakePart(PartKind::Rect, name, Between(pane.At(0, 0.12f), pane.At(1, 0.56f))).Children({
+        TitledList(list, title, 0.0f, 1.0f),
     });
 }
 
@@ -127,6 +136,55 @@ Part ScoutBox(const Pane& pane)
     return MakePart(PartKind::Rect, "Staff Scout Box", Between(pane.At(0, 0.58f), pane.At(1, 1.0f))).Children(std::move(slots));
 }
 
+const char* const kFocusTerms[] = {"Defending", "Possession", "Attacking", "Finishing"};
+const char* const kIntensityTerms[] = {"VeryIntense", "Balanced", "Relaxed"};
+
+// A heading and one toggle per choice side by side, on a light strip so the boxes show.
+Part ToggleRow(const std::string& name, const char* title, const char* const* terms, int count, float bottom, float top)
+{
+    std::vector<Part> toggles;
+    const float width = 1.0f / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        const float left = width * static_cast<float>(i);
+        toggles.push_back(MakePart(PartKind::Toggle, name + " " + std::to_string(i), Between({left, 0}, {left + width, 1}, 4))
+                              .Term(terms[i])
+                              .Style("Line"));
+    }
+    const float middle = bottom + (top - bottom) * 0.5f;
+    return MakePart(PartKind::Rect, name + " Area", Between({0.02f, bottom}, {0.98f, top})).Children({
+        MakePart(PartKind::Text, name + " Title", Between({0, (middle - bottom) / (top - bottom)}, {1, 1})).Term(title).Style("Body"),
+        MakePart(PartKind::Image, name, Between({0, 0}, {1, (middle - bottom) / (top - bottom)})).Sprite("RoundedPanel").Style("Paper").Children(std::move(toggles)),
+    });
+}
+
+// A label and a bar from 0 to 100 %.
+Part BarRow(const std::string& name, const char* label, float bottom, float top)
+{
+    return MakePart(PartKind::Rect, name + " Row", Between({0.02f, bottom}, {0.98f, top})).Children({
+        MakePart(PartKind::Text, name + " Label", Between({0, 0}, {0.45f, 1})).Term(label).Style("Body"),
+        MakePart(PartKind::Slider, name, Between({0.47f, 0.25f}, {1, 0.75f})).Style("Progress"),
+    });
+}
+
+// The coach's training: the squad's focus and intensity, with its injuries, sharpness and
+// condition; it takes the place of his tactics while shown.
+Part TrainingBox(const Pane& pane)
+{
+    return MakePart(PartKind::Image, "Staff Training Box", Between(pane.At(0, 0.12f), pane.At(1, 1.0f), 2))
+        .Sprite("RoundedPanel")
+        .Style("Card")
+        .Children({
+            ToggleRow("Staff Focus", "TrainingFocus", kFocusTerms, 4, 0.68f, 0.98f),
+            ToggleRow("Staff Intensity", "TrainingIntensity", kIntensityTerms, 3, 0.37f, 0.67f),
+            MakePart(PartKind::Rect, "Staff Training Injured Row", Between({0.02f, 0.25f}, {0.98f, 0.36f})).Children({
+                MakePart(PartKind::Text, "Staff Training Injured Label", Between({0, 0}, {0.45f, 1})).Term("TrainingInjured").Style("Body"),
+                MakePart(PartKind::Text, "Staff Training Injured", Between({0.47f, 0}, {1, 1})).Style("Body"),
+            }),
+            BarRow("Staff Training Sharpness", "TrainingSharpness", 0.13f, 0.24f),
+            BarRow("Staff Training Condition", "TrainingCondition", 0.02f, 0.12f),
+        });
+}
+
 struct RoleButton {
     const char* name;
     const char* term;
@@ -136,7 +194,7 @@ struct RoleButton {
 const std::vector<RoleButton> kButtons = {
     {"Staff Meet Manager", "MeetManager", true},
     {"Staff Playing Style", "SetPlayingStyle", true},
-    {"Staff Training Schedule", "TrainingSchedule", false},
+    {"Staff Training Schedule", "TrainingSchedule", true},
     {"Staff Boost Morale", "BoostSquadMorale", true},
     {"Staff Boost Fitness", "BoostSquadFitness", true},
     {"Staff Shortlist", "ShortlistedPlayers", true},
@@ -178,12 +236,13 @@ ui::ScreenLayout MakeLayout(bool landscape)
              {"Staff Commercial Extra", nullptr}}),
         ListBox("Staff Injuries Box", pane),
         ScientistBox(pane),
-        U23Box(pane),
+        ProspectBox("Staff U23 Box", "Staff U23 List", "U23Players", pane),
         ScoutBox(pane),
         MakePart(PartKind::Rect, "Staff Scouted Box", Between(pane.At(0, 0.12f), pane.At(1, 0.56f))).Children({
             TitledList("Staff Scouted List", "PlayersBeingScouted", 0.0f, 1.0f),
         }),
-        ListBox("Staff Youth Box", pane),
+        ProspectBox("Staff Youth Box", "Staff Youth List", "AcademyManagerProspects", pane),
+        TrainingBox(pane),
     };
     for (const RoleButton& button : kButtons)
         children.push_back(ActionButton(button.name, button.term, pane, SecondSlot(button.name), button.pressable));
@@ -192,18 +251,11 @@ ui::ScreenLayout MakeLayout(bool landscape)
     layout.root = MakePart(PartKind::Image, "My Staff Card", ui::Fill()).Style("Backdrop").Children(std::move(children));
     layout.handlers = {"Staff Card Back", "Card Train", "Card Renew", "Card Terminate", "Staff Meet Manager",
                        "Staff Playing Style", "Staff Finances", "Staff Promote", "Staff Demote", "Staff Boost Morale",
-                       "Staff Boost Fitness", "Staff Shortlist", "Staff Rehab"};
+                       "Staff Boost Fitness", "Staff Shortlist", "Staff Rehab", "Staff Training Schedule"};
     for (int i = 0; i < ScoutPanel::SlotCount; ++i)
         for (const char* button : {"Card Search Slot ", "Card Cancel Search ", "Card Speed Up Search "})
             layout.handlers.push_back(button + std::to_string(i));
     return layout;
-}
-
-template <typename Panel>
-Panel* FindPanel()
-{
-    PanelManager* manager = PanelManager::Instance.Get();
-    return manager ? manager->gameObject()->GetComponentInChildren<Panel>(true) : nullptr;
 }
 
 template <typename Panel>
@@ -250,20 +302,57 @@ ScrollList* MakeList(host::GameObject* area)
     return list;
 }
 
-// Prospects in two rows, growing to the right.
-host::GridLayoutGroup* MakeU23Grid(host::GameObject* area)
+// Cells of `cell` in two rows on `grid`, growing to the right.
+host::GridLayoutGroup* TwoRows(host::RectTransform* grid, host::Vector2 cell, host::Vector2 spacing)
 {
-    host::RectTransform* grid = host::RectTransform::CreateObject("Staff U23 Grid", area);
+    auto* layout = grid->gameObject()->AddComponent<host::GridLayoutGroup>();
+    layout->cellSize = cell;
+    layout->spacing = spacing;
+    layout->constraint = host::GridLayoutGroup::Constraint::FixedRowCount;
+    layout->constraintCount = 2;
+    return layout;
+}
+
+// The under-23 prospects, the height of `area`.
+host::GridLayoutGroup* MakeProspectGrid(host::GameObject* area)
+{
+    host::RectTransform* grid = host::RectTransform::CreateObject(area->name() + " Grid", area);
     grid->SetAnchors({0, 0}, {0, 1});
     grid->SetPivot({0, 1});
     grid->SetOffsetMin({8, 0});
     grid->SetOffsetMax({8, 0});
-    auto* layout = grid->gameObject()->AddComponent<host::GridLayoutGroup>();
-    layout->cellSize = {250, 110};
-    layout->spacing = {10, 10};
-    layout->constraint = host::GridLayoutGroup::Constraint::FixedRowCount;
-    layout->constraintCount = 2;
-    return layout;
+    return TwoRows(grid, {250, 110}, {10, 10});
+}
+
+// The toggles named `name` 0, 1, ..., one of them on at a time.
+std::vector<host::Toggle*> GroupedToggles(const ui::BuiltLayout& built, const std::string& name, int count)
+{
+    auto* group = built.Find(name)->AddComponent<host::ToggleGroup>();
+    std::vector<host::Toggle*> toggles;
+    for (int i = 0; i < count; ++i) {
+        auto* toggle = built.Get<host::Toggle>(name + " " + std::to_string(i));
+        toggle->SetGroup(group);
+        // The whole choice takes the touch, its words as well as its box.
+        host::RectTransform* area = host::RectTransform::CreateObject(toggle->gameObject()->name() + " Area", toggle->gameObject());
+        area->SetAnchors({0, 0}, {1, 1});
+        area->SetSizeDelta({0, 0});
+        area->gameObject()->AddComponent<host::Image>()->SetColor(host::Color(0, 0, 0, 0));
+        toggles.push_back(toggle);
+    }
+    return toggles;
+}
+
+// The academy's scholars as its own screen lays them out, two rows of at most four, made
+// smaller to fit the box.
+host::GridLayoutGroup* MakeAcademyGrid(host::GameObject* area)
+{
+    host::RectTransform* grid = host::RectTransform::CreateObject("Staff Youth Grid", area);
+    grid->SetAnchors({0, 1}, {0, 1});
+    grid->SetPivot({0, 1});
+    grid->SetAnchoredPosition({8, 0});
+    grid->SetSizeDelta({0, 500});
+    grid->SetLocalScale({0.65f, 0.65f});
+    return TwoRows(grid, {200, 240}, {16, 16});
 }
 
 template <typename Section>
@@ -343,7 +432,7 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     scientist->_lowSharpnessScrollList = MakeList(built.Find("Staff Low Sharpness"));
     u23Players = built.Find("Staff U23 Box");
     u23Panel = u23Players->AddComponent<U23ManagerPanel>();
-    u23Panel->_ScrollGrid = MakeU23Grid(built.Find("Staff U23 List"));
+    u23Panel->_ScrollGrid = MakeProspectGrid(built.Find("Staff U23 List"));
     scoutBox = built.Find("Staff Scout Box");
     for (int i = 0; i < ScoutPanel::SlotCount; ++i) scoutSlots[static_cast<size_t>(i)] = ScoutPanel::BindSlot(built, "Card ", i);
     scoutedPlayersBox = built.Find("Staff Scouted Box");
@@ -351,6 +440,18 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     scoutedPlayers->staffType = StaffType::Scout;
     scoutedPlayers->scoutedPlayers = MakeList(built.Find("Staff Scouted List"));
     youthPlayers = built.Find("Staff Youth Box");
+    // The academy manager's own list of scholars, filled as his card opens.
+    academyPanel = youthPlayers->AddComponent<AcademyManager_Panel>();
+    academyPanel->_ScrollGrid = MakeAcademyGrid(built.Find("Staff Youth List"));
+    trainingBox = built.Find("Staff Training Box");
+    built.Find("Staff Focus")->AddComponent<ui::StaffDataCardTrainingFocus>()->Attach(
+        GroupedToggles(built, "Staff Focus", StaffDataCardTrainingFocus::Max));
+    built.Find("Staff Intensity")->AddComponent<ui::StaffDataCardTrainingIntensity>()->Attach(
+        GroupedToggles(built, "Staff Intensity", StaffDataCardTrainingIntensity::Max));
+    auto* info = trainingBox->AddComponent<StaffDataCardTrainingInfo>();
+    info->injuredPlayers = built.Get<host::Text>("Staff Training Injured");
+    info->sharpness = built.Get<host::Slider>("Staff Training Sharpness");
+    info->condition = built.Get<host::Slider>("Staff Training Condition");
 
     meetManagerBtn = built.Find("Staff Meet Manager");
     setPlayingStyleBtn = built.Find("Staff Playing Style");
@@ -368,6 +469,7 @@ void MyStaffDataCard::Bind(const ui::BuiltLayout& built)
     built.Bind("Staff Meet Manager", [card] { card->OnMeetManager(); });
     built.Bind("Staff Playing Style", [card] { card->OnSetPlayingStyle(); });
     built.Bind("Staff Finances", [] { ClubScreenParts::Open("Finances"); });
+    built.Bind("Staff Training Schedule", [this] { ShowTraining(!trainingBox->activeSelf()); });
     // The camps and the rehabilitation are the club's coin offers; the shortlist is the transfer area's.
     built.Bind("Staff Boost Morale", [] { PurchasePopup::Offer(StoreManager::PurchaseID::MoraleCamp); });
     built.Bind("Staff Boost Fitness", [] { PurchasePopup::Offer(StoreManager::PurchaseID::FitnessCamp); });
@@ -434,8 +536,15 @@ void MyStaffDataCard::HideEverything()
          {tacticalBox, injuriesBox, sportsScientistBox, scoutBox, commercialBox, managersStats, extraInfo, youthPlayers,
           u23Players, coachAssistantBox, managerRecordBox, scoutedPlayersBox, meetManagerBtn, setPlayingStyleBtn,
           trainingScheduleBtn, boostSquadMoraleBtn, boostSquadFitnessBtn, shortlistedPlayersBtn, squadRehabBtn,
-          financesBtn, promoteStaffBtn, demoteStaffBtn})
+          financesBtn, promoteStaffBtn, demoteStaffBtn, trainingBox})
         Show(object, false);
+}
+
+void MyStaffDataCard::ShowTraining(bool shown)
+{
+    // The training sections fill themselves as their box comes in.
+    for (host::GameObject* box : {tacticalBox, extraInfo, coachAssistantBox}) Show(box, !shown);
+    Show(trainingBox, shown);
 }
 
 void MyStaffDataCard::UpdatePanels()
@@ -515,7 +624,6 @@ void MyStaffDataCard::ShowForRole(StaffType role)
 
 void MyStaffDataCard::ShowAcademy()
 {
-    if (!academyPanel) academyPanel = FindPanel<AcademyManager_Panel>();
     if (academyPanel) academyPanel->SetUp();
 }
 

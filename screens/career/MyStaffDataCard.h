@@ -39,7 +39,7 @@ public:
     ScoutedPlayersPanel* scoutedPlayers = nullptr;
     // The chief scout's searches, shown on the scouts' cards.
     std::array<SearchDisplay*, 3> scoutSlots{};
-    // The club screens' academy list, found below the panel manager when first needed.
+    // The academy's scholars, listed in the youth players' box.
     AcademyManager_Panel* academyPanel = nullptr;
 
     // Boxes.
@@ -55,6 +55,8 @@ public:
     host::GameObject* coachAssistantBox = nullptr;
     host::GameObject* managerRecordBox = nullptr;
     host::GameObject* scoutedPlayersBox = nullptr;
+    // The coach's training focus, intensity and the squad's fitness, opened by his schedule button.
+    host::GameObject* trainingBox = nullptr;
 
     // Buttons.
     host::GameObject* meetManagerBtn = nullptr;
@@ -93,6 +95,8 @@ private:
     // The pop-ups the card's buttons open, while any is still unknown.
     void FindPopUps();
     void ShowForRole(StaffType role);
+    // The coach's training in place of his tactics, or back.
+    void ShowTraining(bool shown);
     void ShowAcademy();
     void Bind(const ui::BuiltLayout& built);
 

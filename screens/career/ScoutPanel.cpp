@@ -17,6 +17,7 @@
 #include "model/Utils.h"
 #include "model/World.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,10 @@ void SearchDisplay::SetSearch(int32_t state, const PlayerSearchRequest* search)
     SetText(_roleText, PlayingPositionName(search->_position));
     SetText(_ageText, host::Localisation::Get(AgeTerm(search->_backupPosition)));
     SetText(_typeText, host::Localisation::Get(search->_transferNotLoan ? "Transfer" : "Loan"));
-    const int32_t left = TransferMarket::GetSearchDuration() - search->_searchDuration;
+    // A sped-up search has run past its duration until the day's round ends it.
+    const int32_t left = std::max(0, TransferMarket::GetSearchDuration() - search->_searchDuration);
     SetText(_durationText, Utils::StringFormat(host::Localisation::Get("NumDays"), std::to_string(left)));
+    if (_speedUpButton) _speedUpButton->SetActive(!search->expedited);
     _searchPos = search->_position;
 }
 
@@ -144,6 +147,7 @@ SearchDisplay* ScoutPanel::BindSlot(const ui::BuiltLayout& built, const std::str
     display->_availableSearchObject = built.Find(slot + " Free");
     display->_unavailableSearchObject = built.Find(slot + " Locked");
     display->_activeActions = built.Find(slot + " Actions");
+    display->_speedUpButton = built.Find(prefix + "Speed Up Search " + std::to_string(index));
     display->_roleText = built.Get<host::Text>(slot + " Role");
     display->_ageText = built.Get<host::Text>(slot + " Age");
     display->_typeText = built.Get<host::Text>(slot + " Type");
@@ -248,9 +252,10 @@ void ScoutPanel::Setup()
     Club* club = World::MyClub();
     ShowClubBadge(m_badge);
     const Staff* scout = club ? club->GetStaffMember(StaffType::Scout) : nullptr;
+    const int32_t slots = TransferMarket::GetMaxScoutSearches();
     if (scout)
-        SetText(_scoutText, Utils::StringFormat(host::Localisation::Get("ScoutSearchSlots"), scout->_name,
-                                                std::to_string(TransferMarket::GetMaxScoutSearches())));
+        SetText(_scoutText, Utils::StringFormat(host::Localisation::Get(slots == 1 ? "ScoutSearchSlot" : "ScoutSearchSlots"),
+                                                scout->_name, std::to_string(slots)));
     else SetText(_scoutText, host::Localisation::Get("NoChiefScout"));
     FitTexts(gameObject());
 }

@@ -31,6 +31,8 @@ public:
     host::GameObject* _unavailableSearchObject = nullptr;
     // The running search's cancel and speed-up buttons, shown with its face.
     host::GameObject* _activeActions = nullptr;
+    // Hidden once the search is sped up: it ends with the next day's round.
+    host::GameObject* _speedUpButton = nullptr;
     host::Text* _roleText = nullptr;
     host::Text* _ageText = nullptr;
     host::Text* _typeText = nullptr;

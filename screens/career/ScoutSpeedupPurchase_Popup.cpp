@@ -84,6 +84,11 @@ void ScoutSpeedupPurchase_Popup::PurchasePressed()
         Dismiss();
         return;
     }
+    if (TransferMarket::s_scoutSearches.find(position)->second->expedited) {
+        host::Log::Warning("Scout speed-up: that search is sped up already");
+        Dismiss();
+        return;
+    }
     if (StoreManager::PurchaseExpeditedScoutSearch(searchPos)) {
         Dismiss();
         return;

@@ -23,9 +23,9 @@ ui::ScreenLayout MakeLayout()
     return CoinOfferCard::Layout(
         "SpecialistTrainingPopUp", "Specialist Training", "Specialist Card",
         {
-            MakePart(PartKind::Text, "Specialist Title", Between({0.03f, 0.78f}, {0.97f, 0.97f})).Term("SpecialistTraining").Style("Title"),
+            CoinOfferCard::Title("Specialist Title", Between({0.03f, 0.78f}, {0.97f, 0.97f})).Term("SpecialistTraining"),
             MakePart(PartKind::Text, "Specialist Body", Between({0.03f, 0.4f}, {0.97f, 0.76f})).Term("SpecialistTrainingCost").Style("Body"),
-            MakePart(PartKind::Text, "Specialist Cost", Between({0.4f, 0.28f}, {0.7f, 0.42f})).Style("Title"),
+            CoinOfferCard::Price("Specialist Cost", Between({0.4f, 0.28f}, {0.7f, 0.42f})),
             MakePart(PartKind::Button, "Specialist Accept", Between({0.03f, 0.04f}, {0.48f, 0.24f}, 2)).Term("Accept").Sprite("RoundedPanel").Style("ButtonGold"),
             MakePart(PartKind::Button, "Specialist Close", Between({0.52f, 0.04f}, {0.97f, 0.24f}, 2)).Term("Back").Sprite("RoundedPanel").Style("ButtonBlue"),
         },

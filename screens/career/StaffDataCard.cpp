@@ -66,9 +66,10 @@ Part Button(const std::string& name, const char* term, host::Vector2 min, host::
     return MakePart(PartKind::Button, name, Between(min, max, 2)).Term(term).Sprite("RoundedPanel").Style("ButtonBlue");
 }
 
+// Icons are drawn in the text's colour: the card is white.
 Part Marker(const std::string& name, const char* sprite, host::Vector2 min, host::Vector2 max)
 {
-    return MakePart(PartKind::Image, name, Between(min, max)).Sprite(sprite);
+    return MakePart(PartKind::Image, name, Between(min, max)).Sprite(sprite).Style("Body");
 }
 
 } // namespace
@@ -77,7 +78,7 @@ Part StaffDataCard::CardPart(host::Vector2 min, host::Vector2 max)
 {
     std::vector<Part> children = {
         MakePart(PartKind::Rect, "Card Face", Between({0.02f, 0.5f}, {0.24f, 0.97f})),
-        MakePart(PartKind::Image, "Card Silhouette", Between({0.04f, 0.52f}, {0.22f, 0.95f})).Sprite("IconBall"),
+        Marker("Card Silhouette", "IconBall", {0.04f, 0.52f}, {0.22f, 0.95f}),
         Line("Card Role", {0.26f, 0.88f}, {0.7f, 0.98f}),
         Line("Card Name", {0.26f, 0.76f}, {0.7f, 0.88f}),
         Line("Card Club", {0.26f, 0.67f}, {0.62f, 0.76f}),
@@ -89,7 +90,7 @@ Part StaffDataCard::CardPart(host::Vector2 min, host::Vector2 max)
             Line("Card Rating", {0, 0}, {1, 1}),
         }),
         Marker("Card UEFA Badge", "IconStar", {0.74f, 0.66f}, {0.8f, 0.76f}),
-        Marker("Card Other Badge", "IconClose", {0.74f, 0.66f}, {0.8f, 0.76f}),
+        Marker("Card Other Badge", "IconCheck", {0.74f, 0.66f}, {0.8f, 0.76f}),
         Line("Card Level", {0.81f, 0.66f}, {0.98f, 0.76f}),
         Line("Card Status", {0.74f, 0.56f}, {0.98f, 0.66f}),
         Line("Card Wage Label", {0.02f, 0.4f}, {0.3f, 0.48f}),
@@ -98,9 +99,10 @@ Part StaffDataCard::CardPart(host::Vector2 min, host::Vector2 max)
         Line("Card Expiry", {0.3f, 0.32f}, {0.6f, 0.4f}),
         Line("Card Morale Label", {0.02f, 0.24f}, {0.3f, 0.32f}),
         Line("Card Morale", {0.3f, 0.24f}, {0.6f, 0.32f}),
-        Marker("Card Morale Up", "IconPlay", {0.6f, 0.24f}, {0.65f, 0.32f}),
-        Marker("Card Morale Down", "IconBack", {0.6f, 0.24f}, {0.65f, 0.32f}),
-        Marker("Card Morale Level", "IconClose", {0.6f, 0.24f}, {0.65f, 0.32f}),
+        Marker("Card Morale Up", "IconPlus", {0.6f, 0.24f}, {0.65f, 0.32f}),
+        Marker("Card Morale Down", "IconMinus", {0.6f, 0.24f}, {0.65f, 0.32f}),
+        // Steady morale carries no sign.
+        MakePart(PartKind::Rect, "Card Morale Level", Between({0.6f, 0.24f}, {0.65f, 0.32f})),
         MakePart(PartKind::Rect, "Card Agent Face", Between({0.66f, 0.24f}, {0.76f, 0.48f})),
         Line("Card Agent", {0.77f, 0.3f}, {0.98f, 0.42f}),
         Line("Card Debug Morale", {0.77f, 0.24f}, {0.98f, 0.3f}),

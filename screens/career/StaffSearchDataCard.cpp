@@ -58,9 +58,10 @@ Part Line(const std::string& name, const Pane& pane, host::Vector2 from, host::V
     return MakePart(PartKind::Text, name, Between(pane.At(from.x, from.y), pane.At(to.x, to.y))).Style(style);
 }
 
+// Icons are drawn in the text's colour: the card is white.
 Part Marker(const std::string& name, const char* sprite, const Pane& pane, host::Vector2 from, host::Vector2 to)
 {
-    return MakePart(PartKind::Image, name, Between(pane.At(from.x, from.y), pane.At(to.x, to.y))).Sprite(sprite);
+    return MakePart(PartKind::Image, name, Between(pane.At(from.x, from.y), pane.At(to.x, to.y))).Sprite(sprite).Style("Body");
 }
 
 // Labelled lines, one under the other, filling a white box.
@@ -97,7 +98,7 @@ Part IdentityCard(const Pane& screen)
             MakePart(PartKind::Text, "Candidate Rating", ui::Fill()).Style("Body"),
         }),
         Marker("Candidate UEFA Badge", "IconStar", c, {0.75f, 0.64f}, {0.81f, 0.74f}),
-        Marker("Candidate Other Badge", "IconClose", c, {0.75f, 0.64f}, {0.81f, 0.74f}),
+        Marker("Candidate Other Badge", "IconCheck", c, {0.75f, 0.64f}, {0.81f, 0.74f}),
         Line("Candidate Level", c, {0.82f, 0.64f}, {0.98f, 0.74f}),
         Line("Candidate Status", c, {0.75f, 0.54f}, {0.98f, 0.64f}),
         MakePart(PartKind::Text, "Candidate Wage Label", Between({0.02f, 0.33f}, {0.3f, 0.43f})).Term("StaffWage").Style("Body"),
@@ -106,9 +107,10 @@ Part IdentityCard(const Pane& screen)
         Line("Candidate Expiry", c, {0.3f, 0.23f}, {0.62f, 0.33f}),
         MakePart(PartKind::Text, "Candidate Morale Label", Between({0.02f, 0.13f}, {0.3f, 0.23f})).Term("Morale").Style("Body"),
         Line("Candidate Morale", c, {0.3f, 0.13f}, {0.56f, 0.23f}),
-        Marker("Candidate Morale Up", "IconPlay", c, {0.56f, 0.13f}, {0.61f, 0.23f}),
-        Marker("Candidate Morale Down", "IconBack", c, {0.56f, 0.13f}, {0.61f, 0.23f}),
-        Marker("Candidate Morale Level", "IconClose", c, {0.56f, 0.13f}, {0.61f, 0.23f}),
+        Marker("Candidate Morale Up", "IconPlus", c, {0.56f, 0.13f}, {0.61f, 0.23f}),
+        Marker("Candidate Morale Down", "IconMinus", c, {0.56f, 0.13f}, {0.61f, 0.23f}),
+        // Steady morale carries no sign.
+        MakePart(PartKind::Rect, "Candidate Morale Level", Between(c.At(0.56f, 0.13f), c.At(0.61f, 0.23f))),
         MakePart(PartKind::Rect, "Candidate Agent Face", Between({0.64f, 0.13f}, {0.76f, 0.43f})),
         Line("Candidate Agent", c, {0.77f, 0.26f}, {0.98f, 0.4f}),
         Line("Candidate Extra Status", c, {0.02f, 0.02f}, {0.98f, 0.12f}),

@@ -3,6 +3,7 @@
 #include "screens/career/CoinOfferCard.h"
 #include "screens/career/StaffDataCard.h"
 #include "ui/framework/DeclaredScreens.h"
+#include "ui/hub/FitTexts.h"
 #include "ui/framework/PanelManager.h"
 
 #include "host/core/GameObject.h"
@@ -31,13 +32,13 @@ ui::ScreenLayout MakeLayout()
 {
     return CoinOfferCard::Layout("StaffTrainingPopUp", "Staff Training", "Training Card",
                                  {
-                                     MakePart(PartKind::Text, "Training Title", Between({0.03f, 0.8f}, {0.97f, 0.97f})).Style("Title"),
-                                     MakePart(PartKind::Image, "Training Coaching Badge", Between({0.03f, 0.45f}, {0.15f, 0.78f})).Sprite("IconStar"),
-                                     MakePart(PartKind::Image, "Training Physio Badge", Between({0.03f, 0.45f}, {0.15f, 0.78f})).Sprite("IconClose"),
-                                     MakePart(PartKind::Image, "Training Commercial Badge", Between({0.03f, 0.45f}, {0.15f, 0.78f})).Sprite("IconHome"),
+                                     CoinOfferCard::Title("Training Title", Between({0.03f, 0.8f}, {0.97f, 0.97f})),
+                                     MakePart(PartKind::Image, "Training Coaching Badge", Between({0.03f, 0.45f}, {0.15f, 0.78f})).Sprite("IconStar").Style("Body"),
+                                     MakePart(PartKind::Image, "Training Physio Badge", Between({0.03f, 0.45f}, {0.15f, 0.78f})).Sprite("IconCheck").Style("Body"),
+                                     MakePart(PartKind::Image, "Training Commercial Badge", Between({0.03f, 0.45f}, {0.15f, 0.78f})).Sprite("IconHome").Style("Body"),
                                      MakePart(PartKind::Text, "Training Course", Between({0.17f, 0.62f}, {0.97f, 0.78f})).Style("Body"),
-                                     MakePart(PartKind::Text, "Training Body", Between({0.17f, 0.32f}, {0.97f, 0.62f})).Style("Body"),
-                                     MakePart(PartKind::Text, "Training Cost", Between({0.03f, 0.04f}, {0.3f, 0.28f})).Style("Title"),
+                                     MakePart(PartKind::Text, "Training Body", Between({0.17f, 0.3f}, {0.94f, 0.62f})).Style("Body"),
+                                     CoinOfferCard::Price("Training Cost", Between({0.03f, 0.04f}, {0.3f, 0.28f}, 2)),
                                      MakePart(PartKind::Button, "Training Buy", Between({0.34f, 0.04f}, {0.64f, 0.28f}, 2))
                                          .Term("Training Buy")
                                          .Sprite("RoundedPanel")
@@ -88,6 +89,8 @@ StaffTrainingPopUp* StaffTrainingPopUp::Create(host::GameObject* parent, bool la
     popUp->CoachingBadge = built.Find("Training Coaching Badge");
     popUp->PhysioBadge = built.Find("Training Physio Badge");
     popUp->commercialBadge = built.Find("Training Commercial Badge");
+    // The course's words are longer in some roles and languages than the card is wide.
+    FitTexts(built.root());
     return popUp;
 }
 

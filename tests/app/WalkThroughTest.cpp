@@ -1214,6 +1214,8 @@ protected:
             ASSERT_NE(card->staffMember, nullptr);
             EXPECT_EQ(card->staffMember->_position, StaffType::OverseasScout);
             m_approached = card->staffMember->_staffID;
+        } else if (step.source == "click Staff Focus 2") {
+            EXPECT_EQ(World::CurrentUser()->TrainingFocus, 2) << "the focus chosen on the coach's schedule";
         } else if (step.source == "click Nav Transfers") {
             OfferALoan(*club);
         } else if (step.source == "click Offer Accept") {
@@ -1254,7 +1256,7 @@ TEST_P(StaffScreensWalk, EveryCardTheMarketAndALoanAreWalked)
     const bool portrait = GetParam();
     ASSERT_NO_FATAL_FAILURE(PlaySmall("staff-screens.txt", portrait));
     EXPECT_GE(m_cards, 8) << "the club of this career has its staff";
-    ExpectShotsMatchStored({"staff-main", "staff-card-manager", "staff-card-coach", "staff-card-scientist", "staff-contract-offered", "staff-name-search-empty",
+    ExpectShotsMatchStored({"staff-main", "staff-card-manager", "staff-card-coach", "staff-training-schedule", "staff-card-academy", "staff-card-scientist", "staff-contract-offered", "staff-name-search-empty",
                             "staff-loan-offer", "staff-loan-watched"},
                            portrait);
 }

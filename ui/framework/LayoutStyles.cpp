@@ -53,7 +53,7 @@ struct NamedSprite {
     ProceduralArt::Icon icon;
 };
 
-const std::array<NamedSprite, 10> Sprites = {{
+const std::array<NamedSprite, 13> Sprites = {{
     {"RoundedPanel", SpriteKind::Panel, ProceduralArt::Icon::Count},
     {"GameBadge", SpriteKind::GameBadge, ProceduralArt::Icon::Count},
     {"IconBack", SpriteKind::Icon, ProceduralArt::Icon::Back},
@@ -64,6 +64,9 @@ const std::array<NamedSprite, 10> Sprites = {{
     {"IconMail", SpriteKind::Icon, ProceduralArt::Icon::Mail},
     {"IconCalendar", SpriteKind::Icon, ProceduralArt::Icon::Calendar},
     {"IconStar", SpriteKind::Icon, ProceduralArt::Icon::Star},
+    {"IconPlus", SpriteKind::Icon, ProceduralArt::Icon::Plus},
+    {"IconMinus", SpriteKind::Icon, ProceduralArt::Icon::Minus},
+    {"IconCheck", SpriteKind::Icon, ProceduralArt::Icon::Check},
 }};
 
 template <typename Table>

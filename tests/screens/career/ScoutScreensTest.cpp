@@ -133,6 +133,16 @@ TEST_P(ScoutScreensTest, TheScoutsRatingSetsHowManySlotsAreOpen)
     }
 }
 
+TEST_P(ScoutScreensTest, TheScoutsLineSaysHowManySearchesHeCanRun)
+{
+    Staff& scout = HireScout(45);
+    ScoutPanel* panel = OpenSlots();
+    EXPECT_EQ(panel->_scoutText->text(), "Len Hale can run one search at a time");
+    scout._rating = 60;
+    panel->Setup();
+    EXPECT_EQ(panel->_scoutText->text(), "Len Hale can run 2 searches at a time");
+}
+
 // Slots list the running searches in position order whatever order they started in; a busy
 // scout shows only as many as he has slots.
 TEST_P(ScoutScreensTest, RunningSearchesFillTheSlotsInPositionOrder)
@@ -175,6 +185,15 @@ TEST_P(ScoutScreensTest, TheDaysLeftCountDownAndCancellingFreesTheSlot)
     search->_searchDuration = 1;
     panel->Setup();
     EXPECT_EQ(slot._durationText->text(), Utils::StringFormat(host::Localisation::Get("NumDays"), "5"));
+    host::GameObject* speedUp = host::GameObject::Find("Speed Up Search 0");
+    ASSERT_NE(speedUp, nullptr);
+    EXPECT_TRUE(speedUp->activeSelf());
+    // Sped up, the search has run past its days until the day's round ends it.
+    search->_searchDuration = TransferMarket::GetSearchDuration() + 1;
+    search->expedited = true;
+    panel->Setup();
+    EXPECT_EQ(slot._durationText->text(), Utils::StringFormat(host::Localisation::Get("NumDays"), "0"));
+    EXPECT_FALSE(speedUp->activeSelf()) << "no second speed-up of the same search";
     slot.CancelSearch();
     EXPECT_FALSE(TransferMarket::DoesScoutSearchAlreadyExist(PlayingPosition::WF));
     EXPECT_EQ(slot.GetState(), F);
@@ -330,6 +349,10 @@ TEST_P(ScoutScreensTest, TheSpeedUpIsPaidForOrSendsTheUserToTheCoins)
     EXPECT_EQ(user()._coins, 5);
 
     user()._coins = price;
+    popUp->PurchasePressed();
+    EXPECT_EQ(search->_searchDuration, TransferMarket::GetSearchDuration() + 1);
+    EXPECT_EQ(user()._coins, price) << "no coins for a search sped up already";
+
     TransferMarket::CancelScoutSearch(PlayingPosition::CAM);
     popUp->PurchasePressed();
     EXPECT_EQ(user()._coins, price) << "no coins for a search that is gone";

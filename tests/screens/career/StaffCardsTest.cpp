@@ -10,8 +10,10 @@
 #include "model/StaffDataCardTrainingFocus.h"
 #include "model/StaffDataCardTrainingIntensity.h"
 #include "screens/career/MyStaffDataCard.h"
+#include "ui/club/AcademyManager_Panel.h"
 #include "screens/career/StaffDataCard.h"
 #include "screens/career/InjuredPlayerBtn.h"
+#include "screens/career/ProspectListEntry.h"
 #include "screens/career/StaffDataCardInjuredPlayers.h"
 #include "screens/career/StaffDataCardTrainingFocus.h"
 #include "screens/career/StaffDataCardTrainingIntensity.h"
@@ -24,6 +26,7 @@
 #include "screens/markets/StaffTerminateContractPopUp.h"
 #include "services/StoreManager.h"
 #include "simulation/SquadController.h"
+#include "simulation/YouthManager.h"
 #include "ui/framework/WarningPopUpList.h"
 
 #include <string>
@@ -357,7 +360,8 @@ TEST_F(StaffCardsTest, EachRoleShowsItsBoxesAndButtons)
         "Staff Tactical Box", "Staff Record Box", "Staff Extra Info Box", "Staff Coach Assistant Box", "Staff Injuries Box",
         "Staff Youth Box", "Staff Scout Box", "Staff Scouted Box", "Staff Commercial Box", "Staff Scientist Box",
         "Staff Meet Manager", "Staff Boost Morale", "Staff Training Schedule", "Staff Playing Style", "Staff Shortlist",
-        "Staff Finances", "Staff Boost Fitness", "Staff U23 Box", "Staff Promote", "Staff Demote", "Staff Rehab"};
+        "Staff Finances", "Staff Boost Fitness", "Staff U23 Box", "Staff Promote", "Staff Demote", "Staff Rehab",
+        "Staff Training Box"};
     card->BringIn();
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.role));
@@ -370,8 +374,25 @@ TEST_F(StaffCardsTest, EachRoleShowsItsBoxesAndButtons)
     }
 }
 
-// The camps open their coin offers; the training schedule has no screen and
-// stays greyed.
+// The academy manager's card lists the scholars in its own box.
+TEST_F(StaffCardsTest, TheAcademyManagersCardShowsTheScholars)
+{
+    YouthManager::secondYearScholars.fill(nullptr);
+    YouthManager::secondYearScholars[0] = &AddPlayer(mine);
+    YouthManager::secondYearScholars[1] = &AddPlayer(mine);
+    Open(&Member(*mine, StaffType::AcademyManager, 50, "Holder"));
+    ASSERT_NE(card->academyPanel, nullptr);
+    ASSERT_EQ(card->academyPanel->rows.size(), 2u);
+    for (const ProspectListEntry* row : card->academyPanel->rows) {
+        EXPECT_TRUE(row->gameObject()->activeInHierarchy()) << "drawn on the card";
+        const host::GameObject* above = row->gameObject();
+        while (above && above->name() != "Staff Youth Box") above = above->parent();
+        EXPECT_NE(above, nullptr) << "inside the youth players' box";
+    }
+    YouthManager::secondYearScholars.fill(nullptr);
+}
+
+// The camps open their coin offers.
 TEST_F(StaffCardsTest, TheRoleButtonsOpenTheirCoinOffers)
 {
     using ID = StoreManager::PurchaseID;
@@ -394,10 +415,42 @@ TEST_F(StaffCardsTest, TheRoleButtonsOpenTheirCoinOffers)
         offer->Dismiss();
         host::App::RunFrames(30);
     }
+}
+
+// The coach's schedule shows the squad's training in place of his tactics and back again; the
+// toggles show the stored choices and store the user's.
+TEST_F(StaffCardsTest, TheCoachsScheduleShowsTheTrainingInPlaceOfHisTactics)
+{
+    user().TrainingFocus = StaffDataCardTrainingFocus::Attacking;
+    user().trainingIntensity = StaffDataCardTrainingIntensity::Relaxed;
     Open(&Member(*mine, StaffType::Coach, 50, "Holder"));
-    host::GameObject* schedule = host::GameObject::Find("Staff Training Schedule");
-    ASSERT_NE(schedule, nullptr);
-    EXPECT_EQ(schedule->GetComponent<host::Button>(), nullptr) << "greyed, no press";
+    auto press = [] { host::GameObject::Find("Staff Training Schedule")->GetComponent<host::Button>()->onClick.Invoke(); };
+    auto toggle = [](const std::string& name) { return host::GameObject::Find(name)->GetComponent<host::Toggle>(); };
+    const std::vector<const char*> tactics = {"Staff Tactical Box", "Staff Extra Info Box", "Staff Coach Assistant Box"};
+    EXPECT_FALSE(Shown("Staff Training Box"));
+
+    press();
+    EXPECT_TRUE(Shown("Staff Training Box"));
+    for (const char* box : tactics) EXPECT_FALSE(Shown(box)) << box;
+    for (int i = 0; i < StaffDataCardTrainingFocus::Max; ++i)
+        EXPECT_EQ(toggle("Staff Focus " + std::to_string(i))->isOn(), i == StaffDataCardTrainingFocus::Attacking) << i;
+    for (int i = 0; i < StaffDataCardTrainingIntensity::Max; ++i)
+        EXPECT_EQ(toggle("Staff Intensity " + std::to_string(i))->isOn(), i == StaffDataCardTrainingIntensity::Relaxed) << i;
+    EXPECT_EQ(host::GameObject::Find("Staff Training Injured")->GetComponent<host::Text>()->text(),
+              std::to_string(mine->_squadController->GetNumInjuredPlayers()));
+
+    toggle("Staff Focus 0")->SetIsOn(true);
+    EXPECT_EQ(user().TrainingFocus, StaffDataCardTrainingFocus::Defending);
+    EXPECT_FALSE(toggle("Staff Focus 2")->isOn()) << "one focus at a time";
+    toggle("Staff Intensity 1")->SetIsOn(true);
+    EXPECT_EQ(user().trainingIntensity, StaffDataCardTrainingIntensity::Balanced);
+
+    press();
+    EXPECT_FALSE(Shown("Staff Training Box"));
+    for (const char* box : tactics) EXPECT_TRUE(Shown(box)) << box;
+    press();
+    card->SetStaff(boss);
+    EXPECT_FALSE(Shown("Staff Training Box")) << "another card opens on its own sections";
 }
 
 TEST_F(StaffCardsTest, PromotionIsOfferedOnlyUnderACaretakerAndDemotionRestoresTheManager)
