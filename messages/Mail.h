@@ -56,7 +56,7 @@ public:
     // The texts and face shown for the mail, worked out from its type each time.
     std::string GetHeader();
     static std::string GetBody(MailType type, const std::optional<std::vector<std::string>>& extraText = std::nullopt);
-    // The sender's face seed, -1 for none. Reading it changes nothing saved.
+    // The sender's face seed, -1 for none. A clubless player's loan mail is signed by his agent.
     int32_t GetAvatar();
     // "manager - club" for a club's manager; empty without a club.
     static std::string GetManagerAtClubAddressLine(Club* managersClub);
@@ -123,6 +123,12 @@ public:
 private:
     std::string AppearDateText() const;
     void SetAppearDateText(const std::string& text);
+    // The face of the agent of the mail's player, else of its staff member; -1 without either.
+    int32_t AgentFace();
+    // The own club's board, or for a user without a club a face drawn once for this mail, so its
+    // row does not change face each time it is drawn.
+    int32_t OwnBoardFace();
+    int32_t m_chanceFace = -1;
     // The holder of the coded role now, without making a caretaker; none for a missing club.
     Staff* CaretakerHolder(bool& clubFound) const;
 };

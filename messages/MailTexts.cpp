@@ -15,6 +15,8 @@
 #include "model/TRVUser.h"
 #include "model/Utils.h"
 #include "model/World.h"
+#include "services/Avatar.h"
+#include "simulation/StaffController.h"
 
 #include <algorithm>
 #include <array>
@@ -356,7 +358,28 @@ int32_t RoleFace(StaffType role) { return ClubRoleFace(World::MyClub(), role); }
 
 StaffType ByRole(bool managerRole, StaffType inManagerRole) { return managerRole ? inManagerRole : StaffType::Manager; }
 
+// A club's commercial manager speaks for it; the board does while the post is vacant.
+int32_t CommercialOrBoardFace(Club* club)
+{
+    if (club->_staffController && club->_staffController->IsVacant(StaffType::CommercialManager)) return Avatar::GetSeedForBoard(club);
+    return ClubRoleFace(club, StaffType::CommercialManager);
+}
+
 } // namespace
+
+int32_t Mail::OwnBoardFace()
+{
+    if (const Club* mine = World::MyClub()) return Avatar::GetSeedForBoard(mine);
+    if (m_chanceFace == -1) m_chanceFace = Avatar::GetRandomSeed();
+    return m_chanceFace;
+}
+
+int32_t Mail::AgentFace()
+{
+    if (Player* player = GetPlayer()) return Utils::GetAgentAvatar(*player, false);
+    if (Staff* staff = GetStaff()) return Utils::GetAgentAvatar(*staff, false);
+    return -1;
+}
 
 int32_t Mail::GetAvatar()
 {
@@ -374,37 +397,44 @@ int32_t Mail::GetAvatar()
     }
     if (Listed(t, {26, 27, 29, 30, 98, 254})) return RoleFace(StaffType::Scout);
     if (t == 28) return RoleFace(StaffType::OverseasScout);
+    if (Listed(t, {31, 163, 170, 171, 212, 213, 275, 291, 292, 293, 317, 341}, {{195, 199}, {201, 205}, {207, 210}})) return AgentFace();
     if (t == 33) return RoleFace(ByRole(managerRole, StaffType::SportsScientist));
     if (t == 36) return RoleFace(ByRole(managerRole, StaffType::Physiotherapist));
     if (Listed(t, {37, 38, 53, 54, 55, 57, 58, 97, 169, 227, 228, 266, 330}, {{43, 51}, {61, 76}, {231, 234}}))
         return RoleFace(StaffType::Manager);
     if (InRange(t, 39, 42)) return RoleFace(ByRole(managerRole, StaffType::Scout));
+    if (t == 56) return managerRole ? OwnBoardFace() : RoleFace(StaffType::Manager);
     if (t == 60) return RoleFace(ByRole(managerRole, StaffType::AcademyManager));
     if (Listed(t, {79, 94, 95, 96, 111, 118, 119, 190}, {{131, 139}})) return -1;
+    if (Listed(t, {93, 222, 223, 290, 310}, {{80, 83}})) return Avatar::GetSeedForFinance(World::MyClub());
     if (Listed(t, {99, 327, 328, 329, 331}, {{237, 246}, {276, 286}})) return RoleFace(StaffType::CommercialManager);
+    if (Listed(t, {140, 142})) return GetPlayer() ? Utils::GetAgentAvatar(0, true) : -1;
     if (Listed(t, {156, 157, 158, 159, 165, 166, 168, 302})) return ClubRoleFace(GetClub(), StaffType::Manager);
     if (Listed(t, {172, 173, 177, 183, 184, 185, 186})) {
         Player* player = GetPlayer();
         return ClubRoleFace(player ? player->_currentClub : nullptr, StaffType::Manager);
     }
-    // The board's face for a vacant role comes with the face catalogue.
     if (t == 191) {
         Staff* staff = GetStaff();
-        return ClubRoleFace(staff ? staff->GetClub() : nullptr, StaffType::CommercialManager);
+        if (staff && staff->GetClub()) return CommercialOrBoardFace(staff->GetClub());
+        return World::MyClub() ? Avatar::GetSeedForBoard(World::MyClub()) : -1;
     }
-    if (t == 214) return ClubRoleFace(GetClub(), StaffType::CommercialManager);
+    if (t == 214) return GetClub() ? CommercialOrBoardFace(GetClub()) : -1;
+    if (Listed(t, {87, 338}, {{259, 263}})) return Avatar::GetSeedForBoard(GetClub());
+    if (Listed(t, {288, 294}, {{335, 337}})) return _value1 == -1 || !user ? -1 : Utils::GetAgentAvatar(user->currentAgent);
     // Overseas players are told apart, and answered by the overseas scout, once the market can say who they are.
     if (t == 314) return GetPlayer() ? RoleFace(StaffType::Scout) : -1;
-    // A player without a club speaks through his agent, whose face comes with the face catalogue; the
-    // saved sender is left as posted.
+    // A player without a club speaks through his agent, who signs the mail.
     if (t == 316) {
         Player* player = GetPlayer();
-        return player && player->_currentClub ? ClubRoleFace(GetClub(), StaffType::Manager) : -1;
+        if (player && player->_currentClub) return ClubRoleFace(GetClub(), StaffType::Manager);
+        if (player) _sender = Utils::GetAgentName(*player, false);
+        else if (Staff* staff = GetStaff()) _sender = Utils::GetAgentName(*staff, false);
+        return AgentFace();
     }
     if (Listed(t, {287, 289, 300, 301})) {
         const int32_t face = RoleFace(StaffType::U23Manager);
         return face == -1 ? 0 : face;
     }
-    // The agents', board's and finance faces come with the face catalogue.
-    return -1;
+    return OwnBoardFace();
 }

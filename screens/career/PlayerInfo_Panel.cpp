@@ -24,6 +24,7 @@
 #include "services/Avatar.h"
 #include "simulation/SquadController.h"
 #include "ui/club/ClubScreenParts.h"
+#include "ui/club/PlayerStatsDisplay.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/RatingColour.h"
@@ -51,6 +52,7 @@ constexpr int kFormSlots = 3;
 constexpr int kMoraleBands = 5;
 // From this age a young player's potential is no longer reported on.
 constexpr int kPotentialAge = 23;
+constexpr const char* kSeasonBlock = "Info Season";
 
 Part SliderRow(const std::string& name, const char* labelTerm)
 {
@@ -101,12 +103,13 @@ Part IdentityCard(host::Vector2 min, host::Vector2 max)
 {
     return Card("Info Identity", min, max,
                 {MakePart(PartKind::Rect, "Info Face Row", Between({0, 0}, {1, 1})).Children({
-                     MakePart(PartKind::Rect, "Info Face", Between({0.02f, 0}, {0.3f, 1})),
+                     // The face takes this row and the empty one below it, clear of the name.
+                     MakePart(PartKind::Rect, "Info Face", Between({0.02f, -1}, {0.3f, 1})),
                      MakePart(PartKind::Rect, "Info Club Badge", Between({0.75f, 0.1f}, {0.95f, 0.9f})),
                      MakePart(PartKind::Text, "Info Captain", Between({0.32f, 0.5f}, {0.72f, 1})).Term("Captain").Style("Line"),
                      MakePart(PartKind::Text, "Info International", Between({0.32f, 0}, {0.72f, 0.5f})).Term("OnInternationalDuty").Style("Line"),
                  }),
-                 Line("Info Name", "Name"), Line("Info Role", "Role"),
+                 MakePart(PartKind::Rect, "Info Face Space", Between({0, 0}, {1, 1})), Line("Info Name", "Name"), Line("Info Role", "Role"),
                  MakePart(PartKind::Rect, "Info Position Row", Between({0, 0}, {1, 1})).Children({
                      MakePart(PartKind::Text, "Info Position Label", Between({0.02f, 0}, {0.55f, 1})).Term("Position").Style("Body"),
                      MakePart(PartKind::Image, "Info Position Back", Between({0.6f, 0.1f}, {0.9f, 0.9f})).Sprite("RoundedPanel").Style("Card").Children({
@@ -211,22 +214,24 @@ ui::ScreenLayout MakeLayout(bool ownPlayers, bool landscape)
 {
     std::vector<Part> parts{ClubScreenParts::TopBar("Info", "PlayerInfo", landscape)};
     if (landscape) {
-        parts.push_back(IdentityCard({0.01f, 0.14f}, {0.25f, 0.89f}));
-        parts.push_back(RatingsCard({0.26f, 0.14f}, {0.49f, 0.89f}));
-        parts.push_back(ContractCard({0.5f, 0.14f}, {0.73f, 0.89f}));
-        parts.push_back(CharacterCard({0.74f, 0.55f}, {0.99f, 0.89f}));
-        parts.push_back(ReportsCard({0.74f, 0.14f}, {0.99f, 0.54f}));
-        for (Part& button : ClubScreenParts::ButtonRow(Buttons(ownPlayers), {0.01f, 0.02f}, {0.99f, 0.12f})) parts.push_back(std::move(button));
+        parts.push_back(IdentityCard({0.01f, 0.23f}, {0.25f, 0.89f}));
+        parts.push_back(RatingsCard({0.26f, 0.23f}, {0.49f, 0.89f}));
+        parts.push_back(ContractCard({0.5f, 0.23f}, {0.73f, 0.89f}));
+        parts.push_back(CharacterCard({0.74f, 0.59f}, {0.99f, 0.89f}));
+        parts.push_back(ReportsCard({0.74f, 0.23f}, {0.99f, 0.58f}));
+        parts.push_back(PlayerSeasonTexts::Block(kSeasonBlock, {0.01f, 0.11f}, {0.99f, 0.22f}, 6));
+        for (Part& button : ClubScreenParts::ButtonRow(Buttons(ownPlayers), {0.01f, 0.01f}, {0.99f, 0.1f})) parts.push_back(std::move(button));
     } else {
         parts.push_back(IdentityCard({0.01f, 0.66f}, {0.49f, 0.93f}));
         parts.push_back(RatingsCard({0.51f, 0.66f}, {0.99f, 0.93f}));
         parts.push_back(ContractCard({0.01f, 0.3f}, {0.49f, 0.65f}));
         parts.push_back(CharacterCard({0.51f, 0.48f}, {0.99f, 0.65f}));
         parts.push_back(ReportsCard({0.51f, 0.3f}, {0.99f, 0.47f}));
+        parts.push_back(PlayerSeasonTexts::Block(kSeasonBlock, {0.01f, 0.155f}, {0.99f, 0.29f}, 3));
         std::vector<std::pair<std::string, const char*>> buttons = Buttons(ownPlayers);
         const auto half = buttons.begin() + static_cast<std::ptrdiff_t>((buttons.size() + 1) / 2);
-        for (Part& button : ClubScreenParts::ButtonRow({buttons.begin(), half}, {0.01f, 0.16f}, {0.99f, 0.27f})) parts.push_back(std::move(button));
-        for (Part& button : ClubScreenParts::ButtonRow({half, buttons.end()}, {0.01f, 0.03f}, {0.99f, 0.14f})) parts.push_back(std::move(button));
+        for (Part& button : ClubScreenParts::ButtonRow({buttons.begin(), half}, {0.01f, 0.08f}, {0.99f, 0.145f})) parts.push_back(std::move(button));
+        for (Part& button : ClubScreenParts::ButtonRow({half, buttons.end()}, {0.01f, 0.01f}, {0.99f, 0.075f})) parts.push_back(std::move(button));
     }
     ui::ScreenLayout layout;
     layout.name = std::string(ownPlayers ? "PlayerInfo_Panel" : "PlayerInfo_PanelOther") + (landscape ? "" : "Port");
@@ -360,7 +365,7 @@ PlayerInfo_Panel* PlayerInfo_Panel::Create(host::GameObject* parent, bool landsc
     ClubScreenParts::ShowUserClubBadge(built, "Info");
     auto text = [&built](const char* part) { return built.Get<host::Text>(part); };
     auto button = [&built](const char* part) { return built.Get<host::Button>(part); };
-    panel->_avatar = Avatar::Create(built.Find("Info Face"), 100.0f);
+    panel->_avatar = Avatar::Create(built.Find("Info Face"), landscape ? 88.0f : 62.0f);
     panel->_badge = built.Find("Info Club Badge")->AddComponent<ClubBadge>();
     panel->_name = text("Info Name");
     panel->_role = text("Info Role");
@@ -435,6 +440,8 @@ PlayerInfo_Panel* PlayerInfo_Panel::Create(host::GameObject* parent, bool landsc
     scout->notAttractedToYourClubImg = built.Get<host::Image>("Scout Not Attracted");
     panel->_scoutReportComponent = scout;
     panel->_youthReport = built.Find("Info Youth Report");
+    panel->_statsDisplayNoPanel = built.Find(kSeasonBlock)->AddComponent<PlayerStatsDisplayComponent>();
+    panel->_statsDisplayNoPanel->Bind(built, kSeasonBlock);
     panel->scoutPlayerPanel = built.Find("Info Scout Panel");
     panel->scoutPlayerInProgressPanel = built.Find("Info Scouting");
     panel->scoutPlayerInProgressDuration = text("Info Scout Days");
@@ -533,6 +540,7 @@ void PlayerInfo_Panel::Fill(Player& p)
     FillCondition(p);
     RefreshPanelInfo();
     FillPotentialButton(p);
+    ShowSeasonFigures();
     FillReportArea(p);
     FillCharacter(p);
     OnScoutReportCreated();
@@ -609,6 +617,16 @@ void PlayerInfo_Panel::FillRatings(const Player& p)
     show(_attacking, p._attacking);
     show(_finishing, p._finishing);
     if (_scoutReportComponent) _scoutReportComponent->SetPlayer(_player);
+    if (_statsDisplay) _statsDisplay->SetPlayer(_player);
+    if (_statsDisplayNoPanel) _statsDisplayNoPanel->SetPlayer(_player, PlayerScouted());
+}
+
+// A scholar has no senior season to show.
+void PlayerInfo_Panel::ShowSeasonFigures()
+{
+    const bool scholar = m_shownCategory == Category::Scholar;
+    if (_statsDisplayNoPanel) _statsDisplayNoPanel->gameObject()->SetActive(!scholar);
+    else if (_statsDisplay && !scholar) _statsDisplay->BringIn();
 }
 
 void PlayerInfo_Panel::FillCondition(const Player& p)
@@ -701,6 +719,7 @@ void PlayerInfo_Panel::OnScoutReportCreated()
     SetText(personality, scouted ? p.GetPersonaliyString() : unknown);
     SetText(mentality, scouted ? p.GetAgressionString() : unknown);
     SetText(workRate, scouted ? p.GetWorkRateString() : unknown);
+    if (_statsDisplayNoPanel) _statsDisplayNoPanel->SetPlayer(&p, scouted);
 }
 
 void PlayerInfo_Panel::ShowPotential()

@@ -15,6 +15,8 @@ class Club;
 class ClubBadge;
 class Player;
 class PlayerRetraining_Popup;
+class PlayerStatsDisplay;
+class PlayerStatsDisplayComponent;
 class PotentialReportComponent;
 class PotentialReportPopUp;
 class RatingColour;
@@ -137,6 +139,9 @@ public:
     ScoutReportComponent* _scoutReportComponent = nullptr;
     host::GameObject* _youthReport = nullptr;
     host::GameObject* youthReportBox = nullptr;
+    // The season's figures: the block on the screen, else a screen of their own.
+    PlayerStatsDisplay* _statsDisplay = nullptr;
+    PlayerStatsDisplayComponent* _statsDisplayNoPanel = nullptr;
 
     // ---- Filling.
     // Throws for no player.
@@ -208,6 +213,7 @@ private:
     void FillCondition(const Player& p);
     void FillPotentialButton(const Player& p);
     void FillReportArea(Player& p);
+    void ShowSeasonFigures();
     void FillCharacter(const Player& p);
     void ShowPotentialReport(Player& p);
     // The player's category now; changed since the fill, the screen is filled again and false

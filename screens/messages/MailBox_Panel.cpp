@@ -131,6 +131,11 @@ void EmailEntry::SetMail(Mail* mail)
         if (auto* button = GetComponent<host::Button>()) button->onClick.Subscribe([this] { Pressed(); });
         m_bound = true;
     }
+    // The face first: a clubless player's agent signs the mail as his face is found.
+    if (_avatarHolder) {
+        if (!avatar) avatar = Avatar::Create(_avatarHolder, kFaceWidth);
+        avatar->SetFromSeed(mail->GetAvatar());
+    }
     _senderText->SetText(mail->_sender);
     std::string header;
     try {
@@ -139,10 +144,6 @@ void EmailEntry::SetMail(Mail* mail)
         host::Log::Warning(std::string(KindNames::MailTypeName(mail->_mailType)) + " - exception - " + e.what());
     }
     _headerText->SetText(header);
-    if (_avatarHolder) {
-        if (!avatar) avatar = Avatar::Create(_avatarHolder, kFaceWidth);
-        avatar->SetFromSeed(mail->GetAvatar());
-    }
     _dateText->SetText(mail->_sendDate);
     UpdateMail();
 }

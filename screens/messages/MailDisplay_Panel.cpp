@@ -1,5 +1,7 @@
 #include "screens/messages/MailDisplay_Panel.h"
 
+#include "screens/messages/MailBodyRows.h"
+
 #include "screens/career/PlayerInfo_Panel.h"
 #include "screens/career/MyStaffDataCard.h"
 #include "screens/markets/StaffRenewContractPopUp.h"
@@ -8,9 +10,13 @@
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/ScreenInterfaces.h"
+#include "ui/framework/ScrollList.h"
 
 #include "host/core/Localisation.h"
 #include "host/core/Log.h"
+#include "host/ui/Mask.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/ScrollRect.h"
 #include "host/ui/Text.h"
 #include "messages/KindNames.h"
 #include "messages/Mail.h"
@@ -38,11 +44,11 @@ using ui::MakePart;
 using ui::PartKind;
 
 constexpr int kCardLines = 5;
-constexpr int kComparisonRows = 5;
-constexpr float kRowGap = 58.0f;
+constexpr size_t kComparisonRows = 5;
+// Where the body text ends while the comparison sits under it.
+constexpr float kBodyBottomOverComparison[] = {0.72f, 0.57f};
 
 std::string Line(int i) { return "Card Line " + std::to_string(i); }
-std::string Row(int i) { return "Mail List Row " + std::to_string(i); }
 std::string Term(const std::string& key) { return host::Localisation::Get(key); }
 std::string Money(int64_t amount) { return Utils::GetFormattedCurrency(amount); }
 
@@ -53,14 +59,6 @@ ui::Part Card()
     for (int i = 0; i < kCardLines; ++i) lines.push_back(Label(Line(i), At({0, 1}, {20, -250 - 50.0f * i}, {620, 48}), "Line"));
     lines.push_back(MakePart(PartKind::Rect, "Card Face", At({0, 1}, {20, -20}, {130, 130})));
     return MakePart(PartKind::Button, "Mail Card", Between({0.6f, 0.2f}, {0.97f, 0.78f})).Sprite("RoundedPanel").Style("Card").Children(std::move(lines));
-}
-
-ui::Part Rows()
-{
-    std::vector<ui::Part> rows;
-    for (int i = 0; i < MailDisplay_Panel::kRows; ++i)
-        rows.push_back(Label(Row(i), At({0, 1}, {10, -10 - kRowGap * i}, {620, 54}), "Line"));
-    return MakePart(PartKind::Rect, "Mail Body List", Between({0.6f, 0.2f}, {0.97f, 0.78f})).Children(std::move(rows));
 }
 
 ui::ScreenLayout MakeLayout()
@@ -78,7 +76,9 @@ ui::ScreenLayout MakeLayout()
             Label("Mail Body", Between({0.02f, 0.24f}, {0.58f, 0.72f})),
             Label("Mail Signoff", At({0, 0}, {30, 150}, {960, 60})),
             Card(),
-            Rows(),
+            // The list views' rows scroll; the comparison's five sit under the body beside the card.
+            MakePart(PartKind::Rect, "Mail Body List", Between({0.6f, 0.2f}, {0.97f, 0.78f})),
+            MakePart(PartKind::Rect, "Mail Compare", Between({0.02f, 0.22f}, {0.58f, 0.56f})),
             TalkView::Press("Mail Left", At({0.5f, 0}, {-300, 30}, {440, 100}), "Decline", "ButtonBlue"),
             TalkView::Press("Mail Right", At({0.5f, 0}, {300, 30}, {440, 100}), "Accept"),
             TalkView::Press("Squad Report", At({1, 0}, {-30, 140}, {380, 90}), "SquadReport", "ButtonBlue"),
@@ -93,7 +93,8 @@ ui::ScreenLayout MakeLayout()
                        {"Mail Body", Between({0.04f, 0.6f}, {0.96f, 0.84f})},
                        {"Mail Signoff", At({0, 0}, {30, 860}, {960, 60})},
                        {"Mail Card", Between({0.04f, 0.15f}, {0.96f, 0.46f})},
-                       {"Mail Body List", Between({0.04f, 0.1f}, {0.96f, 0.46f})},
+                       {"Mail Body List", Between({0.04f, 0.15f}, {0.96f, 0.46f})},
+                       {"Mail Compare", Between({0.04f, 0.52f}, {0.96f, 0.72f})},
                        {"Mail Left", At({0.5f, 0}, {-250, 30}, {440, 100})},
                        {"Mail Right", At({0.5f, 0}, {250, 30}, {440, 100})},
                        {"Squad Report", At({0.5f, 0}, {0, 150}, {440, 90})}};
@@ -113,6 +114,16 @@ bool InMailbox(const Mail* mail, uint32_t mailID)
 {
     return std::any_of(MailManager::MailBox().begin(), MailManager::MailBox().end(),
                        [mail, mailID](const auto& held) { return held.get() == mail && held->_mailID == mailID; });
+}
+
+// A list of rows under `area`, scrolled by touch when `scrolls`.
+ScrollList* ListOn(host::GameObject* area, bool scrolls)
+{
+    area->AddComponent<host::Mask>();
+    area->AddComponent<host::ScrollRect>()->SetVertical(scrolls);
+    auto* list = area->AddComponent<ScrollList>();
+    list->m_additionalItemSpacing = 4.0f;
+    return list;
 }
 
 std::string PlayerClubText(const Player& player)
@@ -146,11 +157,17 @@ MailDisplay_Panel* MailDisplay_Panel::Create(host::GameObject* parent, bool land
     // A letter reads from its top left.
     for (const char* part : {"Mail Body", "Mail Recipient", "Mail Signoff"})
         built.Get<host::Text>(part)->SetAlignment(host::TextAnchor::UpperLeft);
+    panel->m_landscape = landscape;
+    panel->m_list = ListOn(built.Find("Mail Body List"), true);
+    panel->m_compareGrid = ListOn(built.Find("Mail Compare"), false);
+    panel->m_body = host::RectTransform::Of(built.Find("Mail Body"));
+    panel->m_bodyBottom = panel->m_body->anchorMin().y;
     panel->m_layout = std::move(built);
     panel->SetButtons(std::nullopt, std::nullopt);
     TalkView::Show(panel->m_layout, "Squad Report", false);
     TalkView::Show(panel->m_layout, "Mail Card", false);
     TalkView::Show(panel->m_layout, "Mail Body List", false);
+    TalkView::Show(panel->m_layout, "Mail Compare", false);
     return panel;
 }
 
@@ -208,6 +225,8 @@ void MailDisplay_Panel::ShowBody(const MailDecisions::Shown& shown)
     TalkView::SetText(m_layout, "Mail Body", shown.body);
     TalkView::Show(m_layout, "Mail Card", false);
     TalkView::Show(m_layout, "Mail Body List", false);
+    TalkView::Show(m_layout, "Mail Compare", false);
+    m_body->SetAnchorMin({m_body->anchorMin().x, m_bodyBottom});
     switch (shown.view) {
     case View::Text: break;
     case View::PlayerCard: ShowPlayerCard(shown.player); break;
@@ -218,7 +237,7 @@ void MailDisplay_Panel::ShowBody(const MailDecisions::Shown& shown)
         break;
     case View::PlayerComparison: ShowComparison(shown.player); break;
     case View::Sponsor: ShowSponsor(shown.sponsor); break;
-    case View::StaffList: ShowStaffList(shown.list); break;
+    case View::StaffList: ShowStaffList(shown.list, shown.otherStaffCards); break;
     case View::PlayerList: ShowPlayerList(shown.list); break;
     }
 }
@@ -271,10 +290,8 @@ void MailDisplay_Panel::ShowSponsor(int32_t sponsor)
 void MailDisplay_Panel::ClearRows()
 {
     TalkView::Show(m_layout, "Mail Body List", true);
-    for (int i = 0; i < kRows; ++i) {
-        TalkView::SetText(m_layout, Row(i), "");
-        TalkView::Show(m_layout, Row(i), false);
-    }
+    m_list->ClearList(true);
+    m_list->gameObject()->GetComponent<host::ScrollRect>()->SetVerticalNormalizedPosition(1.0f);
 }
 
 void MailDisplay_Panel::ShowComparison(Player* player)
@@ -282,58 +299,76 @@ void MailDisplay_Panel::ShowComparison(Player* player)
     Club* mine = World::MyClub();
     if (!player || !mine) return;
     ShowPlayerCard(player);
-    TalkView::Show(m_layout, "Mail Card", false);
+    TalkView::Show(m_layout, "Mail Compare", true);
+    m_body->SetAnchorMin({m_body->anchorMin().x, kBodyBottomOverComparison[m_landscape ? 1 : 0]});
     std::vector<Player*> candidates;
     for (Player* p : mine->_squadController->GetPlayers())
         if (p->_position == player->_position) candidates.push_back(p);
     std::stable_sort(candidates.begin(), candidates.end(), [](const Player* a, const Player* b) { return a->_overall > b->_overall; });
-    ClearRows();
-    TalkView::SetText(m_layout, Row(0), player->_playerName + "  " + std::to_string(player->GetRoundedOverallRating()));
-    TalkView::Show(m_layout, Row(0), true);
-    for (size_t i = 0; i < candidates.size() && i < kComparisonRows; ++i) {
-        const Player* c = candidates[i];
-        const int row = static_cast<int>(i) + 1;
-        TalkView::SetText(m_layout, Row(row), std::string(PlayingPositionName(c->_position)) + "  " + c->_playerName + "  " +
-                                                  std::to_string(c->GetRoundedOverallRating()));
-        TalkView::Show(m_layout, Row(row), true);
+    if (candidates.size() > kComparisonRows) candidates.resize(kComparisonRows);
+    // Rows are reused; the surplus goes from the end.
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (i == _entries.size()) {
+            _entries.push_back(MailBodyRows::MakePlayerRow(m_compareGrid->gameObject(), m_landscape));
+            m_compareGrid->AddItem(_entries.back()->gameObject());
+        }
+        _entries[i]->SetPlayer(candidates[i], nullptr);
+    }
+    while (_entries.size() > candidates.size()) {
+        m_compareGrid->RemoveItem(m_compareGrid->Count() - 1);
+        _entries.pop_back();
     }
 }
 
-void MailDisplay_Panel::ShowStaffList(const std::string& list)
+void MailDisplay_Panel::ShowStaffList(const std::string& list, bool otherStaffCards)
 {
     ClearRows();
-    const std::vector<std::optional<int32_t>> items = MailDecisions::ListItems(list);
+    BasePanel* otherCard = otherStaffCards ? ByKind(ui::ScreenKind::StaffSearchDataCard, "staff card") : nullptr;
+    auto* myCard = dynamic_cast<MyStaffDataCard*>(ByKind(ui::ScreenKind::MyStaffDataCard, "staff card"));
     // A skipped item keeps its place: the next row is drawn where it would have been.
-    for (size_t i = 0; i < items.size() && i < kRows; ++i) {
-        const Staff* staff = items[i] ? World::StaffByID(*items[i]) : nullptr;
-        if (!staff) continue;
-        TalkView::SetText(m_layout, Row(static_cast<int>(i)), staff->_name + "  " + std::to_string(static_cast<int>(staff->_rating)));
-        TalkView::Show(m_layout, Row(static_cast<int>(i)), true);
+    for (const std::optional<int32_t>& item : MailDecisions::ListItems(list)) {
+        Staff* staff = item ? World::StaffByID(*item) : nullptr;
+        if (!staff) {
+            m_list->AddItem(MailBodyRows::MakeGap(m_list->gameObject(), m_landscape));
+            continue;
+        }
+        m_list->AddItem(MailBodyRows::MakeStaffRow(m_list->gameObject(), m_landscape, staff, otherCard, myCard));
     }
+    NameRows();
 }
 
 void MailDisplay_Panel::ShowPlayerList(const std::string& list)
 {
     ClearRows();
     const Club* mine = World::MyClub();
-    const std::vector<std::optional<int32_t>> items = MailDecisions::ListItems(list);
-    for (size_t i = 0; i < items.size() && i < kRows; ++i) {
-        const Player* p = items[i] ? World::PlayerByID(*items[i]) : nullptr;
-        if (!p || (mine && p->GetClub() == mine)) continue;
-        const Club* club = p->GetClub();
-        TalkView::SetText(m_layout, Row(static_cast<int>(i)), std::string(PlayingPositionName(p->_position)) + "  " + p->_playerName +
-                                                               "  " + (club ? club->_clubName : ""));
-        TalkView::Show(m_layout, Row(static_cast<int>(i)), true);
+    BasePanel* infoPanel = ByKind(ui::ScreenKind::PlayerInfoPanelOther, "player information screen");
+    for (const std::optional<int32_t>& item : MailDecisions::ListItems(list)) {
+        Player* p = item ? World::PlayerByID(*item) : nullptr;
+        if (!p || (mine && p->GetClub() == mine)) {
+            m_list->AddItem(MailBodyRows::MakeGap(m_list->gameObject(), m_landscape));
+            continue;
+        }
+        SquadComparerEntry* row = MailBodyRows::MakePlayerRow(m_list->gameObject(), m_landscape);
+        row->SetPlayer(p, infoPanel);
+        m_list->AddItem(row->gameObject());
     }
+    NameRows();
+}
+
+void MailDisplay_Panel::NameRows()
+{
+    for (int i = 0; i < m_list->Count(); ++i) m_list->GetItem(i)->SetName("Mail List Row " + std::to_string(i));
 }
 
 std::vector<std::string> MailDisplay_Panel::RowTexts() const
 {
+    const bool comparison = TalkView::Shown(m_layout, "Mail Compare");
+    const bool list = TalkView::Shown(m_layout, "Mail Body List");
     std::vector<std::string> texts;
-    for (int i = 0; i < kRows; ++i) {
-        const host::Text* text = m_layout.Get<host::Text>(Row(i));
-        texts.push_back(text && text->gameObject()->activeSelf() ? text->text() : "");
-    }
+    if (comparison)
+        for (const SquadComparerEntry* entry : _entries) texts.push_back(MailBodyRows::RowText(entry->gameObject()));
+    if (list)
+        for (int i = 0; i < m_list->Count(); ++i) texts.push_back(MailBodyRows::RowText(m_list->GetItem(i)));
     while (!texts.empty() && texts.back().empty()) texts.pop_back();
     return texts;
 }
@@ -483,5 +518,6 @@ void MailDisplay_Panel::OnSelectClub()
 void MailDisplay_Panel::OnCardPressed()
 {
     if (m_shown.view == View::StaffCard) OnSelectStaffCard();
-    else if (m_shown.view == View::PlayerCard || m_shown.view == View::PlayerAndClub) OnSelectPlayerCard();
+    else if (m_shown.view == View::PlayerCard || m_shown.view == View::PlayerAndClub || m_shown.view == View::PlayerComparison)
+        OnSelectPlayerCard();
 }

@@ -12,15 +12,18 @@ class Avatar;
 class Club;
 class Mail;
 class Player;
+class ScrollList;
+class SquadComparerEntry;
 class Staff;
+namespace host {
+class RectTransform;
+}
 
 // One inbox mail in full, as a letter with its body view and up to two answer buttons. What the
 // mail shows and what its buttons do is MailDecisions'; the screen draws it and opens the
 // screens an answer names.
 class MailDisplay_Panel : public BasePanel {
 public:
-    static constexpr int kRows = 8;
-
     ui::ScreenKind Kind() const override { return ui::ScreenKind::MailDisplayPanel; }
 
     // Shows the mail; none hides the letter and keeps the mail held.
@@ -37,7 +40,7 @@ public:
     void OnSelectClub();
 
     const ui::BuiltLayout& Parts() const { return m_layout; }
-    // The rows of the list views as shown (an empty text for a row left blank).
+    // The rows of the comparison or list view as shown (an empty text for a skipped item's place).
     std::vector<std::string> RowTexts() const;
 
     static const ui::ScreenLayout& Layout();
@@ -56,9 +59,11 @@ private:
     void ShowClubLine(Club* club);
     void ShowSponsor(int32_t sponsor);
     void ShowComparison(Player* player);
-    void ShowStaffList(const std::string& list);
+    void ShowStaffList(const std::string& list, bool otherStaffCards);
     void ShowPlayerList(const std::string& list);
     void ClearRows();
+    // The list's rows by place, so a walk can tap one.
+    void NameRows();
     void OnCardPressed();
 
     Mail* _mail = nullptr;
@@ -67,6 +72,13 @@ private:
     ui::BuiltLayout m_layout;
     Avatar* _avatar = nullptr;
     Avatar* _cardAvatar = nullptr;
+    bool m_landscape = true;
+    // The list views' rows (a skipped item's place is an empty row) and the comparison's.
+    ScrollList* m_list = nullptr;
+    ScrollList* m_compareGrid = nullptr;
+    std::vector<SquadComparerEntry*> _entries;
+    host::RectTransform* m_body = nullptr;
+    float m_bodyBottom = 0.0f;
     // The sponsor the card shows; -1 for none yet.
     int32_t m_sponsor = -1;
 };

@@ -29,6 +29,7 @@
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/hub/FitTexts.h"
 #include "ui/framework/RatingColour.h"
 #include "ui/hub/ClubBadge.h"
 
@@ -197,6 +198,11 @@ MyProfilePanel* MyProfilePanel::Create(host::GameObject* parent, bool landscape)
     host::GameObject* root = built.root();
     root->SetActive(false);
     auto* panel = root->AddComponent<MyProfilePanel>();
+    // The career figures keep to one line of their row, shrinking rather than breaking
+    // ("Coaching" over "Certificate", "Player" over "Purchases").
+    host::GameObject* career = built.Find("Profile Career");
+    FitTexts(career);
+    for (host::Text* line : career->GetComponentsInChildren<host::Text>(true)) line->SetHorizontalOverflow(host::Text::HorizontalWrapMode::Overflow);
     auto text = [&](const char* part) { return built.Get<host::Text>(part); };
     panel->_nameText = text("Profile Name");
     panel->_roleText = text("Profile Role");

@@ -2,6 +2,8 @@
 
 #include "competitions/FixtureGenerator.h"
 #include "messages/MessageTexts.h"
+#include "model/Utils.h"
+#include "services/Avatar.h"
 
 namespace {
 
@@ -139,41 +141,75 @@ TEST_F(MailTextsTest, FacesComeFromTheRoleThatSpeaks)
     EXPECT_EQ(Mail(MT::U23ManagerSigningReq, "x", 7).GetAvatar(), 0);
 }
 
-TEST_F(MailTextsTest, FacesOfOtherClubsAndOfPlayersOnTheirWay)
+TEST_F(MailTextsTest, FacesOfOtherClubsAgentsBoardsAndFinance)
 {
     Club& other = AddClub();
+    Club& noCommercial = AddClub();
     Staff& theirCommercial = AddStaff(other, StaffType::CommercialManager);
     Staff& theirManager = AddStaff(other, StaffType::Manager);
     Staff& ourScout = AddStaff(*club, StaffType::Scout);
     Staff& approached = AddStaff(other, StaffType::Coach);
+    Staff& applicant = AddStaff(noCommercial, StaffType::Coach);
     Player& clubless = AddPlayer(nullptr);
     theirCommercial._avatarID = 61;
     theirManager._avatarID = 62;
     ourScout._avatarID = 63;
+    player->_preferredPlaystyle = 2;
+    clubless._preferredPlaystyle = 3;
+    user().currentAgent = 1;
+    const int32_t ourBoard = Avatar::GetSeedForBoard(club);
     struct Case {
         MT type;
         Player* player;
         Staff* staff;
         Club* mailClub;
+        int32_t value1;
         int32_t expected;
+        const char* sender;
     };
     const Case cases[] = {
-        // The approached staff member's own club answers, not the club the mail names.
-        {MT::StaffOfferAccepted, nullptr, &approached, club, 61},
-        {MT::StaffOfferAccepted, nullptr, nullptr, &other, -1},
-        {MT::StaffApproachRequest, nullptr, nullptr, &other, 61},
-        {MT::StaffApproachRequest, nullptr, &approached, nullptr, -1},
-        {MT::ScoutReportComp, player, nullptr, nullptr, 63},
-        {MT::ScoutReportComp, nullptr, nullptr, nullptr, -1},
-        {MT::LoanToBuy, player, nullptr, &other, 62},
-        {MT::LoanToBuy, &clubless, nullptr, &other, -1},
+        // The approached staff member's own club answers, not the club the mail names; its board
+        // while it has no commercial manager, our board for a staff member without a club.
+        {MT::StaffOfferAccepted, nullptr, &approached, club, 0, 61, nullptr},
+        {MT::StaffOfferAccepted, nullptr, &applicant, club, 0, Avatar::GetSeedForBoard(&noCommercial), nullptr},
+        {MT::StaffOfferAccepted, nullptr, nullptr, &other, 0, ourBoard, nullptr},
+        {MT::StaffApproachRequest, nullptr, nullptr, &other, 0, 61, nullptr},
+        {MT::StaffApproachRequest, nullptr, nullptr, &noCommercial, 0, Avatar::GetSeedForBoard(&noCommercial), nullptr},
+        {MT::StaffApproachRequest, nullptr, &approached, nullptr, 0, -1, nullptr},
+        {MT::ScoutReportComp, player, nullptr, nullptr, 0, 63, nullptr},
+        {MT::ScoutReportComp, nullptr, nullptr, nullptr, 0, -1, nullptr},
+        {MT::LoanToBuy, player, nullptr, &other, 0, 62, nullptr},
+        // A player without a club writes through his agent.
+        {MT::LoanToBuy, &clubless, nullptr, &other, 0, Utils::GetAgentAvatar(3, false), Utils::GetAgentName(3, false)},
+        {MT::LoanToBuy, nullptr, nullptr, &other, 0, -1, nullptr},
+        {MT::AgentPlayerOffer, player, nullptr, nullptr, 0, Utils::GetAgentAvatar(2, false), nullptr},
+        {MT::AgentPlayerOffer, nullptr, &approached, nullptr, 0, Utils::GetAgentAvatar(approached, false), nullptr},
+        {MT::AgentPlayerOffer, nullptr, nullptr, nullptr, 0, -1, nullptr},
+        {MT::AgentPlayerOfferBung, player, nullptr, nullptr, 0, Utils::GetAgentAvatar(0, true), nullptr},
+        {MT::AgentPlayerOfferBung, nullptr, nullptr, nullptr, 0, -1, nullptr},
+        {MT::AgentPlayerOffers, nullptr, nullptr, club, 0, Utils::GetAgentAvatar(1), nullptr},
+        {MT::AgentplayersUnhappy, nullptr, nullptr, club, -1, -1, nullptr},
+        {MT::JobEmail1, nullptr, nullptr, &other, 0, Avatar::GetSeedForBoard(&other), nullptr},
+        {MT::WeeklyFinance, nullptr, nullptr, nullptr, 0, Avatar::GetSeedForFinance(club), nullptr},
+        {MT::EndOfYearFinance, nullptr, nullptr, nullptr, 0, Avatar::GetSeedForFinance(club), nullptr},
+        {MT::PlayerSuspended, nullptr, nullptr, nullptr, 0, ourBoard, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        Mail mail(c.type, "Posted sender", 7, -2, 0, c.player, c.staff, c.mailClub);
+        Mail mail(c.type, "Posted sender", 7, -2, 0, c.player, c.staff, c.mailClub, c.value1);
         EXPECT_EQ(mail.GetAvatar(), c.expected);
-        EXPECT_EQ(mail._sender, "Posted sender");
+        EXPECT_EQ(mail._sender, c.sender ? c.sender : "Posted sender");
     }
+}
+
+// Without a club the board's place is taken by a face drawn once for the mail.
+TEST_F(MailTextsTest, WithoutAClubABoardMailKeepsTheFaceItDrew)
+{
+    World::SetMyClub(nullptr);
+    Mail mail(MT::PlayerSuspended, "x", 7);
+    const int32_t face = mail.GetAvatar();
+    EXPECT_NE(face, -1);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(mail.GetAvatar(), face);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/club/FinancesPanel.h"
 #include "ui/club/FinancialBreakdown_Panel.h"
 #include "ui/club/InvestmentPanel.h"
+#include "ui/club/PlayerStatsDisplay.h"
 #include "ui/club/PlayerStatsPanel.h"
 #include "ui/club/SquadDisplay_Panel.h"
 #include "ui/club/SquadInfoPanel.h"
@@ -33,6 +34,7 @@ void RegisterSquadScreens()
         return SquadInfoPanel::Create(parent, landscape);
     });
     PlayerStatsPanel::Register();
+    PlayerStatsDisplay::Register();
     GameHubScene::RegisterScreen("MainNav", [](host::GameObject* parent, bool landscape) { return PlayerStatsPanel::Create(parent, landscape); });
     ui::DeclaredScreens::RegisterScreenButton("Squad Display", "Team Main", "Squad Cards Button");
     ui::DeclaredScreens::RegisterScreenButton("Player Stats", "Team Main", "Squad Stats Button");

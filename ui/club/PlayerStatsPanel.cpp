@@ -15,6 +15,7 @@
 #include "model/Player.h"
 #include "model/Utils.h"
 #include "screens/career/PlayerInfo_Panel.h"
+#include "screens/services/SettingsPanel.h"
 #include "services/Avatar.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/avatars/CompetitionBadge.h"
@@ -129,7 +130,8 @@ PlayerStatsEntry* PlayerStatsEntry::Create(host::GameObject* parent, bool landsc
 {
     const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(landscape), parent, landscape);
     auto* row = built.root()->AddComponent<PlayerStatsEntry>();
-    row->_avatar = Avatar::Create(built.Find("Stats Row Face"), 56.0f);
+    // As tall as the row: a face is 147 high for 110 wide.
+    row->_avatar = Avatar::Create(built.Find("Stats Row Face"), 44.0f);
     row->_overall = built.Get<host::Text>("Stats Row Rating");
     row->_overallCol = ClubScreenParts::RatedCell(built, "Stats Row Rating");
     row->_position = built.Get<host::Text>("Stats Row Position");
@@ -139,6 +141,10 @@ PlayerStatsEntry* PlayerStatsEntry::Create(host::GameObject* parent, bool landsc
     row->_badge = built.Find("Stats Row Badge")->AddComponent<ClubBadge>();
     host::Text** figures[] = {&row->_played, &row->_goals, &row->_gpg, &row->_shots, &row->_assists, &row->_passingAccuracy, &row->_fouls, &row->_starPlayer};
     for (size_t i = 0; i < std::size(kColumns); ++i) *figures[i] = built.Get<host::Text>(std::string("Stats Row ") + kColumns[i].first);
+    // Rows come after the screen's texts were fitted: a figure such as "10(10)" shrinks to one
+    // line of its column instead of breaking.
+    FitTexts(built.root());
+    for (host::Text** figure : figures) (*figure)->SetHorizontalOverflow(host::Text::HorizontalWrapMode::Overflow);
     built.Bind("Stats Row", [row] { row->OnSelectPlayer(); });
     return row;
 }
@@ -226,12 +232,21 @@ void PlayerStatsPanel::Awake()
 {
     BasePanel::Awake();
     m_returnHome = HomeScreen_Panel::OnReturnHome.Subscribe([this] { ClearOnReturnHome(); });
+    m_language = SettingsPanel::OnChangeLanguageAction.Subscribe([this] { OnChangeLanguage(); });
 }
 
 void PlayerStatsPanel::OnDestroy()
 {
     HomeScreen_Panel::OnReturnHome.Unsubscribe(m_returnHome);
+    SettingsPanel::OnChangeLanguageAction.Unsubscribe(m_language);
     BasePanel::OnDestroy();
+}
+
+void PlayerStatsPanel::OnChangeLanguage()
+{
+    SetupOptions();
+    _countryDropdown->ClearOptions();
+    _statSelect->ClearOptions();
 }
 
 void PlayerStatsPanel::SetupOptions()

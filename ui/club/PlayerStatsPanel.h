@@ -86,6 +86,8 @@ public:
     void PopulateList();
     void OnBack();
     void ClearOnReturnHome() { listInitialised = false; }
+    // The option texts are dropped, so the next bring-in writes them in the new language.
+    void OnChangeLanguage();
     // The rows filled, in rank order.
     std::vector<PlayerStatsEntry*> Rows() const;
 
@@ -104,4 +106,5 @@ private:
 
     bool m_landscape = true;
     uint64_t m_returnHome = 0;
+    uint64_t m_language = 0;
 };

@@ -91,6 +91,7 @@ enum class ScreenKind {
     TransferMarketShortlistPanel,
     BoardOfDirectorsPanel,
     BudgetIncreasePopUp,
+    PlayerStatsDisplay,
     Count
 };
 

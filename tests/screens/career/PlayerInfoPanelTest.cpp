@@ -21,6 +21,7 @@
 #include "screens/markets/TransferListPlayerPopUp.h"
 #include "screens/markets/TransfersMakeOfferPopUp.h"
 #include "services/StoreManager.h"
+#include "ui/club/PlayerStatsDisplay.h"
 #include "simulation/SquadController.h"
 #include "ui/framework/PanelGroup.h"
 #include "ui/framework/WarningPopUpList.h"
@@ -485,6 +486,55 @@ TEST_P(PlayerInfoPanelTest, ARetiringPlayerLeavesTheShortlist)
     TransferMarket::AddShortlistedPlayer(p, StaffType::Max);
     p.Retire();
     EXPECT_FALSE(TransferMarket::IsShortlisted(p));
+}
+
+TEST_P(PlayerInfoPanelTest, TheSeasonBlockShowsHisFiguresAndQuestionMarksUntilHeIsScouted)
+{
+    Player& p = Contracted(mine);
+    PlayerSeasonStats& season = p.GetSeasonStats();
+    season._matchesPlayed = 12;
+    season._subbedOn = 3;
+    season._yellowCards = 2;
+    season._redCards = 1;
+    season._fouls = 9;
+    season._leagueGoals = 7;
+    season._nlGoals = 2;
+    season._assists = 4;
+    season._starPlayer = 1;
+    const struct {
+        uint16_t completed, failed;
+        std::string success;
+    } passes[] = {{0, 0, Term("NotApplicable")}, {1, 2, "33%"}, {1, 7, "12%"}, {3, 5, "38%"}, {199, 1, "100%"}};
+    PlayerStatsDisplay* screen = PlayerStatsDisplay::Create(screens->gameObject(), landscape);
+    own->_statsDisplay = screen;
+    for (const auto& c : passes) {
+        SCOPED_TRACE(c.success);
+        season._successfulPasses = c.completed;
+        season._failedPasses = c.failed;
+        own->SetPlayer(&p);
+        EXPECT_EQ(own->TextOf("Info Season Pass Success"), c.success);
+        EXPECT_EQ(own->TextOf("Info Season Passes Made"), std::to_string(c.completed + c.failed));
+        EXPECT_EQ(own->TextOf("Info Season Passes Completed"), std::to_string(c.completed));
+        EXPECT_EQ(screen->_passSuccess->text(), c.success);
+    }
+    const std::pair<const char*, const char*> figures[] = {{"Played", "12"}, {"Subbed", "3"}, {"Goals", "9"}, {"League Goals", "7"},
+                                                           {"Assists", "4"}, {"Star", "1"}, {"Fouls", "9"}, {"Yellows", "2"}, {"Reds", "1"}};
+    for (const auto& [part, shown] : figures) EXPECT_EQ(own->TextOf(std::string("Info Season ") + part), shown) << part;
+    EXPECT_TRUE(own->Shown("Info Season"));
+
+    Player& theirs = Contracted(rivalA);
+    theirs.GetSeasonStats() = season;
+    theirs.GetSeasonStats()._leagueGoals = 30;
+    other->SetPlayer(&p);
+    other->SetPlayer(&theirs);
+    for (const auto& [part, shown] : figures)
+        EXPECT_EQ(other->TextOf(std::string("Info Season ") + part), std::string(part) == "League Goals" ? "7" : "?") << part;
+    EXPECT_EQ(other->TextOf("Info Season Pass Success"), "?");
+
+    Player& scholar = AddPlayer(nullptr);
+    scholar._clubID = -20;
+    own->SetPlayer(&scholar);
+    EXPECT_FALSE(own->Shown("Info Season"));
 }
 
 TEST_P(PlayerInfoPanelTest, TheScreenAsDrawn)

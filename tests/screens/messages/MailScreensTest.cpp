@@ -10,6 +10,9 @@
 #include "messages/MailDecisions.h"
 #include "messages/MailManager.h"
 #include "model/World.h"
+#include "host/ui/ScrollRect.h"
+#include "screens/career/PlayerInfo_Panel.h"
+#include "screens/career/StaffSearchDataCard.h"
 #include "screens/messages/MailBox_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
 #include "ui/framework/ManagedScrollList.h"
@@ -60,9 +63,11 @@ protected:
         inbox = MailBox_Panel::Create(screens->gameObject(), landscape);
         inbox->gameObject()->SetName("Inbox");
         display = MailDisplay_Panel::Create(screens->gameObject(), landscape);
+        staffCard = StaffSearchDataCard::Create(screens->gameObject(), landscape);
+        playerInfo = PlayerInfo_Panel::Create(screens->gameObject(), landscape, false);
         PanelGroup group;
         group.m_groupID = "MainNav";
-        group.m_panels = {inbox, display};
+        group.m_panels = {inbox, display, staffCard, playerInfo};
         manager->m_panelGroups.push_back(group);
         host::App::RunFrames(2);
     }
@@ -110,6 +115,8 @@ protected:
     std::unique_ptr<host::SoftwareRenderBackend> backend;
     MailBox_Panel* inbox = nullptr;
     MailDisplay_Panel* display = nullptr;
+    StaffSearchDataCard* staffCard = nullptr;
+    PlayerInfo_Panel* playerInfo = nullptr;
     Staff* coach = nullptr;
     Player* ourPlayer = nullptr;
     Player* theirPlayer = nullptr;
@@ -234,23 +241,27 @@ TEST_P(MailScreensTest, PullingOutOfAContractTalkClearsTheBidAndGoesBackToTheInb
     EXPECT_EQ(display->GetMail(), nullptr);
 }
 
-TEST_P(MailScreensTest, ComparisonShowsTheBestFiveAndShrinks)
+TEST_P(MailScreensTest, ComparisonShowsTheCardAndTheBestFiveAndShrinks)
 {
     std::vector<Player*>& squad = mine->_squad._allPlayers;
     for (Player* p : squad) p->_overall = 40.0f;
     for (size_t i = 0; i < 7; ++i) squad[i + 1]->_overall = 50.0f + static_cast<float>(i);
     theirPlayer->_position = PlayingPosition::CM;
     ShowMail(Post(MT::ManagerSigningReq1stString, theirPlayer, nullptr, nullptr));
+    EXPECT_TRUE(Shown("Mail Card")) << "the player's card beside his rivals in the squad";
+    EXPECT_EQ(TextOf("Card Name"), theirPlayer->_playerName);
     const std::vector<std::string> rows = display->RowTexts();
-    ASSERT_EQ(rows.size(), 6u) << "the player and the best five";
-    EXPECT_NE(rows[1].find("56"), std::string::npos);
+    ASSERT_EQ(rows.size(), 5u) << "the best five";
+    EXPECT_NE(rows[0].find("56"), std::string::npos);
+    EXPECT_NE(rows[4].find("52"), std::string::npos);
 
     for (size_t i = 3; i < squad.size(); ++i) squad[i]->_position = PlayingPosition::CB;
     ShowMail(Post(MT::ManagerSigningReq1stString, theirPlayer, nullptr, nullptr));
-    EXPECT_EQ(display->RowTexts().size(), 3u);
+    EXPECT_EQ(display->RowTexts().size(), 2u);
+    EXPECT_FALSE(host::GameObject::Find("Mail List Row 0")) << "the comparison's rows open nothing";
 }
 
-TEST_P(MailScreensTest, StaffListRowsKeepTheirPlaces)
+TEST_P(MailScreensTest, StaffListRowsKeepTheirPlacesAndOpenTheCard)
 {
     Staff& first = AddStaff(*rivalA, StaffType::Coach, 50);
     Staff& last = AddStaff(*rivalA, StaffType::Coach, 55);
@@ -263,6 +274,37 @@ TEST_P(MailScreensTest, StaffListRowsKeepTheirPlaces)
     EXPECT_EQ(rows[0].rfind(first._name, 0), 0u);
     EXPECT_TRUE(rows[1].empty() && rows[2].empty());
     EXPECT_EQ(rows[3].rfind(last._name, 0), 0u);
+    const float gap = host::RectTransform::Of(host::GameObject::Find("Mail List Row 0"))->WorldRect().y -
+                      host::RectTransform::Of(host::GameObject::Find("Mail List Row 1"))->WorldRect().y;
+    EXPECT_NEAR(host::RectTransform::Of(host::GameObject::Find("Mail List Row 0"))->WorldRect().y -
+                    host::RectTransform::Of(host::GameObject::Find("Mail List Row 3"))->WorldRect().y,
+                3 * gap, 1.0f);
+
+    host::GameObject::Find("Mail List Row 3")->GetComponent<host::Button>()->Press();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(staffCard->IsActive());
+    EXPECT_EQ(staffCard->staffMember, &last);
+}
+
+// Every listed player of another club gets a row, however many, and his row opens his screen.
+TEST_P(MailScreensTest, PlayerListRowsListEveryoneAndOpenThePlayer)
+{
+    std::string list = std::to_string(ourPlayer->_pID);
+    for (size_t i = 0; i < 12; ++i) list += "," + std::to_string(rivalA->_squad._allPlayers[i]->_pID);
+    for (MT type : {MT::TransferTargets, MT::AgentPlayerOffers, MT::AgentplayersExpiring, MT::AgentplayersUnhappy}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ShowMail(Post(type, nullptr, nullptr, rivalA, 0, list));
+        const std::vector<std::string> rows = display->RowTexts();
+        ASSERT_EQ(rows.size(), 13u);
+        EXPECT_TRUE(rows[0].empty()) << "our own player is left out";
+        EXPECT_EQ(rows[12].rfind(rivalA->_squad._allPlayers[11]->_playerName, 0), 0u);
+    }
+    display->Parts().Find("Mail Body List")->GetComponent<host::ScrollRect>()->SetVerticalNormalizedPosition(0.0f);
+    host::App::RunFrames(5);
+    host::GameObject::Find("Mail List Row 12")->GetComponent<host::Button>()->Press();
+    host::App::RunFrames(30);
+    EXPECT_TRUE(playerInfo->IsActive());
+    EXPECT_EQ(playerInfo->GetPlayer(), rivalA->_squad._allPlayers[11]);
 }
 
 TEST_P(MailScreensTest, ALoanedPlayersCardNamesHisClub)

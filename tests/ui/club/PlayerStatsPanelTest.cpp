@@ -4,6 +4,7 @@
 #include "host/ui/Dropdown.h"
 #include "host/ui/Text.h"
 #include "model/Player.h"
+#include "screens/services/SettingsPanel.h"
 #include "ui/club/PlayerStatsPanel.h"
 
 #include <string>
@@ -93,4 +94,16 @@ TEST_F(PlayerStatsPanelTest, TwoChangesInOneFrameRebuildTheRankingOnce)
     host::App::RunFrames(1);
     EXPECT_EQ(panel->rebuilds, before + 1);
     EXPECT_EQ(panel->_sortType, PlayerStatsPanel::StatType::Played);
+}
+
+TEST_F(PlayerStatsPanelTest, ALanguageChangeRewritesTheOptionsAtTheNextOpening)
+{
+    Open();
+    ASSERT_FALSE(panel->_countryDropdown->options().empty());
+    SettingsPanel::OnChangeLanguageAction.Invoke();
+    EXPECT_TRUE(panel->_countryDropdown->options().empty());
+    EXPECT_TRUE(panel->_statSelect->options().empty());
+    panel->BringIn(true);
+    EXPECT_EQ(panel->_countryDropdown->options().size(), panel->activeCountries.size());
+    EXPECT_EQ(panel->_statSelect->options().size(), 6u);
 }
