@@ -179,6 +179,7 @@ void AppScreens::Register()
     RegisterSignInScreens();
     StaffScreens::RegisterPopUps();
     ScoutScreens::RegisterPopUps();
+    CoinScreens::RegisterPopUps();
     // Last: its notice shows over the pop-ups that end in it.
     RegisterStaffMarketScreens();
 }

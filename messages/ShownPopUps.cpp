@@ -86,6 +86,7 @@ void ShownPopUps::HardReset()
     awardsPending = false;
     inAwards = false;
     tickerTapeShowingMsg = false;
+    showingNotice = false;
     s_lossForced = false;
     s_shownEntry.reset();
 }

@@ -24,6 +24,9 @@ public:
     // asked for while no scene can show them are shown by the next that can.
     static inline bool awardsPending = false;
     static inline bool inAwards = false;
+    // A notice (the save's, a negotiation's result) on screen: the pop-ups wait until it has gone,
+    // as they would cover each other.
+    static inline bool showingNotice = false;
     // TickerTapePopUp::showingMsg
     static inline bool tickerTapeShowingMsg = false;
     // NotificationPopUp::s_lossForced: the day loop played the user's abandoned match as a forced

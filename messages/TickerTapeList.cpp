@@ -241,7 +241,7 @@ void TickerTapeList::ShowNextMessage()
 bool TickerTapeList::ShowNextStep()
 {
     Initialise();
-    if (ScreenRequests::CalendarStripActive()) return false;
+    if (ScreenRequests::CalendarStripActive() || ShownPopUps::showingNotice) return false;
     // A scene that cannot show the pop-ups leaves everything pending for the next that can: a
     // call placed or a reward taken here would be lost.
     if (!ScreenRequests::HasMessagePopUp()) return false;

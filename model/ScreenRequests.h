@@ -132,7 +132,8 @@ public:
     // A reward pop-up is open: the badge and achievement one (badge), or either (the coin one waits
     // for both).
     virtual bool RewardPopUpOpen(bool /*badge*/) { return false; }
-    // The coin reward pop-up exists and is idle: a reward queued for now is shown at once.
+    // The coin reward pop-up exists and is idle, no notice over it: a reward queued for now is shown
+    // at once.
     virtual bool RewardPopUpReady() { return false; }
     // The scene has the app-rating pop-up.
     virtual bool HasRatingPopUp() { return true; }

@@ -22,14 +22,6 @@ void CoinScreens::Register()
     GameHubScene::RegisterScreen("BadgeAchievementRewardPopUp", [](host::GameObject* parent, bool landscape) {
         return BadgeAchievementRewardPopUp::Create(parent, landscape);
     });
-    PurchaseCoinsPopUp::Register();
-    GameHubScene::RegisterScreen("PurchaseCoinsPopUp", [](host::GameObject* parent, bool landscape) {
-        return PurchaseCoinsPopUp::Create(parent, landscape);
-    });
-    EarnCoins_Panel::Register();
-    GameHubScene::RegisterScreen("EarnCoinsPanel", [](host::GameObject* parent, bool landscape) {
-        return EarnCoins_Panel::Create(parent, landscape);
-    });
     PurchasePopup::Register();
     GameHubScene::RegisterScreen("PurchasePopup", [](host::GameObject* parent, bool landscape) {
         return PurchasePopup::Create(parent, landscape);
@@ -41,6 +33,18 @@ void CoinScreens::Register()
     AchievementPanel::Register();
     GameHubScene::RegisterScreen("MainNav", ui::ScreenKind::AchievementPanel, [](host::GameObject* parent, bool landscape) {
         return AchievementPanel::Create(parent, landscape);
+    });
+}
+
+void CoinScreens::RegisterPopUps()
+{
+    PurchaseCoinsPopUp::Register();
+    GameHubScene::RegisterScreen("PurchaseCoinsPopUp", [](host::GameObject* parent, bool landscape) {
+        return PurchaseCoinsPopUp::Create(parent, landscape);
+    });
+    EarnCoins_Panel::Register();
+    GameHubScene::RegisterScreen("EarnCoinsPanel", [](host::GameObject* parent, bool landscape) {
+        return EarnCoins_Panel::Create(parent, landscape);
     });
 }
 

@@ -22,7 +22,7 @@ struct NamedStyle {
     PartStyle style;
 };
 
-const std::array<NamedStyle, 18> Styles = {{
+const std::array<NamedStyle, 19> Styles = {{
     {"Backdrop", {Navy, 40, false, host::TextAnchor::MiddleCenter}},
     {"Paper", {Paper, 40, false, host::TextAnchor::MiddleCenter}},
     {"Scrim", {Color(0, 0, 0, 0.55f), 40, false, host::TextAnchor::MiddleCenter}},
@@ -30,6 +30,8 @@ const std::array<NamedStyle, 18> Styles = {{
     {"TitleBar", {Navy, 40, false, host::TextAnchor::MiddleCenter}},
     {"Heading", {Color::White(), 110, true, host::TextAnchor::MiddleCenter}},
     {"Title", {Color::White(), 56, true, host::TextAnchor::MiddleLeft}},
+    // The large figure of a pop-up's light card (the heading's white would vanish on it).
+    {"Figure", {Navy, 110, true, host::TextAnchor::MiddleCenter}},
     {"Body", {Navy, 40, false, host::TextAnchor::MiddleCenter}},
     {"Progress", {Gold, 40, false, host::TextAnchor::MiddleCenter}},
     {"ButtonGold", {Gold, 44, true, host::TextAnchor::MiddleCenter}},

@@ -7,6 +7,7 @@
 #include "host/core/Time.h"
 #include "host/ui/Text.h"
 #include "messages/ShownPopUps.h"
+#include "messages/TickerTapeList.h"
 #include "model/DataManager.h"
 #include "model/PrefKeys.h"
 #include "model/SaveOutcome.h"
@@ -121,8 +122,30 @@ bool NotificationPopUp::SavePending() const { return saveOnNotification || m_sav
 
 void NotificationPopUp::BringIn(bool calledByManager)
 {
-    BasePanel::BringIn(calledByManager);
-    if (calledByManager) timeOnScreen = 0.0f;
+    if (!calledByManager) {
+        BasePanel::BringIn(false);
+        return;
+    }
+    m_comingIn = true;
+    BasePanel::BringIn(true);
+    m_comingIn = false;
+    timeOnScreen = 0.0f;
+    ShownPopUps::showingNotice = true;
+}
+
+void NotificationPopUp::DismissCompleteEvent()
+{
+    BasePanel::DismissCompleteEvent();
+    if (m_comingIn || !ShownPopUps::showingNotice) return;
+    ShownPopUps::showingNotice = false;
+    TickerTapeList::ShowNextMessage();
+}
+
+void NotificationPopUp::OnDestroy()
+{
+    // Gone with its scene: the next scene's pop-ups must not wait for it.
+    if (IsActive()) ShownPopUps::showingNotice = false;
+    BasePanel::OnDestroy();
 }
 
 bool NotificationPopUp::StartNotifiedSave()

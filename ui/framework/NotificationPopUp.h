@@ -41,6 +41,8 @@ public:
 
     using BasePanel::BringIn;
     void BringIn(bool calledByManager) override;
+    // Gone: the scheduler's pop-ups held while it was up come next.
+    void DismissCompleteEvent() override;
 
     // The notified save: over frames, the screens untouchable until it ends. Once it has
     // succeeded the forced loss it holds is settled ("ForceLoss" and s_lossForced cleared); a
@@ -55,6 +57,7 @@ public:
 protected:
     // Replaces the base's: the back key does nothing here.
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Notice(const char* title, const char* text, bool wait);
@@ -65,6 +68,8 @@ private:
     host::Text* messageText = nullptr;
     // The save over frames started at 0.5 s is still being written.
     bool m_saving = false;
+    // Brought in again while leaving: its departure ends first and must not release the others.
+    bool m_comingIn = false;
 };
 
 } // namespace ui

@@ -184,7 +184,7 @@ bool PanelRequestServer::RewardPopUpOpen(bool badge)
 bool PanelRequestServer::RewardPopUpReady()
 {
     PanelManager* manager = PanelManager::Instance.Get();
-    return manager && manager->GetRewardsPopUp() && !ShownPopUps::showingReward;
+    return manager && manager->GetRewardsPopUp() && !ShownPopUps::showingReward && !ShownPopUps::showingNotice;
 }
 
 bool PanelRequestServer::HasMessagePopUp()

@@ -39,7 +39,7 @@ ui::ScreenLayout MakeLayout()
             MakePart(PartKind::Text, "Ticket Price Title", At({0.5f, 1}, {0, -24}, {920, 80})).Term("SetTicketPrice").Style("Body"),
             MakePart(PartKind::Image, "Ticket Price Badge", At({0, 1}, {60, -120}, {110, 110})).Style("Badge"),
             MakePart(PartKind::Text, "Ticket Price Club", At({0.5f, 1}, {60, -140}, {700, 80})).Style("Body"),
-            MakePart(PartKind::Text, "Ticket Price Amount", At({0.5f, 0.5f}, {0, 0}, {500, 110})).Style("Heading"),
+            MakePart(PartKind::Text, "Ticket Price Amount", At({0.5f, 0.5f}, {0, 0}, {500, 150})).Style("Figure"),
             MakePart(PartKind::HorizontalGroup, "Ticket Price Buttons", At({0.5f, 0}, {0, 30}, {960, 100})).Spacing(16).Children({
                 Button("Ticket Price Down", "TicketPriceDown", "ButtonBlue"),
                 Button("Ticket Price Up", "TicketPriceUp", "ButtonBlue"),

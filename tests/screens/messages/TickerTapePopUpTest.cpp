@@ -231,6 +231,7 @@ TEST_F(MessageScreensTest, TheHubHoldsEveryScreenAnAnswerOpensByName)
     MessageScreens::Register();
     NegotiationScreens::Register();
     CoinScreens::Register();
+    CoinScreens::RegisterPopUps();
     GameHubScene::Build(true);
     host::App::RunFrames(3);
     PanelManager* hub = PanelManager::Instance.Get();
