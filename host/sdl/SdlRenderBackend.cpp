@@ -326,6 +326,7 @@ void SoftwareRenderBackend::Create(int width, int height)
         Log::Error(std::string("Cannot create the screenshot image: ") + SDL_GetError());
         return;
     }
+    if (m_direct) raster::ReserveCopyScratch(m_target->w, m_target->h);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(m_target);
     if (!renderer) Log::Error(std::string("Cannot create the software renderer: ") + SDL_GetError());
     SetRenderer(renderer);

@@ -234,6 +234,13 @@ struct Scratch {
     }
 };
 
+// The scaled copies' scratch image: never larger than the target, as a copy is clipped to it.
+Scratch& CopyScratch()
+{
+    static Scratch scratch;
+    return scratch;
+}
+
 // Blits the top-left `area.w` x `area.h` of `s` onto `area` of the target with the blend and
 // tint given, ignoring the clip the renderer leaves on the image (`area` is clipped already).
 void BlitScratch(SDL_Surface* s, SDL_Surface* target, const SDL_Rect& area, SDL_Color tint)
@@ -471,19 +478,19 @@ bool DrawCroppedScaledCopy(SDL_Surface* target, const SDL_Rect& clip, SDL_Surfac
     if (src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > texture->w || src.y + src.h > texture->h)
         return false;
     const SDL_Rect dst{Whole(low.x), Whole(low.y), Whole(high.x - low.x), Whole(high.y - low.y)};
-    // SDL refuses to scale beyond 16 bits; an unscaled copy or one inside the image it blits as it is.
+    // SDL refuses to scale beyond 16 bits; an unscaled copy it blits as it is.
     constexpr int kLargestScale = 65535;
     if (dst.w <= 0 || dst.h <= 0 || dst.w > kLargestScale || dst.h > kLargestScale) return false;
     if (dst.w == src.w && dst.h == src.h) return false;
-    if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target->w && dst.y + dst.h <= target->h) return false;
+    const bool insideImage = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target->w && dst.y + dst.h <= target->h;
 
     const SDL_Rect surface{0, 0, target->w, target->h};
     SDL_Rect visible;
     SDL_Rect area;
     if (!SDL_IntersectRect(&clip, &surface, &visible) || !SDL_IntersectRect(&dst, &visible, &area)) return true;
-    static Scratch scratch;
-    SDL_Surface* s = scratch.AtLeast(area.w, area.h, texture->format->format);
-    if (!s) return false;
+    // Inside the image SDL scales and blends in one blit, which moves its first texels where the
+    // clip cuts the copy: only a whole copy is drawn here.
+    if (insideImage && !SDL_RectEquals(&area, &dst)) return false;
     static std::vector<int> columns;
     static std::vector<int> rows;
     NearestTexels(src.x, src.w, dst.w, area.x - dst.x, area.w, columns);
@@ -498,10 +505,16 @@ bool DrawCroppedScaledCopy(SDL_Surface* target, const SDL_Rect& clip, SDL_Surfac
         CopyTexels(texture, columns, rows, out, target->pitch, area);
         return true;
     }
+    // Any other copy inside the image SDL blends as it scales, by sums of its own.
+    if (insideImage) return false;
+    SDL_Surface* s = CopyScratch().AtLeast(area.w, area.h, texture->format->format);
+    if (!s) return false;
     CopyTexels(texture, columns, rows, static_cast<uint8_t*>(s->pixels), s->pitch, area);
     BlitScratch(s, target, area, tint);
     return true;
 }
+
+void ReserveCopyScratch(int width, int height) { CopyScratch().AtLeast(width, height, SDL_PIXELFORMAT_RGBA32); }
 
 bool DrawFlatTriangle(SDL_Surface* target, const SDL_Rect& clip, const Corner& a, const Corner& b, const Corner& c)
 {

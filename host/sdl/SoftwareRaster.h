@@ -30,10 +30,16 @@ bool DrawUprightQuad(SDL_Surface* target, const SDL_Rect& clip, SDL_Surface* tex
 // past the image's edge. SDL then scales the whole rectangle into a scratch image of its full size
 // before it blends the part inside, which for a pitch seen close up is many times the screen.
 // Here only the part inside `clip` is scaled, to SDL's nearest texels, and blended by SDL's own
-// blit, so the pixels are the same. `texture` is the image SDL holds for the texture (same format,
+// blit, so the pixels are the same. A copy inside the image, which SDL scales and blends texel by
+// texel in one slow blit, is drawn here only whole inside `clip`, opaque and untinted: SDL then
+// puts each texel down as it is. `texture` is the image SDL holds for the texture (same format,
 // nearest scaling). Returns false, having drawn nothing, for a copy SDL draws another way.
 bool DrawCroppedScaledCopy(SDL_Surface* target, const SDL_Rect& clip, SDL_Surface* texture, const Corner& low,
                            const Corner& high);
+
+// Sizes the scratch image of those copies for a target of that size, once, when the target is
+// made: grown in the first frame that needs it, the fresh pages cost a frame many milliseconds.
+void ReserveCopyScratch(int width, int height);
 
 // Fills the triangle (a, b, c) of one opaque colour straight into `target`, inside `clip`: each
 // pixel whose centre lies inside it, a centre on its left or top edge counted in, one on its

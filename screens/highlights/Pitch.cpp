@@ -18,11 +18,14 @@ host::Color BaseColour(ZBLData::EWeather weather)
     }
 }
 
+// The grass repeats 13 times across and 18 along; the pattern once.
+constexpr float kGrassAcross = 13;
+constexpr float kGrassAlong = 18;
+
 void BuildPitchMesh(QrpMesh& mesh)
 {
     const host::Vector3 positions[4] = {{-1125, 1584, 0}, {1125, 1584, 0}, {1125, -1584, 0}, {-1125, -1584, 0}};
-    // The grass repeats 13 times across and 18 along; the pattern once.
-    const host::Vector2 grass[4] = {{0, 0}, {13, 0}, {13, -18}, {0, -18}};
+    const host::Vector2 grass[4] = {{0, 0}, {kGrassAcross, 0}, {kGrassAcross, -kGrassAlong}, {0, -kGrassAlong}};
     const host::Vector2 pattern[4] = {{0, 0}, {1, 0}, {1, -1}, {0, -1}};
     const int32_t triangles[6] = {0, 1, 2, 2, 3, 0};
     host::Mesh& m = mesh.mr()->mesh();
@@ -57,6 +60,8 @@ void Pitch::Create(int iLayer, int weather, int epitch, host::Color32 homePrimar
     pPitchMesh->SetTexture("_ColourTex", snow ? "ZBL/SNOW2" : ZBLData::PitchFilename(epitch));
     pPitchMesh->SetColour("_BaseColour", BaseColour(sky));
     BuildPitchMesh(*pPitchMesh);
+    // Composed now, with the scene, rather than in the first frame of the first replay.
+    if (pPitchMesh->mat) pPitchMesh->mat->DrawTexture({kGrassAcross, kGrassAlong});
 
     pLinesMesh = MeshCreate::CreateMesh("ZBL/PitchLines", "ZBL/Lines", iLayer);
     pLinesMesh->go()->SetParent(pPitchMesh->go());

@@ -308,17 +308,44 @@ ui::Part MessageCard(const std::string& name, ui::Placement place)
     });
 }
 
+// A post card of the result screen: a message card whose sender row starts with the handle, the
+// display name pushed right of it, and a row of counters under the line.
+ui::Part PostCard(const std::string& name, ui::Placement place)
+{
+    const float textLeft = kCardFace + 40;
+    const ui::Placement fromRow{{0, 1}, {1, 1}, {0.5f, 1}, {(textLeft - 16) / 2, -8}, {-(textLeft + 16), 36}};
+    std::vector<ui::Part> parts{
+        MakePart(PartKind::Rect, name + " Face", At({0, 0.5f}, {20, kCardFaceRaise}, {kCardFace, kCardFace})),
+        Label(name + " Handle", fromRow, "Handle"),
+        Label(name + " From", fromRow, "Line"),
+        Label(name + " Line", Inset(textLeft, 40, 12, 30), "Line"),
+    };
+    const std::pair<const char*, const char*> counters[] = {{" Comments", "PostComments"}, {" Reposts", "PostReposts"}, {" Likes", "PostLikes"}};
+    // Each counter its number against its caption, in a third of the row under the line.
+    constexpr float kCounterWidth = 114, kNumberWidth = 30, kCaptionLeft = 33, kRowY = 17, kRowHeight = 26;
+    for (size_t k = 0; k < 3; ++k) {
+        const float x = textLeft + kCounterWidth * static_cast<float>(k);
+        parts.push_back(Label(name + counters[k].first, At({0, 0}, {x + kNumberWidth / 2, kRowY}, {kNumberWidth, kRowHeight}), "CounterNumber"));
+        const float captionWidth = kCounterWidth - kCaptionLeft;
+        parts.push_back(Label(name + counters[k].first + " Caption", At({0, 0}, {x + kCaptionLeft + captionWidth / 2, kRowY}, {captionWidth, kRowHeight}),
+                              "Counter")
+                            .Term(counters[k].second));
+    }
+    return MakePart(PartKind::Image, name, place).Sprite("RoundedPanel").Style("Paper").Children(parts);
+}
+
 // Card k (0 to 2) of a column of three, from the top of the column.
 ui::Placement StackedCard(int k, float width, float height)
 {
     return At({0.5f, 1}, {0, -static_cast<float>(k) * (height + 12)}, {width, height});
 }
 
-// Three message cards named `name` 1 to 3, each placed by `card`.
-ui::Part MessageCards(const std::string& name, ui::Placement place, const std::function<ui::Placement(int)>& card)
+// Three cards named `name` 1 to 3, each made by `make` and placed by `card`.
+ui::Part MessageCards(const std::string& name, ui::Placement place, const std::function<ui::Placement(int)>& card,
+                      ui::Part (*make)(const std::string&, ui::Placement) = MessageCard)
 {
     std::vector<ui::Part> cards;
-    for (int k = 0; k < 3; ++k) cards.push_back(MessageCard(name + " " + std::to_string(k + 1), card(k)));
+    for (int k = 0; k < 3; ++k) cards.push_back(make(name + " " + std::to_string(k + 1), card(k)));
     return MakePart(PartKind::Rect, name, place).Children(cards);
 }
 
@@ -385,7 +412,7 @@ ui::ScreenLayout MakeEndMatch()
     std::vector<ui::Part> card = Facts("FT", FactLineCentred);
     card.push_back(Label("FT Title", At({0.5f, 0}, {0, 310}, {1000, 70}), "Title").Term("FullTime"));
     const auto postAcross = [](int k) { return At({0.5f, 0.5f}, {490.0f * static_cast<float>(k - 1), 0}, {460, 140}); };
-    card.push_back(MessageCards("FT Posts", At({0.5f, 0}, {0, 160}, {1440, 140}), postAcross));
+    card.push_back(MessageCards("FT Posts", At({0.5f, 0}, {0, 160}, {1440, 140}), postAcross, PostCard));
     card.push_back(Gold("End Match Players", "MatchPlayers", At({0.5f, 0}, {-340, 30}, {300, 110})));
     card.push_back(Gold("End Match Summary", "MatchSummary", At({0.5f, 0}, {0, 30}, {300, 110})));
     card.push_back(Gold("End Match Continue", "Continue", At({0.5f, 0}, {340, 30}, {300, 110})));
@@ -434,6 +461,17 @@ Card* BindCard(const ui::BuiltLayout& built, const std::string& name)
     card->fromName = built.Get<host::Text>(name + " From");
     card->tweet = built.Get<host::Text>(name + " Line");
     return card;
+}
+
+SocialMedisTweets* BindPost(const ui::BuiltLayout& built, const std::string& name, SocialMedisTweets::TweetType type)
+{
+    auto* post = BindCard<SocialMedisTweets>(built, name);
+    post->tweetType = type;
+    post->fromAddress = built.Get<host::Text>(name + " Handle");
+    post->numComments = built.Get<host::Text>(name + " Comments");
+    post->numRetweets = built.Get<host::Text>(name + " Reposts");
+    post->numLikes = built.Get<host::Text>(name + " Likes");
+    return post;
 }
 
 MatchFactTexts BindFacts(const ui::BuiltLayout& built, const std::string& p)
@@ -693,11 +731,9 @@ EndMatchPanel* MakeEndMatchPanel(host::GameObject* root, bool landscape, const L
     const ui::BuiltLayout built = ui::LayoutBuilder::Build(LiveMatchScreens::EndMatchLayout(), root, landscape);
     auto* end = built.root()->AddComponent<EndMatchPanel>();
     end->facts = BindFacts(built, "FT");
-    end->pressTweet = BindCard<SocialMedisTweets>(built, "FT Posts 1");
-    end->fanTweet = BindCard<SocialMedisTweets>(built, "FT Posts 2");
-    end->fanTweet->tweetType = SocialMedisTweets::TweetType::fans;
-    end->playerTweet = BindCard<SocialMedisTweets>(built, "FT Posts 3");
-    end->playerTweet->tweetType = SocialMedisTweets::TweetType::player;
+    end->pressTweet = BindPost(built, "FT Posts 1", SocialMedisTweets::TweetType::press);
+    end->fanTweet = BindPost(built, "FT Posts 2", SocialMedisTweets::TweetType::fans);
+    end->playerTweet = BindPost(built, "FT Posts 3", SocialMedisTweets::TweetType::player);
     BindButton(built, "End Match Continue", [end] { end->Continue(); });
     BindButton(built, "End Match Players", [records = panels.records] { records->BringIn(); });
     // The figures come from the engine, which lives on with the live screen until the scene goes.

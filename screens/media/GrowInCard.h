@@ -15,7 +15,7 @@ class GrowInCard : public host::Component {
 public:
     static constexpr float GrowSeconds = 0.5f;
 
-    void StartLerp() { lerpStarted = true; }
+    virtual void StartLerp() { lerpStarted = true; }
     bool CanAdvance() const { return scale >= 1.0f; }
     // Advances the growth by one frame.
     void Step(float frameSeconds);

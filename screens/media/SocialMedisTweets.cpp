@@ -1,37 +1,78 @@
 #include "screens/media/SocialMedisTweets.h"
 
-#include "competitions/Fixture.h"
 #include "host/core/GameObject.h"
-#include "host/core/Localisation.h"
-#include "model/Club.h"
+#include "host/ui/Text.h"
+#include "model/Korvel_Enums.h"
 #include "model/Player.h"
 #include "model/Utils.h"
-#include "screens/matchday/MatchNames.h"
+#include "services/Avatar.h"
+#include "ui/framework/SoundManager.h"
+
+#include <string>
 
 namespace {
 
-// The score without shoot-out goals.
-std::string ScoreLine(const Fixture& fixture)
+std::string HexOf(const host::Text* text) { return Utils::ColorToHex(text ? text->color() : host::Color::Black()); }
+
+void SetNumber(host::Text* text, int32_t value)
 {
-    return Utils::StringFormat(host::Localisation::Get("MatchCardScore"), MatchNames::Of(fixture._homeTeam),
-                               fixture._homeScore - fixture._homePenalties, fixture._awayScore - fixture._awayPenalties,
-                               MatchNames::Of(fixture._awayTeam));
+    if (!text) return;
+    const std::string shown = std::to_string(value);
+    // Set only when it changed: a new text is laid out again.
+    if (text->text() != shown) text->SetText(shown);
 }
 
 } // namespace
 
 void SocialMedisTweets::SetTweet(const Fixture& fixture, Club& myClub)
 {
-    const bool friendly = fixture._compID.size() == 1;
-    // The player card speaks for the first of the club's last eleven.
-    const std::vector<Player*>& eleven = myClub._squad._lastStartingEleven;
-    const Player* author = eleven.empty() ? nullptr : eleven.front();
-    const bool shown = !friendly && (tweetType != TweetType::player || author);
-    gameObject()->SetActive(shown);
-    if (!shown) return;
-    switch (tweetType) {
-    case TweetType::press: Fill(host::Localisation::Get("SportsPress"), ScoreLine(fixture), -1); break;
-    case TweetType::fans: Fill(host::Localisation::Get("MatchCardFan"), ScoreLine(fixture), -1); break;
-    case TweetType::player: Fill(author->_playerName, ScoreLine(fixture), author->_avatarID); break;
-    }
+    const SocialMediaPosts::Post post = SocialMediaPosts::MakePost(static_cast<SocialMediaPosts::Kind>(tweetType), fixture, myClub);
+    gameObject()->SetActive(post.shown);
+    if (post.shown) SetTweet(post);
+}
+
+void SocialMedisTweets::SetTweet(const SocialMediaPosts::Post& post)
+{
+    Fill(SocialMediaPosts::DisplayName(post.handle, post.displayName, HexOf(fromName)),
+         SocialMediaPosts::SetTweeTColours(post.message, HexOf(tweet), HexOf(fromAddress)), post.avatar);
+    if (fromAvatar && post.kit) fromAvatar->SetPlayerClothes(1, post.kit->GetKitColor(1), post.kit->GetKitColor(2));
+    if (fromAddress) fromAddress->SetText(post.handle);
+    comments = post.comments;
+    retweets = post.retweets;
+    likes = post.likes;
+    ShowCounters();
+}
+
+void SocialMedisTweets::StartLerp()
+{
+    GrowInCard::StartLerp();
+    SoundManager* sounds = SoundManager::Get();
+    if (sounds && gameObject()->activeInHierarchy()) sounds->PlaySoundEffect(Korvel_Enums::SFX::tweet, false);
+}
+
+void SocialMedisTweets::Update()
+{
+    GrowInCard::Update();
+    Tick();
+}
+
+void SocialMedisTweets::Tick()
+{
+    if (!lerpStarted || !CanAdvance()) return;
+    SocialMediaPosts::Post counters;
+    counters.comments = comments;
+    counters.retweets = retweets;
+    counters.likes = likes;
+    SocialMediaPosts::Tick(counters);
+    comments = counters.comments;
+    retweets = counters.retweets;
+    likes = counters.likes;
+    ShowCounters();
+}
+
+void SocialMedisTweets::ShowCounters()
+{
+    SetNumber(numComments, comments);
+    SetNumber(numRetweets, retweets);
+    SetNumber(numLikes, likes);
 }

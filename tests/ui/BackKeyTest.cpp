@@ -134,3 +134,22 @@ TEST_F(BackKeyRulesTest, TransitioningOrRefusingPanelsIgnoreTheKey)
     PressBack();
     EXPECT_EQ(popUps.m_activePanelIndex, -1);
 }
+
+// A screen the back key returns to may run its per-frame hook later in the same frame: it must
+// not take the same press as a second step back.
+TEST_F(BackKeyRulesTest, OnePressGoesBackOneScreenWhateverTheHookOrder)
+{
+    BasePanel* summary = AddPanel("Summary");
+    BasePanel* live = AddPanel("Live");
+    BasePanel* result = AddPanel("Result");
+    live->m_startActive = true;
+    PanelGroup& match = AddGroup("Match", {summary, live, result});
+    Bind();
+    result->BringIn();   // history: Live
+    summary->BringIn();  // history: Live, Result
+
+    PressBack();
+    EXPECT_EQ(match.ActivePanel(), result) << "back to the screen that opened it, no further";
+    PressBack();
+    EXPECT_EQ(match.ActivePanel(), live);
+}

@@ -163,7 +163,8 @@ void BasePanel::HandleBackKey()
         OnBackKeyInPopUp();
         return;
     }
-    if (popUpInFront) return;
+    // One step back a press: the screen returned to may run its hook later in this frame.
+    if (popUpInFront || !host::Input::ConsumeBackKey()) return;
     host::Log::Info("Go Back");
     m_parentGroup->PreviousPanel();
 }

@@ -22,7 +22,7 @@ struct NamedStyle {
     PartStyle style;
 };
 
-const std::array<NamedStyle, 19> Styles = {{
+const std::array<NamedStyle, 22> Styles = {{
     {"Backdrop", {Navy, 40, false, host::TextAnchor::MiddleCenter}},
     {"Paper", {Paper, 40, false, host::TextAnchor::MiddleCenter}},
     {"Scrim", {Color(0, 0, 0, 0.55f), 40, false, host::TextAnchor::MiddleCenter}},
@@ -46,6 +46,9 @@ const std::array<NamedStyle, 19> Styles = {{
     {"ButtonSmall", {Blue, 26, true, host::TextAnchor::MiddleCenter}},
     // One line of a dense list or pane on a light card.
     {"Line", {Navy, 26, false, host::TextAnchor::MiddleLeft}},
+    {"Handle", {Blue, 26, false, host::TextAnchor::MiddleLeft}},
+    {"Counter", {Navy, 16, false, host::TextAnchor::MiddleLeft}},
+    {"CounterNumber", {Navy, 16, true, host::TextAnchor::MiddleRight}},
 }};
 
 enum class SpriteKind { Panel, GameBadge, Icon };

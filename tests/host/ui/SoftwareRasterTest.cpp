@@ -159,6 +159,51 @@ struct BothBackends {
 
 } // namespace
 
+namespace {
+
+// Where a large rectangle's corners are drawn from: top-left, then bottom-right.
+struct Placement {
+    const char* name;
+    float x0From, x0To, y0From, y0To, x1From, x1To, y1From, y1To;
+};
+
+// Seeded frames of one large textured rectangle each, placed as `at` says.
+void DrawScaledRectangles(const Placement& at)
+{
+    host::Random::InitState(11);
+    std::vector<std::shared_ptr<host::Texture>> textures;
+    for (int i = 0; i < 3; ++i) textures.push_back(RandomTexture());
+    // A pitch's texture: every texel opaque.
+    textures.push_back(RandomTexture(true));
+    BothBackends both;
+    for (int frame = 0; frame < 200; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        both.Begin(Color(0.1f, 0.2f, 0.1f, 1));
+        std::vector<RenderVertex> vertices;
+        std::vector<int> indices;
+        AddShape(vertices, indices);
+        const float x0 = host::Random::Range(at.x0From, at.x0To), y0 = host::Random::Range(at.y0From, at.y0To);
+        const float x1 = host::Random::Range(at.x1From, at.x1To), y1 = host::Random::Range(at.y1From, at.y1To);
+        const float u0 = host::Random::Range(0, 2) == 0 ? 0.0f : host::Random::Range(0.0f, 0.4f);
+        const float u1 = host::Random::Range(0, 2) == 0 ? 1.0f : host::Random::Range(0.6f, 1.0f);
+        const float v0 = host::Random::Range(0.0f, 0.4f), v1 = host::Random::Range(0.6f, 1.0f);
+        const Color color = RandomColor();
+        const int base = static_cast<int>(vertices.size());
+        // Top-left first, as SDL finds the rectangle from the second triangle.
+        vertices.push_back({{x0, y0}, color, {u0, v0}});
+        vertices.push_back({{x0, y1}, color, {u0, v1}});
+        vertices.push_back({{x1, y1}, color, {u1, v1}});
+        vertices.push_back({{x1, y0}, color, {u1, v0}});
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+        AddShape(vertices, indices);
+        const host::Texture* texture = textures[static_cast<size_t>(frame % 4)].get();
+        both.Draw(vertices, indices, texture, RandomClip());
+        ASSERT_EQ(both.End(), 0);
+    }
+}
+
+} // namespace
+
 // Drawn straight into the image, rectangles must come out exactly as SDL's renderer draws them,
 // and shapes it leaves to the renderer must keep their order with them: seeded frames of mixed
 // batches (plain and textured, tinted and faded, clipped, off the edges, over a translucent
@@ -190,39 +235,18 @@ TEST(SoftwareRasterTest, DrawsEveryPixelAsTheSdlRendererDoes)
 }
 
 // A textured rectangle scaled well past the image's edges (a pitch seen close up) is drawn here
-// only where it shows, and must still come out as SDL's renderer draws it: seeded rectangles of
-// every scale, tint and fade over a frame's other shapes, clipped or not, every pixel compared.
+// only where it shows, and one scaled inside the image (a stand of the highlight scene) whole:
+// each must still come out as SDL's renderer draws it. Seeded rectangles of every scale, tint and
+// fade over a frame's other shapes, clipped or not, every pixel compared.
 TEST(SoftwareRasterTest, DrawsALargeScaledRectangleAsTheSdlRendererDoes)
 {
-    host::Random::InitState(11);
-    std::vector<std::shared_ptr<host::Texture>> textures;
-    for (int i = 0; i < 3; ++i) textures.push_back(RandomTexture());
-    // A pitch's texture: every texel opaque.
-    textures.push_back(RandomTexture(true));
-    BothBackends both;
-    for (int frame = 0; frame < 200; ++frame) {
-        SCOPED_TRACE("frame " + std::to_string(frame));
-        both.Begin(Color(0.1f, 0.2f, 0.1f, 1));
-        std::vector<RenderVertex> vertices;
-        std::vector<int> indices;
-        AddShape(vertices, indices);
-        const float x0 = host::Random::Range(-400.0f, 40.0f), y0 = host::Random::Range(-300.0f, 30.0f);
-        const float x1 = host::Random::Range(60.0f, 500.0f), y1 = host::Random::Range(40.0f, 400.0f);
-        const float u0 = host::Random::Range(0, 2) == 0 ? 0.0f : host::Random::Range(0.0f, 0.4f);
-        const float u1 = host::Random::Range(0, 2) == 0 ? 1.0f : host::Random::Range(0.6f, 1.0f);
-        const float v0 = host::Random::Range(0.0f, 0.4f), v1 = host::Random::Range(0.6f, 1.0f);
-        const Color color = RandomColor();
-        const int base = static_cast<int>(vertices.size());
-        // Top-left first, as SDL finds the rectangle from the second triangle.
-        vertices.push_back({{x0, y0}, color, {u0, v0}});
-        vertices.push_back({{x0, y1}, color, {u0, v1}});
-        vertices.push_back({{x1, y1}, color, {u1, v1}});
-        vertices.push_back({{x1, y0}, color, {u1, v0}});
-        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
-        AddShape(vertices, indices);
-        const host::Texture* texture = textures[static_cast<size_t>(frame % 4)].get();
-        both.Draw(vertices, indices, texture, RandomClip());
-        ASSERT_EQ(both.End(), 0);
+    const Placement placements[] = {
+        {"past the edges", -400, 40, -300, 30, 60, 500, 40, 400},
+        {"inside the image", 0, 40, 0, 30, 45, static_cast<float>(kWidth), 35, static_cast<float>(kHeight)},
+    };
+    for (const Placement& placement : placements) {
+        SCOPED_TRACE(placement.name);
+        DrawScaledRectangles(placement);
     }
 }
 

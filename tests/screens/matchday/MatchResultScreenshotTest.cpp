@@ -5,11 +5,13 @@
 #include "competitions/CompetitionManager.h"
 #include "host/core/App.h"
 #include "host/ui/Text.h"
+#include "model/MatchSquad.h"
 #include "model/Player.h"
 #include "screens/matchday/EndMatchPanel.h"
 #include "screens/matchday/LiveMatchScreens.h"
 #include "screens/media/SocialMedisTweets.h"
 #include "simulation/GameController.h"
+#include "simulation/SquadController.h"
 #include "support/WorldBuilder.h"
 
 #include <string>
@@ -29,6 +31,15 @@ protected:
         captain._playerName = "A.Keel";
         captain._avatarID = 4242;
         mine->_squad._lastStartingEleven = {&captain};
+        // The fan's post is signed by someone of the data store, the player's by one of the
+        // match squad's eleven.
+        Staff& fan = AddStaff(*rivalA, StaffType::Coach, 40);
+        fan._name = "T.Harbour";
+        fan._avatarID = 777;
+        ASSERT_NE(mine->_squadController, nullptr);
+        MatchSquad& squad = mine->_squadController->GetMatchSquad();
+        squad._activePlayers.fill(nullptr);
+        squad._activePlayers[0] = &captain;
         CompetitionManager::InitialiseCups();
     }
 };

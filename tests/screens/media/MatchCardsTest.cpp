@@ -1,4 +1,4 @@
-// The message cards of the break and the result: they grow in one after another, the staff cards come from the role's holder, and friendlies get no posts.
+// The message cards of the break and the result: they grow in one after another, the staff cards come from the role's holder, the posts show a handle and counters, and friendlies get no posts.
 #include "match/MatchTestSupport.h"
 
 #include "host/core/GameObject.h"
@@ -9,6 +9,8 @@
 #include "screens/media/SocialMedisTweets.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -25,27 +27,33 @@ protected:
     }
 };
 
-TEST_F(MatchCardsTest, CardsGrowInHalfASecondOneAfterAnother)
+// Grows three cards of one kind, frame by frame, handing over as the result screen does; the
+// frames each card took to grow in.
+template <typename Card>
+std::array<int, 3> GrowInFrames(const std::array<Card*, 3>& cards, float frameSeconds)
 {
-    std::array<SocialMedisTweets*, 3> cards = {MakeCard<SocialMedisTweets>("A"), MakeCard<SocialMedisTweets>("B"),
-                                               MakeCard<SocialMedisTweets>("C")};
+    std::array<int, 3> frames{};
     int32_t handedOver = 0;
     cards[0]->StartLerp();
-    for (int frame = 0; frame < 29; ++frame) {
-        for (SocialMedisTweets* card : cards) card->Step(FrameSeconds);
+    for (int frame = 1; frame <= 200 && !cards[2]->CanAdvance(); ++frame) {
+        for (Card* card : cards) card->Step(frameSeconds);
+        for (size_t k = 0; k < 3; ++k)
+            if (cards[k]->CanAdvance() && frames[k] == 0) frames[k] = frame;
         GrowInCard::HandOver(handedOver, cards[0], cards[1], cards[2]);
     }
-    EXPECT_FALSE(cards[0]->CanAdvance());
-    EXPECT_EQ(handedOver, 0);
-    EXPECT_FALSE(cards[1]->lerpStarted);
-    for (int frame = 0; frame < 61; ++frame) {
-        for (SocialMedisTweets* card : cards) card->Step(FrameSeconds);
-        GrowInCard::HandOver(handedOver, cards[0], cards[1], cards[2]);
-    }
-    EXPECT_EQ(handedOver, 2);
-    EXPECT_TRUE(cards[1]->CanAdvance());
-    EXPECT_TRUE(cards[2]->lerpStarted);
-    EXPECT_EQ(cards[0]->gameObject()->GetComponent<host::RectTransform>()->localScale(), host::Vector2(1, 1));
+    return frames;
+}
+
+// The staff's cards and the posts grow in a fifth of a second each (the twelfth frame's sum falls
+// just short of it), one after another.
+TEST_F(MatchCardsTest, CardsGrowInOneAfterAnother)
+{
+    const std::array<HalfTimeMsg*, 3> talks = {MakeCard<HalfTimeMsg>("A"), MakeCard<HalfTimeMsg>("B"), MakeCard<HalfTimeMsg>("C")};
+    EXPECT_EQ(GrowInFrames(talks, FrameSeconds), (std::array<int, 3>{13, 26, 39}));
+    EXPECT_EQ(talks[0]->gameObject()->GetComponent<host::RectTransform>()->localScale(), host::Vector2(1, 1));
+    const std::array<SocialMedisTweets*, 3> posts = {MakeCard<SocialMedisTweets>("D"), MakeCard<SocialMedisTweets>("E"),
+                                                     MakeCard<SocialMedisTweets>("F")};
+    EXPECT_EQ(GrowInFrames(posts, FrameSeconds), (std::array<int, 3>{13, 26, 39}));
 }
 
 TEST_F(MatchCardsTest, TheStaffCardNamesItsSenderAndSpeaksToTheScore)
@@ -73,15 +81,22 @@ TEST_F(MatchCardsTest, TheStaffCardNamesItsSenderAndSpeaksToTheScore)
     EXPECT_EQ(assistant->fromName->text(), "Bo Second");
 }
 
-TEST_F(MatchCardsTest, FriendliesGetNoPosts)
+// A post shows the handle, the display name pushed right of the invisible handle, the message
+// with handles in the handle colour and the counters, which tick up once the card has grown in.
+// Friendlies get no posts.
+TEST_F(MatchCardsTest, PostsShowAHandleAndCountersAndFriendliesGetNone)
 {
     fixture._homeScore = 3;
-    home.club._squad._lastStartingEleven = {home.slot(0)};
-    home.slot(0)->_playerName = "Sam Keeper";
+    home.club._fanbase = 400000;
     for (const char* compID : {"E_1", "F"}) {
         SCOPED_TRACE(compID);
         fixture._compID = compID;
         auto* press = MakeCard<SocialMedisTweets>("Press");
+        press->fromAddress = host::RectTransform::CreateObject("Press Handle")->gameObject()->AddComponent<host::Text>();
+        press->fromAddress->SetColor(host::Color(0, 0, 1, 1));
+        press->fromName->SetColor(host::Color(0, 0, 0, 1));
+        press->tweet->SetColor(host::Color(0, 0, 0, 1));
+        press->numLikes = host::RectTransform::CreateObject("Press Likes")->gameObject()->AddComponent<host::Text>();
         auto* player = MakeCard<SocialMedisTweets>("Player");
         player->tweetType = SocialMedisTweets::TweetType::player;
         press->SetTweet(fixture, home.club);
@@ -89,10 +104,25 @@ TEST_F(MatchCardsTest, FriendliesGetNoPosts)
         const bool shown = std::string(compID) != "F";
         EXPECT_EQ(press->gameObject()->activeSelf(), shown);
         EXPECT_EQ(player->gameObject()->activeSelf(), shown);
-        if (shown) {
-            EXPECT_EQ(player->fromName->text(), "Sam Keeper");
-            EXPECT_EQ(press->tweet->text(), "Club 1 3-0 Club 2");
+        if (!shown) continue;
+        EXPECT_EQ(player->fromAddress, nullptr) << "a card without the widget still fills";
+        EXPECT_EQ(player->fromName->text().rfind("<color=#00000000>@", 0), 0u) << player->fromName->text();
+        EXPECT_EQ(press->fromAddress->text(), "@kvarne");
+        EXPECT_EQ(press->fromName->text(), SocialMediaPosts::DisplayName("@kvarne", host::Localisation::Get("SportsPress"), "000000"));
+        EXPECT_EQ(press->tweet->text().rfind("<color=#000000>", 0), 0u) << press->tweet->text();
+        // 20 followers a step of 20,000 fans: 3 or 4 likes a step.
+        EXPECT_GE(press->likes, 60);
+        EXPECT_LE(press->likes, 80);
+        EXPECT_EQ(press->numLikes->text(), std::to_string(press->likes));
+
+        const int32_t before = press->likes + press->comments + press->retweets;
+        press->StartLerp();
+        for (int frame = 0; frame < 3000; ++frame) {
+            press->Step(FrameSeconds);
+            press->Tick();
         }
+        EXPECT_GT(press->likes + press->comments + press->retweets, before) << "the counters tick up";
+        EXPECT_EQ(press->numLikes->text(), std::to_string(press->likes));
     }
 }
 
