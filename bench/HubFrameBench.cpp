@@ -148,7 +148,10 @@ bool AdvanceThroughStrip(FrameFigures& figures)
                 if (fixture) controller->QuickSimFixture(*fixture, false);
                 controller->_matchDay = false;
             }
-            home->AdvancePressed();
+            // Days stopped on a match day's morning: the press would run the day's matches and go
+            // on to the match screens, so the day's matches run alone and stop at the match above.
+            if (controller->MatchDayAhead()) controller->Advance();
+            else home->AdvancePressed();
         }
         TimedFrame(figures);
     }
