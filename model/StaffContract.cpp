@@ -12,6 +12,7 @@
 #include "simulation/MoraleManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -130,12 +131,32 @@ float Staff::GetWageModifier(StaffType position)
 }
 
 // The curve turns at 82: just below it the wage nears 37,650, at 82 it starts again from 20,050.
-double Staff::GetMinimumWage() const
+namespace {
+
+double MinimumWageCurve(int rating)
 {
-    const double t = (_rating - 40) / 30.0;
+    const double t = (rating - 40) / 30.0;
     const double w = t < 1.4 ? 37500 * std::pow(2.0, 10 * (t - 1.4)) + 150
                              : 20000 * (2 - std::pow(2.0, -10 * (t - 1.4))) + 50;
-    return std::clamp(w, 150.0, 275000.0) * GetWageModifier(_position);
+    return std::clamp(w, 150.0, 275000.0);
+}
+
+// The curve at every rating a staff member can hold: the market reads it for every applicant.
+const std::array<double, 256>& MinimumWageTable()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (int rating = -128; rating < 128; ++rating) values[static_cast<size_t>(rating + 128)] = MinimumWageCurve(rating);
+        return values;
+    }();
+    return table;
+}
+
+} // namespace
+
+double Staff::GetMinimumWage() const
+{
+    return MinimumWageTable()[static_cast<size_t>(_rating + 128)] * GetWageModifier(_position);
 }
 
 void Staff::GetNewMinimumAndAgentDemands(Club* biddingClub, int32_t& agentDemands, int32_t& minWage)

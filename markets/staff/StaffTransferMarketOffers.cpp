@@ -140,7 +140,9 @@ void Settle(Staff& offeree, const StaffOfferList& list, const Answer& answer, co
         offer._club->_staffController->Hire(&offeree, offer._wageAmount, offer._feeAmount, kOfferTerm, -1);
         StaffTransferMarket::InformMyClubIfNeeded(offer._club, answer.anyFromMyClub, offeree);
         if (myClub && offer._club == myClub) movedToMyClub.push_back(&offeree);
-        if (offer._linkedRequest) StaffTransferMarket::RemoveSearchRequest(offer._linkedRequest);
+        // The hire has most often let the club's search go already: a second look would walk the
+        // whole list to find nothing.
+        if (offer._linkedRequest && !AwaitingDeletion(offer)) StaffTransferMarket::RemoveSearchRequest(offer._linkedRequest);
     }
     if (answer.accepted < 0 && answer.anyFromMyClub) StaffTransferMarket::InformMyClubIfNeeded(nullptr, true, offeree);
 }

@@ -92,6 +92,19 @@ struct PoolEntry {
     }
 };
 
+// The bits set in a word, inline: without the popcnt instruction std::popcount is a library call.
+int Bits(uint64_t word)
+{
+#ifdef __POPCNT__
+    return std::popcount(word);
+#else
+    word -= (word >> 1) & 0x5555555555555555ULL;
+    word = (word & 0x3333333333333333ULL) + ((word >> 2) & 0x3333333333333333ULL);
+    word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((word * 0x0101010101010101ULL) >> 56);
+#endif
+}
+
 // Places in a role's pool, one bit each: walked, counted and indexed in the store's order.
 class PlaceSet {
 public:
@@ -102,7 +115,7 @@ public:
     size_t Count() const
     {
         size_t count = 0;
-        for (const uint64_t word : m_words) count += static_cast<size_t>(std::popcount(word));
+        for (const uint64_t word : m_words) count += static_cast<size_t>(Bits(word));
         return count;
     }
     // The index-th place held, counted from 0; index must be below Count().
@@ -110,7 +123,7 @@ public:
     {
         for (size_t i = 0;; ++i) {
             uint64_t word = m_words[i];
-            const auto held = static_cast<size_t>(std::popcount(word));
+            const auto held = static_cast<size_t>(Bits(word));
             if (index >= held) {
                 index -= held;
                 continue;
