@@ -298,6 +298,7 @@ ScriptedRun::Result ScriptedRun::NewCareer(const Script::Step& step)
         return "the user creation never came: the scene is " + ActiveScene() + "; clickable: " + ScreenParts::ClickableList();
     if (InHub()) return "a career is already saved in " + host::Files::DataFolder() + ": the game went to the hub";
     if (Result settled = SettleScreens(); !settled.empty()) return settled;
+    if (Result started = PressNewGame(); !started.empty()) return started;
     // The command line's quick start, which refuses a club id it cannot use once the game has
     // loaded; the name entry is walked by its own steps.
     if (Result refused = ::NewCareer::Start(club, "New", "Manager"); !refused.empty()) return refused;
@@ -307,6 +308,18 @@ ScriptedRun::Result ScriptedRun::NewCareer(const Script::Step& step)
     host::Log::Info("New career at " + GameController::Instance->GetMyClub()->_clubName + " on " +
                     DateManager::gameDate.ToString("D"));
     return "";
+}
+
+// The start screen's button, pressed as the user would; the name entry comes behind it.
+ScriptedRun::Result ScriptedRun::PressNewGame()
+{
+    Script::Step press;
+    press.part = "Start Screen New Game";
+    if (Result shown = WaitFor(press); !shown.empty()) return shown;
+    if (Result pressed = Touch(press.part); !pressed.empty()) return pressed;
+    press.part = "New Game Continue";
+    if (Result shown = WaitFor(press); !shown.empty()) return "the start screen's new game led nowhere: " + shown;
+    return SettleScreens();
 }
 
 ScriptedRun::Result ScriptedRun::Load(const Script::Step&)

@@ -86,6 +86,7 @@ private:
     Result NeedsGame() const;
 
     Result NewCareer(const Script::Step& step);
+    Result PressNewGame();
     Result Load(const Script::Step& step);
     Result Start(const Script::Step& step);
     Result Click(const Script::Step& step);

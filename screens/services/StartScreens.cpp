@@ -39,6 +39,28 @@ ui::ScreenLayout MakeLayout(bool landscape)
     return layout;
 }
 
+ui::ScreenLayout MakeStartLayout(bool landscape)
+{
+    ui::ScreenLayout layout;
+    layout.name = landscape ? "StartScreen" : "StartScreenPort";
+    const host::Vector2 buttonSize = landscape ? host::Vector2{420, 110} : host::Vector2{380, 110};
+    layout.root = MakePart(PartKind::Image, "Start Screen", ui::Fill()).Style("Backdrop").Children({
+        MakePart(PartKind::Image, "Start Screen Badge", ui::At({0.5f, 0.5f}, {0, landscape ? 150.0f : 260.0f}, {260, 260}))
+            .Sprite("GameBadge")
+            .Style("Badge"),
+        // The product's name, not a translated text.
+        MakePart(PartKind::Text, "Start Screen Title", ui::At({0.5f, 0.5f}, {0, landscape ? -40.0f : 40.0f}, {900, 130}))
+            .Fixed("Trevallo")
+            .Style("Heading"),
+        MakePart(PartKind::Button, "Start Screen New Game", ui::At({0.5f, 0.5f}, {0, landscape ? -215.0f : -150.0f}, buttonSize))
+            .Term("StartNewGame")
+            .Sprite("RoundedPanel")
+            .Style("ButtonGold"),
+    });
+    layout.handlers = {"Start Screen New Game"};
+    return layout;
+}
+
 ui::ScreenLayout MakeIntroLayout()
 {
     ui::ScreenLayout layout;
@@ -121,6 +143,32 @@ void StartScreenPanel::OnStartNewGame()
 void StartScreenPanel::StartNewGame()
 {
     if (newGamePanel) newGamePanel->BringIn();
+}
+
+const ui::ScreenLayout& StartScreenPanel::Layout(bool landscape)
+{
+    static const ui::ScreenLayout wide = MakeStartLayout(true);
+    static const ui::ScreenLayout tall = MakeStartLayout(false);
+    return landscape ? wide : tall;
+}
+
+void StartScreenPanel::Register()
+{
+    ui::DeclaredScreens::Register(Layout(true));
+    ui::DeclaredScreens::Register(Layout(false));
+}
+
+StartScreenPanel* StartScreenPanel::Create(host::GameObject* parent, bool landscape)
+{
+    const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(landscape), parent, landscape);
+    host::GameObject* root = built.root();
+    root->SetActive(false);
+    // Nothing to go back to from the first screen.
+    root->AddComponent<BasePanel>()->m_allowBackOnEsc = false;
+    auto* start = root->AddComponent<StartScreenPanel>();
+    built.Bind("Start Screen New Game", [start] { start->OnStartNewGame(); });
+    root->SetActive(true);
+    return start;
 }
 
 const ui::ScreenLayout& GameIntro::Layout()

@@ -46,6 +46,11 @@ public:
 
     void OnStartNewGame();
     void StartNewGame();
+
+    static const ui::ScreenLayout& Layout(bool landscape);
+    static void Register();
+    // The first screen of a new game: a panel of its own, which holds this button's component.
+    static StartScreenPanel* Create(host::GameObject* parent, bool landscape);
 };
 
 // The step of a new career that runs the board's introduction; the interview ends on the career

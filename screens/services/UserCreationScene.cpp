@@ -16,6 +16,7 @@
 
 void UserCreationScene::Register()
 {
+    StartScreenPanel::Register();
     NewGame_Panel::Register();
     CareerOptionsPanel::Register();
     ClubCreation_Panel::Register();
@@ -26,8 +27,13 @@ void UserCreationScene::Register()
 void UserCreationScene::Build(PanelManager& manager, bool landscape)
 {
     host::GameObject* parent = manager.gameObject();
+    // Every way into a new game (the first start, a restart, a cloud copy without a career)
+    // lands here: the start screen first, the name entry behind its button.
+    StartScreenPanel* start = StartScreenPanel::Create(parent, landscape);
+    BasePanel* startScreen = start->gameObject()->GetComponent<BasePanel>();
+    startScreen->m_startActive = true;
     NewGame_Panel* names = NewGame_Panel::Create(parent, landscape);
-    names->m_startActive = true;
+    start->newGamePanel = names;
     GameIntro* intro = GameIntro::Create(parent, landscape);
     CareerOptionsPanel* options = CareerOptionsPanel::Create(parent, landscape);
     JobsScreen_Panel* jobs = JobsScreen_Panel::Create(parent, landscape);
@@ -37,6 +43,8 @@ void UserCreationScene::Build(PanelManager& manager, bool landscape)
     CreateAvatar_Panel* face = CreateAvatar_Panel::Create(parent, landscape);
     InterviewPanel* interview = InterviewPanel::Create(parent, landscape);
     OrientationSelectPanel* orientation = OrientationSelectPanel::Create(parent, landscape);
+    AndroidPermissionsPanel* permissions = AndroidPermissionsPanel::Create(parent, landscape);
+    start->permissionsPanel = permissions;
     founding->_orientationSelection = orientation;
     jobView->_orientationPanel = orientation;
     options->jobsScreen = jobs;
@@ -50,7 +58,7 @@ void UserCreationScene::Build(PanelManager& manager, bool landscape)
 
     PanelGroup group;
     group.m_groupID = "UserCreation";
-    group.m_panels = {names, intro, options, jobs, jobView, founding};
+    group.m_panels = {startScreen, names, intro, options, jobs, jobView, founding};
     PanelGroup editor;
     editor.m_groupID = "AvatarEditorPopUp";
     editor.m_panels = {face};
@@ -60,6 +68,10 @@ void UserCreationScene::Build(PanelManager& manager, bool landscape)
     PanelGroup layoutChoice;
     layoutChoice.m_groupID = "OrientationPopUp";
     layoutChoice.m_panels = {orientation};
+    // Over the start screen, which stays behind it until the name entry comes.
+    PanelGroup asking;
+    asking.m_groupID = "PermissionsPopUp";
+    asking.m_panels = {permissions};
     // Before the warnings, which stay on top of these screens.
-    manager.m_panelGroups.insert(manager.m_panelGroups.begin(), {group, editor, talk, layoutChoice});
+    manager.m_panelGroups.insert(manager.m_panelGroups.begin(), {group, editor, talk, layoutChoice, asking});
 }

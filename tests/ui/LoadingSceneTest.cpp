@@ -342,8 +342,8 @@ TEST_F(LoadingSceneTest, AMatchDayWithoutAFixtureGoesBackToTheHubWithNothingLost
     EXPECT_GT(host::Log::Count(host::Log::Level::Warning), warnings);
 }
 
-// The name entry makes the manager and the job at the club starts his career; the hub follows
-// through the loading scene, which saves the new career.
+// The start screen leads to the name entry, which makes the manager, and the job at the club
+// starts his career; the hub follows through the loading scene, which saves the new career.
 TEST_F(LoadingSceneTest, TheUserCreationStartsACareerAndSavesOnTheWayToTheHub)
 {
     DataManager& store = *DataManager::Instance;
@@ -361,6 +361,8 @@ TEST_F(LoadingSceneTest, TheUserCreationStartsACareerAndSavesOnTheWayToTheHub)
     club->SetCurrentLeague(&league);
     host::SceneManager::RegisterScene("User Creation", StandInTargets::BuildUserCreation);
     host::SceneManager::LoadScene("User Creation");
+    host::App::RunFrames(2);
+    host::GameObject::Find("Start Screen New Game")->GetComponent<host::Button>()->onClick.Invoke();
     host::App::RunFrames(2);
     for (const char* field : {"New Game First Name", "New Game Last Name", "New Game Nationality"})
         host::GameObject::Find(field)->GetComponent<host::InputField>()->SetText("Ada");

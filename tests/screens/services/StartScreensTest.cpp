@@ -1,11 +1,18 @@
-#include "ui/HubWorld.h"
+#include "ui/DrawnHubWorld.h"
 
+#include "host/core/Localisation.h"
 #include "host/core/Prefs.h"
 #include "host/core/StoragePermission.h"
+#include "host/ui/Button.h"
+#include "host/ui/Text.h"
 #include "model/PrefKeys.h"
+#include "screens/services/NewGame_Panel.h"
+#include "screens/services/SmallSettingsScreens.h"
 #include "screens/services/StartScreens.h"
+#include "screens/services/UserCreationScene.h"
 #include "ui/framework/PanelGroup.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -139,5 +146,98 @@ TEST_F(StartScreensTest, TheNameEntryWaitsForTheStoragePermission)
     EXPECT_TRUE(names->IsActive());
     EXPECT_FALSE(permissions->callback);
 }
+
+// The new game's scene as the game builds it, drawn in the test's layout: the start screen first.
+class StartScreenScene : public DrawnHubWorld {
+protected:
+    void SetUp() override
+    {
+        HubWorld::SetUp();
+        DrawScreen({{2026, 12, 28}, 10, 15, 0});
+        MakeLeagueOfThree({2020, 10, 3});
+        MakeScreens();
+        UserCreationScene::Build(*manager, landscape);
+        host::App::RunFrames(30);
+        start = Group("UserCreation").m_panels.at(0);
+        names = dynamic_cast<NewGame_Panel*>(Group("UserCreation").m_panels.at(1));
+        permissions = dynamic_cast<AndroidPermissionsPanel*>(Group("PermissionsPopUp").m_panels.at(0));
+        ASSERT_NE(names, nullptr);
+        ASSERT_NE(permissions, nullptr);
+    }
+
+    PanelGroup& Group(const std::string& id)
+    {
+        for (PanelGroup& group : manager->m_panelGroups)
+            if (group.m_groupID == id) return group;
+        throw std::runtime_error("no group " + id);
+    }
+
+    void TearDown() override
+    {
+        host::StoragePermission::Install(nullptr);
+        DrawnHubWorld::TearDown();
+    }
+
+    static void Press(const char* button)
+    {
+        host::GameObject::Find(button)->GetComponent<host::Button>()->onClick.Invoke();
+        host::App::RunFrames(30);
+    }
+
+    static void BackKey()
+    {
+        host::Input::InjectKeyPress(host::KeyCode::Escape);
+        host::App::RunFrames(30);
+    }
+
+    BasePanel* start = nullptr;
+    NewGame_Panel* names = nullptr;
+    AndroidPermissionsPanel* permissions = nullptr;
+};
+
+TEST_P(StartScreenScene, NewGameLeadsToTheNameEntryAndTheBackKeyReturns)
+{
+    ASSERT_TRUE(start->IsActive());
+    EXPECT_FALSE(names->IsActive());
+    ExpectGolden(std::filesystem::path(__FILE__).parent_path() / "golden", "start-screen");
+
+    Press("Start Screen New Game");
+    EXPECT_TRUE(names->IsActive());
+    EXPECT_FALSE(start->IsActive());
+    EXPECT_FALSE(permissions->IsActive()) << "the permission is held: nothing to ask";
+
+    BackKey();
+    EXPECT_TRUE(start->IsActive());
+    EXPECT_FALSE(names->IsActive());
+    Press("Start Screen New Game");
+    EXPECT_TRUE(names->IsActive());
+}
+
+TEST_P(StartScreenScene, ARefusedStorageCheckAsksFirstAndGoesOnOnlyFromItsScreen)
+{
+    RefusedStorage refused;
+    host::StoragePermission::Install(&refused);
+    Press("Start Screen New Game");
+    ASSERT_TRUE(permissions->IsActive());
+    EXPECT_EQ(permissions->permissionsText->text(), host::Localisation::Get("PermissionsText"));
+    EXPECT_TRUE(start->IsActive()) << "the start screen stays behind the question";
+    EXPECT_FALSE(names->IsActive());
+
+    // The back key closes the question and the start screen waits.
+    BackKey();
+    EXPECT_FALSE(permissions->IsActive());
+    EXPECT_TRUE(start->IsActive());
+    EXPECT_FALSE(names->IsActive());
+
+    Press("Start Screen New Game");
+    ASSERT_TRUE(permissions->IsActive());
+    Press("OnContinue");
+    EXPECT_FALSE(permissions->IsActive());
+    EXPECT_TRUE(names->IsActive());
+    EXPECT_FALSE(start->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StartScreenScene, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
 
 } // namespace
