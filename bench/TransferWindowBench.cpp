@@ -97,7 +97,8 @@ void BM_TransferMarketWindowDay(benchmark::State& state)
     state.counters["resolve_ms"] = longest[5];
     FinishWindowWorld(folder);
 }
-BENCHMARK(BM_TransferMarketWindowDay)->Unit(benchmark::kMillisecond);
+// A fixed number of days: the world changes as the cycles go, so builds compare only over the same days.
+BENCHMARK(BM_TransferMarketWindowDay)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 enum class Walk { ScoutSearches, Overseas, Under23, Youth, Buyers, FreeYouth };
 

@@ -121,7 +121,16 @@ void Player::IncrementClubID()
 
 void Player::SetAsUserYouth(int scholarYear) { _clubID = scholarYear == 1 ? -20 : -10; }
 
-int Player::GetAge() { return AgeInYears(GetDateOfBirth(), DateManager::gameDate); }
+int Player::GetAge()
+{
+    const host::Date& birth = GetDateOfBirth();
+    if (!_ageKnown || _ageOn != DateManager::gameDate) {
+        _age = AgeInYears(birth, DateManager::gameDate);
+        _ageOn = DateManager::gameDate;
+        _ageKnown = true;
+    }
+    return _age;
+}
 
 const host::Date& Player::GetDateOfBirth()
 {
@@ -134,6 +143,7 @@ const host::Date& Player::GetDateOfBirth()
     }
     _dob = parsed.value_or(host::Date());
     _dobInitialised = true;
+    _ageKnown = false;
     return _dob;
 }
 

@@ -414,6 +414,10 @@ public:
     float _fitnessDecrement = 0.0f;
     host::Date _dob;
     bool _dobInitialised = false;
+    // His age on `_ageOn`: read thousands of times a day, it changes once a year.
+    host::Date _ageOn;
+    int _age = 0;
+    bool _ageKnown = false;
     Club* _currentClub = nullptr;
     host::Date _contractStartDate;
     host::Date _contractEndDate;

@@ -5,17 +5,6 @@
 
 namespace host {
 
-double Mathf::Round(double value) { return std::nearbyint(value); }
-
-int Mathf::RoundToInt(double value)
-{
-    // nearbyint follows the default rounding mode, round-half-to-even.
-    return ClampToInt<int>(std::nearbyint(value));
-}
-
-int Mathf::FloorToInt(double value) { return ClampToInt<int>(std::floor(value)); }
-int Mathf::CeilToInt(double value) { return ClampToInt<int>(std::ceil(value)); }
-
 int Mathf::Clamp(int value, int min, int max)
 {
     if (value < min) return min;

@@ -10,10 +10,11 @@ namespace host {
 class Mathf {
 public:
     // Nearest integer; exact halves go to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
-    static int RoundToInt(double value);
-    static double Round(double value);
-    static int FloorToInt(double value);
-    static int CeilToInt(double value);
+    // Inline: ratings are floored and rounded on every hot path of the day.
+    static int RoundToInt(double value) { return ClampToInt<int>(std::nearbyint(value)); }
+    static double Round(double value) { return std::nearbyint(value); }
+    static int FloorToInt(double value) { return ClampToInt<int>(std::floor(value)); }
+    static int CeilToInt(double value) { return ClampToInt<int>(std::ceil(value)); }
     static int Clamp(int value, int min, int max);
     static float Clamp(float value, float min, float max);
     static double Clamp(double value, double min, double max);

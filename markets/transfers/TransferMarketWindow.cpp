@@ -9,6 +9,7 @@
 #include "host/core/Random.h"
 #include "messages/MailManager.h"
 #include "model/Club.h"
+#include "model/DateManager.h"
 #include "model/MailType.h"
 #include "model/MoneyValue.h"
 #include "model/Player.h"
@@ -87,7 +88,6 @@ ValueFacts TakeValueFacts(Player& player)
 // A poachable player with what a search's walk tests of him, read in one visit to his record.
 struct Poachable {
     Player* player = nullptr;
-    const Club* seller = nullptr;
     double measure = 0;
     int32_t value = 0;
     int32_t club = 0;
@@ -97,10 +97,18 @@ struct Poachable {
 };
 using PoachableList = std::vector<Poachable>;
 
-Poachable Describe(Player& player, bool u23)
+// The first day of the step on which a player joining would not yet be settled: comparing his
+// joining date with it is his time in the job against the settled days, without counting them.
+host::Date SettledBefore()
 {
-    return {&player,          player.GetClub(),  Measure(player, u23), player.GetListedValue(),
-            player._clubID,   player._lastClubID, player.GetTimeInJob() > kSettledDays, TakeValueFacts(player)};
+    return host::Date::FromDayNumber(DateManager::gameDate.DayNumber() - kSettledDays);
+}
+
+Poachable Describe(Player& player, bool u23, const host::Date& settledBefore)
+{
+    const bool settled = !player.IsUnattached() && player._contractStartDate < settledBefore;
+    return {&player,          Measure(player, u23), player.GetListedValue(), player._clubID,
+            player._lastClubID, settled,             TakeValueFacts(player)};
 }
 
 // Of a player within the request's band, settled at a club that can spare him when the step began.
@@ -154,7 +162,7 @@ public:
             const Poachable& entry = list[i];
             m_players.push_back(entry.player);
             m_facts[i] = entry.facts;
-            m_buckets[Bucket(entry.measure)].push_back({entry.seller, entry.measure, entry.value, entry.club,
+            m_buckets[Bucket(entry.measure)].push_back({entry.facts.seller, entry.measure, entry.value, entry.club,
                                                          entry.last, static_cast<uint32_t>(i), entry.settled});
         }
         // Cheapest first within a whole measure: a walk stops at the first one above its price.
@@ -276,6 +284,7 @@ struct Pools {
 // its own position, so what the walk tests of a position's poachable players holds from the step's
 // start until its searches run.
 struct StepPlayers {
+    host::Date settledBefore = SettledBefore();
     std::array<Entries, kPositions> free;
     std::array<PoachableList, kPositions> poachable;
 };
@@ -301,7 +310,7 @@ StepPlayers CollectStepPlayers()
         if (player->_clubID == Club::FREE_AGENT)
             step.free[pos].push_back({player, Measure(*player, false)});
         else if (player->IsPoachable() && player->GetClub())
-            step.poachable[pos].push_back(Describe(*player, false));
+            step.poachable[pos].push_back(Describe(*player, false, step.settledBefore));
     }
     for (Entries& free : step.free) SortByMeasure(free);
     return step;
@@ -317,11 +326,11 @@ Pools PositionPools(const StepPlayers& step, int pos)
     return pools;
 }
 
-PoachableList Under23(const Players& players)
+PoachableList Under23(const Players& players, const host::Date& settledBefore)
 {
     PoachableList young;
     for (Player* player : players)
-        if (player->GetAge() < kUnder23Age) young.push_back(Describe(*player, true));
+        if (player->GetAge() < kUnder23Age) young.push_back(Describe(*player, true, settledBefore));
     return young;
 }
 
@@ -334,13 +343,13 @@ Entries Under23(const Entries& entries)
     return young;
 }
 
-Pools Under23Pools(const Pools& position)
+Pools Under23Pools(const Pools& position, const host::Date& settledBefore)
 {
     Pools pools;
     pools.free = Under23(position.free);
     SortByMeasure(pools.free);
     pools.listed = Under23(position.listed);
-    pools.poachable = PoachablePool(Under23(position.poachable.All()));
+    pools.poachable = PoachablePool(Under23(position.poachable.All(), settledBefore));
     return pools;
 }
 
@@ -624,7 +633,7 @@ void SearchStep()
         Pools pools = PositionPools(step, pos);
         VisitRequests(key, pools, false);
         if (!under23) continue;
-        Pools young = Under23Pools(pools);
+        Pools young = Under23Pools(pools, step.settledBefore);
         VisitRequests(PlayingPosition::None, young, true);
     }
 }
