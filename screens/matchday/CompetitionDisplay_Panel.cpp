@@ -219,10 +219,9 @@ CompetitionDisplay_Panel* CompetitionDisplay_Panel::Create(host::GameObject* par
     panel->_competitionDropdown = MakeDropdown(built, "Competitions Competition");
     panel->_competitionDropdown->onValueChanged.Subscribe([panel](int) { panel->CompetitionChanged(); });
     panel->_leagueDisplayHolder = built.Find("Competitions League");
-    panel->_leagueDisplay = LeagueTable_Display::Create(panel->_leagueDisplayHolder, landscape);
-    // The editor's rows open the editor's squad list.
-    if (objectName.find("Editor") != std::string::npos && panel->_leagueDisplay->_rowTemplate)
-        panel->_leagueDisplay->_rowTemplate->gameObject()->SetName("League Row Editor");
+    // The editor's rows rename their clubs.
+    panel->_leagueDisplay = LeagueTable_Display::Create(panel->_leagueDisplayHolder, landscape,
+                                                        objectName.find("Editor") != std::string::npos);
     panel->_clGroupsHolder = built.Find("Competitions Groups");
     BindGroups(built, "Competitions Groups", panel->_clGroups);
     panel->_uefaGroupsHolder = built.Find("Competitions Groups Twelve");
