@@ -6,6 +6,8 @@
 #include "host/core/GameObject.h"
 #include "host/core/Log.h"
 #include "host/ui/Button.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/Image.h"
 #include "host/ui/InputField.h"
 #include "host/ui/Text.h"
 #include "model/BinaryWriter.h"
@@ -322,6 +324,9 @@ TEST_P(DataEditor, ALeagueRowOfTheEditorRenamesItsClub)
         if (row->ID() == league->_compID) row->OnGoToLeague();
     host::App::RunFrames(3);
     ASSERT_TRUE(viewer->IsActive());
+    // The chosen league is named, not shown by its id, and a trophy without a picture is no white box.
+    EXPECT_EQ(viewer->_competitionDropdown->captionText()->text(), CompetitionManager::GetCompetitionName(league->_compID));
+    EXPECT_FALSE(viewer->trophyImage->enabled());
     const std::vector<LeagueEntry*>& rows = viewer->_leagueDisplay->Rows();
     ASSERT_EQ(rows.size(), 2u);
     LeagueEntry* row = rows[0];
