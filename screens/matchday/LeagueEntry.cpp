@@ -119,7 +119,7 @@ void LeagueEntry::OnEndEdit()
         host::Log::Warning("Club name refused for " + club->_clubName);
         clubNameInput->SetTextWithoutNotify(club->_clubName);
         if (PanelManager* manager = PanelManager::Instance.Get())
-            manager->ShowWarning("EditClub", Renames::RefusedKey, -1, false, false);
+            manager->ShowWarning("RenameRefusedTitle", Renames::RefusedKey, -1, false, false);
         return;
     }
     clubNameInput->SetTextWithoutNotify(*name);
