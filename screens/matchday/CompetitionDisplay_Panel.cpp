@@ -27,6 +27,7 @@
 #include "simulation/GameController.h"
 #include "ui/avatars/AvatarManager.h"
 #include "ui/avatars/CompetitionBadge.h"
+#include "ui/avatars/CompetitionDropDown.h"
 #include "ui/framework/DeclaredScreens.h"
 #include "ui/framework/LayoutBuilder.h"
 #include "ui/framework/PanelManager.h"
@@ -157,6 +158,8 @@ ui::ScreenLayout MakeLayout(bool landscape)
     Part country = DropDown("Competitions Country", {0.02f, choiceBottom}, {0.37f, barBottom - 0.015f});
     country.children.push_back(MakePart(PartKind::Image, "Competitions Flag", Between({0.02f, 0.1f}, {0.14f, 0.9f})));
     country.children.push_back(MakePart(PartKind::Image, "Competitions Region Badge", Between({0.02f, 0.1f}, {0.14f, 0.9f})));
+    Part competition = DropDown("Competitions Competition", {0.39f, choiceBottom}, {0.76f, barBottom - 0.015f});
+    competition.children.push_back(CompetitionDropDown::ItemPart("Competitions Competition"));
     const ui::Placement area = Between({0.02f, buttonsTop + 0.01f}, {0.98f, choiceBottom - 0.015f});
     layout.root = MakePart(PartKind::Image, "Competitions", ui::Fill()).Style("Backdrop").Children({
         MakePart(PartKind::Image, "Competitions Top Bar", Between({0, barBottom}, {1, 1})).Style("TitleBar").Children({
@@ -166,7 +169,7 @@ ui::ScreenLayout MakeLayout(bool landscape)
             MakePart(PartKind::Image, "Competitions Trophy", Between({0.9f, 0.05f}, {0.98f, 0.95f})),
         }),
         country,
-        DropDown("Competitions Competition", {0.39f, choiceBottom}, {0.76f, barBottom - 0.015f}),
+        competition,
         Button("Competitions Back", "Back", {0.78f, choiceBottom}, {0.98f, barBottom - 0.015f}),
         MakePart(PartKind::Rect, "Competitions League", area),
         GroupHolder("Competitions Groups", 8, landscape ? 4 : 2, area),
@@ -217,12 +220,12 @@ CompetitionDisplay_Panel* CompetitionDisplay_Panel::Create(host::GameObject* par
     panel->_countryDropdown = MakeDropdown(built, "Competitions Country");
     panel->_countryDropdown->onValueChanged.Subscribe([panel](int) { panel->OnCountryChanged(); });
     panel->_competitionDropdown = MakeDropdown(built, "Competitions Competition");
+    CompetitionDropDown::Attach(built, "Competitions Competition", *panel->_competitionDropdown);
     panel->_competitionDropdown->onValueChanged.Subscribe([panel](int) { panel->CompetitionChanged(); });
     panel->_leagueDisplayHolder = built.Find("Competitions League");
-    panel->_leagueDisplay = LeagueTable_Display::Create(panel->_leagueDisplayHolder, landscape);
-    // The editor's rows open the editor's squad list.
-    if (objectName.find("Editor") != std::string::npos && panel->_leagueDisplay->_rowTemplate)
-        panel->_leagueDisplay->_rowTemplate->gameObject()->SetName("League Row Editor");
+    // The editor's rows rename their clubs.
+    panel->_leagueDisplay = LeagueTable_Display::Create(panel->_leagueDisplayHolder, landscape,
+                                                        objectName.find("Editor") != std::string::npos);
     panel->_clGroupsHolder = built.Find("Competitions Groups");
     BindGroups(built, "Competitions Groups", panel->_clGroups);
     panel->_uefaGroupsHolder = built.Find("Competitions Groups Twelve");
@@ -455,6 +458,8 @@ void CompetitionDisplay_Panel::UpdateLeagueDisplay()
     if (!_leagueDisplay || !_countryDropdown || GetEuropeanLeague() != 0) return;
     _leagueDisplay->SetCountry(GetCountryForIndex(_countryDropdown->value()));
     _leagueDisplay->SetTier(_competitionDropdown->value() + 1);
+    // A league shows its own trophy, not an empty frame or the cup shown before.
+    SetTrophyImage(OptionText());
 }
 
 std::string CompetitionDisplay_Panel::OptionText() const
@@ -473,7 +478,10 @@ void CompetitionDisplay_Panel::UpdateDisplay()
         currentCompetitionText->SetText(option);
         return;
     }
-    currentCompetitionText->SetText(CompetitionManager::GetCompetitionName(option));
+    const std::string name = CompetitionManager::GetCompetitionName(option);
+    currentCompetitionText->SetText(name);
+    // The options are ids; the closed drop-down names its choice as its open items do.
+    if (host::Text* caption = _competitionDropdown->captionText(); caption && !name.empty()) caption->SetText(name);
     if (currentBadge) {
         ShowPart(currentBadge, true);
         currentBadge->SetCompetition(option);
@@ -483,6 +491,9 @@ void CompetitionDisplay_Panel::UpdateDisplay()
 void CompetitionDisplay_Panel::SetTrophyImage(const std::string& competitionID)
 {
     SetCompetitionTrophy(competitionID, trophyImage, trophyShadowImage);
+    // Without a picture an image is a white box.
+    for (host::Image* image : {trophyImage, trophyShadowImage})
+        if (image) image->SetEnabled(image->sprite() != nullptr);
 }
 
 std::string CompetitionDisplay_Panel::CurrentCompetitionID() const

@@ -52,11 +52,7 @@ ui::ScreenLayout MakeLayout(bool landscape)
     country.children.push_back(MakePart(PartKind::Image, "Fixtures Country Flag", Between({0.02f, 0.1f}, {0.14f, 0.9f})));
     country.children.push_back(MakePart(PartKind::Image, "Fixtures Country Badge", Between({0.02f, 0.1f}, {0.14f, 0.9f})));
     Part competition = DropDown("Fixtures Competition", {0.39f, choiceBottom}, {0.76f, barBottom - 0.015f});
-    competition.children.push_back(MakePart(PartKind::Rect, "Fixtures Competition Item", Between({0, 0}, {1, 1})).Children({
-        MakePart(PartKind::Text, "Competition Item Id", Between({0, 0}, {0, 0})),
-        MakePart(PartKind::Image, "Competition Item Badge", Between({0.02f, 0.1f}, {0.14f, 0.9f})),
-        MakePart(PartKind::Text, "Competition Item Label", Between({0.16f, 0}, {0.98f, 1})).Style("Body"),
-    }));
+    competition.children.push_back(CompetitionDropDown::ItemPart("Fixtures Competition"));
     layout.root = MakePart(PartKind::Image, "Fixtures", ui::Fill()).Style("Backdrop").Children({
         MakePart(PartKind::Image, "Fixtures Top Bar", Between({0, barBottom}, {1, 1})).Style("TitleBar").Children({
             MakePart(PartKind::Image, "Fixtures Badge", Between({0.01f, 0.1f}, {0.07f, 0.9f})),
@@ -111,14 +107,7 @@ FixturesResultsDisplay_Panel* FixturesResultsDisplay_Panel::Create(host::GameObj
 
     panel->competitionDropdown = built.Find("Fixtures Competition")->AddComponent<host::Dropdown>();
     panel->competitionDropdown->SetCaptionText(built.Get<host::Text>("Fixtures Competition Label"));
-    host::GameObject* item = built.Find("Fixtures Competition Item");
-    auto* itemId = built.Get<host::Text>("Competition Item Id");
-    auto* row = item->AddComponent<CompetitionDropDown>();
-    row->id = itemId;
-    row->label = built.Get<host::Text>("Competition Item Label");
-    row->badge = built.Find("Competition Item Badge")->AddComponent<CompetitionBadge>();
-    itemId->gameObject()->SetActive(false);
-    panel->competitionDropdown->SetItemTemplate(item, itemId);
+    CompetitionDropDown::Attach(built, "Fixtures Competition", *panel->competitionDropdown);
     panel->competitionDropdown->onValueChanged.Subscribe([panel](int) { panel->CompetitionChanged(); });
 
     built.Bind("Fixtures Back", [panel] { panel->GoToLastPanel(); });

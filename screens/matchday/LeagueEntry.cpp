@@ -1,12 +1,13 @@
 #include "screens/matchday/LeagueEntry.h"
 
-#include "competitions/CompetitionManager.h"
 #include "host/core/GameObject.h"
 #include "host/core/Log.h"
+#include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/InputField.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "messages/Renames.h"
 #include "model/Club.h"
 #include "model/LeagueInfo.h"
 #include "model/World.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/ScreenInterfaces.h"
 #include "ui/hub/ClubBadge.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -110,16 +112,27 @@ void LeagueEntry::OnEndEdit()
 {
     Club* club = World::ClubByID(clubID);
     if (!clubNameInput || !club) return;
-    const std::string& name = clubNameInput->text();
-    // A name the save's records cannot hold is refused and the field shows the club's name again.
-    if (name.size() > static_cast<size_t>(CompetitionManager::MaxImportedNameBytes)) {
-        host::Log::Warning("A club name over " + std::to_string(CompetitionManager::MaxImportedNameBytes) +
-                           " bytes is refused");
+    const std::optional<std::string> name = Renames::Single(clubNameInput->text());
+    // The field counts letters, a saved record bytes: a name it cannot hold is refused, told, and
+    // the field shows the club's name again.
+    if (!name) {
+        host::Log::Warning("Club name refused for " + club->_clubName);
         clubNameInput->SetTextWithoutNotify(club->_clubName);
+        if (PanelManager* manager = PanelManager::Instance.Get())
+            manager->ShowWarning("RenameRefusedTitle", Renames::RefusedKey, -1, false, false);
         return;
     }
-    club->_clubName = name;
-    Set(_clubName, name);
+    clubNameInput->SetTextWithoutNotify(*name);
+    if (*name == club->_clubName) return;
+    club->_clubName = *name;
+    Set(_clubName, *name);
+    host::Log::Info("Club " + std::to_string(club->_clubID) + " renamed " + *name);
+}
+
+void LeagueEntry::BindControls()
+{
+    if (clubNameInput) clubNameInput->onEndEdit.Subscribe([this](const std::string&) { OnEndEdit(); });
+    if (editButton) editButton->onClick.Subscribe([this] { OnEditClub(); });
 }
 
 void LeagueEntry::RemapReferences(const host::ReferenceMap& map)
@@ -131,4 +144,5 @@ void LeagueEntry::RemapReferences(const host::ReferenceMap& map)
     clubNameInput = map.Map(clubNameInput);
     _changeIcon = map.Map(_changeIcon);
     clubBadge = map.Map(clubBadge);
+    editButton = map.Map(editButton);
 }

@@ -11,6 +11,7 @@ class Club;
 class ClubBadge;
 struct LeagueInfo;
 namespace host {
+class Button;
 class Image;
 class InputField;
 class Text;
@@ -35,6 +36,8 @@ public:
     host::InputField* clubNameInput = nullptr;
     host::Image* _changeIcon = nullptr;
     ClubBadge* clubBadge = nullptr;
+    // The editor's button that opens the club's overview (name, ground, kit).
+    host::Button* editButton = nullptr;
 
     int32_t clubID = -1;
     bool runAsEditor = false;
@@ -47,6 +50,8 @@ public:
     void OnEditName();
     void OnEditClub();
     void OnEndEdit();
+    // Joins the editor's input and button to their handlers; a copied row gets none from its template.
+    void BindControls();
 
     void RemapReferences(const host::ReferenceMap& map) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<LeagueEntry>(*this); }

@@ -6,9 +6,12 @@
 #include "host/core/ObjectCloner.h"
 #include "host/ui/RectTransform.h"
 #include "model/Club.h"
+#include "model/EnteredText.h"
 #include "screens/matchday/LeagueEntry.h"
 
+#include "host/ui/Button.h"
 #include "host/ui/Image.h"
+#include "host/ui/InputField.h"
 #include "host/ui/LayoutElement.h"
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/Text.h"
@@ -33,28 +36,48 @@ struct Column {
     const char* part;
     float from, to;
 };
-const std::array<Column, 10> kFigures = {{{"Played", 0.5f, 0.56f},
-                                          {"Won", 0.56f, 0.62f},
-                                          {"Drawn", 0.62f, 0.68f},
-                                          {"Lost", 0.68f, 0.74f},
-                                          {"For", 0.74f, 0.8f},
-                                          {"Against", 0.8f, 0.86f},
-                                          {"Difference", 0.86f, 0.92f},
-                                          {"Points", 0.92f, 0.99f},
-                                          {"Rank", 0.01f, 0.06f},
-                                          {"Name", 0.15f, 0.5f}}};
+const std::array<Column, 9> kFigures = {{{"Played", 0.5f, 0.56f},
+                                         {"Won", 0.56f, 0.62f},
+                                         {"Drawn", 0.62f, 0.68f},
+                                         {"Lost", 0.68f, 0.74f},
+                                         {"For", 0.74f, 0.8f},
+                                         {"Against", 0.8f, 0.86f},
+                                         {"Difference", 0.86f, 0.92f},
+                                         {"Points", 0.92f, 0.99f},
+                                         {"Rank", 0.01f, 0.06f}}};
+
+// A row is too low for a control's usual margins: its words keep only a sliver of them.
+void NarrowMargins(host::Text* text)
+{
+    if (!text) return;
+    host::RectTransform* rect = host::RectTransform::Of(text->gameObject());
+    rect->SetOffsetMin({6, 1});
+    rect->SetOffsetMax({-6, -1});
+}
 
 std::string RowPart(const char* part) { return std::string("League Row ") + part; }
 
-ui::ScreenLayout MakeLayout(bool landscape)
+// The editor's row types the club's name in place of showing it, with the club's edit button after it.
+std::vector<Part> NameCells(bool editor)
+{
+    if (!editor) return {MakePart(PartKind::Text, RowPart("Name"), Between({0.15f, 0}, {0.5f, 1})).Style("Body")};
+    return {MakePart(PartKind::InputField, RowPart("Name Input"), Between({0.15f, 0.08f}, {0.4f, 0.92f}, 2.0f)).Style("Field"),
+            MakePart(PartKind::Button, RowPart("Edit"), Between({0.41f, 0.08f}, {0.49f, 0.92f}, 2.0f))
+                .Term("EditClub")
+                .Sprite("RoundedPanel")
+                .Style("ButtonBlue")};
+}
+
+ui::ScreenLayout MakeLayout(bool landscape, bool editor)
 {
     std::vector<Part> cells;
     for (const Column& c : kFigures)
         cells.push_back(MakePart(PartKind::Text, RowPart(c.part), Between({c.from, 0}, {c.to, 1})).Style("Body"));
+    for (Part& cell : NameCells(editor)) cells.push_back(std::move(cell));
     cells.push_back(MakePart(PartKind::Image, RowPart("Arrow"), Between({0.065f, 0.2f}, {0.095f, 0.8f})).Sprite("IconPlay"));
     cells.push_back(MakePart(PartKind::Image, RowPart("Badge"), Between({0.1f, 0.1f}, {0.14f, 0.9f})));
     ui::ScreenLayout layout;
-    layout.name = landscape ? "LeagueTable" : "LeagueTablePort";
+    layout.name = std::string("LeagueTable") + (editor ? "Editor" : "") + (landscape ? "" : "Port");
     const float barBottom = landscape ? 0.9f : 0.93f;
     ui::Placement rowPlace;
     rowPlace.size = {0, landscape ? 36.0f : 44.0f};
@@ -65,33 +88,51 @@ ui::ScreenLayout MakeLayout(bool landscape)
         MakePart(PartKind::VerticalGroup, "League Table Rows", Between({0.02f, 0.02f}, {0.98f, barBottom - 0.01f})).Spacing(4),
         MakePart(PartKind::Image, RowPart("Template"), rowPlace).Style("Card").Children(std::move(cells)),
     });
+    if (editor) layout.handlers = {RowPart("Edit")};
     return layout;
 }
 
 } // namespace
 
-const ui::ScreenLayout& LeagueTable_Display::Layout(bool landscape)
+const ui::ScreenLayout& LeagueTable_Display::Layout(bool landscape, bool editor)
 {
-    static const ui::ScreenLayout wide = MakeLayout(true);
-    static const ui::ScreenLayout tall = MakeLayout(false);
+    static const ui::ScreenLayout wide = MakeLayout(true, false);
+    static const ui::ScreenLayout tall = MakeLayout(false, false);
+    static const ui::ScreenLayout wideEditor = MakeLayout(true, true);
+    static const ui::ScreenLayout tallEditor = MakeLayout(false, true);
+    if (editor) return landscape ? wideEditor : tallEditor;
     return landscape ? wide : tall;
 }
 
 void LeagueTable_Display::Register()
 {
-    ui::DeclaredScreens::Register(Layout(true));
-    ui::DeclaredScreens::Register(Layout(false));
+    for (bool editor : {false, true}) {
+        ui::DeclaredScreens::Register(Layout(true, editor));
+        ui::DeclaredScreens::Register(Layout(false, editor));
+    }
 }
 
-LeagueTable_Display* LeagueTable_Display::Create(host::GameObject* parent, bool landscape)
+LeagueTable_Display* LeagueTable_Display::Create(host::GameObject* parent, bool landscape, bool editor)
 {
-    const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(landscape), parent, landscape);
+    const ui::BuiltLayout built = ui::LayoutBuilder::Build(Layout(landscape, editor), parent, landscape);
     host::GameObject* templ = built.Find(RowPart("Template"));
+    // The row's name tells it it is the editor's (its press opens the editor's squad list).
+    if (editor) templ->SetName("League Row Editor");
     auto* row = templ->AddComponent<LeagueEntry>();
     auto text = [&](const char* part) { return built.Get<host::Text>(RowPart(part)); };
     row->_background = built.Get<host::Image>(RowPart("Template"));
     row->_rank = text("Rank");
-    row->_clubName = text("Name");
+    if (editor) {
+        row->clubNameInput = built.Get<host::InputField>(RowPart("Name Input"));
+        row->clubNameInput->SetCharacterLimit(static_cast<int>(EnteredText::MaxBytes));
+        row->editButton = built.Get<host::Button>(RowPart("Edit"));
+        NarrowMargins(row->clubNameInput->textComponent());
+        // Told apart from the white rows it lies on.
+        row->clubNameInput->GetComponent<host::Image>()->SetColor(host::Color(0.88f, 0.91f, 0.95f, 1));
+        NarrowMargins(row->editButton->GetComponentInChildren<host::Text>(true));
+    } else {
+        row->_clubName = text("Name");
+    }
     row->_matchesPlayed = text("Played");
     row->_matchesWon = text("Won");
     row->_matchesDrawn = text("Drawn");
@@ -111,6 +152,8 @@ LeagueTable_Display* LeagueTable_Display::Create(host::GameObject* parent, bool 
         group->childAlignment = host::TextAnchor::UpperCenter;
     }
     FitTexts(built.root());
+    // The edit button's word is small beside the figures: it may shrink below the others.
+    if (row->editButton) row->editButton->GetComponentInChildren<host::Text>(true)->SetResizeTextMinSize(8);
     // Each row keeps its height, however many clubs.
     templ->AddComponent<host::LayoutElement>()->SetPreferredHeight(host::RectTransform::Of(templ)->sizeDelta().y);
     rows->SetActive(false);
@@ -201,7 +244,9 @@ void LeagueTable_Display::UpdateTableDisplay()
             rect->SetLocalScale({1, 1});
             rect->SetAnchoredPosition({0, 0});
         }
-        _leagueDisplay.push_back(copy->GetComponent<LeagueEntry>());
+        auto* row = copy->GetComponent<LeagueEntry>();
+        row->BindControls();
+        _leagueDisplay.push_back(row);
     }
     while (_leagueDisplay.size() > _leagueTable.size()) {
         host::Object::Destroy(_leagueDisplay.back()->gameObject());

@@ -37,10 +37,11 @@ public:
     const std::vector<LeagueEntry*>& Rows() const { return _leagueDisplay; }
     void UpdateTableDisplay();
 
-    // The table as a screen shows it: a title, the rows under it.
-    static const ui::ScreenLayout& Layout(bool landscape);
+    // The table as a screen shows it: a title, the rows under it. The data editor's rows type
+    // the club's name and carry the club's edit button.
+    static const ui::ScreenLayout& Layout(bool landscape, bool editor = false);
     static void Register();
-    static LeagueTable_Display* Create(host::GameObject* parent, bool landscape);
+    static LeagueTable_Display* Create(host::GameObject* parent, bool landscape, bool editor = false);
 
 protected:
     void OnEnable() override;

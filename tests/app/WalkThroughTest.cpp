@@ -1718,6 +1718,42 @@ TEST_P(NamePackWalk, ARefusedPackChangesNothingAndASoundOneIsSaved)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NamePackWalk, ::testing::Values(false, true), LayoutName);
 
+class EditorRenameWalk : public WalkThroughTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void AfterStep(const Script::Step& step) override
+    {
+        SCOPED_TRACE(step.source);
+        const Club* club = GameController::Instance ? GameController::Instance->GetMyClub() : nullptr;
+        if (step.source == "new-career") {
+            ASSERT_NE(club, nullptr);
+            EXPECT_EQ(club->_clubName, "Atlético Torém");
+        } else if (step.source.rfind("type ", 0) == 0) {
+            ASSERT_NE(club, nullptr);
+            EXPECT_EQ(club->_clubName, "Torém Rovers");
+        } else if (step.source == "load") {
+            ASSERT_NE(club, nullptr);
+            EXPECT_EQ(club->_clubName, "Torém Rovers");
+            m_kept = true;
+        }
+    }
+
+    bool m_kept = false;
+};
+
+TEST_P(EditorRenameWalk, TheUsersClubRenamedInTheEditorIsSavedAndLoaded)
+{
+    host::FolderCloud cloud(DataFolder() + "/cloud", DataFolder(), 0);
+    ASSERT_TRUE(cloudcalls::CreateAccount(cloud, "ann@example.org", "secret-1").Done());
+    host::CloudService::Install(&cloud);
+    PlaySmall("editor-rename.txt", GetParam());
+    cloud.WaitIdle();
+    host::CloudService::Install(nullptr);
+    EXPECT_TRUE(m_kept);
+    ExpectShotsMatchStored({"editor-rename"}, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, EditorRenameWalk, ::testing::Values(false, true), LayoutName);
+
 // The cloud save as a player with two devices uses it: device A saves a career, makes an account
 // at the start and copies the career up; a fresh device B signs in by e-mail and loads it; then,
 // the cloud copy damaged, A's cloud load is refused and its own save loads.

@@ -6,11 +6,17 @@
 #include "host/core/GameObject.h"
 #include "host/core/Log.h"
 #include "host/ui/Button.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/Image.h"
 #include "host/ui/InputField.h"
 #include "host/ui/Text.h"
 #include "model/BinaryWriter.h"
 #include "model/DataManager.h"
+#include "model/World.h"
+#include "screens/matchday/CompetitionDisplay_Panel.h"
 #include "screens/matchday/CompetitionEntry.h"
+#include "screens/matchday/LeagueEntry.h"
+#include "screens/matchday/LeagueTable_Display.h"
 #include "screens/services/EditorExport.h"
 #include "screens/services/EditorImport.h"
 #include "screens/services/EditorMain.h"
@@ -18,6 +24,7 @@
 #include "support/CloudCalls.h"
 #include "support/TestOutput.h"
 #include "support/WorldBuilder.h"
+#include "ui/TestScreens.h"
 
 #include <filesystem>
 #include <string>
@@ -97,9 +104,11 @@ protected:
         editor = EditorMain::Create(screens->gameObject(), landscape);
         exporter = EditorExport::Create(screens->gameObject(), landscape);
         importer = EditorImport::Create(screens->gameObject(), landscape);
+        viewer = CompetitionDisplay_Panel::Create(screens->gameObject(), landscape, EditorMain::kLeagueViewerName);
+        overview = host::RectTransform::CreateObject("Board Overview", screens->gameObject())->gameObject()->AddComponent<OverviewProbe>();
         PanelGroup group;
         group.m_groupID = "MainNav";
-        group.m_panels = {editor, exporter, importer};
+        group.m_panels = {editor, exporter, importer, viewer, overview};
         manager->m_panelGroups.push_back(group);
         Show(editor);
     }
@@ -132,6 +141,8 @@ protected:
     EditorMain* editor = nullptr;
     EditorExport* exporter = nullptr;
     EditorImport* importer = nullptr;
+    CompetitionDisplay_Panel* viewer = nullptr;
+    OverviewProbe* overview = nullptr;
 };
 
 TEST_P(DataEditor, TheUsersCountryComesFirstThenEachCountryThenTheContinentalCompetitions)
@@ -300,3 +311,85 @@ TEST_P(DataEditor, APackIsAppliedOnlyWhenEveryFileArrivedAndPassed)
 INSTANTIATE_TEST_SUITE_P(Layouts, DataEditor, ::testing::Bool(), [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
 
 } // namespace
+
+// The league viewer's rows type their club's name in place: a typed name is the club's at the end
+// of the edit, a refused one gives the field back the club's name, and the edit button opens the
+// club's overview for editing.
+TEST_P(DataEditor, ALeagueRowOfTheEditorRenamesItsClub)
+{
+    mine->_clubName = "Harbour Town";
+    rivalA->_clubName = "Quay United";
+    MakeEditor();
+    for (CompetitionEntry* row : editor->competitionDisplay->competitionDisplay)
+        if (row->ID() == league->_compID) row->OnGoToLeague();
+    host::App::RunFrames(3);
+    ASSERT_TRUE(viewer->IsActive());
+    // The chosen league is named, not shown by its id, and a trophy without a picture is no white box.
+    EXPECT_EQ(viewer->_competitionDropdown->captionText()->text(), CompetitionManager::GetCompetitionName(league->_compID));
+    EXPECT_FALSE(viewer->trophyImage->enabled());
+    const std::vector<LeagueEntry*>& rows = viewer->_leagueDisplay->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    LeagueEntry* row = rows[0];
+    Club* club = World::ClubByID(row->clubID);
+    ASSERT_NE(club, nullptr);
+    ASSERT_NE(row->clubNameInput, nullptr);
+    EXPECT_EQ(row->clubNameInput->text(), club->_clubName);
+
+    struct Case {
+        std::string typed;
+        std::string name;
+        bool refused;
+    };
+    // Typing stops at 64 letters; 40 accented ones are 80 bytes, more than a saved name holds.
+    std::string accented;
+    for (int i = 0; i < 40; ++i) accented += "\u00e9";
+    const Case cases[] = {
+        {"  Harbour Rovers ", "Harbour Rovers", false},
+        {accented, "Harbour Rovers", true},
+        {std::string(70, 'x'), std::string(64, 'x'), false},
+        {"", "", false},
+        {"Harbour Town", "Harbour Town", false},
+        {"Harbour Town", "Harbour Town", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        host::Input::InjectClick(host::RectTransform::Of(row->clubNameInput->gameObject())->WorldRect().Center());
+        host::App::Step();
+        ASSERT_TRUE(row->clubNameInput->isFocused());
+        const int warnings = host::Log::Count(host::Log::Level::Warning);
+        row->clubNameInput->SetTextWithoutNotify("");
+        host::Input::InjectText(c.typed);
+        host::App::Step();
+        host::Input::InjectKeyPress(host::KeyCode::Return);
+        host::App::Step();
+        EXPECT_FALSE(row->clubNameInput->isFocused());
+        EXPECT_EQ(club->_clubName, c.name);
+        EXPECT_EQ(row->clubNameInput->text(), c.name);
+        EXPECT_EQ(host::Log::Count(host::Log::Level::Warning), warnings + (c.refused ? 1 : 0));
+    }
+    club->_clubName = "Harbour Rovers";
+    viewer->_leagueDisplay->UpdateTableDisplay();
+    host::App::RunFrames(1);
+    EXPECT_EQ(row->clubNameInput->text(), "Harbour Rovers");
+    ExpectGolden(GoldenDir(), "editor-league");
+
+    host::Input::InjectClick(host::RectTransform::Of(rows[1]->editButton->gameObject())->WorldRect().Center());
+    host::App::RunFrames(2);
+    EXPECT_EQ(overview->club, World::ClubByID(rows[1]->clubID));
+    EXPECT_TRUE(overview->IsActive());
+}
+
+// The ordinary table shows names and has no editing controls.
+TEST_P(DataEditor, TheOrdinaryLeagueTableHasNoEditingControls)
+{
+    LeagueTable_Display* table = LeagueTable_Display::Create(screens->gameObject(), landscape);
+    table->SetCountry(Country::Brazil);
+    table->UpdateTableDisplay();
+    ASSERT_FALSE(table->Rows().empty());
+    for (const LeagueEntry* row : table->Rows()) {
+        EXPECT_EQ(row->clubNameInput, nullptr);
+        EXPECT_EQ(row->editButton, nullptr);
+        EXPECT_NE(row->_clubName, nullptr);
+        EXPECT_FALSE(row->runAsEditor);
+    }
+}
