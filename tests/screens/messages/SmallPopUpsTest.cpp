@@ -283,6 +283,13 @@ TEST_P(SmallPopUpsTest, TheSoftRestartCostsAFifthOfTheCoins)
         question->OnDecline();
         host::App::RunFrames(30);
     }
+    // A cost of thousands is grouped as every coin figure is.
+    store.CurrentUser->_coins = 32550;
+    question->BringIn();
+    host::App::RunFrames(30);
+    EXPECT_EQ(question->softRestartCostTxt->text(), "Costs 6,510 coins");
+    question->OnDecline();
+    host::App::RunFrames(30);
     store.CurrentUser->_coins = 1004;
     question->BringIn();
     host::App::RunFrames(30);
