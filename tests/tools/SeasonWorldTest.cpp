@@ -1,3 +1,4 @@
+#include "host/core/Log.h"
 #include "simulation/SimulationWorld.h"
 #include "simulation/SquadController.h"
 #include "tools/seasonrunner/SeasonMarket.h"
@@ -51,6 +52,27 @@ TEST_F(SeasonWorldTest, LineCountsTheSeasonsTwoWindows)
     ASSERT_EQ(world.Seasons().size(), 2u);
     EXPECT_NE(world.Seasons()[0].Line().find(" transfers=3 loans=3 "), std::string::npos) << world.Seasons()[0].Line();
     EXPECT_NE(world.Seasons()[1].Line().find(" transfers=5 loans=0 "), std::string::npos) << world.Seasons()[1].Line();
+}
+
+// Only warnings and errors are tallied, each distinct line with its count; debug and info lines are not.
+TEST_F(SeasonWorldTest, LineTalliesWarningsAndErrorsOnly)
+{
+    host::Log::Debug("Europa Winner is Somewhere FC");
+    host::Log::Info("Loaded");
+    host::Log::Warning("Pool short");
+    host::Log::Warning("Pool short");
+    host::Log::Error("Search lost");
+    SeasonEnd(2021);
+    host::Log::Warning("Pool short");
+    SeasonEnd(2022);
+
+    ASSERT_EQ(world.Seasons().size(), 2u);
+    const std::string first = world.Seasons()[0].Line();
+    EXPECT_NE(first.find(" log[Error: Search lost]=1 log[Warning: Pool short]=2"), std::string::npos) << first;
+    EXPECT_EQ(first.find("Europa"), std::string::npos) << first;
+    EXPECT_EQ(first.find("Loaded"), std::string::npos) << first;
+    const std::string second = world.Seasons()[1].Line();
+    EXPECT_EQ(second.substr(second.find(" log[")), " log[Warning: Pool short]=1");
 }
 
 } // namespace

@@ -75,7 +75,8 @@ SeasonWorld::~SeasonWorld() { host::Log::SetObserver(nullptr); }
 
 void SeasonWorld::Observe(host::Log::Level level, std::string_view message)
 {
-    if (level == host::Log::Level::Info) return;
+    // Debug traces (a winner's name, a retirement count) are no warnings.
+    if (level != host::Log::Level::Warning && level != host::Log::Level::Error) return;
     std::string line = level == host::Log::Level::Error ? "Error: " : "Warning: ";
     line += message;
     ++s_logLines[line];
