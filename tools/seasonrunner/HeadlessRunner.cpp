@@ -307,7 +307,7 @@ HeadlessRunner::Figures HeadlessRunner::Run()
             finance.SeasonEnd(DateManager::gameDate.Year() - 1);
             targets.SeasonEnd(DateManager::gameDate.Year() - 1);
             career.SeasonEnd(DateManager::gameDate.Year() - 1);
-            world.SeasonEnd(DateManager::gameDate.Year() - 1);
+            world.SeasonEnd(DateManager::gameDate.Year() - 1, market.Windows());
             figures.moraleSeasons.push_back(SeasonMorale::Take(DateManager::gameDate.Year() - 1));
         }
         if (!figures.failed && !SeasonMorale::Check(figures.failure)) figures.failed = true;

@@ -1,6 +1,7 @@
 #include "SeasonWorld.h"
 
 #include "model/Club.h"
+#include "model/DateManager.h"
 #include "model/FinanceController.h"
 #include "model/Staff.h"
 #include "model/World.h"
@@ -31,6 +32,19 @@ std::string Joined(const int* counts, size_t size)
     return text;
 }
 
+// Season Y runs from its start day in Y to that day in Y+1: its windows are the summer one of Y
+// and the winter one of Y+1, each known by its last open day.
+void CountMoves(const std::vector<SeasonMarket::Window>& windows, SeasonWorld::Season& row)
+{
+    const host::Date from(row.season, DateManager::startMonth, DateManager::startDay);
+    const host::Date to(row.season + 1, DateManager::startMonth, DateManager::startDay);
+    for (const SeasonMarket::Window& window : windows) {
+        if (window.closed < from || window.closed >= to) continue;
+        row.transfers += window.transfers;
+        row.loans += window.loans;
+    }
+}
+
 } // namespace
 
 std::string SeasonWorld::Season::Line() const
@@ -39,12 +53,13 @@ std::string SeasonWorld::Season::Line() const
     char line[768];
     std::snprintf(line, sizeof line,
                   "season=%d world user_club=%d squad_min=%d squad_mean=%.1f clubs_under_18=%d vacant_posts=%s "
-                  "financial_health=%s free_agents=%lld transfers=0 loans=0 goals_per_ticked=%.2f "
+                  "financial_health=%s free_agents=%lld transfers=%lld loans=%lld goals_per_ticked=%.2f "
                   "goals_per_statistical=%.2f home=%.3f draw=%.3f away=%.3f",
                   season, userClub, minSquad, meanSquad, clubsUnder18, Joined(vacantPosts.data(), kPosts).c_str(),
                   Joined(health.data(), kHealthLevels).c_str(), static_cast<long long>(freeAgents),
-                  PerMatch(goalsTicked, ticked), PerMatch(goalsStatistical, statistical), Share(homeWins, played),
-                  Share(draws, played), Share(awayWins, played));
+                  static_cast<long long>(transfers), static_cast<long long>(loans), PerMatch(goalsTicked, ticked),
+                  PerMatch(goalsStatistical, statistical), Share(homeWins, played), Share(draws, played),
+                  Share(awayWins, played));
     std::string text = line;
     for (const auto& [message, count] : logLines) text += " log[" + message + "]=" + std::to_string(count);
     return text;
@@ -60,7 +75,8 @@ SeasonWorld::~SeasonWorld() { host::Log::SetObserver(nullptr); }
 
 void SeasonWorld::Observe(host::Log::Level level, std::string_view message)
 {
-    if (level == host::Log::Level::Info) return;
+    // Debug traces (a winner's name, a retirement count) are no warnings.
+    if (level != host::Log::Level::Warning && level != host::Log::Level::Error) return;
     std::string line = level == host::Log::Level::Error ? "Error: " : "Warning: ";
     line += message;
     ++s_logLines[line];
@@ -75,7 +91,7 @@ SeasonWorld::Results SeasonWorld::ResultsNow()
             controller->awayWins};
 }
 
-void SeasonWorld::SeasonEnd(int32_t season)
+void SeasonWorld::SeasonEnd(int32_t season, const std::vector<SeasonMarket::Window>& windows)
 {
     Season row;
     row.season = season;
@@ -100,6 +116,7 @@ void SeasonWorld::SeasonEnd(int32_t season)
     row.minSquad = leagueClubs > 0 ? static_cast<int>(smallest) : 0;
     row.meanSquad = leagueClubs > 0 ? static_cast<double>(players) / leagueClubs : 0.0;
     row.freeAgents = static_cast<int64_t>(GameController::FreeAgents().size());
+    CountMoves(windows, row);
 
     const Results now = ResultsNow();
     row.ticked = now.ticked - m_atStart.ticked;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SeasonMarket.h"
+
 #include "host/core/Log.h"
 
 #include <array>
@@ -26,6 +28,9 @@ public:
         // League clubs by financial health 1 to 5.
         std::array<int, kHealthLevels> health{};
         int64_t freeAgents = 0;
+        // Counted as the market lines count them, over the season's two windows.
+        int64_t transfers = 0;
+        int64_t loans = 0;
         int64_t ticked = 0;
         int64_t statistical = 0;
         int64_t goalsTicked = 0;
@@ -44,8 +49,8 @@ public:
     SeasonWorld(const SeasonWorld&) = delete;
     SeasonWorld& operator=(const SeasonWorld&) = delete;
 
-    // The season that ends today, before the turnover runs.
-    void SeasonEnd(int32_t season);
+    // The season that ends today, before the turnover runs; the market's windows closed so far.
+    void SeasonEnd(int32_t season, const std::vector<SeasonMarket::Window>& windows);
     const std::vector<Season>& Seasons() const { return m_seasons; }
 
 private:
