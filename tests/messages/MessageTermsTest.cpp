@@ -3,6 +3,8 @@
 #include "host/core/Localisation.h"
 #include "messages/MailDecisions.h"
 
+#include <set>
+
 namespace {
 
 class MessageTermsTest : public MessagesWorld {};
@@ -62,10 +64,12 @@ TEST_F(MessageTermsTest, EveryMailBodyHasAPlaceForEachTextItIsFilledWith)
     // The fixture mails name fixtures that exist.
     Club& rival = AddClub();
     const int32_t fixture = AddFixture("L0", club, rival, host::Date(2020, 8, 1))._gameID;
+    const std::set<MailType> fixtureMails = {MailType::Fixtures, MailType::Friendlies, MailType::CupGameTV,
+                                             MailType::CupGameAutoTV};
     for (int pass = 0; pass < 2; ++pass) {
         user().PlayingInManagerRole = pass == 1;
         for (int type = 0; type <= 341; ++type) {
-            const bool fixtures = type == static_cast<int>(MailType::Fixtures) || type == static_cast<int>(MailType::Friendlies);
+            const bool fixtures = fixtureMails.contains(static_cast<MailType>(type));
             MailManager::AddMail(static_cast<MailType>(type), "Sender", 30, 0, 0, &player, &coach, &club,
                                  fixtures ? fixture : 1234567, std::string("1,2"), fixtures ? fixture : 7654321,
                                  fixtures ? fixture : 3, 2024, 4);
