@@ -416,9 +416,9 @@ private:
     void RebuildShape(int team, const SideShape::Key& key);
     const SlotPoints& ShiftedSlots(int team, bool byMentality);
     // What the fatigue pass reads of the tick: taken at its start and again after an injury test,
-    // whose substitute and listeners may change it. The shared stream is held through the pass.
+    // whose substitute and listeners may change it. The shared stream is held through the pass,
+    // apart from this, so that its state stays in registers.
     struct FatiguePass {
-        host::Random::Held stream;
         PitchCoord ball;
         int teamOnBall = 0;
         const Player* carrier = nullptr;
@@ -433,9 +433,9 @@ private:
     };
     void ReadTick(FatiguePass& pass) const;
     // One player's fatigue and injury draw of the pass.
-    void TirePlayer(int team, int slot, FatiguePass& pass);
-    // The injury test of a draw under the ceiling, with the stream released; the pass reads the
-    // tick again after it.
+    void TirePlayer(int team, int slot, FatiguePass& pass, host::Random::Held& stream);
+    // The injury test of a draw under the ceiling, made while the stream is released; the pass
+    // reads the tick again after it. The stream is not handed on, so that it stays in registers.
     void TestAndReread(int team, Player& player, int r, FatiguePass& pass);
     // The injury test of a player whose draw came under the ceiling.
     void InjuryTest(int team, Player& player, int r);

@@ -97,19 +97,22 @@ void MatchEngine::CheckPlannedSubstitutions()
 
 void MatchEngine::ReadTick(FatiguePass& pass) const
 {
-    pass.ball = _ballLoc;
+    const PitchCoord ball = _ballLoc;
+    pass.ball = ball;
     pass.teamOnBall = _teamOnBall;
     pass.carrier = _currentPlayer;
+    // Side by side, one call a side: inside a loop over the sides the compiler measures lane by lane.
+    pass.points[0]->To(ball, pass.distances[0]);
+    pass.points[1]->To(ball, pass.distances[1]);
     for (size_t team = 0; team < 2; ++team) {
+        pass.distances[team][0] += kKeeperDistance;
         pass.squads[team] = _teams[team];
         pass.spared[team] = _teams[team]->_injuries > kMaxInjuries;
-        pass.points[team]->To(pass.ball, pass.distances[team]);
-        pass.distances[team][0] += kKeeperDistance;
     }
 }
 
 // Defined before its callers so that the tick's loop gets it inline; the rare injury stays out.
-inline void MatchEngine::TirePlayer(int team, int slot, FatiguePass& pass)
+inline void MatchEngine::TirePlayer(int team, int slot, FatiguePass& pass, host::Random::Held& stream)
 {
     Player* player = pass.squads[static_cast<size_t>(team)]->_activePlayers[static_cast<size_t>(slot)];
     if (player == nullptr) return;
@@ -118,8 +121,12 @@ inline void MatchEngine::TirePlayer(int team, int slot, FatiguePass& pass)
     // The carrier of either side is spared: a substitute must not inherit the ball.
     if (player == pass.carrier) return;
     int r = 0;
-    if (pass.stream.RangeUnder(kInjuryDraws, kInjuryCeiling, kInjuryThreshold, r)) [[unlikely]]
+    if (stream.RangeUnder(kInjuryDraws, kInjuryCeiling, kInjuryThreshold, r)) [[unlikely]] {
+        // The injury and the substitute it calls for draw on the shared source.
+        stream.Release();
         TestAndReread(team, *player, r, pass);
+        stream.Retake();
+    }
 }
 
 void MatchEngine::TestAndReread(int team, Player& player, int r, FatiguePass& pass)
@@ -130,10 +137,7 @@ void MatchEngine::TestAndReread(int team, Player& player, int r, FatiguePass& pa
             m_keptPoints[side] = *pass.points[side];
             pass.points[side] = &m_keptPoints[side];
         }
-    // The injury and the substitute it calls for draw on the shared source.
-    pass.stream.Release();
     InjuryTest(team, player, r);
-    pass.stream.Retake();
     ReadTick(pass);
 }
 
@@ -153,9 +157,10 @@ void MatchEngine::UpdateFitnessAndInjuries()
     FatiguePass pass;
     pass.points = {&Shape(0).originDistances, &Shape(1).originDistances};
     ReadTick(pass);
+    host::Random::Held stream;
     for (int slot = 0; slot < SlotCount; ++slot)
         for (int team = 0; team < 2; ++team)
-            if (!pass.spared[static_cast<size_t>(team)]) TirePlayer(team, slot, pass);
+            if (!pass.spared[static_cast<size_t>(team)]) TirePlayer(team, slot, pass, stream);
 }
 
 void MatchEngine::TireAndTest(int team, int slot, FormationID formation)
@@ -166,7 +171,8 @@ void MatchEngine::TireAndTest(int team, int slot, FormationID formation)
     const int keeper = slot == 0 ? kKeeperDistance : 0;
     pass.distances[static_cast<size_t>(team)][static_cast<size_t>(slot)] =
         FormationManager::GetPositionOrigin(formation, slot).Distance(pass.ball) + keeper;
-    TirePlayer(team, slot, pass);
+    host::Random::Held stream;
+    TirePlayer(team, slot, pass, stream);
 }
 
 int MatchEngine::GetSubstitutionScore(Player& player, const Player& candidate, PitchCoord point, bool comfortable)
