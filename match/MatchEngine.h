@@ -416,18 +416,27 @@ private:
     void RebuildShape(int team, const SideShape::Key& key);
     const SlotPoints& ShiftedSlots(int team, bool byMentality);
     // What the fatigue pass reads of the tick: taken at its start and again after an injury test,
-    // whose substitute and listeners may change it. The shared stream is held through the pass.
+    // whose substitute and listeners may change it. The shared stream is held through the pass,
+    // apart from this, so that its state stays in registers.
     struct FatiguePass {
-        host::Random::Held stream;
         PitchCoord ball;
         int teamOnBall = 0;
         const Player* carrier = nullptr;
-        // Set by an injury test: the ball may have moved from where the distances were read.
-        bool reread = false;
+        // Each side's squad, whether it is spared (its injuries past the count) and its slots'
+        // distances from the ball, the keeper's lengthened.
+        std::array<const MatchSquad*, 2> squads{};
+        std::array<bool, 2> spared{};
+        std::array<SlotDistances::Row, 2> distances;
+        // The slot points the distances are measured from: the sides' shapes, or the copies an
+        // injury test takes before it may change them (m_keptPoints).
+        std::array<const SlotDistances*, 2> points{};
     };
     void ReadTick(FatiguePass& pass) const;
-    // TireAndTest with the distance of the slot's point from the ball already known.
-    void TirePlayer(int team, int slot, int distance, FatiguePass& pass);
+    // One player's fatigue and injury draw of the pass.
+    void TirePlayer(int team, int slot, FatiguePass& pass, host::Random::Held& stream);
+    // The injury test of a draw under the ceiling, made while the stream is released; the pass
+    // reads the tick again after it. The stream is not handed on, so that it stays in registers.
+    void TestAndReread(int team, Player& player, int r, FatiguePass& pass);
     // The injury test of a player whose draw came under the ceiling.
     void InjuryTest(int team, Player& player, int r);
     // Faults a side short of players repeats every tick: each is logged once a match.
@@ -439,6 +448,7 @@ private:
 
     std::array<SideShape, 2> m_shapes{};
     SlotPoints m_scratchPoints{};
+    std::array<SlotDistances, 2> m_keptPoints{};
     uint8_t m_loggedFaults = 0;
 };
 

@@ -21,6 +21,7 @@ namespace {
 // The injury test's odds, (100 - condition)^1.5, never reach this draw.
 constexpr int kInjuryDraws = 2000000;
 constexpr int kInjuryCeiling = 1000;
+constexpr uint64_t kInjuryThreshold = host::RandomGenerator::RangeThreshold(kInjuryDraws, kInjuryCeiling);
 // A squad whose count has reached this is spared injuries and fatigue.
 constexpr int kMaxInjuries = 5;
 // The keeper runs less than his distance to the ball says.
@@ -96,29 +97,48 @@ void MatchEngine::CheckPlannedSubstitutions()
 
 void MatchEngine::ReadTick(FatiguePass& pass) const
 {
-    pass.ball = _ballLoc;
+    const PitchCoord ball = _ballLoc;
+    pass.ball = ball;
     pass.teamOnBall = _teamOnBall;
     pass.carrier = _currentPlayer;
+    // Side by side, one call a side: inside a loop over the sides the compiler measures lane by lane.
+    pass.points[0]->To(ball, pass.distances[0]);
+    pass.points[1]->To(ball, pass.distances[1]);
+    for (size_t team = 0; team < 2; ++team) {
+        pass.distances[team][0] += kKeeperDistance;
+        pass.squads[team] = _teams[team];
+        pass.spared[team] = _teams[team]->_injuries > kMaxInjuries;
+    }
 }
 
 // Defined before its callers so that the tick's loop gets it inline; the rare injury stays out.
-inline void MatchEngine::TirePlayer(int team, int slot, int distance, FatiguePass& pass)
+inline void MatchEngine::TirePlayer(int team, int slot, FatiguePass& pass, host::Random::Held& stream)
 {
-    Player* player = _teams[static_cast<size_t>(team)]->_activePlayers[static_cast<size_t>(slot)];
+    Player* player = pass.squads[static_cast<size_t>(team)]->_activePlayers[static_cast<size_t>(slot)];
     if (player == nullptr) return;
-    if (slot == 0) distance += kKeeperDistance;
+    const int distance = pass.distances[static_cast<size_t>(team)][static_cast<size_t>(slot)];
     player->ApplyFitnessChange(static_cast<float>(distance), team == pass.teamOnBall);
     // The carrier of either side is spared: a substitute must not inherit the ball.
     if (player == pass.carrier) return;
-    const int r = pass.stream.Range(0, kInjuryDraws);
-    if (r < kInjuryCeiling) [[unlikely]] {
+    int r = 0;
+    if (stream.RangeUnder(kInjuryDraws, kInjuryCeiling, kInjuryThreshold, r)) [[unlikely]] {
         // The injury and the substitute it calls for draw on the shared source.
-        pass.stream.Release();
-        InjuryTest(team, *player, r);
-        pass.stream.Retake();
-        ReadTick(pass);
-        pass.reread = true;
+        stream.Release();
+        TestAndReread(team, *player, r, pass);
+        stream.Retake();
     }
+}
+
+void MatchEngine::TestAndReread(int team, Player& player, int r, FatiguePass& pass)
+{
+    // The rest of the pass measures from the points it began with, whatever the test changes.
+    for (size_t side = 0; side < 2; ++side)
+        if (pass.points[side] != &m_keptPoints[side]) {
+            m_keptPoints[side] = *pass.points[side];
+            pass.points[side] = &m_keptPoints[side];
+        }
+    InjuryTest(team, player, r);
+    ReadTick(pass);
 }
 
 void MatchEngine::InjuryTest(int team, Player& player, int r)
@@ -134,29 +154,25 @@ void MatchEngine::InjuryTest(int team, Player& player, int r)
 void MatchEngine::UpdateFitnessAndInjuries()
 {
     if (_activeFixture && _activeFixture->_fixtureType == FixtureType::U23) return;
-    // Where each side's slots stand, once a tick; an injury earlier in the pass can spare the rest.
-    const SideShape& home = Shape(0);
-    const SideShape& away = Shape(1);
-    const std::array<SlotPoints, 2> origins{home.origins, away.origins};
     FatiguePass pass;
+    pass.points = {&Shape(0).originDistances, &Shape(1).originDistances};
     ReadTick(pass);
-    std::array<SlotDistances::Row, 2> distances;
-    home.originDistances.To(pass.ball, distances[0]);
-    away.originDistances.To(pass.ball, distances[1]);
-    for (size_t slot = 0; slot < SlotCount; ++slot)
-        for (size_t team = 0; team < 2; ++team) {
-            if (_teams[team]->_injuries > kMaxInjuries) continue;
-            // After an injury test the ball is where the tick now has it, from the same points.
-            const int distance = pass.reread ? origins[team][slot].Distance(pass.ball) : distances[team][slot];
-            TirePlayer(static_cast<int>(team), static_cast<int>(slot), distance, pass);
-        }
+    host::Random::Held stream;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        for (int team = 0; team < 2; ++team)
+            if (!pass.spared[static_cast<size_t>(team)]) TirePlayer(team, slot, pass, stream);
 }
 
 void MatchEngine::TireAndTest(int team, int slot, FormationID formation)
 {
     FatiguePass pass;
+    pass.points = {&Shape(0).originDistances, &Shape(1).originDistances};
     ReadTick(pass);
-    TirePlayer(team, slot, FormationManager::GetPositionOrigin(formation, slot).Distance(pass.ball), pass);
+    const int keeper = slot == 0 ? kKeeperDistance : 0;
+    pass.distances[static_cast<size_t>(team)][static_cast<size_t>(slot)] =
+        FormationManager::GetPositionOrigin(formation, slot).Distance(pass.ball) + keeper;
+    host::Random::Held stream;
+    TirePlayer(team, slot, pass, stream);
 }
 
 int MatchEngine::GetSubstitutionScore(Player& player, const Player& candidate, PitchCoord point, bool comfortable)

@@ -52,6 +52,19 @@ public:
             if (s_script) [[unlikely]] return ScriptedWhileHeld(min, max);
             return m_stream.Range(min, max);
         }
+        // Range(0, span) < below, the draw in value when it is; threshold is
+        // RandomGenerator::RangeThreshold(span, below). The same draw as Range's.
+        bool RangeUnder(int span, int below, uint64_t threshold, int& value)
+        {
+            if (s_script) [[unlikely]] {
+                value = ScriptedWhileHeld(0, span);
+                return value < below;
+            }
+            const uint64_t bits = m_stream.Next();
+            if (bits >= threshold) [[likely]] return false;
+            value = RandomGenerator::Scale(bits, 0, span);
+            return true;
+        }
         void Release()
         {
             if (m_held) s_source = m_stream;

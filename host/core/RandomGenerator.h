@@ -23,10 +23,24 @@ public:
     int Range(int min, int max)
     {
         if (max <= min) return min;
+        return Scale(Next(), min, max);
+    }
+    // The whole number Range(min, max) makes of a raw draw; rising with the bits. Needs min < max.
+    static int Scale(uint64_t bits, int min, int max)
+    {
         const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
         // Multiply-shift keeps the draw unbiased enough for a game and free of division.
-        const uint64_t r = static_cast<uint64_t>((static_cast<unsigned __int128>(Next()) * span) >> 64);
+        const uint64_t r = static_cast<uint64_t>((static_cast<unsigned __int128>(bits) * span) >> 64);
         return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(r));
+    }
+    // The fewest raw bits that Range(0, span) turns into below or more: a draw is under below
+    // exactly when its bits are under this, so a hot test can skip the multiply. Needs
+    // 0 < below < span.
+    static constexpr uint64_t RangeThreshold(int span, int below)
+    {
+        const unsigned __int128 scaled = static_cast<unsigned __int128>(static_cast<uint64_t>(below)) << 64;
+        const uint64_t wide = static_cast<uint64_t>(span);
+        return static_cast<uint64_t>((scaled + wide - 1) / wide);
     }
     // Real from min to max, both included; min when max <= min.
     float Range(float min, float max)

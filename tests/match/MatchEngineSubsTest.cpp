@@ -347,6 +347,38 @@ TEST_F(MatchFitnessTest, TheInjuryThatFillsTheCountSparesTheRestOfThatSide)
     EXPECT_FALSE(later->IsInjured());
 }
 
+// An injury's listeners may move the ball and change the set-up: the rest of the pass measures
+// from where the ball now is, but from the slot points the pass began with.
+TEST_F(MatchFitnessTest, AfterAnInjuryTheRestRunFromTheNewBallAndTheFirstPoints)
+{
+    home.squad()._injuries = 6;  // only the away side runs
+    Player* tired = away.slot(2);
+    tired->_fitness = 0.0f;
+    Player& runner = *away.slot(9);
+    runner._fitnessDecrement = -0.3f;
+    RateStartersAbove(away, 30.0f);
+    PlaceBall(0, {10, 14});
+    const PitchCoord moved(3, 26);
+    engine->PlayerInjured_Event.Subscribe([this, moved](Player*) {
+        engine->_ballLoc = moved;
+        away.squad()._formation = FormationID::_352;
+        // A listener that picks a player reads the new set-up.
+        engine->SelectPlayer(&away.squad(), MatchEngine::Defending, moved, 0.1f, false, nullptr);
+    });
+    script.Push({1999999});
+    script.Push({1999999});
+    script.Push({0});
+    for (int i = 0; i < 40; ++i) script.Push({1999999});
+    engine->UpdateFitnessAndInjuries();
+    ASSERT_EQ(injured, std::vector<Player*>{tired});
+
+    const int d = FormationManager::GetPositionOrigin(FormationID::_442, 9).Distance(moved);
+    // The fixture tells the three readings apart.
+    ASSERT_NE(d, FormationManager::GetPositionOrigin(FormationID::_442, 9).Distance(PitchCoord(10, 14)));
+    ASSERT_NE(d, FormationManager::GetPositionOrigin(FormationID::_352, 9).Distance(moved));
+    EXPECT_FLOAT_EQ(runner._fitness, 100.0f - static_cast<float>(std::max(50 - d, 1)) * 0.3f / 340.0f);
+}
+
 TEST_F(MatchFitnessTest, UnderTwentyThreeMatchesSkipThePass)
 {
     fixture._fixtureType = FixtureType::U23;

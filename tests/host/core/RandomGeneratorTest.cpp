@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using host::Random;
 using host::RandomGenerator;
 
@@ -45,4 +47,44 @@ TEST(RandomGenerator, SharedSourceIsOneInstanceAndOthersLeaveItAlone)
 
     own.Seed(42);
     EXPECT_EQ(own.Range(0, 1000000), first);
+}
+
+// A threshold on the raw bits stands in for a whole-number draw only if it sits exactly on the
+// edge where the draw reaches below: Scale rises with the bits, so the two sides of the edge
+// decide every draw.
+TEST(RandomGenerator, RangeThresholdSitsOnTheDrawsEdge)
+{
+    struct Case {
+        int span;
+        int below;
+    };
+    const Case cases[] = {{2000000, 1000}, {2000000, 1}, {2000000, 1999999}, {100, 37}, {3, 1}, {7, 6},
+                          {2147483647, 1073741824}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.span << " under " << c.below);
+        const uint64_t t = RandomGenerator::RangeThreshold(c.span, c.below);
+        ASSERT_GT(t, 0u);
+        EXPECT_EQ(RandomGenerator::Scale(t - 1, 0, c.span), c.below - 1);
+        EXPECT_EQ(RandomGenerator::Scale(t, 0, c.span), c.below);
+    }
+}
+
+TEST(RandomGenerator, HeldRangeUnderDrawsAsRangeDoes)
+{
+    constexpr int span = 2000000;
+    constexpr int below = 1000000;
+    constexpr uint64_t threshold = RandomGenerator::RangeThreshold(span, below);
+    Random::InitState(9);
+    std::vector<int> expected;
+    for (int i = 0; i < 200; ++i) expected.push_back(Random::Range(0, span));
+    Random::InitState(9);
+    Random::Held held;
+    for (int i = 0; i < 200; ++i) {
+        int value = -1;
+        const bool under = held.RangeUnder(span, below, threshold, value);
+        EXPECT_EQ(under, expected[i] < below) << i;
+        if (under) {
+            EXPECT_EQ(value, expected[i]) << i;
+        }
+    }
 }
