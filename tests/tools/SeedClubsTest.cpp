@@ -90,6 +90,10 @@ TEST(SeedClubs, HealthMatchesTheBalanceAndSponsorSlotsStartEmpty)
         const int64_t b = f._balance;
         const int health = b > 3 * t ? 1 : b > 3 * t / 2 ? 2 : b > -3 * t / 2 ? 3 : b > -3 * t ? 4 : 5;
         EXPECT_EQ(f._financialHealth, health) << club->_clubID;
+        // Only a poor club starts in debt: a new manager's "Okay" club has money in the bank.
+        if (health <= 3) {
+            EXPECT_GE(b, 0) << club->_clubID;
+        }
         EXPECT_LE(std::abs(b), 999999999);
         EXPECT_GT(f._wageBudget, 0);
         EXPECT_EQ(f._wageBudget % 52, 0);

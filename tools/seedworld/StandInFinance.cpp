@@ -24,7 +24,9 @@ void StandInFinance::DrawHealthAndBalance(SeedClub& club, SeedRandom& random)
     switch (health) {
     case 1: low = 3 * t + 1; high = 5 * t; break;
     case 2: low = 3 * t / 2 + 1; high = 3 * t; break;
-    case 3: low = -3 * t / 2 + 1; high = 3 * t / 2; break;
+    // The fair band reaches down to -1.5 x threshold, but a club drawn fair starts solvent: only
+    // the poor bands begin in debt, so no "Okay" club hands a new manager a huge overdraft.
+    case 3: low = 0; high = 3 * t / 2; break;
     case 4: low = -3 * t + 1; high = -3 * t / 2; break;
     default: low = -5 * t; high = -3 * t; break;
     }
