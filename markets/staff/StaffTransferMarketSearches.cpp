@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <deque>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -178,9 +177,9 @@ struct RolePool {
     std::vector<PlaceSet> atLeast = std::vector<PlaceSet>(Ratings);
     std::vector<PlaceSet> atMost = std::vector<PlaceSet>(Ratings);
     PlaceSet free;
-    // The places of the searchers' nationalities, made on first use in a pass.
-    std::vector<std::pair<const std::string*, PlaceSet>> nationals;
-    size_t nationalsUsed = 0;
+    // The places of the searchers' nationalities by the pass's nationality slot, made on first use.
+    std::vector<PlaceSet> nationals;
+    std::vector<bool> nationalsMade;
     // The places by last club (a club id above 0), and where each club's run starts.
     std::vector<uint32_t> byLastClub;
     std::vector<uint32_t> firstOfLastClub;
@@ -191,7 +190,7 @@ struct RolePool {
         for (PlaceSet& set : atLeast) set.Reset(entries.size());
         for (PlaceSet& set : atMost) set.Reset(entries.size());
         free.Reset(entries.size());
-        nationalsUsed = 0;
+        nationalsMade.clear();
         for (size_t i = 0; i < entries.size(); ++i) {
             atLeast[Row(entries[i].rating)].Set(i);
             atMost[Row(entries[i].rating)].Set(i);
@@ -261,14 +260,14 @@ struct RolePool {
         else band.Both(atLeast[Row(lo)], atMost[Row(hi)], without);
     }
 
-    // The places of staff of that nationality (the searchers' own, from one pass's table).
-    const PlaceSet& Nationals(const std::string& nationality)
+    // The places of staff of the nationality in that slot of the pass's table.
+    const PlaceSet& Nationals(size_t slot, const std::string& nationality)
     {
-        for (size_t i = 0; i < nationalsUsed; ++i)
-            if (nationals[i].first == &nationality) return nationals[i].second;
-        if (nationalsUsed == nationals.size()) nationals.emplace_back();
-        auto& [text, set] = nationals[nationalsUsed++];
-        text = &nationality;
+        if (slot >= nationals.size()) nationals.resize(slot + 1);
+        if (slot >= nationalsMade.size()) nationalsMade.resize(slot + 1);
+        PlaceSet& set = nationals[slot];
+        if (nationalsMade[slot]) return set;
+        nationalsMade[slot] = true;
         set.Reset(entries.size());
         const NationalityKey key(nationality);
         for (size_t i = 0; i < entries.size(); ++i)
@@ -283,9 +282,12 @@ struct RolePool {
 struct SearchPools {
     std::array<RolePool, StaffTransferMarket::RoleCount> byRole;
     RejecteeMarks rejectees;
-    // The searching clubs' nationalities by country, looked up once a pass; a deque, so that the
-    // pools' tables may point at them.
-    std::deque<std::pair<Country, std::string>> nationalities;
+    // The searching clubs' nationalities, looked up once a pass: each country's slot in `nationalities`
+    // by its number (one more slot for numbers beyond the table), -1 while not looked up.
+    static constexpr size_t CountrySlots = 1024;
+    std::vector<int16_t> slotOfCountry = std::vector<int16_t>(CountrySlots + 1, -1);
+    std::vector<Country> countries;
+    std::vector<std::string> nationalities;
     // Each pooled staff id's place in his role's pool; stale ids are told by the place's own id.
     std::vector<uint32_t> placeOf = std::vector<uint32_t>(size_t{1} << 15);
     // A search's scratch, kept between searches.
@@ -295,16 +297,25 @@ struct SearchPools {
     std::vector<uint32_t> leaders;
     std::vector<size_t> runs;
 
-    const std::string& NationalityOf(Country country)
+    // The country's slot in this pass's table of nationalities.
+    size_t NationalitySlot(Country country)
     {
-        for (const auto& [known, nationality] : nationalities)
-            if (known == country) return nationality;
-        return nationalities.emplace_back(country, Utils::GetNationality(country)).second;
+        const auto number = static_cast<size_t>(static_cast<uint32_t>(country));
+        int16_t& slot = slotOfCountry[std::min(number, CountrySlots)];
+        if (slot < 0) {
+            slot = static_cast<int16_t>(nationalities.size());
+            countries.push_back(country);
+            nationalities.push_back(Utils::GetNationality(country));
+        }
+        return static_cast<size_t>(slot);
     }
 
     // The pools of the roles marked `due`; the others are left empty.
     void Fill(const std::array<bool, StaffTransferMarket::RoleCount>& due)
     {
+        for (const Country country : countries)
+            slotOfCountry[std::min(static_cast<size_t>(static_cast<uint32_t>(country)), CountrySlots)] = -1;
+        countries.clear();
         nationalities.clear();
         for (RolePool& pool : byRole) pool.entries.clear();
         for (const auto& staff : World::StaffList()) {
@@ -396,7 +407,8 @@ void Search(StaffSearchRequest& request, Club& club, SearchPools& pools, RolePoo
     const size_t bestFree = BestFree(pools.freeBand, pool, lower, freeUpper, pools);
     walk.left = walk.candidates.Count();
     if (bestFree != pool.entries.size()) walk.Take(bestFree);
-    walk.candidates.ForEachAlsoIn(pool.Nationals(pools.NationalityOf(club.GetCountry())), [&walk](size_t place) {
+    const size_t slot = pools.NationalitySlot(club.GetCountry());
+    walk.candidates.ForEachAlsoIn(pool.Nationals(slot, pools.nationalities[slot]), [&walk](size_t place) {
         if (walk.Excludes(place)) {
             walk.Drop(place);
             return true;
