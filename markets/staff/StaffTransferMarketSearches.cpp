@@ -5,6 +5,7 @@
 #include "host/core/Random.h"
 #include "messages/MailManager.h"
 #include "model/Club.h"
+#include "model/DateManager.h"
 #include "model/FinanceController.h"
 #include "model/MailType.h"
 #include "model/MoneyValue.h"
@@ -318,10 +319,12 @@ struct SearchPools {
         countries.clear();
         nationalities.clear();
         for (RolePool& pool : byRole) pool.entries.clear();
+        // Days in the job counted from today's number, taken once.
+        const int today = DateManager::gameDate.DayNumber();
         for (const auto& staff : World::StaffList()) {
             const auto role = static_cast<size_t>(staff->_position);
             if (role >= byRole.size() || !due[role] || staff->_clubID <= 0 || !Hireable(*staff)) continue;
-            if (InPool(*staff) || staff->GetTimeInJob() > kDaysInJobBeforeApplying)
+            if (InPool(*staff) || today - staff->ContractStartDate().DayNumber() > kDaysInJobBeforeApplying)
                 byRole[role].entries.push_back({staff->_rating, InPool(*staff), staff->_staffID, staff->_lastClub,
                                                 NationalityKey(staff->_nationality), staff.get()});
         }
