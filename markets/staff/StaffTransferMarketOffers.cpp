@@ -195,8 +195,21 @@ bool StaffTransferMarket::OpenOffersForStaffInThisRole(StaffType role)
     return false;
 }
 
+namespace {
+
+// The searches the answers end leave their lists together, once the answers are given.
+struct RemovalsHeld {
+    RemovalsHeld() { StaffTransferMarket::HoldRemovals(); }
+    ~RemovalsHeld() { StaffTransferMarket::ReleaseHeldRemovals(); }
+    RemovalsHeld(const RemovalsHeld&) = delete;
+    RemovalsHeld& operator=(const RemovalsHeld&) = delete;
+};
+
+} // namespace
+
 void StaffTransferMarket::ProcessOffers()
 {
+    const RemovalsHeld held;
     const Club* myClub = World::MyClub();
     std::vector<Staff*> movedToMyClub;
     // By index: a hire may file nothing here, but the entries must not be walked by reference.
