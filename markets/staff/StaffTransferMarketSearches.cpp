@@ -363,6 +363,8 @@ struct SearchWalk {
     }
     void Take(size_t place)
     {
+        // Room for a whole list at the first: a new search's list would otherwise grow four times.
+        if (request._applicants.empty()) request._applicants.reserve(StaffTransferMarket::ApplicantCount);
         // From the pool's own copy of the id: the record itself is read only when the offer is made.
         StaffKeyPair& applicant = request._applicants.emplace_back();
         applicant._staff = pool.entries[place].staff;
