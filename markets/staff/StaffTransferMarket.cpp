@@ -86,9 +86,39 @@ void StaffTransferMarket::RemoveSearchRequest(const RequestPtr& request)
     if (!request) return;
     request->_stage = TransferStage::AwaitingDeletion;
     if (!RoleListExists(request->_type)) return;
+    if (s_removalsHeld) {
+        s_heldRemovals.push_back(request);
+        return;
+    }
     RoleList& list = SearchRequests[static_cast<size_t>(request->_type)];
     const auto it = std::find(list.begin(), list.end(), request);
     if (it != list.end()) list.erase(it);
+}
+
+void StaffTransferMarket::HoldRemovals() { s_removalsHeld = true; }
+
+void StaffTransferMarket::ReleaseHeldRemovals()
+{
+    s_removalsHeld = false;
+    if (s_heldRemovals.empty()) return;
+    // Each held removal takes the first of its request's places still on its role's list, as it
+    // would have one by one: one walk of each list instead of one per removal.
+    const auto byAddress = [](const RequestPtr& a, const RequestPtr& b) { return a.get() < b.get(); };
+    std::sort(s_heldRemovals.begin(), s_heldRemovals.end(), byAddress);
+    std::vector<bool> done(s_heldRemovals.size(), false);
+    for (size_t role = 0; role < RoleCount; ++role)
+        std::erase_if(SearchRequests[role], [&done, &byAddress, role](const RequestPtr& request) {
+            if (static_cast<size_t>(request->_type) != role) return false;
+            const auto [first, last] = std::equal_range(s_heldRemovals.begin(), s_heldRemovals.end(), request, byAddress);
+            for (auto it = first; it != last; ++it) {
+                const auto held = static_cast<size_t>(it - s_heldRemovals.begin());
+                if (done[held]) continue;
+                done[held] = true;
+                return true;
+            }
+            return false;
+        });
+    s_heldRemovals.clear();
 }
 
 void StaffTransferMarket::ClearSearchRequests()

@@ -98,8 +98,13 @@ public:
     static void AddToGlobalTransferHistory(Staff& staff, const host::Date& date, Club* from, Club* to, int term);
     static void UpdateGlobalStaffTransferHistory();
     static std::vector<StaffTransferHistory>& GetGlobalStaffTransferHistory() { return globalStaffTransferHistory; }
-    // Marks the request for deletion and takes it off its role's list.
+    // Marks the request for deletion and takes it off its role's list (at the end of the answers
+    // while they are given).
     static void RemoveSearchRequest(const RequestPtr& request);
+    // From HoldRemovals on, RemoveSearchRequest only marks the request; ReleaseHeldRemovals takes
+    // the marked ones off their lists.
+    static void HoldRemovals();
+    static void ReleaseHeldRemovals();
     // Empties every role list that exists.
     static void ClearSearchRequests();
     // The role's list, made on first use.
@@ -164,5 +169,8 @@ public:
     // The id of the next search request.
     static inline int32_t IDIter = 0;
     static inline bool loadComplete = false;
+    // While the answers are given, the searches they end, taken off their lists together after.
+    static inline bool s_removalsHeld = false;
+    static inline std::vector<RequestPtr> s_heldRemovals;
     static inline StaffMarketTally tally;
 };

@@ -166,14 +166,16 @@ void StaffTransferMarket::MakeOffer(Staff& staff, const std::shared_ptr<StaffTra
     }
     const Club* myClub = World::MyClub();
     const bool ofMyClub = AtMyClub(staff, myClub);
-    const auto existing = ActiveOffers.find(staff._staffID);
-    if (existing != ActiveOffers.end()) {
+    // One walk of the offers: the entry is new when the walk had to add it.
+    const size_t before = ActiveOffers.size();
+    StaffOfferList& list = ActiveOffers[staff._staffID];
+    if (ActiveOffers.size() == before) {
         // The user is asked once: a second offer for his staff member goes back to its club.
         if (ofMyClub) DropOfferFor(*offer, staff);
-        else existing->second.offers.push_back(offer);
+        else list.offers.push_back(offer);
         return;
     }
-    ActiveOffers.emplace(staff._staffID, StaffOfferList{&staff, {offer}});
+    list = StaffOfferList{&staff, {offer}};
     if (ofMyClub && offer->_club)
         MailManager::AddMail(MailType::StaffApproachRequest, offer->_club->_clubName, 14, 0, 0, nullptr, &staff,
                              offer->_club, offer->_feeAmount, std::nullopt, offer->_wageAmount);
@@ -193,8 +195,21 @@ bool StaffTransferMarket::OpenOffersForStaffInThisRole(StaffType role)
     return false;
 }
 
+namespace {
+
+// The searches the answers end leave their lists together, once the answers are given.
+struct RemovalsHeld {
+    RemovalsHeld() { StaffTransferMarket::HoldRemovals(); }
+    ~RemovalsHeld() { StaffTransferMarket::ReleaseHeldRemovals(); }
+    RemovalsHeld(const RemovalsHeld&) = delete;
+    RemovalsHeld& operator=(const RemovalsHeld&) = delete;
+};
+
+} // namespace
+
 void StaffTransferMarket::ProcessOffers()
 {
+    const RemovalsHeld held;
     const Club* myClub = World::MyClub();
     std::vector<Staff*> movedToMyClub;
     // By index: a hire may file nothing here, but the entries must not be walked by reference.

@@ -5,6 +5,7 @@
 #include "host/core/Random.h"
 #include "messages/MailManager.h"
 #include "model/Club.h"
+#include "model/DateManager.h"
 #include "model/FinanceController.h"
 #include "model/MailType.h"
 #include "model/MoneyValue.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <deque>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -178,9 +178,9 @@ struct RolePool {
     std::vector<PlaceSet> atLeast = std::vector<PlaceSet>(Ratings);
     std::vector<PlaceSet> atMost = std::vector<PlaceSet>(Ratings);
     PlaceSet free;
-    // The places of the searchers' nationalities, made on first use in a pass.
-    std::vector<std::pair<const std::string*, PlaceSet>> nationals;
-    size_t nationalsUsed = 0;
+    // The places of the searchers' nationalities by the pass's nationality slot, made on first use.
+    std::vector<PlaceSet> nationals;
+    std::vector<bool> nationalsMade;
     // The places by last club (a club id above 0), and where each club's run starts.
     std::vector<uint32_t> byLastClub;
     std::vector<uint32_t> firstOfLastClub;
@@ -191,7 +191,7 @@ struct RolePool {
         for (PlaceSet& set : atLeast) set.Reset(entries.size());
         for (PlaceSet& set : atMost) set.Reset(entries.size());
         free.Reset(entries.size());
-        nationalsUsed = 0;
+        nationalsMade.clear();
         for (size_t i = 0; i < entries.size(); ++i) {
             atLeast[Row(entries[i].rating)].Set(i);
             atMost[Row(entries[i].rating)].Set(i);
@@ -261,14 +261,14 @@ struct RolePool {
         else band.Both(atLeast[Row(lo)], atMost[Row(hi)], without);
     }
 
-    // The places of staff of that nationality (the searchers' own, from one pass's table).
-    const PlaceSet& Nationals(const std::string& nationality)
+    // The places of staff of the nationality in that slot of the pass's table.
+    const PlaceSet& Nationals(size_t slot, const std::string& nationality)
     {
-        for (size_t i = 0; i < nationalsUsed; ++i)
-            if (nationals[i].first == &nationality) return nationals[i].second;
-        if (nationalsUsed == nationals.size()) nationals.emplace_back();
-        auto& [text, set] = nationals[nationalsUsed++];
-        text = &nationality;
+        if (slot >= nationals.size()) nationals.resize(slot + 1);
+        if (slot >= nationalsMade.size()) nationalsMade.resize(slot + 1);
+        PlaceSet& set = nationals[slot];
+        if (nationalsMade[slot]) return set;
+        nationalsMade[slot] = true;
         set.Reset(entries.size());
         const NationalityKey key(nationality);
         for (size_t i = 0; i < entries.size(); ++i)
@@ -283,9 +283,12 @@ struct RolePool {
 struct SearchPools {
     std::array<RolePool, StaffTransferMarket::RoleCount> byRole;
     RejecteeMarks rejectees;
-    // The searching clubs' nationalities by country, looked up once a pass; a deque, so that the
-    // pools' tables may point at them.
-    std::deque<std::pair<Country, std::string>> nationalities;
+    // The searching clubs' nationalities, looked up once a pass: each country's slot in `nationalities`
+    // by its number (one more slot for numbers beyond the table), -1 while not looked up.
+    static constexpr size_t CountrySlots = 1024;
+    std::vector<int16_t> slotOfCountry = std::vector<int16_t>(CountrySlots + 1, -1);
+    std::vector<Country> countries;
+    std::vector<std::string> nationalities;
     // Each pooled staff id's place in his role's pool; stale ids are told by the place's own id.
     std::vector<uint32_t> placeOf = std::vector<uint32_t>(size_t{1} << 15);
     // A search's scratch, kept between searches.
@@ -295,22 +298,33 @@ struct SearchPools {
     std::vector<uint32_t> leaders;
     std::vector<size_t> runs;
 
-    const std::string& NationalityOf(Country country)
+    // The country's slot in this pass's table of nationalities.
+    size_t NationalitySlot(Country country)
     {
-        for (const auto& [known, nationality] : nationalities)
-            if (known == country) return nationality;
-        return nationalities.emplace_back(country, Utils::GetNationality(country)).second;
+        const auto number = static_cast<size_t>(static_cast<uint32_t>(country));
+        int16_t& slot = slotOfCountry[std::min(number, CountrySlots)];
+        if (slot < 0) {
+            slot = static_cast<int16_t>(nationalities.size());
+            countries.push_back(country);
+            nationalities.push_back(Utils::GetNationality(country));
+        }
+        return static_cast<size_t>(slot);
     }
 
     // The pools of the roles marked `due`; the others are left empty.
     void Fill(const std::array<bool, StaffTransferMarket::RoleCount>& due)
     {
+        for (const Country country : countries)
+            slotOfCountry[std::min(static_cast<size_t>(static_cast<uint32_t>(country)), CountrySlots)] = -1;
+        countries.clear();
         nationalities.clear();
         for (RolePool& pool : byRole) pool.entries.clear();
+        // Days in the job counted from today's number, taken once.
+        const int today = DateManager::gameDate.DayNumber();
         for (const auto& staff : World::StaffList()) {
             const auto role = static_cast<size_t>(staff->_position);
             if (role >= byRole.size() || !due[role] || staff->_clubID <= 0 || !Hireable(*staff)) continue;
-            if (InPool(*staff) || staff->GetTimeInJob() > kDaysInJobBeforeApplying)
+            if (InPool(*staff) || today - staff->ContractStartDate().DayNumber() > kDaysInJobBeforeApplying)
                 byRole[role].entries.push_back({staff->_rating, InPool(*staff), staff->_staffID, staff->_lastClub,
                                                 NationalityKey(staff->_nationality), staff.get()});
         }
@@ -349,6 +363,8 @@ struct SearchWalk {
     }
     void Take(size_t place)
     {
+        // Room for a whole list at the first: a new search's list would otherwise grow four times.
+        if (request._applicants.empty()) request._applicants.reserve(StaffTransferMarket::ApplicantCount);
         // From the pool's own copy of the id: the record itself is read only when the offer is made.
         StaffKeyPair& applicant = request._applicants.emplace_back();
         applicant._staff = pool.entries[place].staff;
@@ -396,7 +412,8 @@ void Search(StaffSearchRequest& request, Club& club, SearchPools& pools, RolePoo
     const size_t bestFree = BestFree(pools.freeBand, pool, lower, freeUpper, pools);
     walk.left = walk.candidates.Count();
     if (bestFree != pool.entries.size()) walk.Take(bestFree);
-    walk.candidates.ForEachAlsoIn(pool.Nationals(pools.NationalityOf(club.GetCountry())), [&walk](size_t place) {
+    const size_t slot = pools.NationalitySlot(club.GetCountry());
+    walk.candidates.ForEachAlsoIn(pool.Nationals(slot, pools.nationalities[slot]), [&walk](size_t place) {
         if (walk.Excludes(place)) {
             walk.Drop(place);
             return true;

@@ -419,6 +419,30 @@ TEST_F(StaffMarketTest, ThePoolMemberJoinsTheHigherDivisionAndTheLoserSearchesAg
     EXPECT_TRUE(StaffTransferMarket::ActiveOffers.empty());
 }
 
+// The searches the answers fill leave their lists; the others keep their places, and a removal
+// outside the answers is at once.
+TEST_F(StaffMarketTest, TheAnswersTakeTheFilledSearchesOffTheirListsAndKeepTheRestInOrder)
+{
+    Staff& first = Pooled(StaffType::Coach, 55);
+    Staff& second = Pooled(StaffType::Coach, 56);
+    const auto wage = static_cast<int32_t>(std::max(first.GetMinimumWage(), second.GetMinimumWage())) + 1;
+    const auto firstSearch = File(Other(1), StaffType::Coach);
+    const auto keptSearch = File(Other(2), StaffType::Coach);
+    const auto lastSearch = File(Other(3), StaffType::Coach);
+    const auto scoutSearch = File(Other(2), StaffType::Scout);
+    StaffTransferMarket::MakeOffer(first, OfferFrom(Other(1), wage, 0, firstSearch));
+    StaffTransferMarket::MakeOffer(second, OfferFrom(Other(3), wage, 0, lastSearch));
+    StaffTransferMarket::ProcessOffers();
+    EXPECT_EQ(first.GetClub(), &Other(1));
+    EXPECT_EQ(second.GetClub(), &Other(3));
+    const auto& coaches = StaffTransferMarket::SearchRequests[static_cast<size_t>(StaffType::Coach)];
+    EXPECT_EQ(coaches, (StaffTransferMarket::RoleList{keptSearch}));
+    EXPECT_EQ(StaffTransferMarket::SearchRequests[static_cast<size_t>(StaffType::Scout)],
+              (StaffTransferMarket::RoleList{scoutSearch}));
+    StaffTransferMarket::RemoveSearchRequest(keptSearch);
+    EXPECT_TRUE(coaches.empty());
+}
+
 TEST_F(StaffMarketTest, AnEmployedMemberWeighsTheFeeAndTheWage)
 {
     Club& current = Other(3);
