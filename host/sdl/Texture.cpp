@@ -71,16 +71,13 @@ SDL_Surface* FromArgb(SDL_Surface* argb)
 {
     SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, argb->w, argb->h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!rgba) return nullptr;
+    // Whole words: red and blue swap places, green and alpha stay, so the loop vectorises.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "RGBA32 read as a little-endian word");
+    const auto swap = [](uint32_t p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16); };
     for (int y = 0; y < argb->h; ++y) {
         const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        auto* to = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < argb->w; ++x, to += 4) {
-            const uint32_t p = from[x];
-            to[0] = static_cast<uint8_t>(p >> 16);
-            to[1] = static_cast<uint8_t>(p >> 8);
-            to[2] = static_cast<uint8_t>(p);
-            to[3] = static_cast<uint8_t>(p >> 24);
-        }
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch);
+        for (int x = 0; x < argb->w; ++x) to[x] = swap(from[x]);
     }
     return rgba;
 }
