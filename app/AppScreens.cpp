@@ -46,6 +46,7 @@
 #include "ui/club/ClubScreens.h"
 #include "ui/framework/AdvancingPopUp.h"
 #include "ui/framework/ChangeScene.h"
+#include "ui/framework/LayoutStyles.h"
 #include "ui/framework/LoadingScene.h"
 #include "ui/framework/NotificationPopUp.h"
 #include "ui/framework/PanelRequestServer.h"
@@ -223,7 +224,7 @@ void AppScreens::StartGame(host::RenderBackend* backend, bool portrait)
         DataManager::Landscape = false;
     }
     host::UiSystem::Install(backend);
-    host::UiSystem::WarmTextAhead(true);
+    host::UiSystem::WarmTextAhead(ui::LayoutStyles::LargestFontSize(true));
     host::App::SetInputHook([] {
         if (s_stopRequested) host::App::Quit();
         host::UiSystem::InputStep();

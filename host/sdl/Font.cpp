@@ -5,6 +5,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -182,21 +183,27 @@ const std::string& WarmGlyphs()
 
 } // namespace
 
-bool Font::WarmUp(const std::function<bool()>& more)
+bool Font::WarmUp(int largestBold, const std::function<bool()>& more)
 {
-    constexpr int kFaces = (kWarmLargest - kWarmSmallest + 1) * 2;
-    constexpr int kPieces = kFaces * kWarmPiecesPerFace;
+    constexpr int kDrawnFaces = (kWarmLargest - kWarmSmallest + 1) * 2;
+    constexpr int kDrawnPieces = kDrawnFaces * kWarmPiecesPerFace;
+    const int kPieces = kDrawnPieces + std::max(0, largestBold - kWarmLargest) * kWarmPiecesPerFace;
     std::string piece;
     while (m_warmPiece < kPieces && more()) {
-        const int face = m_warmPiece / kWarmPiecesPerFace;
+        const bool drawn = m_warmPiece < kDrawnPieces;
+        const int face = drawn ? m_warmPiece / kWarmPiecesPerFace : (m_warmPiece - kDrawnPieces) / kWarmPiecesPerFace;
         const int share = m_warmPiece % kWarmPiecesPerFace;
         ++m_warmPiece;
-        TTF_Font* ttf = Face(kWarmSmallest + face / 2, face % 2 == 1, false);
+        TTF_Font* ttf = drawn ? Face(kWarmSmallest + face / 2, face % 2 == 1, false) : Face(kWarmLargest + 1 + face, true, false);
         if (!ttf) continue;
+        piece.assign(WarmGlyphs(), static_cast<size_t>(share * kWarmPieceLength), kWarmPieceLength);
         // Drawing them loads what measuring needs as well (the shaper's advances, the metrics)
         // and the glyphs' images.
-        piece.assign(WarmGlyphs(), static_cast<size_t>(share * kWarmPieceLength), kWarmPieceLength);
-        SDL_FreeSurface(TTF_RenderUTF8_Blended(ttf, piece.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (drawn) SDL_FreeSurface(TTF_RenderUTF8_Blended(ttf, piece.c_str(), SDL_Color{255, 255, 255, 255}));
+        else {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(ttf, piece.c_str(), &w, &h);
+        }
     }
     return m_warmPiece >= kPieces;
 }

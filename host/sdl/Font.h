@@ -46,8 +46,11 @@ public:
     // frame paid for every size its best fit tries. This loads the printable ASCII glyphs of the
     // regular and bold faces the texts use ahead, a few glyphs at a time while `more()` holds
     // (the frame has time to spare). True once all are loaded; nothing drawn changes.
-    bool WarmUp(const std::function<bool()>& more);
-    // The sizes loaded ahead.
+    // Above them, up to `largestBold` (where the largest bold heading's best fit starts), bold
+    // glyphs are loaded for measuring only: a headline's search tries a dozen of these sizes in
+    // one frame and draws one, and seventy faces' glyph pictures would hold megabytes.
+    bool WarmUp(int largestBold, const std::function<bool()>& more);
+    // The sizes loaded ahead and drawn: the sizes most texts are drawn at.
     static constexpr int kWarmSmallest = 10;
     static constexpr int kWarmLargest = 40;
 

@@ -51,6 +51,7 @@ Texture::~Texture()
 {
     Alive().erase(m_id);
     if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_pixelOwner) SDL_FreeSurface(m_pixelOwner);
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path)
@@ -67,22 +68,16 @@ namespace {
 
 // What every rendered text comes as: SDL's generic conversion reads each pixel through its format
 // masks, many times slower than moving the bytes; a screen's first frame renders dozens of texts.
-SDL_Surface* FromArgb(SDL_Surface* argb)
+// Turned in place: a second image of each text cost its fresh pages and a clearing pass.
+void SwapRedAndBlue(SDL_Surface* argb)
 {
-    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, argb->w, argb->h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!rgba) return nullptr;
+    // Whole words: red and blue swap places, green and alpha stay, so the loop vectorises.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "RGBA32 read as a little-endian word");
+    const auto swap = [](uint32_t p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16); };
     for (int y = 0; y < argb->h; ++y) {
-        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        auto* to = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < argb->w; ++x, to += 4) {
-            const uint32_t p = from[x];
-            to[0] = static_cast<uint8_t>(p >> 16);
-            to[1] = static_cast<uint8_t>(p >> 8);
-            to[2] = static_cast<uint8_t>(p);
-            to[3] = static_cast<uint8_t>(p >> 24);
-        }
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) row[x] = swap(row[x]);
     }
-    return rgba;
 }
 
 } // namespace
@@ -90,12 +85,21 @@ SDL_Surface* FromArgb(SDL_Surface* argb)
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface)
 {
     if (!surface) return nullptr;
-    SDL_Surface* rgba = surface;
     if (surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface)) {
-        rgba = FromArgb(surface);
-        SDL_FreeSurface(surface);
-        if (!rgba) return nullptr;
-    } else if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        // The RGBA image reads the rendered surface's own bytes, which it keeps.
+        SwapRedAndBlue(surface);
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch,
+                                                               SDL_PIXELFORMAT_RGBA32);
+        if (!view) {
+            SDL_FreeSurface(surface);
+            return nullptr;
+        }
+        auto texture = std::shared_ptr<Texture>(new Texture(view));
+        texture->m_pixelOwner = surface;
+        return texture;
+    }
+    SDL_Surface* rgba = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
         if (!rgba) return nullptr;

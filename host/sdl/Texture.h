@@ -61,6 +61,8 @@ private:
     explicit Texture(SDL_Surface* rgbaSurface);
 
     SDL_Surface* m_surface = nullptr;
+    // The surface whose bytes m_surface reads in place (a rendered text's own), freed after it.
+    SDL_Surface* m_pixelOwner = nullptr;
     int m_width = 0;
     int m_height = 0;
     uint64_t m_id = 0;

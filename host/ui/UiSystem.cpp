@@ -22,6 +22,7 @@ RenderBackend* s_backend = nullptr;
 int s_drawCalls = 0;
 bool s_wasPortrait = false;
 bool s_warmText = false;
+int s_warmLargestBold = 0;
 
 // A frame that has used less than this may load glyphs ahead until it has.
 constexpr double kWarmTextUntilSeconds = 0.004;
@@ -76,10 +77,14 @@ void UiSystem::RenderStep()
         ImmediateGui::EndFrame();
         TextTextureCache::EndFrame();
     }
-    if (s_warmText && Font::Get()->WarmUp([] { return App::FrameSecondsUsed() < kWarmTextUntilSeconds; })) s_warmText = false;
+    if (s_warmText && Font::Get()->WarmUp(s_warmLargestBold, [] { return App::FrameSecondsUsed() < kWarmTextUntilSeconds; })) s_warmText = false;
 }
 
-void UiSystem::WarmTextAhead(bool on) { s_warmText = on; }
+void UiSystem::WarmTextAhead(int largestBoldSize)
+{
+    s_warmText = true;
+    s_warmLargestBold = largestBoldSize;
+}
 
 void UiSystem::Reset()
 {

@@ -18,8 +18,9 @@ public:
     static void RenderStep();
 
     // At the end of each frame that has time to spare, the default font's glyphs are loaded
-    // ahead (the game turns it on; tests that count or time a frame's text work keep it off).
-    static void WarmTextAhead(bool on);
+    // ahead, bold ones up to `largestBoldSize` (the game turns it on; tests that count or time a
+    // frame's text work keep it off). Reset turns it off.
+    static void WarmTextAhead(int largestBoldSize);
 
     // Input, touch state and the text cache back to their start (tests); no text warmed ahead.
     static void Reset();

@@ -151,6 +151,25 @@ TEST_F(PanelManagerTest, NewspapersFollowScreensMadeAndDestroyedInactiveOnesIncl
     EXPECT_EQ(manager->GetNewsPapers(), (std::vector<BasePanel*>{second}));
 }
 
+// Screen look-ups and the newspapers share one walk: what one of them walked for, the other sees.
+TEST_F(PanelManagerTest, ScreenLookUpsAndNewspapersSeeTheSameWalk)
+{
+    auto* warning = AddPanel<KindPanel<ui::ScreenKind::WarningsPopUp>>("Warning");
+    auto* paper = AddPanel<KindPanel<ui::ScreenKind::Newspaper>>("Paper");
+    Bind();
+    EXPECT_EQ(manager->GetWarningPopUp(), warning);
+    EXPECT_EQ(manager->GetNewsPapers(), (std::vector<BasePanel*>{paper}));
+    auto* second = AddPanel<KindPanel<ui::ScreenKind::Newspaper>>("Paper 2");
+    EXPECT_EQ(manager->GetMessagePopUp(), nullptr) << "walked again: a screen was made";
+    EXPECT_EQ(manager->GetNewsPapers(), (std::vector<BasePanel*>{paper, second}));
+    auto* message = AddPanel<KindPanel<ui::ScreenKind::MessagePopUp>>("Message");
+    EXPECT_EQ(manager->GetNewsPapers(), (std::vector<BasePanel*>{paper, second}));
+    EXPECT_EQ(manager->GetMessagePopUp(), message) << "found by the newspapers' walk";
+    host::Object::DestroyImmediate(second->gameObject());
+    EXPECT_EQ(manager->GetNewsPapers(), (std::vector<BasePanel*>{paper}));
+    EXPECT_EQ(manager->GetWarningPopUp(), warning);
+}
+
 TEST_F(PanelManagerTest, HomeNavigationDoorsReachTheHomeScreen)
 {
     struct Home : KindPanel<ui::ScreenKind::HomeScreen>, ui::HomeNavigation {

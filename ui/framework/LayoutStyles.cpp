@@ -2,6 +2,7 @@
 
 #include "host/ui/ProceduralArt.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -88,6 +89,14 @@ const PartStyle* LayoutStyles::Find(std::string_view name)
 {
     const NamedStyle* found = FindIn(Styles, name);
     return found ? &found->style : nullptr;
+}
+
+int LayoutStyles::LargestFontSize(bool bold)
+{
+    int largest = 0;
+    for (const NamedStyle& entry : Styles)
+        if (entry.style.bold == bold) largest = std::max(largest, entry.style.fontSize);
+    return largest;
 }
 
 bool LayoutStyles::HasSprite(std::string_view name) { return FindIn(Sprites, name) != nullptr; }

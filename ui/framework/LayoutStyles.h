@@ -28,6 +28,9 @@ public:
     // The art of a sprite name; nullptr for a name that is not in the table.
     static std::shared_ptr<host::Sprite> Sprite(std::string_view name);
     static bool HasSprite(std::string_view name);
+    // The largest text size of the table's bold (or regular) styles: where a declared text's best
+    // fit starts.
+    static int LargestFontSize(bool bold);
 };
 
 } // namespace ui

@@ -129,23 +129,33 @@ BasePanel* PanelManager::FindBelow(ui::ScreenKind kind, std::string_view nameCon
     return nullptr;
 }
 
-// The hub holds thousands of objects: one walk indexes the first screen of every kind, so later
-// misses are look-ups. A kind whose screen has gone walks again; a kind the walk found none of
-// walks again only once a screen has been made since (the pop-up checks ask every frame).
-BasePanel* PanelManager::IndexedBelow(ui::ScreenKind kind)
+// The hub holds thousands of objects: one walk indexes the first screen of every kind and the
+// newspapers, so later misses are look-ups. A kind whose screen has gone walks again; a kind the
+// walk found none of walks again only once a screen has been made since (the pop-up checks ask
+// every frame).
+void PanelManager::IndexBelow()
 {
-    const size_t k = static_cast<size_t>(kind);
-    host::ObjectRef<BasePanel>& first = m_firstBelow[k];
-    if (first) return first.Get();
-    if (m_absentBelow[k] && m_indexedAt == BasePanel::MadeCount()) return nullptr;
     for (host::ObjectRef<BasePanel>& ref : m_firstBelow) ref.Reset();
+    m_paperRefs.clear();
+    m_papers.clear();
     for (BasePanel* panel : GetComponentsInChildren<BasePanel>(true)) {
         host::ObjectRef<BasePanel>& ref = m_firstBelow[static_cast<size_t>(panel->Kind())];
         if (!ref) ref = panel;
+        if (panel->Kind() != ui::ScreenKind::Newspaper) continue;
+        m_paperRefs.emplace_back(panel);
+        m_papers.push_back(panel);
     }
     for (size_t i = 0; i < m_firstBelow.size(); ++i) m_absentBelow[i] = !m_firstBelow[i];
     m_indexedAt = BasePanel::MadeCount();
-    return first.Get();
+}
+
+BasePanel* PanelManager::IndexedBelow(ui::ScreenKind kind)
+{
+    const size_t k = static_cast<size_t>(kind);
+    if (m_firstBelow[k]) return m_firstBelow[k].Get();
+    if (m_absentBelow[k] && m_indexedAt == BasePanel::MadeCount()) return nullptr;
+    IndexBelow();
+    return m_firstBelow[k].Get();
 }
 
 BasePanel* PanelManager::Cached(ui::ScreenKind kind, std::string_view missing)
@@ -194,15 +204,7 @@ const std::vector<BasePanel*>& PanelManager::GetNewsPapers()
 {
     const bool allLive = std::all_of(m_paperRefs.begin(), m_paperRefs.end(),
                                      [](const host::ObjectRef<BasePanel>& ref) { return static_cast<bool>(ref); });
-    if (allLive && m_papersAt == BasePanel::MadeCount()) return m_papers;
-    m_paperRefs.clear();
-    m_papers.clear();
-    for (BasePanel* panel : GetComponentsInChildren<BasePanel>(true)) {
-        if (panel->Kind() != ui::ScreenKind::Newspaper) continue;
-        m_paperRefs.emplace_back(panel);
-        m_papers.push_back(panel);
-    }
-    m_papersAt = BasePanel::MadeCount();
+    if (!allLive || m_indexedAt != BasePanel::MadeCount()) IndexBelow();
     return m_papers;
 }
 

@@ -154,7 +154,9 @@ private:
     // The screen of that kind: cached, else found below the manager; logs `missing` when none.
     BasePanel* Cached(ui::ScreenKind kind, std::string_view missing = {});
     BasePanel* FindBelow(ui::ScreenKind kind, std::string_view nameContains = {}) const;
-    // The first screen of that kind below the manager, from an index of one walk.
+    // One walk below the manager: the first screen of every kind and every newspaper.
+    void IndexBelow();
+    // The first screen of that kind below the manager, from the walk's index.
     BasePanel* IndexedBelow(ui::ScreenKind kind);
     // The cached screen of that kind cast to the interface the door hands its subject to.
     template <typename Screen>
@@ -173,12 +175,12 @@ private:
 
     std::array<host::ObjectRef<BasePanel>, ui::ScreenKindCount> m_screens;
     std::array<host::ObjectRef<BasePanel>, ui::ScreenKindCount> m_firstBelow;
-    // Kinds the last walk found no screen of, and the screen count it was taken at.
+    // Kinds the last walk found no screen of, and the screen count it was taken at (its
+    // newspapers too).
     std::array<bool, ui::ScreenKindCount> m_absentBelow{};
     uint64_t m_indexedAt = UINT64_MAX;
     std::vector<host::ObjectRef<BasePanel>> m_paperRefs;
     std::vector<BasePanel*> m_papers;
-    uint64_t m_papersAt = UINT64_MAX;
     host::ObjectRef<BasePanel> m_squadListPanelEditor;
     host::ObjectRef<BasePanel> m_staffEditorPanel;
     host::ObjectRef<BasePanel> m_clubOverviewPanel;

@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -112,6 +113,24 @@ TEST_F(DrawingTest, SlicedImageKeepsItsCorners)
     EXPECT_FALSE(IsRed(3, 50));
     EXPECT_FALSE(IsRed(100, 50));  // the centre stretches
     EXPECT_TRUE(IsRed(100, 98));
+}
+
+// A rendered text comes as ARGB words: each channel lands in its own place.
+TEST(TextureTest, ArgbSurfacesKeepEveryChannel)
+{
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(argb, nullptr);
+    const uint32_t words[2][3] = {{0x80112233u, 0xFF000000u, 0x00FFFFFFu}, {0x01020304u, 0xFFFF0000u, 0x7F00FF00u}};
+    for (int y = 0; y < 2; ++y)
+        std::memcpy(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch, words[y], sizeof words[y]);
+    const auto texture = host::Texture::FromSurface(argb);
+    ASSERT_NE(texture, nullptr);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const uint32_t w = words[y][x];
+            const host::Color expected = host::Color::FromBytes(w >> 16 & 0xFF, w >> 8 & 0xFF, w & 0xFF, w >> 24);
+            EXPECT_EQ(texture->GetPixel(x, y), expected) << x << "," << y;
+        }
 }
 
 TEST_F(DrawingTest, MeshWithBadIndicesIsSkipped)

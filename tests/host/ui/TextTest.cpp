@@ -130,6 +130,9 @@ TEST(TextLayoutTest, KeptWidthsMatchAFreshMeasureForEachSizeAndStyle)
 
 namespace {
 
+// The largest bold size warmed, as the game's headings ask.
+constexpr int kLargestBold = 110;
+
 // A rendering's pixels, to compare two faces' drawings of one text.
 std::vector<uint8_t> Rendered(Font& font, const char* text, int size, bool bold)
 {
@@ -154,7 +157,7 @@ TEST(FontWarmUpTest, WarmedFacesMeasureAndDrawAsColdOnes)
     Font cold("DejaVuSans");
     ASSERT_TRUE(cold.HasFaces()) << "the DejaVu fonts are needed (fonts-dejavu-core)";
     Font warm("DejaVuSans");
-    while (!warm.WarmUp([] { return true; })) {
+    while (!warm.WarmUp(kLargestBold, [] { return true; })) {
     }
     struct Case {
         const char* text;
@@ -164,7 +167,9 @@ TEST(FontWarmUpTest, WarmedFacesMeasureAndDrawAsColdOnes)
     const Case cases[] = {{"Harbour Rovers 2 - 0 City", Font::kWarmSmallest, false}, {"WAVE AVAToday, 17:45", 14, true},
                           {"Quay Park (12,500)", 27, false},                       {"Sáb 07 · Müller", 20, true},
                           {"Harbour Rovers", Font::kWarmLargest, true},             {"Harbour Rovers", Font::kWarmLargest + 1, false},
-                          {"Ligue 1", Font::kWarmSmallest - 1, false}};
+                          {"Ligue 1", Font::kWarmSmallest - 1, false},              {"NEW MANAGER TAKES CHARGE", 74, true},
+                          {"THE DAILY ROAR", kLargestBold, true},         {"Harbour Rovers", kLargestBold + 1, true},
+                          {"Quay Park", Font::kWarmLargest + 1, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(warm.Width(c.text, c.size, c.bold, false), cold.Width(c.text, c.size, c.bold, false)) << c.text << " at " << c.size;
         EXPECT_EQ(warm.LineHeight(c.size, c.bold), cold.LineHeight(c.size, c.bold)) << c.size;
@@ -179,16 +184,16 @@ TEST(FontWarmUpTest, LoadsOnlyWhileAskedAndGoesOnWhereItStopped)
     Font font("DejaVuSans");
     ASSERT_TRUE(font.HasFaces()) << "the DejaVu fonts are needed (fonts-dejavu-core)";
     int asked = 0;
-    EXPECT_FALSE(font.WarmUp([&] { return ++asked, false; }));
+    EXPECT_FALSE(font.WarmUp(kLargestBold, [&] { return ++asked, false; }));
     EXPECT_EQ(asked, 1);
     int frames = 0;
     int left = 0;
     const auto threePieces = [&] { return left-- > 0; };
-    for (left = 3; !font.WarmUp(threePieces); left = 3) ++frames;
-    // Every size in regular and bold, in more pieces than three a face.
-    const int faces = (Font::kWarmLargest - Font::kWarmSmallest + 1) * 2;
+    for (left = 3; !font.WarmUp(kLargestBold, threePieces); left = 3) ++frames;
+    // Every size in regular and bold, the headings' bold sizes, in more pieces than three a face.
+    const int faces = (Font::kWarmLargest - Font::kWarmSmallest + 1) * 2 + kLargestBold - Font::kWarmLargest;
     EXPECT_GT(frames, faces);
-    EXPECT_TRUE(font.WarmUp([] { return false; }));
+    EXPECT_TRUE(font.WarmUp(kLargestBold, [] { return false; }));
 }
 
 class TextWidgetTest : public UiFixture {};
