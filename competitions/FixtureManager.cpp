@@ -1,6 +1,7 @@
 #include "competitions/FixtureManager.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -88,18 +89,25 @@ struct ClubIndex {
         // The lists keep their room: a rebuild after each draw allocates little.
         for (auto& entry : places) entry.second.clear();
         for (auto& entry : placesByID) entry.second.clear();
-        for (size_t i = 0; i < list.size(); ++i) {
-            const Fixture& f = *list[i];
-            const auto place = static_cast<uint32_t>(i);
-            if (f._homeTeam) places[f._homeTeam].push_back(place);
-            if (f._awayTeam && f._awayTeam != f._homeTeam) places[f._awayTeam].push_back(place);
-            placesByID[f._homeTeamID].push_back(place);
-            if (f._awayTeamID != f._homeTeamID) placesByID[f._awayTeamID].push_back(place);
-        }
+        for (size_t i = 0; i < list.size(); ++i) Append(*list[i], static_cast<uint32_t>(i));
+        Stamp(storeRevision, list);
+    }
+
+    void Stamp(uint64_t storeRevision, const FixtureManager::FixtureList& list)
+    {
         kept = true;
         revision = storeRevision;
         store = list.data();
         storeSize = list.size();
+    }
+
+    // The fixture at the end of the store: places stay in store order.
+    void Append(const Fixture& f, uint32_t place)
+    {
+        if (f._homeTeam) places[f._homeTeam].push_back(place);
+        if (f._awayTeam && f._awayTeam != f._homeTeam) places[f._awayTeam].push_back(place);
+        placesByID[f._homeTeamID].push_back(place);
+        if (f._awayTeamID != f._homeTeamID) placesByID[f._awayTeamID].push_back(place);
     }
 };
 
@@ -120,6 +128,72 @@ const std::vector<uint32_t>* PlacesOf(int32_t clubID, uint64_t revision, const F
     const auto entry = s_clubIndex.placesByID.find(clubID);
     return entry == s_clubIndex.placesByID.end() ? nullptr : &entry->second;
 }
+
+// Each date's fixtures by their places in the store, in store order: the day's steps ask for a
+// date's fixtures several times a day, and a walk of the whole store reads every fixture. Kept
+// while the store's revision, buffer and size hold; the store's own additions are followed here,
+// and a fixture moved to another date in place is followed through DateMoved. A kept place is read
+// live, so a fixture no longer on the date is passed over.
+struct DateIndex {
+    bool kept = false;
+    uint64_t revision = 0;
+    const std::unique_ptr<Fixture>* store = nullptr;
+    size_t storeSize = 0;
+    std::map<host::Date, std::vector<uint32_t>> places;
+
+    bool StillHolds(uint64_t storeRevision, const FixtureManager::FixtureList& list) const
+    {
+        return kept && revision == storeRevision && store == list.data() && storeSize == list.size();
+    }
+
+    void Stamp(uint64_t storeRevision, const FixtureManager::FixtureList& list)
+    {
+        kept = true;
+        revision = storeRevision;
+        store = list.data();
+        storeSize = list.size();
+    }
+
+    void Rebuild(uint64_t storeRevision, const FixtureManager::FixtureList& list)
+    {
+        places.clear();
+        for (size_t i = 0; i < list.size(); ++i) places[list[i]->_matchDate].push_back(static_cast<uint32_t>(i));
+        Stamp(storeRevision, list);
+    }
+
+    // Places only grow within a date's list, so an insertion keeps it in store order.
+    void Insert(const host::Date& date, uint32_t place)
+    {
+        std::vector<uint32_t>& day = places[date];
+        day.insert(std::upper_bound(day.begin(), day.end(), place), place);
+    }
+};
+
+DateIndex s_dateIndex;
+
+// Both indexes follow the store's own additions at its end rather than being built again: cup
+// rounds and replays add fixtures through the season.
+struct Additions {
+    bool dates;
+    bool clubs;
+
+    Additions(uint64_t revision, const FixtureManager::FixtureList& list)
+        : dates(s_dateIndex.StillHolds(revision, list)), clubs(s_clubIndex.StillHolds(revision, list))
+    {
+    }
+
+    void Add(const Fixture& fixture, uint32_t place) const
+    {
+        if (dates) s_dateIndex.Insert(fixture._matchDate, place);
+        if (clubs) s_clubIndex.Append(fixture, place);
+    }
+
+    void Done(uint64_t revision, const FixtureManager::FixtureList& list) const
+    {
+        if (dates) s_dateIndex.Stamp(revision, list);
+        if (clubs) s_clubIndex.Stamp(revision, list);
+    }
+};
 
 // Latest first, store order among those of one date.
 void NewestFirst(std::vector<Fixture*>& fixtures)
@@ -202,20 +276,26 @@ void FixtureManager::GenerateFixtures(bool firstSeason)
 
 void FixtureManager::AddFixtures(FixtureList fixtures)
 {
+    const Additions follow(Revision, AllFixtures);
     ++Revision;
     for (auto& fixture : fixtures) {
         fixture->_gameID = FixtureCount++;
+        follow.Add(*fixture, static_cast<uint32_t>(AllFixtures.size()));
         AllFixtures.push_back(std::move(fixture));
     }
+    follow.Done(Revision, AllFixtures);
 }
 
 Fixture* FixtureManager::AddFixture(std::unique_ptr<Fixture> fixture, bool)
 {
+    const Additions follow(Revision, AllFixtures);
     ++Revision;
     // The file keeps no counter: the first addition after a load continues the loaded ids.
     if (FixtureCount == 0) FixtureCount = static_cast<int32_t>(AllFixtures.size());
     fixture->_gameID = FixtureCount++;
+    follow.Add(*fixture, static_cast<uint32_t>(AllFixtures.size()));
     AllFixtures.push_back(std::move(fixture));
+    follow.Done(Revision, AllFixtures);
     return AllFixtures.back().get();
 }
 
@@ -277,7 +357,34 @@ bool FixtureManager::InEndOfSeasonMonths()
 
 std::vector<Fixture*> FixtureManager::GetFixturesForDate(const host::Date& date)
 {
-    return Select([&](const Fixture& f) { return f._matchDate == date; });
+    if (!s_dateIndex.StillHolds(Revision, AllFixtures)) s_dateIndex.Rebuild(Revision, AllFixtures);
+    std::vector<Fixture*> result;
+    const auto day = s_dateIndex.places.find(date);
+    if (day == s_dateIndex.places.end()) return result;
+    for (const uint32_t place : day->second) {
+        Fixture* fixture = AllFixtures[place].get();
+        if (fixture->_matchDate == date) result.push_back(fixture);
+    }
+    return result;
+}
+
+void FixtureManager::DateMoved(const Fixture& fixture, const host::Date& from)
+{
+    if (!s_dateIndex.StillHolds(Revision, AllFixtures)) return;
+    const auto day = s_dateIndex.places.find(from);
+    if (day != s_dateIndex.places.end()) {
+        std::vector<uint32_t>& places = day->second;
+        const auto place = std::find_if(places.begin(), places.end(),
+                                        [&](uint32_t p) { return AllFixtures[p].get() == &fixture; });
+        if (place != places.end()) {
+            const uint32_t moved = *place;
+            places.erase(place);
+            s_dateIndex.Insert(fixture._matchDate, moved);
+            return;
+        }
+    }
+    // Not where the index had it: the index is built again at the next question.
+    s_dateIndex.kept = false;
 }
 
 std::vector<Fixture*> FixtureManager::GetFixturesFromDate(const host::Date& date)
