@@ -129,17 +129,22 @@ const std::vector<uint32_t>* PlacesOf(int32_t clubID, uint64_t revision, const F
     return entry == s_clubIndex.placesByID.end() ? nullptr : &entry->second;
 }
 
-// Each date's fixtures by their places in the store, in store order: the day's steps ask for a
-// date's fixtures several times a day, and a walk of the whole store reads every fixture. Kept
-// while the store's revision, buffer and size hold; the store's own additions are followed here,
-// and a fixture moved to another date in place is followed through DateMoved. A kept place is read
-// live, so a fixture no longer on the date is passed over.
-struct DateIndex {
+// Each date's (or competition's) fixtures by their places in the store, in store order: the day's
+// steps ask for a date's fixtures several times a day and a cup's television pick for its
+// competition's, and a walk of the whole store reads every fixture. Kept while the store's
+// revision, buffer and size hold; the store's own additions are followed here, and a fixture moved
+// to another date in place is followed through DateMoved. A kept place is read live, so a fixture
+// no longer under its key is passed over.
+template <typename Key>
+struct KeyIndex {
+    Key (*keyOf)(const Fixture&);
     bool kept = false;
     uint64_t revision = 0;
     const std::unique_ptr<Fixture>* store = nullptr;
     size_t storeSize = 0;
-    std::map<host::Date, std::vector<uint32_t>> places;
+    std::map<Key, std::vector<uint32_t>, std::less<>> places;
+
+    explicit KeyIndex(Key (*key)(const Fixture&)) : keyOf(key) {}
 
     bool StillHolds(uint64_t storeRevision, const FixtureManager::FixtureList& list) const
     {
@@ -154,43 +159,54 @@ struct DateIndex {
         storeSize = list.size();
     }
 
-    void Rebuild(uint64_t storeRevision, const FixtureManager::FixtureList& list)
+    // The places under the key, built first when the store has changed; none when it has none.
+    template <typename Lookup>
+    const std::vector<uint32_t>* Find(const Lookup& key, uint64_t storeRevision, const FixtureManager::FixtureList& list)
     {
-        places.clear();
-        for (size_t i = 0; i < list.size(); ++i) places[list[i]->_matchDate].push_back(static_cast<uint32_t>(i));
-        Stamp(storeRevision, list);
+        if (!StillHolds(storeRevision, list)) {
+            places.clear();
+            for (size_t i = 0; i < list.size(); ++i) Insert(*list[i], static_cast<uint32_t>(i));
+            Stamp(storeRevision, list);
+        }
+        const auto entry = places.find(key);
+        return entry == places.end() ? nullptr : &entry->second;
     }
 
-    // Places only grow within a date's list, so an insertion keeps it in store order.
-    void Insert(const host::Date& date, uint32_t place)
+    // Places only grow within a key's list, so an insertion keeps it in store order.
+    void Insert(const Fixture& fixture, uint32_t place)
     {
-        std::vector<uint32_t>& day = places[date];
-        day.insert(std::upper_bound(day.begin(), day.end(), place), place);
+        std::vector<uint32_t>& under = places[keyOf(fixture)];
+        under.insert(std::upper_bound(under.begin(), under.end(), place), place);
     }
 };
 
-DateIndex s_dateIndex;
+KeyIndex<host::Date> s_dateIndex([](const Fixture& f) { return f._matchDate; });
+KeyIndex<std::string> s_competitionIndex([](const Fixture& f) { return f._compID; });
 
 // Both indexes follow the store's own additions at its end rather than being built again: cup
 // rounds and replays add fixtures through the season.
 struct Additions {
     bool dates;
+    bool competitions;
     bool clubs;
 
     Additions(uint64_t revision, const FixtureManager::FixtureList& list)
-        : dates(s_dateIndex.StillHolds(revision, list)), clubs(s_clubIndex.StillHolds(revision, list))
+        : dates(s_dateIndex.StillHolds(revision, list)), competitions(s_competitionIndex.StillHolds(revision, list)),
+          clubs(s_clubIndex.StillHolds(revision, list))
     {
     }
 
     void Add(const Fixture& fixture, uint32_t place) const
     {
-        if (dates) s_dateIndex.Insert(fixture._matchDate, place);
+        if (dates) s_dateIndex.Insert(fixture, place);
+        if (competitions) s_competitionIndex.Insert(fixture, place);
         if (clubs) s_clubIndex.Append(fixture, place);
     }
 
     void Done(uint64_t revision, const FixtureManager::FixtureList& list) const
     {
         if (dates) s_dateIndex.Stamp(revision, list);
+        if (competitions) s_competitionIndex.Stamp(revision, list);
         if (clubs) s_clubIndex.Stamp(revision, list);
     }
 };
@@ -357,14 +373,10 @@ bool FixtureManager::InEndOfSeasonMonths()
 
 std::vector<Fixture*> FixtureManager::GetFixturesForDate(const host::Date& date)
 {
-    if (!s_dateIndex.StillHolds(Revision, AllFixtures)) s_dateIndex.Rebuild(Revision, AllFixtures);
     std::vector<Fixture*> result;
-    const auto day = s_dateIndex.places.find(date);
-    if (day == s_dateIndex.places.end()) return result;
-    for (const uint32_t place : day->second) {
-        Fixture* fixture = AllFixtures[place].get();
-        if (fixture->_matchDate == date) result.push_back(fixture);
-    }
+    if (const std::vector<uint32_t>* places = s_dateIndex.Find(date, Revision, AllFixtures))
+        for (const uint32_t place : *places)
+            if (AllFixtures[place]->_matchDate == date) result.push_back(AllFixtures[place].get());
     return result;
 }
 
@@ -379,7 +391,7 @@ void FixtureManager::DateMoved(const Fixture& fixture, const host::Date& from)
         if (place != places.end()) {
             const uint32_t moved = *place;
             places.erase(place);
-            s_dateIndex.Insert(fixture._matchDate, moved);
+            s_dateIndex.Insert(fixture, moved);
             return;
         }
     }
@@ -555,13 +567,25 @@ std::vector<Fixture*> FixtureManager::GetAllFixturesBetweenDates(const host::Dat
 
 std::vector<Fixture*> FixtureManager::GetAllFixturesForCompetition(std::string_view competitionID)
 {
-    return Select([&](const Fixture& f) { return f._compID == competitionID; });
+    return SelectForCompetition(competitionID, [](const Fixture&) { return true; });
 }
 
 std::vector<Fixture*> FixtureManager::GetFixturesForCompetitionForDate(std::string_view competitionID,
                                                                        const host::Date& date)
 {
-    return Select([&](const Fixture& f) { return f._compID == competitionID && f._matchDate == date; });
+    return SelectForCompetition(competitionID, [&](const Fixture& f) { return f._matchDate == date; });
+}
+
+template <typename Test>
+std::vector<Fixture*> FixtureManager::SelectForCompetition(std::string_view competitionID, const Test& test)
+{
+    std::vector<Fixture*> result;
+    if (const std::vector<uint32_t>* places = s_competitionIndex.Find(competitionID, Revision, AllFixtures))
+        for (const uint32_t place : *places) {
+            Fixture& fixture = *AllFixtures[place];
+            if (fixture._compID == competitionID && test(fixture)) result.push_back(&fixture);
+        }
+    return result;
 }
 
 void FixtureManager::SendFixtureEmails()
