@@ -58,6 +58,7 @@ void MoveClash(int32_t clubID, const host::Date& day)
     while (std::find(busy.begin(), busy.end(), moved) != busy.end()) moved = moved.AddDays(1);
     clash->_matchDate = moved;
     clash->_dateString = moved.ToString("M/d/yyyy");
+    FixtureManager::DateMoved(*clash, day);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "competitions/FixtureManager.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -88,18 +89,25 @@ struct ClubIndex {
         // The lists keep their room: a rebuild after each draw allocates little.
         for (auto& entry : places) entry.second.clear();
         for (auto& entry : placesByID) entry.second.clear();
-        for (size_t i = 0; i < list.size(); ++i) {
-            const Fixture& f = *list[i];
-            const auto place = static_cast<uint32_t>(i);
-            if (f._homeTeam) places[f._homeTeam].push_back(place);
-            if (f._awayTeam && f._awayTeam != f._homeTeam) places[f._awayTeam].push_back(place);
-            placesByID[f._homeTeamID].push_back(place);
-            if (f._awayTeamID != f._homeTeamID) placesByID[f._awayTeamID].push_back(place);
-        }
+        for (size_t i = 0; i < list.size(); ++i) Append(*list[i], static_cast<uint32_t>(i));
+        Stamp(storeRevision, list);
+    }
+
+    void Stamp(uint64_t storeRevision, const FixtureManager::FixtureList& list)
+    {
         kept = true;
         revision = storeRevision;
         store = list.data();
         storeSize = list.size();
+    }
+
+    // The fixture at the end of the store: places stay in store order.
+    void Append(const Fixture& f, uint32_t place)
+    {
+        if (f._homeTeam) places[f._homeTeam].push_back(place);
+        if (f._awayTeam && f._awayTeam != f._homeTeam) places[f._awayTeam].push_back(place);
+        placesByID[f._homeTeamID].push_back(place);
+        if (f._awayTeamID != f._homeTeamID) placesByID[f._awayTeamID].push_back(place);
     }
 };
 
@@ -120,6 +128,88 @@ const std::vector<uint32_t>* PlacesOf(int32_t clubID, uint64_t revision, const F
     const auto entry = s_clubIndex.placesByID.find(clubID);
     return entry == s_clubIndex.placesByID.end() ? nullptr : &entry->second;
 }
+
+// Each date's (or competition's) fixtures by their places in the store, in store order: the day's
+// steps ask for a date's fixtures several times a day and a cup's television pick for its
+// competition's, and a walk of the whole store reads every fixture. Kept while the store's
+// revision, buffer and size hold; the store's own additions are followed here, and a fixture moved
+// to another date in place is followed through DateMoved. A kept place is read live, so a fixture
+// no longer under its key is passed over.
+template <typename Key>
+struct KeyIndex {
+    Key (*keyOf)(const Fixture&);
+    bool kept = false;
+    uint64_t revision = 0;
+    const std::unique_ptr<Fixture>* store = nullptr;
+    size_t storeSize = 0;
+    std::map<Key, std::vector<uint32_t>, std::less<>> places;
+
+    explicit KeyIndex(Key (*key)(const Fixture&)) : keyOf(key) {}
+
+    bool StillHolds(uint64_t storeRevision, const FixtureManager::FixtureList& list) const
+    {
+        return kept && revision == storeRevision && store == list.data() && storeSize == list.size();
+    }
+
+    void Stamp(uint64_t storeRevision, const FixtureManager::FixtureList& list)
+    {
+        kept = true;
+        revision = storeRevision;
+        store = list.data();
+        storeSize = list.size();
+    }
+
+    // The places under the key, built first when the store has changed; none when it has none.
+    template <typename Lookup>
+    const std::vector<uint32_t>* Find(const Lookup& key, uint64_t storeRevision, const FixtureManager::FixtureList& list)
+    {
+        if (!StillHolds(storeRevision, list)) {
+            places.clear();
+            for (size_t i = 0; i < list.size(); ++i) Insert(*list[i], static_cast<uint32_t>(i));
+            Stamp(storeRevision, list);
+        }
+        const auto entry = places.find(key);
+        return entry == places.end() ? nullptr : &entry->second;
+    }
+
+    // Places only grow within a key's list, so an insertion keeps it in store order.
+    void Insert(const Fixture& fixture, uint32_t place)
+    {
+        std::vector<uint32_t>& under = places[keyOf(fixture)];
+        under.insert(std::upper_bound(under.begin(), under.end(), place), place);
+    }
+};
+
+KeyIndex<host::Date> s_dateIndex([](const Fixture& f) { return f._matchDate; });
+KeyIndex<std::string> s_competitionIndex([](const Fixture& f) { return f._compID; });
+
+// Both indexes follow the store's own additions at its end rather than being built again: cup
+// rounds and replays add fixtures through the season.
+struct Additions {
+    bool dates;
+    bool competitions;
+    bool clubs;
+
+    Additions(uint64_t revision, const FixtureManager::FixtureList& list)
+        : dates(s_dateIndex.StillHolds(revision, list)), competitions(s_competitionIndex.StillHolds(revision, list)),
+          clubs(s_clubIndex.StillHolds(revision, list))
+    {
+    }
+
+    void Add(const Fixture& fixture, uint32_t place) const
+    {
+        if (dates) s_dateIndex.Insert(fixture, place);
+        if (competitions) s_competitionIndex.Insert(fixture, place);
+        if (clubs) s_clubIndex.Append(fixture, place);
+    }
+
+    void Done(uint64_t revision, const FixtureManager::FixtureList& list) const
+    {
+        if (dates) s_dateIndex.Stamp(revision, list);
+        if (competitions) s_competitionIndex.Stamp(revision, list);
+        if (clubs) s_clubIndex.Stamp(revision, list);
+    }
+};
 
 // Latest first, store order among those of one date.
 void NewestFirst(std::vector<Fixture*>& fixtures)
@@ -202,20 +292,26 @@ void FixtureManager::GenerateFixtures(bool firstSeason)
 
 void FixtureManager::AddFixtures(FixtureList fixtures)
 {
+    const Additions follow(Revision, AllFixtures);
     ++Revision;
     for (auto& fixture : fixtures) {
         fixture->_gameID = FixtureCount++;
+        follow.Add(*fixture, static_cast<uint32_t>(AllFixtures.size()));
         AllFixtures.push_back(std::move(fixture));
     }
+    follow.Done(Revision, AllFixtures);
 }
 
 Fixture* FixtureManager::AddFixture(std::unique_ptr<Fixture> fixture, bool)
 {
+    const Additions follow(Revision, AllFixtures);
     ++Revision;
     // The file keeps no counter: the first addition after a load continues the loaded ids.
     if (FixtureCount == 0) FixtureCount = static_cast<int32_t>(AllFixtures.size());
     fixture->_gameID = FixtureCount++;
+    follow.Add(*fixture, static_cast<uint32_t>(AllFixtures.size()));
     AllFixtures.push_back(std::move(fixture));
+    follow.Done(Revision, AllFixtures);
     return AllFixtures.back().get();
 }
 
@@ -277,7 +373,30 @@ bool FixtureManager::InEndOfSeasonMonths()
 
 std::vector<Fixture*> FixtureManager::GetFixturesForDate(const host::Date& date)
 {
-    return Select([&](const Fixture& f) { return f._matchDate == date; });
+    std::vector<Fixture*> result;
+    if (const std::vector<uint32_t>* places = s_dateIndex.Find(date, Revision, AllFixtures))
+        for (const uint32_t place : *places)
+            if (AllFixtures[place]->_matchDate == date) result.push_back(AllFixtures[place].get());
+    return result;
+}
+
+void FixtureManager::DateMoved(const Fixture& fixture, const host::Date& from)
+{
+    if (!s_dateIndex.StillHolds(Revision, AllFixtures)) return;
+    const auto day = s_dateIndex.places.find(from);
+    if (day != s_dateIndex.places.end()) {
+        std::vector<uint32_t>& places = day->second;
+        const auto place = std::find_if(places.begin(), places.end(),
+                                        [&](uint32_t p) { return AllFixtures[p].get() == &fixture; });
+        if (place != places.end()) {
+            const uint32_t moved = *place;
+            places.erase(place);
+            s_dateIndex.Insert(fixture, moved);
+            return;
+        }
+    }
+    // Not where the index had it: the index is built again at the next question.
+    s_dateIndex.kept = false;
 }
 
 std::vector<Fixture*> FixtureManager::GetFixturesFromDate(const host::Date& date)
@@ -448,13 +567,25 @@ std::vector<Fixture*> FixtureManager::GetAllFixturesBetweenDates(const host::Dat
 
 std::vector<Fixture*> FixtureManager::GetAllFixturesForCompetition(std::string_view competitionID)
 {
-    return Select([&](const Fixture& f) { return f._compID == competitionID; });
+    return SelectForCompetition(competitionID, [](const Fixture&) { return true; });
 }
 
 std::vector<Fixture*> FixtureManager::GetFixturesForCompetitionForDate(std::string_view competitionID,
                                                                        const host::Date& date)
 {
-    return Select([&](const Fixture& f) { return f._compID == competitionID && f._matchDate == date; });
+    return SelectForCompetition(competitionID, [&](const Fixture& f) { return f._matchDate == date; });
+}
+
+template <typename Test>
+std::vector<Fixture*> FixtureManager::SelectForCompetition(std::string_view competitionID, const Test& test)
+{
+    std::vector<Fixture*> result;
+    if (const std::vector<uint32_t>* places = s_competitionIndex.Find(competitionID, Revision, AllFixtures))
+        for (const uint32_t place : *places) {
+            Fixture& fixture = *AllFixtures[place];
+            if (fixture._compID == competitionID && test(fixture)) result.push_back(&fixture);
+        }
+    return result;
 }
 
 void FixtureManager::SendFixtureEmails()

@@ -15,7 +15,8 @@ class Club;
 // The store of every fixture of the current season. It owns the fixtures; queries return new
 // lists of plain pointers into the store (GetAllFixtures is the store's own list). The by-club
 // questions read an index of the clubs' fixtures that the store's own changes and the draws
-// (ClubsNamed) renew; the others walk the whole list (GetLastXFixturesForClub keeps its answer
+// (ClubsNamed) renew, the by-date and by-competition ones indexes that the store's own changes
+// (and DateMoved) renew; the others walk the whole list (GetLastXFixturesForClub keeps its answer
 // only under checks of its own).
 class FixtureManager {
 public:
@@ -76,6 +77,10 @@ public:
     // Called wherever a draw sets the clubs of a fixture already in the store: the by-club
     // questions read an index of the clubs' fixtures that only the store's own changes renew.
     static void ClubsNamed();
+    // Called wherever a fixture already in the store is moved to another date in place (`from`
+    // is its old date): the by-date question reads an index that only the store's own changes
+    // renew.
+    static void DateMoved(const Fixture& fixture, const host::Date& from);
 
 private:
     static void SortByDate();
@@ -85,6 +90,8 @@ private:
     // The club's fixtures (a club or its id) in store order, through the by-club index, until
     // `visit` returns false.
     template <typename Key, typename Visit> static void VisitClub(Key club, const Visit& visit);
+    // The competition's fixtures that pass, in store order, through the by-competition index.
+    template <typename Test> static std::vector<Fixture*> SelectForCompetition(std::string_view competitionID, const Test& test);
     // The club's fixtures that pass, in store order.
     template <typename Key, typename Test> static std::vector<Fixture*> SelectForClub(Key club, const Test& test);
     static bool InEndOfSeasonMonths();

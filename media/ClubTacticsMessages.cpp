@@ -205,10 +205,12 @@ void Club::CheckPlayerPlayStylesAgainstCoach()
     const bool announce = IsUsersClub() && coach->_staffID != -1;
     for (Player* player : _squadController->GetFirstTeamSquad()) {
         if (!player) continue;
-        const int threshold = static_cast<int>((player->GetAge() - 14) * 0.25 * m);
-        if (coachDays < threshold || DaysInJob(player->ContractStartDate(), player->GetTimeInJob()) < threshold) continue;
+        // The style first: most players have the coach's or keep their own, and that is known
+        // without reading their birth date and contract.
         const int8_t own = player->_preferredPlaystyle;
         if (own == style || !KnownStyle(own) || !AdoptsStyle(own, style)) continue;
+        const int threshold = static_cast<int>((player->GetAge() - 14) * 0.25 * m);
+        if (coachDays < threshold || DaysInJob(player->ContractStartDate(), player->GetTimeInJob()) < threshold) continue;
         player->_preferredPlaystyle = style;
         ++MessageCounts::playStyleChanges;
         if (announce) TickerTapeList::NewMessage(player, Type::PlayerChangePlaystyle, std::nullopt, kOkay, 0, style);

@@ -144,6 +144,7 @@ public:
         float attacking;
         bool central;
         PlayingPosition position;
+        bool operator==(const SelectionSpot&) const = default;
     };
     int GetSelectionRating(const SelectionSpot& spot, SelectionPreference preference) const;
     int GetSelectionRating(PitchCoord coord, SelectionPreference preference) const

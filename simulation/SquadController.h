@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -283,6 +284,8 @@ private:
     std::vector<Player*> _pool;
     std::vector<Player*> _placed;
     std::vector<int> _ratings;
+    // The spot the ratings are of: the next slot of the same row, side and position reads them again.
+    std::optional<Player::SelectionSpot> _ratedSpot;
     void FillPool();
     void JoinMatchSquad(Player& player);
     void TopUp(int missing);

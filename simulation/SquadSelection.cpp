@@ -85,6 +85,7 @@ void SquadController::AutoSelectSquad(SelectionPreference method, bool resetPref
     squad._formation = MatchSquad::CheckedFormation(squad._formation);
 
     const FormationID formation = squad.GetFormation(true);
+    _ratedSpot.reset();
     for (int slot = 1; slot < MatchSquad::SlotCount; ++slot) FillSlot(slot, method, formation);
     std::erase_if(_pool, [this](const Player* p) { return Contains(_placed, p); });
 
@@ -206,9 +207,14 @@ void SquadController::FillSlot(int slot, SelectionPreference pref, FormationID f
             _pool.push_back(youth);
         }
     }
-    _ratings.clear();
+    // Placing a player changes no rating: two slots of one row, side and position rate the pool
+    // alike, unless a call-up joined it.
     const Player::SelectionSpot spot(pos);
-    for (const Player* player : _pool) _ratings.push_back(player->GetSelectionRating(spot, pref));
+    if (!_ratedSpot || !(*_ratedSpot == spot) || _ratings.size() != _pool.size()) {
+        _ratings.clear();
+        for (const Player* player : _pool) _ratings.push_back(player->GetSelectionRating(spot, pref));
+        _ratedSpot = spot;
+    }
     const auto top = std::max_element(_ratings.begin(), _ratings.end());
     if (top == _ratings.end()) {
         host::Log::Error("No valid player");

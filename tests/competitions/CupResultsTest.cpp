@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CupTestKit.h"
 
 namespace {
@@ -81,10 +83,19 @@ TEST(CupResults, AReplaysClashMovesToTheFirstDayFreeForBothItsClubs)
             Fixture& f = AddLeagueFixture(*clubs[club], *clubs[3], replayDay.AddDays(day));
             others.emplace_back(&f, f._matchDate);
         }
+        // Asked before the replay is made: the day's answer must still follow the moved clash.
+        FixtureManager::GetFixturesForDate(replayDay);
         kit.Play(drawn, 0, 0);
+        const auto onDay = [](const host::Date& date, const Fixture* f) {
+            const std::vector<Fixture*> day = FixtureManager::GetFixturesForDate(date);
+            return std::find(day.begin(), day.end(), f) != day.end();
+        };
+        EXPECT_TRUE(onDay(replayDay, FixtureManager::AllFixtures.back().get())) << "the replay";
         if (clash) {
             EXPECT_EQ(clash->_matchDate, replayDay.AddDays(c.expectedShift));
             EXPECT_EQ(clash->_dateString, replayDay.AddDays(c.expectedShift).ToString());
+            EXPECT_FALSE(onDay(replayDay, clash));
+            EXPECT_TRUE(onDay(clash->_matchDate, clash));
         }
         for (const auto& [fixture, date] : others) EXPECT_EQ(fixture->_matchDate, date);
     }

@@ -216,6 +216,16 @@ TEST_F(FixtureStore, TheByClubQuestionsFollowTheStoreAndTheDraws)
     EXPECT_EQ(march(), (std::vector<int32_t>{1, 2, 3})) << "a fixture that no longer names the club";
     EXPECT_EQ(byID(), (std::vector<int32_t>{1, 2, 3})) << "a fixture that no longer names the club's id";
     EXPECT_EQ(FixtureManager::GetNextFixtureForClub(1)->_gameID, 1);
+    auto added = std::make_unique<Fixture>();
+    added->_compID = "E_1";
+    added->_matchDate = Date(2021, 3, 27);
+    added->_homeTeam = clubs[1].get();
+    added->_homeTeamID = 2;
+    added->_awayTeam = clubs[0].get();
+    added->_awayTeamID = 1;
+    FixtureManager::AddFixture(std::move(added), true); // 4: added through the store
+    EXPECT_EQ(march(), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(byID(), (std::vector<int32_t>{1, 2, 3, 4}));
 
     // Emptied and refilled to the same size: the new fixtures are read, never the old ones.
     FixtureManager::HardReset();
@@ -227,6 +237,78 @@ TEST_F(FixtureStore, TheByClubQuestionsFollowTheStoreAndTheDraws)
     EXPECT_EQ(byID(), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(FixtureManager::GetNextFixtureForClub(1)->_gameID, 1);
     EXPECT_TRUE(FixtureManager::GetFixturesForClubForMonth(nullptr, 3).empty());
+}
+
+// The by-date question reads an index of the dates' fixtures: it must follow every change of the
+// store after an earlier answer, in store order, and a fixture moved to another date in place.
+TEST_F(FixtureStore, TheByDateQuestionFollowsTheStoreAndMovedDates)
+{
+    DateManager::SetDate(Date(2021, 3, 1));
+    const Date day(2021, 3, 6);
+    const auto onDay = [day] { return Ids(FixtureManager::GetFixturesForDate(day)); };
+    const auto dated = [](const Date& date) {
+        auto f = std::make_unique<Fixture>();
+        f->_compID = "E_1";
+        f->_matchDate = date;
+        f->_dateString = date.ToString();
+        f->_homeTeamID = 1;
+        f->_awayTeamID = 2;
+        return f;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<int32_t> expected;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {0, 2}},
+        {"a fixture added", [&] { FixtureManager::AddFixture(dated(day), true); }, {0, 2, 4}},
+        {"fixtures added together",
+         [&] {
+             FixtureManager::FixtureList list;
+             list.push_back(dated(day.AddDays(1)));
+             list.push_back(dated(day));
+             FixtureManager::AddFixtures(std::move(list));
+         },
+         {0, 2, 1}},
+        {"a fixture pushed onto the list", [&] { Add("E_1", day, 3, 1); }, {0, 2, 4}},
+        {"a fixture moved onto the day",
+         [] {
+             Fixture& moved = *FixtureManager::AllFixtures[1];
+             const Date from = moved._matchDate;
+             moved._matchDate = Date(2021, 3, 6);
+             FixtureManager::DateMoved(moved, from);
+         },
+         {0, 1, 2}},
+        {"a fixture moved off the day",
+         [] {
+             Fixture& moved = *FixtureManager::AllFixtures[0];
+             moved._matchDate = Date(2021, 3, 7);
+             FixtureManager::DateMoved(moved, Date(2021, 3, 6));
+         },
+         {2}},
+        {"the store replaced and sorted",
+         [&] {
+             FixtureManager::FixtureList list;
+             list.push_back(dated(day.AddDays(2)));
+             list.push_back(dated(day));
+             list.back()->_gameID = 7;
+             FixtureManager::SetFixtures(std::move(list));
+         },
+         {7}},
+        {"the store emptied", [] { FixtureManager::HardReset(); }, {}},
+    };
+    for (const Case& c : cases) {
+        FixtureManager::HardReset();
+        Add("E_1", day, 1, 2);            // 0
+        Add("E_1", day.AddDays(1), 2, 3); // 1
+        Add("E_2", day, 3, 1);            // 2
+        Add("E_1", day.AddDays(7), 1, 3); // 3
+        ASSERT_EQ(onDay(), (std::vector<int32_t>{0, 2}));
+        ASSERT_EQ(Ids(FixtureManager::GetFixturesForDate(day.AddDays(1))), (std::vector<int32_t>{1}));
+        c.apply();
+        EXPECT_EQ(onDay(), c.expected) << c.change;
+    }
 }
 
 TEST_F(FixtureStore, MatchPlayedInLastXDaysIncludesBothEnds)
