@@ -137,9 +137,11 @@ host::GameObject* MakeStaffRow(host::GameObject* parent, bool landscape, Staff* 
     button->ratingCol->imageToColour = built.Get<host::Image>("Mail Row Rating Back");
     button->staffAvatar = Avatar::Create(built.Find("Mail Row Face"), FaceWidth(landscape));
     button->SetStaff(staff, otherCard, myCard);
+    // A role's name is too long for the position badge: it leads the line under the name.
+    built.Find("Mail Row Position Back")->SetActive(false);
     const Club* club = staff->GetClub();
-    SetText(built.Get<host::Text>("Mail Row Position"), Utils::GetRoleString(staff->_position));
-    SetText(built.Get<host::Text>("Mail Row Club"), club ? club->_clubName : "");
+    const std::string role = Utils::GetRoleString(staff->_position);
+    SetText(built.Get<host::Text>("Mail Row Club"), club ? role + "  " + club->_clubName : role);
     built.Bind(kRow, [button] { button->OnClick(); });
     return built.root();
 }
