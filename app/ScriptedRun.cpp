@@ -301,7 +301,7 @@ ScriptedRun::Result ScriptedRun::NewCareer(const Script::Step& step)
     if (Result started = PressNewGame(); !started.empty()) return started;
     // The command line's quick start, which refuses a club id it cannot use once the game has
     // loaded; the name entry is walked by its own steps.
-    if (Result refused = ::NewCareer::Start(club, "New", "Manager"); !refused.empty()) return refused;
+    if (Result refused = ::NewCareer::Start(club, NewCareer::QuickStartFirstName, NewCareer::QuickStartLastName); !refused.empty()) return refused;
     if (!RunUntil([] { return InHub() && GameController::Instance && GameController::Instance->GetMyClub(); }))
         return "no career reached the hub: the scene is " + ActiveScene();
     if (Result settled = SettleScreens(); !settled.empty()) return settled;

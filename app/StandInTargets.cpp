@@ -191,7 +191,7 @@ void StandInTargets::BuildUserCreation()
         host::App::Quit();
         return;
     }
-    const std::string refusal = NewCareer::Start(newCareerClub, "New", "Manager");
+    const std::string refusal = NewCareer::Start(newCareerClub, NewCareer::QuickStartFirstName, NewCareer::QuickStartLastName);
     if (!refusal.empty()) host::Log::Error("No career started: " + refusal);
 }
 

@@ -38,6 +38,10 @@ public:
     // time of this first log-on; no club.
     static void FillProfile(TRVUser& user, const Profile& profile);
 
+    // The name a quick start (command line, scripted runs) gives the manager, who typed none.
+    static constexpr const char* QuickStartFirstName = "New";
+    static constexpr const char* QuickStartLastName = "Manager";
+
     static constexpr int32_t StartingCoins = 30000;
     static constexpr float StartingReputation = 50.0f;
     static constexpr int32_t StartingManagerialRating = 45;

@@ -11,6 +11,7 @@
 #include "host/core/GameObject.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "model/Club.h"
 #include "model/Player.h"
@@ -26,8 +27,10 @@ using ui::PartKind;
 
 constexpr const char* kRow = "Mail List Row";
 
-// A face as tall as the row.
-float FaceWidth(bool landscape) { return (MailBodyRows::RowHeight(landscape) - 6) * 110.0f / 147.0f; }
+// The clothes hang about a third of the head's height under it: head and clothes fill the row.
+constexpr float kClothesUnderHead = 0.32f;
+float HeadHeight(bool landscape) { return (MailBodyRows::RowHeight(landscape) - 6) / (1 + kClothesUnderHead); }
+float FaceWidth(bool landscape) { return HeadHeight(landscape) * 110.0f / 147.0f; }
 
 ui::ScreenLayout MakeRowLayout(bool landscape)
 {
@@ -78,6 +81,14 @@ std::string TextIn(const host::GameObject* row, const char* part)
     return "";
 }
 
+// Lifted by half the clothes' overhang so the whole figure is centred in the row.
+Avatar* RowFace(const ui::BuiltLayout& built, bool landscape)
+{
+    Avatar* avatar = Avatar::Create(built.Find("Mail Row Face"), FaceWidth(landscape));
+    host::RectTransform::Of(avatar->gameObject())->SetAnchoredPosition({0, HeadHeight(landscape) * kClothesUnderHead / 2});
+    return avatar;
+}
+
 } // namespace
 
 void SquadComparerEntry::SetPlayer(Player* player, BasePanel* playerPanel)
@@ -114,7 +125,7 @@ SquadComparerEntry* MakePlayerRow(host::GameObject* parent, bool landscape)
 {
     const ui::BuiltLayout built = BuildRow(parent, landscape);
     auto* entry = built.root()->AddComponent<SquadComparerEntry>();
-    entry->_avatar = Avatar::Create(built.Find("Mail Row Face"), FaceWidth(landscape));
+    entry->_avatar = RowFace(built, landscape);
     entry->_position = built.Get<host::Text>("Mail Row Position");
     entry->positionBackground = built.Get<host::Image>("Mail Row Position Back");
     entry->_rating = built.Find("Mail Row Rating Back")->AddComponent<RatingColour>();
@@ -135,11 +146,13 @@ host::GameObject* MakeStaffRow(host::GameObject* parent, bool landscape, Staff* 
     button->ratingCol = built.Find("Mail Row Rating Back")->AddComponent<RatingColour>();
     button->ratingCol->rating = button->rating;
     button->ratingCol->imageToColour = built.Get<host::Image>("Mail Row Rating Back");
-    button->staffAvatar = Avatar::Create(built.Find("Mail Row Face"), FaceWidth(landscape));
+    button->staffAvatar = RowFace(built, landscape);
     button->SetStaff(staff, otherCard, myCard);
+    // A role's name is too long for the position badge: it leads the line under the name.
+    built.Find("Mail Row Position Back")->SetActive(false);
     const Club* club = staff->GetClub();
-    SetText(built.Get<host::Text>("Mail Row Position"), Utils::GetRoleString(staff->_position));
-    SetText(built.Get<host::Text>("Mail Row Club"), club ? club->_clubName : "");
+    const std::string role = Utils::GetRoleString(staff->_position);
+    SetText(built.Get<host::Text>("Mail Row Club"), club ? role + "  " + club->_clubName : role);
     built.Bind(kRow, [button] { button->OnClick(); });
     return built.root();
 }

@@ -28,6 +28,7 @@
 #include "model/Utils.h"
 #include "model/World.h"
 #include "services/Avatar.h"
+#include "simulation/NewCareer.h"
 #include "simulation/SponsorshipManager.h"
 #include "simulation/SquadController.h"
 
@@ -58,7 +59,7 @@ ui::Part Card()
     lines.push_back(Label("Card Name", At({0, 1}, {170, -40}, {460, 60}), "Line"));
     for (int i = 0; i < kCardLines; ++i) lines.push_back(Label(Line(i), At({0, 1}, {20, -250 - 50.0f * i}, {620, 48}), "Line"));
     lines.push_back(MakePart(PartKind::Rect, "Card Face", At({0, 1}, {20, -20}, {130, 130})));
-    return MakePart(PartKind::Button, "Mail Card", Between({0.6f, 0.2f}, {0.97f, 0.78f})).Sprite("RoundedPanel").Style("Card").Children(std::move(lines));
+    return MakePart(PartKind::Button, "Mail Card", Between({0.6f, 0.26f}, {0.97f, 0.8f})).Sprite("RoundedPanel").Style("Card").Children(std::move(lines));
 }
 
 ui::ScreenLayout MakeLayout()
@@ -72,12 +73,12 @@ ui::ScreenLayout MakeLayout()
             Label("Mail Header", At({0, 1}, {190, -95}, {900, 60})),
             Label("Mail Date", At({1, 1}, {-30, -30}, {500, 60})),
             Label("Mail To", At({1, 1}, {-30, -95}, {500, 60})),
-            Label("Mail Recipient", At({0, 1}, {30, -190}, {960, 60})),
+            Label("Mail Recipient", At({0, 1}, {30, -200}, {960, 60})),
             Label("Mail Body", Between({0.02f, 0.24f}, {0.58f, 0.72f})),
             Label("Mail Signoff", At({0, 0}, {30, 150}, {960, 60})),
             Card(),
             // The list views' rows scroll; the comparison's five sit under the body beside the card.
-            MakePart(PartKind::Rect, "Mail Body List", Between({0.6f, 0.2f}, {0.97f, 0.78f})),
+            MakePart(PartKind::Rect, "Mail Body List", Between({0.6f, 0.26f}, {0.97f, 0.8f})),
             MakePart(PartKind::Rect, "Mail Compare", Between({0.02f, 0.22f}, {0.58f, 0.56f})),
             TalkView::Press("Mail Left", At({0.5f, 0}, {-300, 30}, {440, 100}), "Decline", "ButtonBlue"),
             TalkView::Press("Mail Right", At({0.5f, 0}, {300, 30}, {440, 100}), "Accept"),
@@ -134,7 +135,24 @@ std::string PlayerClubText(const Player& player)
     return club->_clubName;
 }
 
+// A name part left empty (a renamed or damaged profile) leaves no stray space.
+std::string JoinNames(const std::string& first, const std::string& last)
+{
+    if (first.empty() || last.empty()) return first + last;
+    return first + " " + last;
+}
+
 } // namespace
+
+std::string MailDisplay_Panel::Greeting(const TRVUser* user)
+{
+    const std::string dear = Term("Dear");
+    if (!user) return dear;
+    // The quick start's "New" is no first name: the letter greets the manager by his post.
+    const bool quickStartName = user->_firstName == NewCareer::QuickStartFirstName && user->_lastName == NewCareer::QuickStartLastName;
+    const std::string& name = quickStartName || user->_firstName.empty() ? user->_lastName : user->_firstName;
+    return name.empty() ? dear : dear + " " + name;
+}
 
 const ui::ScreenLayout& MailDisplay_Panel::Layout()
 {
@@ -202,9 +220,8 @@ void MailDisplay_Panel::SetMail(Mail* mail)
     TalkView::SetText(m_layout, "Mail Header", header);
     TalkView::SetText(m_layout, "Mail Date", mail->_sendDate);
     const TRVUser* user = World::CurrentUser();
-    const std::string first = user ? user->_firstName : "";
-    TalkView::SetText(m_layout, "Mail Recipient", Term("Dear") + " " + first);
-    TalkView::SetText(m_layout, "Mail To", first + " " + (user ? user->_lastName : ""));
+    TalkView::SetText(m_layout, "Mail Recipient", Greeting(user));
+    TalkView::SetText(m_layout, "Mail To", user ? JoinNames(user->_firstName, user->_lastName) : "");
     TalkView::SetText(m_layout, "Mail Signoff", mail->_sender);
     m_shown = MailDecisions::Show(*mail);
     ShowBody(m_shown);

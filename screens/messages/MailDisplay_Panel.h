@@ -15,6 +15,7 @@ class Player;
 class ScrollList;
 class SquadComparerEntry;
 class Staff;
+class TRVUser;
 namespace host {
 class RectTransform;
 }
@@ -43,6 +44,8 @@ public:
     // The rows of the comparison or list view as shown (an empty text for a skipped item's place).
     std::vector<std::string> RowTexts() const;
 
+    // The letter's opening: "Dear" and the manager's first name.
+    static std::string Greeting(const TRVUser* user);
     static const ui::ScreenLayout& Layout();
     static void Register();
     static MailDisplay_Panel* Create(host::GameObject* parent, bool landscape);

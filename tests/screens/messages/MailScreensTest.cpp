@@ -9,6 +9,7 @@
 #include "markets/transfers/TransferMarket.h"
 #include "messages/MailDecisions.h"
 #include "messages/MailManager.h"
+#include "model/TRVUser.h"
 #include "model/World.h"
 #include "host/ui/ScrollRect.h"
 #include "screens/career/PlayerInfo_Panel.h"
@@ -208,6 +209,30 @@ TEST_P(MailScreensTest, TheLetterFrameAndButtons)
     display->SetMail(nullptr);
     EXPECT_FALSE(Shown("Mail Letter"));
     EXPECT_EQ(display->GetMail(), &scout);
+}
+
+// The opening takes the first name as typed, the last name when there is no first name, and greets
+// the quick start's "New Manager" by his post rather than as "New".
+TEST(MailGreetingTest, FirstNameOrAStandIn)
+{
+    struct Case {
+        const char* first;
+        const char* last;
+        const char* greeted;
+    };
+    const Case cases[] = {
+        {"Ann", "Lee", "Ann"},           {"Mary Ann", "van Dijk", "Mary Ann"}, {"", "Lee", "Lee"},
+        {"Ann", "", "Ann"},              {"New", "Manager", "Manager"},       {"New", "Lee", "New"},
+        {"", "", nullptr},
+    };
+    const std::string dear = host::Localisation::Get("Dear");
+    for (const Case& c : cases) {
+        TRVUser user;
+        user._firstName = c.first;
+        user._lastName = c.last;
+        EXPECT_EQ(MailDisplay_Panel::Greeting(&user), c.greeted ? dear + " " + c.greeted : dear) << c.first << "/" << c.last;
+    }
+    EXPECT_EQ(MailDisplay_Panel::Greeting(nullptr), dear);
 }
 
 // The inbox fills the display before bringing it in: the captions must be the new mail's, not
