@@ -327,6 +327,8 @@ std::string Mail::GetBody(MailType type, const std::optional<std::vector<std::st
     const std::string text = MessageTexts::Term(key);
     switch (rule.form) {
     case BodyForm::Texts:
+        // Shown with none of its texts (a mail missing the record it names): the places left empty.
+        if (extraText && extraText->empty()) return FormatList(text, std::vector<std::string>(PlaceholderSlots(text)));
         // A wording with fewer places than texts loses what the mail is about: say which.
         if (extraText && PlaceholderSlots(text) < texts.size())
             host::Log::Warning("Mail body " + key + " shows " + std::to_string(PlaceholderSlots(text)) + " of " +

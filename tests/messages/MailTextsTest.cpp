@@ -1,6 +1,7 @@
 #include "MessagesWorld.h"
 
 #include "competitions/FixtureGenerator.h"
+#include "host/core/Log.h"
 #include "messages/MessageTexts.h"
 #include "model/Utils.h"
 #include "services/Avatar.h"
@@ -117,6 +118,16 @@ TEST_F(MailTextsTest, BodiesByTypeWithTheirExceptions)
         user().PlayingInManagerRole = c.managerRole;
         EXPECT_EQ(Mail::GetBody(c.type, c.texts), c.expected);
     }
+}
+
+// A mail missing the record its texts come from shows its wording with the places left empty,
+// not the raw places nor a formatting error.
+TEST_F(MailTextsTest, ABodyShownWithoutItsTextsLeavesItsPlacesEmpty)
+{
+    MessageTexts::Localise = [](const std::string& key) { return key + "({0}, {1})"; };
+    const int errors = host::Log::Count(host::Log::Level::Error);
+    EXPECT_EQ(Mail::GetBody(MT::AdvertisingOffer, std::vector<std::string>{}), "E_AdvertisingOffer(, )");
+    EXPECT_EQ(host::Log::Count(host::Log::Level::Error), errors);
 }
 
 TEST_F(MailTextsTest, TheSenderLineOfAClubsManager)
