@@ -182,24 +182,6 @@ protected:
 
     // The screenshots the script took, kept as test artifacts and compared with the stored ones
     // of the layout (TREVALLO_UPDATE_GOLDEN=1 stores them anew).
-    void ExpectShotsMatchStored(const std::vector<std::string>& shots, bool portrait)
-    {
-        const std::string layout = portrait ? "-portrait" : "-landscape";
-        for (const std::string& shot : shots) {
-            const std::filesystem::path taken = DataFolder() + "/screenshots/" + shot + ".png";
-            const std::filesystem::path kept = golden::OutputDir() / (shot + layout + ".png");
-            ASSERT_TRUE(std::filesystem::exists(taken)) << taken;
-            std::filesystem::copy_file(taken, kept, std::filesystem::copy_options::overwrite_existing);
-            const std::filesystem::path stored = std::filesystem::path(__FILE__).parent_path() / "golden" / kept.filename();
-            if (std::getenv("TREVALLO_UPDATE_GOLDEN"))
-                std::filesystem::copy_file(kept, stored, std::filesystem::copy_options::overwrite_existing);
-            auto expected = host::Texture::Load(stored.string());
-            auto actual = host::Texture::Load(kept.string());
-            ASSERT_TRUE(expected && actual) << stored;
-            EXPECT_LT(golden::DifferentPixelShare(expected->Surface(), actual->Surface(), 24), 0.005) << "see " << kept;
-        }
-    }
-
     void KeepErrors()
     {
         const int errors = host::Log::Count(host::Log::Level::Error);
@@ -209,22 +191,16 @@ protected:
 
     // The run's screenshots against the stored pictures of their layout (taken again with
     // TREVALLO_UPDATE_GOLDEN); each is kept among the test artifacts.
-    void ExpectShotsMatchStored(std::initializer_list<const char*> shots, bool portrait)
+    void ExpectShotsMatchStored(const std::vector<std::string>& shots, bool portrait)
     {
         const std::string layout = portrait ? "-portrait" : "-landscape";
-        for (const char* shot : shots) {
+        for (const std::string& shot : shots) {
             SCOPED_TRACE(shot);
             const std::filesystem::path taken = DataFolder() + "/screenshots/" + shot + ".png";
-            const std::filesystem::path kept = golden::OutputDir() / (std::string(shot) + layout + ".png");
+            const std::filesystem::path kept = golden::OutputDir() / (shot + layout + ".png");
             ASSERT_TRUE(std::filesystem::exists(taken)) << taken;
             std::filesystem::copy_file(taken, kept, std::filesystem::copy_options::overwrite_existing);
-            const std::filesystem::path stored = std::filesystem::path(__FILE__).parent_path() / "golden" / kept.filename();
-            if (std::getenv("TREVALLO_UPDATE_GOLDEN"))
-                std::filesystem::copy_file(kept, stored, std::filesystem::copy_options::overwrite_existing);
-            auto expected = host::Texture::Load(stored.string());
-            auto actual = host::Texture::Load(kept.string());
-            ASSERT_TRUE(expected && actual) << stored;
-            EXPECT_LT(golden::DifferentPixelShare(expected->Surface(), actual->Surface(), 24), 0.005) << "see " << kept;
+            golden::ExpectMatchesStored(kept, std::filesystem::path(__FILE__).parent_path() / "golden" / kept.filename());
         }
     }
 

@@ -39,23 +39,29 @@ inline double DifferentPixelShare(SDL_Surface* a, SDL_Surface* b, int tolerance)
     return static_cast<double>(different) / (static_cast<double>(a->w) * a->h);
 }
 
+// Compares a picture kept among the test artifacts with the stored one (TREVALLO_UPDATE_GOLDEN
+// stores the kept picture instead).
+inline void ExpectMatchesStored(const std::filesystem::path& kept, const std::filesystem::path& stored)
+{
+    if (std::getenv("TREVALLO_UPDATE_GOLDEN"))
+        std::filesystem::copy_file(kept, stored, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(std::filesystem::exists(stored)) << "no stored image " << stored;
+    auto expected = host::Texture::Load(stored.string());
+    auto actual = host::Texture::Load(kept.string());
+    ASSERT_TRUE(expected && actual) << stored;
+    const double share = DifferentPixelShare(expected->Surface(), actual->Surface(), 24);
+    EXPECT_GE(share, 0.0) << "sizes differ";
+    EXPECT_LT(share, 0.005) << "see " << kept;
+}
+
 // Saves the frame as `name` in the output folder and compares it with the stored image in
-// `goldenDir` (TREVALLO_UPDATE_GOLDEN stores the new frame instead).
+// `goldenDir`.
 inline void ExpectMatchesGolden(host::SoftwareRenderBackend& backend, const std::filesystem::path& goldenDir,
                                 const std::string& name)
 {
     const std::filesystem::path rendered = OutputDir() / name;
     ASSERT_TRUE(backend.SavePng(rendered.string()));
-    const std::filesystem::path stored = goldenDir / name;
-    if (std::getenv("TREVALLO_UPDATE_GOLDEN"))
-        std::filesystem::copy_file(rendered, stored, std::filesystem::copy_options::overwrite_existing);
-    ASSERT_TRUE(std::filesystem::exists(stored)) << "no stored image " << stored;
-    auto expected = host::Texture::Load(stored.string());
-    auto actual = host::Texture::Load(rendered.string());
-    ASSERT_TRUE(expected && actual);
-    const double share = DifferentPixelShare(expected->Surface(), actual->Surface(), 24);
-    EXPECT_GE(share, 0.0) << "sizes differ";
-    EXPECT_LT(share, 0.005) << "see " << rendered;
+    ExpectMatchesStored(rendered, goldenDir / name);
 }
 
 } // namespace golden
