@@ -180,8 +180,6 @@ protected:
 
     virtual void AfterStep(const Script::Step& step) = 0;
 
-    // The screenshots the script took, kept as test artifacts and compared with the stored ones
-    // of the layout (TREVALLO_UPDATE_GOLDEN=1 stores them anew).
     void KeepErrors()
     {
         const int errors = host::Log::Count(host::Log::Level::Error);
