@@ -61,10 +61,13 @@ BENCHMARK(BM_JobLists)->DenseRange(0, kAnyClub)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// The name entry typed and continued, up to the avatar editor, then `rest`.
+// The start screen's New Game, the name entry typed and continued, up to the avatar editor, then
+// `rest`.
 std::string AfterNames(const char* rest)
 {
-    return std::string("wait-for New Game Continue\n"
+    return std::string("wait-for Start Screen New Game\n"
+                       "click Start Screen New Game\n"
+                       "wait-for New Game Continue\n"
                        "type New Game First Name = Ada\n"
                        "type New Game Last Name = Lowe\n"
                        "type New Game Nationality = English\n"
