@@ -66,31 +66,16 @@ struct ClubHistory {
 
 ClubHistory s_history;
 
-// Each club's fixtures by their places in the store, for the by-club questions that would
-// otherwise walk every fixture. Kept while the store's revision, buffer and size hold and no draw
-// has named clubs in place since (ClubsNamed). A kept place is read live, so a fixture that no
-// longer names the club is passed over, and a place is never a dangling pointer.
-struct ClubIndex {
+// The store an index was built from: it holds while the store's revision, buffer and size do.
+struct StoreStamp {
     bool kept = false;
     uint64_t revision = 0;
     const std::unique_ptr<Fixture>* store = nullptr;
     size_t storeSize = 0;
-    std::unordered_map<const Club*, std::vector<uint32_t>> places;
-    // The same by the clubs' ids, which the id questions read (a draw's open slot is -1).
-    std::unordered_map<int32_t, std::vector<uint32_t>> placesByID;
 
     bool StillHolds(uint64_t storeRevision, const FixtureManager::FixtureList& list) const
     {
         return kept && revision == storeRevision && store == list.data() && storeSize == list.size();
-    }
-
-    void Rebuild(uint64_t storeRevision, const FixtureManager::FixtureList& list)
-    {
-        // The lists keep their room: a rebuild after each draw allocates little.
-        for (auto& entry : places) entry.second.clear();
-        for (auto& entry : placesByID) entry.second.clear();
-        for (size_t i = 0; i < list.size(); ++i) Append(*list[i], static_cast<uint32_t>(i));
-        Stamp(storeRevision, list);
     }
 
     void Stamp(uint64_t storeRevision, const FixtureManager::FixtureList& list)
@@ -99,6 +84,25 @@ struct ClubIndex {
         revision = storeRevision;
         store = list.data();
         storeSize = list.size();
+    }
+};
+
+// Each club's fixtures by their places in the store, for the by-club questions that would
+// otherwise walk every fixture. Kept while the store's revision, buffer and size hold and no draw
+// has named clubs in place since (ClubsNamed). A kept place is read live, so a fixture that no
+// longer names the club is passed over, and a place is never a dangling pointer.
+struct ClubIndex : StoreStamp {
+    std::unordered_map<const Club*, std::vector<uint32_t>> places;
+    // The same by the clubs' ids, which the id questions read (a draw's open slot is -1).
+    std::unordered_map<int32_t, std::vector<uint32_t>> placesByID;
+
+    void Rebuild(uint64_t storeRevision, const FixtureManager::FixtureList& list)
+    {
+        // The lists keep their room: a rebuild after each draw allocates little.
+        for (auto& entry : places) entry.second.clear();
+        for (auto& entry : placesByID) entry.second.clear();
+        for (size_t i = 0; i < list.size(); ++i) Append(*list[i], static_cast<uint32_t>(i));
+        Stamp(storeRevision, list);
     }
 
     // The fixture at the end of the store: places stay in store order.
@@ -136,28 +140,11 @@ const std::vector<uint32_t>* PlacesOf(int32_t clubID, uint64_t revision, const F
 // to another date in place is followed through DateMoved. A kept place is read live, so a fixture
 // no longer under its key is passed over.
 template <typename Key>
-struct KeyIndex {
+struct KeyIndex : StoreStamp {
     Key (*keyOf)(const Fixture&);
-    bool kept = false;
-    uint64_t revision = 0;
-    const std::unique_ptr<Fixture>* store = nullptr;
-    size_t storeSize = 0;
     std::map<Key, std::vector<uint32_t>, std::less<>> places;
 
     explicit KeyIndex(Key (*key)(const Fixture&)) : keyOf(key) {}
-
-    bool StillHolds(uint64_t storeRevision, const FixtureManager::FixtureList& list) const
-    {
-        return kept && revision == storeRevision && store == list.data() && storeSize == list.size();
-    }
-
-    void Stamp(uint64_t storeRevision, const FixtureManager::FixtureList& list)
-    {
-        kept = true;
-        revision = storeRevision;
-        store = list.data();
-        storeSize = list.size();
-    }
 
     // The places under the key, built first when the store has changed; none when it has none.
     template <typename Lookup>
